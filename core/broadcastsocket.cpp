@@ -1,0 +1,649 @@
+#include "broadcastsocket.h"
+
+#include "busframes.h"
+#include "crc16.h"
+#include "globals.h"
+#include "networkaddress.h"
+
+#include <QDeadlineTimer>
+#include <QHostInfo>
+#include <QMutexLocker>
+#include <QNetworkDatagram>
+#include <QTcpSocket>
+#include <QThread>
+#include <QUdpSocket>
+#include <QtDebug>
+
+#include <cstring>
+
+BroadcastSocket::BroadcastSocket(QObject *parent)
+    : QObject(parent)
+{
+    std::memset(sendBuffer, 0, sizeof sendBuffer);
+    std::memset(replyBuffer, 0, sizeof replyBuffer);
+    connect(&safetyTimer, &QTimer::timeout, this, &BroadcastSocket::slotsSafetyCheck);
+}
+
+BroadcastSocket::~BroadcastSocket()
+{
+    safetyTimer.stop();
+    for (QAbstractSocket *socket : {static_cast<QAbstractSocket *>(udpSocket),
+                                    static_cast<QAbstractSocket *>(tcpSocket)}) {
+        if (!socket)
+            continue;
+        socket->setParent(nullptr);
+        socket->disconnect(this);
+        socket->close();
+        delete socket;
+    }
+}
+
+quint16 BroadcastSocket::busPort()
+{
+    bool ok = false;
+    const int port = qEnvironmentVariable("KEZ_BUS_PORT").toInt(&ok);
+    return ok && port > 0 && port < 65536 ? quint16(port) : quint16(lanPort);
+}
+
+QHostAddress BroadcastSocket::busTargetOverride()
+{
+    const QString target = qEnvironmentVariable("KEZ_BUS_TARGET").trimmed();
+    QHostAddress address;
+    if (target.isEmpty() || !address.setAddress(target) || address.protocol() != QAbstractSocket::IPv4Protocol)
+        return QHostAddress();
+    return address;
+}
+
+bool BroadcastSocket::stopRequested()
+{
+    return QThread::currentThread()->isInterruptionRequested();
+}
+
+bool BroadcastSocket::onJobThread() const
+{
+    return QThread::currentThread() != thread();
+}
+
+// ---------------------------------------------------------------- opening
+
+bool BroadcastSocket::openNetwork()
+{
+    closeSockets();
+    const auto bindUdp = [this]() {
+        udpSocket = new QUdpSocket(this);
+        connect(udpSocket, &QUdpSocket::readyRead, this, &BroadcastSocket::slotsReadyRead);
+        // The any-address: a socket bound to one unicast address hears no broadcasts.
+        if (!udpSocket->bind(QHostAddress::AnyIPv4, busPort(),
+                             QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+            emit networkChanged(false, QStringLiteral("failed to bind UDP port %1!").arg(busPort()));
+            return false;
+        }
+        return true;
+    };
+
+    switch (netStyle) {
+    case 0: {
+        const QHostAddress target = busTargetOverride();
+        peerAddress = target.isNull() ? hostBroadcastAddress() : target;
+        if (!bindUdp())
+            return false;
+        break;
+    }
+    case 1: {
+        if (serverIp.isEmpty() || ipPortMac.isEmpty()) {
+            emit networkChanged(false, tr("invalid server ip or mac address!"));
+            return false;
+        }
+        if (!resolveHost(serverIp)) {
+            emit networkChanged(false, QStringLiteral("failed to resolve host: %1").arg(serverIp));
+            return false;
+        }
+        tcpSocket = new QTcpSocket(this);
+        connect(tcpSocket, &QTcpSocket::readyRead, this, &BroadcastSocket::slotsReadyRead);
+        connect(tcpSocket, &QTcpSocket::disconnected, this, &BroadcastSocket::disconnected);
+        tcpStream.clear();
+        tcpSocket->connectToHost(serverAddressText, serverPort, QIODevice::ReadWrite,
+                                 QAbstractSocket::AnyIPProtocol);
+        if (!tcpSocket->waitForConnected(5000)) {
+            emit networkChanged(false, QStringLiteral("failed to connect to %1:%2")
+                                           .arg(serverAddressText).arg(serverPort));
+            return false;
+        }
+        peerAddress = QHostAddress(serverAddressText);
+        break;
+    }
+    case 2: {
+        if (domainName.isEmpty() || ipPortMac.isEmpty()) {
+            emit networkChanged(false, tr("invalid domain name or mac address!"));
+            return false;
+        }
+        if (!resolveHost(domainName)) {
+            emit networkChanged(false, QStringLiteral("failed to resolve domain: %1").arg(domainName));
+            return false;
+        }
+        if (!bindUdp())
+            return false;
+        peerAddress = QHostAddress(domainAddressText);
+        break;
+    }
+    default:
+        emit networkChanged(false, QStringLiteral("unknown network style!"));
+        return false;
+    }
+    buildPrefix();
+    safetyTimer.start(1000);
+    return true;
+}
+
+bool BroadcastSocket::resolveHost(const QString &name)
+{
+    if (netStyle != 1 && netStyle != 2)
+        return false;
+    QHostAddress literal;
+    QList<QHostAddress> addresses;
+    if (literal.setAddress(name)) {
+        addresses << literal;
+    } else {
+        const QHostInfo info = QHostInfo::fromName(name);
+        if (info.error() != QHostInfo::NoError)
+            return false;
+        // Prefer IPv4: the datagrams carry an IPv4 prefix and the peers speak it.
+        for (const QHostAddress &address : info.addresses()) {
+            if (address.protocol() == QAbstractSocket::IPv4Protocol)
+                addresses << address;
+        }
+        if (addresses.isEmpty())
+            addresses = info.addresses();
+    }
+    if (addresses.isEmpty())
+        return false;
+    (netStyle == 1 ? serverAddressText : domainAddressText) = addresses.first().toString();
+    return true;
+}
+
+void BroadcastSocket::closeSockets()
+{
+    for (QAbstractSocket **socket : {reinterpret_cast<QAbstractSocket **>(&udpSocket),
+                                     reinterpret_cast<QAbstractSocket **>(&tcpSocket)}) {
+        if (!*socket)
+            continue;
+        (*socket)->disconnect(this);
+        (*socket)->abort();
+        (*socket)->deleteLater();
+        *socket = nullptr;
+    }
+    tcpStream.clear();
+    safetyTimer.stop();
+}
+
+void BroadcastSocket::setOwnAddress(uchar subnetId, uchar deviceId)
+{
+    ownSubnet = subnetId;
+    ownDevice = deviceId;
+}
+
+bool BroadcastSocket::acceptsSender(const QHostAddress &sender) const
+{
+    const QString text = sender.toString();
+    switch (netStyle) {
+    case 1: return text == hostIp || text == serverAddressText;
+    case 2: return text == hostIp || text == domainAddressText;
+    default:
+        return !((!serverAddressText.isEmpty() && text == serverAddressText)
+                 || (!domainAddressText.isEmpty() && text == domainAddressText));
+    }
+}
+
+// ---------------------------------------------------------------- packets
+
+void BroadcastSocket::buildPrefix()
+{
+    QMutexLocker lock(&mutex);
+    prefix = Bus::datagramPrefix(hostIp);
+}
+
+void BroadcastSocket::buildPacket(uchar length, ushort operation, uchar subnet, uchar device,
+                                  const uchar *content, int contentLength)
+{
+    {
+        QMutexLocker lock(&mutex);
+        if (prefix.isEmpty())
+            prefix = Bus::datagramPrefix(hostIp);
+        std::memcpy(sendBuffer, prefix.constData(), Bus::prefixLength);
+    }
+    contentLength = qBound(0, contentLength, bufferSize - 27);
+    std::memset(sendBuffer + 16, 0, bufferSize - 16);
+    sendBuffer[16] = length;
+    sendBuffer[17] = ownSubnet;
+    sendBuffer[18] = ownDevice;
+    sendBuffer[19] = 0xFF;
+    sendBuffer[20] = 0xFE;
+    sendBuffer[21] = uchar(operation >> 8);
+    sendBuffer[22] = uchar(operation & 0xFF);
+    sendBuffer[23] = subnet;
+    sendBuffer[24] = device;
+    if (contentLength > 0 && content)
+        std::memcpy(sendBuffer + 25, content, size_t(contentLength));
+    sendLength = 25 + contentLength;
+}
+
+bool BroadcastSocket::appendCommand(const uchar *command, int n)
+{
+    // The body written is n + 4 bytes, and the CRC follows it.
+    if (n < 1 || sendLength + n + 4 + 2 > bufferSize)
+        return false;
+    uchar *out = sendBuffer + sendLength;
+    out[0] = command[0];
+    out[1] = ownSubnet;
+    out[2] = ownDevice;
+    out[3] = 0xFF;
+    out[4] = 0xFE;
+    std::memcpy(out + 5, command + 1, size_t(n - 1));
+    sendLength += n + 4;
+    return true;
+}
+
+bool BroadcastSocket::checkReply(int flags) const
+{
+    const uchar *r = replyBuffer;
+    const uchar *s = sendBuffer;
+    if ((flags & CheckLength) && (replyLen < 27 || r[16] < 11))
+        return false;
+    if ((flags & CheckTarget) && (r[23] != s[17] || r[24] != s[18]))
+        return false;
+    if (flags & CheckOpcode) {
+        const quint16 asked = quint16((s[21] << 8) | s[22]);
+        const quint16 answered = quint16((r[21] << 8) | r[22]);
+        if (answered != quint16(asked + 1))
+            return false;
+    }
+    if ((flags & CheckSource) && (r[17] != s[23] || r[18] != s[24]))
+        return false;
+    if (flags & CheckCrc) {
+        const int l = r[16];
+        // A length that claims more than arrived can never pass.
+        if (l < 2 || 16 + l > replyLen || !checkCrc(r + 16, quint16(l - 2)))
+            return false;
+    }
+    return true;
+}
+
+int BroadcastSocket::replyStatus(int offset) const
+{
+    const int value = replyByte(offset);
+    if (value == Bus::replyOk)
+        return 1;
+    if (value == Bus::replyFail)
+        return 2;
+    return 0;
+}
+
+int BroadcastSocket::replyByte(int offset) const
+{
+    return offset >= 0 && offset < replyLen ? replyBuffer[offset] : -1;
+}
+
+QByteArray BroadcastSocket::replyContent() const
+{
+    if (replyLen <= 25)
+        return QByteArray();
+    const qint64 claimed = qMax(0, int(replyBuffer[16]) - 11);
+    const qint64 length = qMin(claimed, replyLen - 25);
+    return QByteArray(reinterpret_cast<const char *>(replyBuffer) + 25, int(length));
+}
+
+QByteArray BroadcastSocket::request() const
+{
+    return QByteArray(reinterpret_cast<const char *>(sendBuffer), int(sendLength));
+}
+
+// ---------------------------------------------------------------- sending
+
+QByteArray BroadcastSocket::finishedRequest() const
+{
+    QByteArray bytes(reinterpret_cast<const char *>(sendBuffer), int(qMin<qint64>(sendLength + 2, bufferSize)));
+    const int l = sendBuffer[16];
+    if (l >= 2 && 16 + l <= bytes.size()) {
+        const quint16 crc = crc16(sendBuffer + 16, quint16(l - 2));
+        bytes[16 + l - 2] = char(crc >> 8);
+        bytes[16 + l - 1] = char(crc & 0xFF);
+    }
+    return bytes;
+}
+
+void BroadcastSocket::sendPacket(uchar length, ushort operation, uchar subnet, uchar device,
+                                 const uchar *content, int contentLength)
+{
+    if (onJobThread()) {
+        buildPacket(length, operation, subnet, device, content, contentLength);
+        queueSend();
+        return;
+    }
+    // From the GUI thread: built apart, so a waiting job's request stays as it is.
+    QByteArray prefixCopy;
+    {
+        QMutexLocker lock(&mutex);
+        if (prefix.isEmpty())
+            prefix = Bus::datagramPrefix(hostIp);
+        prefixCopy = prefix;
+    }
+    contentLength = qBound(0, contentLength, bufferSize - 27);
+    QByteArray bytes = prefixCopy;
+    bytes.append(char(length));
+    bytes.append(char(ownSubnet));
+    bytes.append(char(ownDevice));
+    bytes.append(char(0xFF));
+    bytes.append(char(0xFE));
+    bytes.append(char(operation >> 8));
+    bytes.append(char(operation & 0xFF));
+    bytes.append(char(subnet));
+    bytes.append(char(device));
+    if (content && contentLength > 0)
+        bytes.append(reinterpret_cast<const char *>(content), contentLength);
+    bytes.append(2, '\0');
+    if (length >= 2 && 16 + length <= bytes.size()) {
+        const quint16 crc = crc16(reinterpret_cast<const uchar *>(bytes.constData()) + 16, quint16(length - 2));
+        bytes[16 + length - 2] = char(crc >> 8);
+        bytes[16 + length - 1] = char(crc & 0xFF);
+    }
+    slotsSend(bytes);
+}
+
+void BroadcastSocket::queueSend()
+{
+    QMetaObject::invokeMethod(this, "slotsSend", Qt::AutoConnection, Q_ARG(QByteArray, finishedRequest()));
+}
+
+void BroadcastSocket::sendRaw(const uchar *data, qint64 length)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(length));
+    QMetaObject::invokeMethod(this, "slotsSendExtend", Qt::AutoConnection, Q_ARG(QByteArray, bytes));
+}
+
+void BroadcastSocket::sendRawTo(const uchar *data, qint64 length, const QHostAddress &address, quint16 port)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(length));
+    QMetaObject::invokeMethod(this, "slotsSendExtend", Qt::AutoConnection, Q_ARG(QByteArray, bytes),
+                              Q_ARG(QHostAddress, address), Q_ARG(ushort, port));
+}
+
+void BroadcastSocket::slotsSend(QByteArray datagram)
+{
+    writeToTransport(datagram);
+}
+
+void BroadcastSocket::slotsSendExtend(QByteArray data)
+{
+    writeToTransport(data);
+}
+
+void BroadcastSocket::slotsSendExtend(QByteArray data, QHostAddress clientAddress, ushort port)
+{
+    if (!udpSocket || !udpSocket->isValid())
+        return;
+    // A broadcast stays on the bus the tests or the installer pointed us at.
+    const QHostAddress target = busTargetOverride();
+    if (!target.isNull() && (clientAddress == QHostAddress::Broadcast || clientAddress == hostBroadcastAddress()))
+        clientAddress = target;
+    if (port == lanPort)
+        port = busPort();
+    const qint64 written = udpSocket->writeDatagram(data, clientAddress, port);
+    if (written < data.size())
+        qDebug() << QStringLiteral("UDP broadcast failed: %1/%2").arg(written).arg(data.size());
+}
+
+void BroadcastSocket::writeToTransport(const QByteArray &bytes)
+{
+    if (netStyle == 1) {
+        if (!tcpSocket || !tcpSocket->isOpen() || !tcpSocket->isWritable()) {
+            emit networkChanged(false, QStringLiteral("cannot write to %1").arg(serverAddressText));
+            return;
+        }
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const qint64 written = tcpSocket->write(bytes.constData() + done, bytes.size() - done);
+            if (written <= 0)
+                break;
+            done += written;
+        }
+        tcpSocket->flush();
+        if (done < bytes.size())
+            qDebug() << QStringLiteral("TCP send incomplete: %1/%2").arg(done).arg(bytes.size());
+        return;
+    }
+    if (!udpSocket || !udpSocket->isValid())
+        return;
+    const qint64 written = udpSocket->writeDatagram(bytes, peerAddress, busPort());
+    if (written < bytes.size())
+        qDebug() << QStringLiteral("UDP broadcast failed: %1/%2").arg(written).arg(bytes.size());
+}
+
+// ---------------------------------------------------------------- receiving
+
+void BroadcastSocket::slotsReadyRead()
+{
+    if (sender() && sender() == tcpSocket)
+        readTcp();
+    else
+        readUdp();
+}
+
+void BroadcastSocket::slotsSafetyCheck()
+{
+    if (udpSocket && udpSocket->isValid() && udpSocket->hasPendingDatagrams())
+        readUdp();
+}
+
+void BroadcastSocket::enqueue(const QByteArray &bytes, const QHostAddress &sender, quint16 port)
+{
+    {
+        QMutexLocker lock(&mutex);
+        if (pending.size() >= maxQueuedDatagrams)
+            pending.dequeue();   // the oldest is the least likely to be awaited
+        pending.enqueue(bytes);
+        received.storeRelease(1);
+    }
+    emit dataIsComming(bytes, sender, port);
+    QMutexLocker lock(&mutex);
+    dataArrived.wakeOne();
+}
+
+void BroadcastSocket::readUdp()
+{
+    if (!udpSocket)
+        return;
+    while (udpSocket && udpSocket->hasPendingDatagrams()) {
+        const qint64 size = udpSocket->pendingDatagramSize();
+        if (size >= 1 && size <= bufferSize) {
+            QByteArray bytes(int(size), '\0');
+            QHostAddress sender;
+            quint16 port = 0;
+            const qint64 read = udpSocket->readDatagram(bytes.data(), size, &sender, &port);
+            if (read > 0) {
+                bytes.resize(int(read));
+                enqueue(bytes, sender, port);
+            }
+            continue;
+        }
+        // Too large or empty: consume it so the socket does not stall.
+        QByteArray scratch(int(size <= 0 ? bufferSize : qMin<qint64>(size, 65536)), '\0');
+        if (udpSocket->readDatagram(scratch.data(), scratch.size()) < 0 && size <= 0) {
+            qWarning() << "BroadcastSocket: Cannot consume invalid datagram, breaking to prevent deadlock.";
+            break;
+        }
+    }
+}
+
+void BroadcastSocket::readTcp()
+{
+    if (!tcpSocket)
+        return;
+    tcpStream.append(tcpSocket->readAll());
+    // A stream may split or join datagrams: cut whole frames out of it.
+    while (!tcpStream.isEmpty()) {
+        const auto *data = reinterpret_cast<const uchar *>(tcpStream.constData());
+        const qint64 length = Bus::frameLengthInStream(data, tcpStream.size());
+        if (length == 0)
+            break;
+        if (length < 0) {
+            // Not a frame here: skip to the next byte that could begin one.
+            int next = 1;
+            while (next < tcpStream.size()
+                   && Bus::frameLengthInStream(data + next, tcpStream.size() - next) < 0)
+                ++next;
+            tcpStream.remove(0, next);
+            continue;
+        }
+        const QByteArray frame = tcpStream.left(int(length));
+        tcpStream.remove(0, int(length));
+        enqueue(frame, peerAddress, serverPort);
+    }
+    if (tcpStream.size() > 4 * bufferSize)
+        tcpStream.clear();
+}
+
+void BroadcastSocket::disconnected()
+{
+    emit networkChanged(false, QStringLiteral("disconnected from %1").arg(serverAddressText));
+}
+
+// ---------------------------------------------------------------- waiting
+
+void BroadcastSocket::clearReceived()
+{
+    QMutexLocker lock(&mutex);
+    pending.clear();
+    received.storeRelease(0);
+    std::memset(replyBuffer, 0, sizeof replyBuffer);
+    replyLen = 0;
+}
+
+bool BroadcastSocket::takeReceived()
+{
+    QMutexLocker lock(&mutex);
+    if (pending.isEmpty())
+        return false;
+    const QByteArray bytes = pending.dequeue();
+    received.storeRelease(pending.isEmpty() ? 0 : 1);
+    lock.unlock();
+    // The reply is the datagram exactly: nothing of an older one stays behind it.
+    std::memset(replyBuffer, 0, sizeof replyBuffer);
+    replyLen = qMin(bytes.size(), bufferSize);
+    std::memcpy(replyBuffer, bytes.constData(), size_t(replyLen));
+    return true;
+}
+
+void BroadcastSocket::waitForData(int ms)
+{
+    QMutexLocker lock(&mutex);
+    // Checked under the lock, so neither a datagram nor a stop slips past the wait.
+    if (!pending.isEmpty() || stopRequested() || ms <= 0)
+        return;
+    dataArrived.wait(&mutex, ulong(ms));
+}
+
+void BroadcastSocket::wakeWaiters()
+{
+    QMutexLocker lock(&mutex);
+    dataArrived.wakeAll();
+}
+
+bool BroadcastSocket::waitReply(int timeoutMs, int checkFlags)
+{
+    const QDeadlineTimer deadline(qMax(0, timeoutMs), Qt::PreciseTimer);
+    for (;;) {
+        if (stopRequested())
+            return false;
+        while (hasReceived()) {
+            if (stopRequested())
+                return false;
+            if (takeReceived() && checkReply(checkFlags))
+                return true;
+        }
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining <= 0)
+            return false;
+        waitForData(int(remaining));
+    }
+}
+
+bool BroadcastSocket::echoMatches(const uchar *data, int length, int position) const
+{
+    if (length <= 0)
+        return true;
+    const qint64 start = 25 + qint64(position);
+    if (position < 0 || start + length > replyLen)
+        return false;
+    return std::memcmp(replyBuffer + start, data, size_t(length)) == 0;
+}
+
+bool BroadcastSocket::waitEcho(const uchar *data, int length, int position, int timeoutMs, int checkFlags)
+{
+    const QDeadlineTimer deadline(qMax(0, timeoutMs), Qt::PreciseTimer);
+    for (;;) {
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining <= 0 || !waitReply(int(remaining), checkFlags))
+            return false;
+        if (echoMatches(data, length, position))
+            return true;
+    }
+}
+
+bool BroadcastSocket::sendAndWait(uchar length, ushort operation, uchar subnet, uchar device,
+                                  const uchar *content, uint contentLength, uint echoLength, int tries,
+                                  int timeoutMs, int checkFlags)
+{
+    buildPacket(length, operation, subnet, device, content, int(contentLength));
+    // The request's own content, compared against the echo of every reply.
+    const int echo = int(qMin(echoLength, contentLength));
+    const QByteArray requestContent(reinterpret_cast<const char *>(sendBuffer) + 25, echo);
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        if (stopRequested())
+            return false;
+        clearReceived();
+        queueSend();
+        if (echoLength == 0) {
+            if (waitReply(timeoutMs, checkFlags))
+                return true;
+            continue;
+        }
+        if (contentLength == 0) {
+            if (waitReply(timeoutMs, checkFlags))
+                return true;
+            continue;
+        }
+        if (waitEcho(reinterpret_cast<const uchar *>(requestContent.constData()), echo, 0, timeoutMs,
+                     checkFlags))
+            return true;
+    }
+    return false;
+}
+
+bool BroadcastSocket::sendCommandAndWait(const uchar *command, int n, int tries, int timeoutMs, int checkFlags)
+{
+    if (n < 3)
+        return false;
+    {
+        QMutexLocker lock(&mutex);
+        if (prefix.isEmpty())
+            prefix = Bus::datagramPrefix(hostIp);
+        std::memcpy(sendBuffer, prefix.constData(), Bus::prefixLength);
+    }
+    std::memset(sendBuffer + 16, 0, bufferSize - 16);
+    sendLength = Bus::prefixLength;
+    if (!appendCommand(command, n - 2))
+        return false;
+    const int echoLength = command[n - 2];
+    const int echoPosition = command[n - 1];
+    // The echo compares against the command's own content, which has n - 7 bytes.
+    const int echo = qBound(0, echoLength, qMax(0, n - 7));
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        if (stopRequested())
+            return false;
+        clearReceived();
+        queueSend();
+        if (waitEcho(command + 5, echo, echoPosition, timeoutMs, checkFlags))
+            return true;
+    }
+    return false;
+}

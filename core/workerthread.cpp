@@ -1,0 +1,55 @@
+#include "workerthread.h"
+
+#include "broadcastsocket.h"
+#include "globals.h"
+#include "serialport.h"
+
+#include <QMetaObject>
+
+WorkerThread::WorkerThread(QObject *target, int kind, QObject *parent)
+    : QObject(parent)
+    , target(target)
+    , kind(kind)
+{
+}
+
+void WorkerThread::doWork()
+{
+    if (target)
+        QMetaObject::invokeMethod(target, "run", Qt::DirectConnection);
+    emit threadStop();
+}
+
+namespace JobLifecycle {
+
+bool start(QObject *target, int kind, bool &running)
+{
+    if (running)
+        return false;
+    // Every page and window hears this and the one whose job runs joins it.
+    emit busSocket.threadStop();
+
+    auto *worker = new WorkerThread(target, kind);
+    worker->moveToThread(&workThread);
+    QObject::connect(&workThread, &QThread::started, worker, &WorkerThread::doWork);
+    QObject::connect(&workThread, &QThread::finished, worker, &QObject::deleteLater);
+    QObject::connect(worker, SIGNAL(threadStop()), target, SLOT(threadStop()));
+    workThread.start(QThread::InheritPriority);
+    running = true;
+    return true;
+}
+
+bool stop(bool &running)
+{
+    if (!running)
+        return false;
+    workThread.requestInterruption();
+    busSocket.wakeWaiters();
+    serialPort.wakeWaiters();
+    workThread.quit();
+    workThread.wait();
+    running = false;
+    return true;
+}
+
+} // namespace JobLifecycle

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <functional>
+
+class QUdpSocket;
+
+// A simulated bus device for tests: it listens on its own loopback address and
+// the test's bus port, answers operation N with N + 1 from its own address and
+// type, and can be told to refuse, answer wrongly or stay silent.
+class SimDevice : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Behaviour {
+        Answer,        // the configured content
+        Refuse,        // content 0xF5
+        Silent,        // no answer at all
+        WrongOpcode,   // operation N + 2
+        WrongSource,   // from another device address
+        WrongTarget,   // addressed to another tool
+        BadCrc,        // a CRC that does not match
+        Truncated,     // a length byte that claims more than is sent
+    };
+
+    using Responder = std::function<QByteArray(const QByteArray &request)>;
+
+    SimDevice(const QHostAddress &address, quint16 port, uchar subnet, uchar device, quint16 type,
+              QObject *parent = nullptr);
+    ~SimDevice() override;
+
+    bool isListening() const;
+    uchar subnet() const { return subnetId; }
+    uchar device() const { return deviceId; }
+
+    // The reply content for an operation (the request's operation code).
+    void setReply(quint16 operation, const QByteArray &content);
+    void setResponder(quint16 operation, Responder responder);
+    void setBehaviour(quint16 operation, Behaviour behaviour);
+    // Answers from another address (as a device does after an address change).
+    void setReplySource(quint16 operation, uchar subnet, uchar device);
+    // Answers come after a delay (ms), or twice in a row.
+    void setReplyDelay(int ms) { delayMs = ms; }
+    void setAnswerCount(int count) { answers = count; }
+
+    // Every datagram received, as it arrived.
+    QList<QByteArray> requests() const { return received; }
+    int requestCount(quint16 operation) const;
+    void clearRequests() { received.clear(); }
+
+    // A whole reply datagram as this device would send it.
+    QByteArray buildReply(const QByteArray &request, quint16 operation, const QByteArray &content,
+                          uchar fromSubnet, uchar fromDevice) const;
+
+signals:
+    void requestReceived(QByteArray datagram);
+
+private:
+    void readPending();
+    void answer(const QByteArray &request, const QHostAddress &to, quint16 port);
+
+    QUdpSocket *socket;
+    uchar subnetId;
+    uchar deviceId;
+    quint16 deviceType;
+    QHash<quint16, QByteArray> replies;
+    QHash<quint16, Responder> responders;
+    QHash<quint16, Behaviour> behaviours;
+    QHash<quint16, QPair<uchar, uchar>> sources;
+    QList<QByteArray> received;
+    int delayMs = 0;
+    int answers = 1;
+};

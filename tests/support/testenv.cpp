@@ -1,0 +1,109 @@
+#include "testenv.h"
+
+#include "broadcastsocket.h"
+#include "globals.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+namespace TestEnv {
+
+QString isolate()
+{
+    static QTemporaryDir home;
+    static QTemporaryDir config;
+    qputenv("KEZ_HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (config.path() + QStringLiteral("/data")).toUtf8());
+    QStandardPaths::setTestModeEnabled(false);
+    return home.path();
+}
+
+quint16 busPort()
+{
+    return BroadcastSocket::busPort();
+}
+
+bool openLoopbackBus(const QString &target)
+{
+    qputenv("KEZ_BUS_TARGET", target.toUtf8());
+    netStyle = 0;
+    hostIp = QStringLiteral("127.0.0.1");
+    busSocket.setOwnAddress(1, 254);
+    return busSocket.openNetwork();
+}
+
+struct BackgroundJob::State
+{
+    QThread *thread = nullptr;
+    std::atomic<bool> finished{false};
+    std::atomic<bool> result{false};
+};
+
+BackgroundJob::BackgroundJob(std::function<bool()> job)
+    : state(std::make_unique<State>())
+{
+    State *s = state.get();
+    s->thread = QThread::create([s, job]() {
+        s->result = job();
+        s->finished = true;
+    });
+    s->thread->start();
+}
+
+BackgroundJob::~BackgroundJob()
+{
+    if (!state->finished)
+        cancel();
+    state->thread->wait();
+    delete state->thread;
+}
+
+void BackgroundJob::cancel()
+{
+    state->thread->requestInterruption();
+    busSocket.wakeWaiters();
+    wait();
+}
+
+bool BackgroundJob::wait(int limitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!state->finished && clock.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return state->finished;
+}
+
+bool BackgroundJob::result() const
+{
+    return state->result;
+}
+
+bool BackgroundJob::isFinished() const
+{
+    return state->finished;
+}
+
+bool runJob(const std::function<bool()> &job, int limitMs)
+{
+    BackgroundJob background(job);
+    if (!background.wait(limitMs))
+        return false;
+    // Let the queued signals of the job reach their receivers.
+    QCoreApplication::processEvents();
+    return background.result();
+}
+
+QString binaryDir()
+{
+    const QString dir = qEnvironmentVariable("KEZ_TEST_BIN_DIR");
+    return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+}
+
+} // namespace TestEnv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+// Per-test surroundings: a fresh working folder and settings folder, the bus
+// on loopback, and a way to run a job on a worker thread while the test's own
+// thread keeps delivering datagrams.
+namespace TestEnv {
+
+// Points KEZ_HOME and XDG_CONFIG_HOME at fresh temporary folders (kept for the
+// life of the test program) and returns the working folder.
+QString isolate();
+
+// The bus port the test was given (KEZ_BUS_PORT).
+quint16 busPort();
+
+// Opens the bus in LAN style on loopback, with the tool at 1/254 and every
+// packet sent to target.
+bool openLoopbackBus(const QString &target = QStringLiteral("127.0.0.2"));
+
+// Runs job on a thread of its own, spinning this thread's event loop until it
+// returns; the result of job is handed back.
+bool runJob(const std::function<bool()> &job, int limitMs = 60000);
+
+// A job running in the background, for tests that cancel it.
+class BackgroundJob
+{
+public:
+    explicit BackgroundJob(std::function<bool()> job);
+    ~BackgroundJob();
+    // Asks the job to stop the way the page base does and waits for it.
+    void cancel();
+    bool wait(int limitMs = 60000);
+    bool result() const;
+    bool isFinished() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+// The folder of the built programs (for start-up tests).
+QString binaryDir();
+
+} // namespace TestEnv
