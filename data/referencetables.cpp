@@ -1,0 +1,20 @@
+#include "referencetables.h"
+
+// Placeholders until the fixed rows land.
+void fillMapTypeTable() {}
+void fillFntTypeTable() {}
+void fillFntPrm1Table() {}
+void fillComp2ItemTable() {}
+void fillComp3ItemTable() {}
+void fillServerIpTable() {}
+void fillDomainTable() {}
+void fillTimeZoneTable() {}
+void fillTypeDataTable() {}
+void fillDigitalOutputModeTable() {}
+void fillModeDataTable() {}
+void fillTemperatureRangeTable() {}
+void fillAirConditionerControlTable() {}
+void fillAirConditionerControlPrm1ItemTable() {}
+void fillChannelTable() {}
+void fillZigbeeGatewayTable() {}
+void fillLanguageTable() {}
