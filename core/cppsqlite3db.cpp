@@ -1,21 +1,56 @@
 #include "cppsqlite3db.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
+#include <QMutex>
+#include <QSet>
 #include <QtDebug>
 
 namespace {
+
 // Shared by every instance, so no two openings in a run share a name.
 QAtomicInt connectionCounter(0);
+
+// The program-wide connections outlive main(); the SQL module's own registry
+// does not. They are closed when the application object goes, while the
+// registry still exists. Never destroyed, for the same reason.
+QMutex &liveMutex()
+{
+    static QMutex *mutex = new QMutex;
+    return *mutex;
+}
+
+QSet<CppSQLite3DB *> &liveInstances()
+{
+    static QSet<CppSQLite3DB *> *instances = new QSet<CppSQLite3DB *>;
+    return *instances;
+}
+
+void closeLiveInstances()
+{
+    QMutexLocker lock(&liveMutex());
+    for (CppSQLite3DB *instance : liveInstances())
+        instance->close();
+}
+
 } // namespace
 
 CppSQLite3DB::CppSQLite3DB(QObject *parent)
     : QObject(parent)
 {
+    QMutexLocker lock(&liveMutex());
+    liveInstances().insert(this);
 }
 
 CppSQLite3DB::~CppSQLite3DB()
 {
-    close();
+    {
+        QMutexLocker lock(&liveMutex());
+        liveInstances().remove(this);
+    }
+    // Past the application object the registry may be gone: leave it be.
+    if (QCoreApplication::instance())
+        close();
 }
 
 void CppSQLite3DB::setDatabaseName(const QString &newPath)
@@ -25,6 +60,11 @@ void CppSQLite3DB::setDatabaseName(const QString &newPath)
 
 bool CppSQLite3DB::open()
 {
+    static const bool cleanupRegistered = [] {
+        qAddPostRoutine(closeLiveInstances);
+        return true;
+    }();
+    Q_UNUSED(cleanupRegistered)
     close();
     const QString name = QStringLiteral("default_%1").arg(connectionCounter.fetchAndAddOrdered(1));
     database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);

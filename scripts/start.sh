@@ -1,0 +1,9 @@
+#!/bin/bash
+# Builds and starts KezQuarnet. The bus stays on this machine unless you say
+# otherwise: KEZ_BUS_TARGET defaults to 127.0.0.1; set it to an empty value
+# (KEZ_BUS_TARGET= scripts/start.sh) to broadcast on a real installation's network.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/build.sh"
+export KEZ_BUS_TARGET=${KEZ_BUS_TARGET-127.0.0.1}
+exec "${KEZ_BUILD_DIR:-$top/build}/bin/KezQuarnet"

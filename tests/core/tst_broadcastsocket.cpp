@@ -1,0 +1,325 @@
+// The bus object against real peers on loopback: a simulated device for the
+// LAN style, a TCP server for the server style, a UDP peer for the domain style.
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "globals.h"
+#include "simdevice.h"
+#include "testenv.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <QtTest>
+
+namespace {
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+constexpr quint16 firmware = 0xEFFD;
+
+bool firmwareRequest(int tries = 3, int timeoutMs = 300, int flags = -1)
+{
+    return busSocket.sendAndWait(11, firmware, 1, 2, nullptr, 0, 0, tries, timeoutMs, flags);
+}
+
+// Sends bytes to the tool's bus port from a loopback address of its own.
+void inject(const QByteArray &datagram, const QString &from = QStringLiteral("127.0.0.3"))
+{
+    QUdpSocket socket;
+    socket.bind(QHostAddress(from), 0);
+    socket.writeDatagram(datagram, QHostAddress(QStringLiteral("127.0.0.1")), TestEnv::busPort());
+    socket.waitForBytesWritten(1000);
+}
+
+} // namespace
+
+class TestBroadcastSocket : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        TestEnv::isolate();
+        qRegisterMetaType<QHostAddress>("QHostAddress");
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 0x0259, this);
+        QVERIFY(device->isListening());
+    }
+
+    void cleanup()
+    {
+        delete device;
+        device = nullptr;
+        busSocket.closeSockets();
+        netStyle = 0;
+    }
+
+    void requestAndReply()
+    {
+        device->setReply(firmware, QByteArray("V1.03"));
+        QVERIFY(TestEnv::runJob([] { return firmwareRequest(); }));
+        QCOMPARE(device->requestCount(firmware), 1);
+        // The request went out exactly as built, CRC included.
+        QCOMPARE(device->requests().first().toHex(),
+                 Bus::buildDatagram(QStringLiteral("127.0.0.1"), 1, 254, firmware, 1, 2, QByteArray()).toHex());
+        QCOMPARE(busSocket.replyContent(), QByteArray("V1.03"));
+        QCOMPARE(busSocket.replyByte(17), 1);
+        QCOMPARE(busSocket.replyByte(18), 2);
+        QCOMPARE(busSocket.replyByte(int(busSocket.replyLength())), -1);
+    }
+
+    void noTriesSendsNothing()
+    {
+        QVERIFY(!TestEnv::runJob([] { return firmwareRequest(0); }));
+        QTest::qWait(50);
+        QCOMPARE(device->requests().size(), 0);
+    }
+
+    void wrongRepliesAreSkipped_data()
+    {
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("accepted");
+        using B = SimDevice::Behaviour;
+        QTest::newRow("silent") << int(B::Silent) << -1 << false;
+        QTest::newRow("wrong operation") << int(B::WrongOpcode) << -1 << false;
+        QTest::newRow("another device") << int(B::WrongSource) << -1 << false;
+        QTest::newRow("another device, -9") << int(B::WrongSource) << -9 << true;
+        QTest::newRow("another tool") << int(B::WrongTarget) << -1 << false;
+        QTest::newRow("another tool, -3") << int(B::WrongTarget) << -3 << true;
+        QTest::newRow("bad CRC") << int(B::BadCrc) << -1 << false;
+        QTest::newRow("length claims more") << int(B::Truncated) << -1 << false;
+        QTest::newRow("refused is still a reply") << int(B::Refuse) << -1 << true;
+    }
+
+    void wrongRepliesAreSkipped()
+    {
+        QFETCH(int, behaviour);
+        QFETCH(int, flags);
+        QFETCH(bool, accepted);
+        device->setBehaviour(firmware, SimDevice::Behaviour(behaviour));
+        QCOMPARE(TestEnv::runJob([flags] { return firmwareRequest(2, 150, flags); }), accepted);
+        // A skipped reply costs a try; every try re-sends the same bytes.
+        QCOMPARE(device->requestCount(firmware), accepted ? 1 : 2);
+        const QList<QByteArray> sent = device->requests();
+        QCOMPARE(sent.first(), sent.last());
+    }
+
+    void foreignDatagramsDoNotEndTheTry()
+    {
+        // The real answer comes late; a burst of others arrives first and must
+        // neither end the wait nor push the answer out.
+        device->setReply(firmware, QByteArray("V2.00"));
+        device->setReplyDelay(150);
+        QSignalSpy spy(&busSocket, &BroadcastSocket::dataIsComming);
+        TestEnv::BackgroundJob job([] { return firmwareRequest(1, 2000); });
+        QTRY_COMPARE(device->requestCount(firmware), 1);
+        const QByteArray foreign = Bus::buildDatagram(QStringLiteral("127.0.0.3"), 7, 7, 0x1234, 1, 254, "x");
+        for (int i = 0; i < 50; ++i)
+            inject(foreign);
+        QVERIFY(job.wait());
+        QVERIFY(job.result());
+        QCOMPARE(busSocket.replyContent(), QByteArray("V2.00"));
+        QTRY_VERIFY(spy.size() >= 51);
+    }
+
+    void oversizedDatagramIsDropped()
+    {
+        QSignalSpy spy(&busSocket, &BroadcastSocket::dataIsComming);
+        device->setReplyDelay(100);
+        TestEnv::BackgroundJob job([] { return firmwareRequest(1, 2000); });
+        QTRY_COMPARE(device->requestCount(firmware), 1);
+        inject(QByteArray(9000, 'x'));
+        QVERIFY(job.wait());
+        QVERIFY(job.result());
+        QCOMPARE(spy.size(), 1);
+    }
+
+    void stopEndsALongWait()
+    {
+        device->setBehaviour(firmware, SimDevice::Behaviour::Silent);
+        TestEnv::BackgroundJob job([] { return firmwareRequest(1, 300000); });
+        QTRY_COMPARE(device->requestCount(firmware), 1);
+        job.cancel();
+        QVERIFY(job.isFinished());
+        QVERIFY(!job.result());
+    }
+
+    void eachSendCarriesItsOwnBytes()
+    {
+        // Two packets in a row from a job both leave as they were built.
+        QVERIFY(TestEnv::runJob([] {
+            const uchar first[] = {0x01};
+            const uchar second[] = {0x02};
+            busSocket.sendPacket(12, 0x3000, 1, 2, first, 1);
+            busSocket.sendPacket(12, 0x3000, 1, 2, second, 1);
+            return true;
+        }));
+        QTRY_COMPARE(device->requestCount(0x3000), 2);
+        QCOMPARE(device->requests().at(0).at(25), char(0x01));
+        QCOMPARE(device->requests().at(1).at(25), char(0x02));
+    }
+
+    void guiSendLeavesTheJobsRequestAlone()
+    {
+        device->setReplyDelay(200);
+        TestEnv::BackgroundJob job([] { return firmwareRequest(1, 3000); });
+        QTRY_COMPARE(device->requestCount(firmware), 1);
+        const uchar keepAlive[] = {0x09, 0x09};
+        busSocket.sendPacket(13, 0x4000, 1, 2, keepAlive, 2);
+        QVERIFY(job.wait());
+        QVERIFY(job.result());
+        QCOMPARE(busSocket.request().mid(21, 2), QByteArray::fromHex("effd"));
+    }
+
+    void echoedReplies_data()
+    {
+        QTest::addColumn<QByteArray>("replyContent");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("echoes the sub-command") << QByteArray::fromHex("0503f8") << true;
+        QTest::newRow("echoes another") << QByteArray::fromHex("0504f8") << false;
+        QTest::newRow("too short to echo") << QByteArray::fromHex("05") << false;
+    }
+
+    void echoedReplies()
+    {
+        QFETCH(QByteArray, replyContent);
+        QFETCH(bool, accepted);
+        device->setReply(0x5000, replyContent);
+        QCOMPARE(TestEnv::runJob([] {
+                     const uchar content[] = {0x05, 0x03, 0x10};
+                     return busSocket.sendAndWait(14, 0x5000, 1, 2, content, 3, 2, 1, 200, -1);
+                 }),
+                 accepted);
+    }
+
+    void storedShortCommand()
+    {
+        // L, operation, target, content 0x07 0x01, echo 1 byte at content index 0.
+        device->setReply(0x6000, QByteArray::fromHex("07f8"));
+        QVERIFY(TestEnv::runJob([] {
+            const uchar command[] = {13, 0x60, 0x00, 1, 2, 0x07, 0x01, 1, 0};
+            return busSocket.sendCommandAndWait(command, sizeof command, 2, 300, -1);
+        }));
+        QCOMPARE(device->requests().first().toHex(),
+                 Bus::buildDatagram(QStringLiteral("127.0.0.1"), 1, 254, 0x6000, 1, 2, QByteArray::fromHex("0701"))
+                     .toHex());
+        device->setReply(0x6000, QByteArray::fromHex("08f8"));
+        QVERIFY(!TestEnv::runJob([] {
+            const uchar command[] = {13, 0x60, 0x00, 1, 2, 0x07, 0x01, 1, 0};
+            return busSocket.sendCommandAndWait(command, sizeof command, 1, 200, -1);
+        }));
+    }
+
+    void replyHoldsNoStaleBytes()
+    {
+        device->setReply(firmware, QByteArray(40, 'L'));
+        QVERIFY(TestEnv::runJob([] { return firmwareRequest(); }));
+        device->setReply(firmware, QByteArray("s"));
+        QVERIFY(TestEnv::runJob([] { return firmwareRequest(); }));
+        QCOMPARE(busSocket.replyContent(), QByteArray("s"));
+        QCOMPARE(busSocket.reply()[30], uchar(0));
+        QCOMPARE(busSocket.replyByte(30), -1);
+    }
+
+    void sendersOfAnEarlierStyleAreNotAccepted()
+    {
+        netStyle = 1;
+        QVERIFY(busSocket.resolveHost(QStringLiteral("127.0.0.9")));
+        netStyle = 0;
+        QVERIFY(!busSocket.acceptsSender(QHostAddress(QStringLiteral("127.0.0.9"))));
+        QVERIFY(busSocket.acceptsSender(deviceAddress));
+    }
+
+    void openingFailures_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("domain");
+        QTest::addColumn<QString>("mac");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("server without MAC") << 1 << "127.0.0.5" << "" << "" << "invalid server ip or mac address!";
+        QTest::newRow("server without address") << 1 << "" << "" << "01-02" << "invalid server ip or mac address!";
+        QTest::newRow("domain without MAC") << 2 << "" << "localhost" << "" << "invalid domain name or mac address!";
+        QTest::newRow("unknown style") << 7 << "" << "" << "" << "unknown network style!";
+        QTest::newRow("nobody listens") << 1 << "127.0.0.250" << "" << "01-02" << "failed to connect to 127.0.0.250:6010";
+    }
+
+    void openingFailures()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, server);
+        QFETCH(QString, domain);
+        QFETCH(QString, mac);
+        QFETCH(QString, message);
+        netStyle = style;
+        serverIp = server;
+        domainName = domain;
+        ipPortMac = mac;
+        QSignalSpy spy(&busSocket, &BroadcastSocket::networkChanged);
+        QVERIFY(!busSocket.openNetwork());
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.first().at(0).toBool(), false);
+        QCOMPARE(spy.first().at(1).toString(), message);
+    }
+
+    void serverStyleReframesTheStream()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress(QStringLiteral("127.0.0.5")), BroadcastSocket::serverPort));
+        netStyle = 1;
+        serverIp = QStringLiteral("127.0.0.5");
+        ipPortMac = QStringLiteral("01-02-03-04-05-06-07-08");
+        QVERIFY(busSocket.openNetwork());
+        QVERIFY(server.waitForNewConnection(2000));
+        QTcpSocket *peer = server.nextPendingConnection();
+
+        QByteArray request;
+        connect(peer, &QTcpSocket::readyRead, this, [&] {
+            request += peer->readAll();
+            if (request.size() < 27)
+                return;
+            // The answer comes split in two writes, the second joined to an unasked frame.
+            SimDevice shape(QHostAddress(QStringLiteral("127.0.0.200")), 0, 1, 2, 0x0259);
+            const QByteArray reply = shape.buildReply(request, firmware + 1, "V3.00", 1, 2);
+            const QByteArray status = shape.buildReply(request, 0x0031, "s", 1, 9);
+            peer->write(reply.left(10));
+            peer->flush();
+            QTimer::singleShot(50, peer, [peer, reply, status] { peer->write(reply.mid(10) + status); });
+        });
+        QSignalSpy spy(&busSocket, &BroadcastSocket::dataIsComming);
+        QVERIFY(TestEnv::runJob([] { return firmwareRequest(1, 2000); }));
+        QCOMPARE(request.size(), 27);
+        QCOMPARE(busSocket.replyContent(), QByteArray("V3.00"));
+        QCOMPARE(spy.size(), 2);
+        QCOMPARE(spy.first().at(2).value<ushort>(), ushort(6010));
+    }
+
+    void domainStyleSendsToTheResolvedAddress()
+    {
+        QUdpSocket peer;
+        QVERIFY(peer.bind(QHostAddress(QStringLiteral("127.0.0.6")), TestEnv::busPort(),
+                          QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+        netStyle = 2;
+        domainName = QStringLiteral("127.0.0.6");
+        ipPortMac = QStringLiteral("01-02-03-04-05-06-07-08");
+        QVERIFY(busSocket.openNetwork());
+        QCOMPARE(busSocket.domainAddress(), QStringLiteral("127.0.0.6"));
+        const QByteArray frame = Bus::buildDomainLoginFrame(QStringLiteral("1234"), ipPortMac);
+        busSocket.sendRaw(reinterpret_cast<const uchar *>(frame.constData()), frame.size());
+        QTRY_VERIFY(peer.hasPendingDatagrams());
+        QByteArray got(int(peer.pendingDatagramSize()), '\0');
+        peer.readDatagram(got.data(), got.size());
+        QCOMPARE(got, frame);
+    }
+};
+
+QTEST_MAIN(TestBroadcastSocket)
+#include "tst_broadcastsocket.moc"
