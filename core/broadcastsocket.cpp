@@ -202,29 +202,35 @@ void BroadcastSocket::buildPrefix()
     prefix = Bus::datagramPrefix(hostIp);
 }
 
-void BroadcastSocket::buildPacket(uchar length, ushort operation, uchar subnet, uchar device,
-                                  const uchar *content, int contentLength)
+qint64 BroadcastSocket::writePacket(uchar *out, uchar length, ushort operation, uchar subnet, uchar device,
+                                    const uchar *content, int contentLength)
 {
     {
         QMutexLocker lock(&mutex);
         if (prefix.isEmpty())
             prefix = Bus::datagramPrefix(hostIp);
-        std::memcpy(sendBuffer, prefix.constData(), Bus::prefixLength);
+        std::memcpy(out, prefix.constData(), Bus::prefixLength);
     }
     contentLength = qBound(0, contentLength, bufferSize - 27);
-    std::memset(sendBuffer + 16, 0, bufferSize - 16);
-    sendBuffer[16] = length;
-    sendBuffer[17] = ownSubnet;
-    sendBuffer[18] = ownDevice;
-    sendBuffer[19] = 0xFF;
-    sendBuffer[20] = 0xFE;
-    sendBuffer[21] = uchar(operation >> 8);
-    sendBuffer[22] = uchar(operation & 0xFF);
-    sendBuffer[23] = subnet;
-    sendBuffer[24] = device;
+    std::memset(out + 16, 0, bufferSize - 16);
+    out[16] = length;
+    out[17] = ownSubnet;
+    out[18] = ownDevice;
+    out[19] = 0xFF;
+    out[20] = 0xFE;
+    out[21] = uchar(operation >> 8);
+    out[22] = uchar(operation & 0xFF);
+    out[23] = subnet;
+    out[24] = device;
     if (contentLength > 0 && content)
-        std::memcpy(sendBuffer + 25, content, size_t(contentLength));
-    sendLength = 25 + contentLength;
+        std::memcpy(out + 25, content, size_t(contentLength));
+    return 25 + contentLength;
+}
+
+void BroadcastSocket::buildPacket(uchar length, ushort operation, uchar subnet, uchar device,
+                                  const uchar *content, int contentLength)
+{
+    sendLength = writePacket(sendBuffer, length, operation, subnet, device, content, contentLength);
 }
 
 bool BroadcastSocket::appendCommand(const uchar *command, int n)
@@ -299,16 +305,22 @@ QByteArray BroadcastSocket::request() const
 
 // ---------------------------------------------------------------- sending
 
-QByteArray BroadcastSocket::finishedRequest() const
+QByteArray BroadcastSocket::withCrc(const uchar *packet, qint64 length)
 {
-    QByteArray bytes(reinterpret_cast<const char *>(sendBuffer), int(qMin<qint64>(sendLength + 2, bufferSize)));
-    const int l = sendBuffer[16];
+    // The CRC goes where the length byte says; length + 2 bytes leave.
+    QByteArray bytes(reinterpret_cast<const char *>(packet), int(qMin<qint64>(length + 2, bufferSize)));
+    const int l = packet[16];
     if (l >= 2 && 16 + l <= bytes.size()) {
-        const quint16 crc = crc16(sendBuffer + 16, quint16(l - 2));
+        const quint16 crc = crc16(packet + 16, quint16(l - 2));
         bytes[16 + l - 2] = char(crc >> 8);
         bytes[16 + l - 1] = char(crc & 0xFF);
     }
     return bytes;
+}
+
+QByteArray BroadcastSocket::finishedRequest() const
+{
+    return withCrc(sendBuffer, sendLength);
 }
 
 void BroadcastSocket::sendPacket(uchar length, ushort operation, uchar subnet, uchar device,
@@ -320,33 +332,9 @@ void BroadcastSocket::sendPacket(uchar length, ushort operation, uchar subnet, u
         return;
     }
     // From the GUI thread: built apart, so a waiting job's request stays as it is.
-    QByteArray prefixCopy;
-    {
-        QMutexLocker lock(&mutex);
-        if (prefix.isEmpty())
-            prefix = Bus::datagramPrefix(hostIp);
-        prefixCopy = prefix;
-    }
-    contentLength = qBound(0, contentLength, bufferSize - 27);
-    QByteArray bytes = prefixCopy;
-    bytes.append(char(length));
-    bytes.append(char(ownSubnet));
-    bytes.append(char(ownDevice));
-    bytes.append(char(0xFF));
-    bytes.append(char(0xFE));
-    bytes.append(char(operation >> 8));
-    bytes.append(char(operation & 0xFF));
-    bytes.append(char(subnet));
-    bytes.append(char(device));
-    if (content && contentLength > 0)
-        bytes.append(reinterpret_cast<const char *>(content), contentLength);
-    bytes.append(2, '\0');
-    if (length >= 2 && 16 + length <= bytes.size()) {
-        const quint16 crc = crc16(reinterpret_cast<const uchar *>(bytes.constData()) + 16, quint16(length - 2));
-        bytes[16 + length - 2] = char(crc >> 8);
-        bytes[16 + length - 1] = char(crc & 0xFF);
-    }
-    slotsSend(bytes);
+    QByteArray packet(bufferSize, '\0');
+    auto *out = reinterpret_cast<uchar *>(packet.data());
+    slotsSend(withCrc(out, writePacket(out, length, operation, subnet, device, content, contentLength)));
 }
 
 void BroadcastSocket::queueSend()
@@ -602,12 +590,8 @@ bool BroadcastSocket::sendAndWait(uchar length, ushort operation, uchar subnet, 
             return false;
         clearReceived();
         queueSend();
-        if (echoLength == 0) {
-            if (waitReply(timeoutMs, checkFlags))
-                return true;
-            continue;
-        }
-        if (contentLength == 0) {
+        // Without an echo (or with nothing to echo) the first accepted reply counts.
+        if (echoLength == 0 || contentLength == 0) {
             if (waitReply(timeoutMs, checkFlags))
                 return true;
             continue;
@@ -623,13 +607,9 @@ bool BroadcastSocket::sendCommandAndWait(const uchar *command, int n, int tries,
 {
     if (n < 3)
         return false;
-    {
-        QMutexLocker lock(&mutex);
-        if (prefix.isEmpty())
-            prefix = Bus::datagramPrefix(hostIp);
-        std::memcpy(sendBuffer, prefix.constData(), Bus::prefixLength);
-    }
-    std::memset(sendBuffer + 16, 0, bufferSize - 16);
+    // Back to the bare prefix; the command's body follows it.
+    writePacket(sendBuffer, 0, 0, 0, 0, nullptr, 0);
+    std::memset(sendBuffer + 16, 0, 9);
     sendLength = Bus::prefixLength;
     if (!appendCommand(command, n - 2))
         return false;

@@ -138,6 +138,9 @@ private:
     void readTcp();
     void enqueue(const QByteArray &bytes, const QHostAddress &sender, quint16 port);
     bool onJobThread() const;
+    qint64 writePacket(uchar *out, uchar length, ushort operation, uchar subnet, uchar device,
+                       const uchar *content, int contentLength);
+    static QByteArray withCrc(const uchar *packet, qint64 length);
     QByteArray finishedRequest() const;
     bool echoMatches(const uchar *data, int length, int position) const;
 
