@@ -3,8 +3,8 @@
 #include <QMetaType>
 #include <QVector>
 
-// Message kind of a page's user messages: 1 error, 2 success, else a tip.
-enum InfoAudioType { InfoError = 1, InfoSuccess = 2, InfoTip = 3 };
+// Message kind of a page's user messages: 0 tip, 1 failure, 2 success; other values show as a tip.
+enum InfoAudioType { InfoTip = 0, InfoFailure = 1, InfoSuccess = 2 };
 Q_DECLARE_METATYPE(InfoAudioType)
 
 // Registers the value types that queued signals and variants carry.

@@ -1,0 +1,173 @@
+#include "threadwidgets.h"
+
+#include <QMouseEvent>
+
+#include <cmath>
+
+namespace {
+constexpr bool settle = true;
+}
+
+ThreadCheckBox::ThreadCheckBox(QWidget *parent) : ThreadSafe(parent) {}
+ThreadCheckBox::ThreadCheckBox(const QString &text, QWidget *parent) : ThreadSafe(text, parent) {}
+void ThreadCheckBox::setChecked(bool checked)
+{
+    apply([this, checked] { QCheckBox::setChecked(checked); }, settle);
+}
+
+ThreadComboBox::ThreadComboBox(QWidget *parent)
+    : ThreadSafe(parent)
+{
+    setMinimumWidth(100);
+}
+
+void ThreadComboBox::setCurrentIndex(int index)
+{
+    apply([this, index] { QComboBox::setCurrentIndex(index); }, settle);
+}
+
+void ThreadComboBox::clear()
+{
+    apply([this] { QComboBox::clear(); }, settle);
+}
+
+void ThreadComboBox::addItem(const QString &text)
+{
+    // The end is where the list stands when the call runs, so order is kept.
+    apply([this, text] { QComboBox::insertItem(count(), text); }, settle);
+}
+
+void ThreadComboBox::removeItem(int index)
+{
+    apply([this, index] { QComboBox::removeItem(index); }, settle);
+}
+
+void ThreadComboBox::addItems(const QStringList &texts)
+{
+    apply([this, texts] { QComboBox::insertItems(count(), texts); }, settle);
+}
+
+ThreadDateEdit::ThreadDateEdit(QWidget *parent) : ThreadSafe(parent) {}
+ThreadDateEdit::ThreadDateEdit(const QDate &date, QWidget *parent) : ThreadSafe(date, parent) {}
+void ThreadDateEdit::setDate(const QDate &date)
+{
+    apply([this, date] { QDateEdit::setDate(date); });
+}
+
+ThreadGroupBox::ThreadGroupBox(QWidget *parent) : ThreadSafe(parent) {}
+ThreadGroupBox::ThreadGroupBox(const QString &title, QWidget *parent) : ThreadSafe(title, parent) {}
+void ThreadGroupBox::setTitle(const QString &title)
+{
+    apply([this, title] { QGroupBox::setTitle(title); });
+}
+
+ThreadLabel::ThreadLabel(QWidget *parent, Qt::WindowFlags f) : ThreadSafe(parent, f) {}
+ThreadLabel::ThreadLabel(const QString &text, QWidget *parent, Qt::WindowFlags f) : ThreadSafe(text, parent, f) {}
+void ThreadLabel::setText(const QString &text)
+{
+    apply([this, text] { QLabel::setText(text); });
+}
+void ThreadLabel::setPalette(const QPalette &palette)
+{
+    apply([this, palette] { QLabel::setPalette(palette); });
+}
+void ThreadLabel::setPixmap(const QPixmap &pixmap)
+{
+    apply([this, pixmap] { QLabel::setPixmap(pixmap); });
+}
+
+ThreadLineEdit::ThreadLineEdit(QWidget *parent) : ThreadSafe(parent) {}
+ThreadLineEdit::ThreadLineEdit(const QString &text, QWidget *parent) : ThreadSafe(text, parent) {}
+void ThreadLineEdit::setText(const QString &text)
+{
+    apply([this, text] { QLineEdit::setText(text); }, settle);
+}
+
+ThreadListWidget::ThreadListWidget(QWidget *parent) : ThreadSafe(parent) {}
+void ThreadListWidget::clear()
+{
+    apply([this] { QListWidget::clear(); }, settle);
+}
+void ThreadListWidget::insertItem(int row, QListWidgetItem *item)
+{
+    apply([this, row, item] { QListWidget::insertItem(row, item); }, settle);
+}
+
+ThreadProgressBar::ThreadProgressBar(QWidget *parent) : ThreadSafe(parent) {}
+void ThreadProgressBar::setValue(int value)
+{
+    apply([this, value] { QProgressBar::setValue(value); });
+}
+
+ThreadPushButton::ThreadPushButton(QWidget *parent) : ThreadSafe(parent) {}
+ThreadPushButton::ThreadPushButton(const QString &text, QWidget *parent) : ThreadSafe(text, parent) {}
+void ThreadPushButton::setStyleSheet(const QString &styleSheet)
+{
+    apply([this, styleSheet] { QPushButton::setStyleSheet(styleSheet); });
+}
+
+ThreadRadioButton::ThreadRadioButton(QWidget *parent) : ThreadSafe(parent) {}
+ThreadRadioButton::ThreadRadioButton(const QString &text, QWidget *parent) : ThreadSafe(text, parent) {}
+void ThreadRadioButton::setChecked(bool checked)
+{
+    apply([this, checked] { QRadioButton::setChecked(checked); }, settle);
+}
+void ThreadRadioButton::setText(const QString &text)
+{
+    apply([this, text] { QRadioButton::setText(text); });
+}
+void ThreadRadioButton::setPalette(const QPalette &palette)
+{
+    apply([this, palette] { QRadioButton::setPalette(palette); });
+}
+
+ThreadSlider::ThreadSlider(QWidget *parent) : ThreadSafe(parent) {}
+ThreadSlider::ThreadSlider(Qt::Orientation orientation, QWidget *parent) : ThreadSafe(orientation, parent) {}
+void ThreadSlider::setValue(int value)
+{
+    apply([this, value] { QSlider::setValue(value); }, settle);
+}
+void ThreadSlider::setRange(int min, int max)
+{
+    apply([this, min, max] { QSlider::setRange(min, max); }, settle);
+}
+
+void ThreadSlider::mousePressEvent(QMouseEvent *event)
+{
+    QSlider::mousePressEvent(event);
+    // Every slider of the program is horizontal; a vertical one maps the same way.
+    const int length = width();
+    if (length <= 0)
+        return;
+    const double x = std::round(event->localPos().x());
+    const double value = minimum() + double(maximum() - minimum()) * x / length;
+    QSlider::setValue(int(std::round(value)));
+}
+
+ThreadSpinBox::ThreadSpinBox(QWidget *parent) : ThreadSafe(parent) {}
+void ThreadSpinBox::setValue(int value)
+{
+    apply([this, value] { QSpinBox::setValue(value); }, settle);
+}
+
+ThreadTextEdit::ThreadTextEdit(QWidget *parent) : ThreadSafe(parent) {}
+ThreadTextEdit::ThreadTextEdit(const QString &text, QWidget *parent) : ThreadSafe(text, parent) {}
+void ThreadTextEdit::setPlainText(const QString &text)
+{
+    apply([this, text] { QTextEdit::setPlainText(text); });
+}
+void ThreadTextEdit::clear()
+{
+    apply([this] { QTextEdit::clear(); });
+}
+void ThreadTextEdit::append(const QString &text)
+{
+    apply([this, text] { QTextEdit::append(text); });
+}
+
+ThreadTimeEdit::ThreadTimeEdit(QWidget *parent) : QTimeEdit(parent) {}
+ThreadTimeEdit::ThreadTimeEdit(const QTime &time, QWidget *parent) : QTimeEdit(time, parent) {}
+void ThreadTimeEdit::setTime(const QTime &time)
+{
+    ThreadWidgetCall::post(this, [this, time] { QTimeEdit::setTime(time); });
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "threadsafe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimeEdit>
+
+// The widgets a job may change. Each shadows the setters jobs call; called on
+// the GUI thread they are the widget's own, called from a job they are handed
+// to the GUI thread (see ThreadSafe). ThreadTableWidget has a file of its own.
+
+class ThreadCheckBox : public ThreadSafe<QCheckBox>
+{
+    Q_OBJECT
+public:
+    explicit ThreadCheckBox(QWidget *parent = nullptr);
+    ThreadCheckBox(const QString &text, QWidget *parent = nullptr);
+    void setChecked(bool checked);
+};
+
+class ThreadComboBox : public ThreadSafe<QComboBox>
+{
+    Q_OBJECT
+public:
+    explicit ThreadComboBox(QWidget *parent = nullptr);
+    void setCurrentIndex(int index);
+    void clear();
+    void addItem(const QString &text);
+    void removeItem(int index);
+    void addItems(const QStringList &texts);
+};
+
+class ThreadDateEdit : public ThreadSafe<QDateEdit>
+{
+    Q_OBJECT
+public:
+    explicit ThreadDateEdit(QWidget *parent = nullptr);
+    ThreadDateEdit(const QDate &date, QWidget *parent = nullptr);
+    void setDate(const QDate &date);
+};
+
+class ThreadGroupBox : public ThreadSafe<QGroupBox>
+{
+    Q_OBJECT
+public:
+    explicit ThreadGroupBox(QWidget *parent = nullptr);
+    ThreadGroupBox(const QString &title, QWidget *parent = nullptr);
+    void setTitle(const QString &title);
+};
+
+class ThreadLabel : public ThreadSafe<QLabel>
+{
+    Q_OBJECT
+public:
+    explicit ThreadLabel(QWidget *parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
+    ThreadLabel(const QString &text, QWidget *parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
+    void setText(const QString &text);
+    void setPalette(const QPalette &palette);
+    void setPixmap(const QPixmap &pixmap);
+};
+
+class ThreadLineEdit : public ThreadSafe<QLineEdit>
+{
+    Q_OBJECT
+public:
+    explicit ThreadLineEdit(QWidget *parent = nullptr);
+    ThreadLineEdit(const QString &text, QWidget *parent = nullptr);
+    void setText(const QString &text);
+};
+
+class ThreadListWidget : public ThreadSafe<QListWidget>
+{
+    Q_OBJECT
+public:
+    explicit ThreadListWidget(QWidget *parent = nullptr);
+    void clear();
+    void insertItem(int row, QListWidgetItem *item);
+};
+
+class ThreadProgressBar : public ThreadSafe<QProgressBar>
+{
+    Q_OBJECT
+public:
+    explicit ThreadProgressBar(QWidget *parent = nullptr);
+    void setValue(int value);
+};
+
+class ThreadPushButton : public ThreadSafe<QPushButton>
+{
+    Q_OBJECT
+public:
+    explicit ThreadPushButton(QWidget *parent = nullptr);
+    ThreadPushButton(const QString &text, QWidget *parent = nullptr);
+    void setStyleSheet(const QString &styleSheet);
+};
+
+class ThreadRadioButton : public ThreadSafe<QRadioButton>
+{
+    Q_OBJECT
+public:
+    explicit ThreadRadioButton(QWidget *parent = nullptr);
+    ThreadRadioButton(const QString &text, QWidget *parent = nullptr);
+    void setChecked(bool checked);
+    void setText(const QString &text);
+    void setPalette(const QPalette &palette);
+};
+
+class ThreadSlider : public ThreadSafe<QSlider>
+{
+    Q_OBJECT
+public:
+    explicit ThreadSlider(QWidget *parent = nullptr);
+    ThreadSlider(Qt::Orientation orientation, QWidget *parent = nullptr);
+    void setValue(int value);
+    void setRange(int min, int max);
+
+protected:
+    // A press jumps straight to the pressed position.
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+class ThreadSpinBox : public ThreadSafe<QSpinBox>
+{
+    Q_OBJECT
+public:
+    explicit ThreadSpinBox(QWidget *parent = nullptr);
+    void setValue(int value);
+};
+
+class ThreadTextEdit : public ThreadSafe<QTextEdit>
+{
+    Q_OBJECT
+public:
+    explicit ThreadTextEdit(QWidget *parent = nullptr);
+    ThreadTextEdit(const QString &text, QWidget *parent = nullptr);
+    void setPlainText(const QString &text);
+    void clear();
+    void append(const QString &text);
+};
+
+// Jobs only ever set its time.
+class ThreadTimeEdit : public QTimeEdit
+{
+    Q_OBJECT
+public:
+    explicit ThreadTimeEdit(QWidget *parent = nullptr);
+    ThreadTimeEdit(const QTime &time, QWidget *parent = nullptr);
+    void setTime(const QTime &time);
+};

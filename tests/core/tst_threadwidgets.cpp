@@ -1,0 +1,104 @@
+// The thread-safe widgets: at once on the GUI thread, handed over in call
+// order from a job.
+#include "testenv.h"
+#include "threadwidgets.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+class TestThreadWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onTheGuiThreadAtOnce()
+    {
+        ThreadLabel label;
+        ThreadLineEdit edit;
+        ThreadComboBox combo;
+        ThreadCheckBox check;
+        QElapsedTimer clock;
+        clock.start();
+        label.setText(QStringLiteral("A"));
+        edit.setText(QStringLiteral("B"));
+        combo.addItems({QStringLiteral("x"), QStringLiteral("y")});
+        combo.setCurrentIndex(1);
+        check.setChecked(true);
+        QCOMPARE(label.text(), QStringLiteral("A"));
+        QCOMPARE(edit.text(), QStringLiteral("B"));
+        QCOMPARE(combo.currentText(), QStringLiteral("y"));
+        QVERIFY(check.isChecked());
+        QCOMPARE(combo.minimumWidth(), 100);
+    }
+
+    void fromAJobInCallOrder()
+    {
+        ThreadLabel label;
+        ThreadComboBox combo;
+        ThreadLineEdit edit;
+        ThreadProgressBar progress;
+        QWidget holder;
+        ThreadPushButton button(&holder);
+        holder.show();
+        QVERIFY(TestEnv::runJob([&] {
+            label.setText(QStringLiteral("A"));
+            label.setText(QStringLiteral("B"));
+            for (const char *text : {"one", "two", "three"})
+                combo.addItem(QString::fromLatin1(text));
+            edit.setText(QStringLiteral("first"));
+            edit.setText(QStringLiteral("second"));
+            progress.setValue(42);
+            button.setVisible(false);
+            button.setEnabled(false);
+            return true;
+        }));
+        QTRY_COMPARE(label.text(), QStringLiteral("B"));
+        QCOMPARE(combo.count(), 3);
+        QCOMPARE(combo.itemText(0), QStringLiteral("one"));
+        QCOMPARE(combo.itemText(2), QStringLiteral("three"));
+        QCOMPARE(edit.text(), QStringLiteral("second"));
+        QCOMPARE(progress.value(), 42);
+        QVERIFY(!button.isVisible());
+        QVERIFY(!button.isEnabled());
+    }
+
+    void aCallForAGoneWidgetIsDropped()
+    {
+        auto *label = new ThreadLabel;
+        TestEnv::BackgroundJob job([label] {
+            label->setText(QStringLiteral("late"));
+            return true;
+        });
+        // The job ends without this thread running its queue, so the call is still pending.
+        while (!job.isFinished())
+            QThread::msleep(1);
+        delete label;
+        QCoreApplication::processEvents();
+        QVERIFY(job.result());
+    }
+
+    void sliderJumpsToThePress_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("value");
+        QTest::newRow("middle") << 100 << 50;
+        QTest::newRow("half rounds away from zero") << 1 << 1;
+        QTest::newRow("start") << 0 << 0;
+    }
+
+    void sliderJumpsToThePress()
+    {
+        QFETCH(int, x);
+        QFETCH(int, value);
+        ThreadSlider slider(Qt::Horizontal);
+        slider.setRange(0, 100);
+        slider.setFixedWidth(200);
+        slider.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&slider));
+        QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, slider.height() / 2));
+        QCOMPARE(slider.value(), value);
+    }
+};
+
+QTEST_MAIN(TestThreadWidgets)
+#include "tst_threadwidgets.moc"
