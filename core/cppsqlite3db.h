@@ -36,8 +36,9 @@ public:
     {
         if (!ensureOpen() || !database.transaction())
             return fn();
-        if (fn())
-            return database.commit();
+        if (fn() && database.commit())
+            return true;
+        // A failed commit leaves the transaction open: end it, or every later write is lost.
         database.rollback();
         return false;
     }

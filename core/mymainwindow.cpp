@@ -1,34 +1,61 @@
 #include "mymainwindow.h"
 
 #include "broadcastsocket.h"
+#include "busyindicator.h"
 #include "globals.h"
+#include "pagebase.h"
 #include "workerthread.h"
 
-#include <QPushButton>
+#include <QContextMenuEvent>
 
 MyMainWindow::MyMainWindow(QWidget *parent)
     : QMainWindow(parent)
+    , snackbar(PageBase::createSnackbar(this))
+    , progressIndicator(PageBase::createBusyIndicator(this))
 {
+    connect(this, &MyMainWindow::signalsMessage, this, &MyMainWindow::slotsMessage);
+    connect(&busSocket, &BroadcastSocket::signalsChangeFontSize, this, &MyMainWindow::slotsChangeFontSize);
     connect(&busSocket, &BroadcastSocket::threadStop, this, &MyMainWindow::threadStop, Qt::DirectConnection);
 }
 
 MyMainWindow::~MyMainWindow()
 {
-    if (JobLifecycle::stop(threadRunning))
-        job = 0;
+    threadStop();
+}
+
+void MyMainWindow::setDeviceContext(int subnet, int device, int type, const QString &infoText,
+                                    const QString &modelText, const QString &descriptionText)
+{
+    subnetId = subnet;
+    deviceId = device;
+    deviceType = type;
+    info = infoText;
+    model = modelText;
+    description = descriptionText;
 }
 
 void MyMainWindow::startThread()
 {
-    JobLifecycle::start(this, 1, threadRunning);
+    if (JobLifecycle::start(this, 1, threadRunning))
+        progressIndicator->startAnimation();
 }
 
-void MyMainWindow::run()
+void MyMainWindow::run() {}
+void MyMainWindow::refresh() {}
+
+void MyMainWindow::setButtonsBusy(bool busy, bool includeTables)
 {
+    PageBase::setButtonsBusy(this, busy, includeTables);
+}
+
+void MyMainWindow::setBusy(bool busy)
+{
+    PageBase::setButtonsBusy(this, busy, true);
 }
 
 void MyMainWindow::threadStop()
 {
+    progressIndicator->stopAnimation();
     if (!threadRunning)
         return;
     job = 0;
@@ -36,8 +63,23 @@ void MyMainWindow::threadStop()
     JobLifecycle::stop(threadRunning);
 }
 
-void MyMainWindow::setBusy(bool busy)
+void MyMainWindow::slotsMessage(QString msg, InfoAudioType type)
 {
-    for (QPushButton *button : findChildren<QPushButton *>())
-        button->setEnabled(!busy);
+    PageBase::showMessage(this, snackbar, msg, type);
+}
+
+void MyMainWindow::slotsChangeFontSize()
+{
+    PageBase::applyApplicationFont(this);
+}
+
+void MyMainWindow::onRefresh()
+{
+    refresh();
+}
+
+void MyMainWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (PageBase::execRefreshMenu(this, event, "MyMainWindow"))
+        onRefresh();
 }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "busvaluetypes.h"
+
 #include <QMainWindow>
 
-// The base of the program's windows: one job at a time on the worker thread,
-// started by number, cancelled whenever any other page or window starts one.
+class QContextMenuEvent;
+class QtMaterialSnackbar;
+class BusyIndicator;
+
+// The twin of MyDialog for the program's windows: one job at a time on the
+// worker thread, a message bar and a busy indicator.
 class MyMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -12,17 +18,39 @@ public:
     explicit MyMainWindow(QWidget *parent = nullptr);
     ~MyMainWindow() override;
 
+    void setDeviceContext(int subnetId, int deviceId, int deviceType, const QString &info, const QString &model,
+                          const QString &description);
     void startThread();
     bool isThreadRunning() const { return threadRunning; }
+    QtMaterialSnackbar *messageBar() const { return snackbar; }
+
+    QString info;
+    float firmwareVersion = 0.0f;
+    int job = 0;
+    int subnetId = 0;
+    int deviceId = 0;
+    int deviceType = 0;
+    QString model;
+    QString description;
 
 public slots:
     virtual void run();
-    virtual void threadStop();
+    virtual void refresh();
+    virtual void setButtonsBusy(bool busy, bool includeTables);
     virtual void setBusy(bool busy);
+    void threadStop();
+    void slotsMessage(QString msg, InfoAudioType type);
+    void slotsChangeFontSize();
+    void onRefresh();
+
+signals:
+    void signalsMessage(QString msg, InfoAudioType type = InfoFailure);
 
 protected:
-    int job = 0;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    QtMaterialSnackbar *snackbar;
     bool threadRunning = false;
+    BusyIndicator *progressIndicator;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// Start-up steps after the working database: the project storage, the
-// translation of the chosen language and the application font.
+// The translation and font steps of start-up live with the shared utilities.
+#include "utilities.h"
+
+// Start-up step after the working database: the project storage.
 void initProjectStorage();
-void loadTranslation();
-void applyFontSettings();

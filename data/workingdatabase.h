@@ -1,9 +1,30 @@
 #pragma once
 
-// Points workDatabase and receiveDatabase at database/kez.db3 below the
-// application folder (creating the file), brings its tables up to date and
-// loads the network settings from tbl_network.
+#include <QString>
+
+// The working database's own version, written "11.05" in tbl_version.
+inline constexpr float workingDatabaseVersion = 11.05f;
+QString workingDatabaseVersionText();
+
+// appDirPath + "/database/kez.db3".
+QString workingDatabasePath();
+
+// Points workDatabase and receiveDatabase at the working database (creating
+// the file), creates missing tables with their built-in and default rows,
+// repairs the tables of older layouts, loads the network settings and ends
+// with refreshReferenceTables().
 void openWorkingDatabase();
 
-// Reads the one row of tbl_network into the program-wide network settings.
+// Refills the reference tables when the stored version is older than ours
+// (and drops the curtains of the oldest project layout).
+void refreshReferenceTables();
+
+// Reads the first row of tbl_network into the program-wide network settings,
+// turning the stored password back into clear text. Without a row the
+// settings stay as they are.
 void loadNetworkSettings();
+
+// Writes the program-wide network settings into every row of tbl_network
+// (inserting the row when there is none), the password protected. True when
+// the write succeeded.
+bool saveNetworkSettings();

@@ -1,0 +1,138 @@
+#include "mydialog.h"
+
+#include "broadcastsocket.h"
+#include "busyindicator.h"
+#include "globals.h"
+#include "pagebase.h"
+#include "queryhelpers.h"
+#include "workerthread.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+
+MyDialog::MyDialog(QWidget *parent)
+    : QDialog(parent)
+    , snackbar(PageBase::createSnackbar(this))
+    , progressIndicator(PageBase::createBusyIndicator(this))
+{
+    connect(this, &MyDialog::signalsMessage, this, &MyDialog::slotsMessage);
+    connect(this, &MyDialog::signalsCloseDlg, this, &MyDialog::slotsCloseDlg);
+    connect(this, &MyDialog::signalsUpdateDevlist, this, &MyDialog::slotsUpdateDevlist);
+    connect(&busSocket, &BroadcastSocket::signalsChangeFontSize, this, &MyDialog::slotsChangeFontSize);
+    connect(&busSocket, &BroadcastSocket::threadStop, this, &MyDialog::threadStop, Qt::DirectConnection);
+}
+
+MyDialog::~MyDialog()
+{
+    threadStop();
+}
+
+void MyDialog::setDeviceContext(int subnet, int device, int type, const QString &infoText, const QString &modelText,
+                                const QString &descriptionText)
+{
+    subnetId = subnet;
+    deviceId = device;
+    deviceType = type;
+    info = infoText;
+    model = modelText;
+    description = descriptionText;
+}
+
+void MyDialog::setFixedSizeScaled(int width, int height)
+{
+    const int points = fontPointSize.toInt();
+    if (points > 10) {
+        const double factor = points / 10.0;
+        width = int(width * factor);
+        height = int(height * factor);
+    }
+    setFixedSize(qMin(width, 1280), qMin(height, 728));
+}
+
+void MyDialog::fillDeviceCombo(QComboBox *combo)
+{
+    fillingDeviceCombo = true;
+    combo->clear();
+    const QString sql = QStringLiteral("select info from tbl_online where type=%1 order by subnet_id asc,dev_id asc")
+                            .arg(deviceType);
+    QStringList infos;
+    if (queryExists(sql))
+        queryStringList(sql, QStringLiteral("info"), infos);
+    if (!infos.isEmpty()) {
+        combo->addItems(infos);
+        combo->setCurrentIndex(combo->findText(info, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        PageBase::parseInfo(info, subnetId, deviceId);
+    }
+    fillingDeviceCombo = false;
+}
+
+void MyDialog::selectDeviceFromCombo(QComboBox *combo)
+{
+    info = combo->currentText();
+    PageBase::parseInfo(info, subnetId, deviceId);
+    emit deviceChanged(info);
+}
+
+void MyDialog::startThread(bool showBusy)
+{
+    if (!JobLifecycle::start(this, 0, threadRunning))
+        return;
+    if (showBusy)
+        progressIndicator->startAnimation();
+}
+
+void MyDialog::run() {}
+void MyDialog::refresh() {}
+void MyDialog::updateDeviceList() {}
+
+void MyDialog::setButtonsBusy(bool busy, bool includeTables)
+{
+    PageBase::setButtonsBusy(this, busy, includeTables);
+}
+
+void MyDialog::setBusy(bool busy)
+{
+    PageBase::setButtonsBusy(this, busy, true);
+}
+
+void MyDialog::threadStop()
+{
+    progressIndicator->stopAnimation();
+    if (!threadRunning)
+        return;
+    job = 0;
+    setBusy(false);
+    JobLifecycle::stop(threadRunning);
+}
+
+void MyDialog::slotsMessage(QString msg, InfoAudioType type)
+{
+    PageBase::showMessage(this, snackbar, msg, type);
+}
+
+void MyDialog::slotsChangeFontSize()
+{
+    PageBase::applyApplicationFont(this);
+}
+
+void MyDialog::slotsCloseDlg()
+{
+    threadStop();
+    close();
+}
+
+void MyDialog::slotsUpdateDevlist()
+{
+    updateDeviceList();
+}
+
+void MyDialog::onRefresh()
+{
+    refresh();
+}
+
+void MyDialog::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (PageBase::execRefreshMenu(this, event, "MyDialog"))
+        onRefresh();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "busvaluetypes.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QContextMenuEvent;
+class QtMaterialSnackbar;
+class BusyIndicator;
+
+// The base of every device page, tab page and most tool dialogs: the device it
+// configures, one job at a time on the worker thread, a message bar with
+// sounds, a busy indicator and the refresh menu.
+class MyDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit MyDialog(QWidget *parent = nullptr);
+    ~MyDialog() override;
+
+    void setDeviceContext(int subnetId, int deviceId, int deviceType, const QString &info, const QString &model,
+                          const QString &description);
+    void setFixedSizeScaled(int width, int height);
+    void fillDeviceCombo(QComboBox *combo);
+    void selectDeviceFromCombo(QComboBox *combo);
+    void startThread(bool showBusy);
+    bool isThreadRunning() const { return threadRunning; }
+    QtMaterialSnackbar *messageBar() const { return snackbar; }
+    BusyIndicator *busyIndicator() const { return progressIndicator; }
+
+    // The device context; the per-device window and the jobs read it directly.
+    QString info;
+    float firmwareVersion = 0.0f;
+    int job = 0;
+    int subnetId = 0;
+    int deviceId = 0;
+    int deviceType = 0;
+    QString model;
+    QString description;
+    bool fillingDeviceCombo = false;
+
+public slots:
+    virtual void run();
+    virtual void refresh();
+    virtual void updateDeviceList();
+    virtual void setButtonsBusy(bool busy, bool includeTables);
+    virtual void setBusy(bool busy);
+    void threadStop();
+    void slotsMessage(QString msg, InfoAudioType type);
+    void slotsChangeFontSize();
+    void slotsCloseDlg();
+    void slotsUpdateDevlist();
+    void onRefresh();
+
+signals:
+    void signalsMessage(QString msg, InfoAudioType type = InfoFailure);
+    void signalsCloseDlg();
+    void signalsUpdateDevlist();
+    void deviceChanged(QString info);
+    void tabWidgetChanged(QString strVersion, float version, int prm1 = 0, uint prm2 = 0);
+    void dlgChanged();
+    void resetDlgResource();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    bool threadRunning = false;
+    QtMaterialSnackbar *snackbar;
+    BusyIndicator *progressIndicator;
+};

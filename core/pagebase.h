@@ -1,0 +1,37 @@
+#pragma once
+
+#include "busvaluetypes.h"
+
+#include <QString>
+
+class QContextMenuEvent;
+class QComboBox;
+class QWidget;
+class QtMaterialSnackbar;
+class BusyIndicator;
+
+// What MyDialog and MyMainWindow share: the message bar, the busy lock, the
+// font follow-up and the refresh menu. Both bases call these with themselves.
+namespace PageBase {
+
+QtMaterialSnackbar *createSnackbar(QWidget *page);
+BusyIndicator *createBusyIndicator(QWidget *page);
+
+// Shows msg on the page's bar in the colours and for the time of its kind, with
+// its sound; nothing at all while the page is hidden.
+void showMessage(QWidget *page, QtMaterialSnackbar *snackbar, const QString &msg, InfoAudioType type);
+
+// Enables or disables every push button (and, with tables, every table) below page.
+void setButtonsBusy(QWidget *page, bool busy, bool includeTables);
+
+// Gives every table below page, and its header, the application's font.
+void applyApplicationFont(QWidget *page);
+
+// The page's one-entry context menu; true when "Refresh" was chosen.
+bool execRefreshMenu(QWidget *page, QContextMenuEvent *event, const char *context);
+
+// The subnet and device IDs at the start of an info text "%d-%d-%s"; an ID that
+// cannot be read is left as it is.
+void parseInfo(const QString &info, int &subnetId, int &deviceId);
+
+} // namespace PageBase

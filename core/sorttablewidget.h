@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QTableWidget>
+#include <QTimer>
+
+// The table of the program's lists: whole-row single selection, no editing
+// in place. A header press sorts the rows once (numbers as numbers) and
+// sorting switches itself off again 100 ms later, so rows added afterwards
+// stay where they are put. Up and Down report the row they move to as if it
+// had been clicked.
+class SortTableWidget : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SortTableWidget(QWidget *parent = nullptr);
+    SortTableWidget(int rows, int columns, QWidget *parent = nullptr);
+
+    void setSortable(bool value);
+    // Each selected row once, in the order the selection lists them.
+    QList<int> selectedRows() const;
+
+    // Whether the last mouse press in the table was with the left button.
+    bool leftButtonPressed = false;
+
+signals:
+    void listSectionClicked(int logicalIndex);
+
+public slots:
+    void sectionClicked(int logicalIndex);
+    void slotCloseSorting();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+    bool sortable = true;
+    QTimer sortOffTimer;
+
+private:
+    void setUp();
+    bool isNumericColumn(int column) const;
+};

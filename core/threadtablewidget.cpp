@@ -1,0 +1,75 @@
+#include "threadtablewidget.h"
+
+#include "threadwidgetcall.h"
+
+#include <memory>
+
+namespace {
+
+// Owns an item on its way to the table until the table takes it.
+struct PendingItem
+{
+    explicit PendingItem(QTableWidgetItem *pending) : item(pending) {}
+    ~PendingItem() { delete item; }
+    QTableWidgetItem *take()
+    {
+        QTableWidgetItem *taken = item;
+        item = nullptr;
+        return taken;
+    }
+    QTableWidgetItem *item;
+};
+
+} // namespace
+
+ThreadTableWidget::ThreadTableWidget(QWidget *parent) : ThreadSafe<SortTableWidget>(parent) {}
+
+ThreadTableWidget::ThreadTableWidget(int rows, int columns, QWidget *parent)
+    : ThreadSafe<SortTableWidget>(rows, columns, parent)
+{
+}
+
+int ThreadTableWidget::rowCount() const
+{
+    auto *self = const_cast<ThreadTableWidget *>(this);
+    return ThreadWidgetCall::read<int>(self, [self]() { return self->QTableWidget::rowCount(); }, -1);
+}
+
+QTableWidgetItem *ThreadTableWidget::item(int row, int column) const
+{
+    auto *self = const_cast<ThreadTableWidget *>(this);
+    return ThreadWidgetCall::read<QTableWidgetItem *>(
+        self, [self, row, column]() { return self->QTableWidget::item(row, column); }, nullptr);
+}
+
+void ThreadTableWidget::insertRow(int row)
+{
+    // No settling pause: a job inserts many rows quickly, and the reads wait
+    // for the inserts themselves.
+    apply([this, row]() { QTableWidget::insertRow(row); });
+}
+
+void ThreadTableWidget::setItem(int row, int column, QTableWidgetItem *item)
+{
+    if (ThreadWidgetCall::onOwnThread(this)) {
+        placeItem(row, column, item);
+        return;
+    }
+    auto pending = std::make_shared<PendingItem>(item);
+    apply([this, row, column, pending]() { placeItem(row, column, pending->take()); });
+}
+
+void ThreadTableWidget::placeItem(int row, int column, QTableWidgetItem *item)
+{
+    // The table ignores a cell outside it without taking the item.
+    if (item && (row < 0 || column < 0 || row >= QTableWidget::rowCount() || column >= columnCount())) {
+        delete item;
+        return;
+    }
+    QTableWidget::setItem(row, column, item);
+}
+
+void ThreadTableWidget::setRowCount(int rows)
+{
+    apply([this, rows]() { QTableWidget::setRowCount(rows); }, true);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "sorttablewidget.h"
+#include "threadsafe.h"
+
+// A program list table whose row and item operations may be called from a
+// job. Called on the table's thread they are the table's own; from any other
+// thread the setters are queued to the table's thread in call order, and the
+// reads wait for the table's thread to answer after every call queued before
+// them, so a job sees the rows it has just inserted.
+class ThreadTableWidget : public ThreadSafe<SortTableWidget>
+{
+    Q_OBJECT
+
+public:
+    explicit ThreadTableWidget(QWidget *parent = nullptr);
+    ThreadTableWidget(int rows, int columns, QWidget *parent = nullptr);
+
+    // -1 when a job is asked to stop before the table answered.
+    int rowCount() const;
+    // The item at the cell, null when there is none.
+    QTableWidgetItem *item(int row, int column) const;
+
+    void insertRow(int row);
+    // The table takes the item; one whose table is gone before the queued
+    // call runs, or whose cell is outside the table, is deleted.
+    void setItem(int row, int column, QTableWidgetItem *item);
+    void setRowCount(int rows);
+
+private:
+    void placeItem(int row, int column, QTableWidgetItem *item);
+};

@@ -1,0 +1,157 @@
+#include "commandtexts.h"
+
+#include "queryhelpers.h"
+#include "threadtablewidget.h"
+
+#include <QTableWidgetItem>
+
+namespace {
+
+// The texts of one row, preset as a command without any lookup shows.
+struct RowTexts
+{
+    RowTexts(quint8 subnetId, quint8 deviceId)
+        : subnet(QString::number(subnetId)), device(QString::number(deviceId))
+    {
+    }
+    QString type = QStringLiteral("Invalid Switch");
+    QString subnet;
+    QString device;
+    QString p[4] = {QStringLiteral("N/A"), QStringLiteral("N/A"), QStringLiteral("N/A"), QStringLiteral("N/A")};
+};
+
+// The tbl_fnt_type row of policy and value (and flag, when given); false
+// without one.
+bool findTypeRow(int policy, int value, int flag, int *index, QString *name)
+{
+    QString sql = QStringLiteral("select [index],item from tbl_fnt_type where policy=? and value=?");
+    QVariantList values = {policy, value};
+    if (flag >= 0) {
+        sql += QStringLiteral(" and flag=?");
+        values << flag;
+    }
+    if (!queryExists(sql, values))
+        return false;
+    if (index)
+        *index = queryInt(sql, QStringLiteral("index"), values);
+    queryString(sql, QStringLiteral("item"), *name, values);
+    return true;
+}
+
+void generalTexts(quint8 type, quint8 subnet, quint8 device, quint8 p1, quint8 p2, quint8 p3, quint8 p4,
+                  RowTexts *texts)
+{
+    // Only the scene and the single channel have a broadcast form, to 255.
+    const int broadcast = ((type == 0x55 || type == 0x59) && p1 == 0xFF) ? 1 : 0;
+    int kind = 0;
+    if (!findTypeRow(1, type, broadcast, &kind, &texts->type))
+        kind = 0;
+    policy1ParamTexts(kind, subnet, device, p1, p2, p3, p4, &texts->subnet, &texts->device, &texts->p[0],
+                      &texts->p[1], &texts->p[2], &texts->p[3]);
+}
+
+void inputTexts(int deviceType, EasyCommand command, RowTexts *texts)
+{
+    command.type = policy2DisplayType(deviceType, command.type, command.prm1);
+    findTypeRow(2, command.type, -1, nullptr, &texts->type);
+    policy2Param1Text(command, &texts->p[0]);
+    policy2Param2Text(command, &texts->p[1]);
+    policy2Param34Texts(command, &texts->p[2], &texts->p[3]);
+}
+
+void sensorTexts(quint8 type, quint8 p1, quint8 p2, quint8 p3, quint8 p4, RowTexts *texts)
+{
+    findTypeRow(3, type, -1, nullptr, &texts->type);
+    policy3Param1Text(p1, type, &texts->p[0]);
+    policy3Param2Text(p1, p2, type, &texts->p[1]);
+    policy3Param34Texts(p1, p2, p3, p4, type, &texts->p[2], &texts->p[3]);
+}
+
+// Appends the row at the end of the table; from a job the row count is read
+// after the rows appended before, so rows keep their order.
+void appendRow(ThreadTableWidget *table, const QString &number, const RowTexts &texts)
+{
+    const int row = table->rowCount();
+    if (row < 0)
+        return; // the job was asked to stop before the table answered
+    table->insertRow(row);
+    const QString cells[8] = {number, texts.type, texts.subnet, texts.device,
+                              texts.p[0], texts.p[1], texts.p[2], texts.p[3]};
+    for (int column = 0; column < 8; ++column)
+        table->setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+void assign(QString *out, const QString &text)
+{
+    if (out)
+        *out = text;
+}
+
+} // namespace
+
+quint8 policy2DisplayType(int deviceType, quint8 type, quint8 p1)
+{
+    const bool toAll = p1 == 0xFF;
+    switch (deviceType) {
+    case 118: case 133: case 1108: case 3049:
+        // These devices keep the scene command under type 0.
+        if (type == 0)
+            return toAll ? 5 : 3;
+        if (type == 3)
+            return 0;
+        break;
+    default:
+        if (type == 3)
+            return toAll ? 5 : 3;
+        break;
+    }
+    if (type == 4)
+        return toAll ? 6 : 4;
+    return type;
+}
+
+void appendCommandRow(ThreadTableWidget *table, const uchar *record, int numberOffset, bool useLabel,
+                      const QString &label)
+{
+    if (!table || !record)
+        return;
+    RowTexts texts(record[2], record[3]);
+    generalTexts(record[1], record[2], record[3], record[4], record[5], record[6], record[7], &texts);
+    appendRow(table, useLabel ? label : QString::number(record[0] + numberOffset), texts);
+}
+
+void appendCommandRowPolicy3(ThreadTableWidget *table, const uchar *record, int numberOffset)
+{
+    if (!table || !record)
+        return;
+    RowTexts texts(record[1], record[2]);
+    sensorTexts(record[7], record[3], record[4], record[5], record[6], &texts);
+    appendRow(table, QString::number(record[0] + numberOffset), texts);
+}
+
+void easyCommandTexts(int policy, int deviceType, EasyCommand command, QString *typeText, QString *subnetText,
+                      QString *deviceText, QString *p1Text, QString *p2Text, QString *p3Text, QString *p4Text)
+{
+    if (policy < 1 || policy > 3)
+        return;
+    RowTexts texts(command.subnetId, command.deviceId);
+    switch (policy) {
+    case 1:
+        generalTexts(command.type, command.subnetId, command.deviceId, command.prm1, command.prm2, command.prm3,
+                     command.prm4, &texts);
+        break;
+    case 2:
+        inputTexts(deviceType, command, &texts);
+        break;
+    case 3:
+        sensorTexts(command.type, command.prm1, command.prm2, command.prm3, command.prm4, &texts);
+        break;
+    }
+    assign(typeText, texts.type);
+    assign(subnetText, texts.subnet);
+    assign(deviceText, texts.device);
+    assign(p1Text, texts.p[0]);
+    assign(p2Text, texts.p[1]);
+    assign(p3Text, texts.p[2]);
+    assign(p4Text, texts.p[3]);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "easycommand.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class ThreadTableWidget;
+
+// The readable texts of one command: its type name, target and the four
+// parameters. Command types are numbered three ways (the policy column of
+// tbl_fnt_type): policy 1 is the general numbering, policy 2 that of digital
+// inputs, motion sensors, the logic diagram and the security module, policy 3
+// that of the sensor-function editor and the older IR and logic pages. Names
+// come from tbl_fnt_type, tbl_fnt_prm1, tbl_comp2_item and tbl_comp3_item of
+// the working database; a value without a row keeps "Invalid Switch" or "N/A".
+
+// Appends one row of eight cells (number, type, subnet, device, p1..p4) for an
+// 8-byte record (number, type, subnet, device, p1..p4) of policy 1. The number
+// cell shows label when useLabel is set, else record[0] + numberOffset. Safe
+// to call from a job: the row lands after every row appended before it.
+void appendCommandRow(ThreadTableWidget *table, const uchar *record, int numberOffset, bool useLabel,
+                      const QString &label);
+
+// The same for the older record layout (number, subnet, device, p1..p4, type)
+// whose types use policy 3.
+void appendCommandRowPolicy3(ThreadTableWidget *table, const uchar *record, int numberOffset);
+
+// Overwrites the seven texts of command in the numbering of policy (1, 2 or
+// 3; any other value writes nothing). deviceType is the 16-bit type of the
+// device whose table is edited; policy 2 stores some commands differently on
+// a few device types.
+void easyCommandTexts(int policy, int deviceType, EasyCommand command, QString *typeText, QString *subnetText,
+                      QString *deviceText, QString *p1Text, QString *p2Text, QString *p3Text, QString *p4Text);
+
+// Policy 1: rewrites the texts that the command kind (the index of its
+// tbl_fnt_type row) gives; the caller presets them. A kind outside 0..18
+// changes nothing.
+void policy1ParamTexts(int kind, quint8 subnet, quint8 device, quint8 p1, quint8 p2, quint8 p3, quint8 p4,
+                       QString *subnetText, QString *deviceText, QString *p1Text, QString *p2Text, QString *p3Text,
+                       QString *p4Text);
+
+// Policy 2: command.type holds the kind (the type after the policy-2
+// remapping); each writes only its own texts.
+void policy2Param1Text(EasyCommand command, QString *p1Text);
+void policy2Param2Text(EasyCommand command, QString *p2Text);
+void policy2Param34Texts(EasyCommand command, QString *p3Text, QString *p4Text);
+
+// Policy 3: the kind is the type value.
+void policy3Param1Text(quint8 p1, quint8 kind, QString *p1Text);
+void policy3Param2Text(quint8 p1, quint8 p2, quint8 kind, QString *p2Text);
+void policy3Param34Texts(quint8 p1, quint8 p2, quint8 p3, quint8 p4, quint8 kind, QString *p3Text,
+                         QString *p4Text);
+
+// The policy-2 type under which a device of deviceType stores command type
+// (a scene to area 255 is the broadcast scene, a channel 255 the broadcast
+// channel; four device types keep the scene command under type 0).
+quint8 policy2DisplayType(int deviceType, quint8 type, quint8 p1);

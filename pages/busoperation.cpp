@@ -1,0 +1,61 @@
+#include "busoperation.h"
+
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "globals.h"
+
+QString BusOperation::timeoutText() const
+{
+    return timeoutOverride.isEmpty() ? name + QStringLiteral(" (Time Out)!") : timeoutOverride;
+}
+
+QString BusOperation::failedText() const
+{
+    return failedOverride.isEmpty() ? QStringLiteral("Failed To ") + name + QStringLiteral("!") : failedOverride;
+}
+
+BusReply::BusReply(State state, QByteArray content)
+    : replyState(state)
+    , bytes(std::move(content))
+{
+}
+
+bool BusReply::need(int length)
+{
+    if (replyState == Ok && bytes.size() < length)
+        replyState = TooShort;
+    return replyState == Ok;
+}
+
+QString BusReply::message(const BusOperation &operation) const
+{
+    switch (replyState) {
+    case NoReply: return operation.timeoutText();
+    case Refused:
+    case TooShort: return operation.failedText();
+    default: return QString();
+    }
+}
+
+BusReply callDevice(const BusOperation &operation, int subnet, int device, const QByteArray &data)
+{
+    const QByteArray content = operation.subCommand + data;
+    const bool answered = busSocket.sendAndWait(uchar(11 + content.size()), operation.code, uchar(subnet),
+                                                uchar(device), reinterpret_cast<const uchar *>(content.constData()),
+                                                uint(content.size()), uint(operation.echoLength), operation.tries,
+                                                operation.waitMs, operation.checkFlags);
+    if (!answered)
+        return BusReply(BroadcastSocket::stopRequested() ? BusReply::Cancelled : BusReply::NoReply);
+    QByteArray reply = busSocket.replyContent();
+    if (reply.size() < operation.echoLength)
+        return BusReply(BusReply::TooShort);
+    reply.remove(0, operation.echoLength);
+    if (operation.statusOffset >= 0) {
+        if (reply.size() <= operation.statusOffset)
+            return BusReply(BusReply::TooShort);
+        if (uchar(reply.at(operation.statusOffset)) != Bus::replyOk)
+            return BusReply(BusReply::Refused, reply);
+        reply.remove(operation.statusOffset, 1);
+    }
+    return BusReply(BusReply::Ok, reply);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// One request/reply operation of a device family, described once: its code,
+// the sub-command bytes that lead its content (and that the reply echoes), where
+// the status byte is, and how long to try. The user messages are built from its
+// name; an odd text is kept beside it.
+struct BusOperation
+{
+    QString name;                 // "Get Firmware Version", "Save Manual Programming", ...
+    quint16 code = 0;
+    QByteArray subCommand;        // sent first; the reply repeats echoLength of them
+    int echoLength = 0;
+    int statusOffset = -1;        // index of the status byte in the reply after the echo; -1: none
+    int tries = 3;
+    int waitMs = 2000;
+    int checkFlags = -1;
+    QString timeoutOverride;      // when the device family words it differently
+    QString failedOverride;
+
+    QString timeoutText() const;  // "<name> (Time Out)!"
+    QString failedText() const;   // "Failed To <name>!"
+};
+
+// What came back: the state, and the content after the echo and status byte,
+// copied out of the bus object at once.
+class BusReply
+{
+public:
+    enum State { Ok, NoReply, Refused, TooShort, Cancelled };
+
+    BusReply() = default;
+    BusReply(State state, QByteArray content = QByteArray());
+
+    State state() const { return replyState; }
+    bool ok() const { return replyState == Ok; }
+    const QByteArray &content() const { return bytes; }
+    // A field past the bytes that arrived is a failed read, never stale bytes.
+    bool need(int length);
+    int byte(int index) const { return index >= 0 && index < bytes.size() ? uchar(bytes.at(index)) : -1; }
+
+    // The message for a failure (nothing for success or a cancelled job).
+    QString message(const BusOperation &operation) const;
+
+private:
+    State replyState = NoReply;
+    QByteArray bytes;
+};
+
+// Sends operation to subnet/device with data after the sub-command and waits
+// for the reply (worker thread).
+BusReply callDevice(const BusOperation &operation, int subnet, int device, const QByteArray &data = QByteArray());

@@ -1,0 +1,129 @@
+// The table operations a job may call: order, reads after inserts, items of
+// a table that is gone, and reads that must not hang a stopping job.
+#include "testenv.h"
+#include "threadtablewidget.h"
+
+#include <QSemaphore>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+// Tells when the table (or anyone) deleted it.
+class TrackedItem : public QTableWidgetItem
+{
+public:
+    TrackedItem(const QString &text, bool *deleted) : QTableWidgetItem(text), deleted(deleted) {}
+    ~TrackedItem() override { *deleted = true; }
+
+private:
+    bool *deleted;
+};
+
+} // namespace
+
+class TestThreadTableWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onOwnThreadAtOnce()
+    {
+        ThreadTableWidget table(0, 2);
+        table.insertRow(0);
+        QCOMPARE(table.rowCount(), 1);
+        table.setItem(0, 1, new QTableWidgetItem(QStringLiteral("x")));
+        QCOMPARE(table.item(0, 1)->text(), QStringLiteral("x"));
+        table.setRowCount(3);
+        QCOMPARE(table.rowCount(), 3);
+    }
+
+    void jobSeesItsOwnInserts()
+    {
+        ThreadTableWidget table(0, 2);
+        int afterInserts = 0;
+        int again = 0;
+        QString cell;
+        int afterClear = -1;
+        QVERIFY(TestEnv::runJob([&]() {
+            for (int i = 0; i < 3; ++i)
+                table.insertRow(0);
+            afterInserts = table.rowCount();
+            again = table.rowCount();
+            table.setItem(2, 1, new QTableWidgetItem(QStringLiteral("last")));
+            QTableWidgetItem *item = table.item(2, 1);
+            cell = item ? item->text() : QString();
+            table.insertRow(0);
+            table.setRowCount(0);
+            afterClear = table.rowCount();
+            return true;
+        }));
+        QCOMPARE(afterInserts, 3);
+        QCOMPARE(again, 3);
+        QCOMPARE(cell, QStringLiteral("last"));
+        QCOMPARE(afterClear, 0);
+    }
+
+    // Items are set in call order: the last one set for a cell wins.
+    void setItemsKeepOrder()
+    {
+        ThreadTableWidget table(1, 1);
+        QVERIFY(TestEnv::runJob([&]() {
+            for (int i = 0; i < 50; ++i)
+                table.setItem(0, 0, new QTableWidgetItem(QString::number(i)));
+            return true;
+        }));
+        QCoreApplication::processEvents();
+        QCOMPARE(table.QTableWidget::item(0, 0)->text(), QStringLiteral("49"));
+    }
+
+    void itemForAGoneTableIsDeleted()
+    {
+        auto *table = new ThreadTableWidget(1, 1);
+        bool deleted = false;
+        QThread *job = QThread::create([&]() { table->setItem(0, 0, new TrackedItem(QStringLiteral("x"), &deleted)); });
+        job->start();
+        QVERIFY(job->wait(10000)); // the queued call has not run: this thread spun no events
+        delete job;
+        delete table;
+        QCoreApplication::processEvents();
+        QVERIFY(deleted);
+    }
+
+    void itemOutsideTheTableIsDeleted()
+    {
+        ThreadTableWidget table(1, 1);
+        bool deleted = false;
+        table.setItem(5, 0, new TrackedItem(QStringLiteral("x"), &deleted));
+        QVERIFY(deleted);
+        deleted = false;
+        QVERIFY(TestEnv::runJob([&]() {
+            table.setItem(0, 3, new TrackedItem(QStringLiteral("y"), &deleted));
+            return true;
+        }));
+        QCoreApplication::processEvents();
+        QVERIFY(deleted);
+    }
+
+    // A job asked to stop gets no answer while the GUI thread waits for it,
+    // and must not hang there.
+    void readOfAStoppingJobDoesNotHang()
+    {
+        ThreadTableWidget table(2, 1);
+        QSemaphore go;
+        int seen = 0;
+        QThread *job = QThread::create([&]() {
+            go.acquire();
+            seen = table.rowCount();
+        });
+        job->start();
+        job->requestInterruption();
+        go.release();
+        QVERIFY(job->wait(30000)); // blocks this thread, as a page's stop does
+        delete job;
+        QCOMPARE(seen, -1);
+    }
+};
+
+QTEST_MAIN(TestThreadTableWidget)
+#include "tst_threadtablewidget.moc"

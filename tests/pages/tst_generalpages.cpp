@@ -1,0 +1,400 @@
+// The General pages end to end against the simulated device: one table of
+// cases over the family's page classes, then the saves and their guards.
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "dnsunlockpassworddlg.h"
+#include "generaltemplates.h"
+#include "globals.h"
+#include "settings.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+using B = SimDevice::Behaviour;
+
+// Gives test access to the page's widgets.
+template<typename Page>
+class Probe : public Page
+{
+public:
+    using Page::Page;
+    using GeneralPage::addressSave;
+    using GeneralPage::commentField;
+    using GeneralPage::commentSave;
+    using GeneralPage::deviceCombo;
+    using GeneralPage::firmwareValue;
+    using GeneralPage::macField;
+    using GeneralPage::manualProgrammingEnable;
+    using GeneralPage::manualProgrammingSave;
+    using GeneralPage::modelValue;
+    using GeneralPage::newDeviceField;
+    using GeneralPage::newSubnetField;
+    using GeneralPage::subnetValue;
+};
+
+struct PageUnderTest
+{
+    std::unique_ptr<GeneralPage> page;
+    std::function<ThreadLineEdit *()> comment, mac, newSubnet, newDevice;
+    std::function<QPushButton *()> commentSave, addressSave, manualSave;
+    std::function<ThreadCheckBox *()> manual;
+    std::function<ThreadLabel *()> firmware, subnet;
+    std::function<ThreadComboBox *()> combo;
+};
+
+template<typename Page>
+PageUnderTest make()
+{
+    auto *probe = new Probe<Page>();
+    PageUnderTest t;
+    t.page.reset(probe);
+    t.comment = [probe] { return probe->commentField; };
+    t.mac = [probe] { return probe->macField; };
+    t.newSubnet = [probe] { return probe->newSubnetField; };
+    t.newDevice = [probe] { return probe->newDeviceField; };
+    t.commentSave = [probe] { return probe->commentSave; };
+    t.addressSave = [probe] { return probe->addressSave; };
+    t.manualSave = [probe] { return probe->manualProgrammingSave; };
+    t.manual = [probe] { return probe->manualProgrammingEnable; };
+    t.firmware = [probe] { return probe->firmwareValue; };
+    t.subnet = [probe] { return probe->subnetValue; };
+    t.combo = [probe] { return probe->deviceCombo; };
+    return t;
+}
+
+PageUnderTest makePage(const QString &name)
+{
+    return name == QLatin1String("GeneralTemplate1") ? make<GeneralTemplate1>() : make<GeneralTemplate0>();
+}
+
+bool waitIdle(MyDialog *page)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (page->isThreadRunning() && clock.elapsed() < 60000)
+        QTest::qWait(5);
+    QCoreApplication::processEvents();
+    return !page->isThreadRunning();
+}
+
+QStringList messages(const QSignalSpy &spy)
+{
+    QStringList texts;
+    for (const QList<QVariant> &args : spy)
+        texts << args.at(0).toString();
+    return texts;
+}
+
+} // namespace
+
+class TestGeneralPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        const QString home = TestEnv::isolate();
+        qRegisterMetaType<InfoAudioType>("InfoAudioType");
+        buildGlobalPalettes();
+        workDatabase.setDatabaseName(home + QStringLiteral("/kez.db3"));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create table tbl_online(id integer primary key,status integer,subnet_id integer,dev_id integer,"
+            "type integer,info nvarchar,model nvarchar,remark nvarchar,desc nvarchar)")));
+    }
+
+    void init()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_online")));
+        for (const char *row : {"1-2-Hall", "1-7-Stairs"}) {
+            QVERIFY(workDatabase.execDML(
+                QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info) values(1,?,?,600,?)"),
+                {1, QString::fromLatin1(row).section('-', 1, 1).toInt(), QString::fromLatin1(row)}));
+        }
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
+        device->setReply(0xEFFD, QByteArray("HDL V2.05"));
+        device->setReply(0x000E, QByteArray("Hall"));
+        device->setReply(0xF003, QByteArray::fromHex("0102030405060708"));
+        device->setReply(0x0280, QByteArray(1, '\0'));
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // Job 1 over every page of the family: the order of the reads and where a
+    // silent device stops them.
+    void readJob_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("silent");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QList<int>>("asked");
+        const QList<int> common{0xEFFD, 0x000E, 0xF003};
+        for (const char *page : {"GeneralTemplate0", "GeneralTemplate1"}) {
+            const bool manual = QByteArray(page) == "GeneralTemplate1";
+            QList<int> all = common;
+            if (manual)
+                all << 0x0280;
+            QTest::addRow("%s all answer", page) << page << 0 << QStringList() << all;
+            QTest::addRow("%s no firmware", page) << page << 0xEFFD << QStringList{"Get Firmware Version (Time Out)!"}
+                                                 << QList<int>{0xEFFD};
+            QTest::addRow("%s no comment", page) << page << 0x000E << QStringList{"Get Comment (Time Out)!"}
+                                                << QList<int>{0xEFFD, 0x000E};
+            QTest::addRow("%s no MAC", page) << page << 0xF003 << QStringList{"Get MAC (Time Out)!"} << common;
+            if (manual)
+                QTest::addRow("%s no manual programming", page)
+                    << page << 0x0280 << QStringList{"Get Manual Programming (Time Out)!"} << all;
+        }
+    }
+
+    void readJob()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, silent);
+        QFETCH(QStringList, expected);
+        QFETCH(QList<int>, asked);
+        if (silent)
+            device->setBehaviour(quint16(silent), B::Silent);
+        PageUnderTest t = makePage(page);
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        QSignalSpy version(t.page.get(), &MyDialog::tabWidgetChanged);
+        t.page->updateDeviceList();
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), expected);
+        for (int operation : {0xEFFD, 0x000E, 0xF003, 0x0280})
+            QCOMPARE(device->requestCount(quint16(operation)) > 0, asked.contains(operation));
+        QCOMPARE(version.size(), silent == 0xEFFD ? 0 : 1);
+        QCOMPARE(t.subnet()->text(), QStringLiteral("1"));
+        if (silent != 0xEFFD)
+            QCOMPARE(t.firmware()->text(), QStringLiteral("HDL V2.05"));
+        QCOMPARE(t.comment()->text(), asked.contains(0x000E) && silent != 0x000E ? QStringLiteral("Hall") : QString());
+        QCOMPARE(t.mac()->text().isEmpty(), !(asked.contains(0xF003) && silent != 0xF003));
+        QCOMPARE(t.combo()->count(), 2);
+        QCOMPARE(t.combo()->currentText(), QStringLiteral("1-2-Hall"));
+        if (t.manual() && silent == 0)
+            QVERIFY(t.manual()->isChecked());
+    }
+
+    void commentSave_data()
+    {
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("accepted") << int(B::Answer) << "Success!";
+        QTest::newRow("refused") << int(B::Refuse) << "Save Comment (Time Out)!";
+    }
+
+    void commentSave()
+    {
+        QFETCH(int, behaviour);
+        QFETCH(QString, message);
+        device->setBehaviour(0x0010, B(behaviour));
+        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        // Twenty characters whose UTF-8 is longer than 20 bytes go out cut at a character boundary.
+        t.comment()->setText(QString(19, QLatin1Char('a')) + QString::fromUtf8("é"));
+        t.commentSave()->click();
+        QVERIFY(!t.commentSave()->isEnabled());
+        QVERIFY(waitIdle(t.page.get()));
+        QVERIFY(t.commentSave()->isEnabled());
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(device->requests().last().mid(25, 20), QByteArray(19, 'a') + QByteArray(1, '\0'));
+    }
+
+    void addressGuards_data()
+    {
+        QTest::addColumn<QString>("subnet");
+        QTest::addColumn<QString>("deviceId");
+        QTest::addColumn<bool>("readFirst");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << "" << true << "Please input subnet id and device id!";
+        QTest::newRow("broadcast ID") << "255" << "3" << true << "Please input a valid range value!";
+        QTest::newRow("zero") << "1" << "0" << true << "Please input a valid range value!";
+        QTest::newRow("MAC never read") << "1" << "3" << false
+                                        << "Data have not been read yet,it can not be modified,Please read again!";
+    }
+
+    void addressGuards()
+    {
+        QFETCH(QString, subnet);
+        QFETCH(QString, deviceId);
+        QFETCH(bool, readFirst);
+        QFETCH(QString, message);
+        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        if (readFirst) {
+            t.page->refresh();
+            QVERIFY(waitIdle(t.page.get()));
+        }
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.newSubnet()->setText(subnet);
+        t.newDevice()->setText(deviceId);
+        t.addressSave()->click();
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(device->requestCount(0xF005), 0);
+    }
+
+    void addressChange()
+    {
+        device->setReplySource(0xF005, 3, 4);
+        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        QSignalSpy moved(t.page.get(), &MyDialog::deviceChanged);
+        t.newSubnet()->setText(QStringLiteral("3"));
+        t.newDevice()->setText(QStringLiteral("4"));
+        t.addressSave()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(device->requests().last().mid(25, 10).toHex(), QByteArray("01020304050607080304"));
+        QCOMPARE(t.page->subnetId, 3);
+        QCOMPARE(t.page->deviceId, 4);
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(moved.first().at(0).toString(), QStringLiteral("3-4-MD0602"));
+    }
+
+    void newAddressFieldsCorrectThemselves()
+    {
+        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
+        t.page->show();
+        t.newSubnet()->setText(QStringLiteral("300"));
+        QCOMPARE(t.newSubnet()->text(), QStringLiteral("255"));
+        t.newDevice()->setFocus();
+        t.newDevice()->clear();
+        QMetaObject::invokeMethod(t.newDevice(), "editingFinished");
+        QCOMPARE(t.newDevice()->text(), QStringLiteral("0"));
+    }
+
+    void manualProgrammingSave_data()
+    {
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<bool>("enable");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("enable") << int(B::Answer) << true << "Success!";
+        QTest::newRow("disable") << int(B::Answer) << false << "Success!";
+        QTest::newRow("refused") << int(B::Refuse) << true << "Failed To Save Manual Programming!";
+    }
+
+    void manualProgrammingSave()
+    {
+        QFETCH(int, behaviour);
+        QFETCH(bool, enable);
+        QFETCH(QString, message);
+        device->setBehaviour(0x0282, B(behaviour));
+        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate1"));
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        // Before a read the setting is unknown, so it is not written.
+        t.manualSave()->click();
+        QCOMPARE(messages(said),
+                 QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+        said.clear();
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        t.manual()->setChecked(enable);
+        t.manualSave()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        const QByteArray sent = device->requests().last();
+        QCOMPARE(sent.mid(21, 2).toHex(), QByteArray("0282"));
+        QCOMPARE(uchar(sent.at(25)), uchar(enable ? 0 : 1));
+    }
+
+    void switchingDeviceDuringAJobKeepsItsDevice()
+    {
+        device->setReplyDelay(300);
+        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        t.page->updateDeviceList();
+        t.page->refresh();
+        QTRY_VERIFY(device->requestCount(0xEFFD) == 1);
+        t.combo()->QComboBox::setCurrentIndex(1);
+        QVERIFY(waitIdle(t.page.get()));
+        for (const QByteArray &request : device->requests())
+            QCOMPARE(int(uchar(request.at(24))), 2);
+        QCOMPARE(t.page->deviceId, 2);
+    }
+
+    void unlockPassword_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("right") << "Qwv70863" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("other case") << "qwv70863" << false;
+        QTest::newRow("trailing blank") << "Qwv70863 " << false;
+    }
+
+    void unlockPassword()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        DNSUnlockPasswordDlg dialog;
+        dialog.show();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.passwordField()->setText(typed);
+        dialog.pushButtonOk_clicked();
+        QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+        QCOMPARE(messages(said), accepted ? QStringList() : QStringList{"The password error!"});
+    }
+
+    void unlockPasswordFromTheSettings()
+    {
+        writeIniSetting(QStringLiteral("security"), QStringLiteral("dnsUnlockPassword"), QStringLiteral("Other123"));
+        QVERIFY(DNSUnlockPasswordDlg::isAccessPassword(QStringLiteral("Other123")));
+        QVERIFY(!DNSUnlockPasswordDlg::isAccessPassword(QStringLiteral("Qwv70863")));
+        // The clear text is gone from the settings file.
+        QString stored;
+        readIniSetting(QStringLiteral("security"), QStringLiteral("dnsUnlockPassword"), stored);
+        QVERIFY(stored.startsWith(QStringLiteral("$argon2")));
+        QVERIFY(DNSUnlockPasswordDlg::isAccessPassword(QStringLiteral("Other123")));
+        writeIniSetting(QStringLiteral("security"), QStringLiteral("dnsUnlockPassword"), QString());
+    }
+
+    void screenshot()
+    {
+        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate1"));
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->resize(1000, 600);
+        t.page->show();
+        t.page->updateDeviceList();
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        // Kept beside the build for a person to look at.
+        const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
+        QDir().mkpath(folder);
+        const QString path = QDir(folder).absoluteFilePath(QStringLiteral("general-page.png"));
+        QVERIFY(t.page->grab().save(path));
+        qInfo("General page screenshot: %s", qPrintable(path));
+    }
+};
+
+QTEST_MAIN(TestGeneralPages)
+#include "tst_generalpages.moc"
