@@ -1,0 +1,264 @@
+// The page base: one job at a time in the whole program, messages, the device
+// combo helpers and the scaled fixed size.
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "devicepage.h"
+#include "globals.h"
+#include "qtmaterialsnackbar.h"
+#include "simdevice.h"
+#include "testenv.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+// A page whose job 5 waits long on a silent device and job 6 asks once.
+class WaitingPage : public DevicePage
+{
+public:
+    explicit WaitingPage(QWidget *parent = nullptr)
+        : DevicePage(parent)
+        , button(new QPushButton(QStringLiteral("Go"), this))
+    {
+        addJob(5, [this] {
+            ++runs;
+            if (!busSocket.sendAndWait(11, 0x1234, 1, 2, nullptr, 0, 0, 1, 300000, -1))
+                report(QStringLiteral("Wait (Time Out)!"));
+        });
+        addJob(6, [this] {
+            ++runs;
+            report(QStringLiteral("Done"), InfoSuccess);
+        });
+        setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("M"), QString());
+    }
+    QPushButton *button;
+    QAtomicInt runs = 0;
+};
+
+bool waitIdle(MyDialog *page)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (page->isThreadRunning() && clock.elapsed() < 30000)
+        QTest::qWait(5);
+    QCoreApplication::processEvents();
+    return !page->isThreadRunning();
+}
+
+} // namespace
+
+class TestMyDialog : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        const QString home = TestEnv::isolate();
+        qRegisterMetaType<InfoAudioType>("InfoAudioType");
+        workDatabase.setDatabaseName(home + QStringLiteral("/kez.db3"));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create table tbl_online(id integer primary key,status integer,subnet_id integer,dev_id integer,"
+            "type integer,info nvarchar,model nvarchar,remark nvarchar,desc nvarchar)")));
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
+        device->setBehaviour(0x1234, SimDevice::Behaviour::Silent);
+    }
+
+    void secondPressIsIgnored()
+    {
+        WaitingPage page;
+        page.show();
+        QVERIFY(page.startJob(5));
+        QVERIFY(!page.startJob(5));
+        QVERIFY(!page.button->isEnabled());
+        QTRY_COMPARE(device->requestCount(0x1234), 1);
+        page.threadStop();
+        device->clearRequests();
+        QVERIFY(!page.isThreadRunning());
+        QCOMPARE(int(page.runs), 1);
+    }
+
+    void startingAJobCancelsTheRunningOne()
+    {
+        WaitingPage first;
+        WaitingPage second;
+        first.show();
+        second.show();
+        QSignalSpy firstSaid(&first, &MyDialog::signalsMessage);
+        QSignalSpy secondSaid(&second, &MyDialog::signalsMessage);
+        QVERIFY(first.startJob(5));
+        QTRY_COMPARE(device->requestCount(0x1234), 1);
+        // Joins the waiting job before its own starts; the cancelled one says nothing.
+        QVERIFY(second.startJob(6));
+        QVERIFY(!first.isThreadRunning());
+        QCOMPARE(first.job, 0);
+        QVERIFY(first.button->isEnabled());
+        QVERIFY(waitIdle(&second));
+        QTest::qWait(50);
+        QCOMPARE(firstSaid.size(), 0);
+        QCOMPARE(secondSaid.size(), 1);
+        QVERIFY(second.button->isEnabled());
+        QCOMPARE(second.job, 0);
+        device->clearRequests();
+    }
+
+    void destroyingAPageJoinsItsJob()
+    {
+        auto *page = new WaitingPage;
+        QVERIFY(page->startJob(5));
+        QTRY_COMPARE(device->requestCount(0x1234), 1);
+        delete page;
+        QVERIFY(!workThread.isRunning());
+        device->clearRequests();
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("dismissOnClick");
+        QTest::newRow("failure") << int(InfoFailure) << 2000 << QColor(Qt::red) << true;
+        QTest::newRow("success") << int(InfoSuccess) << 500 << QColor(Qt::green) << true;
+        QTest::newRow("tip") << int(InfoTip) << 1000 << QColor(Qt::yellow) << false;
+        QTest::newRow("other kinds are tips") << 7 << 1000 << QColor(Qt::yellow) << false;
+    }
+
+    void messages()
+    {
+        QFETCH(int, type);
+        QFETCH(int, duration);
+        QFETCH(QColor, background);
+        QFETCH(bool, dismissOnClick);
+        MyDialog page;
+        page.show();
+        page.slotsMessage(QStringLiteral("hello"), InfoAudioType(type));
+        QtMaterialSnackbar *bar = page.messageBar();
+        QCOMPARE(bar->autoHideDuration(), duration);
+        QCOMPARE(bar->backgroundColor(), background);
+        QCOMPARE(bar->textColor(), QColor(Qt::black));
+        QCOMPARE(bar->clickToDismissMode(), dismissOnClick);
+        QVERIFY(bar->currentMessage() == QLatin1String("hello") || bar->pendingCount() == 1);
+    }
+
+    void aHiddenPageShowsNothing()
+    {
+        MyDialog page;
+        page.slotsMessage(QStringLiteral("hidden"), InfoFailure);
+        QCOMPARE(page.messageBar()->pendingCount(), 0);
+        QVERIFY(page.messageBar()->currentMessage().isEmpty());
+        // Emitted with the text alone, a message is a failure.
+        page.show();
+        emit page.signalsMessage(QStringLiteral("text alone"));
+        QCOMPARE(page.messageBar()->autoHideDuration(), 2000);
+    }
+
+    void deviceCombo_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("subnet");
+        QTest::addColumn<int>("deviceId");
+        QTest::newRow("no device of the type") << 999 << "9-9-Old" << QStringList() << "" << 5 << 6;
+        QTest::newRow("own entry selected") << 600 << "1-7-Stairs" << QStringList{"1-2-Hall", "1-7-Stairs", "3-1-Attic"}
+                                            << "1-7-Stairs" << 1 << 7;
+        QTest::newRow("own entry missing") << 600 << "2-9-Gone" << QStringList{"1-2-Hall", "1-7-Stairs", "3-1-Attic"}
+                                           << "" << 2 << 9;
+    }
+
+    void deviceCombo()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, info);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, current);
+        QFETCH(int, subnet);
+        QFETCH(int, deviceId);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_online")));
+        // Inserted out of order: the combo lists them by address.
+        for (const char *row : {"3-1-Attic", "1-7-Stairs", "1-2-Hall"}) {
+            const QStringList parts = QString::fromLatin1(row).split('-');
+            QVERIFY(workDatabase.execDML(
+                QStringLiteral("insert into tbl_online(subnet_id,dev_id,type,info) values(?,?,600,?)"),
+                {parts.at(0).toInt(), parts.at(1).toInt(), QString::fromLatin1(row)}));
+        }
+        MyDialog page;
+        page.setDeviceContext(5, 6, type, info, QString(), QString());
+        QComboBox combo;
+        QList<int> seen;
+        connect(&combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [&](int) { seen << int(page.fillingDeviceCombo); });
+        page.fillDeviceCombo(&combo);
+        QStringList listed;
+        for (int i = 0; i < combo.count(); ++i)
+            listed << combo.itemText(i);
+        QCOMPARE(listed, entries);
+        QCOMPARE(combo.currentText(), current);
+        QCOMPARE(page.subnetId, subnet);
+        QCOMPARE(page.deviceId, deviceId);
+        QVERIFY(!seen.contains(0));
+        QVERIFY(!page.fillingDeviceCombo);
+    }
+
+    void selectingFromTheCombo_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("subnet");
+        QTest::addColumn<int>("deviceId");
+        QTest::newRow("numbers") << "1-25-Kitchen" << 1 << 25;
+        QTest::newRow("no number") << "Kitchen" << 4 << 4;
+    }
+
+    void selectingFromTheCombo()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, subnet);
+        QFETCH(int, deviceId);
+        MyDialog page;
+        page.setDeviceContext(4, 4, 600, QStringLiteral("4-4-x"), QString(), QString());
+        QComboBox combo;
+        combo.addItem(entry);
+        QSignalSpy changed(&page, &MyDialog::deviceChanged);
+        page.selectDeviceFromCombo(&combo);
+        QCOMPARE(page.subnetId, subnet);
+        QCOMPARE(page.deviceId, deviceId);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toString(), entry);
+    }
+
+    void fixedSizeFollowsTheFont_data()
+    {
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<QSize>("given");
+        QTest::newRow("clamped") << "10" << QSize(1400, 800) << QSize(1280, 728);
+        QTest::newRow("11 points") << "11" << QSize(900, 500) << QSize(990, 550);
+        QTest::newRow("12 points") << "12" << QSize(1000, 600) << QSize(1200, 720);
+        QTest::newRow("14 points, clamped") << "14" << QSize(1000, 600) << QSize(1280, 728);
+    }
+
+    void fixedSizeFollowsTheFont()
+    {
+        QFETCH(QString, points);
+        QFETCH(QSize, asked);
+        QFETCH(QSize, given);
+        fontPointSize = points;
+        MyDialog page;
+        page.setFixedSizeScaled(asked.width(), asked.height());
+        QCOMPARE(page.minimumSize(), given);
+        QCOMPARE(page.maximumSize(), given);
+    }
+};
+
+QTEST_MAIN(TestMyDialog)
+#include "tst_mydialog.moc"
