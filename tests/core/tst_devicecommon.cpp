@@ -150,7 +150,7 @@ private slots:
         QTest::addColumn<QByteArray>("raw");
         QTest::addColumn<QString>("text");
         QTest::addColumn<float>("version");
-        QTest::newRow("plain") << 600 << QByteArray("HDL V1.03") << "HDL V1.03" << 1.03f;
+        QTest::newRow("plain") << 600 << QByteArray("Kez V1.03") << "Kez V1.03" << 1.03f;
         QTest::newRow("G4 on 600") << 600 << QByteArray("G4 Apr 09,2012 V1.03") << "Kez V1.03" << 1.03f;
         QTest::newRow("DEZ_MIR on 32") << 32 << QByteArray("DEZ_MIR 1.0") << "Kez V2.00" << 1.0f;
         QTest::newRow("DEZ_MIR on 33") << 33 << QByteArray("DEZ_MIR 1.0") << "DEZ_MIR 1.0" << 1.0f;

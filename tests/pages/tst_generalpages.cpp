@@ -126,7 +126,7 @@ private slots:
         }
         QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
         device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
-        device->setReply(0xEFFD, QByteArray("HDL V2.05"));
+        device->setReply(0xEFFD, QByteArray("Kez V2.05"));
         device->setReply(0x000E, QByteArray("Hall"));
         device->setReply(0xF003, QByteArray::fromHex("0102030405060708"));
         device->setReply(0x0280, QByteArray(1, '\0'));
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(version.size(), silent == 0xEFFD ? 0 : 1);
         QCOMPARE(t.subnet()->text(), QStringLiteral("1"));
         if (silent != 0xEFFD)
-            QCOMPARE(t.firmware()->text(), QStringLiteral("HDL V2.05"));
+            QCOMPARE(t.firmware()->text(), QStringLiteral("Kez V2.05"));
         QCOMPARE(t.comment()->text(), asked.contains(0x000E) && silent != 0x000E ? QStringLiteral("Hall") : QString());
         QCOMPARE(t.mac()->text().isEmpty(), !(asked.contains(0xF003) && silent != 0xF003));
         QCOMPARE(t.combo()->count(), 2);
