@@ -27,17 +27,6 @@ MyDialog::~MyDialog()
     threadStop();
 }
 
-void MyDialog::setDeviceContext(int subnet, int device, int type, const QString &infoText, const QString &modelText,
-                                const QString &descriptionText)
-{
-    subnetId = subnet;
-    deviceId = device;
-    deviceType = type;
-    info = infoText;
-    model = modelText;
-    description = descriptionText;
-}
-
 void MyDialog::setFixedSizeScaled(int width, int height)
 {
     const int points = fontPointSize.toInt();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busvaluetypes.h"
+#include "devicecontext.h"
 
 #include <QDialog>
 
@@ -12,7 +13,7 @@ class BusyIndicator;
 // The base of every device page, tab page and most tool dialogs: the device it
 // configures, one job at a time on the worker thread, a message bar with
 // sounds, a busy indicator and the refresh menu.
-class MyDialog : public QDialog
+class MyDialog : public QDialog, public DeviceContext
 {
     Q_OBJECT
 
@@ -20,8 +21,6 @@ public:
     explicit MyDialog(QWidget *parent = nullptr);
     ~MyDialog() override;
 
-    void setDeviceContext(int subnetId, int deviceId, int deviceType, const QString &info, const QString &model,
-                          const QString &description);
     void setFixedSizeScaled(int width, int height);
     void fillDeviceCombo(QComboBox *combo);
     void selectDeviceFromCombo(QComboBox *combo);
@@ -30,15 +29,6 @@ public:
     QtMaterialSnackbar *messageBar() const { return snackbar; }
     BusyIndicator *busyIndicator() const { return progressIndicator; }
 
-    // The device context; the per-device window and the jobs read it directly.
-    QString info;
-    float firmwareVersion = 0.0f;
-    int job = 0;
-    int subnetId = 0;
-    int deviceId = 0;
-    int deviceType = 0;
-    QString model;
-    QString description;
     bool fillingDeviceCombo = false;
 
 public slots:

@@ -23,17 +23,6 @@ MyMainWindow::~MyMainWindow()
     threadStop();
 }
 
-void MyMainWindow::setDeviceContext(int subnet, int device, int type, const QString &infoText,
-                                    const QString &modelText, const QString &descriptionText)
-{
-    subnetId = subnet;
-    deviceId = device;
-    deviceType = type;
-    info = infoText;
-    model = modelText;
-    description = descriptionText;
-}
-
 void MyMainWindow::startThread()
 {
     if (JobLifecycle::start(this, 1, threadRunning))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busvaluetypes.h"
+#include "devicecontext.h"
 
 #include <QMainWindow>
 
@@ -10,7 +11,7 @@ class BusyIndicator;
 
 // The twin of MyDialog for the program's windows: one job at a time on the
 // worker thread, a message bar and a busy indicator.
-class MyMainWindow : public QMainWindow
+class MyMainWindow : public QMainWindow, public DeviceContext
 {
     Q_OBJECT
 
@@ -18,20 +19,10 @@ public:
     explicit MyMainWindow(QWidget *parent = nullptr);
     ~MyMainWindow() override;
 
-    void setDeviceContext(int subnetId, int deviceId, int deviceType, const QString &info, const QString &model,
-                          const QString &description);
     void startThread();
     bool isThreadRunning() const { return threadRunning; }
     QtMaterialSnackbar *messageBar() const { return snackbar; }
 
-    QString info;
-    float firmwareVersion = 0.0f;
-    int job = 0;
-    int subnetId = 0;
-    int deviceId = 0;
-    int deviceType = 0;
-    QString model;
-    QString description;
 
 public slots:
     virtual void run();
