@@ -1,7 +1,6 @@
 #pragma once
 
-// The translation and font steps of start-up live with the shared utilities.
+// The start-up steps after the working database: the project storage, then
+// the translation and fonts (with the shared utilities).
+#include "projectstorage.h"
 #include "utilities.h"
-
-// Start-up step after the working database: the project storage.
-void initProjectStorage();

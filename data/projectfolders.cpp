@@ -1,0 +1,113 @@
+#include "projectfolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool isPlainFolderName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QChar(0));
+}
+
+void removeFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.isSymLink()) {
+        QFile::remove(folder);
+        return;
+    }
+    if (info.isDir())
+        QDir(folder).removeRecursively();
+}
+
+bool writeFileReplacing(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+namespace {
+
+bool copyOneFile(const QString &source, const QString &target, bool overwrite)
+{
+    if (!overwrite && QFileInfo(target).exists())
+        return false;
+    // A link in the target's place is dropped, never written through.
+    if (QFileInfo(target).isSymLink() && !QFile::remove(target))
+        return false;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 got = in.read(buffer, sizeof buffer);
+        if (got < 0 || (got > 0 && out.write(buffer, got) != got)) {
+            out.cancelWriting();
+            out.commit();
+            return false;
+        }
+        if (got == 0)
+            break;
+    }
+    if (!out.commit())
+        return false;
+    QFile::setPermissions(target, in.permissions());
+    return true;
+}
+
+} // namespace
+
+bool copyFileReplacing(const QString &source, const QString &target)
+{
+    return copyOneFile(source, target, true);
+}
+
+bool copyFolder(const QString &source, const QString &target, bool overwrite)
+{
+    if (!QFileInfo(target).isDir() && !QDir().mkdir(target))
+        return false;
+    const QFileInfoList entries =
+        QDir(source).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                                   QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        const QString to = target + QLatin1Char('/') + entry.fileName();
+        const bool copied = entry.isDir() ? copyFolder(entry.filePath(), to, overwrite)
+                                          : copyOneFile(entry.filePath(), to, overwrite);
+        if (!copied)
+            return false;
+    }
+    return true;
+}
+
+void clearFolder(const QString &folder)
+{
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            removeFolder(entry.filePath());
+        else
+            QFile::remove(entry.filePath());
+    }
+}
+
+void listSubfolders(const QString &folder, QStringList &names)
+{
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries)
+        names << entry.fileName();
+}

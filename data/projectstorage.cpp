@@ -1,0 +1,161 @@
+#include "projectstorage.h"
+
+#include "appdatabase.h"
+#include "globals.h"
+#include "projectclearing.h"
+#include "projectfolders.h"
+#include "projectxml.h"
+#include "settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QtDebug>
+
+namespace {
+
+const QString newProjectName = QStringLiteral("New Project");
+
+// Deletes the app project's database, if any, and creates it anew, empty.
+// The folder is made when missing.
+void recreateAppDatabase(const QString &appProject)
+{
+    const QString folder = currentProjectPath + appProject;
+    if (!QFileInfo(folder).isDir())
+        QDir().mkdir(folder);
+    const QString file = folder + QLatin1Char('/') + appProject + QStringLiteral(".db3");
+    if (QFileInfo::exists(file))
+        QFile::remove(file);
+    createAppDatabase(file);
+}
+
+bool isAppProjectName(const QString &name)
+{
+    if (isPlainFolderName(name))
+        return true;
+    qWarning() << "Refused app project name:" << name;
+    return false;
+}
+
+// The older layout kept project.xml and the app folders straight in the storage.
+void moveOlderLayout()
+{
+    const QString oldXml = projectStorageFolder() + QStringLiteral("/project.xml");
+    if (!QFileInfo::exists(oldXml))
+        return;
+    QStringList names;
+    readProjectNamesFromFile(oldXml, names);
+    for (const QString &name : names) {
+        if (!isAppProjectName(name))
+            continue;
+        // The old copy goes only once the new one is complete.
+        const QString oldFolder = projectStorageFolder() + QLatin1Char('/') + name;
+        if (copyFolder(oldFolder, currentProjectPath + name, true))
+            removeFolder(oldFolder);
+        else
+            qWarning() << "Could not move the app project" << name << "into" << currentProjectPath;
+    }
+    if (copyFileReplacing(oldXml, currentProjectPath + QStringLiteral("project.xml")))
+        QFile::remove(oldXml);
+    else
+        qWarning() << "Could not move" << oldXml << "into" << currentProjectPath;
+}
+
+} // namespace
+
+QString projectStorageFolder()
+{
+    return appDirPath + QStringLiteral("/project");
+}
+
+QString projectVersionFilePath()
+{
+    return projectStorageFolder() + QStringLiteral("/version.xml");
+}
+
+QString projectNameOfFile(const QString &path)
+{
+    const int separator = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    QString name = path.mid(separator + 1);
+    const int suffix = name.lastIndexOf(QStringLiteral(".db3"), -1, Qt::CaseSensitive);
+    if (suffix >= 0)
+        name.truncate(suffix);
+    return name;
+}
+
+void selectStartupProjectFolder()
+{
+    const QString group = QStringLiteral("project");
+    const QString key = QStringLiteral("project_name");
+    QString projectFile;
+    readIniSetting(group, key, projectFile);
+
+    bool chosen = false;
+    if (!projectFile.isEmpty()) {
+        const QString name = projectNameOfFile(projectFile);
+        const bool plainName = isPlainFolderName(name);
+        if (QFileInfo::exists(projectFile)) {
+            chosen = plainName && setCurrentProjectFolder(name, false);
+            // A project file whose name makes no folder keeps its setting;
+            // it simply shares the unsaved folder, which is left as it is.
+            if (!chosen)
+                chosen = setCurrentProjectFolder(newProjectName, false);
+        } else {
+            // The file is gone: so is its folder. A name that would reach
+            // outside the storage never gets as far as a delete.
+            if (plainName)
+                removeFolder(projectStorageFolder() + QLatin1Char('/') + name);
+            writeIniSetting(group, key, QString());
+        }
+    }
+    if (!chosen)
+        setCurrentProjectFolder(newProjectName, true);
+
+    moveOlderLayout();
+}
+
+void initProjectStorage()
+{
+    if (!QFileInfo(projectStorageFolder()).isDir())
+        QDir().mkpath(projectStorageFolder());
+
+    selectStartupProjectFolder();
+
+    QStringList names;
+    readProjectNames(names);
+    if (names.isEmpty())
+        createDefaultProjectXml();
+    setDefaultDbVersion(names);
+
+    QString version;
+    bool outdated = !readDbVersion(projectVersionFilePath(), version);
+    if (!outdated)
+        outdated = version.toDouble() < appDatabaseVersion;
+
+    QString current;
+    readCurrentProjectName(current);
+    if (!isAppProjectName(current))
+        return;
+    if (outdated || !QFileInfo(currentProjectPath + current).isDir())
+        recreateAppDatabase(current);
+    if (!outdated)
+        return;
+    writeProjectField(current, QStringLiteral("db_version"), appDatabaseVersionText());
+    // Replaced in one step: there is never a moment without a version file.
+    writeVersionFile(projectVersionFilePath());
+}
+
+bool openProjectFolder(const QString &projectName, bool recreate)
+{
+    if (!setCurrentProjectFolder(projectName, recreate))
+        return false;
+    if (QFileInfo::exists(currentProjectPath + QStringLiteral("project.xml")))
+        return true;
+    createDefaultProjectXml();
+    QString current;
+    readCurrentProjectName(current);
+    if (isAppProjectName(current))
+        recreateAppDatabase(current);
+    return true;
+}
