@@ -86,12 +86,7 @@ void MyDialog::setBusy(bool busy)
 
 void MyDialog::threadStop()
 {
-    progressIndicator->stopAnimation();
-    if (!threadRunning)
-        return;
-    job = 0;
-    setBusy(false);
-    JobLifecycle::stop(threadRunning);
+    PageBase::endJob(this, progressIndicator, threadRunning);
 }
 
 void MyDialog::slotsMessage(QString msg, InfoAudioType type)

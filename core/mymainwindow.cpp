@@ -44,12 +44,7 @@ void MyMainWindow::setBusy(bool busy)
 
 void MyMainWindow::threadStop()
 {
-    progressIndicator->stopAnimation();
-    if (!threadRunning)
-        return;
-    job = 0;
-    setBusy(false);
-    JobLifecycle::stop(threadRunning);
+    PageBase::endJob(this, progressIndicator, threadRunning);
 }
 
 void MyMainWindow::slotsMessage(QString msg, InfoAudioType type)

@@ -21,6 +21,12 @@ BusyIndicator *createBusyIndicator(QWidget *page);
 // its sound; nothing at all while the page is hidden.
 void showMessage(QWidget *page, QtMaterialSnackbar *snackbar, const QString &msg, InfoAudioType type);
 
+// Ends the job of a page or window (finished or cancelled): stops its
+// indicator and, when its job ran, clears the job number, unlocks the page
+// through setBusy and joins the worker thread.
+template<typename Page>
+void endJob(Page *page, BusyIndicator *indicator, bool &running);
+
 // Enables or disables every push button (and, with tables, every table) below page.
 void setButtonsBusy(QWidget *page, bool busy, bool includeTables);
 
@@ -35,3 +41,17 @@ bool execRefreshMenu(QWidget *page, QContextMenuEvent *event, const char *contex
 void parseInfo(const QString &info, int &subnetId, int &deviceId);
 
 } // namespace PageBase
+
+#include "busyindicator.h"
+#include "workerthread.h"
+
+template<typename Page>
+void PageBase::endJob(Page *page, BusyIndicator *indicator, bool &running)
+{
+    indicator->stopAnimation();
+    if (!running)
+        return;
+    page->job = 0;
+    page->setBusy(false);
+    JobLifecycle::stop(running);
+}

@@ -1,5 +1,7 @@
 #include "projectclearing.h"
 
+#include "projectfolders.h"
+
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "passwordprotection.h"
@@ -83,26 +85,6 @@ void resetNetworkSettings()
     }
 }
 
-bool isConfinedFolderName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.contains(QChar(0));
-}
-
-// Removes the folder and what it holds. A folder that is a symbolic link
-// loses only the link, never the content of where it points.
-void removeFolder(const QString &folder)
-{
-    const QFileInfo info(folder);
-    if (info.isSymLink()) {
-        QFile::remove(folder);
-        return;
-    }
-    if (info.isDir())
-        QDir(folder).removeRecursively();
-}
-
 } // namespace
 
 void clearProjectTables()
@@ -129,7 +111,7 @@ bool setCurrentProjectFolder(const QString &projectName, bool recreate)
 {
     if (projectName.isEmpty())
         return false;
-    if (!isConfinedFolderName(projectName)) {
+    if (!isPlainFolderName(projectName)) {
         qWarning() << "Refused project name:" << projectName;
         return false;
     }
