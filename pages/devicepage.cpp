@@ -9,6 +9,11 @@ DevicePage::DevicePage(QWidget *parent)
     addJob(1, [this] { readDevice(); });
 }
 
+DevicePage::~DevicePage()
+{
+    threadStop();
+}
+
 void DevicePage::addJob(int number, Job work)
 {
     jobs.insert(number, std::move(work));

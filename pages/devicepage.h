@@ -28,6 +28,8 @@ public:
     };
 
     explicit DevicePage(QWidget *parent = nullptr);
+    // A running job uses the page's members: it is joined before they go.
+    ~DevicePage() override;
 
     void run() override;
     void refresh() override;

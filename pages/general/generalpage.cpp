@@ -45,6 +45,12 @@ GeneralPage::GeneralPage(QWidget *parent, ManualProgramming manual)
     connect(this, &MyDialog::dlgChanged, this, &GeneralPage::setDlgChanged);
 }
 
+GeneralPage::~GeneralPage()
+{
+    // The job reads this page's buffers and inputs: join it before they go.
+    threadStop();
+}
+
 void GeneralPage::buildForm()
 {
     resize(400, 300);

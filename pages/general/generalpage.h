@@ -24,6 +24,7 @@ public:
     enum class ManualProgramming { None, OneByte };
 
     explicit GeneralPage(QWidget *parent = nullptr, ManualProgramming manual = ManualProgramming::None);
+    ~GeneralPage() override;
 
     void updateDeviceList() override;
 

@@ -1,0 +1,319 @@
+#include "mainplatform.h"
+
+#include "broadcastsocket.h"
+#include "globals.h"
+#include "mydialog.h"
+#include "pagebase.h"
+#include "pageregistry.h"
+#include "tabsets.h"
+#include "tabupdates.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMetaMethod>
+#include <QScrollArea>
+#include <QScroller>
+#include <QSysInfo>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// The program's own version, shown beside the firmware in the title.
+constexpr double softwareVersion = 11.05;
+
+const char *const radarTitle = "Radar Config";
+
+// GUI thread only.
+QList<MainPlatform *> &openList()
+{
+    static QList<MainPlatform *> windows;
+    return windows;
+}
+
+bool isRadarPage(const QWidget *page)
+{
+    const char *const radarClass = "RadarConfigTemplate0";
+    return page->inherits(radarClass) || PageRegistry::classOf(page) == QLatin1String(radarClass);
+}
+
+} // namespace
+
+MainPlatform::MainPlatform(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setupUi();
+    tabWidget = new QTabWidget(this);
+    setCentralWidget(tabWidget);
+    connect(tabWidget, &QTabWidget::currentChanged, this, &MainPlatform::currentChanged);
+    tabWidget->setUsesScrollButtons(true);
+    tabWidget->tabBar()->setExpanding(false);
+    QScroller::grabGesture(tabWidget->tabBar(), QScroller::LeftMouseButtonGesture);
+    const int width = availableScreenWidth > 0 ? qMin(availableScreenWidth, 1280) : 1280;
+    const int height = availableScreenHeight > 0 ? qMin(availableScreenHeight, 728) : 728;
+    setMinimumSize(width, height);
+    showMaximized();
+}
+
+MainPlatform::~MainPlatform()
+{
+    // A page's members go before its base joins the job, so no job may
+    // outlive this point.
+    stopPageJobs();
+}
+
+void MainPlatform::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("MainPlatform"));
+    resize(800, 600);
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    setCentralWidget(central);
+    setWindowTitle(QCoreApplication::translate("MainPlatform", "MainWindow"));
+    QMetaObject::connectSlotsByName(this);
+}
+
+QString MainPlatform::tabTitle(const char *source)
+{
+    return QCoreApplication::translate("MainPlatform", source);
+}
+
+void MainPlatform::buildTabs()
+{
+    tabChangeArmed = false;
+    while (tabWidget->count() > 0)
+        discardTab(tabWidget->count() - 1);
+    for (const TabSpec &tab : TabSets::tabsFor(deviceType))
+        addPageTab(PageRegistry::create(QString::fromLatin1(tab.pageClass), this), tabTitle(tab.title));
+    setWindowTitle(info);
+    tabChangeArmed = true;
+    if (tabWidget->count() > 0)
+        currentChanged(0);
+}
+
+void MainPlatform::addPageTab(QWidget *page, const QString &title)
+{
+    wrapPage(page, title, -1);
+}
+
+void MainPlatform::insertPageTab(int index, QWidget *page, const QString &title)
+{
+    wrapPage(page, title, index < 0 ? tabWidget->count() : index);
+}
+
+void MainPlatform::wrapPage(QWidget *page, const QString &title, int index)
+{
+    if (!page)
+        return;
+    if (auto *dialog = qobject_cast<MyDialog *>(page)) {
+        if (title == tabTitle(radarTitle) && isRadarPage(page)
+            && page->metaObject()->indexOfSlot("slotsLeaveRadarConfig()") >= 0)
+            connect(this, SIGNAL(signalsLeaveRadarConfig()), page, SLOT(slotsLeaveRadarConfig()));
+        connect(dialog, &MyDialog::deviceChanged, this, &MainPlatform::deviceChanged);
+        connect(dialog, &MyDialog::tabWidgetChanged, this, &MainPlatform::tabWidgetChanged);
+        dialog->setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    }
+    auto *area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+    area->setWidget(page);
+    if (index < 0)
+        tabWidget->addTab(area, title);
+    else
+        tabWidget->insertTab(index, area, title);
+}
+
+void MainPlatform::removePageTab(int index)
+{
+    if (index >= 0 && index < tabWidget->count())
+        discardTab(index);
+}
+
+void MainPlatform::discardTab(int index)
+{
+    MyDialog *page = pageAt(index);
+    QWidget *area = tabWidget->widget(index);
+    tabWidget->removeTab(index);
+    // Its job, if any, ends before the page goes (see the destructor).
+    if (page && page->isThreadRunning())
+        page->threadStop();
+    if (area) {
+        area->hide();
+        area->deleteLater();
+    }
+}
+
+int MainPlatform::findPageTab(const QString &title) const
+{
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        if (tabWidget->tabText(i) == title)
+            return i;
+    }
+    return -1;
+}
+
+void MainPlatform::ensurePageTab(int index, const char *title, const char *pageClass)
+{
+    const QString text = tabTitle(title);
+    if (findPageTab(text) >= 0)
+        return;
+    insertPageTab(index, PageRegistry::create(QString::fromLatin1(pageClass), this), text);
+}
+
+void MainPlatform::keepFirstTabs(int count)
+{
+    if (count < 1)
+        count = 1;
+    if (tabWidget->currentIndex() >= count)
+        tabWidget->setCurrentIndex(count - 1);
+    while (tabWidget->count() > count)
+        discardTab(tabWidget->count() - 1);
+}
+
+void MainPlatform::removeTitledTab(const char *title)
+{
+    const int index = findPageTab(tabTitle(title));
+    if (index >= 0)
+        discardTab(index);
+}
+
+MyDialog *MainPlatform::pageAt(int index) const
+{
+    auto *area = qobject_cast<QScrollArea *>(tabWidget->widget(index));
+    return area ? qobject_cast<MyDialog *>(area->widget()) : nullptr;
+}
+
+void MainPlatform::currentChanged(int index)
+{
+    if (!tabChangeArmed || index < 0)
+        return;
+    refreshCurrentPage(index);
+}
+
+void MainPlatform::refreshCurrentPage(int index)
+{
+    if (tabWidget->tabText(index) != tabTitle(radarTitle))
+        emit signalsLeaveRadarConfig();
+    emit busSocket.threadStop();
+    if (MyDialog *page = pageAt(index)) {
+        page->updateDeviceList();
+        page->refresh();
+    }
+}
+
+void MainPlatform::deviceChanged(QString newInfo)
+{
+    for (int i = 0; i < tabWidget->count(); ++i) {
+        if (MyDialog *page = pageAt(i)) {
+            page->info = newInfo;
+            emit page->resetDlgResource();
+        }
+    }
+    info = newInfo;
+    setWindowTitle(info);
+    PageBase::parseInfo(info, subnetId, deviceId);
+}
+
+void MainPlatform::tabWidgetChanged(QString strVersion, float version, int prm1, uint prm2)
+{
+    const int before = tabWidget->currentIndex();
+    const QString beforeText = tabWidget->tabText(before);
+    tabChangeArmed = false;
+    setWindowTitle(QString::asprintf("%s(Firmware Version:%s,Software Version:%.2f,OS Name:%s)",
+                                     info.toUtf8().constData(), strVersion.toUtf8().constData(), softwareVersion,
+                                     QSysInfo::prettyProductName().toUtf8().constData()));
+    TabUpdates::apply(*this, strVersion, version, prm1, prm2);
+    tabChangeArmed = true;
+    const int now = tabWidget->currentIndex();
+    if (now >= 0 && tabWidget->tabText(now) != beforeText)
+        refreshCurrentPage(now);
+}
+
+void MainPlatform::closeEvent(QCloseEvent *event)
+{
+    emit signalsLeaveRadarConfig();
+    emit busSocket.threadStop();
+    QMainWindow::closeEvent(event);
+    // A closed window is no longer the device's window, even before it is gone.
+    if (event->isAccepted())
+        openList().removeOne(this);
+}
+
+void MainPlatform::stopPageJobs()
+{
+    const QList<MyDialog *> pages = findChildren<MyDialog *>();
+    for (MyDialog *page : pages) {
+        if (page->isThreadRunning())
+            page->threadStop();
+    }
+}
+
+MainPlatform *MainPlatform::openFor(int subnet, int device, int type, const QString &infoText,
+                                    const QString &modelText, const QString &descriptionText, QWidget *parent)
+{
+    if (MainPlatform *open = windowFor(subnet, device)) {
+        if (open->isMinimized())
+            open->showMaximized();
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto *window = new MainPlatform(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, [window] { openList().removeOne(window); });
+    window->subnetId = subnet;
+    window->deviceId = device;
+    window->deviceType = type;
+    window->info = infoText;
+    window->model = modelText;
+    window->description = descriptionText;
+    window->buildTabs();
+    window->show();
+    openList().append(window);
+    return window;
+}
+
+MainPlatform *MainPlatform::windowFor(int subnet, int device)
+{
+    for (MainPlatform *window : qAsConst(openList())) {
+        if (window->subnetId == subnet && window->deviceId == device)
+            return window;
+    }
+    return nullptr;
+}
+
+bool MainPlatform::closeFor(int subnet, int device)
+{
+    MainPlatform *window = windowFor(subnet, device);
+    if (!window)
+        return false;
+    // Out of the list at once; the window deletes itself after the close.
+    openList().removeOne(window);
+    window->close();
+    return true;
+}
+
+void MainPlatform::closeAll()
+{
+    const QList<MainPlatform *> windows = openList();
+    openList().clear();
+    for (MainPlatform *window : windows)
+        window->close();
+}
+
+bool MainPlatform::updateAddress(int newSubnet, int newDevice, int oldSubnet, int oldDevice)
+{
+    MainPlatform *window = windowFor(oldSubnet, oldDevice);
+    if (!window)
+        return false;
+    window->subnetId = newSubnet;
+    window->deviceId = newDevice;
+    return true;
+}
+
+QList<MainPlatform *> MainPlatform::openWindows()
+{
+    return openList();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+class MyDialog;
+class QCloseEvent;
+class QTabWidget;
+
+// The window in which one device is configured: one tab per device page that
+// the device type calls for, trimmed to the firmware each time a page reports
+// the version it read. Runs no job of its own; it cancels the one that runs by
+// the bus object's threadStop.
+class MainPlatform : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainPlatform(QWidget *parent = nullptr);
+    ~MainPlatform() override;
+
+    // The device, set by the opener before buildTabs.
+    int subnetId = 0;
+    int deviceId = 0;
+    int deviceType = 0;
+    QString info;          // "%d-%d-%s" of subnet, device and model
+    QString model;
+    QString description;
+
+    QTabWidget *tabWidget;
+
+    // Fills the window with the tab set of deviceType and refreshes the first page.
+    void buildTabs();
+
+    void addPageTab(QWidget *page, const QString &title);
+    void insertPageTab(int index, QWidget *page, const QString &title);
+    // Removing a tab destroys its page: a tab wanted again gets a new one.
+    void removePageTab(int index);
+    int findPageTab(const QString &title) const;
+
+    // The steps the firmware updates are made of; titles are source texts.
+    void ensurePageTab(int index, const char *title, const char *pageClass);
+    void keepFirstTabs(int count);
+    void removeTitledTab(const char *title);
+
+    // The page in a tab, or null when the tab holds no device page.
+    MyDialog *pageAt(int index) const;
+    bool isTabChangeArmed() const { return tabChangeArmed; }
+
+    static QString tabTitle(const char *source);
+
+    // At most one window per device. openFor raises the device's open window
+    // or opens a new one (deleted when closed); the others find, close and
+    // readdress open windows by the address they hold now.
+    static MainPlatform *openFor(int subnetId, int deviceId, int deviceType, const QString &info,
+                                 const QString &model, const QString &description, QWidget *parent = nullptr);
+    static MainPlatform *windowFor(int subnetId, int deviceId);
+    static bool closeFor(int subnetId, int deviceId);
+    static void closeAll();
+    static bool updateAddress(int newSubnetId, int newDeviceId, int oldSubnetId, int oldDeviceId);
+    static QList<MainPlatform *> openWindows();
+
+signals:
+    void signalsLeaveRadarConfig();
+
+public slots:
+    void currentChanged(int index);
+    void deviceChanged(QString info);
+    void tabWidgetChanged(QString strVersion, float version, int prm1, uint prm2);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setupUi();
+    void wrapPage(QWidget *page, const QString &title, int index);
+    void refreshCurrentPage(int index);
+    void discardTab(int index);
+    void stopPageJobs();
+
+    bool tabChangeArmed = false;
+};

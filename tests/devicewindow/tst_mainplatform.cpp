@@ -1,0 +1,456 @@
+// The device window: what it refreshes and cancels, its title, how it
+// retargets its pages, the radar page's leave signal, closing, and the one
+// window per device. Pages are probes that log what the window asks of them
+// and read the simulated device like every page.
+#include "pageregistry.h"
+#include "placeholderpage.h"
+#include "windowfixture.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QSysInfo>
+
+using namespace WindowFixture;
+
+namespace {
+
+QStringList events;
+int radarLeaves = 0;
+
+class ProbePage : public PlaceholderPage
+{
+    Q_OBJECT
+
+public:
+    ProbePage(const QString &name, QWidget *parent)
+        : PlaceholderPage(name, parent)
+    {
+    }
+
+    void updateDeviceList() override
+    {
+        events << QStringLiteral("list:") + pageClass();
+        PlaceholderPage::updateDeviceList();
+    }
+
+    void refresh() override
+    {
+        events << QStringLiteral("refresh:") + pageClass();
+        PlaceholderPage::refresh();
+    }
+};
+
+class RadarProbe : public ProbePage
+{
+    Q_OBJECT
+
+public:
+    using ProbePage::ProbePage;
+
+public slots:
+    void slotsLeaveRadarConfig() { ++radarLeaves; }
+};
+
+const QStringList probedClasses = {"GeneralTemplate56", "LogicTemplate20", "TimeTemplate0", "DryInputSecurityTemplate1",
+                                   "DigitalInputTemplate0", "GeneralTemplate70", "IREmitterTemplate1",
+                                   "GeneralTemplate61", "OtherTemplate5", "GeneralTemplate0"};
+
+QStringList refreshes()
+{
+    return events.filter(QStringLiteral("refresh:"));
+}
+
+// Firmware requests addressed to the simulated device.
+int firmwareReads(const SimDevice *sim)
+{
+    int count = 0;
+    for (const QByteArray &request : sim->requests()) {
+        if (request.size() >= 25 && uchar(request.at(21)) == 0xEF && uchar(request.at(22)) == 0xFD
+            && uchar(request.at(23)) == subnet && uchar(request.at(24)) == device)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class TestMainPlatform : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *sim = nullptr;
+    QHash<QString, PageRegistry::Factory> replaced;
+    QMetaObject::Connection stopLog;
+
+    MainPlatform *openLogged(int type, const QString &firmware = QStringLiteral("Kez V1.20"))
+    {
+        sim->setReply(0xEFFD, firmware.toLatin1());
+        MainPlatform *window = open(type);
+        connect(window, &MainPlatform::signalsLeaveRadarConfig, this, [] { events << QStringLiteral("leave"); });
+        return window;
+    }
+
+private slots:
+    void initTestCase() { setUpOnce(); }
+
+    void init()
+    {
+        sim = startDevice(this);
+        QVERIFY(sim && sim->isListening());
+        for (const QString &name : probedClasses)
+            replaced.insert(name, PageRegistry::add(name, [name](QWidget *parent) -> MyDialog * {
+                                return new ProbePage(name, parent);
+                            }));
+        replaced.insert(QStringLiteral("RadarConfigTemplate0"),
+                        PageRegistry::add(QStringLiteral("RadarConfigTemplate0"), [](QWidget *parent) -> MyDialog * {
+                            return new RadarProbe(QStringLiteral("RadarConfigTemplate0"), parent);
+                        }));
+        stopLog = connect(&busSocket, &BroadcastSocket::threadStop, this, [] { events << QStringLiteral("stop"); });
+        events.clear();
+        radarLeaves = 0;
+    }
+
+    void cleanup()
+    {
+        stopDevice(sim);
+        disconnect(stopLog);
+        for (auto it = replaced.cbegin(); it != replaced.cend(); ++it)
+            PageRegistry::add(it.key(), it.value());
+        replaced.clear();
+    }
+
+    // Opening refreshes the first page only, after cancelling the job that
+    // runs elsewhere (here a page waiting for a device that never answers).
+    void openingRefreshesFirstPageOnly()
+    {
+        QPointer<MainPlatform> waiting =
+            MainPlatform::openFor(subnet, 21, 32944, QStringLiteral("1-21-ABC"), QStringLiteral("ABC"), QString());
+        QPointer<MyDialog> waitingPage = waiting->pageAt(0);
+        QVERIFY(waitingPage->isThreadRunning());
+        QSignalSpy said(waitingPage.data(), &MyDialog::signalsMessage);
+        events.clear();
+
+        QPointer<MainPlatform> window = openLogged(32944);
+        QVERIFY(!waitingPage->isThreadRunning());
+        QCOMPARE(events.mid(0, 3), (QStringList{"stop", "list:GeneralTemplate56", "refresh:GeneralTemplate56"}));
+        QVERIFY(settle(window));
+        QCOMPARE(refreshes(), QStringList{"refresh:GeneralTemplate56"});
+        QCOMPARE(firmwareReads(sim), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(said.size(), 0);
+    }
+
+    void title()
+    {
+        QPointer<MainPlatform> window = openLogged(32944, QStringLiteral("V1.02"));
+        QCOMPARE(window->windowTitle(), deviceInfo());
+        QVERIFY(settle(window));
+        const QString expected = QStringLiteral("1-20-ABC(Firmware Version:V1.02,Software Version:11.05,OS Name:")
+                                 + QSysInfo::prettyProductName() + QLatin1Char(')');
+        QCOMPARE(window->windowTitle(), expected);
+        QCOMPARE(window->tabWidget->count(), 5);
+    }
+
+    // A type without an updater: the report changes the title only.
+    void reportWithoutUpdater()
+    {
+        QPointer<MainPlatform> window = openLogged(133, QStringLiteral("Kez V0.10"));
+        QVERIFY(settle(window));
+        QCOMPARE(tabTitles(window), (QStringList{"General", "Configuration"}));
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("1-20-ABC(Firmware Version:Kez V0.10,")));
+        QCOMPARE(refreshes().size(), 1);
+    }
+
+    void tabChange_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Logic") << "Logic"
+                               << QStringList{"leave", "stop", "list:LogicTemplate20", "refresh:LogicTemplate20"};
+        QTest::newRow("Security") << "Security"
+                                  << QStringList{"leave", "stop", "list:DryInputSecurityTemplate1",
+                                                 "refresh:DryInputSecurityTemplate1"};
+        QTest::newRow("Radar Config") << "Radar Config"
+                                      << QStringList{"stop", "list:RadarConfigTemplate0",
+                                                     "refresh:RadarConfigTemplate0"};
+    }
+
+    // One threadStop, then the new page's device list and refresh; only leaving
+    // for a tab other than "Radar Config" tells the radar page.
+    void tabChange()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, expected);
+        QPointer<MainPlatform> window = openLogged(32954);
+        QVERIFY(settle(window));
+        events.clear();
+        radarLeaves = 0;
+        window->tabWidget->setCurrentIndex(window->findPageTab(title));
+        QCOMPARE(events.mid(0, expected.size()), expected);
+        QVERIFY(settle(window));
+        QCOMPARE(refreshes().size(), 1);
+        QCOMPARE(events.count(QStringLiteral("leave")), expected.first() == QLatin1String("leave") ? 1 : 0);
+        QCOMPARE(radarLeaves, events.count(QStringLiteral("leave")));
+    }
+
+    void currentChangedIgnoresNoTab()
+    {
+        QPointer<MainPlatform> window = openLogged(32954);
+        QVERIFY(settle(window));
+        events.clear();
+        window->currentChanged(-1);
+        QVERIFY(events.isEmpty());
+    }
+
+    // Tabs added while the current one stays: no refresh, no threadStop.
+    void updateKeepsCurrentTab()
+    {
+        QPointer<MainPlatform> window = openLogged(32944, QStringLiteral("Kez V1.00"));
+        QVERIFY(settle(window));
+        QCOMPARE(window->tabWidget->count(), 4);
+        QVERIFY(makeCurrent(window, QStringLiteral("Time")));
+        events.clear();
+        emit window->pageAt(2)->tabWidgetChanged(QStringLiteral("Kez V1.15"), 1.15f, 0, 0);
+        QCOMPARE(window->tabWidget->count(), 6);
+        QCOMPARE(currentTitle(window), QStringLiteral("Time"));
+        QVERIFY(events.isEmpty());
+        QVERIFY(window->windowTitle().contains(QStringLiteral("Firmware Version:Kez V1.15,")));
+        QVERIFY(window->isTabChangeArmed());
+    }
+
+    void updateRemovesCurrentTab_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::newRow("Digital Inputs") << "Digital Inputs";
+        QTest::newRow("Radar Config") << "Radar Config";
+    }
+
+    // The last kept tab becomes current and is refreshed once; the radar page
+    // hears that it was left.
+    void updateRemovesCurrentTab()
+    {
+        QFETCH(QString, current);
+        QPointer<MainPlatform> window = openLogged(32944, QStringLiteral("Kez V1.15"));
+        QVERIFY(settle(window));
+        QVERIFY(makeCurrent(window, current));
+        events.clear();
+        radarLeaves = 0;
+        QPointer<MyDialog> removed = window->pageAt(window->tabWidget->currentIndex());
+        sim->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        emit removed->tabWidgetChanged(QStringLiteral("Kez V1.00"), 1.00f, 0, 0);
+        QCOMPARE(currentTitle(window), QStringLiteral("Security"));
+        const QStringList expected{"leave", "stop", "list:DryInputSecurityTemplate1",
+                                   "refresh:DryInputSecurityTemplate1"};
+        QCOMPARE(events.mid(0, expected.size()), expected);
+        QCOMPARE(radarLeaves, 1);
+        QVERIFY(settle(window));
+        QVERIFY(removed.isNull());
+        QCOMPARE(refreshes().size(), 1);
+        QCOMPARE(window->tabWidget->count(), 4);
+    }
+
+    // Built or inserted, a RadarConfigTemplate0 under "Radar Config" hears the
+    // leave signal; under another title it does not.
+    void radarLeave()
+    {
+        QPointer<MainPlatform> window = openLogged(32944, QStringLiteral("Kez V1.00"));
+        QVERIFY(settle(window));
+        QVERIFY(deliver(window, sim, QStringLiteral("Kez V1.01")));
+        QCOMPARE(window->findPageTab(QStringLiteral("Radar Config")), 4);
+        radarLeaves = 0;
+        QVERIFY(makeCurrent(window, QStringLiteral("Radar Config")));
+        QCOMPARE(radarLeaves, 0);
+        QVERIFY(makeCurrent(window, QStringLiteral("Time")));
+        QCOMPARE(radarLeaves, 1);
+
+        window->addPageTab(PageRegistry::create(QStringLiteral("RadarConfigTemplate0"), window),
+                           QStringLiteral("Radar"));
+        events.clear();
+        radarLeaves = 0;
+        window->close();
+        // Heard by the one radar page under its own title only.
+        QCOMPARE(events.mid(0, 2), (QStringList{"leave", "stop"}));
+        QCOMPARE(radarLeaves, 1);
+    }
+
+    void deviceChanged_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("newSubnet");
+        QTest::addColumn<int>("newDevice");
+        QTest::newRow("another device") << "3-40-XYZ" << 3 << 40;
+        QTest::newRow("no numbers") << "ABC" << subnet << device;
+        QTest::newRow("subnet only") << "7-x-Q" << 7 << device;
+        QTest::newRow("empty") << "" << subnet << device;
+    }
+
+    // Every page gets the new info text and resets; the window reads its
+    // address from the text where it can.
+    void deviceChanged()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, newSubnet);
+        QFETCH(int, newDevice);
+        QPointer<MainPlatform> window = openLogged(32954);
+        QVERIFY(settle(window));
+        QList<QSharedPointer<QSignalSpy>> resets;
+        for (int i = 0; i < window->tabWidget->count(); ++i)
+            resets << QSharedPointer<QSignalSpy>::create(window->pageAt(i), &MyDialog::resetDlgResource);
+        emit window->pageAt(1)->deviceChanged(text);
+        QCOMPARE(window->info, text);
+        QCOMPARE(window->windowTitle(), text);
+        QCOMPARE(window->subnetId, newSubnet);
+        QCOMPARE(window->deviceId, newDevice);
+        for (int i = 0; i < window->tabWidget->count(); ++i) {
+            QCOMPARE(window->pageAt(i)->info, text);
+            // The page takes its address from the text when its combo is refilled.
+            QCOMPARE(window->pageAt(i)->subnetId, subnet);
+            QCOMPARE(resets.at(i)->size(), 1);
+        }
+        QCOMPARE(MainPlatform::windowFor(newSubnet, newDevice), window.data());
+    }
+
+    void findAndInsert()
+    {
+        QScopedPointer<MainPlatform> empty(new MainPlatform);
+        QCOMPARE(empty->findPageTab(QStringLiteral("General")), -1);
+        QCOMPARE(empty->windowTitle(), QStringLiteral("MainWindow"));
+        QCOMPARE(empty->objectName(), QStringLiteral("MainPlatform"));
+        QVERIFY(!empty->isTabChangeArmed());
+
+        QPointer<MainPlatform> window = openLogged(1);
+        QVERIFY(settle(window));
+        window->addPageTab(PageRegistry::create(QStringLiteral("TimeTemplate0"), window), QStringLiteral("Same"));
+        window->addPageTab(PageRegistry::create(QStringLiteral("TimeTemplate0"), window), QStringLiteral("Same"));
+        QCOMPARE(window->findPageTab(QStringLiteral("Same")), 1);
+        QCOMPARE(window->findPageTab(QStringLiteral("same")), -1);
+        window->insertPageTab(99, PageRegistry::create(QStringLiteral("LogicTemplate20"), window),
+                              QStringLiteral("Last"));
+        QCOMPARE(window->findPageTab(QStringLiteral("Last")), 3);
+        QCOMPARE(window->pageAt(3)->info, deviceInfo());
+        QCOMPARE(window->pageAt(3)->deviceType, 1);
+
+        // A plain widget is wrapped but is no page: no device, no refresh.
+        auto *plain = new QLabel(QStringLiteral("plain"));
+        window->insertPageTab(1, plain, QStringLiteral("Plain"));
+        QCOMPARE(window->findPageTab(QStringLiteral("Plain")), 1);
+        QVERIFY(!window->pageAt(1));
+        QCOMPARE(qobject_cast<QScrollArea *>(window->tabWidget->widget(1))->widget(), plain);
+        events.clear();
+        window->tabWidget->setCurrentIndex(1);
+        QCOMPARE(events, (QStringList{"leave", "stop"}));
+        emit window->pageAt(0)->deviceChanged(QStringLiteral("2-3-X"));
+        QCOMPARE(window->pageAt(2)->info, QStringLiteral("2-3-X"));
+    }
+
+    void closing()
+    {
+        QPointer<MainPlatform> window = openLogged(32954);
+        QVERIFY(settle(window));
+        QList<QPointer<MyDialog>> pages;
+        for (int i = 0; i < window->tabWidget->count(); ++i)
+            pages << window->pageAt(i);
+        events.clear();
+        radarLeaves = 0;
+        window->close();
+        QCOMPARE(events.mid(0, 2), (QStringList{"leave", "stop"}));
+        QCOMPARE(radarLeaves, 1);
+        QVERIFY(MainPlatform::openWindows().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        for (const QPointer<MyDialog> &page : qAsConst(pages))
+            QVERIFY(page.isNull());
+    }
+
+    // A page that still waits for its device is cancelled by the close and
+    // says nothing.
+    void closingCancelsRunningJob()
+    {
+        QPointer<MainPlatform> window =
+            MainPlatform::openFor(subnet, 21, 32944, QStringLiteral("1-21-ABC"), QStringLiteral("ABC"), QString());
+        QPointer<MyDialog> page = window->pageAt(0);
+        QVERIFY(page->isThreadRunning());
+        QSignalSpy said(page.data(), &MyDialog::signalsMessage);
+        window->close();
+        QVERIFY(!page->isThreadRunning());
+        QCoreApplication::processEvents();
+        QCOMPARE(said.size(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        QVERIFY(page.isNull());
+    }
+
+    // Destroying a window while a page's job runs ends that job first.
+    void destroyingWithRunningJob()
+    {
+        auto *window = new MainPlatform;
+        window->subnetId = subnet;
+        window->deviceId = 21;
+        window->deviceType = 32944;
+        window->info = QStringLiteral("1-21-ABC");
+        window->buildTabs();
+        QPointer<MyDialog> page = window->pageAt(0);
+        QVERIFY(page->isThreadRunning());
+        delete window;
+        QVERIFY(page.isNull());
+        QVERIFY(sim->isListening());
+    }
+
+    void oneWindowPerDevice()
+    {
+        QPointer<MainPlatform> first = openLogged(32954);
+        QPointer<MyDialog> firstPage = first->pageAt(0);
+        QVERIFY(settle(first));
+        events.clear();
+        QCOMPARE(open(32954), first.data());
+        QCOMPARE(first->pageAt(0), firstPage.data());
+        QVERIFY(refreshes().isEmpty());
+        QCOMPARE(MainPlatform::openWindows(), QList<MainPlatform *>{first});
+
+        QPointer<MainPlatform> other =
+            MainPlatform::openFor(subnet, 21, 1, QStringLiteral("1-21-X"), QStringLiteral("X"), QString());
+        QCOMPARE(MainPlatform::openWindows(), (QList<MainPlatform *>{first, other}));
+        QCOMPARE(MainPlatform::windowFor(subnet, 21), other.data());
+
+        // Closing takes the window out of the list at once; it goes a moment later.
+        QVERIFY(MainPlatform::closeFor(subnet, device));
+        QCOMPARE(MainPlatform::openWindows(), QList<MainPlatform *>{other});
+        QVERIFY(!MainPlatform::closeFor(subnet, device));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+
+        // Close and open again: a new window built afresh.
+        QPointer<MainPlatform> again = open(32954);
+        QVERIFY(again != first);
+        QVERIFY(MainPlatform::closeFor(subnet, device));
+        QPointer<MainPlatform> fresh = open(32954);
+        QVERIFY(fresh != again);
+        QCOMPARE(MainPlatform::openWindows().size(), 2);
+
+        // A readdressed window is found by its new address only.
+        QVERIFY(!MainPlatform::updateAddress(5, 6, 9, 9));
+        QVERIFY(MainPlatform::updateAddress(2, 30, subnet, 21));
+        QCOMPARE(MainPlatform::windowFor(2, 30), other.data());
+        QVERIFY(!MainPlatform::windowFor(subnet, 21));
+        QVERIFY(!MainPlatform::closeFor(subnet, 21));
+
+        // Closed by the user: out of the list.
+        other->close();
+        QCOMPARE(MainPlatform::openWindows(), QList<MainPlatform *>{fresh});
+        QVERIFY(!MainPlatform::closeFor(2, 30));
+
+        QPointer<MainPlatform> third =
+            MainPlatform::openFor(subnet, 22, 1, QStringLiteral("1-22-X"), QStringLiteral("X"), QString());
+        MainPlatform::closeAll();
+        QVERIFY(MainPlatform::openWindows().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(fresh.isNull());
+        QVERIFY(third.isNull());
+        QVERIFY(other.isNull());
+        QVERIFY(again.isNull());
+    }
+};
+
+QTEST_MAIN(TestMainPlatform)
+#include "tst_mainplatform.moc"
