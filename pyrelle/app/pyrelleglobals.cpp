@@ -1,0 +1,7 @@
+#include "pyrelleglobals.h"
+
+pyrelle::CppSQLite3DB &pyrelleDatabase()
+{
+    static pyrelle::CppSQLite3DB database;
+    return database;
+}

@@ -1,0 +1,165 @@
+#include "cserialport.h"
+
+#include "bootframes.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSerialPort>
+#include <QThread>
+
+using namespace BootFrames;
+
+namespace {
+
+qint64 secondsClock()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+// Drops every byte before the first 0xAA 0xAA or 0xBB 0xBB; a buffer without
+// either pair stays as it is.
+void realign(QByteArray &bytes)
+{
+    if (bytes.startsWith("\xAA\xAA") || bytes.startsWith("\xBB\xBB"))
+        return;
+    for (int i = 1; i + 1 < bytes.size(); ++i) {
+        const uchar a = uchar(bytes[i]);
+        if ((a == 0xAA || a == 0xBB) && uchar(bytes[i + 1]) == a) {
+            bytes.remove(0, i);
+            return;
+        }
+    }
+}
+
+// The size of the frame at the start of bytes, from its length field.
+int frameSize(const QByteArray &bytes)
+{
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
+    return p[0] == 0xAA ? busLength(p) + 2 : longLength(p) + 2;
+}
+
+bool isPseudoTerminal(const QString &portName)
+{
+    const QString location =
+        portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
+    return QFileInfo(location).canonicalFilePath().startsWith(QStringLiteral("/dev/pts/"));
+}
+
+} // namespace
+
+CSerialPort::CSerialPort() = default;
+
+CSerialPort::~CSerialPort()
+{
+    Close();
+}
+
+bool CSerialPort::Open(const QString &portName, qint32 baud)
+{
+    QMutexLocker locker(&lock);
+    auto opened = std::make_unique<QSerialPort>();
+    opened->setPortName(portName);
+    if (!opened->open(QIODevice::ReadWrite))
+        return false;
+    port = std::move(opened);
+    bool configured = port->setBaudRate(baud) && port->setDataBits(QSerialPort::Data8);
+    // A pseudo terminal has no line to carry a parity bit, and the system
+    // refuses to set one; the frames pass all the same.
+    configured = configured && (port->setParity(QSerialPort::EvenParity) || isPseudoTerminal(portName));
+    configured = configured && port->setStopBits(QSerialPort::OneStop)
+                 && port->setFlowControl(QSerialPort::NoFlowControl);
+    // Some ports (pseudo terminals, some adapters) have no RTS line to drive.
+    port->setRequestToSend(true);
+    port->clear(QSerialPort::AllDirections);
+    return configured;
+}
+
+void CSerialPort::Close()
+{
+    QMutexLocker locker(&lock);
+    if (port) {
+        port->close();
+        port.reset();
+    }
+}
+
+bool CSerialPort::isOpen() const
+{
+    QMutexLocker locker(&lock);
+    return port && port->isOpen();
+}
+
+void CSerialPort::purgeInput()
+{
+    if (port)
+        port->clear(QSerialPort::Input);
+}
+
+bool CSerialPort::exchange(const QByteArray &frame, int attempts, const Accept &accept,
+                           QByteArray *reply, const RunFlag *run)
+{
+    for (int attempt = 0; attempt < attempts && isRunning(run); ++attempt) {
+        {
+            QMutexLocker locker(&lock);
+            if (!port || !port->isOpen())
+                return false;
+            purgeInput();
+            bool written = port->write(frame) == frame.size();
+            while (written && port->bytesToWrite() > 0)
+                written = port->waitForBytesWritten(1000);
+            if (!written) {
+                purgeInput();
+                return false;
+            }
+        }
+        if (gather(1, accept, reply, nullptr))
+            return true;
+    }
+    return false;
+}
+
+bool CSerialPort::WaitA157(const RunFlag *run)
+{
+    const uchar s = subnet();
+    const uchar d = device();
+    const auto accept = [=](const uchar *frame, int available) {
+        return isLongFrameFrom(frame, available, s, d, opBlockReply, false);
+    };
+    QByteArray reply;
+    return gather(10, accept, &reply, run);
+}
+
+bool CSerialPort::gather(int limitSeconds, const Accept &accept, QByteArray *reply,
+                         const RunFlag *stopOn)
+{
+    QByteArray gathered;
+    const qint64 start = secondsClock();
+    for (;;) {
+        if (stopOn && !isRunning(stopOn))
+            return false;
+        QByteArray arrived;
+        {
+            QMutexLocker locker(&lock);
+            if (!port || !port->isOpen())
+                return false;
+            port->waitForReadyRead(0);
+            arrived = port->readAll();
+            if (port->error() == QSerialPort::ReadError || port->error() == QSerialPort::ResourceError)
+                purgeInput();
+            port->clearError();
+        }
+        // The gathering buffer holds fewer than 6000 bytes; what would not fit is dropped.
+        if (!arrived.isEmpty() && gathered.size() + arrived.size() < bufferSize)
+            gathered += arrived;
+        realign(gathered);
+        const uchar *bytes = reinterpret_cast<const uchar *>(gathered.constData());
+        if (gathered.size() >= 2 && accept(bytes, gathered.size())) {
+            *reply = gathered.left(frameSize(gathered));
+            return true;
+        }
+        if (secondsClock() - start > limitSeconds)
+            return false;
+        QThread::msleep(pollMs);
+    }
+}

@@ -1,0 +1,586 @@
+// Whole transfers driven through the pages, against a simulated boot loader
+// over a pseudo terminal, over UDP and behind a simulated gateway, with the
+// firmware images read and packed by Halvic.
+#include "bootpeers.h"
+#include "ciapcomdlg.h"
+#include "ciapindirectdlg.h"
+#include "ciapnetdlg.h"
+#include "devicetypetable.h"
+#include "iaptransfer.h"
+#include "pyrelleglobals.h"
+#include "textutil.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using peers::SimBootLoader;
+using peers::SimNetPeer;
+using peers::SimSerialPeer;
+
+namespace {
+
+const QHostAddress peerAddress(QStringLiteral("127.0.0.2"));
+
+enum class Route { Serial, Network, Indirect };
+
+// The texts after "->>" of the page's log lines.
+QStringList messages(const CIAPPageDlg &page)
+{
+    QStringList texts;
+    const QStringList lines = page.logText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const int arrow = line.indexOf(QStringLiteral("->>"));
+        if (arrow >= 0)
+            texts << line.mid(arrow + 3);
+    }
+    return texts;
+}
+
+void choose(CIAPPageDlg &page, int id, int index)
+{
+    page.controlAs<QComboBox>(id)->setCurrentIndex(index);
+}
+
+void chooseItem(CIAPPageDlg &page, int id, const QString &text)
+{
+    QComboBox *list = page.controlAs<QComboBox>(id);
+    if (list->findText(text) < 0)
+        list->addItem(text);
+    list->setCurrentIndex(list->findText(text));
+}
+
+void setText(CIAPPageDlg &page, int id, const QString &text)
+{
+    page.controlAs<QLineEdit>(id)->setText(text);
+}
+
+// Sends with an empty log box and waits for the worker's end.
+bool runToEnd(CIAPPageDlg &page)
+{
+    page.OnClear();
+    page.OnSend();
+    if (!page.isTransferActive())
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (page.isTransferActive() && clock.elapsed() < 90000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+    return !page.isTransferActive();
+}
+
+// Clicks the given button of the next message box that comes up.
+void answerNextQuestion(QMessageBox::StandardButton answer, QString *question)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, question]() {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *question = box->text();
+            box->button(answer)->click();
+            poll->deleteLater();
+        }
+    });
+    poll->start(20);
+}
+
+// One route's peer, page and device.
+struct Bench
+{
+    explicit Bench(Route route)
+        : route(route)
+    {
+        switch (route) {
+        case Route::Serial:
+            serial = std::make_unique<SimSerialPeer>(device);
+            serial->announceAfterEntry = false;
+            page = std::make_unique<CIAPComDlg>();
+            chooseItem(*page, 1032, serial->slavePath);
+            break;
+        case Route::Network:
+            net = std::make_unique<SimNetPeer>(SimNetPeer::Mode::Direct, device, peerAddress,
+                                               CUdpLink::busPort());
+            page = std::make_unique<CIAPNetDlg>();
+            chooseItem(*page, 1046, QStringLiteral("127.0.0.1"));
+            break;
+        case Route::Indirect:
+            net = std::make_unique<SimNetPeer>(SimNetPeer::Mode::Gateway, device, peerAddress,
+                                               CUdpLink::busPort());
+            page = std::make_unique<CIAPIndirectDlg>();
+            chooseItem(*page, 1046, QStringLiteral("127.0.0.1"));
+            setText(*page, 1047, QStringLiteral("1"));
+            setText(*page, 1048, QStringLiteral("2"));
+            break;
+        }
+        if (route == Route::Indirect) {
+            setText(*page, 1036, QStringLiteral("3"));
+            setText(*page, 1037, QStringLiteral("4"));
+        } else {
+            setText(*page, 1036, QStringLiteral("1"));
+            setText(*page, 1037, QStringLiteral("2"));
+        }
+        QObject::connect(page.get(), &CIAPPageDlg::packageCaptured, page.get(),
+                         [this](int index, const QByteArray &package) {
+                             if (index == 0)
+                                 captured.clear();
+                             else
+                                 captured[index] = package;
+                         });
+    }
+
+    void prepare(int mode, int type, int object, const QString &sendFile, const QString &receiveFile = QString())
+    {
+        choose(*page, 1033, mode);
+        choose(*page, 1034, type);
+        choose(*page, 1035, object);
+        if (!sendFile.isEmpty())
+            page->dropPaths({sendFile});
+        setText(*page, 1039, receiveFile);
+    }
+
+    Route route;
+    SimBootLoader device;
+    std::unique_ptr<SimSerialPeer> serial;
+    std::unique_ptr<SimNetPeer> net;
+    std::unique_ptr<CIAPPageDlg> page;
+    QMap<int, QByteArray> captured;
+};
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList progressLines(int from, int to, int count)
+{
+    QStringList lines;
+    for (int k = from; k <= to; ++k)
+        lines << IapTransfer::progressText(k, count, k * 100 / count);
+    return lines;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Route)
+
+class PyrelleTransferTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void firmwareRestore_data();
+    void firmwareRestore();
+    void continueSkipsThePreparation_data();
+    void continueSkipsThePreparation();
+    void acknowledgedBlocks_data();
+    void acknowledgedBlocks();
+    void lastBlockIsPadded();
+    void deviceOfAnotherType_data();
+    void deviceOfAnotherType();
+    void offlineDevice();
+
+    void backupWritesThePeersBlocks_data();
+    void backupWritesThePeersBlocks();
+    void stoppedBackupKeepsWhatCame();
+    void failedBackupKeepsTheEarlierFile_data();
+    void failedBackupKeepsTheEarlierFile();
+
+    void firmwareFiles_data();
+    void firmwareFiles();
+    void emptyDataFileIsRefused();
+    void progressText();
+
+private:
+    QString path(const QString &name) const { return home.filePath(name); }
+
+    QTemporaryDir home;
+    QString firmwareFile;
+    QByteArray firmwareImage;
+};
+
+void PyrelleTransferTest::initTestCase()
+{
+    QVERIFY(home.isValid());
+    qputenv("KEZ_HOME", home.path().toUtf8());
+    qputenv("KEZ_BUS_TARGET", "127.0.0.2");
+    setProgramFolder(home.path());
+    openDeviceTypeDatabase(pyrelleDatabase(), path(QStringLiteral("kez.db3")));
+    pyrelleDatabase().execDML(QStringLiteral("insert into tbl_map_type(type,model) values(?,?)"),
+                              {0x1234, QStringLiteral("KZ-DIM4")});
+    // An STM8 application: 24 blocks of 1 KB.
+    firmwareImage = peers::packedImage(10 * 1024, 1, 3, 0x1234, "V1.02 test");
+    firmwareFile = writeFile(path(QStringLiteral("firmware.bin")), firmwareImage);
+    QVERIFY(!firmwareFile.isEmpty());
+}
+
+void PyrelleTransferTest::cleanup()
+{
+    QFile::remove(settingsFilePath());
+}
+
+void PyrelleTransferTest::firmwareRestore_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::newRow("serial") << Route::Serial;
+    QTest::newRow("network") << Route::Network;
+    QTest::newRow("gateway") << Route::Indirect;
+}
+
+void PyrelleTransferTest::firmwareRestore()
+{
+    QFETCH(Route, route);
+    Bench bench(route);
+    bench.prepare(TransferSettings::Normal, TransferSettings::Restore, TransferSettings::Firmware, firmwareFile);
+    QVERIFY(bench.page->isLoaded());
+    QCOMPARE(bench.page->informationText(),
+             QStringLiteral("MCU type: STM8\r\n\nMCU size: 32K\r\n\nDevice type: KZ-DIM4 ( 0X1234 )\r\n\n"
+                            "Firmversion: V1.02 test\r\n\n"));
+
+    QVERIFY(runToEnd(*bench.page));
+    QStringList expected{QStringLiteral("Initializing..."), QStringLiteral("Upgrading...")};
+    expected << progressLines(1, 24, 24) << QStringLiteral("Upgrade successfully!!!");
+    QCOMPARE(messages(*bench.page), expected);
+
+    // Checked and switched into its boot loader first, then the packages.
+    QCOMPARE(bench.device.operations.first(), quint16(0x000E));
+    QCOMPARE(bench.device.operations.at(1), quint16(0xA154));
+    QCOMPARE(bench.device.writtenOrder, QList<int>({1, 2, 3}));
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(bench.device.written[size_t(i)].size(), 528);
+        QVERIFY(bench.device.written[size_t(i)] != bench.device.packages[size_t(i)]);
+    }
+    QCOMPARE(bench.device.blockOrder.size(), 24);
+    QByteArray sent;
+    for (int k = 1; k <= 24; ++k)
+        sent += bench.device.blocks.value(k);
+    QCOMPARE(sent.left(firmwareImage.size()), firmwareImage);
+
+    // The copies for the main dialog: reply frames, or datagrams on the IP route.
+    QCOMPARE(bench.captured.keys(), QList<int>({1, 2, 3}));
+    for (const QByteArray &copy : qAsConst(bench.captured)) {
+        if (route == Route::Network) {
+            QCOMPARE(copy.size(), 14 + 550);
+            QCOMPARE(copy.left(14), peers::prefixOf(peerAddress));
+        } else {
+            QCOMPARE(copy.size(), 550);
+            QVERIFY(copy.startsWith("\xBB\xBB"));
+        }
+    }
+}
+
+void PyrelleTransferTest::continueSkipsThePreparation_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<int>("object");
+    QTest::addColumn<QByteArray>("firstRequest");
+    QTest::newRow("serial picture data")
+        << Route::Serial << int(TransferSettings::PictureData) << QByteArray("\x02\x02\x00\x01", 4);
+    QTest::newRow("network firmware")
+        << Route::Network << int(TransferSettings::Firmware) << QByteArray("\x10\x01\x00\x01", 4);
+    QTest::newRow("gateway firmware")
+        << Route::Indirect << int(TransferSettings::Firmware) << QByteArray("\x10\x01\x00\x01", 4);
+}
+
+// Continue: the device already runs its boot loader; the gateway route still
+// waits for it to announce itself.
+void PyrelleTransferTest::continueSkipsThePreparation()
+{
+    QFETCH(Route, route);
+    QFETCH(int, object);
+    QFETCH(QByteArray, firstRequest);
+    Bench bench(route);
+    if (bench.net)
+        bench.net->inBootLoader = true;
+    const QString file = object == TransferSettings::Firmware
+                             ? firmwareFile
+                             : writeFile(path(QStringLiteral("picture.bin")), QByteArray(2048, 'p'));
+    bench.prepare(TransferSettings::Continue, TransferSettings::Restore, object, file);
+    QVERIFY(runToEnd(*bench.page));
+    QCOMPARE(messages(*bench.page).constLast(), QStringLiteral("Upgrade successfully!!!"));
+    QVERIFY(!bench.device.operations.contains(0x000E));
+    QVERIFY(!bench.device.operations.contains(0xA154));
+
+    QList<QByteArray> frames;
+    if (bench.serial) {
+        frames = bench.serial->received;
+    } else {
+        for (const QByteArray &datagram : qAsConst(bench.net->received))
+            frames << datagram.mid(14);
+    }
+    if (route == Route::Indirect) {
+        // The baud rate, then the first request wrapped for the device.
+        QCOMPARE(frames[0].mid(12, 1), QByteArray("\x03", 1));
+        QCOMPARE(frames[1].mid(17 + 12, 4), firstRequest);
+    } else {
+        QCOMPARE(frames[0].mid(12, 4), firstRequest);
+    }
+}
+
+void PyrelleTransferTest::acknowledgedBlocks_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("named");
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("a later block") << Route::Network << 3 << 7 << QList<int>({1, 2, 3, 8, 9, 10});
+    QTest::newRow("the last block") << Route::Network << 2 << 10 << QList<int>({1, 2});
+    QTest::newRow("beyond the count") << Route::Network << 1 << 40 << QList<int>({1});
+    // Through the gateway a reply naming another block is no reply: block 3 goes again.
+    QTest::newRow("gateway, another block") << Route::Indirect << 3 << 7 << QList<int>({1, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10});
+}
+
+void PyrelleTransferTest::acknowledgedBlocks()
+{
+    QFETCH(Route, route);
+    QFETCH(int, from);
+    QFETCH(int, named);
+    QFETCH(QList<int>, order);
+    Bench bench(route);
+    if (bench.net)
+        bench.net->inBootLoader = true;
+    int wrong = 1;
+    bench.device.acknowledge = [&](int k) { return k == from && wrong-- > 0 ? named : k; };
+    const QString file = writeFile(path(QStringLiteral("picture10.bin")), QByteArray(10 * 1024, 'q'));
+    bench.prepare(TransferSettings::Continue, TransferSettings::Restore, TransferSettings::PictureData, file);
+    QVERIFY(runToEnd(*bench.page));
+    QCOMPARE(bench.device.blockOrder, order);
+    const QStringList log = messages(*bench.page);
+    QCOMPARE(log.constLast(), QStringLiteral("Upgrade successfully!!!"));
+    if (route == Route::Network && named <= 10) {
+        QVERIFY(log.contains(IapTransfer::progressText(from, 10, from * 10)));
+        if (named < 10)
+            QCOMPARE(log.at(log.indexOf(IapTransfer::progressText(from, 10, from * 10)) + 1),
+                     IapTransfer::progressText(named + 1, 10, (named + 1) * 10));
+    }
+}
+
+void PyrelleTransferTest::lastBlockIsPadded()
+{
+    WriteSetting(QStringLiteral("NetWork"), QStringLiteral("InitData"), QStringLiteral("255"));
+    Bench bench(Route::Network);
+    QCOMPARE(bench.page->fillByte(), uchar(255));
+    QByteArray config(3000, '\0');
+    for (int i = 0; i < config.size(); ++i)
+        config[i] = char(i % 200);
+    bench.prepare(TransferSettings::Normal, TransferSettings::Restore, TransferSettings::ConfigData,
+                  writeFile(path(QStringLiteral("config.bin")), config));
+    QVERIFY(runToEnd(*bench.page));
+    // No device check for data objects, but the boot-loader entry.
+    QCOMPARE(bench.device.operations.first(), quint16(0xA154));
+    QCOMPARE(bench.device.blockOrder, QList<int>({1, 2, 3}));
+    const QByteArray last = bench.device.blocks.value(3);
+    QCOMPARE(last.left(952), config.mid(2048));
+    const QByteArray padding = last.mid(952);
+    QCOMPARE(padding.size(), 72);
+    QVERIFY(!padding.contains(char(0xFF)));
+    QCOMPARE(messages(*bench.page).mid(2), progressLines(1, 3, 3) << QStringLiteral("Upgrade successfully!!!"));
+}
+
+void PyrelleTransferTest::deviceOfAnotherType_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("stop: yes") << int(QMessageBox::Yes) << false;
+    QTest::newRow("stop: no") << int(QMessageBox::No) << true;
+}
+
+void PyrelleTransferTest::deviceOfAnotherType()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, goesOn);
+    Bench bench(Route::Network);
+    bench.device.type = 0x5678;
+    bench.prepare(TransferSettings::Normal, TransferSettings::Restore, TransferSettings::Firmware, firmwareFile);
+    QString question;
+    answerNextQuestion(QMessageBox::StandardButton(answer), &question);
+    QVERIFY(runToEnd(*bench.page));
+    QCOMPARE(question, QStringLiteral("Initialization error,verify device type failed,do you want to stop?"));
+    const QStringList log = messages(*bench.page);
+    QCOMPARE(log.mid(0, 2), QStringList({QStringLiteral("Initializing..."),
+                                         QStringLiteral("Initialization error,verify device type failed!!!")}));
+    if (goesOn) {
+        QCOMPARE(bench.device.operations.at(1), quint16(0xA154));
+        QCOMPARE(log.constLast(), QStringLiteral("Upgrade successfully!!!"));
+    } else {
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(bench.device.operations, QList<quint16>({0x000E}));
+    }
+}
+
+// The one silent device: three device checks, then the offline line.
+void PyrelleTransferTest::offlineDevice()
+{
+    Bench bench(Route::Network);
+    bench.net->silent = true;
+    bench.prepare(TransferSettings::Normal, TransferSettings::Restore, TransferSettings::Firmware, firmwareFile);
+    QVERIFY(runToEnd(*bench.page));
+    QCOMPARE(messages(*bench.page), QStringList({QStringLiteral("Initializing..."),
+                                                 QStringLiteral("Initialization error,the device is offline!!!")}));
+    QCOMPARE(bench.net->received.size(), 3);
+}
+
+void PyrelleTransferTest::backupWritesThePeersBlocks_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::newRow("serial") << Route::Serial;
+    QTest::newRow("network") << Route::Network;
+    QTest::newRow("gateway") << Route::Indirect;
+}
+
+void PyrelleTransferTest::backupWritesThePeersBlocks()
+{
+    QFETCH(Route, route);
+    Bench bench(route);
+    if (bench.serial)
+        bench.serial->announceAfterEntry = true;
+    QByteArray object(2500, '\0');
+    for (int i = 0; i < object.size(); ++i)
+        object[i] = char(i * 13);
+    bench.device.backupObject = object;
+    const QString target = path(QStringLiteral("backup.bin"));
+    QFile::remove(target);
+    bench.prepare(TransferSettings::Normal, TransferSettings::Backup, TransferSettings::CommandData, QString(), target);
+    QVERIFY(runToEnd(*bench.page));
+    QStringList expected;
+    if (route != Route::Serial)
+        expected << QStringLiteral("Initializing...");
+    expected << QStringLiteral("Backuping...") << progressLines(1, 3, 3) << QStringLiteral("Backup successfully!!!");
+    QCOMPARE(messages(*bench.page), expected);
+    QCOMPARE(readFile(target), object);
+    QCOMPARE(bench.device.operations.first(), quint16(0xA154));
+}
+
+// Stop between two blocks: the blocks read so far are written, without the
+// success line.
+void PyrelleTransferTest::stoppedBackupKeepsWhatCame()
+{
+    Bench bench(Route::Network);
+    bench.net->inBootLoader = true;
+    QByteArray object(5000, '\0');
+    for (int i = 0; i < object.size(); ++i)
+        object[i] = char(i * 7);
+    bench.device.backupObject = object;
+    CIAPPageDlg *page = bench.page.get();
+    bench.device.afterBlockRead = [page](int k) {
+        if (k == 2)
+            page->OnStop();
+    };
+    const QString target = path(QStringLiteral("stopped.bin"));
+    bench.prepare(TransferSettings::Continue, TransferSettings::Backup, TransferSettings::PictureData, QString(), target);
+    QVERIFY(runToEnd(*bench.page));
+    QCOMPARE(readFile(target), object.left(2048));
+    const QStringList log = messages(*bench.page);
+    QCOMPARE(log.constLast(), IapTransfer::progressText(2, 5, 40));
+    QVERIFY(!log.contains(QStringLiteral("Backup successfully!!!")));
+}
+
+void PyrelleTransferTest::failedBackupKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("secondBlockBytes");
+    QTest::addColumn<QString>("failure");
+    const QString readFailed = QStringLiteral("Initialization error,read package failed!!!");
+    QTest::newRow("more data than announced") << 2 << 1024 << 1500 << readFailed;
+    QTest::newRow("no blocks") << 0 << 1024 << 1024 << readFailed;
+    QTest::newRow("an object too large to hold") << 65535 << 65535 << 1024 << QStringLiteral("failed to malloc memory!!!");
+}
+
+void PyrelleTransferTest::failedBackupKeepsTheEarlierFile()
+{
+    QFETCH(int, count);
+    QFETCH(int, length);
+    QFETCH(int, secondBlockBytes);
+    QFETCH(QString, failure);
+    Bench bench(Route::Network);
+    bench.device.announcedCount = count;
+    bench.device.announcedLength = length;
+    bench.device.dataLength = [=](int k) { return k == 2 ? secondBlockBytes : 1024; };
+    const QString target = writeFile(path(QStringLiteral("earlier.bin")), "an earlier backup");
+    bench.prepare(TransferSettings::Continue, TransferSettings::Backup, TransferSettings::ConfigData, QString(), target);
+    QVERIFY(runToEnd(*bench.page));
+    QCOMPARE(messages(*bench.page).constLast(), failure);
+    QCOMPARE(readFile(target), QByteArray("an earlier backup"));
+}
+
+void PyrelleTransferTest::firmwareFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("512 KB") << QStringLiteral("image.bin") << peers::packedImage(524288, 2, 2, 0x0101, "big")
+                            << true << QString();
+    QTest::newRow("a name beyond ASCII") << QStringLiteral("Geräte bild.bin")
+                                         << peers::packedImage(4096, 2, 2, 0x0101, "x") << true << QString();
+    QTest::newRow("512 KB and a byte") << QStringLiteral("image.bin") << peers::packedImage(524289, 2, 2, 0x0101, "big")
+                                       << false << QStringLiteral("The file size exceeds 512K!!!!");
+    QTest::newRow("unknown chip") << QStringLiteral("image.bin") << peers::packedImage(4096, 4, 1, 0x0101, "x")
+                                  << false << QStringLiteral("Unknown MCU Type");
+    QTest::newRow("no header") << QStringLiteral("image.bin") << peers::packedImage(2048, 1, 3, 0x0101, "x")
+                               << false << QStringLiteral("Failed To Get MCU Type");
+}
+
+void PyrelleTransferTest::firmwareFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, image);
+    QFETCH(bool, loaded);
+    QFETCH(QString, logged);
+    CIAPComDlg page;
+    choose(page, 1035, TransferSettings::Firmware);
+    const QString file = writeFile(path(name), image);
+    QVERIFY(!file.isEmpty());
+    page.dropPaths({file});
+    QCoreApplication::processEvents();
+    QCOMPARE(page.isLoaded(), loaded);
+    if (loaded) {
+        QVERIFY(page.informationText().startsWith(QStringLiteral("MCU type: STM32F103\r\n\nMCU size: 512K")));
+        QVERIFY(page.informationText().contains(QStringLiteral("Device type: 0X0101\r\n\n")));
+        return;
+    }
+    QCOMPARE(messages(page).constLast(), logged);
+    // Send with nothing loaded stops at the loaded check.
+    chooseItem(page, 1032, QStringLiteral("ttyNone"));
+    choose(page, 1033, 0);
+    choose(page, 1034, TransferSettings::Restore);
+    setText(page, 1036, QStringLiteral("1"));
+    setText(page, 1037, QStringLiteral("2"));
+    QVERIFY(runToEnd(page));
+    QCOMPARE(messages(page).constLast(), QStringLiteral("Load file failed,please load file again!!!"));
+}
+
+void PyrelleTransferTest::emptyDataFileIsRefused()
+{
+    CIAPNetDlg page;
+    choose(page, 1035, TransferSettings::PictureData);
+    page.dropPaths({writeFile(path(QStringLiteral("empty.bin")), QByteArray())});
+    QVERIFY(!page.isLoaded());
+    QCOMPARE(messages(page).constLast(), QStringLiteral("The send file is empty!!!"));
+}
+
+void PyrelleTransferTest::progressText()
+{
+    QCOMPARE(IapTransfer::progressText(3, 250, 3 * 100 / 250), QStringLiteral("03/250(01%)"));
+}
+
+QTEST_MAIN(PyrelleTransferTest)
+#include "tst_pyrelle_transfer.moc"
