@@ -1,5 +1,7 @@
 #include "sorttablewidget.h"
 
+#include "userprompt.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -76,7 +78,7 @@ bool SortTableWidget::isNumericColumn(int column) const
 void SortTableWidget::sectionClicked(int logicalIndex)
 {
     if (!sortable) {
-        QMessageBox::warning(this, tr("warning"), tr("The tableWidget doesn't support sorting!"), QMessageBox::Ok);
+        UserPrompt::warning(this, tr("warning"), tr("The tableWidget doesn't support sorting!"), QMessageBox::Ok);
         return;
     }
     if (logicalIndex < 0 || rowCount() == 0)

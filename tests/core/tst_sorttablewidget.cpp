@@ -1,6 +1,7 @@
 // The list table: header presses that sort once, Up/Down reporting the
 // neighbour row, and the selected rows.
 #include "sorttablewidget.h"
+#include "userprompt.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -156,15 +157,13 @@ private slots:
 
         QString title;
         QString text;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            title = box->windowTitle();
-            text = box->text();
-            box->accept();
+        UserPrompt::setResponder([&](const UserPrompt::Request &request) {
+            title = request.title;
+            text = request.text;
+            return UserPrompt::Answer{QMessageBox::Ok, QString()};
         });
         pressHeader(table, 0);
+        UserPrompt::clearResponder();
         QCOMPARE(title, QStringLiteral("warning"));
         QCOMPARE(text, QStringLiteral("The tableWidget doesn't support sorting!"));
         QCOMPARE(clicked.count(), 0);
