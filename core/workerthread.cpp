@@ -22,6 +22,13 @@ void WorkerThread::doWork()
 
 namespace JobLifecycle {
 
+namespace {
+// Counts job starts (GUI thread only). A job's end notice is queued; when it
+// arrives after another job has started, it belongs to the old job and must
+// not end the new one.
+quint64 latestJob = 0;
+}
+
 bool start(QObject *target, int kind, bool &running)
 {
     if (running)
@@ -33,7 +40,11 @@ bool start(QObject *target, int kind, bool &running)
     worker->moveToThread(&workThread);
     QObject::connect(&workThread, &QThread::started, worker, &WorkerThread::doWork);
     QObject::connect(&workThread, &QThread::finished, worker, &QObject::deleteLater);
-    QObject::connect(worker, SIGNAL(threadStop()), target, SLOT(threadStop()));
+    const quint64 thisJob = ++latestJob;
+    QObject::connect(worker, &WorkerThread::threadStop, target, [target, thisJob] {
+        if (thisJob == latestJob)
+            QMetaObject::invokeMethod(target, "threadStop", Qt::DirectConnection);
+    });
     workThread.start(QThread::InheritPriority);
     running = true;
     return true;

@@ -110,6 +110,24 @@ private slots:
         device->clearRequests();
     }
 
+    void aLateEndNoticeDoesNotEndTheNextJob()
+    {
+        WaitingPage page;
+        QVERIFY(page.startJob(6));
+        // The job ends; its end notice is still queued when the page is
+        // stopped by hand and starts again before events run.
+        while (int(page.runs) == 0)
+            QThread::msleep(1);
+        QThread::msleep(20);
+        page.threadStop();
+        QVERIFY(page.startJob(5));
+        QTRY_COMPARE(device->requestCount(0x1234), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(page.isThreadRunning());
+        page.threadStop();
+        device->clearRequests();
+    }
+
     void destroyingAPageJoinsItsJob()
     {
         auto *page = new WaitingPage;
