@@ -5,6 +5,8 @@
 #include "globals.h"
 #include "kezquarnet.h"
 #include "testenv.h"
+#include "threadwidgets.h"
+#include "workingdatabase.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -40,8 +42,9 @@ class TestLogin : public QObject
 private slots:
     void initTestCase()
     {
-        TestEnv::isolate();
+        appDirPath = TestEnv::isolate();
         buildGlobalPalettes();
+        openWorkingDatabase();
         subId = QStringLiteral("1");
         devId = QStringLiteral("254");
         networkPassword = QStringLiteral("pass");
@@ -91,9 +94,9 @@ private slots:
         netStyle = 1;
         serverIp = QStringLiteral("127.0.0.7");
         Window window;
-        QSignalSpy spy(&window, &KezQuarnet::loginFinished);
-        QVERIFY(spy.wait(10000));
-        QCOMPARE(spy.first().at(0).toBool(), success);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.networkStatusText().isEmpty(), 10000);
+        QCOMPARE(window.networkIconPath(), success ? QStringLiteral(":/myImages/icons/green.ico")
+                                                   : QStringLiteral(":/myImages/icons/red.ico"));
         QCOMPARE(window.networkStatusText(), text);
         QTRY_COMPARE(window.configRequests, success ? 0 : 1);
         QTest::qWait(100);
@@ -137,9 +140,8 @@ private slots:
         netStyle = 2;
         domainName = QStringLiteral("127.0.0.8");
         Window window;
-        QSignalSpy spy(&window, &KezQuarnet::loginFinished);
         // Silence takes ten tries of a second each.
-        QVERIFY(spy.wait(15000));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.networkStatusText().isEmpty(), 15000);
         QCOMPARE(window.networkStatusText(), text);
         QCOMPARE(frames, result >= 0 ? 1 : 10);
         QTRY_COMPARE(window.configRequests, result == 1 ? 0 : 1);

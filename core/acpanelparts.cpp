@@ -1,0 +1,54 @@
+#include "acpanelparts.h"
+
+#include "threadwidgetcall.h"
+#include "threadwidgets.h"
+
+#include <QPixmap>
+#include <QSignalBlocker>
+
+namespace AcPanel {
+
+ThreadLabel *pictureLabel(const QString &picture, QWidget *parent)
+{
+    auto *label = new ThreadLabel(parent);
+    label->setFixedSize(48, 48);
+    label->setScaledContents(true);
+    showPicture(label, picture);
+    return label;
+}
+
+void showPicture(ThreadLabel *label, const QString &picture)
+{
+    ThreadWidgetCall::post(label, [label, picture] { label->QLabel::setPixmap(QPixmap(picture)); });
+}
+
+void showSliderQuietly(ThreadSlider *slider, int minimum, int maximum, int value)
+{
+    ThreadWidgetCall::post(slider, [slider, minimum, maximum, value] {
+        const QSignalBlocker quiet(slider);
+        slider->QSlider::setRange(minimum, maximum);
+        slider->QSlider::setValue(value);
+    });
+}
+
+ThreadSlider *setPointSlider(QWidget *parent)
+{
+    auto *slider = new ThreadSlider(Qt::Horizontal, parent);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setTickPosition(QSlider::TicksBothSides);
+    slider->setTickInterval(10);
+    slider->setSingleStep(1);
+    slider->QSlider::setRange(0, 255);
+    slider->QSlider::setValue(0);
+    return slider;
+}
+
+int contentLength(const QByteArray &datagram)
+{
+    if (datagram.size() < 27)
+        return 0;
+    const int claimed = uchar(datagram.at(16)) - 11;
+    return qMax(0, qMin(claimed, datagram.size() - 27));
+}
+
+} // namespace AcPanel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QLabel;
+class QWidget;
+class ThreadLabel;
+class ThreadSlider;
+
+// Pieces the AC and floor-heating widgets share.
+namespace AcPanel {
+
+// A 48x48 label with scaled contents showing a picture.
+ThreadLabel *pictureLabel(const QString &picture, QWidget *parent);
+
+// Shows a picture from any thread; the pixmap is made on the label's thread,
+// where pixmaps may live.
+void showPicture(ThreadLabel *label, const QString &picture);
+
+// Sets range and value from any thread without the slider reporting a
+// change: a redraw must never be taken for the user moving it.
+void showSliderQuietly(ThreadSlider *slider, int minimum, int maximum, int value);
+
+// The set-point slider: horizontal, ticks on both sides every 10, range 0..255.
+ThreadSlider *setPointSlider(QWidget *parent);
+
+// The length byte of a received datagram's packet says how many content
+// bytes it carries; a field past them is never read.
+int contentLength(const QByteArray &datagram);
+
+} // namespace AcPanel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class ThreadLabel;
+
+// Curtain buttons: tilt open / stop / close, lift open / close, and arrows
+// that move a lift percentage in steps of 10. It sends nothing itself; the
+// dialog that embeds it turns the signals into commands.
+class CurtainCtrl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CurtainCtrl(QWidget *parent = nullptr);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void setTiltStatus(int status);     // 1 open, 0 stop, 2 close
+    void setLiftPercent(int percent);
+    void setLiftStatus(int status);     // 255 open, 0 close
+
+private:
+    // The whole number at the start of the percentage label, 0 when none.
+    int liftPercent() const;
+    void stepLiftPercent(int step);
+
+    ThreadLabel *tiltPicture = nullptr;
+    ThreadLabel *tiltOpen = nullptr;
+    ThreadLabel *tiltStop = nullptr;
+    ThreadLabel *tiltClose = nullptr;
+    ThreadLabel *liftPicture = nullptr;
+    ThreadLabel *liftOpen = nullptr;
+    ThreadLabel *liftUp = nullptr;
+    ThreadLabel *percentLabel = nullptr;
+    ThreadLabel *liftClose = nullptr;
+    ThreadLabel *liftDown = nullptr;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+// The wiring diagram of a digital-output device in its output mode: one
+// column per terminal, its Roman number above and its function below.
+class DigitalOutputModeDiagramCtrl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DigitalOutputModeDiagramCtrl(QWidget *parent);
+
+    // templateNo is the page (0 to 9; 10 and 11 exist, 12 and up act as 0).
+    // May be called from a job: the labels change in the widget's thread.
+    void setMode(uchar templateNo, uchar mode);
+    QStringList labels() const { return terminalLabels; }
+
+    // The labels of a template and mode, translated.
+    static QStringList modeLabels(uchar templateNo, uchar mode);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void replaceLabels(const QStringList &labels);
+
+    QStringList terminalLabels;
+};
+
+// "I" to "MMMCMXCIX" for 1 to 3999; empty for anything else.
+QString toRomanNumeral(int n);

@@ -1,0 +1,257 @@
+#include "editlistctrl.h"
+
+#include "allowemptyvalidators.h"
+#include "textnumbers.h"
+
+#include <QLineEdit>
+
+namespace {
+
+constexpr quint64 largest32 = 0xFFFFFFFFu;
+
+QString hexByteText(int value)
+{
+    return QStringLiteral("%1").arg(uint(value), 2, 16, QLatin1Char('0')).toUpper();
+}
+
+QString unsignedText(int value)
+{
+    return QString::number(uint(value));
+}
+
+quint64 hexValue(const QString &text)
+{
+    quint64 value = 0;
+    TextNumbers::leadingHex(text, 2, value);
+    return value;
+}
+
+// Drops the last character, both halves of a surrogate pair included.
+void chopLastCharacter(QString &text)
+{
+    const int size = text.size();
+    if (size >= 2 && text.at(size - 1).isLowSurrogate() && text.at(size - 2).isHighSurrogate())
+        text.chop(2);
+    else
+        text.chop(1);
+}
+
+// The first count characters, never half a surrogate pair.
+QString leftCharacters(const QString &text, int count)
+{
+    QString cut = text.left(count);
+    if (!cut.isEmpty() && cut.at(cut.size() - 1).isHighSurrogate())
+        cut.chop(1);
+    return cut;
+}
+
+} // namespace
+
+EditListCtrl::EditListCtrl(int columnCount)
+    : ThreadTableWidget(nullptr), columnTotal(columnCount >= 1 && columnCount <= maxColumns ? columnCount : maxColumns)
+{
+    closeTimer.setSingleShot(true);
+    connect(this, &QTableWidget::cellDoubleClicked, this, &EditListCtrl::cellDoubleClicked);
+    connect(&closeTimer, &QTimer::timeout, this, &EditListCtrl::delayDestory);
+    setSortable(false);
+}
+
+EditListCtrl::~EditListCtrl()
+{
+    closeRowEditors(editedRow);
+}
+
+void EditListCtrl::setColumnEditor(int column, uchar numeric, int min, int max, int maxLength, uchar spare, uchar hex)
+{
+    if (!validColumn(column))
+        return;
+    ColumnDescriptor &descriptor = columns[column];
+    descriptor.numeric = numeric;
+    descriptor.min = min;
+    descriptor.max = max;
+    descriptor.maxLength = maxLength;
+    descriptor.spare = spare;
+    descriptor.hex = hex;
+    descriptor.editable = 1;
+}
+
+QString EditListCtrl::correctedStartText(const ColumnDescriptor &descriptor, const QString &text) const
+{
+    if (descriptor.maxLength >= 1)
+        return text.size() > descriptor.maxLength ? leftCharacters(text, descriptor.maxLength) : text;
+    if (descriptor.hex) {
+        const quint64 value = hexValue(text);
+        if (value < uint(descriptor.min))
+            return hexByteText(descriptor.min);
+        if (value > uint(descriptor.max))
+            return hexByteText(descriptor.max);
+        return text;
+    }
+    if (descriptor.max < 0)
+        return text;
+
+    QString corrected = text;
+    const quint64 value = TextNumbers::leadingUnsigned(corrected);
+    if (value <= largest32 && value < uint(descriptor.min))
+        corrected = unsignedText(descriptor.min);
+    const quint64 again = TextNumbers::leadingUnsigned(corrected);
+    if (again > largest32 || again > uint(descriptor.max))
+        corrected = unsignedText(descriptor.max);
+    return corrected;
+}
+
+void EditListCtrl::openCellEditor(int row, int column)
+{
+    if (!validColumn(column) || !validRow(row))
+        return;
+    ColumnDescriptor &descriptor = columns[column];
+    if (!descriptor.editable || descriptor.editor)
+        return;
+
+    auto *editor = new QLineEdit;
+    editor->setText(correctedStartText(descriptor, cellText(row, column)));
+
+    QValidator *validator = nullptr;
+    if (descriptor.numeric) {
+        if (descriptor.max >= 0)
+            validator = new AllowEmptyIntValidator(descriptor.min, descriptor.max, editor);
+        else
+            validator = new AllowEmptyRegExpValidator(QStringLiteral("^[0-9]{0,10}$"), editor);
+    } else if (descriptor.maxLength <= 0 && descriptor.hex) {
+        validator = new AllowEmptyRegExpValidator(QStringLiteral("[A-Fa-f0-9]{2}"), editor);
+    }
+    if (validator)
+        editor->setValidator(validator);
+
+    descriptor.editor = editor;
+    setCellWidget(row, column, editor);
+    // Connected only now, so that opening reports nothing.
+    connect(editor, &QLineEdit::textChanged, this, &EditListCtrl::textChanged);
+    connect(editor, &QLineEdit::editingFinished, this, &EditListCtrl::editingFinished);
+    setCellText(row, column, QString());
+}
+
+void EditListCtrl::commitCellEditor(int row, int column)
+{
+    if (!validRow(row) || !validColumn(column))
+        return;
+    QPointer<QLineEdit> editor = columns[column].editor;
+    if (!editor)
+        return;
+    columns[column].editor = nullptr;
+    // A line edit that goes reports nothing more (it would lose focus).
+    disconnect(editor, nullptr, this, nullptr);
+    setCellText(row, column, editor->text());
+    if (cellWidget(row, column) == editor)
+        removeCellWidget(row, column);
+    // Deferred: the editor may be the sender of the signal being handled.
+    if (editor) {
+        editor->hide();
+        editor->deleteLater();
+    }
+}
+
+void EditListCtrl::closeRowEditors(int row)
+{
+    if (!validRow(row))
+        return;
+    for (int column = 0; column < columnTotal; ++column)
+        commitCellEditor(row, column);
+    editedRow = -1;
+}
+
+void EditListCtrl::cellDoubleClicked(int row, int column)
+{
+    closeRowEditors(editedRow);
+    editedRow = row;
+    openCellEditor(row, column);
+}
+
+void EditListCtrl::delayDestory()
+{
+    closeTimer.stop();
+    closeRowEditors(editedRow);
+}
+
+void EditListCtrl::textChanged(QString text)
+{
+    auto *editor = qobject_cast<QLineEdit *>(sender());
+    const int column = columnOfEditor(editor);
+    if (column < 0)
+        return;
+    const ColumnDescriptor &descriptor = columns[column];
+
+    if (descriptor.maxLength >= 1) {
+        QString shortened = text;
+        while (shortened.toUtf8().size() > descriptor.maxLength)
+            chopLastCharacter(shortened);
+        if (shortened != text)
+            editor->setText(shortened);
+    } else if (descriptor.hex) {
+        if (hexValue(text) > uint(descriptor.max))
+            editor->setText(hexByteText(descriptor.max));
+    } else if (descriptor.max >= 0) {
+        const quint64 value = TextNumbers::leadingUnsigned(text);
+        if (value > largest32 || value > uint(descriptor.max))
+            editor->setText(unsignedText(descriptor.max));
+    }
+
+    const QString corrected = editor->text();
+    setCellText(editedRow, column, corrected);
+    emit listCtrlDataChanged(corrected, column);
+}
+
+void EditListCtrl::editingFinished()
+{
+    auto *editor = qobject_cast<QLineEdit *>(sender());
+    const int column = columnOfEditor(editor);
+    if (column >= 0 && columns[column].maxLength == 0) {
+        const ColumnDescriptor &descriptor = columns[column];
+        const QString text = editor->text();
+        bool raise = false;
+        QString minText;
+        if (descriptor.hex) {
+            raise = text.isEmpty() || hexValue(text) < uint(descriptor.min);
+            minText = hexByteText(descriptor.min);
+        } else {
+            const quint64 value = TextNumbers::leadingUnsigned(text);
+            raise = text.isEmpty() || (value <= largest32 && value < uint(descriptor.min));
+            minText = unsignedText(descriptor.min);
+        }
+        if (raise) {
+            editor->setText(minText);
+            setCellText(editedRow, column, minText);
+            emit listCtrlDataChanged(minText, column);
+        }
+    }
+    closeTimer.start(10);
+}
+
+int EditListCtrl::columnOfEditor(const QObject *editor) const
+{
+    // The descriptors know which cell each editor covers, also before the
+    // view has laid the editor out over it.
+    if (!editor)
+        return -1;
+    for (int column = 0; column < columnTotal; ++column) {
+        if (columns[column].editor == editor)
+            return column;
+    }
+    return -1;
+}
+
+QString EditListCtrl::cellText(int row, int column) const
+{
+    QTableWidgetItem *cell = item(row, column);
+    return cell ? cell->data(Qt::DisplayRole).toString() : QString();
+}
+
+void EditListCtrl::setCellText(int row, int column, const QString &text)
+{
+    if (!validRow(row) || column < 0 || column >= columnCount())
+        return;
+    if (QTableWidgetItem *cell = item(row, column))
+        cell->setData(Qt::DisplayRole, text);
+    else
+        setItem(row, column, new QTableWidgetItem(text));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "threadtablewidget.h"
+
+#include <QPointer>
+#include <QTimer>
+
+class QLineEdit;
+
+// A list table whose chosen columns are edited in place: a double-click puts
+// a line edit over the cell, limited to the column's description (a number
+// in a range, a two-digit hexadecimal byte, digits only, or text of limited
+// UTF-8 length). The cell follows the typed text, and shortly after editing
+// finishes the line edit goes and its text stays in the cell.
+class EditListCtrl : public ThreadTableWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int maxColumns = 15;
+
+    // columnCount: the columns that may be described, 1 to 15 (else 15).
+    explicit EditListCtrl(int columnCount);
+    ~EditListCtrl() override;
+
+    // Makes the column editable. maxLength 0: a number (hex set: a two-digit
+    // hexadecimal byte; max negative: digits without upper bound); 1 or more:
+    // text of at most that many UTF-8 bytes. numeric gives the number field a
+    // validator. spare is kept but not used.
+    void setColumnEditor(int column, uchar numeric, int min, int max, int maxLength, uchar spare, uchar hex);
+
+    void openCellEditor(int row, int column);
+    // The editor's text goes into the cell and the editor goes; no signal.
+    void commitCellEditor(int row, int column);
+    void closeRowEditors(int row);
+
+signals:
+    void listCtrlDataChanged(QString text, int column);
+
+public slots:
+    void cellDoubleClicked(int row, int column);
+    void delayDestory();
+    void textChanged(QString text);
+    void editingFinished();
+
+private:
+    struct ColumnDescriptor
+    {
+        // Cleared by itself should the table drop the editor with its row.
+        QPointer<QLineEdit> editor;
+        uchar numeric = 0;
+        uchar editable = 0;
+        uchar spare = 0;
+        uchar hex = 0;
+        int min = 0;
+        int max = 255;
+        int maxLength = 0;
+    };
+
+    bool validColumn(int column) const { return column >= 0 && column < columnTotal; }
+    bool validRow(int row) const { return row >= 0 && row < rowCount(); }
+    int columnOfEditor(const QObject *editor) const;
+    QString cellText(int row, int column) const;
+    void setCellText(int row, int column, const QString &text);
+    QString correctedStartText(const ColumnDescriptor &descriptor, const QString &text) const;
+
+    ColumnDescriptor columns[maxColumns];
+    int columnTotal;
+    int editedRow = -1;
+    QTimer closeTimer;
+};

@@ -1,0 +1,282 @@
+#include "floorheater.h"
+
+#include "acpanelparts.h"
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "threadwidgets.h"
+
+#include <QEvent>
+#include <QGridLayout>
+
+namespace {
+
+// Items of the panel-control vocabulary.
+constexpr uchar itemFloorHeatingPower = 0x14;
+constexpr uchar itemFloorHeatingSetpoint = 0x18;
+constexpr uchar itemPanelFloorHeating = 0x2E;   // "Panel FH x": zone, sub-item, value
+constexpr uchar subItemPower = 0x03;
+constexpr uchar subItemSetPoint = 0x04;
+
+const QString statusStatement = QStringLiteral(
+    "update tbl_project_air_conditioner set status=? where subnet_id=? and device_id=? and channel=? and "
+    "air_conditioner_no>1");
+const QString setPointStatement = QStringLiteral(
+    "update tbl_project_air_conditioner set current_temperature=? where subnet_id=? and device_id=? and channel=? "
+    "and air_conditioner_no>1");
+
+} // namespace
+
+FloorHeater::FloorHeater(QWidget *parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    setPalette(windowPaletteBlack);
+
+    auto *grid = new QGridLayout(this);
+    grid->setSpacing(40);
+
+    roomLabel = new ThreadLabel(tr("Room Temperature"), this);
+    roomLabel->QLabel::setPalette(textPaletteWhite);
+    roomLabel->setAlignment(Qt::AlignCenter);
+    grid->addWidget(roomLabel, 0, 0, 1, 5, Qt::AlignCenter);
+
+    downLabel = AcPanel::pictureLabel(QStringLiteral(":/myImages/png/ac/hou.png"), this);
+    grid->addWidget(downLabel, 1, 1);
+    setPointLabel = new ThreadLabel(this);
+    setPointLabel->setFixedHeight(48);
+    setPointLabel->QLabel::setPalette(textPaletteWhite);
+    setPointLabel->setAlignment(Qt::AlignCenter);
+    QFont big = setPointLabel->font();
+    big.setPointSize(32);
+    setPointLabel->setFont(big);
+    grid->addWidget(setPointLabel, 1, 2);
+    upLabel = AcPanel::pictureLabel(QStringLiteral(":/myImages/png/ac/qian.png"), this);
+    grid->addWidget(upLabel, 1, 3);
+    powerLabel = AcPanel::pictureLabel(QStringLiteral(":/myImages/png/ac/off.png"), this);
+    grid->addWidget(powerLabel, 1, 4);
+
+    picture = new QLabel(this);
+    picture->setFixedSize(48, 48);
+    picture->setScaledContents(true);
+    picture->setStyleSheet(QStringLiteral("QLabel{border-image:url(:/myImages/png/ac/airconditoner.png);}"));
+    grid->addWidget(picture, 2, 0);
+    slider = AcPanel::setPointSlider(this);
+    grid->addWidget(slider, 2, 1, 1, 3);
+    grid->setRowStretch(3, 1);
+
+    downLabel->installEventFilter(this);
+    upLabel->installEventFilter(this);
+    powerLabel->installEventFilter(this);
+
+    connect(slider, &QSlider::valueChanged, this, &FloorHeater::valueChanged);
+    connect(&delayTimer, &QTimer::timeout, this, &FloorHeater::slotDelaySetStatus);
+    connect(&busSocket, &BroadcastSocket::dataIsComming, this, &FloorHeater::dataIsComming);
+}
+
+void FloorHeater::setTarget(int subnetId, int deviceId, int channel, int deviceType)
+{
+    targetSubnet = subnetId;
+    targetDevice = deviceId;
+    zone = channel;
+    unitType = deviceType;
+}
+
+void FloorHeater::resetStatus()
+{
+    status.clear();
+    updateDisplay();
+}
+
+void FloorHeater::parseStatusBlock(const uchar *block)
+{
+    status.temperatureUnit = block[0];
+    status.roomTemperature = block[1];
+    status.power = block[2];
+    const int floorMode = block[3];
+    if (floorMode >= 1 && floorMode <= 4)
+        status.heatSetPoint = block[3 + floorMode];
+}
+
+bool FloorHeater::readSettings()
+{
+    status.clear();
+    // A negative zone is no zone; its commands would reach zone 0.
+    if (zone < 0)
+        return false;
+    const bool longForm = zone >= 1;
+    const QByteArray zoneContent = longForm ? QByteArray(1, char(uchar(zone))) : QByteArray();
+    const auto *zoneBytes = longForm ? reinterpret_cast<const uchar *>(zoneContent.constData()) : nullptr;
+    const uint echo = longForm ? 1 : 0;
+
+    if (!busSocket.sendAndWait(uchar(11 + zoneContent.size()), 0xA13E, uchar(targetSubnet), uchar(targetDevice),
+                               zoneBytes, uint(zoneContent.size()), echo, 3, 2000, -1))
+        return false;
+    QByteArray reply = busSocket.replyContent();
+    const int statusAt = longForm ? 1 : 0;
+    if (reply.size() < statusAt + 3 || uchar(reply.at(statusAt)) != Bus::replyOk)
+        return false;
+    status.heatLow = uchar(reply.at(statusAt + 1));
+    status.heatHigh = uchar(reply.at(statusAt + 2));
+
+    workDatabase.execDML(
+        QStringLiteral("update tbl_project_air_conditioner set function=?,high_limit=?,low_limit=?,original_type=? "
+                       "where subnet_id=? and device_id=? and channel=? and air_conditioner_no>1"),
+        {QStringLiteral("0"), QString::number(status.heatHigh), QString::number(status.heatLow), unitType,
+         targetSubnet, targetDevice, zone + 1});
+
+    if (!busSocket.sendAndWait(uchar(11 + zoneContent.size()), 0x1944, uchar(targetSubnet), uchar(targetDevice),
+                               zoneBytes, uint(zoneContent.size()), echo, 3, 2000, -1))
+        return false;
+    reply = busSocket.replyContent();
+    const int blockAt = longForm ? 1 : 0;
+    if (reply.size() < blockAt + 8)
+        return false;
+    parseStatusBlock(reinterpret_cast<const uchar *>(reply.constData()) + blockAt);
+    updateDisplay();
+    return true;
+}
+
+void FloorHeater::sendPanelControl(uchar item, uchar value)
+{
+    if (zone < 0)
+        return;
+    if (zone == 0) {
+        const uchar content[5] = {item, value, 0x00, 0x00, 0x01};
+        busSocket.sendPacket(16, 0xE3D8, uchar(targetSubnet), uchar(targetDevice), content, sizeof content);
+        return;
+    }
+    const uchar subItem = item == itemFloorHeatingPower ? subItemPower : subItemSetPoint;
+    const uchar content[4] = {itemPanelFloorHeating, uchar(zone + 1), subItem, value};
+    busSocket.sendPacket(15, 0xE3D8, uchar(targetSubnet), uchar(targetDevice), content, sizeof content);
+}
+
+void FloorHeater::sendPower()
+{
+    sendPanelControl(itemFloorHeatingPower, status.power);
+}
+
+void FloorHeater::sendSetPoint()
+{
+    sendPanelControl(itemFloorHeatingSetpoint, status.heatSetPoint);
+}
+
+void FloorHeater::updateDisplay()
+{
+    updating = true;
+    const QString unit = acUnitText(status.temperatureUnit);
+    roomLabel->setText(QStringLiteral("Room Temperature(%1 %2)").arg(int(qint8(status.roomTemperature))).arg(unit));
+    AcPanel::showPicture(powerLabel, status.power ? QStringLiteral(":/myImages/png/ac/on.png")
+                                                  : QStringLiteral(":/myImages/png/ac/off.png"));
+    if (status.power) {
+        AcPanel::showSliderQuietly(slider, status.heatLow, status.heatHigh, status.heatSetPoint);
+        setPointLabel->setText(QStringLiteral("%1 %2").arg(status.heatSetPoint).arg(unit));
+    } else {
+        AcPanel::showSliderQuietly(slider, 0, 0, 0);
+        setPointLabel->setText(QStringLiteral("OFF"));
+    }
+    updating = false;
+}
+
+void FloorHeater::valueChanged(int value)
+{
+    if (updating || !status.power || value == status.heatSetPoint)
+        return;
+    status.heatSetPoint = uchar(value);
+    updateDisplay();
+    // Written once the slider has rested for a second.
+    delayTimer.stop();
+    delayTimer.start(1000);
+}
+
+void FloorHeater::slotDelaySetStatus()
+{
+    delayTimer.stop();
+    sendSetPoint();
+}
+
+bool FloorHeater::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == powerLabel) {
+            status.power = status.power ? 0 : 1;
+            updateDisplay();
+            sendPower();
+        } else if (watched == upLabel && status.power && status.heatSetPoint < status.heatHigh) {
+            ++status.heatSetPoint;
+            updateDisplay();
+            sendSetPoint();
+        } else if (watched == downLabel && status.power && status.heatSetPoint > status.heatLow) {
+            --status.heatSetPoint;
+            updateDisplay();
+            sendSetPoint();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FloorHeater::dataIsComming(QByteArray recv_data, QHostAddress addr)
+{
+    if (zone < 0 || !busSocket.acceptsSender(addr))
+        return;
+    const auto *data = reinterpret_cast<const uchar *>(recv_data.constData());
+    const int length = recv_data.size();
+    if (!Bus::isBusPacket(data, length) || data[17] != targetSubnet || data[18] != targetDevice)
+        return;
+    const ushort operation = ushort((data[21] << 8) | data[22]);
+    const uchar *content = data + 25;
+    const int contentLength = AcPanel::contentLength(recv_data);
+    const int subnet = data[17];
+    const int device = data[18];
+
+    if (operation == 0x1945) {
+        int start = -1;
+        int row = 0;
+        if (contentLength >= 1 && content[0] == zone && length == 36) {
+            start = 1;
+            row = zone + 1;
+        } else if (zone == 0 && length == 35) {
+            start = 0;
+            row = 1;
+        }
+        if (start < 0 || contentLength < start + 8)
+            return;
+        parseStatusBlock(content + start);
+        receiveDatabase.execDML(
+            QStringLiteral("update tbl_project_air_conditioner set status=?,current_temperature=?,temperature_unit=?,"
+                           "room_temperature=? where subnet_id=? and device_id=? and channel=? and "
+                           "air_conditioner_no>1"),
+            {status.power, status.heatSetPoint, status.temperatureUnit, status.roomTemperature, subnet, device, row});
+        updateDisplay();
+        return;
+    }
+    if (operation != 0xE3D9)
+        return;
+    if (zone >= 1) {
+        if (contentLength < 4 || content[0] != itemPanelFloorHeating || content[1] != zone + 1)
+            return;
+        if (content[2] == subItemPower) {
+            status.power = content[3];
+            receiveDatabase.execDML(statusStatement, {status.power, subnet, device, content[1]});
+        } else if (content[2] == subItemSetPoint) {
+            status.heatSetPoint = content[3];
+            receiveDatabase.execDML(setPointStatement, {status.heatSetPoint, subnet, device, content[1]});
+        } else {
+            return;
+        }
+    } else {
+        if (contentLength < 2)
+            return;
+        if (content[0] == itemFloorHeatingPower) {
+            status.power = content[1];
+            receiveDatabase.execDML(statusStatement, {status.power, subnet, device, 1});
+        } else if (content[0] == itemFloorHeatingSetpoint) {
+            status.heatSetPoint = content[1];
+            receiveDatabase.execDML(setPointStatement, {status.heatSetPoint, subnet, device, 1});
+        } else {
+            return;
+        }
+    }
+    updateDisplay();
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "threadtablewidget.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class QLineEdit;
+
+// A list table whose cells of one row at a time can be covered by editors,
+// the kind of editor chosen column by column. An editor starts from the text
+// of the cell it covers; when it is committed its value goes back into the
+// cell as text in a fixed form and the editor goes. While editors are open
+// every change is reported with the column.
+class MultiListCtrl : public ThreadTableWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int maxColumns = 15;
+
+    enum EditorKind {
+        NoEditor = 0,
+        LineEditEditor = 1,
+        ComboBoxEditor = 2,
+        ScrollBarEditor = 3,
+        TimeCtrlEditor = 4,
+        TimeCtrlExEditor = 5,
+        SceneHSLEditor = 6,
+        SceneTemperatureEditor = 7,
+        KelvinScrollBarEditor = 8,
+    };
+
+    // columnCount: the columns that may be described, 1 to 15 (else 15).
+    explicit MultiListCtrl(int columnCount);
+    ~MultiListCtrl() override;
+
+    // How the column's editors read, limit and write their values. maxLength
+    // 0: a line edit holds a number within min..max; 1 or more: text of at
+    // most that many UTF-8 bytes, or with textMode set a comma-separated list
+    // of at most that many hexadecimal bytes. warn: explain each correction
+    // of typed text in a warning box. Open editors are not touched.
+    void setColumnEditor(int column, uchar warn, int min, int max, QString suffix, int maxLength, QString separator,
+                         int min1, int max1, int min2, int max2, int min3, int max3, uchar textMode);
+
+    // Makes row the edited row; opens nothing for kind 0 or when the column
+    // already has an editor.
+    void createCellEditor(int row, int column, int kind);
+    void commitCellEditor(int row, int column);
+    void closeRowEditors(int row);
+    // The cell text, cut before the first "(" when it holds "(" and ")".
+    QString cellValue(int row, int column) const;
+    // For an open line edit of the column only.
+    void setColumnValidator(int column, const QString &pattern);
+
+    // Combo box editors; each does nothing unless the column has one open.
+    void addComboItem(int column, const QString &text);
+    void addComboItems(int column, const QStringList &items);
+    // values[i] becomes the Qt::UserRole data of the box's item i.
+    void addComboItemsWithData(int column, const QStringList &items, const QStringList &values);
+    // Selects the item matching the cell (its text, or its Qt::UserRole data),
+    // else the first item, and empties the cell under the box.
+    void selectComboItemByText(int row, int column);
+    void selectComboItemByData(int row, int column);
+    int comboCurrentIndex(int column) const;
+    QString comboCurrentText(int column) const;
+
+signals:
+    void cellWidgetTextChanged(int column, QString value);
+    void cellWidgetTextEditingFinished(int column, QString value);
+    void cellWidgetComboBoxCurrentIndexChanged(int column, int index);
+    void cellWidgetScrollBarValueChanged(int column, int value);
+    void cellWidgetTimeCtrlValueChanged(int column, QString value);
+    void cellWidgetTimeCtrlExValueChanged(int column, QString value);
+    void cellWidgetTemperatureValueChanged(int column, int level, int temperature);
+    void cellWidgetHSLValueChanged(int column, int level, int hue, int saturation);
+    void cellWidgetKelvinScrollBarValueChanged(int column, int value);
+
+public slots:
+    void textChanged(QString text);
+    void editingFinished();
+    void comboBoxIndexChanged(int currentIndex);
+    void scrollBarValueChanged(int value);
+    void timeCtrlValueChanged();
+    void timeCtrlExValueChanged();
+    void temperatureValueChanged(int level, int temperature);
+    void hslValueChanged(int level, int hue, int saturation);
+    void kelvinScrollBarValueChanged(int value);
+
+private:
+    struct ColumnDescriptor
+    {
+        // Cleared by itself should the table drop the editor with its row.
+        QPointer<QWidget> editor;
+        QString suffix;
+        QString separator;
+        int kind = NoEditor;
+        uchar warn = 0;
+        uchar textMode = 0;
+        int min = 0;
+        int max = 255;
+        int maxLength = 0;
+        int min1 = 0, max1 = 59;
+        int min2 = 0, max2 = 59;
+        int min3 = 0, max3 = 9;
+    };
+
+    bool validColumn(int column) const { return column >= 0 && column < columnTotal; }
+    bool validRow(int row) const { return row >= 0 && row < rowCount(); }
+    // The column whose open editor of that kind is sender, else -1.
+    int columnOfEditor(const QObject *sender, int kind) const;
+    template<typename Editor>
+    Editor *openEditor(int column, int kind) const;
+    QString cellText(int row, int column) const;
+    void setCellText(int row, int column, const QString &text);
+    QString cellTextWithoutSuffix(int row, int column) const;
+    QWidget *makeEditor(int row, int column, int kind);
+    QString editorText(const ColumnDescriptor &descriptor) const;
+    void warnUser(const QString &message);
+    void checkHexList(QLineEdit *editor, const ColumnDescriptor &descriptor, const QString &text);
+    void selectComboItem(int row, int column, bool byData);
+
+    ColumnDescriptor columns[maxColumns];
+    int columnTotal;
+    int editedRow = -1;
+    bool fillingCombo = false;
+};

@@ -1,0 +1,144 @@
+#include "scrollbar.h"
+
+#include "colourconversions.h"
+#include "textnumbers.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QScrollBar>
+
+ScrollBar::ScrollBar(int height) : QWidget(nullptr)
+{
+    numberField = new QLineEdit(tr("0"), this);
+    numberField->setFixedWidth(30);
+    numberField->setMinimumHeight(height);
+
+    slider = new QScrollBar(Qt::Horizontal, this);
+    slider->setRange(0, 100);
+    slider->setMinimumHeight(height);
+
+    auto *layout = new QGridLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(numberField, 0, 0);
+    layout->addWidget(slider, 0, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
+
+    connect(slider, &QScrollBar::valueChanged, this, &ScrollBar::valueChanged);
+    connect(numberField, &QLineEdit::textChanged, this, &ScrollBar::textChanged);
+    connect(numberField, &QLineEdit::editingFinished, this, &ScrollBar::editingFinished);
+}
+
+ScrollBar::~ScrollBar() = default;
+
+void ScrollBar::valueChanged(int value)
+{
+    numberField->setText(QString::number(value));
+    emit scrollBarValueChanged(value);
+}
+
+void ScrollBar::textChanged(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (TextNumbers::leadingInt(text) > slider->maximum())
+        numberField->setText(QString::number(slider->maximum()));
+    // The slider keeps the number within its range; when that moves it, the
+    // field is rewritten with the slider's value.
+    slider->setValue(TextNumbers::leadingInt(numberField->text()));
+}
+
+void ScrollBar::editingFinished()
+{
+    if (numberField->text().isEmpty())
+        numberField->setText(QString::number(slider->minimum()));
+    slider->setValue(TextNumbers::leadingInt(numberField->text()));
+}
+
+void ScrollBar::setValue(int value)
+{
+    numberField->setText(QString::number(value));
+    slider->setValue(value);
+}
+
+void ScrollBar::setRange(int min, int max) { slider->setRange(min, max); }
+void ScrollBar::setOrientation(Qt::Orientation orientation) { slider->setOrientation(orientation); }
+Qt::Orientation ScrollBar::orientation() const { return slider->orientation(); }
+void ScrollBar::setMinimum(int min) { slider->setMinimum(min); }
+int ScrollBar::minimum() const { return slider->minimum(); }
+void ScrollBar::setMaximum(int max) { slider->setMaximum(max); }
+int ScrollBar::maximum() const { return slider->maximum(); }
+void ScrollBar::setSingleStep(int step) { slider->setSingleStep(step); }
+int ScrollBar::singleStep() const { return slider->singleStep(); }
+void ScrollBar::setPageStep(int step) { slider->setPageStep(step); }
+int ScrollBar::pageStep() const { return slider->pageStep(); }
+void ScrollBar::setTracking(bool enable) { slider->setTracking(enable); }
+bool ScrollBar::hasTracking() const { return slider->hasTracking(); }
+void ScrollBar::setSliderDown(bool down) { slider->setSliderDown(down); }
+bool ScrollBar::isSliderDown() const { return slider->isSliderDown(); }
+void ScrollBar::setSliderPosition(int position) { slider->setSliderPosition(position); }
+int ScrollBar::sliderPosition() const { return slider->sliderPosition(); }
+void ScrollBar::setInvertedAppearance(bool inverted) { slider->setInvertedAppearance(inverted); }
+bool ScrollBar::invertedAppearance() const { return slider->invertedAppearance(); }
+void ScrollBar::setInvertedControls(bool inverted) { slider->setInvertedControls(inverted); }
+bool ScrollBar::invertedControls() const { return slider->invertedControls(); }
+int ScrollBar::value() const { return slider->value(); }
+
+KelvinScrollBar::KelvinScrollBar(int height, QWidget *parent) : QWidget(parent)
+{
+    temperatureField = new QLineEdit(QString::number(2700), this);
+    temperatureField->setEnabled(false);
+    temperatureField->setMinimumHeight(height);
+
+    slider = new QScrollBar(Qt::Horizontal, this);
+    slider->setRange(0, 100);
+    slider->setMinimumHeight(height);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(temperatureField, 1);
+    layout->addWidget(slider, 9);
+
+    connect(slider, &QScrollBar::valueChanged, this, &KelvinScrollBar::valueChanged);
+}
+
+KelvinScrollBar::~KelvinScrollBar() = default;
+
+void KelvinScrollBar::valueChanged(int value)
+{
+    const int kelvin = kelvinFromPosition(value);
+    temperatureField->setText(QString::number(kelvin));
+    emit kelvinScrollBarValueChanged(kelvin);
+}
+
+void KelvinScrollBar::setValue(int position)
+{
+    temperatureField->setText(QString::number(kelvinFromPosition(position)));
+    slider->setValue(position);
+}
+
+void KelvinScrollBar::setRange(int min, int max) { slider->setRange(min, max); }
+void KelvinScrollBar::setOrientation(Qt::Orientation orientation) { slider->setOrientation(orientation); }
+Qt::Orientation KelvinScrollBar::orientation() const { return slider->orientation(); }
+void KelvinScrollBar::setMinimum(int min) { slider->setMinimum(min); }
+int KelvinScrollBar::minimum() const { return slider->minimum(); }
+void KelvinScrollBar::setMaximum(int max) { slider->setMaximum(max); }
+int KelvinScrollBar::maximum() const { return slider->maximum(); }
+void KelvinScrollBar::setSingleStep(int step) { slider->setSingleStep(step); }
+int KelvinScrollBar::singleStep() const { return slider->singleStep(); }
+void KelvinScrollBar::setPageStep(int step) { slider->setPageStep(step); }
+int KelvinScrollBar::pageStep() const { return slider->pageStep(); }
+void KelvinScrollBar::setTracking(bool enable) { slider->setTracking(enable); }
+bool KelvinScrollBar::hasTracking() const { return slider->hasTracking(); }
+void KelvinScrollBar::setSliderDown(bool down) { slider->setSliderDown(down); }
+bool KelvinScrollBar::isSliderDown() const { return slider->isSliderDown(); }
+void KelvinScrollBar::setSliderPosition(int position) { slider->setSliderPosition(position); }
+int KelvinScrollBar::sliderPosition() const { return slider->sliderPosition(); }
+void KelvinScrollBar::setInvertedAppearance(bool inverted) { slider->setInvertedAppearance(inverted); }
+bool KelvinScrollBar::invertedAppearance() const { return slider->invertedAppearance(); }
+void KelvinScrollBar::setInvertedControls(bool inverted) { slider->setInvertedControls(inverted); }
+bool KelvinScrollBar::invertedControls() const { return slider->invertedControls(); }
+int KelvinScrollBar::value() const { return slider->value(); }

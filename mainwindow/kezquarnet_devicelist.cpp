@@ -1,0 +1,374 @@
+// The device list of the main window: rows mirrored from tbl_online, device
+// announcements with their hold-off, status and comment reports, and the
+// device windows opened from the list.
+#include "kezquarnet.h"
+
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "mainplatform.h"
+#include "queryhelpers.h"
+#include "sorttablewidget.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QPixmap>
+#include <QSqlQuery>
+
+#include <cstring>
+
+namespace {
+
+constexpr quint16 announcementOperation = 0x0284;
+
+// Rows are set by position; while a header click has sorting switched on,
+// setting a cell could move the row under the next one.
+class SortingPause
+{
+public:
+    explicit SortingPause(QTableWidget *table)
+        : table(table)
+        , wasSorting(table->isSortingEnabled())
+    {
+        table->setSortingEnabled(false);
+    }
+    ~SortingPause() { table->setSortingEnabled(wasSorting); }
+
+private:
+    QTableWidget *table;
+    bool wasSorting;
+};
+
+// The one place a device window is made: through the device window's own
+// registry, so there is never a second window for the same device.
+MainPlatform *showDeviceWindow(QWidget *parent, int subnetId, int devId, int type, const QString &info,
+                               const QString &model, const QString &description)
+{
+    return MainPlatform::openFor(subnetId, devId, type, info, model, description, parent);
+}
+
+} // namespace
+
+QString KezQuarnet::statusIcon(ushort type, bool online)
+{
+    if (isZigbeeDeviceType(type))
+        return online ? tr(":/myImages/png/zigbee/zigbee_online.png") : tr(":/myImages/png/zigbee/zigbee_offline.png");
+    return online ? tr(":/myImages/icons/ok.ico") : tr(":/myImages/icons/cancel.ico");
+}
+
+void KezQuarnet::lookupModel(ushort type, CppSQLite3DB &connection, QString &model, QString &description)
+{
+    QSqlQuery query =
+        connection.execQuery(QStringLiteral("select model,desc from tbl_map_type where type=?"), {int(type)});
+    if (query.next()) {
+        model = query.value(0).toString();
+        description = query.value(1).toString();
+    } else {
+        model = QString::asprintf("0x%04x", unsigned(type)).toUpper();
+        description.clear();
+    }
+    query.finish();
+}
+
+void KezQuarnet::setDeviceRow(int row, int status, int mark, ushort type, const QString &subnet,
+                              const QString &device, const QString &model, const QString &comment,
+                              const QString &description)
+{
+    auto *statusItem = new QTableWidgetItem(QIcon(statusIcon(type, status != 0)), QString());
+    statusItem->setData(StatusRole, status);
+    statusItem->setData(MarkRole, mark);
+    deviceTable->setItem(row, ColumnStatus, statusItem);
+    deviceTable->setItem(row, ColumnSubnet, new QTableWidgetItem(subnet));
+    deviceTable->setItem(row, ColumnDevice, new QTableWidgetItem(device));
+    deviceTable->setItem(row, ColumnModel, new QTableWidgetItem(model));
+    deviceTable->setItem(row, ColumnComment, new QTableWidgetItem(comment));
+    deviceTable->setItem(row, ColumnDescription, new QTableWidgetItem(description));
+}
+
+void KezQuarnet::paintRow(int row, const QColor &background, const QColor &text)
+{
+    for (int column = 0; column < deviceTable->columnCount(); ++column) {
+        if (QTableWidgetItem *cell = deviceTable->item(row, column)) {
+            cell->setBackground(QBrush(background));
+            cell->setForeground(QBrush(text));
+        }
+    }
+}
+
+void KezQuarnet::setTotalDevices()
+{
+    totalLabel->setText(QStringLiteral("%1: %2").arg(tr("Total Devices")).arg(deviceTable->rowCount()));
+}
+
+void KezQuarnet::reloadDeviceList()
+{
+    deviceTable->setRowCount(0);
+    announcementStamps.clear();
+    {
+        SortingPause pause(deviceTable);
+        QSqlQuery query =
+            receiveDatabase.execQuery(QStringLiteral("select * from tbl_online order by subnet_id asc,dev_id asc"));
+        while (query.next()) {
+            const int row = deviceTable->rowCount();
+            deviceTable->insertRow(row);
+            setDeviceRow(row, query.value(QStringLiteral("status")).toInt(), Unmarked,
+                         ushort(query.value(QStringLiteral("type")).toInt()),
+                         QString::number(query.value(QStringLiteral("subnet_id")).toInt()),
+                         QString::number(query.value(QStringLiteral("dev_id")).toInt()),
+                         query.value(QStringLiteral("model")).toString(),
+                         query.value(QStringLiteral("remark")).toString(),
+                         query.value(QStringLiteral("desc")).toString());
+        }
+        query.finish();
+    }
+    setTotalDevices();
+}
+
+int KezQuarnet::findDeviceRow(uchar subnetId, uchar devId) const
+{
+    for (int row = 0; row < deviceTable->rowCount(); ++row) {
+        const QTableWidgetItem *subnet = deviceTable->item(row, ColumnSubnet);
+        if (!subnet || subnet->text().toInt(nullptr, 10) != subnetId)
+            continue;
+        const QTableWidgetItem *device = deviceTable->item(row, ColumnDevice);
+        if (device && device->text().toInt(nullptr, 10) == devId)
+            return row;
+    }
+    return -1;
+}
+
+void KezQuarnet::slotUpdateStatus(uchar subnetId, uchar devId, ushort type, bool status)
+{
+    const int row = findDeviceRow(subnetId, devId);
+    if (row < 0)
+        return;
+    QTableWidgetItem *cell = deviceTable->item(row, ColumnStatus);
+    if (!cell)
+        return;
+    const bool online = cell->data(StatusRole).toInt() != 0;
+    if (online == status)
+        return;
+    cell->setData(StatusRole, status ? 1 : 0);
+    cell->setIcon(QIcon(statusIcon(type, status)));
+}
+
+void KezQuarnet::slotUpdateComment(int subnetId, int devId, QString comment)
+{
+    for (int row = 0; row < deviceTable->rowCount(); ++row) {
+        const QTableWidgetItem *subnet = deviceTable->item(row, ColumnSubnet);
+        const QTableWidgetItem *device = deviceTable->item(row, ColumnDevice);
+        if (!subnet || !device || subnet->text().toInt(nullptr, 10) != subnetId
+            || device->text().toInt(nullptr, 10) != devId)
+            continue;
+        QTableWidgetItem *cell = deviceTable->item(row, ColumnComment);
+        if (!cell)
+            deviceTable->setItem(row, ColumnComment, new QTableWidgetItem(comment));
+        else if (cell->text() != comment)
+            cell->setText(comment);
+        return;
+    }
+}
+
+void KezQuarnet::dataIsComming(QByteArray recv_data, QHostAddress addr)
+{
+    uchar buffer[Bus::maxDatagram];
+    std::memset(buffer, 0, sizeof buffer);
+    const int length = qMin(recv_data.size(), Bus::maxDatagram);
+    std::memcpy(buffer, recv_data.constData(), size_t(length));
+
+    if (!busSocket.acceptsSender(addr))
+        return;
+    if (!Bus::isBusPacket(buffer, length))
+        return;
+    if (quint16((buffer[21] << 8) | buffer[22]) != announcementOperation)
+        return;
+    const uchar subnet = buffer[17];
+    const uchar device = buffer[18];
+    const ushort type = ushort((buffer[19] << 8) | buffer[20]);
+    if (!admitAnnouncement(subnet, device, calendarClock()))
+        return;
+    if (findDeviceRow(subnet, device) >= 0)
+        refreshKnownDevice(subnet, device, type, receiveDatabase);
+    else
+        appendNewDevice(subnet, device, type, receiveDatabase);
+}
+
+bool KezQuarnet::admitAnnouncement(uchar subnetId, uchar devId, qint32 stamp)
+{
+    const qint32 now = calendarClock();
+    for (AnnouncementStamp &record : announcementStamps) {
+        if (record.subnetId != subnetId || record.devId != devId)
+            continue;
+        // A clock set back gives a negative difference: held off until it has caught up.
+        if (qint64(now) - qint64(record.time) < 8)
+            return false;
+        record = {subnetId, devId, stamp};
+        return true;
+    }
+    announcementStamps.append({subnetId, devId, stamp});
+    return true;
+}
+
+void KezQuarnet::refreshKnownDevice(uchar subnet, uchar device, ushort type, CppSQLite3DB &connection)
+{
+    slotUpdateStatus(subnet, device, type, true);
+    const int row = findDeviceRow(subnet, device);
+    if (row < 0)
+        return;
+    SortingPause pause(deviceTable);
+    if (QTableWidgetItem *cell = deviceTable->item(row, ColumnStatus))
+        cell->setData(MarkRole, ChangingDevice);
+
+    const int stored = queryIntIn(QStringLiteral("select type from tbl_online where subnet_id=? and dev_id=?"),
+                                  QStringLiteral("type"), connection, {int(subnet), int(device)});
+    if (stored != int(type)) {
+        QString model;
+        QString description;
+        lookupModel(type, connection, model, description);
+        const QString info = QString::asprintf("%d-%d-", int(subnet), int(device)) + model;
+        deviceTable->setItem(row, ColumnModel, new QTableWidgetItem(model));
+        deviceTable->setItem(row, ColumnComment, new QTableWidgetItem(QString()));
+        deviceTable->setItem(row, ColumnDescription, new QTableWidgetItem(description));
+        connection.execDML(QStringLiteral("update tbl_online set type=?,info=?,model=?,remark=?,desc=? "
+                                          "where subnet_id=? and dev_id=?"),
+                           {int(type), info, model, QString(""), description, int(subnet), int(device)});
+    }
+    paintRow(row, QColor(0xFF, 0xFF, 0x00), Qt::black);
+}
+
+void KezQuarnet::appendNewDevice(uchar subnet, uchar device, ushort type, CppSQLite3DB &connection)
+{
+    QString model;
+    QString description;
+    lookupModel(type, connection, model, description);
+    const QString info = QString::asprintf("%d-%d-", int(subnet), int(device)) + model;
+    {
+        SortingPause pause(deviceTable);
+        const int row = deviceTable->rowCount();
+        deviceTable->insertRow(row);
+        setDeviceRow(row, 1, NewDevice, type, QString::number(subnet), QString::number(device), model, QString(),
+                     description);
+        paintRow(row, QColor(0x00, 0xFF, 0x00), Qt::black);
+    }
+    connection.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,remark,desc) "
+                                      "values(?,?,?,?,?,?,?,?)"),
+                       {1, int(subnet), int(device), int(type), info, model, QString(""), description});
+    setTotalDevices();
+}
+
+void KezQuarnet::slotOpen(uchar subnetId, uchar devId, ushort type)
+{
+    closeDeviceWindow(subnetId, devId);
+    if (findDeviceRow(subnetId, devId) >= 0)
+        refreshKnownDevice(subnetId, devId, type, workDatabase);
+    else
+        appendNewDevice(subnetId, devId, type, workDatabase);
+    openDeviceWindow(subnetId, devId);
+}
+
+void KezQuarnet::slotClose(uchar subnetId, uchar devId)
+{
+    workDatabase.execDML(QStringLiteral("delete from tbl_online where subnet_id=? and dev_id=?"),
+                         {int(subnetId), int(devId)});
+    closeDeviceWindow(subnetId, devId);
+    reloadDeviceList();
+}
+
+void KezQuarnet::itemClicked(QTableWidgetItem *item)
+{
+    if (!item || item->row() < 0)
+        return;
+    const int row = item->row();
+    const QTableWidgetItem *subnetCell = deviceTable->item(row, ColumnSubnet);
+    const QTableWidgetItem *deviceCell = deviceTable->item(row, ColumnDevice);
+    const int subnet = subnetCell ? subnetCell->text().toInt(nullptr, 10) : 0;
+    const int device = deviceCell ? deviceCell->text().toInt(nullptr, 10) : 0;
+    QString picture;
+    const QString typeQuery = QStringLiteral("select type from tbl_online where subnet_id=? and dev_id=?");
+    if (queryExists(typeQuery, {subnet, device})) {
+        const int type = queryInt(typeQuery, QStringLiteral("type"), {subnet, device});
+        queryString(QStringLiteral("select picture from tbl_map_type where type=?"), QStringLiteral("picture"),
+                    picture, {type});
+    }
+    QPixmap pixmap;
+    if (!pixmap.load(tr(":/myImages/jpg/model/") + picture))
+        pixmap.load(tr(":/myImages/jpg/model/unknown.jpg"));
+    pictureLabel->setPixmap(pixmap);
+}
+
+// ---------------------------------------------------------------- device windows
+
+void KezQuarnet::itemDoubleClicked(QTableWidgetItem *item)
+{
+    if (!item || !item->tableWidget() || item->row() < 0)
+        return;
+    const int row = item->row();
+    const QTableWidgetItem *subnetCell = deviceTable->item(row, ColumnSubnet);
+    const QTableWidgetItem *deviceCell = deviceTable->item(row, ColumnDevice);
+    const int subnet = subnetCell ? subnetCell->text().toInt(nullptr, 10) : 0;
+    const int device = deviceCell ? deviceCell->text().toInt(nullptr, 10) : 0;
+    closeDeviceWindow(subnet, device);
+    openDeviceWindow(subnet, device);
+}
+
+void KezQuarnet::openDeviceWindow(int subnetId, int devId)
+{
+    const QString sql = QStringLiteral("select *from tbl_online where subnet_id=? and dev_id=?");
+    const QVariantList address = {subnetId, devId};
+    if (!queryExists(sql, address))
+        return;
+    const int type = queryInt(sql, QStringLiteral("type"), address);
+    QString info;
+    QString model;
+    QString description;
+    queryString(sql, QStringLiteral("info"), info, address);
+    queryString(sql, QStringLiteral("model"), model, address);
+    queryString(sql, QStringLiteral("desc"), description, address);
+
+    MainPlatform *window = showDeviceWindow(this, subnetId, devId, type, info, model, description);
+    if (!window || deviceWindows.contains(window))
+        return;
+    connect(window, &QObject::destroyed, this, [this, window] { removeDeviceWindow(window); });
+    deviceWindows.append(window);
+}
+
+void KezQuarnet::removeDeviceWindow(QObject *window)
+{
+    deviceWindows.removeOne(static_cast<MainPlatform *>(window));
+}
+
+void KezQuarnet::closeDeviceWindow(int subnetId, int devId)
+{
+    for (int i = 0; i < deviceWindows.size(); ++i) {
+        MainPlatform *window = deviceWindows.at(i);
+        if (!window || window->subnetId != subnetId || window->deviceId != devId)
+            continue;
+        window->close();
+        // Closing may already have taken it out of the list.
+        if (i < deviceWindows.size() && deviceWindows.at(i) == window)
+            deviceWindows.removeAt(i);
+        return;
+    }
+}
+
+void KezQuarnet::closeAllDeviceWindows()
+{
+    const QList<MainPlatform *> windows = deviceWindows;
+    deviceWindows.clear();
+    for (MainPlatform *window : windows) {
+        if (window)
+            window->close();
+    }
+}
+
+void KezQuarnet::updateDeviceWindowAddress(int newSubnetId, int newDevId, int oldSubnetId, int oldDevId)
+{
+    for (MainPlatform *window : qAsConst(deviceWindows)) {
+        if (window && window->subnetId == oldSubnetId && window->deviceId == oldDevId) {
+            window->subnetId = newSubnetId;
+            window->deviceId = newDevId;
+            return;
+        }
+    }
+}

@@ -1,0 +1,604 @@
+#include "manageaddressdlg.h"
+
+#include "broadcastsocket.h"
+#include "bytefield.h"
+#include "cppsqlite3db.h"
+#include "editlistctrl.h"
+#include "filtersubnetdlg.h"
+#include "globals.h"
+#include "queryhelpers.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "utilities.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace {
+
+constexpr ushort macRead = 0xF003;
+constexpr ushort addressByMac = 0xF005;
+constexpr ushort detectRequest = 0xE5F5;
+constexpr ushort detectAnswer = 0xE5F6;
+constexpr ushort detectedAddress = 0xE5F7;
+
+constexpr int markRole = Qt::UserRole;          // column 0: 1 while painted as a duplicate
+constexpr int keyRole = Qt::UserRole + 1;       // column 0: the row's own key, stable over sorting
+constexpr int oldAddressRole = Qt::UserRole + 1; // columns 1 and 2: the address known on the bus
+
+const QString okIcon = QStringLiteral(":/myImages/icons/ok.ico");
+const QString cancelIcon = QStringLiteral(":/myImages/icons/cancel.ico");
+
+QString macText(const QByteArray &mac)
+{
+    QStringList groups;
+    for (const char byte : mac)
+        groups << QStringLiteral("%1").arg(uchar(byte), 2, 16, QLatin1Char('0')).toUpper();
+    return groups.join(QLatin1Char('.'));
+}
+
+// The 8 bytes of a Mac cell; empty unless every group is a hexadecimal byte.
+QByteArray macBytes(const QString &text)
+{
+    const QStringList groups = text.split(QLatin1Char('.'));
+    if (groups.size() != 8)
+        return QByteArray();
+    QByteArray bytes;
+    for (const QString &group : groups) {
+        bool ok = false;
+        const int value = group.toInt(&ok, 16);
+        if (!ok || group.size() > 2 || value < 0 || value > 255)
+            return QByteArray();
+        bytes.append(char(value));
+    }
+    return bytes;
+}
+
+bool isUnicastId(int id)
+{
+    return id >= 1 && id <= 254;
+}
+
+} // namespace
+
+ManageAddressDlg::ManageAddressDlg(QWidget *parent)
+    : MyDialog(parent)
+    , subnets(new ThreadComboBox(this))
+    , total(new ThreadLabel(QStringLiteral("Total Devices:0"), this))
+    , list(new EditListCtrl(6))
+    , stop(new QPushButton(tr("Stop"), this))
+{
+    setObjectName(QStringLiteral("ManageAddressDlg"));
+    setWindowTitle(tr("Manage Device Address"));
+    setMinimumSize(qMin(availableScreenWidth, 1280), qMin(availableScreenHeight, 728));
+    subnets->setEditable(false);
+
+    auto *search = new QPushButton(tr("Search"), this);
+    auto *subnetButton = new QPushButton(tr("Subnet..."), this);
+    auto *detect = new QPushButton(tr("Detect Address"), this);
+    auto *save = new QPushButton(tr("Save"), this);
+    auto *exit = new QPushButton(tr("Exit"), this);
+    search->setObjectName(QStringLiteral("pushButtonSearch"));
+    stop->setObjectName(QStringLiteral("pushButtonStop"));
+    subnetButton->setObjectName(QStringLiteral("pushButtonSubnet"));
+    detect->setObjectName(QStringLiteral("pushButtonDetectAddress"));
+    save->setObjectName(QStringLiteral("pushButtonSave"));
+    exit->setObjectName(QStringLiteral("pushButtonExit"));
+
+    auto *searchBox = new QGroupBox(tr("Search Online Devices By Subnet ID"), this);
+    auto *searchRow = new QHBoxLayout(searchBox);
+    searchRow->addWidget(subnets);
+    searchRow->addWidget(search);
+    searchRow->addWidget(stop);
+    searchRow->addWidget(subnetButton);
+    searchRow->addWidget(detect);
+    auto *side = new QVBoxLayout;
+    side->addWidget(save);
+    side->addWidget(exit);
+    auto *top = new QHBoxLayout;
+    top->addWidget(searchBox, 8);
+    top->addLayout(side, 2);
+
+    total->setPalette(textPaletteRed);
+    auto *resultBox = new QGroupBox(tr("Search Result"), this);
+    auto *resultLayout = new QVBoxLayout(resultBox);
+    resultLayout->addWidget(list);
+    createAddressList();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(total);
+    layout->addWidget(resultBox, 1);
+
+    connect(search, &QPushButton::clicked, this, &ManageAddressDlg::pushButtonSearch_clicked);
+    connect(stop, &QPushButton::clicked, this, &ManageAddressDlg::pushButtonStop_clicked);
+    connect(subnetButton, &QPushButton::clicked, this, &ManageAddressDlg::pushButtonSubnet_clicked);
+    connect(detect, &QPushButton::clicked, this, &ManageAddressDlg::pushButtonDetectAddress_clicked);
+    connect(save, &QPushButton::clicked, this, &ManageAddressDlg::pushButtonSave_clicked);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+
+    fillSubnetCombo();
+}
+
+void ManageAddressDlg::createAddressList()
+{
+    const QStringList headers = {tr("Status"), tr("SubNetID"), tr("DeviceID"), tr("Model"), tr("Description"),
+                                 tr("Mac")};
+    list->setColumnCount(headers.size());
+    list->setHorizontalHeaderLabels(headers);
+    const int widths[] = {80, 120, 120, 250, 250};
+    for (int column = 0; column < 5; ++column)
+        list->setColumnWidth(column, widths[column]);
+    list->setColumnEditor(ColumnSubnet, 1, 0, 255, 0, 0, 0);
+    list->setColumnEditor(ColumnDevice, 1, 0, 255, 0, 0, 0);
+    list->setSortable(true);
+    connect(list, &SortTableWidget::listSectionClicked, this, &ManageAddressDlg::listSectionClicked);
+    connect(list, &EditListCtrl::listCtrlDataChanged, this, &ManageAddressDlg::listCtrlDataChanged);
+}
+
+void ManageAddressDlg::fillSubnetCombo()
+{
+    subnets->clear();
+    QStringList values;
+    queryIntTextList(QStringLiteral("select subnet_id from tbl_filter_subnet order by subnet_id asc"),
+                     QStringLiteral("subnet_id"), values);
+    if (!values.isEmpty()) {
+        subnets->addItems(values);
+        subnets->setCurrentIndex(0);
+    }
+}
+
+int ManageAddressDlg::oldSubnet(int row) const
+{
+    const QTableWidgetItem *cell = list->QTableWidget::item(row, ColumnSubnet);
+    return cell ? cell->data(oldAddressRole).toInt() : -1;
+}
+
+int ManageAddressDlg::oldDevice(int row) const
+{
+    const QTableWidgetItem *cell = list->QTableWidget::item(row, ColumnDevice);
+    return cell ? cell->data(oldAddressRole).toInt() : -1;
+}
+
+bool ManageAddressDlg::isDuplicateMarked(const EditListCtrl *list, int row)
+{
+    const QTableWidgetItem *cell = list->QTableWidget::item(row, ColumnStatus);
+    return cell && cell->data(markRole).toInt() == 1;
+}
+
+void ManageAddressDlg::startListing(int jobNumber)
+{
+    list->QTableWidget::setRowCount(0);
+    total->setText(QStringLiteral("Total Devices:0"));
+    seenDevices.clear();
+    setBusy(true);
+    listEdited = false;
+    detectMode = jobNumber == JobDetect;
+    ++listing;
+    job = jobNumber;
+    startThread(true);
+}
+
+void ManageAddressDlg::pushButtonSearch_clicked()
+{
+    if (job >= 1) {
+        emit signalsMessage(tr("Working...,please wait for moment!"), InfoFailure);
+        return;
+    }
+    if (subnets->count() == 0) {
+        emit signalsMessage(tr("Please add subnet id firstly!"), InfoFailure);
+        return;
+    }
+    listingSubnet = int(ByteField::decimalValue(subnets->currentText()));
+    startListing(JobSearch);
+}
+
+void ManageAddressDlg::pushButtonDetectAddress_clicked()
+{
+    if (job >= 1) {
+        emit signalsMessage(tr("Working...,please wait for moment!"), InfoFailure);
+        return;
+    }
+    startListing(JobDetect);
+}
+
+void ManageAddressDlg::run()
+{
+    switch (job) {
+    case JobSearch:
+        busSocket.clearReceived();
+        busSocket.sendPacket(11, macRead, 255, 255, nullptr, 0);
+        while (job == JobSearch && busSocket.waitReply(6000, -9))
+            parseMacReply();
+        break;
+    case JobDetect:
+        busSocket.clearReceived();
+        busSocket.sendPacket(11, detectRequest, 255, 255, nullptr, 0);
+        while (job == JobDetect && busSocket.waitReply(2000, -9))
+            parseDetectReply();
+        break;
+    case JobSaveByMac:
+    case JobSaveDetected:
+        saveChanges();
+        break;
+    default:
+        break;
+    }
+}
+
+void ManageAddressDlg::parseMacReply()
+{
+    const uchar *reply = busSocket.reply();
+    const uchar subnet = reply[17];
+    const uchar device = reply[18];
+    const ushort type = ushort((reply[19] << 8) | reply[20]);
+    if (listingSubnet != 255 && subnet != listingSubnet)
+        return;
+    if (subnet == 0 && device == 0 && type == 0)
+        return;
+    // A reply too short to hold the MAC lists the device without one; its
+    // address cannot be written by MAC.
+    const QByteArray content = busSocket.replyContent();
+    const QString mac = content.size() >= 8 ? macText(content.left(8)) : QString();
+    if (seenBefore(subnet, device, mac))
+        return;
+    const int forListing = listing;
+    QMetaObject::invokeMethod(
+        this,
+        [this, forListing, type, subnet, device, mac]() {
+            if (forListing == listing)
+                addItem(type, subnet, device, mac);
+        },
+        Qt::QueuedConnection);
+}
+
+void ManageAddressDlg::parseDetectReply()
+{
+    const uchar *reply = busSocket.reply();
+    if (((reply[21] << 8) | reply[22]) != detectAnswer)
+        return;
+    const uchar subnet = reply[17];
+    const uchar device = reply[18];
+    const ushort type = ushort((reply[19] << 8) | reply[20]);
+    if ((subnet == 0 && device == 0 && type == 0) || seenBefore(subnet, device, QString()))
+        return;
+    const int forListing = listing;
+    QMetaObject::invokeMethod(
+        this,
+        [this, forListing, type, subnet, device]() {
+            if (forListing == listing)
+                addItem(type, subnet, device, QString());
+        },
+        Qt::QueuedConnection);
+}
+
+bool ManageAddressDlg::seenBefore(uchar subnetId, uchar devId, const QString &mac)
+{
+    for (const SeenDevice &seen : qAsConst(seenDevices)) {
+        if (seen.subnet == subnetId && seen.device == devId && seen.mac == mac)
+            return true;
+    }
+    seenDevices << SeenDevice{subnetId, devId, mac};
+    return false;
+}
+
+void ManageAddressDlg::addItem(ushort type, uchar subnetId, uchar devId, QString mac)
+{
+    QString model;
+    QString description;
+    QSqlQuery lookup = workDatabase.execQuery(QStringLiteral("select model,desc from tbl_map_type where type=?"),
+                                              {int(type)});
+    if (lookup.next()) {
+        model = lookup.value(0).toString();
+        description = lookup.value(1).toString();
+    }
+    lookup.finish();
+
+    const auto readOnly = [](QTableWidgetItem *item) {
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        return item;
+    };
+    const int row = list->QTableWidget::rowCount();
+    list->QTableWidget::insertRow(row);
+    auto *status = readOnly(new QTableWidgetItem(QIcon(okIcon), QString()));
+    status->setData(markRole, 0);
+    status->setData(keyRole, ++nextRowKey);
+    auto *subnetCell = new QTableWidgetItem(QString::number(subnetId));
+    subnetCell->setData(oldAddressRole, int(subnetId));
+    auto *deviceCell = new QTableWidgetItem(QString::number(devId));
+    deviceCell->setData(oldAddressRole, int(devId));
+    list->QTableWidget::setItem(row, ColumnStatus, status);
+    list->QTableWidget::setItem(row, ColumnSubnet, subnetCell);
+    list->QTableWidget::setItem(row, ColumnDevice, deviceCell);
+    list->QTableWidget::setItem(row, ColumnModel, readOnly(new QTableWidgetItem(model)));
+    list->QTableWidget::setItem(row, ColumnDescription, readOnly(new QTableWidgetItem(description)));
+    list->QTableWidget::setItem(row, ColumnMac, readOnly(new QTableWidgetItem(mac)));
+    total->setText(QStringLiteral("%1: %2").arg(tr("Total Devices")).arg(list->QTableWidget::rowCount()));
+    sortList();
+}
+
+void ManageAddressDlg::sortList()
+{
+    const int rows = list->QTableWidget::rowCount();
+    const int columns = list->columnCount();
+    const auto paint = [this, columns](int row, const QColor &background, const QColor &foreground) {
+        for (int column = 0; column < columns; ++column) {
+            if (QTableWidgetItem *cell = list->QTableWidget::item(row, column)) {
+                cell->setBackground(QBrush(background));
+                cell->setForeground(QBrush(foreground));
+            }
+        }
+    };
+    const QColor base = palette().color(QPalette::Base);
+    const QColor normalText = isDarkColor(base) ? Qt::white : Qt::black;
+    for (int row = 0; row < rows; ++row) {
+        QTableWidgetItem *status = list->QTableWidget::item(row, ColumnStatus);
+        if (status && status->data(markRole).toInt() == 1) {
+            paint(row, base, normalText);
+            status->setData(markRole, 0);
+        }
+    }
+    const auto addressOf = [this](int row) {
+        const QTableWidgetItem *s = list->QTableWidget::item(row, ColumnSubnet);
+        const QTableWidgetItem *d = list->QTableWidget::item(row, ColumnDevice);
+        return qMakePair(ByteField::decimalValue(s ? s->text() : QString()),
+                         ByteField::decimalValue(d ? d->text() : QString()));
+    };
+    const auto mark = [this, &paint](int row) {
+        if (QTableWidgetItem *status = list->QTableWidget::item(row, ColumnStatus))
+            status->setData(markRole, 1);
+        paint(row, Qt::yellow, Qt::black);
+    };
+    for (int i = 0; i < rows; ++i) {
+        bool shared = false;
+        for (int j = i + 1; j < rows; ++j) {
+            if (addressOf(i) == addressOf(j)) {
+                mark(j);
+                shared = true;
+            }
+        }
+        if (shared)
+            mark(i);
+    }
+}
+
+void ManageAddressDlg::listCtrlDataChanged(QString, int)
+{
+    listEdited = true;
+}
+
+void ManageAddressDlg::listSectionClicked(int)
+{
+    // Each row carries its own old address, so a sort keeps both the
+    // edits and the addresses the devices really have.
+}
+
+bool ManageAddressDlg::collectChanges(QString &refusal)
+{
+    changes.clear();
+    const int rows = list->QTableWidget::rowCount();
+    // An editor still open holds the cell's text: the cell gets it first.
+    for (int row = 0; row < rows; ++row)
+        list->closeRowEditors(row);
+    for (int row = 0; row < rows; ++row) {
+        const QTableWidgetItem *status = list->QTableWidget::item(row, ColumnStatus);
+        const QTableWidgetItem *subnetCell = list->QTableWidget::item(row, ColumnSubnet);
+        const QTableWidgetItem *deviceCell = list->QTableWidget::item(row, ColumnDevice);
+        const QTableWidgetItem *macCell = list->QTableWidget::item(row, ColumnMac);
+        if (!status || !subnetCell || !deviceCell)
+            continue;
+        AddressChange change;
+        change.rowKey = status->data(keyRole).toInt();
+        change.oldSubnet = oldSubnet(row);
+        change.oldDevice = oldDevice(row);
+        change.newSubnet = int(ByteField::decimalValue(subnetCell->text()));
+        change.newDevice = int(ByteField::decimalValue(deviceCell->text()));
+        if (change.newSubnet == change.oldSubnet && change.newDevice == change.oldDevice)
+            continue;
+        // 255 is the broadcast address and 0 no address: a device moved there is lost.
+        if (!isUnicastId(change.newSubnet) || !isUnicastId(change.newDevice)) {
+            refusal = tr("Invalid Device Address %1-%2, Subnet ID And Device ID Must Be 1 To 254!")
+                          .arg(change.newSubnet)
+                          .arg(change.newDevice);
+            return false;
+        }
+        if (!detectMode) {
+            change.mac = macBytes(macCell ? macCell->text() : QString());
+            if (change.mac.size() != 8) {
+                refusal = tr("The MAC Address Of Device %1-%2 Has Not Been Read!")
+                              .arg(change.oldSubnet)
+                              .arg(change.oldDevice);
+                return false;
+            }
+        }
+        changes << change;
+    }
+    return true;
+}
+
+void ManageAddressDlg::startSave()
+{
+    setBusy(true);
+    job = detectMode ? JobSaveDetected : JobSaveByMac;
+    startThread(true);
+}
+
+void ManageAddressDlg::restoreOldAddresses()
+{
+    const int rows = list->QTableWidget::rowCount();
+    for (int row = 0; row < rows; ++row) {
+        list->closeRowEditors(row);
+        if (QTableWidgetItem *s = list->QTableWidget::item(row, ColumnSubnet))
+            s->setText(QString::number(oldSubnet(row)));
+        if (QTableWidgetItem *d = list->QTableWidget::item(row, ColumnDevice))
+            d->setText(QString::number(oldDevice(row)));
+    }
+}
+
+void ManageAddressDlg::pushButtonSave_clicked()
+{
+    if (job >= 1) {
+        emit signalsMessage(tr("Working...,please wait for moment!"), InfoFailure);
+        return;
+    }
+    if (!listEdited)
+        return;
+    if (list->QTableWidget::rowCount() == 0) {
+        emit signalsMessage(tr("No devices!"), InfoFailure);
+        return;
+    }
+    QString refusal;
+    if (!collectChanges(refusal)) {
+        emit signalsMessage(refusal, InfoFailure);
+        return;
+    }
+    if (detectMode) {
+        if (UserPrompt::warning(
+                this, tr("warning"),
+                tr("This will modify the Subnet ID/Device ID address of the device,do you want to save it?"),
+                QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes) {
+            restoreOldAddresses();
+            listEdited = false;
+            return;
+        }
+    }
+    startSave();
+}
+
+void ManageAddressDlg::saveChanges()
+{
+    const bool detected = job == JobSaveDetected;
+    for (const AddressChange &change : qAsConst(changes)) {
+        bool answered = false;
+        if (detected) {
+            const uchar content[2] = {uchar(change.newSubnet), uchar(change.newDevice)};
+            answered = busSocket.sendAndWait(13, detectedAddress, 255, 255, content, 2, 0, 1, 1000, -9);
+        } else {
+            uchar content[10];
+            std::memcpy(content, change.mac.constData(), 8);
+            content[8] = uchar(change.newSubnet);
+            content[9] = uchar(change.newDevice);
+            // The reply comes from the new address: its source is not compared.
+            answered = busSocket.sendAndWait(21, addressByMac, uchar(change.oldSubnet), uchar(change.oldDevice),
+                                             content, 10, 0, 3, 1000, -9);
+        }
+        const bool written = answered && busSocket.replyStatus(25) == 1;
+        const int key = change.rowKey;
+        const int newSubnet = change.newSubnet;
+        const int newDevice = change.newDevice;
+        QMetaObject::invokeMethod(
+            this, [this, key, written, newSubnet, newDevice]() { finishRow(key, written, newSubnet, newDevice); },
+            Qt::QueuedConnection);
+        if (!written) {
+            if (BroadcastSocket::stopRequested())
+                return;
+            const QString format =
+                detected ? (answered ? tr("Failed To Change Detect Address %1-%2 To %3-%4!")
+                                     : tr("Change Detect Address %1-%2 To %3-%4 (Time Out)!"))
+                         : (answered ? tr("Failed To Change Device Address %1-%2 To %3-%4")
+                                     : tr("Change Device Address %1-%2 To %3-%4 (Time Out)!"));
+            emit signalsMessage(format.arg(change.oldSubnet).arg(change.oldDevice).arg(newSubnet).arg(newDevice),
+                                InfoFailure);
+            return;
+        }
+        const ushort type = ushort((busSocket.reply()[19] << 8) | busSocket.reply()[20]);
+        // The device now answers at the address that was sent.
+        emit busSocket.signalsUpdateAddress(newSubnet, newDevice, type, change.oldSubnet, change.oldDevice);
+    }
+    QMetaObject::invokeMethod(this, [this]() { finishSave(); }, Qt::QueuedConnection);
+    emit signalsMessage(tr("Success!"), InfoSuccess);
+}
+
+int ManageAddressDlg::rowOfKey(int key) const
+{
+    const int rows = list->QTableWidget::rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QTableWidgetItem *status = list->QTableWidget::item(row, ColumnStatus);
+        if (status && status->data(keyRole).toInt() == key)
+            return row;
+    }
+    return -1;
+}
+
+void ManageAddressDlg::finishRow(int key, bool written, int newSubnet, int newDevice)
+{
+    const int row = rowOfKey(key);
+    if (row < 0)
+        return;
+    QTableWidgetItem *status = list->QTableWidget::item(row, ColumnStatus);
+    QTableWidgetItem *subnetCell = list->QTableWidget::item(row, ColumnSubnet);
+    QTableWidgetItem *deviceCell = list->QTableWidget::item(row, ColumnDevice);
+    status->setIcon(QIcon(written ? okIcon : cancelIcon));
+    if (written) {
+        subnetCell->setData(oldAddressRole, newSubnet);
+        deviceCell->setData(oldAddressRole, newDevice);
+        subnetCell->setText(QString::number(newSubnet));
+        deviceCell->setText(QString::number(newDevice));
+    } else {
+        subnetCell->setText(QString::number(subnetCell->data(oldAddressRole).toInt()));
+        deviceCell->setText(QString::number(deviceCell->data(oldAddressRole).toInt()));
+    }
+}
+
+void ManageAddressDlg::finishSave()
+{
+    addressesChanged = true;
+    listEdited = false;
+    sortList();
+}
+
+void ManageAddressDlg::pushButtonStop_clicked()
+{
+    threadStop();
+}
+
+void ManageAddressDlg::pushButtonSubnet_clicked()
+{
+    FilterSubnetDlg dialog(this);
+    dialog.exec();
+    if (dialog.changed)
+        fillSubnetCombo();
+}
+
+void ManageAddressDlg::setBusy(bool busy)
+{
+    MyDialog::setBusy(busy);
+    stop->setEnabled(true);
+}
+
+void ManageAddressDlg::reject()
+{
+    close();
+}
+
+void ManageAddressDlg::closeEvent(QCloseEvent *event)
+{
+    threadStop();
+    if (listEdited
+        && UserPrompt::warning(this, tr("warning"), tr("The data has been changed, do you want to save it\uFF1F"),
+                               QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes) {
+        if (list->QTableWidget::rowCount() > 0) {
+            QString refusal;
+            if (collectChanges(refusal))
+                startSave();
+            else
+                emit signalsMessage(refusal, InfoFailure);
+            // Stays open: the save runs, or the refusal is to be read.
+            event->ignore();
+            return;
+        }
+        emit signalsMessage(tr("No devices!"), InfoFailure);
+    }
+    if (isVisible())
+        QDialog::reject();
+    event->accept();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "mydialog.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QVector>
+
+class EditListCtrl;
+class QCloseEvent;
+class QPushButton;
+class ThreadComboBox;
+class ThreadLabel;
+
+// Lists devices (by a broadcast MAC read, or by the detect request) and
+// writes the addresses edited in the list back to them. Rows that share an
+// address are painted yellow. Every device that took a new address is
+// announced with BroadcastSocket::signalsUpdateAddress; addressesChanged
+// tells the opener to reload its list.
+class ManageAddressDlg : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    enum Job { JobSearch = 1, JobDetect = 2, JobSaveByMac = 3, JobSaveDetected = 4 };
+    enum Column { ColumnStatus, ColumnSubnet, ColumnDevice, ColumnModel, ColumnDescription, ColumnMac };
+
+    explicit ManageAddressDlg(QWidget *parent = nullptr);
+
+    void run() override;
+    void setBusy(bool busy) override;
+    void reject() override;
+
+    bool addressesChanged = false;
+
+    EditListCtrl *addressList() const { return list; }
+    ThreadComboBox *subnetCombo() const { return subnets; }
+    ThreadLabel *totalLabel() const { return total; }
+    bool isListEdited() const { return listEdited; }
+    bool isDetectMode() const { return detectMode; }
+    // The address the row's device is known to have on the bus.
+    int oldSubnet(int row) const;
+    int oldDevice(int row) const;
+    static bool isDuplicateMarked(const EditListCtrl *list, int row);
+
+public slots:
+    void sortList();
+    void addItem(ushort type, uchar subnetId, uchar devId, QString mac);
+    void pushButtonSearch_clicked();
+    void pushButtonStop_clicked();
+    void pushButtonSubnet_clicked();
+    void pushButtonDetectAddress_clicked();
+    void pushButtonSave_clicked();
+    void listSectionClicked(int logicalIndex);
+    void listCtrlDataChanged(QString text, int column);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // One changed row of a save, taken from the list when the save starts.
+    struct AddressChange
+    {
+        int rowKey;
+        int oldSubnet, oldDevice, newSubnet, newDevice;
+        QByteArray mac;
+    };
+
+    void parseMacReply();
+    void parseDetectReply();
+    bool seenBefore(uchar subnetId, uchar devId, const QString &mac);
+    void fillSubnetCombo();
+    void createAddressList();
+    void startListing(int jobNumber);
+    bool collectChanges(QString &refusal);
+    void startSave();
+    void saveChanges();
+    void restoreOldAddresses();
+    int rowOfKey(int key) const;
+    void finishRow(int key, bool written, int newSubnet, int newDevice);
+    void finishSave();
+
+    ThreadComboBox *subnets;
+    ThreadLabel *total;
+    EditListCtrl *list;
+    QPushButton *stop;
+
+    bool listEdited = false;
+    bool detectMode = false;
+
+    struct SeenDevice
+    {
+        uchar subnet;
+        uchar device;
+        QString mac;
+    };
+    QList<SeenDevice> seenDevices;
+
+    // Taken on the GUI thread when a job starts; the job reads only these.
+    int listingSubnet = 0;
+    QVector<AddressChange> changes;
+    int listing = 0;
+    int nextRowKey = 0;
+};

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "mydialog.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QString>
+
+class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QPushButton;
+class ThreadLabel;
+class ThreadProgressBar;
+class ThreadTableWidget;
+
+// The Zigbee Wi-Fi gateways of the local network, listed from the status
+// frames they send on their own, and the upgrade of one of them: the daemon
+// when its versions call for it, then the chosen firmware file, then a reset
+// for firmware that restarts the gateway application.
+class ZigbeeGatewayDlg : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    enum Column {
+        ColumnMac,
+        ColumnSdk,
+        ColumnSubnet,
+        ColumnDevice,
+        ColumnInterface,
+        ColumnProto,
+        ColumnIp,
+        ColumnFirmware,
+        ColumnDaemon,
+        ColumnUpdateTime,
+    };
+
+    static const char *const plainDaemonFile;
+    static const char *const h5DaemonFile;
+
+    explicit ZigbeeGatewayDlg(QWidget *parent = nullptr);
+    ~ZigbeeGatewayDlg() override;
+
+    void run() override;
+    void setBusy(bool busy) override;
+
+    bool sendDaemonFile(qint64 startTime, const QString &path);
+    bool sendFirmwareFile(qint64 startTime, const QString &path);
+    bool sendGatewayFrame(bool daemonPort, const uchar *frame, int length, uchar subCommand, int echoLength,
+                          int tries, int timeoutMs);
+    bool waitGatewayReply(uchar subCommand, int timeoutMs);
+    bool isGatewayReply(uchar subCommand) const;
+
+    ThreadLabel *pathLabel;
+    ThreadLabel *statusLabel;
+    ThreadLabel *timeLabel;
+    ThreadProgressBar *progressBar;
+    QPushButton *pushButtonSelect;
+    QPushButton *pushButtonUpgrade;
+    QPushButton *pushButtonStop;
+    QPushButton *pushButtonDeleteAll;
+    ThreadTableWidget *gatewayTable;
+    int selectedRow = -1;
+    bool restartAfterUpgrade = false;
+
+    // The waits of the upgrade; shorter ones let a simulated gateway be quick.
+    int replyTimeoutMs = 2000;
+    int progressTimeoutMs = 5000;
+    int settleMs = 5000;
+    int streamGapMs = 10;
+    int resetTimeoutMs = 2000;
+    quint16 daemonPort = 6000;
+    quint16 firmwarePort = 6020;
+
+public slots:
+    void dataIsComming(QByteArray recv_data, QHostAddress addr);
+    void pushButtonSelect_clicked();
+    void pushButtonUpgrade_clicked();
+    void pushButtonStop_clicked();
+    void pushButtonDeleteAll_clicked();
+    void setDlgChanged();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // The gateway row and the file as they stood when Upgrade was pressed;
+    // the job reads only these, while new status frames rewrite the row.
+    struct UpgradeTarget
+    {
+        QString mac;
+        QByteArray macBytes;
+        bool sdkLoaded = false;
+        QString firmware;
+        QString daemon;
+        bool daemonAcknowledged = false;
+        bool firmwareAcknowledged = false;
+        QString path;
+    };
+
+    QString cellText(int row, int column) const;
+    bool sendFile(bool daemon, qint64 startTime, const QString &path);
+    void showElapsed(qint64 startTime);
+    void report(const QString &message);
+    void resetGateway(qint64 startTime);
+
+    UpgradeTarget target;
+};

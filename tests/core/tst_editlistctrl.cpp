@@ -1,0 +1,430 @@
+// The list table edited in place, and the validators that allow an empty
+// field.
+#include "allowemptyvalidators.h"
+#include "editlistctrl.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+struct Column
+{
+    uchar numeric;
+    int min;
+    int max;
+    int maxLength;
+    uchar hex;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Column)
+
+namespace {
+
+// A shown table of three rows, every cell holding an item.
+struct Table
+{
+    explicit Table(int descriptors = 4) : list(descriptors)
+    {
+        list.setColumnCount(4);
+        list.setRowCount(3);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 4; ++column)
+                list.setItem(row, column, new QTableWidgetItem(QStringLiteral("r%1c%2").arg(row).arg(column)));
+        }
+        list.resize(640, 200);
+        list.show();
+        exposed = QTest::qWaitForWindowExposed(&list);
+    }
+
+    QString text(int row, int column) const { return list.item(row, column)->text(); }
+    void setText(int row, int column, const QString &text) { list.item(row, column)->setText(text); }
+    QLineEdit *editor(int row, int column) const { return qobject_cast<QLineEdit *>(list.cellWidget(row, column)); }
+
+    // A person's double-click: press and release, then the second press.
+    bool doubleClick(int row, int column)
+    {
+        QSignalSpy reported(&list, &QTableWidget::cellDoubleClicked);
+        const QPoint point = list.visualRect(list.model()->index(row, column)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        return QTest::qWaitFor([&] { return !reported.isEmpty(); });
+    }
+
+    EditListCtrl list;
+    bool exposed = false;
+};
+
+// Records what is written into it as its display text.
+class RecordingItem : public QTableWidgetItem
+{
+public:
+    explicit RecordingItem(QString *log) : log(log) {}
+    void setData(int role, const QVariant &value) override
+    {
+        if (role == Qt::DisplayRole)
+            *log = value.toString();
+        QTableWidgetItem::setData(role, value);
+    }
+
+private:
+    QString *log;
+};
+
+// Types like a keyboard, also characters beyond ASCII.
+void typeText(QWidget *editor, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(editor, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+bool isBlank(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestEditListCtrl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void intValidator_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"5", "1", "10", "0", "11", "100", "-", "-3", "abc", " 5", "2a"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+
+    // The empty text is accepted; anything else is judged as by the plain
+    // validator.
+    void intValidator()
+    {
+        QFETCH(QString, text);
+        QObject parent;
+        AllowEmptyIntValidator allowing(1, 10, &parent);
+        QIntValidator plain(1, 10);
+        QString a = text, b = text;
+        int pa = 0, pb = 0;
+        QCOMPARE(allowing.validate(a, pa), plain.validate(b, pb));
+        QString empty;
+        int pos = 0;
+        QCOMPARE(allowing.validate(empty, pos), QValidator::Acceptable);
+    }
+
+    void regExpValidator_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"2", "ab", "AB", "0f", "abc", "g", "1g", " 1"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+
+    void regExpValidator()
+    {
+        QFETCH(QString, text);
+        QObject parent;
+        AllowEmptyRegExpValidator allowing(QStringLiteral("[A-Fa-f0-9]{2}"), &parent);
+        QRegExpValidator plain(QRegExp(QStringLiteral("[A-Fa-f0-9]{2}")));
+        QString a = text, b = text;
+        int pa = 0, pb = 0;
+        QCOMPARE(allowing.validate(a, pa), plain.validate(b, pb));
+        QString empty;
+        int pos = 0;
+        QCOMPARE(allowing.validate(empty, pos), QValidator::Acceptable);
+        // The pattern is case-sensitive.
+        AllowEmptyRegExpValidator lower(QStringLiteral("[a-f]{2}"), &parent);
+        QString upper = QStringLiteral("AB");
+        QCOMPARE(lower.validate(upper, pos), QValidator::Invalid);
+    }
+
+    // Each sort of column: the text the editor opens with, the text while
+    // typing (the cell follows it), and the text left when editing ends.
+    void columnSorts_data()
+    {
+        QTest::addColumn<Column>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("whileTyping");
+        QTest::addColumn<QString>("finished");
+
+        const Column percent{1, 0, 100, 0, 0};
+        QTest::newRow("decimal above max") << percent << "50" << "50" << "101" << "100" << "100";
+        QTest::newRow("decimal opens capped") << percent << "150" << "100" << "7" << "7" << "7";
+        QTest::newRow("decimal empty gets min") << percent << "50" << "50" << "" << "" << "0";
+
+        const Column byte{0, 1, 255, 0, 0};
+        QTest::newRow("decimal opens raised") << byte << "0" << "1" << "300" << "255" << "255";
+        QTest::newRow("decimal not a number opens at min") << byte << "abc" << "1" << "9" << "9" << "9";
+        // Typing never raises; leaving does.
+        QTest::newRow("decimal below min") << byte << "7" << "7" << "0" << "0" << "1";
+        QTest::newRow("decimal beyond 32 bits") << byte << "7" << "7" << "99999999999" << "255" << "255";
+
+        const Column hex{0, 1, 247, 0, 1};
+        QTest::newRow("hex opens raised") << hex << "00" << "01" << "0a" << "0a" << "0a";
+        QTest::newRow("hex opens capped") << hex << "ff" << "F7" << "" << "" << "01";
+        QTest::newRow("hex above max") << hex << "10" << "10" << "fe" << "F7" << "F7";
+        QTest::newRow("hex zero raised on leaving") << hex << "10" << "10" << "00" << "00" << "01";
+
+        const Column text{0, 0, 255, 20, 0};
+        QTest::newRow("text opens cut") << text << QString(25, QLatin1Char('x')) << QString(20, QLatin1Char('x'))
+                                        << "" << "" << "";
+        QTest::newRow("text 21st byte goes") << text << "" << "" << QString(21, QLatin1Char('y'))
+                                             << QString(20, QLatin1Char('y')) << QString(20, QLatin1Char('y'));
+        QTest::newRow("text two-byte characters") << text << "" << "" << QString(11, QChar(0xE4))
+                                                  << QString(10, QChar(0xE4)) << QString(10, QChar(0xE4));
+
+        const Column digits{1, 5, -1, 0, 0};
+        QTest::newRow("digits without bound") << digits << "123" << "123" << "99999999999" << "9999999999"
+                                              << "9999999999";
+        QTest::newRow("digits empty gets min") << digits << "123" << "123" << "" << "" << "5";
+        QTest::newRow("digits below min") << digits << "123" << "123" << "3" << "3" << "5";
+    }
+
+    void columnSorts()
+    {
+        QFETCH(Column, column);
+        QFETCH(QString, cell);
+        QFETCH(QString, opened);
+        QFETCH(QString, typed);
+        QFETCH(QString, whileTyping);
+        QFETCH(QString, finished);
+
+        Table t;
+        t.list.setColumnEditor(2, column.numeric, column.min, column.max, column.maxLength, 0, column.hex);
+        t.setText(1, 2, cell);
+        QSignalSpy changes(&t.list, &EditListCtrl::listCtrlDataChanged);
+
+        QVERIFY(t.doubleClick(1, 2));
+        QLineEdit *editor = t.editor(1, 2);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), opened);
+        // Opening reports nothing, and the cell stays empty until a change.
+        QCOMPARE(changes.size(), 0);
+        QCOMPARE(t.text(1, 2), QString());
+
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        typeText(editor, typed);
+        QCOMPARE(editor->text(), whileTyping);
+        QCOMPARE(t.text(1, 2), whileTyping);
+        if (!changes.isEmpty())
+            QCOMPARE(changes.last(), (QList<QVariant>{whileTyping, 2}));
+
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(editor->text(), finished);
+        if (finished != whileTyping)
+            QCOMPARE(changes.last(), (QList<QVariant>{finished, 2}));
+        // The editor goes shortly after; its text stays in the cell.
+        QTRY_VERIFY(!t.editor(1, 2));
+        QCOMPARE(t.text(1, 2), finished);
+        QCOMPARE(t.text(0, 2), QStringLiteral("r0c2"));
+    }
+
+    void validators()
+    {
+        Table t;
+        t.list.setColumnEditor(0, 1, 0, 100, 0, 0, 0);
+        t.list.setColumnEditor(1, 0, 1, 247, 0, 0, 1);
+        t.list.setColumnEditor(2, 1, 0, -1, 0, 0, 0);
+        t.list.setColumnEditor(3, 0, 1, 255, 20, 0, 0);
+        auto validatorOf = [&](int column) {
+            t.list.openCellEditor(0, column);
+            return t.editor(0, column)->validator();
+        };
+        QVERIFY(qobject_cast<const AllowEmptyIntValidator *>(validatorOf(0)));
+        auto *hex = qobject_cast<const AllowEmptyRegExpValidator *>(validatorOf(1));
+        QVERIFY(hex);
+        QCOMPARE(hex->regExp().pattern(), QStringLiteral("[A-Fa-f0-9]{2}"));
+        auto *digits = qobject_cast<const AllowEmptyRegExpValidator *>(validatorOf(2));
+        QVERIFY(digits);
+        QCOMPARE(digits->regExp().pattern(), QStringLiteral("^[0-9]{0,10}$"));
+        QVERIFY(!validatorOf(3));
+    }
+
+    // A single hex digit is not finished text: Enter keeps the editor, the
+    // next double-click closes it.
+    void hexSingleDigit()
+    {
+        Table t;
+        t.list.setColumnEditor(1, 0, 1, 247, 0, 0, 1);
+        QVERIFY(t.doubleClick(0, 1));
+        QLineEdit *editor = t.editor(0, 1);
+        QVERIFY(editor);
+        editor->clear();
+        QTest::keyClicks(editor, QStringLiteral("2"));
+        QCOMPARE(editor->text(), QStringLiteral("2"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(30);
+        QVERIFY(t.editor(0, 1));
+
+        QVERIFY(t.doubleClick(2, 0));
+        QVERIFY(!t.editor(0, 1));
+        QCOMPARE(t.text(0, 1), QStringLiteral("2"));
+    }
+
+    void doubleClickElsewhere()
+    {
+        Table t;
+        t.list.setColumnEditor(1, 1, 0, 100, 0, 0, 0);
+        t.setText(0, 1, QStringLiteral("40"));
+        QVERIFY(t.doubleClick(0, 1));
+        QLineEdit *editor = t.editor(0, 1);
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("41"));
+
+        // A column never described opens nothing but closes the open editor.
+        QVERIFY(t.doubleClick(1, 3));
+        QVERIFY(!t.editor(0, 1));
+        QVERIFY(!t.editor(1, 3));
+        QCOMPARE(t.text(0, 1), QStringLiteral("41"));
+        QCOMPARE(t.text(1, 3), QStringLiteral("r1c3"));
+
+        // Closing writes no report.
+        QSignalSpy changes(&t.list, &EditListCtrl::listCtrlDataChanged);
+        QVERIFY(t.doubleClick(2, 1));
+        QVERIFY(t.editor(2, 1));
+        t.list.closeRowEditors(2);
+        QCOMPARE(changes.size(), 0);
+        QVERIFY(!t.editor(2, 1));
+    }
+
+    void columnsOutsideTheDescriptors()
+    {
+        // Two descriptors: a third column is never edited.
+        Table t(2);
+        t.list.setColumnEditor(2, 1, 0, 100, 0, 0, 0);
+        QVERIFY(t.doubleClick(0, 2));
+        QVERIFY(!t.editor(0, 2));
+        // Out-of-range descriptor counts fall back to 15 columns.
+        EditListCtrl wide(0);
+        wide.setColumnCount(16);
+        wide.setRowCount(1);
+        for (int column = 0; column < 16; ++column) {
+            wide.setItem(0, column, new QTableWidgetItem);
+            wide.setColumnEditor(column, 0, 0, 9, 0, 0, 0);
+            wide.openCellEditor(0, column);
+        }
+        QVERIFY(wide.cellWidget(0, 14));
+        QVERIFY(!wide.cellWidget(0, 15));
+    }
+
+    // No call reaches past the rows there are.
+    void emptyAndShortLists()
+    {
+        EditListCtrl list(3);
+        list.setColumnCount(3);
+        list.setColumnEditor(0, 1, 0, 100, 0, 0, 0);
+        list.openCellEditor(0, 0);
+        list.cellDoubleClicked(5, 0);
+        list.commitCellEditor(0, 0);
+        list.closeRowEditors(0);
+        list.closeRowEditors(-1);
+        list.delayDestory();
+        QCOMPARE(list.rowCount(), 0);
+
+        list.setRowCount(2);
+        list.setItem(1, 0, new QTableWidgetItem(QStringLiteral("9")));
+        list.openCellEditor(-1, 0);
+        list.openCellEditor(2, 0);
+        list.openCellEditor(1, -1);
+        list.openCellEditor(1, 3);
+        QVERIFY(!list.cellWidget(1, 0));
+
+        // Rows dropped under an open editor: later calls find nothing stale.
+        list.cellDoubleClicked(1, 0);
+        QPointer<QWidget> editor = list.cellWidget(1, 0);
+        QVERIFY(editor);
+        list.setRowCount(0);
+        QTRY_VERIFY(!editor);
+        list.closeRowEditors(1);
+        list.setRowCount(2);
+        list.setItem(1, 0, new QTableWidgetItem(QStringLiteral("3")));
+        list.cellDoubleClicked(1, 0);
+        QVERIFY(list.cellWidget(1, 0));
+        list.closeRowEditors(1);
+        QCOMPARE(list.item(1, 0)->text(), QStringLiteral("3"));
+
+        // A cell without an item gets one rather than losing the text.
+        QVERIFY(!list.item(0, 0));
+        list.cellDoubleClicked(0, 0);
+        auto *lineEdit = qobject_cast<QLineEdit *>(list.cellWidget(0, 0));
+        QVERIFY(lineEdit);
+        lineEdit->setText(QStringLiteral("12"));
+        list.closeRowEditors(0);
+        QVERIFY(list.item(0, 0));
+        QCOMPARE(list.item(0, 0)->text(), QStringLiteral("12"));
+    }
+
+    // A page may close the editors from its change handler, which removes
+    // the line edit that is still signalling.
+    void closingFromTheReport()
+    {
+        Table t;
+        t.list.setColumnEditor(1, 1, 0, 100, 0, 0, 0);
+        connect(&t.list, &EditListCtrl::listCtrlDataChanged, &t.list, [&](const QString &, int) {
+            t.list.closeRowEditors(0);
+        });
+        QVERIFY(t.doubleClick(0, 1));
+        QPointer<QLineEdit> editor = t.editor(0, 1);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClick(editor, '1');
+        QVERIFY(!t.editor(0, 1));
+        QCOMPARE(t.text(0, 1), QStringLiteral("1"));
+        QTest::qWait(20);
+        QVERIFY(!editor);
+    }
+
+    void destructionCommits()
+    {
+        QString written;
+        {
+            EditListCtrl list(2);
+            list.setColumnCount(2);
+            list.setRowCount(1);
+            list.setItem(0, 1, new RecordingItem(&written));
+            list.setColumnEditor(1, 1, 0, 9, 0, 0, 0);
+            list.cellDoubleClicked(0, 1);
+            qobject_cast<QLineEdit *>(list.cellWidget(0, 1))->setText(QStringLiteral("6"));
+            written.clear();
+        }
+        QCOMPARE(written, QStringLiteral("6"));
+    }
+
+    void screenshot()
+    {
+        Table t;
+        t.list.setHorizontalHeaderLabels({QStringLiteral("Channel"), QStringLiteral("Level"),
+                                          QStringLiteral("Address"), QStringLiteral("Remark")});
+        t.list.setColumnEditor(1, 1, 0, 100, 0, 0, 0);
+        t.setText(1, 1, QStringLiteral("75"));
+        QVERIFY(t.doubleClick(1, 1));
+        QVERIFY(t.editor(1, 1));
+        const QImage image = t.list.grab().toImage();
+        QVERIFY(!isBlank(image));
+        const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
+        QDir().mkpath(folder);
+        QVERIFY(image.save(QDir(folder).absoluteFilePath(QStringLiteral("editlistctrl.png"))));
+    }
+};
+
+QTEST_MAIN(TestEditListCtrl)
+#include "tst_editlistctrl.moc"

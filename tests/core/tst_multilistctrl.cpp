@@ -1,0 +1,685 @@
+// The list table whose edited row carries an editor per column.
+#include "allowemptyvalidators.h"
+#include "multilistctrl.h"
+#include "scenehslctrl.h"
+#include "scenetemperaturectrl.h"
+#include "scrollbar.h"
+#include "testenv.h"
+#include "timectrl.h"
+#include "userprompt.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+
+namespace {
+
+// A column description; the time-field ranges keep their usual values.
+struct Description
+{
+    int kind;
+    uchar warn;
+    int min;
+    int max;
+    QString suffix;
+    int maxLength;
+    uchar textMode;
+};
+
+// Records what is written into it as its display text.
+class RecordingItem : public QTableWidgetItem
+{
+public:
+    explicit RecordingItem(QString *log) : log(log) {}
+    void setData(int role, const QVariant &value) override
+    {
+        if (role == Qt::DisplayRole)
+            *log = value.toString();
+        QTableWidgetItem::setData(role, value);
+    }
+
+private:
+    QString *log;
+};
+
+bool isBlank(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A shown table of three rows and six columns, every cell holding an item.
+struct Table
+{
+    Table() : list(6)
+    {
+        list.setColumnCount(6);
+        list.setRowCount(3);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 6; ++column)
+                list.setItem(row, column, new QTableWidgetItem(QStringLiteral("r%1c%2").arg(row).arg(column)));
+        }
+        list.resize(900, 200);
+        list.show();
+        exposed = QTest::qWaitForWindowExposed(&list);
+    }
+
+    void describe(int column, const Description &d, const QString &separator = QStringLiteral(":"))
+    {
+        list.setColumnEditor(column, d.warn, d.min, d.max, d.suffix, d.maxLength, separator, 0, 59, 0, 59, 0, 9,
+                             d.textMode);
+    }
+
+    QString text(int row, int column) const { return list.item(row, column)->text(); }
+    void setText(int row, int column, const QString &text) { list.item(row, column)->setText(text); }
+    template<typename Editor>
+    Editor *editor(int row, int column) const
+    {
+        return qobject_cast<Editor *>(list.cellWidget(row, column));
+    }
+
+    MultiListCtrl list;
+    bool exposed = false;
+};
+
+// Every report of the table, in order, as "signal:arguments".
+struct Reports
+{
+    explicit Reports(MultiListCtrl *list)
+    {
+        auto record = [this](const char *name) {
+            return [this, name](auto... values) {
+                QStringList parts;
+                (parts << ... << QVariant(values).toString());
+                log << QString::fromLatin1(name) + QLatin1Char(':') + parts.join(QLatin1Char(','));
+            };
+        };
+        QObject::connect(list, &MultiListCtrl::cellWidgetTextChanged, list, record("text"));
+        QObject::connect(list, &MultiListCtrl::cellWidgetTextEditingFinished, list, record("finished"));
+        QObject::connect(list, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, list, record("combo"));
+        QObject::connect(list, &MultiListCtrl::cellWidgetScrollBarValueChanged, list, record("scroll"));
+        QObject::connect(list, &MultiListCtrl::cellWidgetTimeCtrlValueChanged, list, record("time"));
+        QObject::connect(list, &MultiListCtrl::cellWidgetTimeCtrlExValueChanged, list, record("timeEx"));
+        QObject::connect(list, &MultiListCtrl::cellWidgetTemperatureValueChanged, list, record("temperature"));
+        QObject::connect(list, &MultiListCtrl::cellWidgetHSLValueChanged, list, record("hsl"));
+        QObject::connect(list, &MultiListCtrl::cellWidgetKelvinScrollBarValueChanged, list, record("kelvin"));
+    }
+
+    QStringList log;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Description)
+
+class TestMultiListCtrl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer answer;
+            answer.button = QMessageBox::Ok;
+            return answer;
+        });
+    }
+
+    void cleanup() { UserPrompt::clearResponder(); }
+
+    // Each kind opens from the cell text and, unchanged, writes it back in
+    // its own form; opening reports nothing and leaves the cell empty.
+    void roundTrip_data()
+    {
+        QTest::addColumn<Description>("description");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("written");
+
+        const QString noSuffix;
+        const Description number{1, 0, 1, 180, noSuffix, 0, 0};
+        QTest::newRow("number") << number << "90" << "90";
+        QTest::newRow("number at min") << number << "1" << "1";
+        QTest::newRow("number below min") << number << "0" << "1";
+        QTest::newRow("number above max") << number << "500" << "180";
+        QTest::newRow("number not a number") << number << "abc" << "1";
+        const Description seconds{1, 0, 1, 180, QStringLiteral("(Seconds)"), 0, 0};
+        QTest::newRow("number with suffix") << seconds << "10(Seconds)" << "10(Seconds)";
+        QTest::newRow("text cut to characters") << Description{1, 0, 0, 255, noSuffix, 5, 0} << "abcdefgh" << "abcde";
+        QTest::newRow("hex list taken as it is") << Description{1, 0, 0, 255, noSuffix, 2, 1} << "01,02,03"
+                                                 << "01,02,03";
+
+        const Description intensity{3, 0, 0, 100, QStringLiteral("(Intensity %)"), 0, 0};
+        QTest::newRow("slider") << intensity << "50(Intensity %)" << "50(Intensity %)";
+        QTest::newRow("slider above max") << intensity << "150(Intensity %)" << "100(Intensity %)";
+        QTest::newRow("slider without suffix in the cell") << intensity << "30" << "30(Intensity %)";
+
+        const Description time{4, 0, 0, 255, noSuffix, 0, 0};
+        QTest::newRow("time") << time << "12:30" << "12:30";
+        QTest::newRow("time without numbers") << time << "off" << "0:0";
+        QTest::newRow("time held to ranges") << time << "75:5" << "59:5";
+        QTest::newRow("time three fields") << Description{5, 0, 0, 255, noSuffix, 0, 0} << "1:2:3" << "1:2:3";
+        QTest::newRow("time three fields, third held") << Description{5, 0, 0, 255, noSuffix, 0, 0} << "1:2:30"
+                                                       << "1:2:9";
+
+        const Description hsl{6, 0, 0, 255, noSuffix, 0, 0};
+        QTest::newRow("hsl") << hsl << "Level:50%;Hue:120;Saturation:240;" << "Level:50%;Hue:120;Saturation:240;";
+        QTest::newRow("hsl unreadable") << hsl << "red" << "Level:0%;Hue:0;Saturation:0;";
+        QTest::newRow("hsl partly readable") << hsl << "Level:20%;Hue:x" << "Level:20%;Hue:0;Saturation:0;";
+
+        const Description scene{7, 0, 0, 255, noSuffix, 0, 0};
+        QTest::newRow("temperature") << scene << "Level:30%;Temperature:4600(Kelvin);"
+                                     << "Level:30%;Temperature:4600(Kelvin);";
+        // 4000 K lies between two steps of the bar.
+        QTest::newRow("temperature between steps") << scene << "Level:30%;Temperature:4000(Kelvin);"
+                                                   << "Level:30%;Temperature:3992(Kelvin);";
+
+        const Description kelvin{8, 0, 0, 100, noSuffix, 0, 0};
+        QTest::newRow("kelvin") << kelvin << "4600" << "4600";
+        QTest::newRow("kelvin below the scale") << kelvin << "2000" << "2700";
+        QTest::newRow("kelvin above the scale") << kelvin << "7000" << "6500";
+    }
+
+    void roundTrip()
+    {
+        QFETCH(Description, description);
+        QFETCH(QString, cell);
+        QFETCH(QString, written);
+
+        Table t;
+        t.describe(2, description);
+        t.setText(1, 2, cell);
+        Reports reports(&t.list);
+        t.list.createCellEditor(1, 2, description.kind);
+        QVERIFY(t.list.cellWidget(1, 2));
+        QCOMPARE(reports.log, QStringList());
+        QCOMPARE(t.text(1, 2), QString());
+
+        t.list.closeRowEditors(1);
+        QCOMPARE(t.text(1, 2), written);
+        QVERIFY(!t.list.cellWidget(1, 2));
+        QCOMPARE(reports.log, QStringList());
+        // The other rows are not touched.
+        QCOMPARE(t.text(0, 2), QStringLiteral("r0c2"));
+        QCOMPARE(t.text(2, 2), QStringLiteral("r2c2"));
+    }
+
+    void editorKinds()
+    {
+        Table t;
+        for (int column = 0; column < 6; ++column)
+            t.describe(column, {0, 0, 0, 100, QString(), 0, 0});
+        t.list.createCellEditor(0, 0, 1);
+        t.list.createCellEditor(0, 1, 2);
+        t.list.createCellEditor(0, 2, 3);
+        t.list.createCellEditor(0, 3, 4);
+        t.list.createCellEditor(0, 4, 5);
+        t.list.createCellEditor(0, 5, 8);
+        QVERIFY(t.editor<QLineEdit>(0, 0));
+        QVERIFY(t.editor<QComboBox>(0, 1));
+        QVERIFY(!t.editor<QComboBox>(0, 1)->isEditable());
+        // A combo box keeps the cell text until it selects from it.
+        QCOMPARE(t.text(0, 1), QStringLiteral("r0c1"));
+        QVERIFY(t.editor<ScrollBar>(0, 2));
+        QCOMPARE(t.editor<ScrollBar>(0, 2)->maximum(), 100);
+        QVERIFY(t.editor<TimeCtrl>(0, 3));
+        QVERIFY(t.editor<TimeCtrlEx>(0, 4));
+        QVERIFY(t.editor<KelvinScrollBar>(0, 5));
+        t.list.closeRowEditors(0);
+        for (int column = 0; column < 6; ++column)
+            QVERIFY(!t.list.cellWidget(0, column));
+    }
+
+    void kindZeroAndRepeats()
+    {
+        Table t;
+        t.describe(1, {1, 0, 0, 100, QString(), 0, 0});
+        // Kind 0 and unknown kinds open nothing and change no cell.
+        t.list.createCellEditor(1, 1, 0);
+        t.list.createCellEditor(1, 1, 9);
+        QVERIFY(!t.list.cellWidget(1, 1));
+        QCOMPARE(t.text(1, 1), QStringLiteral("r1c1"));
+        t.list.closeRowEditors(1);
+        QCOMPARE(t.text(1, 1), QStringLiteral("r1c1"));
+
+        // A second editor for an open column keeps the first one and its kind.
+        t.setText(1, 1, QStringLiteral("40"));
+        t.list.createCellEditor(1, 1, 1);
+        auto *first = t.editor<QLineEdit>(1, 1);
+        QVERIFY(first);
+        t.list.createCellEditor(1, 1, 3);
+        QCOMPARE(t.list.cellWidget(1, 1), first);
+        first->setText(QStringLiteral("41"));
+        t.list.closeRowEditors(1);
+        QCOMPARE(t.text(1, 1), QStringLiteral("41"));
+    }
+
+    void sliderWithSuffix()
+    {
+        Table t;
+        t.describe(3, {3, 0, 0, 100, QStringLiteral("(Intensity %)"), 0, 0});
+        t.setText(2, 3, QStringLiteral("50(Intensity %)"));
+        t.list.createCellEditor(2, 3, 3);
+        auto *bar = t.editor<ScrollBar>(2, 3);
+        QVERIFY(bar);
+        QCOMPARE(bar->value(), 50);
+        Reports reports(&t.list);
+        bar->findChild<QScrollBar *>()->setValue(70);
+        QCOMPARE(reports.log, QStringList{QStringLiteral("scroll:3,70")});
+        t.list.closeRowEditors(2);
+        QCOMPARE(t.text(2, 3), QStringLiteral("70(Intensity %)"));
+        QCOMPARE(t.list.cellValue(2, 3), QStringLiteral("70"));
+    }
+
+    // Text put into a line-edit editor (as by pasting), the text it is
+    // corrected to at once, and the warnings of a warning column.
+    void lineEditCorrection_data()
+    {
+        QTest::addColumn<Description>("description");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<QStringList>("warnings");
+
+        const Description number{1, 1, 1, 180, QString(), 0, 0};
+        QTest::newRow("number above max") << number << "200" << "180"
+                                          << QStringList{QStringLiteral("valid number range 1-180")};
+        QTest::newRow("number in range") << number << "120" << "120" << QStringList();
+        // Typing never raises to min.
+        QTest::newRow("number below min") << number << "0" << "0" << QStringList();
+
+        const Description text{1, 1, 0, 255, QString(), 20, 0};
+        const QString twoByte(11, QChar(0xE4));
+        QTest::newRow("text of two-byte characters") << text << twoByte << QString(10, QChar(0xE4))
+                                                     << QStringList{QStringLiteral("valid utf-8 string length 20")};
+        QTest::newRow("text that fits") << text << QString(20, QLatin1Char('a')) << QString(20, QLatin1Char('a'))
+                                        << QStringList();
+        // Characters beyond the 16-bit range leave whole.
+        QTest::newRow("text of four-byte characters")
+            << text << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(6) << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(5)
+            << QStringList{QStringLiteral("valid utf-8 string length 20")};
+
+        const Description hex{1, 1, 0, 255, QString(), 2, 1};
+        const QString tooMany = QStringLiteral("valid utf-8 string length 2");
+        const QString notAByte = QStringLiteral("valid hex value 0x00~0xFF");
+        QTest::newRow("hex too many values") << hex << "01,02,03" << "01,02" << QStringList{tooMany};
+        QTest::newRow("hex value too big") << hex << "1FF" << "1F" << QStringList{notAByte};
+        QTest::newRow("hex empty value") << hex << "01,,02" << "01," << QStringList{notAByte};
+        QTest::newRow("hex trailing comma stays") << hex << "01,02," << "01,02," << QStringList();
+        QTest::newRow("hex one value") << hex << "ff" << "ff" << QStringList();
+        QTest::newRow("hex second value too big") << hex << "01,100" << "01,10" << QStringList{notAByte};
+        // A third value's comma is already one value too many.
+        QTest::newRow("hex third value with comma") << hex << "01,02,03," << "01,02" << QStringList{tooMany};
+        QTest::newRow("hex prefix") << hex << "0x1f,2" << "0x1f,2" << QStringList();
+    }
+
+    void lineEditCorrection()
+    {
+        QFETCH(Description, description);
+        QFETCH(QString, pasted);
+        QFETCH(QString, corrected);
+        QFETCH(QStringList, warnings);
+
+        Table t;
+        t.describe(4, description);
+        t.setText(0, 4, QString());
+        t.list.createCellEditor(0, 4, 1);
+        auto *editor = t.editor<QLineEdit>(0, 4);
+        QVERIFY(editor);
+        editor->clear();
+        Reports reports(&t.list);
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Ok, {}}; });
+        editor->insert(pasted);
+
+        QCOMPARE(editor->text(), corrected);
+        QCOMPARE(reports.log.last(), QStringLiteral("text:4,") + corrected);
+        QStringList asked;
+        for (const UserPrompt::Request &request : UserPrompt::asked()) {
+            QCOMPARE(request.kind, UserPrompt::Kind::Warning);
+            QCOMPARE(request.title, QStringLiteral("warning"));
+            asked << request.text;
+        }
+        asked.removeDuplicates();
+        QCOMPARE(asked, warnings);
+
+        // Without the warn flag the same correction is silent.
+        t.list.closeRowEditors(0);
+        Description quiet = description;
+        quiet.warn = 0;
+        t.describe(4, quiet);
+        t.list.createCellEditor(0, 4, 1);
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Ok, {}}; });
+        t.editor<QLineEdit>(0, 4)->clear();
+        t.editor<QLineEdit>(0, 4)->insert(pasted);
+        QCOMPARE(t.editor<QLineEdit>(0, 4)->text(), corrected);
+        QVERIFY(UserPrompt::asked().isEmpty());
+    }
+
+    void lineEditFinishing()
+    {
+        Table t;
+        t.describe(1, {1, 1, 1, 180, QString(), 0, 0});
+        t.setText(0, 1, QStringLiteral("90"));
+        t.list.createCellEditor(0, 1, 1);
+        auto *editor = t.editor<QLineEdit>(0, 1);
+        Reports reports(&t.list);
+        editor->clear();
+        QTest::keyClick(editor, Qt::Key_Return);
+        // Leaving an empty field shows the minimum and warns of nothing.
+        QCOMPARE(editor->text(), QStringLiteral("1"));
+        QCOMPARE(reports.log, (QStringList{QStringLiteral("text:1,"), QStringLiteral("text:1,1"),
+                                           QStringLiteral("text:1,1"), QStringLiteral("finished:1,1")}));
+        QVERIFY(UserPrompt::asked().isEmpty());
+        t.list.closeRowEditors(0);
+        QCOMPARE(t.text(0, 1), QStringLiteral("1"));
+
+        // A text column reports the end of editing without correcting.
+        t.describe(2, {1, 0, 5, 180, QString(), 8, 0});
+        t.setText(0, 2, QString());
+        t.list.createCellEditor(0, 2, 1);
+        reports.log.clear();
+        QTest::keyClick(t.editor<QLineEdit>(0, 2), Qt::Key_Return);
+        QCOMPARE(reports.log, QStringList{QStringLiteral("finished:2,")});
+
+        // A new description applies to the open editor at once.
+        t.describe(2, {1, 0, 0, 50, QString(), 0, 0});
+        t.editor<QLineEdit>(0, 2)->setText(QStringLiteral("70"));
+        QCOMPARE(t.editor<QLineEdit>(0, 2)->text(), QStringLiteral("50"));
+    }
+
+    void columnValidator()
+    {
+        Table t;
+        t.list.createCellEditor(0, 1, 1);
+        t.list.createCellEditor(0, 2, 2);
+        t.list.setColumnValidator(1, QStringLiteral("[0-9]{0,3}"));
+        t.list.setColumnValidator(2, QStringLiteral("[0-9]{0,3}"));
+        auto *validator = qobject_cast<const AllowEmptyRegExpValidator *>(t.editor<QLineEdit>(0, 1)->validator());
+        QVERIFY(validator);
+        QCOMPARE(validator->regExp().pattern(), QStringLiteral("[0-9]{0,3}"));
+        QCOMPARE(validator->regExp().caseSensitivity(), Qt::CaseSensitive);
+        QCOMPARE(validator->parent(), t.editor<QLineEdit>(0, 1));
+    }
+
+    void comboByText()
+    {
+        Table t;
+        t.describe(2, {2, 0, 0, 255, QStringLiteral("(mode)"), 0, 0});
+        t.setText(1, 2, QStringLiteral("On(mode)"));
+        t.list.createCellEditor(1, 2, 2);
+        Reports reports(&t.list);
+        t.list.addComboItems(2, {QStringLiteral("Off"), QStringLiteral("On"), QStringLiteral("Auto")});
+        t.list.selectComboItemByText(1, 2);
+        QCOMPARE(reports.log, QStringList());
+        QCOMPARE(t.list.comboCurrentIndex(2), 1);
+        QCOMPARE(t.list.comboCurrentText(2), QStringLiteral("On"));
+        QCOMPARE(t.text(1, 2), QString());
+
+        // A choice of the user's is reported.
+        t.editor<QComboBox>(1, 2)->setCurrentIndex(2);
+        QCOMPARE(reports.log, QStringList{QStringLiteral("combo:2,2")});
+        t.list.closeRowEditors(1);
+        QCOMPARE(t.text(1, 2), QStringLiteral("Auto(mode)"));
+        QCOMPARE(t.list.comboCurrentIndex(2), -1);
+        QCOMPARE(t.list.comboCurrentText(2), QString());
+
+        // No match (the match is case-sensitive): the first item.
+        t.setText(1, 2, QStringLiteral("auto(mode)"));
+        t.list.createCellEditor(1, 2, 2);
+        t.list.addComboItems(2, {QStringLiteral("Off"), QStringLiteral("Auto")});
+        t.list.selectComboItemByText(1, 2);
+        QCOMPARE(t.list.comboCurrentIndex(2), 0);
+        QCOMPARE(t.text(1, 2), QString());
+        t.list.closeRowEditors(1);
+
+        // An empty box selects nothing and writes only the suffix.
+        t.setText(1, 2, QStringLiteral("On(mode)"));
+        t.list.createCellEditor(1, 2, 2);
+        t.list.selectComboItemByText(1, 2);
+        QCOMPARE(t.list.comboCurrentIndex(2), -1);
+        t.list.closeRowEditors(1);
+        QCOMPARE(t.text(1, 2), QStringLiteral("(mode)"));
+    }
+
+    void comboItemsAndData()
+    {
+        Table t;
+        t.list.createCellEditor(0, 1, 2);
+        Reports reports(&t.list);
+        // One item added alone to an empty box is reported like a choice.
+        t.list.addComboItem(1, QStringLiteral("first"));
+        QCOMPARE(reports.log, QStringList{QStringLiteral("combo:1,0")});
+
+        // The data go to the box's first items, not to the appended ones.
+        t.list.addComboItemsWithData(1, {QStringLiteral("a"), QStringLiteral("b")},
+                                     {QStringLiteral("7"), QStringLiteral("x"), QStringLiteral("9")});
+        auto *combo = t.editor<QComboBox>(0, 1);
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemData(0, Qt::UserRole).toInt(), 7);
+        QCOMPARE(combo->itemData(1, Qt::UserRole).toInt(), 0);
+        QCOMPARE(combo->itemData(2, Qt::UserRole).toInt(), 9);
+
+        // A longer list of values than items stops at the last item.
+        t.list.addComboItemsWithData(1, {}, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                             QStringLiteral("4"), QStringLiteral("5")});
+        QCOMPARE(combo->count(), 3);
+
+        t.list.item(0, 1)->setData(Qt::UserRole, 3);
+        t.list.selectComboItemByData(0, 1);
+        QCOMPARE(t.list.comboCurrentIndex(1), 2);
+        QCOMPARE(t.text(0, 1), QString());
+        t.list.item(0, 1)->setData(Qt::UserRole, 42);
+        t.list.selectComboItemByData(0, 1);
+        QCOMPARE(t.list.comboCurrentIndex(1), 0);
+        QCOMPARE(reports.log.size(), 1);
+
+        // Combo helpers leave other kinds alone.
+        t.list.createCellEditor(0, 2, 1);
+        t.list.addComboItem(2, QStringLiteral("x"));
+        t.list.selectComboItemByText(0, 2);
+        QCOMPARE(t.list.comboCurrentIndex(2), -1);
+        QVERIFY(t.editor<QLineEdit>(0, 2));
+    }
+
+    void changeReports()
+    {
+        Table t;
+        t.describe(5, {8, 0, 0, 100, QString(), 0, 0});
+        t.setText(0, 0, QStringLiteral("12:30"));
+        t.setText(0, 1, QStringLiteral("1:2:3"));
+        t.setText(0, 2, QStringLiteral("Level:10%;Hue:20;Saturation:30;"));
+        t.setText(0, 3, QStringLiteral("Level:30%;Temperature:4600(Kelvin);"));
+        t.setText(0, 5, QStringLiteral("4600"));
+        t.list.createCellEditor(0, 0, 4);
+        t.list.createCellEditor(0, 1, 5);
+        t.list.createCellEditor(0, 2, 6);
+        t.list.createCellEditor(0, 3, 7);
+        t.list.createCellEditor(0, 5, 8);
+        Reports reports(&t.list);
+
+        t.editor<TimeCtrl>(0, 0)->findChildren<QSpinBox *>().at(1)->setValue(31);
+        t.editor<TimeCtrlEx>(0, 1)->findChildren<QSpinBox *>().at(2)->setValue(4);
+        t.editor<SceneHSLCtrl>(0, 2)->setValue(10, 20, 40);
+        t.editor<SceneTemperatureCtrl>(0, 3)->findChildren<QScrollBar *>().at(1)->setValue(25);
+        t.editor<KelvinScrollBar>(0, 5)->findChild<QScrollBar *>()->setValue(25);
+        QCOMPARE(reports.log, (QStringList{QStringLiteral("time:0,12:31"), QStringLiteral("timeEx:1,1:2:4"),
+                                           QStringLiteral("hsl:2,10,20,40"), QStringLiteral("temperature:3,30,3650"),
+                                           QStringLiteral("kelvin:5,3650")}));
+
+        t.list.closeRowEditors(0);
+        QCOMPARE(t.text(0, 0), QStringLiteral("12:31"));
+        QCOMPARE(t.text(0, 1), QStringLiteral("1:2:4"));
+        QCOMPARE(t.text(0, 2), QStringLiteral("Level:10%;Hue:20;Saturation:40;"));
+        QCOMPARE(t.text(0, 3), QStringLiteral("Level:30%;Temperature:3650(Kelvin);"));
+        QCOMPARE(t.text(0, 5), QStringLiteral("3650"));
+        QCOMPARE(t.list.cellValue(0, 3), QStringLiteral("Level:30%;Temperature:3650"));
+    }
+
+    void timeSeparator()
+    {
+        Table t;
+        t.describe(1, {4, 0, 0, 255, QString(), 0, 0}, QStringLiteral("h"));
+        t.setText(2, 1, QStringLiteral("2h30"));
+        t.list.createCellEditor(2, 1, 4);
+        t.list.closeRowEditors(2);
+        QCOMPARE(t.text(2, 1), QStringLiteral("2h30"));
+    }
+
+    void cellValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value");
+
+        QTest::newRow("unit") << "10(Seconds)" << "10";
+        QTest::newRow("scene temperature") << "Level:30%;Temperature:4600(Kelvin);" << "Level:30%;Temperature:4600";
+        QTest::newRow("open bracket only") << "a(b" << "a(b";
+        QTest::newRow("close bracket only") << "a)b" << "a)b";
+        QTest::newRow("plain") << "12" << "12";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void cellValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        Table t;
+        t.setText(1, 1, text);
+        QCOMPARE(t.list.cellValue(1, 1), value);
+    }
+
+    // No call reaches past the rows there are.
+    void emptyAndShortLists()
+    {
+        MultiListCtrl list(4);
+        list.setColumnCount(4);
+        for (int kind = 0; kind <= 8; ++kind)
+            list.createCellEditor(0, 1, kind);
+        list.commitCellEditor(0, 1);
+        list.closeRowEditors(0);
+        list.selectComboItemByText(0, 1);
+        list.selectComboItemByData(0, 1);
+        QCOMPARE(list.cellValue(0, 1), QString());
+        QCOMPARE(list.cellValue(-1, 1), QString());
+        QCOMPARE(list.comboCurrentIndex(1), -1);
+        QCOMPARE(list.rowCount(), 0);
+
+        list.setRowCount(2);
+        list.setItem(1, 1, new QTableWidgetItem(QStringLiteral("5")));
+        list.createCellEditor(2, 1, 1);
+        list.createCellEditor(1, 4, 1);
+        list.createCellEditor(1, -1, 1);
+        QVERIFY(!list.cellWidget(1, 1));
+        QCOMPARE(list.cellValue(1, 4), QString());
+        QCOMPARE(list.cellValue(2, 1), QString());
+
+        // Rows dropped under open editors: later calls find nothing stale.
+        list.createCellEditor(1, 1, 3);
+        list.createCellEditor(1, 2, 2);
+        QPointer<QWidget> editor = list.cellWidget(1, 1);
+        QVERIFY(editor);
+        list.setRowCount(0);
+        QTRY_VERIFY(!editor);
+        list.closeRowEditors(1);
+        QCOMPARE(list.comboCurrentIndex(2), -1);
+        list.setRowCount(2);
+        list.setItem(1, 1, new QTableWidgetItem(QStringLiteral("7")));
+        list.createCellEditor(1, 1, 3);
+        QVERIFY(list.cellWidget(1, 1));
+        list.closeRowEditors(1);
+        QCOMPARE(list.item(1, 1)->text(), QStringLiteral("7"));
+
+        // A cell without an item gets one when the value is written back.
+        QVERIFY(!list.item(0, 3));
+        list.createCellEditor(0, 3, 4);
+        list.closeRowEditors(0);
+        QVERIFY(list.item(0, 3));
+        QCOMPARE(list.item(0, 3)->text(), QStringLiteral("0:0"));
+    }
+
+    // A page may rebuild the editor that is reporting, from its handler.
+    void committingTheReportingEditor()
+    {
+        Table t;
+        t.list.createCellEditor(0, 1, 2);
+        t.list.addComboItems(1, {QStringLiteral("a"), QStringLiteral("b")});
+        QObject::connect(&t.list, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, &t.list,
+                         [&](int column, int) {
+                             t.list.commitCellEditor(0, column);
+                             t.list.createCellEditor(0, column, 1);
+                         });
+        QPointer<QComboBox> combo = t.editor<QComboBox>(0, 1);
+        combo->setCurrentIndex(1);
+        QVERIFY(t.editor<QLineEdit>(0, 1));
+        QCOMPARE(t.editor<QLineEdit>(0, 1)->text(), QStringLiteral("0"));
+        QTRY_VERIFY(!combo);
+
+        // The same for a line edit closed while it reports typing.
+        QObject::connect(&t.list, &MultiListCtrl::cellWidgetTextChanged, &t.list,
+                         [&](int, const QString &) { t.list.closeRowEditors(0); });
+        QPointer<QLineEdit> line = t.editor<QLineEdit>(0, 1);
+        line->setText(QStringLiteral("300"));
+        QCOMPARE(t.text(0, 1), QStringLiteral("255"));
+        QTRY_VERIFY(!line);
+    }
+
+    void destructionCommits()
+    {
+        QString written;
+        {
+            MultiListCtrl list(2);
+            list.setColumnCount(2);
+            list.setRowCount(1);
+            list.setItem(0, 1, new RecordingItem(&written));
+            list.setColumnEditor(1, 0, 0, 100, QStringLiteral("%"), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+            list.createCellEditor(0, 1, 3);
+            qobject_cast<ScrollBar *>(list.cellWidget(0, 1))->setValue(42);
+            written.clear();
+        }
+        QCOMPARE(written, QStringLiteral("42%"));
+    }
+
+    void screenshot()
+    {
+        Table t;
+        t.list.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Mode"), QStringLiteral("Level"),
+                                          QStringLiteral("Delay"), QStringLiteral("Colour"), QStringLiteral("Kelvin")});
+        t.list.resize(1200, 200);
+        for (int column = 0; column < 5; ++column)
+            t.list.setColumnWidth(column, column == 4 ? 420 : 150);
+        t.list.setRowHeight(1, 30);
+        t.describe(0, {1, 0, 0, 255, QString(), 20, 0});
+        t.describe(2, {3, 0, 0, 100, QStringLiteral("%"), 0, 0});
+        t.describe(5, {8, 0, 0, 100, QString(), 0, 0});
+        t.setText(1, 0, QStringLiteral("Hall"));
+        t.setText(1, 1, QStringLiteral("On"));
+        t.setText(1, 2, QStringLiteral("60%"));
+        t.setText(1, 3, QStringLiteral("1:30"));
+        t.setText(1, 4, QStringLiteral("Level:80%;Hue:40;Saturation:200;"));
+        t.setText(1, 5, QStringLiteral("4600"));
+        t.list.createCellEditor(1, 0, 1);
+        t.list.createCellEditor(1, 1, 2);
+        t.list.addComboItems(1, {QStringLiteral("Off"), QStringLiteral("On")});
+        t.list.selectComboItemByText(1, 1);
+        t.list.createCellEditor(1, 2, 3);
+        t.list.createCellEditor(1, 3, 4);
+        t.list.createCellEditor(1, 4, 6);
+        t.list.createCellEditor(1, 5, 8);
+        QCoreApplication::processEvents();
+        const QImage image = t.list.grab().toImage();
+        QVERIFY(!isBlank(image));
+        const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
+        QDir().mkpath(folder);
+        QVERIFY(image.save(QDir(folder).absoluteFilePath(QStringLiteral("multilistctrl.png"))));
+    }
+};
+
+QTEST_MAIN(TestMultiListCtrl)
+#include "tst_multilistctrl.moc"

@@ -1,0 +1,407 @@
+// Address management: listing by MAC and by the detect request, duplicate
+// marks, and saving changed addresses, against several simulated devices.
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "editlistctrl.h"
+#include "globals.h"
+#include "manageaddressdlg.h"
+#include "simbushub.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "workingdatabase.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QHostAddress hubAddress(QStringLiteral("127.0.0.2"));
+constexpr ushort macRead = 0xF003;
+constexpr ushort addressByMac = 0xF005;
+constexpr ushort detectRequest = 0xE5F5;
+constexpr ushort detectedAddress = 0xE5F7;
+constexpr quint16 deviceType = 600;
+
+QByteArray mac(int n)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= 8; ++i)
+        bytes.append(char(n * 16 + i));
+    return bytes;
+}
+
+QString macText(int n)
+{
+    QStringList groups;
+    for (const char byte : mac(n))
+        groups << QStringLiteral("%1").arg(uchar(byte), 2, 16, QLatin1Char('0')).toUpper();
+    return groups.join(QLatin1Char('.'));
+}
+
+struct Bus
+{
+    SimBusHub hub{hubAddress, TestEnv::busPort()};
+    std::vector<std::unique_ptr<SimDevice>> devices;
+
+    SimDevice *add(uchar subnet, uchar device, const QByteArray &macBytes)
+    {
+        const QHostAddress address(QStringLiteral("127.0.0.%1").arg(10 + devices.size()));
+        devices.push_back(std::make_unique<SimDevice>(address, TestEnv::busPort(), subnet, device, deviceType));
+        SimDevice *sim = devices.back().get();
+        sim->setReply(macRead, macBytes);
+        // Only the device whose MAC is named takes the new address; the others keep still.
+        sim->setBehaviour(addressByMac, SimDevice::Behaviour::Silent);
+        hub.addDevice(address);
+        return sim;
+    }
+};
+
+// The requests of an operation as their content bytes, in the order sent.
+QList<QByteArray> contentsOf(const SimDevice *device, ushort operation)
+{
+    QList<QByteArray> contents;
+    for (const QByteArray &request : device->requests()) {
+        if (request.size() >= 27 && quint16((uchar(request.at(21)) << 8) | uchar(request.at(22))) == operation)
+            contents << request.mid(23, uchar(request.at(16)) - 11 + 2);   // target, then content
+    }
+    return contents;
+}
+
+QStringList messages(const QSignalSpy &spy)
+{
+    QStringList texts;
+    for (const QList<QVariant> &call : spy)
+        texts << call.at(0).toString();
+    return texts;
+}
+
+bool waitIdle(MyDialog &dialog, int limitMs = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (dialog.isThreadRunning() && clock.elapsed() < limitMs)
+        QTest::qWait(10);
+    QCoreApplication::processEvents();
+    return !dialog.isThreadRunning();
+}
+
+QString cell(const EditListCtrl *list, int row, int column)
+{
+    const QTableWidgetItem *item = list->QTableWidget::item(row, column);
+    return item ? item->text() : QString();
+}
+
+int rowOf(const EditListCtrl *list, const QString &subnet, const QString &device, const QString &macCell)
+{
+    for (int row = 0; row < list->QTableWidget::rowCount(); ++row) {
+        if (cell(list, row, 1) == subnet && cell(list, row, 2) == device && cell(list, row, 5) == macCell)
+            return row;
+    }
+    return -1;
+}
+
+// Types into a cell the way the in-place editor does.
+void edit(EditListCtrl *list, int row, int column, const QString &text)
+{
+    list->openCellEditor(row, column);
+    auto *editor = qobject_cast<QLineEdit *>(list->cellWidget(row, column));
+    QVERIFY(editor);
+    editor->setText(text);
+    list->commitCellEditor(row, column);
+}
+
+// Rows as "subnet-device mac mark", sorted.
+QStringList listed(const EditListCtrl *list)
+{
+    QStringList rows;
+    for (int row = 0; row < list->QTableWidget::rowCount(); ++row)
+        rows << QStringLiteral("%1-%2 %3 %4")
+                    .arg(cell(list, row, 1), cell(list, row, 2), cell(list, row, 5))
+                    .arg(ManageAddressDlg::isDuplicateMarked(list, row) ? 1 : 0);
+    rows.sort();
+    return rows;
+}
+
+void answerAll(QMessageBox::StandardButton button)
+{
+    UserPrompt::setResponder([button](const UserPrompt::Request &) {
+        UserPrompt::Answer answer;
+        answer.button = button;
+        return answer;
+    });
+}
+
+} // namespace
+
+class TestAddressDlg : public QObject
+{
+    Q_OBJECT
+
+    // Lists by MAC and stops as soon as the expected rows are there.
+    bool listByMac(ManageAddressDlg &dialog, int comboIndex, int rows)
+    {
+        dialog.subnetCombo()->setCurrentIndex(comboIndex);
+        dialog.pushButtonSearch_clicked();
+        if (!QTest::qWaitFor([&] { return dialog.addressList()->QTableWidget::rowCount() == rows; }, 5000))
+            return false;
+        QTest::qWait(50);
+        dialog.pushButtonStop_clicked();
+        // The ended job's own end notice is still queued: let it pass.
+        QCoreApplication::processEvents();
+        return !dialog.isThreadRunning() && dialog.addressList()->QTableWidget::rowCount() == rows;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        appDirPath = TestEnv::isolate();
+        qRegisterMetaType<InfoAudioType>("InfoAudioType");
+        openWorkingDatabase();
+        workDatabase.execDML(QStringLiteral("delete from tbl_filter_subnet"));
+        for (int subnet : {1, 255})
+            workDatabase.execDML(QStringLiteral("insert into tbl_filter_subnet(subnet_id) values(?)"), {subnet});
+        QVERIFY(TestEnv::openLoopbackBus(hubAddress.toString()));
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+    }
+
+    void listingBySubnet_data()
+    {
+        QTest::addColumn<int>("comboIndex");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList subnetOne = {"1-5 " + macText(1) + " 1", "1-5 " + macText(2) + " 1",
+                                       "1-6 " + macText(3) + " 0", "1-8  0"};
+        QTest::newRow("subnet 1") << 0 << subnetOne;
+        QTest::newRow("every subnet") << 1 << (QStringList(subnetOne) << "2-7 " + macText(4) + " 0");
+    }
+
+    // Two devices sharing an address both appear, marked; a reply too short
+    // for a MAC lists its device without one; a zero reply adds nothing.
+    void listingBySubnet()
+    {
+        QFETCH(int, comboIndex);
+        QFETCH(QStringList, rows);
+        Bus bus;
+        bus.add(1, 5, mac(1));
+        bus.add(1, 5, mac(2));
+        bus.add(1, 6, mac(3));
+        bus.add(2, 7, mac(4));
+        bus.add(1, 8, QByteArray::fromHex("0102"));
+        ManageAddressDlg dialog;
+        dialog.show();
+        QVERIFY(listByMac(dialog, comboIndex, rows.size()));
+        rows.sort();
+        QCOMPARE(listed(dialog.addressList()), rows);
+        QCOMPARE(dialog.totalLabel()->text(), QStringLiteral("Total Devices: %1").arg(rows.size()));
+    }
+
+    // The shared address is split by naming one device by its MAC; the
+    // reply from the new address is taken and the marks go.
+    void saveByMac()
+    {
+        Bus bus;
+        SimDevice *first = bus.add(1, 5, mac(1));
+        SimDevice *second = bus.add(1, 5, mac(2));
+        second->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
+        second->setReplySource(addressByMac, 1, 9);
+        ManageAddressDlg dialog;
+        dialog.show();
+        QVERIFY(listByMac(dialog, 0, 2));
+        QSignalSpy moved(&busSocket, &BroadcastSocket::signalsUpdateAddress);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+
+        EditListCtrl *list = dialog.addressList();
+        edit(list, rowOf(list, "1", "5", macText(2)), 2, QStringLiteral("9"));
+        QVERIFY(dialog.isListEdited());
+        dialog.pushButtonSave_clicked();
+        QVERIFY(waitIdle(dialog));
+
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(contentsOf(second, addressByMac), QList<QByteArray>{QByteArray::fromHex("0105") + mac(2) + "\x01\x09"});
+        QCOMPARE(contentsOf(first, addressByMac).size(), 1);   // heard it, stayed still
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(moved.first(), QList<QVariant>({1, 9, QVariant::fromValue(ushort(deviceType)), 1, 5}));
+        QVERIFY(dialog.addressesChanged);
+        QVERIFY(!dialog.isListEdited());
+        QCOMPARE(listed(list), QStringList({"1-5 " + macText(1) + " 0", "1-9 " + macText(2) + " 0"}));
+        const int row = rowOf(list, "1", "9", macText(2));
+        QCOMPARE(dialog.oldSubnet(row), 1);
+        QCOMPARE(dialog.oldDevice(row), 9);
+    }
+
+    void saveRefusals_data()
+    {
+        QTest::addColumn<QString>("mac");
+        QTest::addColumn<QString>("subnet");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("device 0") << macText(1) << "1" << "0"
+                                  << "Invalid Device Address 1-0, Subnet ID And Device ID Must Be 1 To 254!" << false;
+        QTest::newRow("device 255") << macText(1) << "1" << "255"
+                                    << "Invalid Device Address 1-255, Subnet ID And Device ID Must Be 1 To 254!"
+                                    << false;
+        QTest::newRow("subnet 255") << macText(1) << "255" << "5"
+                                    << "Invalid Device Address 255-5, Subnet ID And Device ID Must Be 1 To 254!"
+                                    << false;
+        QTest::newRow("MAC not read") << QString() << "1" << "9"
+                                      << "The MAC Address Of Device 1-8 Has Not Been Read!" << false;
+        // Edited and put back: nothing to send, and the save counts as done.
+        QTest::newRow("set back") << macText(1) << "1" << "" << "Success!" << true;
+    }
+
+    void saveRefusals()
+    {
+        QFETCH(QString, mac);
+        QFETCH(QString, subnet);
+        QFETCH(QString, device);
+        QFETCH(QString, message);
+        QFETCH(bool, changed);
+        Bus bus;
+        bus.add(1, 5, ::mac(1))->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
+        bus.add(1, 8, QByteArray::fromHex("01"))->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
+        ManageAddressDlg dialog;
+        dialog.show();
+        QVERIFY(listByMac(dialog, 0, 2));
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        EditListCtrl *list = dialog.addressList();
+        const int row = rowOf(list, "1", mac.isEmpty() ? "8" : "5", mac);
+        QVERIFY(row >= 0);
+        const QString old = cell(list, row, 2);
+        edit(list, row, 1, subnet);
+        edit(list, row, 2, device.isEmpty() ? QStringLiteral("77") : device);
+        if (device.isEmpty())
+            edit(list, row, 2, old);
+        dialog.pushButtonSave_clicked();
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(spy), QStringList{message});
+        for (const auto &sim : bus.devices)
+            QCOMPARE(sim->requestCount(addressByMac), 0);
+        QCOMPARE(dialog.addressesChanged, changed);
+    }
+
+    void saveWithoutEditDoesNothing()
+    {
+        ManageAddressDlg dialog;
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonSave_clicked();
+        QVERIFY(!dialog.isThreadRunning());
+        QVERIFY(spy.isEmpty());
+    }
+
+    // Rows before the failure keep their new address, the failing row gets
+    // its old one back, later rows are not tried and stay edited.
+    void firstFailureEndsTheSave()
+    {
+        Bus bus;
+        SimDevice *a = bus.add(1, 5, mac(1));
+        SimDevice *b = bus.add(1, 6, mac(2));
+        SimDevice *c = bus.add(1, 7, mac(3));
+        a->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
+        a->setReplySource(addressByMac, 1, 15);
+        b->setBehaviour(addressByMac, SimDevice::Behaviour::Refuse);
+        ManageAddressDlg dialog;
+        dialog.show();
+        QVERIFY(listByMac(dialog, 0, 3));
+        EditListCtrl *list = dialog.addressList();
+        // Sorted so the rows are written in address order.
+        list->sortItems(2);
+        edit(list, rowOf(list, "1", "5", macText(1)), 2, QStringLiteral("15"));
+        edit(list, rowOf(list, "1", "6", macText(2)), 2, QStringLiteral("16"));
+        edit(list, rowOf(list, "1", "7", macText(3)), 2, QStringLiteral("17"));
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonSave_clicked();
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(spy), QStringList{"Failed To Change Device Address 1-6 To 1-16"});
+        QCOMPARE(listed(list), QStringList({"1-15 " + macText(1) + " 0", "1-17 " + macText(3) + " 0",
+                                            "1-6 " + macText(2) + " 0"}));
+        QCOMPARE(c->requestCount(addressByMac), 2);   // heard the two requests to others, none its own
+        QCOMPARE(contentsOf(c, addressByMac).last().left(2), QByteArray::fromHex("0106"));
+        QVERIFY(!dialog.addressesChanged);
+        QVERIFY(dialog.isListEdited());
+    }
+
+    void detectMode_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("declined") << false;
+        QTest::newRow("confirmed") << true;
+    }
+
+    // A device answering the detect request twice is listed once; the save
+    // asks first, and No puts the edited cells back.
+    void detectMode()
+    {
+        QFETCH(bool, confirm);
+        Bus bus;
+        SimDevice *device = bus.add(3, 4, mac(1));
+        device->setAnswerCount(2);
+        ManageAddressDlg dialog;
+        dialog.show();
+        dialog.pushButtonDetectAddress_clicked();
+        QVERIFY(waitIdle(dialog));
+        QVERIFY(dialog.isDetectMode());
+        EditListCtrl *list = dialog.addressList();
+        QCOMPARE(listed(list), QStringList{"3-4  0"});
+
+        edit(list, 0, 2, QStringLiteral("44"));
+        answerAll(confirm ? QMessageBox::Yes : QMessageBox::No);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonSave_clicked();
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(UserPrompt::asked().size(), 1);
+        QCOMPARE(UserPrompt::asked().first().text,
+                 QStringLiteral("This will modify the Subnet ID/Device ID address of the device,do you want to save it?"));
+        QVERIFY(!dialog.isListEdited());
+        if (confirm) {
+            QCOMPARE(messages(spy), QStringList{"Success!"});
+            QCOMPARE(contentsOf(device, detectedAddress), QList<QByteArray>{QByteArray::fromHex("ffff032c")});
+            QCOMPARE(listed(list), QStringList{"3-44  0"});
+        } else {
+            QVERIFY(spy.isEmpty());
+            QCOMPARE(device->requestCount(detectedAddress), 0);
+            QCOMPARE(listed(list), QStringList{"3-4  0"});
+        }
+        QCOMPARE(dialog.addressesChanged, confirm);
+    }
+
+    void closingAfterAnEdit_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+
+    void closingAfterAnEdit()
+    {
+        QFETCH(bool, save);
+        Bus bus;
+        SimDevice *device = bus.add(1, 5, mac(1));
+        device->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
+        device->setReplySource(addressByMac, 1, 25);
+        ManageAddressDlg dialog;
+        dialog.show();
+        QVERIFY(listByMac(dialog, 0, 1));
+        edit(dialog.addressList(), 0, 2, QStringLiteral("25"));
+        answerAll(save ? QMessageBox::Yes : QMessageBox::No);
+        dialog.close();
+        QCOMPARE(UserPrompt::asked().first().text,
+                 QStringLiteral("The data has been changed, do you want to save it\uFF1F"));
+        QCOMPARE(dialog.isVisible(), save);
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(device->requestCount(addressByMac), save ? 1 : 0);
+        QCOMPARE(dialog.addressesChanged, save);
+    }
+};
+
+QTEST_MAIN(TestAddressDlg)
+#include "tst_addressdlg.moc"

@@ -1,0 +1,463 @@
+// Device backup and restore: the .sbd file, the memory operations, and a
+// round trip from one simulated device into another.
+#include "backupfile.h"
+#include "broadcastsocket.h"
+#include "globals.h"
+#include "menubackupdlg.h"
+#include "menurestoredlg.h"
+#include "settings.h"
+#include "simbushub.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QHostAddress hubAddress(QStringLiteral("127.0.0.2"));
+const QHostAddress sourceAddress(QStringLiteral("127.0.0.10"));
+const QHostAddress targetAddress(QStringLiteral("127.0.0.11"));
+constexpr quint16 deviceType = 0x0259;
+
+struct Block
+{
+    int flag;
+    int start;
+    QByteArray data;
+    bool operator==(const Block &o) const { return flag == o.flag && start == o.start && data == o.data; }
+};
+
+QByteArray contentOf(const QByteArray &request)
+{
+    return request.mid(25, uchar(request.at(16)) - 11);
+}
+
+// A simulated device with a memory of blocks that it hands out (0xDC10,
+// 0xDC14) and takes back (0xDC16, 0xDC1A), keeping what it was sent.
+struct MemoryDevice
+{
+    SimDevice sim;
+    QVector<Block> blocks;
+    int writtenCount = -1;
+    QVector<QByteArray> writes;   // content of every block write, in order
+    QVector<Block> written;
+
+    MemoryDevice(const QHostAddress &address, uchar subnet, uchar device)
+        : sim(address, TestEnv::busPort(), subnet, device, deviceType)
+    {
+        sim.setReply(0x000E, QByteArray("remark"));
+        sim.setResponder(0xDC10, [this](const QByteArray &) {
+            return QByteArray::fromHex("f8") + char(blocks.size() >> 8) + char(blocks.size() & 0xFF);
+        });
+        sim.setResponder(0xDC14, [this](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            const int n = (uchar(c.at(0)) << 8) | uchar(c.at(1));
+            const Block b = blocks.value(n - 1);
+            return c.left(2) + char(b.flag) + char(b.start >> 16) + char(b.start >> 8) + char(b.start) + b.data;
+        });
+        sim.setResponder(0xDC16, [this](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            writtenCount = (uchar(c.at(0)) << 8) | uchar(c.at(1));
+            written = QVector<Block>(writtenCount);
+            return QByteArray::fromHex("f8");
+        });
+        sim.setResponder(0xDC1A, [this](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            writes << c;
+            const int n = (uchar(c.at(0)) << 8) | uchar(c.at(1));
+            if (n >= 1 && n <= written.size())
+                written[n - 1] = Block{uchar(c.at(2)), (uchar(c.at(3)) << 16) | (uchar(c.at(4)) << 8) | uchar(c.at(5)),
+                                      c.mid(6)};
+            return QByteArray::fromHex("f8") + c.left(2);
+        });
+    }
+};
+
+struct Bus
+{
+    SimBusHub hub{hubAddress, TestEnv::busPort()};
+    MemoryDevice source{sourceAddress, 1, 20};
+    MemoryDevice target{targetAddress, 1, 21};
+    Bus()
+    {
+        hub.addDevice(sourceAddress);
+        hub.addDevice(targetAddress);
+    }
+};
+
+QStringList messages(const QSignalSpy &spy)
+{
+    QStringList texts;
+    for (const QList<QVariant> &call : spy)
+        texts << call.at(0).toString();
+    return texts;
+}
+
+bool waitIdle(MyDialog &dialog, int limitMs = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (dialog.isThreadRunning() && clock.elapsed() < limitMs)
+        QTest::qWait(10);
+    QCoreApplication::processEvents();
+    return !dialog.isThreadRunning();
+}
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+}
+
+void writeFile(const QString &path, const QString &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+// File dialogs answer with path, boxes with Yes.
+void answerWith(const QString &path)
+{
+    UserPrompt::setResponder([path](const UserPrompt::Request &) {
+        UserPrompt::Answer answer;
+        answer.button = QMessageBox::Yes;
+        answer.path = path;
+        return answer;
+    });
+}
+
+template<typename Dialog>
+void startJob(Dialog &dialog, int subnet, int device)
+{
+    dialog.subnetField()->setText(QString::number(subnet));
+    dialog.deviceField()->setText(QString::number(device));
+    dialog.pushButtonStart_clicked();
+}
+
+QString blocksText(const QVector<Block> &blocks)
+{
+    QString text;
+    for (int i = 0; i < blocks.size(); ++i) {
+        QStringList values;
+        for (const char byte : blocks.at(i).data)
+            values << QString::number(uchar(byte));
+        if (values.isEmpty())
+            values << QStringLiteral("0");
+        text += QStringLiteral("[%1]\nLenOfFlashData=%2\nFlagOfMemory=%3\nStartAddress=%4\nFlashData=%5\n")
+                    .arg(i + 1)
+                    .arg(blocks.at(i).data.size())
+                    .arg(blocks.at(i).flag)
+                    .arg(blocks.at(i).start)
+                    .arg(values.join(QLatin1Char(',')));
+    }
+    return text;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<Block>)
+
+class TestBackupRestore : public QObject
+{
+    Q_OBJECT
+
+    QString folder;
+
+private slots:
+    void initTestCase()
+    {
+        appDirPath = TestEnv::isolate();
+        folder = appDirPath + QStringLiteral("/backups");
+        QVERIFY(QDir().mkpath(folder));
+        qRegisterMetaType<InfoAudioType>("InfoAudioType");
+        QVERIFY(TestEnv::openLoopbackBus(hubAddress.toString()));
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+    }
+
+    void numberFields()
+    {
+        MenuBackupDlg backup;
+        MenuRestoreDlg restore;
+        for (QLineEdit *field : {static_cast<QLineEdit *>(backup.subnetField()), static_cast<QLineEdit *>(backup.deviceField()),
+                                 static_cast<QLineEdit *>(restore.subnetField()), static_cast<QLineEdit *>(restore.deviceField())}) {
+            field->setText(QStringLiteral("300"));
+            QCOMPARE(field->text(), QStringLiteral("255"));
+            field->clear();
+            emit field->editingFinished();
+            QCOMPARE(field->text(), QStringLiteral("0"));
+        }
+    }
+
+    void backupWritesTheFile_data()
+    {
+        QTest::addColumn<QVector<Block>>("blocks");
+        QTest::addColumn<QList<int>>("progress");
+        QTest::newRow("no blocks") << QVector<Block>() << QList<int>{0, 100};
+        // No data, one byte, three bytes: the file keeps one value even for none.
+        QTest::newRow("three blocks") << QVector<Block>{{7, 0x010203, QByteArray()},
+                                                        {255, 0, QByteArray::fromHex("ff")},
+                                                        {0, 0xFFFFFF, QByteArray::fromHex("00017f")}}
+                                      << QList<int>{0, 33, 66, 100};
+        QByteArray full(238, '\0');
+        for (int i = 0; i < full.size(); ++i)
+            full[i] = char(i);
+        QTest::newRow("largest block") << QVector<Block>{{1, 2, full}} << QList<int>{0, 100};
+    }
+
+    void backupWritesTheFile()
+    {
+        QFETCH(QVector<Block>, blocks);
+        QFETCH(QList<int>, progress);
+        Bus bus;
+        bus.source.blocks = blocks;
+        const QString path = folder + QStringLiteral("/backup.sbd");
+        writeFile(path, QStringLiteral("an older and longer backup that must go\n").repeated(50));
+        answerWith(path);
+        MenuBackupDlg dialog;
+        dialog.show();
+        dialog.pushButtonSaveAs_clicked();
+        QCOMPARE(dialog.pathLabel()->text(), path);
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{14}\\.sbd$")).match(UserPrompt::asked().first().folder).hasMatch());
+        QCOMPARE(UserPrompt::asked().first().filter, QStringLiteral("sbd(*.sbd)"));
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        QSignalSpy bar(dialog.progressBar(), &QProgressBar::valueChanged);
+        startJob(dialog, 1, 20);
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(spy), QStringList{"Backup Flash Successfully!"});
+        QCOMPARE(readAll(path), QStringLiteral("[Base]\nSubnetID=1\nDeviceID=20\nDeviceType=%1\nTotalQTY=%2\n")
+                                        .arg(deviceType)
+                                        .arg(blocks.size())
+                                    + blocksText(blocks));
+        QList<int> values;
+        for (const QList<QVariant> &call : bar)
+            values << call.at(0).toInt();
+        // The bar starts from 0 again only when it was elsewhere.
+        if (values.isEmpty() || values.first() != 0)
+            values.prepend(0);
+        QCOMPARE(values, progress);
+        QVERIFY(dialog.elapsedLabel()->text().endsWith(QStringLiteral(" s")));
+    }
+
+    void failedBackupKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("count refused") << 0 << "Failed To Get TotalQTY!";
+        QTest::newRow("short block") << 1 << "Backup the [2] flash data error!";
+        QTest::newRow("stopped") << 2 << "";
+    }
+
+    void failedBackupKeepsTheEarlierFile()
+    {
+        QFETCH(int, failure);
+        QFETCH(QString, message);
+        Bus bus;
+        bus.source.blocks = {{1, 2, "ab"}, {3, 4, "cd"}};
+        if (failure == 0) {
+            bus.source.sim.setBehaviour(0xDC10, SimDevice::Behaviour::Refuse);
+        } else if (failure == 1) {
+            // Block 2 comes back too short to hold its header.
+            bus.source.sim.setResponder(0xDC14, [](const QByteArray &request) {
+                const QByteArray c = contentOf(request);
+                return c.at(1) == 1 ? c.left(2) + QByteArray::fromHex("01000000") + "ab" : c.left(2) + "\x01";
+            });
+        } else {
+            bus.source.sim.setBehaviour(0xDC14, SimDevice::Behaviour::Silent);
+        }
+        const QString path = folder + QStringLiteral("/kept.sbd");
+        const QString earlier = QStringLiteral("[Base]\nSubnetID=9\n");
+        writeFile(path, earlier);
+        answerWith(path);
+        MenuBackupDlg dialog;
+        dialog.show();
+        dialog.pushButtonSaveAs_clicked();
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        startJob(dialog, 1, 20);
+        if (failure == 2) {
+            QTRY_COMPARE(bus.source.sim.requestCount(0xDC14), 1);
+            dialog.pushButtonStop_clicked();
+            QCOMPARE(UserPrompt::asked().last().text, QStringLiteral("Backuping..., are you sure to end backup flash?"));
+        }
+        QVERIFY(waitIdle(dialog));
+        QTest::qWait(20);
+        QCOMPARE(messages(spy), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(readAll(path), earlier);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"backup.sbd", "kept.sbd"}));
+        for (QPushButton *button : dialog.findChildren<QPushButton *>())
+            QVERIFY(button->isEnabled());
+    }
+
+    void restoreSendsTheFileBlocks_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("writes");   // content of each block write, hex
+        QTest::newRow("no blocks") << "TotalQTY=0\n" << 0 << QStringList();
+        QTest::newRow("padded and cut") << "TotalQTY=2\n[1]\nLenOfFlashData=4\nFlagOfMemory=5\nStartAddress=65536\n"
+                                           "FlashData=1,2\n[2]\nLenOfFlashData=2\nFlagOfMemory=6\nStartAddress=1\n"
+                                           "FlashData=1,2,3\n"
+                                        << 2 << QStringList{"000105010000" "01020000", "000206000001" "0102"};
+        QTest::newRow("no data, 256, empty pieces, CRLF")
+            << "TotalQTY=2\r\n[2]\r\nLenOfFlashData=3\r\nFlagOfMemory=0\r\nStartAddress=0\r\nFlashData=256,,7,9\r\n"
+               "[1]\r\nFlashData=0\r\nLenOfFlashData=0\r\nFlagOfMemory=260\r\nStartAddress=16777217\r\n"
+            << 2 << QStringList{"000104000001", "000200000000" "000709"};
+        QTest::newRow("first of two keys wins") << "TotalQTY=1\n[1]\nLenOfFlashData=1\nLenOfFlashData=2\n"
+                                                   "FlagOfMemory=1\nStartAddress=2\nFlashData=9\nFlashData=8,8\n"
+                                                << 1 << QStringList{"000101000002" "09"};
+    }
+
+    void restoreSendsTheFileBlocks()
+    {
+        QFETCH(QString, body);
+        QFETCH(int, count);
+        QFETCH(QStringList, writes);
+        Bus bus;
+        const QString path = folder + QStringLiteral("/restore.sbd");
+        writeFile(path, QStringLiteral("[Base]\nSubnetID=77\nDeviceID=77\nDeviceType=%1\n").arg(deviceType) + body);
+        answerWith(path);
+        MenuRestoreDlg dialog;
+        dialog.show();
+        dialog.pushButtonSelect_clicked();
+        QCOMPARE(dialog.pathLabel()->text(), path);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        startJob(dialog, 1, 21);
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(spy), QStringList{"Restore Flash Successfully!"});
+        QCOMPARE(bus.target.writtenCount, count);
+        QStringList sent;
+        for (const QByteArray &content : bus.target.writes)
+            sent << QString::fromLatin1(content.toHex());
+        QCOMPARE(sent, writes);
+        QCOMPARE(bus.source.writtenCount, -1);
+        QCOMPARE(dialog.progressBar()->value(), 100);
+    }
+
+    // A file that would stop half-way, or is made for another type, is
+    // refused before anything is written.
+    void badFilesSendNothing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString base = QStringLiteral("[Base]\nDeviceType=%1\n").arg(deviceType);
+        const QString block1 = QStringLiteral("[1]\nLenOfFlashData=1\nFlagOfMemory=0\nStartAddress=0\nFlashData=1\n");
+        QTest::newRow("short") << base + "TotalQTY=2\n" + block1 << "Get the [2] LenOfFlashData Error!";
+        QTest::newRow("oversized") << base + "TotalQTY=1\n[1]\nLenOfFlashData=239\nFlagOfMemory=0\nStartAddress=0\n"
+                                              "FlashData=1\n"
+                                   << "The [1] Flash Data Is Too Long!";
+        QTest::newRow("no data") << base + "TotalQTY=1\n[1]\nLenOfFlashData=0\nFlagOfMemory=0\nStartAddress=0\n"
+                                           "FlashData=\n"
+                                 << "Get the [1] FlashData Error!";
+        QTest::newRow("negative") << base + "TotalQTY=1\n[1]\nLenOfFlashData=1\nFlagOfMemory=-1\nStartAddress=0\n"
+                                            "FlashData=1\n"
+                                  << "Get the [1] FlagOfMemory Error!";
+        QTest::newRow("key of another section") << base + "TotalQTY=1\n[1]\nLenOfFlashData=1\nFlagOfMemory=0\n"
+                                                          "[2]\nStartAddress=0\nFlashData=1\n"
+                                                << "Get the [1] StartAddress Error!";
+        QTest::newRow("key before any section") << QStringLiteral("DeviceType=%1\n[Base]\nTotalQTY=0\n").arg(deviceType)
+                                                << "Failed To Get Device Type!";
+        QTest::newRow("too many blocks") << base + "TotalQTY=65536\n" << "Failed To Get TotalQTY!";
+        QTest::newRow("other type") << QStringLiteral("[Base]\nDeviceType=%1\nTotalQTY=1\n").arg(deviceType + 1) + block1
+                                    << "The Device Type Doesn't Match!";
+    }
+
+    void badFilesSendNothing()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Bus bus;
+        const QString path = folder + QStringLiteral("/bad.sbd");
+        writeFile(path, text);
+        answerWith(path);
+        MenuRestoreDlg dialog;
+        dialog.show();
+        dialog.pushButtonSelect_clicked();
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        startJob(dialog, 1, 21);
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(spy), QStringList{message});
+        QCOMPARE(bus.target.sim.requestCount(0xDC16), 0);
+        QCOMPARE(bus.target.sim.requestCount(0xDC1A), 0);
+        QCOMPARE(readAll(path), text);
+    }
+
+    // Memory read from one device and written into another ends up the same.
+    void roundTrip()
+    {
+        Bus bus;
+        QByteArray data(200, '\0');
+        for (int i = 0; i < data.size(); ++i)
+            data[i] = char(255 - i);
+        bus.source.blocks = {{1, 0x000100, data}, {2, 0x00FF00, QByteArray()}, {128, 0xABCDEF, "\x00\x01\x02"},
+                             {0, 0, QByteArray(1, '\xff')}};
+        const QString path = folder + QStringLiteral("/trip.sbd");
+        answerWith(path);
+        MenuBackupDlg backup;
+        backup.show();
+        backup.pushButtonSaveAs_clicked();
+        startJob(backup, 1, 20);
+        QVERIFY(waitIdle(backup));
+
+        MenuRestoreDlg restore;
+        restore.show();
+        restore.pushButtonSelect_clicked();
+        QSignalSpy spy(&restore, &MyDialog::signalsMessage);
+        startJob(restore, 1, 21);
+        QVERIFY(waitIdle(restore));
+        QCOMPARE(messages(spy), QStringList{"Restore Flash Successfully!"});
+        QCOMPARE(bus.target.writtenCount, bus.source.blocks.size());
+        QCOMPARE(bus.target.written, bus.source.blocks);
+        QVERIFY(bus.source.writes.isEmpty());
+    }
+
+    void startRefusals()
+    {
+        MenuBackupDlg backup;
+        MenuRestoreDlg restore;
+        QSignalSpy backupSpy(&backup, &MyDialog::signalsMessage);
+        QSignalSpy restoreSpy(&restore, &MyDialog::signalsMessage);
+        backup.pushButtonStart_clicked();
+        restore.pushButtonStart_clicked();
+        startJob(backup, 1, 20);
+        startJob(restore, 1, 21);
+        QCOMPARE(messages(backupSpy),
+                 QStringList({"Please input subnet id and device id!", "Please select file to to backup!"}));
+        QCOMPARE(messages(restoreSpy),
+                 QStringList({"Please input subnet id and device id!", "Please select file to to restore!"}));
+        QVERIFY(!backup.isThreadRunning());
+        QVERIFY(!restore.isThreadRunning());
+    }
+
+    void restoreRemembersTheFolder()
+    {
+        const QString path = folder + QStringLiteral("/sub/remembered.sbd");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub")));
+        answerWith(path);
+        {
+            MenuRestoreDlg dialog;
+            dialog.pushButtonSelect_clicked();
+        }
+        QString stored;
+        readIniSetting(QStringLiteral("getOpenFileName"), QStringLiteral("menuRestore"), stored);
+        QCOMPARE(stored, folder + QStringLiteral("/sub"));
+        MenuRestoreDlg again;
+        again.pushButtonSelect_clicked();
+        QCOMPARE(UserPrompt::asked().last().folder, folder + QStringLiteral("/sub"));
+        QCOMPARE(UserPrompt::asked().last().filter, QStringLiteral("sbd(*.sbd)"));
+    }
+};
+
+QTEST_MAIN(TestBackupRestore)
+#include "tst_backuprestore.moc"

@@ -1,0 +1,805 @@
+// The Zigbee gateway dialog: the list filled from the gateways' status
+// frames, the checks of the Upgrade button, and the upgrade itself with its
+// exact frames against a simulated gateway on loopback.
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "busvaluetypes.h"
+#include "buspeer.h"
+#include "crc16.h"
+#include "gatewayupgradeframes.h"
+#include "globals.h"
+#include "settings.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "workingdatabase.h"
+#include "zigbeegatewaydlg.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QtTest>
+
+namespace {
+
+const QHostAddress gatewayAddress(QStringLiteral("127.0.0.2"));
+const QByteArray gatewayMac = QByteArray::fromHex("a1b2c3d4e5f6");
+const QString gatewayMacText = QStringLiteral("a1:b2:c3:d4:e5:f6");
+constexpr quint16 firmwarePort = 6020;
+
+QByteArray withCrc(QByteArray frame)
+{
+    appendCrc(reinterpret_cast<uchar *>(frame.data()), quint16(frame.size() - 2));
+    return frame;
+}
+
+void putWord(QByteArray &bytes, int offset, int value)
+{
+    bytes[offset] = char((value >> 8) & 0xFF);
+    bytes[offset + 1] = char(value & 0xFF);
+}
+
+int word(const QByteArray &bytes, int offset)
+{
+    return (uchar(bytes.at(offset)) << 8) | uchar(bytes.at(offset + 1));
+}
+
+struct StatusFields
+{
+    QByteArray mac = gatewayMac;
+    bool sdk = true;
+    uchar subnet = 1;
+    uchar device = 80;
+    uchar mode = 1;
+    QByteArray ip = QByteArray::fromHex("c0a80132");   // 192.168.1.50
+    QByteArray firmware = "Kez ZB Gateway V1.05";
+    bool daemonAck = false;
+    bool lan = true;
+    quint32 time = 1700000000;
+    int length = 101;
+    QByteArray daemon;
+    bool firmwareAck = false;
+};
+
+QByteArray statusFrame(const StatusFields &f)
+{
+    QByteArray frame(f.length, '\0');
+    frame[0] = char(0xCC);
+    frame[1] = char(0xCC);
+    putWord(frame, 2, f.length);
+    putWord(frame, 4, 0x00B9);
+    frame[7] = 6;
+    frame.replace(8, 6, f.mac);
+    frame[15] = f.sdk ? 1 : 0;
+    frame[16] = char(f.subnet);
+    frame[17] = char(f.device);
+    frame[18] = char(f.mode);
+    frame.replace(19, 4, f.ip);
+    frame.replace(31, f.firmware.size(), f.firmware);
+    frame[93] = f.daemonAck ? 1 : 0;
+    frame[94] = f.lan ? 1 : 0;
+    putWord(frame, 95, int(f.time >> 16));
+    putWord(frame, 97, int(f.time & 0xFFFF));
+    if (f.length >= 165) {
+        frame.replace(99, f.daemon.size(), f.daemon);
+        frame[162] = f.firmwareAck ? 1 : 0;
+    }
+    return withCrc(frame);
+}
+
+// A gateway on loopback: the daemon port is the bus port (6000 on a real
+// network), the firmware port 6020. It answers what the tool asks and keeps
+// every upgrade frame it heard, with the port it came in on.
+class SimGateway : public QObject
+{
+public:
+    enum class Ack { Right, WrongIndex };
+
+    QList<QByteArray> frames;
+    QList<quint16> framePorts;
+    QByteArray answerMac;         // answers as another gateway when set
+    int steps = 3;
+    int laterSteps = -1;          // steps reported by the progress frames, when not steps
+    int streamedAnswerAfter = 0;  // repetitions of the last streamed chunk before it answers
+    bool answerStreamed = true;
+    Ack ack = Ack::Right;
+    bool silent = false;
+    uchar resetResult = 0xF8;
+    int resets = 0;
+    QByteArray resetRequest;
+
+    SimGateway()
+    {
+        for (QUdpSocket *socket : {&daemonSocket, &firmwareSocket}) {
+            const quint16 port = socket == &daemonSocket ? TestEnv::busPort() : firmwarePort;
+            socket->bind(gatewayAddress, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+            connect(socket, &QUdpSocket::readyRead, this, [this, socket, port] { read(*socket, port); });
+        }
+    }
+
+    bool isListening() const
+    {
+        return daemonSocket.state() == QAbstractSocket::BoundState
+               && firmwareSocket.state() == QAbstractSocket::BoundState;
+    }
+
+    QList<int> subCommands() const
+    {
+        QList<int> subs;
+        for (const QByteArray &frame : frames)
+            subs << uchar(frame.at(7));
+        return subs;
+    }
+
+    void answer(uchar sub, const QByteArray &payload, const QByteArray &fromMac)
+    {
+        QByteArray frame(16 + payload.size(), '\0');
+        frame[0] = char(0xCC);
+        frame[1] = char(0xCC);
+        putWord(frame, 2, frame.size());
+        putWord(frame, 4, 0x00B9);
+        frame[7] = char(sub);
+        frame.replace(8, 6, fromMac);
+        frame.replace(14, payload.size(), payload);
+        daemonSocket.writeDatagram(withCrc(frame), QHostAddress::LocalHost, TestEnv::busPort());
+    }
+
+private:
+    void read(QUdpSocket &socket, quint16 port)
+    {
+        while (socket.hasPendingDatagrams()) {
+            QByteArray datagram(int(socket.pendingDatagramSize()), '\0');
+            QHostAddress from;
+            quint16 fromPort = 0;
+            socket.readDatagram(datagram.data(), datagram.size(), &from, &fromPort);
+            const auto *data = reinterpret_cast<const uchar *>(datagram.constData());
+            if (Bus::isBusPacket(data, datagram.size())) {
+                handleBusPacket(datagram, from, fromPort);
+                continue;
+            }
+            if (datagram.size() < 16 || uchar(datagram.at(0)) != 0xCC || word(datagram, 4) != 0x00B8)
+                continue;
+            frames << datagram;
+            framePorts << port;
+            if (!silent)
+                respond(datagram);
+        }
+    }
+
+    void handleBusPacket(const QByteArray &packet, const QHostAddress &from, quint16 fromPort)
+    {
+        if (word(packet, 21) != 0xA158)
+            return;
+        ++resets;
+        resetRequest = packet;
+        const QByteArray content = packet.mid(25, uchar(packet.at(16)) - 11) + QByteArray(1, char(resetResult));
+        QByteArray reply = Bus::datagramPrefix(QStringLiteral("127.0.0.2"));
+        reply.append(char(11 + content.size()));
+        reply.append(char(80));
+        reply.append(char(1));
+        reply.append(char(0x81));
+        reply.append(char(0x2A));
+        reply.append(char(0xA1));
+        reply.append(char(0x59));
+        reply.append(packet.at(17));
+        reply.append(packet.at(18));
+        reply.append(content);
+        const quint16 crc = crc16(reinterpret_cast<const uchar *>(reply.constData()) + 16, quint16(reply.size() - 16));
+        reply.append(char(crc >> 8));
+        reply.append(char(crc & 0xFF));
+        daemonSocket.writeDatagram(reply, from, fromPort);
+    }
+
+    void respond(const QByteArray &frame)
+    {
+        const uchar sub = uchar(frame.at(7));
+        const QByteArray to = answerMac.isEmpty() ? frame.mid(8, 6) : answerMac;
+        switch (sub) {
+        case 1:
+            answer(1, QByteArray(), to);
+            break;
+        case 4: {
+            QByteArray echo = frame.mid(14, 6);
+            if (ack == Ack::WrongIndex)
+                putWord(echo, 2, word(echo, 2) + 1);
+            answer(4, echo, to);
+            break;
+        }
+        case 2: {
+            const int index = word(frame, 16);
+            const int count = word(frame, 18);
+            if (index == count - 1 && answerStreamed && lastChunks++ >= streamedAnswerAfter)
+                answer(2, QByteArray(), to);
+            break;
+        }
+        case 3: {
+            lastChunks = 0;
+            QByteArray payload(4, '\0');
+            putWord(payload, 2, steps);
+            answer(3, payload, to);
+            const int reported = laterSteps >= 0 ? laterSteps : steps;
+            for (int k = 1; k < steps; ++k) {
+                putWord(payload, 0, k);
+                putWord(payload, 2, reported);
+                answer(3, payload, to);
+                if (reported < steps)
+                    break;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    QUdpSocket daemonSocket;
+    QUdpSocket firmwareSocket;
+    int lastChunks = 0;
+};
+
+QByteArray resourceBytes(const char *path)
+{
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The frames a whole file transfer consists of, in order.
+QList<QByteArray> transferFrames(const QByteArray &file, bool acknowledged, int lastRepeats = 0)
+{
+    using namespace GatewayUpgrade;
+    QList<QByteArray> frames{requestFrame(subPrepare, gatewayMac)};
+    const int count = chunkCount(file.size());
+    const uchar sub = acknowledged ? subAcknowledgedChunk : subStreamedChunk;
+    for (int i = 0; i < count; ++i)
+        frames << dataFrame(sub, gatewayMac, file, i, count);
+    for (int i = 0; i < lastRepeats; ++i)
+        frames << frames.last();
+    frames << requestFrame(subStatus, gatewayMac);
+    return frames;
+}
+
+QStringList messages(const QSignalSpy &spy)
+{
+    QStringList texts;
+    for (const QList<QVariant> &call : spy)
+        texts << call.at(0).toString();
+    return texts;
+}
+
+void answerAll(QMessageBox::StandardButton button, const QString &path = QString())
+{
+    UserPrompt::setResponder([button, path](const UserPrompt::Request &) {
+        UserPrompt::Answer answer;
+        answer.button = button;
+        answer.path = path;
+        return answer;
+    });
+}
+
+QString cell(const ZigbeeGatewayDlg &dialog, int row, int column)
+{
+    const QTableWidgetItem *item = dialog.gatewayTable->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void prepare(ZigbeeGatewayDlg &dialog)
+{
+    dialog.replyTimeoutMs = 300;
+    dialog.progressTimeoutMs = 500;
+    dialog.settleMs = 0;
+    dialog.streamGapMs = 1;
+    dialog.resetTimeoutMs = 300;
+    dialog.daemonPort = 6000;
+    dialog.firmwarePort = firmwarePort;
+}
+
+bool waitIdle(ZigbeeGatewayDlg &dialog)
+{
+    const bool idle = QTest::qWaitFor([&] { return !dialog.isThreadRunning(); }, 30000);
+    QCoreApplication::processEvents();
+    return idle;
+}
+
+} // namespace
+
+class TestMainWindowGateway : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+    QString writeFile(const QString &name, const QByteArray &content)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return path;
+    }
+
+    static QByteArray pattern(int size)
+    {
+        QByteArray bytes(size, '\0');
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char((i * 7 + 3) & 0xFF);
+        return bytes;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        appDirPath = TestEnv::isolate();
+        buildGlobalPalettes();
+        registerBusValueTypes();
+        qRegisterMetaType<InfoAudioType>("InfoAudioType");
+        openWorkingDatabase();
+        QVERIFY(TestEnv::openLoopbackBus(gatewayAddress.toString()));
+    }
+
+    void init()
+    {
+        netStyle = 0;
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+    }
+
+    // ------------------------------------------------------------ the list
+
+    void statusFrames()
+    {
+        ZigbeeGatewayDlg dialog;
+        StatusFields f;
+        QVERIFY(BusPeer::deliver(statusFrame(f)));
+        QCOMPARE(dialog.gatewayTable->rowCount(), 1);
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnMac), gatewayMacText);
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnSdk), QStringLiteral("Loaded"));
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnSubnet), QStringLiteral("1"));
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnDevice), QStringLiteral("80"));
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnInterface), QStringLiteral("LAN"));
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnProto), QStringLiteral("static ip"));
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnIp), QStringLiteral("192.168.1.50"));
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnFirmware), QStringLiteral("Kez ZB Gateway V1.05"));
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnDaemon), QStringLiteral("N/A"));
+        QCOMPARE(dialog.gatewayTable->item(0, ZigbeeGatewayDlg::ColumnDaemon)->data(Qt::UserRole).toInt(), 0);
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnUpdateTime),
+                 QDateTime::fromSecsSinceEpoch(1700000000).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+
+        // The same MAC rewrites its row whole: a long frame now, DHCP, a daemon.
+        f.length = 170;
+        f.mode = 2;
+        f.daemon = "V1.10";
+        f.firmwareAck = true;
+        f.daemonAck = true;
+        QVERIFY(BusPeer::deliver(statusFrame(f)));
+        QCOMPARE(dialog.gatewayTable->rowCount(), 1);
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnProto), QStringLiteral("dhcp"));
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnDaemon), QStringLiteral("V1.10"));
+        QCOMPARE(dialog.gatewayTable->item(0, ZigbeeGatewayDlg::ColumnDaemon)->data(Qt::UserRole).toInt(), 1);
+        QCOMPARE(dialog.gatewayTable->item(0, ZigbeeGatewayDlg::ColumnFirmware)->data(Qt::UserRole).toInt(), 1);
+
+        // Without the SDK every detail is N/A again.
+        f.sdk = false;
+        f.length = 101;
+        QVERIFY(BusPeer::deliver(statusFrame(f)));
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnSdk), QStringLiteral("Not Loaded"));
+        for (int column : {ZigbeeGatewayDlg::ColumnSubnet, ZigbeeGatewayDlg::ColumnIp, ZigbeeGatewayDlg::ColumnFirmware,
+                           ZigbeeGatewayDlg::ColumnDaemon})
+            QCOMPARE(cell(dialog, 0, column), QStringLiteral("N/A"));
+
+        // A second gateway is appended; Delete All empties, the next frame refills.
+        StatusFields other;
+        other.mac = QByteArray::fromHex("010203040506");
+        QVERIFY(BusPeer::deliver(statusFrame(other)));
+        QCOMPARE(dialog.gatewayTable->rowCount(), 2);
+        QCOMPARE(cell(dialog, 1, ZigbeeGatewayDlg::ColumnMac), QStringLiteral("01:02:03:04:05:06"));
+        dialog.pushButtonDeleteAll_clicked();
+        QCOMPARE(dialog.gatewayTable->rowCount(), 0);
+        QVERIFY(BusPeer::deliver(statusFrame(other)));
+        QCOMPARE(dialog.gatewayTable->rowCount(), 1);
+    }
+
+    void oldFirmwareHidesTheInterface_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QString>("ip");
+        QTest::newRow("old, suffix cut") << QByteArray("Kez ZB Gateway V1.02 CH11") << "N/A";
+        QTest::newRow("old H5") << QByteArray("Kez ZB Gateway H5 V1.01") << "192.168.1.50";
+        QTest::newRow("new") << QByteArray("Kez ZB Gateway V1.03") << "192.168.1.50";
+    }
+
+    void oldFirmwareHidesTheInterface()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QString, ip);
+        ZigbeeGatewayDlg dialog;
+        StatusFields f;
+        f.firmware = firmware;
+        QVERIFY(BusPeer::deliver(statusFrame(f)));
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnIp), ip);
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnInterface), ip == "N/A" ? QString("N/A") : QString("LAN"));
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnFirmware), QString::fromLatin1(firmware));
+    }
+
+    // Gateways that report no MAC share one row showing the sender's address.
+    void zeroMacShowsTheSender()
+    {
+        ZigbeeGatewayDlg dialog;
+        StatusFields f;
+        f.mac = QByteArray(6, '\0');
+        f.sdk = false;
+        QVERIFY(BusPeer::deliver(statusFrame(f)));
+        QVERIFY(BusPeer::deliver(statusFrame(f)));
+        QCOMPARE(dialog.gatewayTable->rowCount(), 1);
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnIp), QStringLiteral("127.0.0.3"));
+    }
+
+    void otherDatagramsAreIgnored()
+    {
+        ZigbeeGatewayDlg dialog;
+        StatusFields f;
+        QByteArray otherSub = statusFrame(f);
+        otherSub[7] = 5;
+        QByteArray badCrc = statusFrame(f);
+        badCrc[40] = 'x';
+        QVERIFY(BusPeer::deliver(withCrc(otherSub)));
+        QVERIFY(BusPeer::deliver(badCrc));
+        QVERIFY(BusPeer::deliver(BusPeer::packet(0x0031, QByteArray(4, '\0'))));
+        QCOMPARE(dialog.gatewayTable->rowCount(), 0);
+    }
+
+    // ------------------------------------------------------------ frames and rules
+
+    void chunking()
+    {
+        using namespace GatewayUpgrade;
+        const QByteArray file = pattern(1025);
+        QCOMPARE(chunkCount(file.size()), 2);
+        const QByteArray first = dataFrame(subAcknowledgedChunk, gatewayMac, file, 0, 2);
+        const QByteArray last = dataFrame(subAcknowledgedChunk, gatewayMac, file, 1, 2);
+        QCOMPARE(first.size(), 1046);
+        QCOMPARE(last.size(), 23);
+        QCOMPARE(first.left(20), QByteArray::fromHex("cccc041600b80004a1b2c3d4e5f604000000" "0002"));
+        QCOMPARE(last.left(21), QByteArray::fromHex("cccc001700b80004a1b2c3d4e5f6000100010002" "03"));
+        QVERIFY(checkCrc(reinterpret_cast<const uchar *>(last.constData()), 21));
+        QCOMPARE(requestFrame(subPrepare, gatewayMac).left(14), QByteArray::fromHex("cccc001000b80001a1b2c3d4e5f6"));
+        QCOMPARE(chunkCount(maxFileSize), maxChunks);
+    }
+
+    void restartRule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("restarts");
+        QTest::newRow("1.12") << "KezGateway_V1.12.so" << false;
+        QTest::newRow("1.13") << "KezGateway_V1.13.so" << true;
+        QTest::newRow("lower v, upper SO") << "gw_v2.0.SO" << true;
+        QTest::newRow("no V") << "gateway.so" << false;
+        QTest::newRow("H5") << "gateway_H5.so" << true;
+        QTest::newRow("not a number") << "KezGateway_Vx.so" << false;
+    }
+
+    void restartRule()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, restarts);
+        QCOMPARE(GatewayUpgrade::restartsAfterUpgrade(name), restarts);
+    }
+
+    // ------------------------------------------------------------ Upgrade checks
+
+    void upgradeRefusals_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("path");
+        QTest::addColumn<bool>("row");
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("server style") << 1 << false << false << false << "" << "Please select local network!";
+        QTest::newRow("no file") << 0 << false << true << true << "" << "Please select upgrade file!";
+        QTest::newRow("no gateway") << 0 << true << false << false << "fw.so" << "No devices!";
+        QTest::newRow("no selection") << 0 << true << true << false << "fw.so" << "Please select one device!";
+        QTest::newRow("H5 file, plain gateway")
+            << 0 << true << true << true << "fw_H5.so"
+            << "The upgrade file does not match the target device, please check again.";
+    }
+
+    void upgradeRefusals()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, path);
+        QFETCH(bool, row);
+        QFETCH(bool, select);
+        QFETCH(QString, fileName);
+        QFETCH(QString, message);
+        ZigbeeGatewayDlg dialog;
+        if (row)
+            QVERIFY(BusPeer::deliver(statusFrame(StatusFields())));
+        if (select)
+            dialog.gatewayTable->selectRow(0);
+        if (path)
+            dialog.pathLabel->setText(writeFile(fileName, pattern(10)));
+        netStyle = style;
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonUpgrade_clicked();
+        netStyle = 0;
+        QCOMPARE(messages(spy), QStringList{message});
+        QVERIFY(!dialog.isThreadRunning());
+    }
+
+    // ------------------------------------------------------------ the upgrade
+
+    // Daemon and firmware in acknowledged chunks: every frame exactly, the
+    // daemon on the daemon port, the firmware on 6020.
+    void acknowledgedUpgrade()
+    {
+        SimGateway gateway;
+        QVERIFY(gateway.isListening());
+        ZigbeeGatewayDlg dialog;
+        prepare(dialog);
+        StatusFields f;
+        f.daemonAck = true;
+        f.firmwareAck = true;
+        f.length = 165;
+        QVERIFY(BusPeer::deliver(statusFrame(f)));
+        dialog.gatewayTable->selectRow(0);
+        const QByteArray firmware = pattern(1025);
+        dialog.pathLabel->setText(writeFile(QStringLiteral("KezGateway_V1.05.so"), firmware));
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonUpgrade_clicked();
+        QVERIFY(dialog.isThreadRunning());
+        QVERIFY(!dialog.pushButtonUpgrade->isEnabled());
+        QVERIFY(dialog.pushButtonStop->isEnabled());
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QVERIFY(dialog.pushButtonUpgrade->isEnabled());
+
+        const QByteArray daemon = resourceBytes(ZigbeeGatewayDlg::plainDaemonFile);
+        QVERIFY(!daemon.isEmpty());
+        const QList<QByteArray> daemonFrames = transferFrames(daemon, true);
+        const QList<QByteArray> firmwareFrames = transferFrames(firmware, true);
+        QCOMPARE(gateway.frames, daemonFrames + firmwareFrames);
+        QList<quint16> ports;
+        for (int i = 0; i < daemonFrames.size(); ++i)
+            ports << TestEnv::busPort();
+        for (int i = 0; i < firmwareFrames.size(); ++i)
+            ports << firmwarePort;
+        QCOMPARE(gateway.framePorts, ports);
+        QCOMPARE(gateway.resets, 0);
+        QVERIFY(dialog.statusLabel->text().contains(QLatin1String("needs to be powered off and on again")));
+        QCOMPARE(dialog.progressBar->value(), 100);
+    }
+
+    void daemonRule_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("daemon");   // empty: a short frame, "N/A"
+        QTest::addColumn<QString>("daemonFile");  // empty: no daemon step
+        QTest::newRow("plain, N/A") << QByteArray("Kez ZB Gateway V1.04") << QByteArray() << ZigbeeGatewayDlg::plainDaemonFile;
+        QTest::newRow("plain, old daemon") << QByteArray("Kez ZB Gateway V1.06") << QByteArray("V1.08")
+                                           << ZigbeeGatewayDlg::plainDaemonFile;
+        QTest::newRow("plain, current daemon") << QByteArray("Kez ZB Gateway V1.06") << QByteArray("V1.09") << "";
+        QTest::newRow("plain, old firmware") << QByteArray("Kez ZB Gateway V1.03") << QByteArray() << "";
+        QTest::newRow("H5, no daemon") << QByteArray("Kez ZB Gateway H5 V1.00") << QByteArray()
+                                       << ZigbeeGatewayDlg::h5DaemonFile;
+        QTest::newRow("H5, daemon V1.00") << QByteArray("Kez ZB Gateway H5 V1.00") << QByteArray("V1.00") << "";
+    }
+
+    // Which daemon, if any, goes before the firmware.
+    void daemonRule()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, daemon);
+        QFETCH(QString, daemonFile);
+        SimGateway gateway;
+        ZigbeeGatewayDlg dialog;
+        prepare(dialog);
+        StatusFields f;
+        f.firmware = firmware;
+        if (!daemon.isEmpty()) {
+            f.length = 165;
+            f.daemon = daemon;
+        }
+        QVERIFY(BusPeer::deliver(statusFrame(f)));
+        dialog.gatewayTable->selectRow(0);
+        const bool h5 = firmware.contains("H5");
+        dialog.pathLabel->setText(writeFile(h5 ? QStringLiteral("fw_H5.so") : QStringLiteral("fw.so"), pattern(100)));
+        dialog.resetTimeoutMs = 300;
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonUpgrade_clicked();
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QList<QByteArray> expected;
+        if (!daemonFile.isEmpty())
+            expected = transferFrames(resourceBytes(daemonFile.toLatin1().constData()), false);
+        expected += transferFrames(pattern(100), false);
+        QCOMPARE(gateway.frames, expected);
+        // An H5 file restarts the gateway: the reset goes to everyone with the MAC.
+        QCOMPARE(gateway.resets, h5 ? 1 : 0);
+        if (h5) {
+            QCOMPARE(int(uchar(gateway.resetRequest.at(16))), 17);
+            QCOMPARE(gateway.resetRequest.mid(23, 2), QByteArray::fromHex("ffff"));
+            QCOMPARE(gateway.resetRequest.mid(25, 6), gatewayMac);
+        }
+    }
+
+    // Streamed chunks: a gateway that answers only after the third repetition
+    // of the last chunk still completes the transfer.
+    void streamedUpgradeWithRepeats()
+    {
+        SimGateway gateway;
+        gateway.streamedAnswerAfter = 3;
+        ZigbeeGatewayDlg dialog;
+        prepare(dialog);
+        StatusFields f;
+        f.sdk = false;
+        QVERIFY(BusPeer::deliver(statusFrame(f)));
+        dialog.gatewayTable->selectRow(0);
+        const QByteArray firmware = pattern(3000);
+        dialog.pathLabel->setText(writeFile(QStringLiteral("fw.so"), firmware));
+        answerAll(QMessageBox::Yes);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonUpgrade_clicked();
+        QCOMPARE(UserPrompt::asked().size(), 1);   // SDK not loaded: asked instead of matched
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(gateway.frames, transferFrames(firmware, false, 3));
+    }
+
+    void transferFailures_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong chunk echoed") << 0 << "Sending firmware upgrading file in progress (Time Out)!";
+        QTest::newRow("other gateway answers") << 1 << "Prepare for firmware upgrading (Time Out)!";
+        QTest::newRow("no streamed answer") << 2 << "Sending firmware upgrading file in progress (Time Out)!";
+        QTest::newRow("reset refused") << 3 << "Failed To Reset Device!";
+    }
+
+    void transferFailures()
+    {
+        QFETCH(int, failure);
+        QFETCH(QString, message);
+        SimGateway gateway;
+        ZigbeeGatewayDlg dialog;
+        prepare(dialog);
+        StatusFields f;
+        f.firmware = "Kez ZB Gateway V1.03";   // no daemon step
+        f.length = 165;
+        f.daemon = "V1.20";
+        f.firmwareAck = failure == 0 || failure == 3;
+        if (failure == 0)
+            gateway.ack = SimGateway::Ack::WrongIndex;
+        if (failure == 1)
+            gateway.answerMac = QByteArray::fromHex("0a0b0c0d0e0f");
+        if (failure == 2)
+            gateway.answerStreamed = false;
+        if (failure == 3)
+            gateway.resetResult = 0xF5;
+        QVERIFY(BusPeer::deliver(statusFrame(f)));
+        dialog.gatewayTable->selectRow(0);
+        dialog.pathLabel->setText(writeFile(QStringLiteral("fw_V1.20.so"), pattern(1500)));
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonUpgrade_clicked();
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(spy), QStringList{message});
+        if (failure == 0)
+            QCOMPARE(gateway.subCommands(), QList<int>({1, 4, 4, 4}));   // the first chunk, three times
+        if (failure == 2)
+            QCOMPARE(gateway.subCommands(), QList<int>({1, 2, 2, 2, 2, 2}));
+    }
+
+    void progress_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("laterSteps");
+        QTest::newRow("three steps") << 3 << -1;
+        QTest::newRow("no steps at all") << 0 << -1;
+        QTest::newRow("later frame reports zero steps") << 3 << 0;
+    }
+
+    // Whatever the gateway reports as steps, the job ends without a crash.
+    void progress()
+    {
+        QFETCH(int, steps);
+        QFETCH(int, laterSteps);
+        SimGateway gateway;
+        gateway.steps = steps;
+        gateway.laterSteps = laterSteps;
+        ZigbeeGatewayDlg dialog;
+        prepare(dialog);
+        StatusFields f;
+        f.firmware = "Kez ZB Gateway V1.03";
+        QVERIFY(BusPeer::deliver(statusFrame(f)));
+        dialog.gatewayTable->selectRow(0);
+        dialog.pathLabel->setText(writeFile(QStringLiteral("fw.so"), pattern(10)));
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonUpgrade_clicked();
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        if (steps == 3)
+            QCOMPARE(dialog.progressBar->value(), 100);
+    }
+
+    void badFiles_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << qint64(0) << "The firmware upgrading file can not be empty!";
+        QTest::newRow("more than 65535 chunks") << GatewayUpgrade::maxFileSize + 1
+                                                << "The firmware upgrading file is invalid!";
+        QTest::newRow("missing") << qint64(-1) << "Failed to open firmware upgrading file!";
+    }
+
+    void badFiles()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        SimGateway gateway;
+        ZigbeeGatewayDlg dialog;
+        prepare(dialog);
+        StatusFields f;
+        f.firmware = "Kez ZB Gateway V1.03";
+        QVERIFY(BusPeer::deliver(statusFrame(f)));
+        dialog.gatewayTable->selectRow(0);
+        const QString path = folder.filePath(QStringLiteral("bad.so"));
+        QFile::remove(path);
+        if (size >= 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size));   // sparse: nothing is written
+        }
+        dialog.pathLabel->setText(path);
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonUpgrade_clicked();
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(spy), QStringList{message});
+        QCOMPARE(gateway.subCommands(), QList<int>{1});
+        QFile::remove(path);
+    }
+
+    // Stop during the transfer ends the job quietly and frees the buttons.
+    void stopDuringTransfer()
+    {
+        SimGateway gateway;
+        gateway.answerStreamed = false;
+        ZigbeeGatewayDlg dialog;
+        prepare(dialog);
+        dialog.replyTimeoutMs = 20000;
+        StatusFields f;
+        f.firmware = "Kez ZB Gateway V1.03";
+        QVERIFY(BusPeer::deliver(statusFrame(f)));
+        dialog.gatewayTable->selectRow(0);
+        dialog.pathLabel->setText(writeFile(QStringLiteral("fw.so"), pattern(2048)));
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonUpgrade_clicked();
+        QTRY_COMPARE(gateway.subCommands(), QList<int>({1, 2, 2}));
+        dialog.pushButtonStop_clicked();
+        QVERIFY(!dialog.isThreadRunning());
+        QVERIFY(dialog.pushButtonUpgrade->isEnabled());
+        QVERIFY(dialog.pushButtonSelect->isEnabled());
+        QTest::qWait(50);
+        QVERIFY(spy.isEmpty());
+    }
+
+    // The file dialog starts in the folder of the last chosen file.
+    void chooseFile()
+    {
+        ZigbeeGatewayDlg dialog;
+        const QString path = writeFile(QStringLiteral("chosen.so"), pattern(4));
+        answerAll(QMessageBox::Ok, path);
+        dialog.pushButtonSelect_clicked();
+        QCOMPARE(dialog.pathLabel->text(), path);
+        QCOMPARE(UserPrompt::asked().first().filter, QStringLiteral("so(*.so)"));
+        dialog.pushButtonSelect_clicked();
+        QCOMPARE(UserPrompt::asked().last().folder, folder.path());
+    }
+};
+
+QTEST_MAIN(TestMainWindowGateway)
+#include "tst_mainwindow_gateway.moc"

@@ -1,0 +1,649 @@
+// The main window's project commands (new, open, save, save as, close, the
+// project editor), the propagation of an address change through the list,
+// the device windows and the project tables, and the device windows opened
+// from the list.
+#include "broadcastsocket.h"
+#include "busvaluetypes.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "kezquarnet.h"
+#include "mainplatform.h"
+#include "projectstorage.h"
+#include "queryhelpers.h"
+#include "settings.h"
+#include "sorttablewidget.h"
+#include "testenv.h"
+#include "userprompt.h"
+#include "workingdatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+constexpr quint16 musicPanel = 6020;
+
+class Window : public KezQuarnet
+{
+protected:
+    void runToolDialog(QDialog &dialog) override { dialog.done(QDialog::Rejected); }
+    void restartProgram() override {}
+};
+
+bool waitReady(KezQuarnet &window)
+{
+    return QTest::qWaitFor([&] { return window.networkStatusText() == QLatin1String("Success")
+                                        && !window.isThreadRunning(); },
+                           10000);
+}
+
+void addOnline(int subnet, int device, int type = musicPanel, const QString &remark = QString())
+{
+    workDatabase.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,remark,desc) "
+                                        "values(0,?,?,?,?,'KZ-PMUSIC',?,'Music panel')"),
+                         {subnet, device, type, QStringLiteral("%1-%2-KZ-PMUSIC").arg(subnet).arg(device), remark});
+}
+
+QStringList onlineRows()
+{
+    QStringList rows;
+    QSqlQuery query = workDatabase.execQuery(
+        QStringLiteral("select status,subnet_id,dev_id,type,info,model,remark from tbl_online "
+                       "order by subnet_id,dev_id"));
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < 7; ++i)
+            values << query.value(i).toString();
+        rows << values.join(QLatin1Char(' '));
+    }
+    return rows;
+}
+
+QString setting(const QString &group, const QString &key)
+{
+    QString value;
+    readIniSetting(group, key, value);
+    return value;
+}
+
+QString projectFile()
+{
+    return setting(QStringLiteral("project"), QStringLiteral("project_name"));
+}
+
+void setProjectFile(const QString &path)
+{
+    writeIniSetting(QStringLiteral("project"), QStringLiteral("project_name"), path);
+}
+
+// Answers boxes with button and file dialogs with path, in order of asking.
+void respond(QMessageBox::StandardButton button, const QString &path = QString())
+{
+    UserPrompt::setResponder([button, path](const UserPrompt::Request &request) {
+        UserPrompt::Answer answer;
+        answer.button = button;
+        if (request.kind == UserPrompt::Kind::OpenFile || request.kind == UserPrompt::Kind::SaveFile)
+            answer.path = path;
+        return answer;
+    });
+}
+
+QStringList messages(const QSignalSpy &spy)
+{
+    QStringList texts;
+    for (const QList<QVariant> &call : spy)
+        texts << call.at(0).toString();
+    return texts;
+}
+
+// The database file's change counter: one more per committed write transaction.
+quint32 changeCounter()
+{
+    QFile file(workingDatabasePath());
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(24))
+        return 0;
+    const QByteArray bytes = file.read(4);
+    return bytes.size() == 4 ? (quint32(uchar(bytes[0])) << 24) | (quint32(uchar(bytes[1])) << 16)
+                                   | (quint32(uchar(bytes[2])) << 8) | quint32(uchar(bytes[3]))
+                             : 0;
+}
+
+int count(const QString &table)
+{
+    return queryInt(QStringLiteral("select count(*) as n from %1").arg(table), QStringLiteral("n"));
+}
+
+bool waitJob(KezQuarnet &window, QSignalSpy &spy)
+{
+    return QTest::qWaitFor([&] { return !window.isThreadRunning() && !spy.isEmpty(); }, 15000);
+}
+
+} // namespace
+
+class TestMainWindowProject : public QObject
+{
+    Q_OBJECT
+
+    QString files;
+
+private slots:
+    void initTestCase()
+    {
+        appDirPath = TestEnv::isolate();
+        buildGlobalPalettes();
+        registerBusValueTypes();
+        qRegisterMetaType<InfoAudioType>("InfoAudioType");
+        openWorkingDatabase();
+        initProjectStorage();
+        qputenv("KEZ_BUS_TARGET", "127.0.0.2");
+        busSocket.setOwnAddress(1, 254);
+        files = appDirPath + QStringLiteral("/files");
+        QDir().mkpath(files);
+    }
+
+    void init()
+    {
+        netStyle = 0;
+        workDatabase.execDML(QStringLiteral("delete from tbl_online"));
+        setProjectFile(QString());
+        writeIniSetting(QStringLiteral("getOpenFileName"), QStringLiteral("projectOpen"), QString());
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+        KezQuarnet::setProjectEditorFactory({});
+    }
+
+    // ------------------------------------------------------------ address change
+
+    // Moving a device: tbl_online and every project pair follow, in one
+    // write transaction; the open window of the old address moves along.
+    void addressChangeMovesEverything()
+    {
+        addOnline(1, 5, 600, QStringLiteral("old"));
+        addOnline(1, 9);   // already holds the new address
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_light"));
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_water_manager"));
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_weather"));
+        workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id) values(1,1,5)"));
+        workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id) values(2,1,6)"));
+        workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_water_manager(water_manager_id,water_meter_subnet_id,water_meter_device_id,"
+            "water_temp_subnet_id,water_temp_device_id,water_pump_subnet_id,water_pump_device_id) "
+            "values(1,1,5,3,3,1,5)"));
+        workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_weather(type,subnet_id,device_id,server_subnet_id,server_device_id) "
+            "values(0,2,2,1,5)"));
+        Window window;
+        QVERIFY(waitReady(window));
+
+        const quint32 before = changeCounter();
+        emit busSocket.signalsUpdateAddress(1, 9, 0x01A8, 1, 5);
+        QCOMPARE(changeCounter(), before + 1);
+
+        QCOMPARE(onlineRows(), QStringList{"1 1 9 424 1-9-" + window.deviceList()->item(0, 3)->text() + " "
+                                           + window.deviceList()->item(0, 3)->text() + " "});
+        QCOMPARE(window.deviceList()->rowCount(), 1);
+        QStringList lights;
+        queryIntTextList(QStringLiteral("select device_id from tbl_project_light order by light_id"),
+                         QStringLiteral("device_id"), lights);
+        QCOMPARE(lights, QStringList({"9", "6"}));
+        QCOMPARE(queryInt(QStringLiteral("select water_meter_device_id from tbl_project_water_manager"),
+                          QStringLiteral("water_meter_device_id")),
+                 9);
+        QCOMPARE(queryInt(QStringLiteral("select water_pump_device_id from tbl_project_water_manager"),
+                          QStringLiteral("water_pump_device_id")),
+                 9);
+        QCOMPARE(queryInt(QStringLiteral("select water_temp_device_id from tbl_project_water_manager"),
+                          QStringLiteral("water_temp_device_id")),
+                 3);
+        QCOMPARE(queryInt(QStringLiteral("select server_device_id from tbl_project_weather"),
+                          QStringLiteral("server_device_id")),
+                 9);
+        QCOMPARE(queryInt(QStringLiteral("select device_id from tbl_project_weather"), QStringLiteral("device_id")),
+                 2);
+    }
+
+    void unknownTypeModel()
+    {
+        Window window;
+        QVERIFY(waitReady(window));
+        emit busSocket.signalsUpdateAddress(4, 4, 0x7FF1, 4, 3);
+        QCOMPARE(onlineRows(), QStringList{"1 4 4 32753 4-4-0X7FF1 0X7FF1 "});
+        QCOMPARE(window.deviceList()->item(0, KezQuarnet::ColumnDescription)->text(), QString());
+    }
+
+    // The same address again: the row is made fresh, the project untouched.
+    void unchangedAddress()
+    {
+        addOnline(2, 3, musicPanel, QStringLiteral("kept?"));
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_light"));
+        workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id) values(1,2,3)"));
+        Window window;
+        QVERIFY(waitReady(window));
+        emit busSocket.signalsUpdateAddress(2, 3, musicPanel, 2, 3);
+        QCOMPARE(onlineRows(), QStringList{"1 2 3 6020 2-3-KZ-PMUSIC KZ-PMUSIC "});
+        QCOMPARE(count(QStringLiteral("tbl_project_light")), 1);
+        QCOMPARE(queryInt(QStringLiteral("select device_id from tbl_project_light"), QStringLiteral("device_id")), 3);
+    }
+
+    void homepageMeter_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("subnets");
+        QTest::addColumn<QString>("devices");
+        QTest::addColumn<QList<int>>("change");   // old subnet, old device, new subnet, new device
+        QTest::addColumn<QString>("newSubnets");
+        QTest::addColumn<QString>("newDevices");
+        QTest::newRow("three, middle moves") << 1 << "1_2_3" << "10_20_30" << QList<int>{2, 20, 5, 50} << "1_5_3"
+                                             << "10_50_30";
+        QTest::newRow("three, other device") << 1 << "1_2_3" << "10_20_30" << QList<int>{7, 70, 5, 50} << "1_2_3"
+                                             << "10_20_30";
+        QTest::newRow("two, second moves") << 2 << "1_2" << "10_20" << QList<int>{2, 20, 6, 60} << "1_6"
+                                           << "10_60";
+        QTest::newRow("one meter moves") << 0 << "4" << "40" << QList<int>{4, 40, 9, 90} << "9" << "90";
+        QTest::newRow("one meter, other device") << 0 << "4" << "40" << QList<int>{5, 40, 9, 90} << "4" << "40";
+        QTest::newRow("listed type, single texts") << 1 << "4" << "40" << QList<int>{4, 40, 9, 90} << "9" << "90";
+    }
+
+    void homepageMeter()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, subnets);
+        QFETCH(QString, devices);
+        QFETCH(QList<int>, change);
+        QFETCH(QString, newSubnets);
+        QFETCH(QString, newDevices);
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_power_meter"));
+        workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_power_meter(type,subnet_id,device_id,room_id) values(?,?,?,0)"),
+            {type, subnets, devices});
+        workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_power_meter(type,subnet_id,device_id,room_id) values(0,?,?,3)"),
+            {QString::number(change[0]), QString::number(change[1])});
+        Window window;
+        QVERIFY(waitReady(window));
+        emit busSocket.signalsUpdateAddress(change[2], change[3], musicPanel, change[0], change[1]);
+        QString s;
+        QString d;
+        queryString(QStringLiteral("select subnet_id from tbl_project_power_meter where room_id=0"),
+                    QStringLiteral("subnet_id"), s);
+        queryString(QStringLiteral("select device_id from tbl_project_power_meter where room_id=0"),
+                    QStringLiteral("device_id"), d);
+        QCOMPARE(s, newSubnets);
+        QCOMPARE(d, newDevices);
+        // Other rooms' meters are not the homepage's.
+        queryString(QStringLiteral("select subnet_id from tbl_project_power_meter where room_id=3"),
+                    QStringLiteral("subnet_id"), s);
+        QCOMPARE(s, QString::number(change[0]));
+    }
+
+    // ------------------------------------------------------------ device windows
+
+    // Double-clicks open one window per device, the second double-click of a
+    // device replaces its window; an address change moves a window along
+    // and closes the one at the new address.
+    void deviceWindows()
+    {
+        addOnline(3, 1, 0);
+        addOnline(3, 2, 0);
+        addOnline(3, 3, 0);
+        Window window;
+        QVERIFY(waitReady(window));
+        window.itemDoubleClicked(window.deviceList()->item(0, 1));
+        window.itemDoubleClicked(window.deviceList()->item(1, 4));
+        QCOMPARE(window.openDeviceWindows().size(), 2);
+        QPointer<MainPlatform> first = window.openDeviceWindows().at(0);
+        QCOMPARE(first->deviceId, 1);
+        QCOMPARE(window.openDeviceWindows().at(1)->deviceId, 2);
+        QCOMPARE(first->info, QStringLiteral("3-1-KZ-PMUSIC"));
+
+        window.itemDoubleClicked(window.deviceList()->item(0, 2));
+        QCOMPARE(window.openDeviceWindows().size(), 2);
+        QVERIFY(window.openDeviceWindows().at(1) != first.data());
+        QTRY_VERIFY(first.isNull());
+
+        // Closed with its own button: out of the list once it is destroyed.
+        QPointer<MainPlatform> second = window.openDeviceWindows().at(0);
+        QCOMPARE(second->deviceId, 2);
+        second->close();
+        QTRY_VERIFY(second.isNull());
+        QCOMPARE(window.openDeviceWindows().size(), 1);
+        window.closeDeviceWindow(3, 2);
+        QCOMPARE(window.openDeviceWindows().size(), 1);
+
+        // Device 1 moves onto device 3: device 3's row goes, device 1's window follows.
+        window.itemDoubleClicked(window.deviceList()->item(2, 1));
+        QCOMPARE(window.openDeviceWindows().size(), 2);
+        QPointer<MainPlatform> third = window.openDeviceWindows().at(1);
+        emit busSocket.signalsUpdateAddress(3, 3, 0, 3, 1);
+        QTRY_VERIFY(third.isNull());
+        QCOMPARE(window.openDeviceWindows().size(), 1);
+        QCOMPARE(window.openDeviceWindows().at(0)->deviceId, 3);
+        window.updateDeviceWindowAddress(3, 50, 3, 77);   // no such window: nothing
+        QCOMPARE(window.openDeviceWindows().at(0)->deviceId, 3);
+
+        // A row whose device is gone opens nothing and stays.
+        workDatabase.execDML(QStringLiteral("delete from tbl_online where dev_id=2"));
+        const int row = window.findDeviceRow(3, 2);
+        window.itemDoubleClicked(window.deviceList()->item(row, 1));
+        QCOMPARE(window.openDeviceWindows().size(), 1);
+        QCOMPARE(window.findDeviceRow(3, 2), row);
+
+        window.closeAllDeviceWindows();
+        QVERIFY(window.openDeviceWindows().isEmpty());
+    }
+
+    // The gateway page's open: a new device is added green, then its window opens.
+    void slotOpenAddsAndOpens()
+    {
+        Window window;
+        QVERIFY(waitReady(window));
+        emit busSocket.signalsOpen(7, 7, 0);
+        QCOMPARE(window.deviceList()->rowCount(), 1);
+        QCOMPARE(window.deviceList()->item(0, 0)->data(KezQuarnet::MarkRole).toInt(), int(NewDevice));
+        QCOMPARE(window.openDeviceWindows().size(), 1);
+        QPointer<MainPlatform> opened = window.openDeviceWindows().first();
+        emit busSocket.signalsOpen(7, 7, 0);
+        QCOMPARE(window.deviceList()->item(0, 0)->data(KezQuarnet::MarkRole).toInt(), int(ChangingDevice));
+        QTRY_VERIFY(opened.isNull());
+        QCOMPARE(window.openDeviceWindows().size(), 1);
+        window.closeAllDeviceWindows();
+    }
+
+    // ------------------------------------------------------------ project commands
+
+    // New over a saved project saves it first, then fills the default content.
+    void newProject()
+    {
+        const QString saved = files + QStringLiteral("/saved.db3");
+        QFile::remove(saved);
+        QVERIFY(QFile(saved).open(QIODevice::WriteOnly));
+        setProjectFile(saved);
+        addOnline(1, 1);
+        Window window;
+        QVERIFY(waitReady(window));
+        QSignalSpy spy(&window, &MyMainWindow::signalsMessage);
+        window.onKezQuarnetProjectNew();
+        QVERIFY(UserPrompt::asked().isEmpty());
+        QVERIFY(waitJob(window, spy));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(projectFile(), QString());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Kez Configuration Software(New Project)"));
+        QVERIFY(QFileInfo(projectStorageFolder() + QStringLiteral("/New Project/project.xml")).exists());
+
+        // The saved file holds the device list as it was.
+        {
+            CppSQLite3DB file;
+            file.setDatabaseName(saved);
+            QCOMPARE(queryIntIn(QStringLiteral("select count(*) as n from tbl_online"), QStringLiteral("n"), file), 1);
+            file.close();
+        }
+        QCOMPARE(window.deviceList()->rowCount(), 0);
+        QStringList rooms;
+        queryIntTextList(QStringLiteral("select room_id from tbl_project_room order by room_id"),
+                         QStringLiteral("room_id"), rooms);
+        QCOMPARE(rooms, QStringList({"0", "1", "2", "3", "4", "5"}));
+        QStringList scenes;
+        queryStringList(QStringLiteral("select scene_remark from tbl_project_scene order by scene_no"),
+                        QStringLiteral("scene_remark"), scenes);
+        QCOMPARE(scenes.size(), 24);
+        QCOMPARE(scenes.first(), QStringLiteral("Scene-01"));
+        QCOMPARE(scenes.last(), QStringLiteral("Scene-24"));
+        QCOMPARE(count(QStringLiteral("tbl_project_network")), 1);
+        QString projectDevice;
+        queryString(QStringLiteral("select project_device_id from tbl_project_network"),
+                    QStringLiteral("project_device_id"), projectDevice);
+        QCOMPARE(projectDevice, QStringLiteral("186"));
+    }
+
+    void newUnsavedProject_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("no: replaced unsaved") << int(QMessageBox::No) << true;
+        QTest::newRow("cancel: kept") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("yes, save cancelled: kept") << int(QMessageBox::Yes) << false;
+    }
+
+    // A project never saved is not replaced without asking.
+    void newUnsavedProject()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        addOnline(1, 1);
+        Window window;
+        QVERIFY(waitReady(window));
+        respond(QMessageBox::StandardButton(answer));
+        QSignalSpy spy(&window, &MyMainWindow::signalsMessage);
+        window.onKezQuarnetProjectNew();
+        QVERIFY(!UserPrompt::asked().isEmpty());
+        if (replaced)
+            QVERIFY(waitJob(window, spy));
+        QCOMPARE(count(QStringLiteral("tbl_online")), replaced ? 0 : 1);
+        QCOMPARE(window.isThreadRunning(), false);
+    }
+
+    // Open, cancelled: only the silent save has happened.
+    void openCancelled()
+    {
+        const QString current = files + QStringLiteral("/current.db3");
+        QFile::remove(current);
+        QVERIFY(QFile(current).open(QIODevice::WriteOnly));
+        setProjectFile(current);
+        addOnline(1, 2);
+        Window window;
+        QVERIFY(waitReady(window));
+        const QString title = window.windowTitle();
+        respond(QMessageBox::Ok, QString());
+        window.onKezQuarnetProjectOpen();
+        QVERIFY(QFileInfo(current).size() > 0);
+        QCOMPARE(projectFile(), current);
+        QCOMPARE(window.windowTitle(), title);
+        QCOMPARE(window.deviceList()->rowCount(), 1);
+        QVERIFY(!window.isThreadRunning());
+    }
+
+    // Save As, then Open of that file in a fresh project: the list comes back.
+    void saveAsAndOpen()
+    {
+        addOnline(5, 5, musicPanel, QStringLiteral("stored"));
+        const QString path = files + QStringLiteral("/home.db3");
+        QFile::remove(path);
+        QDir(projectStorageFolder()).mkpath(QStringLiteral("New Project"));
+        QDir(projectStorageFolder() + QStringLiteral("/home")).removeRecursively();
+        Window window;
+        QVERIFY(waitReady(window));
+        respond(QMessageBox::Yes, path);
+        QSignalSpy spy(&window, &MyMainWindow::signalsMessage);
+        window.onKezQuarnetProjectSaveAs();
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(UserPrompt::asked().size(), 1);   // the file dialog only
+        QCOMPARE(UserPrompt::asked().first().title, QStringLiteral("Save As"));
+        QCOMPARE(UserPrompt::asked().first().filter, QStringLiteral("DB3(*.db3)"));
+        QVERIFY(QFileInfo(path).size() > 0);
+        QCOMPARE(projectFile(), path);
+        QCOMPARE(setting(QStringLiteral("getOpenFileName"), QStringLiteral("projectOpen")), files);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Kez Configuration Software(%1)").arg(path));
+        // The folder of the unsaved project became the project's own.
+        QVERIFY(!QFileInfo(projectStorageFolder() + QStringLiteral("/New Project")).exists());
+        QVERIFY(QFileInfo(projectStorageFolder() + QStringLiteral("/home")).isDir());
+
+        // Saving again under the same name asks nothing.
+        spy.clear();
+        window.onKezQuarnetProjectSaveAs();
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(UserPrompt::asked().size(), 2);
+        QCOMPARE(UserPrompt::asked().last().folder.left(files.size()), files);
+
+        workDatabase.execDML(QStringLiteral("delete from tbl_online"));
+        setProjectFile(QString());
+        window.reloadDeviceList();
+        spy.clear();
+        window.onKezQuarnetProjectOpen();
+        QVERIFY(waitJob(window, spy));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(window.deviceList()->rowCount(), 1);
+        QCOMPARE(window.deviceList()->item(0, KezQuarnet::ColumnComment)->text(), QStringLiteral("stored"));
+        QCOMPARE(projectFile(), path);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Kez Configuration Software(%1)").arg(path));
+    }
+
+    // A file that is no project leaves everything as it was and says so.
+    void openFailureKeepsTheProject()
+    {
+        const QString current = files + QStringLiteral("/mine.db3");
+        QFile::remove(current);
+        QVERIFY(QFile(current).open(QIODevice::WriteOnly));
+        setProjectFile(current);
+        const QString bogus = files + QStringLiteral("/bogus.db3");
+        {
+            QFile file(bogus);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("this is not a database");
+        }
+        addOnline(6, 6);
+        Window window;
+        QVERIFY(waitReady(window));
+        const QString title = window.windowTitle();
+        respond(QMessageBox::Ok, bogus);
+        QSignalSpy spy(&window, &MyMainWindow::signalsMessage);
+        window.onKezQuarnetProjectOpen();
+        QVERIFY(waitJob(window, spy));
+        QCOMPARE(spy.size(), 1);
+        QVERIFY(messages(spy).first().startsWith(QLatin1String("Failed to open the project!")));
+        QCOMPARE(spy.first().at(1).value<InfoAudioType>(), InfoFailure);
+        QCOMPARE(count(QStringLiteral("tbl_online")), 1);
+        QCOMPARE(window.deviceList()->rowCount(), 1);
+        QCOMPARE(projectFile(), current);
+        QCOMPARE(window.windowTitle(), title);
+        // The next silent save goes to the project named before, not to the bogus file.
+        QFile file(bogus);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("this is not a database"));
+    }
+
+    // Save to a project file that cannot be written is reported.
+    void saveFailure()
+    {
+        const QString folderNamedLikeAFile = files + QStringLiteral("/blocked.db3");
+        QDir().mkpath(folderNamedLikeAFile);
+        setProjectFile(folderNamedLikeAFile);
+        Window window;
+        QVERIFY(waitReady(window));
+        QSignalSpy spy(&window, &MyMainWindow::signalsMessage);
+        window.onKezQuarnetProjectSave();
+        QCOMPARE(messages(spy), QStringList{"Failed to save the project!"});
+        QCOMPARE(spy.first().at(1).value<InfoAudioType>(), InfoFailure);
+    }
+
+    void saveAsRefusals_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("used name, no") << "used.db3" << int(QMessageBox::No) << "";
+        QTest::newRow("dot dot") << "...db3" << int(QMessageBox::Yes) << "The project name is invalid!";
+        QTest::newRow("dot") << "..db3" << int(QMessageBox::Yes) << "The project name is invalid!";
+    }
+
+    // Nothing is written, no folder removed, no setting changed.
+    void saveAsRefusals()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QDir(projectStorageFolder()).mkpath(QStringLiteral("used"));
+        QFile marker(projectStorageFolder() + QStringLiteral("/used/marker"));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        const QString path = files + QLatin1Char('/') + fileName;
+        QFile::remove(path);
+        Window window;
+        QVERIFY(waitReady(window));
+        respond(QMessageBox::StandardButton(answer), path);
+        QSignalSpy spy(&window, &MyMainWindow::signalsMessage);
+        window.onKezQuarnetProjectSaveAs();
+        QCOMPARE(messages(spy), message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(projectFile(), QString());
+        QVERIFY(QFileInfo::exists(projectStorageFolder() + QStringLiteral("/used/marker")));
+        QVERIFY(QFileInfo(projectStorageFolder()).isDir());
+    }
+
+    // The cut at ".db3" is case-sensitive.
+    void upperCaseSuffixKeepsTheName()
+    {
+        const QString path = files + QStringLiteral("/home.DB3");
+        QFile::remove(path);
+        Window window;
+        QVERIFY(waitReady(window));
+        respond(QMessageBox::Yes, path);
+        window.onKezQuarnetProjectSaveAs();
+        QVERIFY(QFileInfo(projectStorageFolder() + QStringLiteral("/home.DB3")).isDir());
+        QCOMPARE(projectFile(), path);
+    }
+
+    void closeProject_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("no") << int(QMessageBox::No) << true;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("yes, save as cancelled") << int(QMessageBox::Yes) << false;
+    }
+
+    // Closing replaces the project only once the asked-for save is done.
+    void closeProject()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        addOnline(2, 2);
+        Window window;
+        QVERIFY(waitReady(window));
+        respond(QMessageBox::StandardButton(answer));
+        QSignalSpy spy(&window, &MyMainWindow::signalsMessage);
+        window.onKezQuarnetProjectClose();
+        QCOMPARE(UserPrompt::asked().first().title, QStringLiteral("information"));
+        QCOMPARE(UserPrompt::asked().first().text,
+                 QStringLiteral("The current project will be closed,a new project will be created,do you want to "
+                                "save your changes to current project?"));
+        if (closed)
+            QVERIFY(waitJob(window, spy));
+        QCOMPARE(count(QStringLiteral("tbl_online")), closed ? 0 : 1);
+        QVERIFY(!window.isThreadRunning());
+    }
+
+    // One editor at a time; after it closed the next command makes a new one.
+    void projectEditor()
+    {
+        int made = 0;
+        KezQuarnet::setProjectEditorFactory([&made](QWidget *parent) {
+            ++made;
+            return new QMainWindow(parent);
+        });
+        Window window;
+        QVERIFY(waitReady(window));
+        window.onKezQuarnetProjectConfig();
+        QPointer<QMainWindow> editor = window.projectEditor();
+        QVERIFY(editor);
+        window.onKezQuarnetProjectConfig();
+        QCOMPARE(made, 1);
+        QCOMPARE(window.projectEditor(), editor.data());
+        editor->close();
+        QTRY_VERIFY(editor.isNull());
+        QVERIFY(!window.projectEditor());
+        window.onKezQuarnetProjectConfig();
+        QCOMPARE(made, 2);
+        QVERIFY(window.projectEditor());
+    }
+};
+
+QTEST_MAIN(TestMainWindowProject)
+#include "tst_mainwindow_project.moc"
