@@ -1,5 +1,7 @@
 #include "acpanelparts.h"
 
+#include "acstatus.h"
+#include "globals.h"
 #include "threadwidgetcall.h"
 #include "threadwidgets.h"
 
@@ -41,6 +43,42 @@ ThreadSlider *setPointSlider(QWidget *parent)
     slider->QSlider::setRange(0, 255);
     slider->QSlider::setValue(0);
     return slider;
+}
+
+ThreadLabel *roomLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new ThreadLabel(text, parent);
+    label->QLabel::setPalette(textPaletteWhite);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+ThreadLabel *setPointLabel(QWidget *parent)
+{
+    auto *label = new ThreadLabel(parent);
+    label->setFixedHeight(48);
+    label->QLabel::setPalette(textPaletteWhite);
+    label->setAlignment(Qt::AlignCenter);
+    QFont big = label->font();
+    big.setPointSize(32);
+    label->setFont(big);
+    return label;
+}
+
+QLabel *unitPicture(QWidget *parent)
+{
+    auto *picture = new QLabel(parent);
+    picture->setFixedSize(48, 48);
+    picture->setScaledContents(true);
+    picture->setStyleSheet(QStringLiteral("QLabel{border-image:url(:/myImages/png/ac/airconditoner.png);}"));
+    return picture;
+}
+
+void showRoomAndPower(ThreadLabel *roomLabel, ThreadLabel *powerLabel, const AcStatus &status, const QString &unit)
+{
+    roomLabel->setText(QStringLiteral("Room Temperature(%1 %2)").arg(int(qint8(status.roomTemperature))).arg(unit));
+    showPicture(powerLabel, status.power ? QStringLiteral(":/myImages/png/ac/on.png")
+                                         : QStringLiteral(":/myImages/png/ac/off.png"));
 }
 
 int contentLength(const QByteArray &datagram)

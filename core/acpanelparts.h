@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+struct AcStatus;
 class QLabel;
 class QWidget;
 class ThreadLabel;
@@ -24,6 +25,18 @@ void showSliderQuietly(ThreadSlider *slider, int minimum, int maximum, int value
 
 // The set-point slider: horizontal, ticks on both sides every 10, range 0..255.
 ThreadSlider *setPointSlider(QWidget *parent);
+
+// The room temperature line: white, centred.
+ThreadLabel *roomLabel(const QString &text, QWidget *parent);
+
+// The set point between the arrows: white, centred, 32 points, 48 high.
+ThreadLabel *setPointLabel(QWidget *parent);
+
+// The 48x48 air-conditioner picture beside the slider.
+QLabel *unitPicture(QWidget *parent);
+
+// The room temperature (a signed byte) in unit, and the power picture.
+void showRoomAndPower(ThreadLabel *roomLabel, ThreadLabel *powerLabel, const AcStatus &status, const QString &unit);
 
 // The length byte of a received datagram's packet says how many content
 // bytes it carries; a field past them is never read.

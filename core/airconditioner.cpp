@@ -87,30 +87,19 @@ AcWidgetBase::AcWidgetBase(QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setSpacing(40);
 
-    roomLabel = new ThreadLabel(tr("Room Temperature"), this);
-    roomLabel->QLabel::setPalette(textPaletteWhite);
-    roomLabel->setAlignment(Qt::AlignCenter);
+    roomLabel = AcPanel::roomLabel(tr("Room Temperature"), this);
     grid->addWidget(roomLabel, 0, 0, 1, 6);
 
     downLabel = AcPanel::pictureLabel(QStringLiteral(":/myImages/png/ac/hou.png"), this);
     grid->addWidget(downLabel, 1, 1);
-    setPointLabel = new ThreadLabel(this);
-    setPointLabel->setFixedHeight(48);
-    setPointLabel->QLabel::setPalette(textPaletteWhite);
-    setPointLabel->setAlignment(Qt::AlignCenter);
-    QFont big = setPointLabel->font();
-    big.setPointSize(32);
-    setPointLabel->setFont(big);
+    setPointLabel = AcPanel::setPointLabel(this);
     grid->addWidget(setPointLabel, 1, 2, 1, 2);
     upLabel = AcPanel::pictureLabel(QStringLiteral(":/myImages/png/ac/qian.png"), this);
     grid->addWidget(upLabel, 1, 4);
     powerLabel = AcPanel::pictureLabel(QStringLiteral(":/myImages/png/ac/off.png"), this);
     grid->addWidget(powerLabel, 1, 5);
 
-    acPicture = new QLabel(this);
-    acPicture->setFixedSize(48, 48);
-    acPicture->setScaledContents(true);
-    acPicture->setStyleSheet(QStringLiteral("QLabel{border-image:url(:/myImages/png/ac/airconditoner.png);}"));
+    acPicture = AcPanel::unitPicture(this);
     grid->addWidget(acPicture, 2, 0);
     slider = AcPanel::setPointSlider(this);
     grid->addWidget(slider, 2, 1, 1, 4);
@@ -166,9 +155,7 @@ void AcWidgetBase::updateDisplay()
 {
     updating = true;
     const QString unit = acUnitText(status.temperatureUnit);
-    roomLabel->setText(QStringLiteral("Room Temperature(%1 %2)").arg(int(qint8(status.roomTemperature))).arg(unit));
-    AcPanel::showPicture(powerLabel, status.power ? QStringLiteral(":/myImages/png/ac/on.png")
-                                                  : QStringLiteral(":/myImages/png/ac/off.png"));
+    AcPanel::showRoomAndPower(roomLabel, powerLabel, status, unit);
 
     int minimum = 0;
     int maximum = 0;

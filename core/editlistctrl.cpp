@@ -1,6 +1,7 @@
 #include "editlistctrl.h"
 
 #include "allowemptyvalidators.h"
+#include "textcut.h"
 #include "textnumbers.h"
 
 #include <QLineEdit>
@@ -24,25 +25,6 @@ quint64 hexValue(const QString &text)
     quint64 value = 0;
     TextNumbers::leadingHex(text, 2, value);
     return value;
-}
-
-// Drops the last character, both halves of a surrogate pair included.
-void chopLastCharacter(QString &text)
-{
-    const int size = text.size();
-    if (size >= 2 && text.at(size - 1).isLowSurrogate() && text.at(size - 2).isHighSurrogate())
-        text.chop(2);
-    else
-        text.chop(1);
-}
-
-// The first count characters, never half a surrogate pair.
-QString leftCharacters(const QString &text, int count)
-{
-    QString cut = text.left(count);
-    if (!cut.isEmpty() && cut.at(cut.size() - 1).isHighSurrogate())
-        cut.chop(1);
-    return cut;
 }
 
 } // namespace
@@ -78,7 +60,7 @@ void EditListCtrl::setColumnEditor(int column, uchar numeric, int min, int max, 
 QString EditListCtrl::correctedStartText(const ColumnDescriptor &descriptor, const QString &text) const
 {
     if (descriptor.maxLength >= 1)
-        return text.size() > descriptor.maxLength ? leftCharacters(text, descriptor.maxLength) : text;
+        return text.size() > descriptor.maxLength ? TextCut::leftCharacters(text, descriptor.maxLength) : text;
     if (descriptor.hex) {
         const quint64 value = hexValue(text);
         if (value < uint(descriptor.min))
@@ -182,9 +164,7 @@ void EditListCtrl::textChanged(QString text)
     const ColumnDescriptor &descriptor = columns[column];
 
     if (descriptor.maxLength >= 1) {
-        QString shortened = text;
-        while (shortened.toUtf8().size() > descriptor.maxLength)
-            chopLastCharacter(shortened);
+        const QString shortened = TextCut::withinUtf8Bytes(text, descriptor.maxLength);
         if (shortened != text)
             editor->setText(shortened);
     } else if (descriptor.hex) {

@@ -5,6 +5,7 @@
 #include "scenehslctrl.h"
 #include "scenetemperaturectrl.h"
 #include "scrollbar.h"
+#include "textcut.h"
 #include "textnumbers.h"
 #include "timectrl.h"
 #include "userprompt.h"
@@ -21,23 +22,6 @@ const QStringList hslLayout = {QStringLiteral("Level:"), QStringLiteral("%;Hue:"
                                QStringLiteral(";")};
 const QStringList temperatureLayout = {QStringLiteral("Level:"), QStringLiteral("%;Temperature:"),
                                        QStringLiteral("(Kelvin);")};
-
-void chopLastCharacter(QString &text)
-{
-    const int size = text.size();
-    if (size >= 2 && text.at(size - 1).isLowSurrogate() && text.at(size - 2).isHighSurrogate())
-        text.chop(2);
-    else
-        text.chop(1);
-}
-
-QString leftCharacters(const QString &text, int count)
-{
-    QString cut = text.left(count);
-    if (!cut.isEmpty() && cut.at(cut.size() - 1).isHighSurrogate())
-        cut.chop(1);
-    return cut;
-}
 
 // One value of a hexadecimal list as a "%x" scan reads it: blanks, a sign,
 // an optional 0x and the digits. False, value untouched, when there are no
@@ -117,7 +101,7 @@ QWidget *MultiListCtrl::makeEditor(int row, int column, int kind)
             else if (number > descriptor.max)
                 start = QString::number(descriptor.max);
         } else if (!descriptor.textMode && start.size() > descriptor.maxLength) {
-            start = leftCharacters(start, descriptor.maxLength);
+            start = TextCut::leftCharacters(start, descriptor.maxLength);
         }
         auto *editor = new QLineEdit;
         editor->setText(start);
@@ -442,9 +426,7 @@ void MultiListCtrl::textChanged(QString text)
             editor->setText(QString::number(descriptor.max));
         }
     } else if (!descriptor.textMode) {
-        QString shortened = text;
-        while (shortened.toUtf8().size() > descriptor.maxLength)
-            chopLastCharacter(shortened);
+        const QString shortened = TextCut::withinUtf8Bytes(text, descriptor.maxLength);
         if (shortened != text) {
             if (descriptor.warn)
                 warnUser(QString::asprintf("valid utf-8 string length %d", descriptor.maxLength));

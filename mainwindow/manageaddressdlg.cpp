@@ -2,11 +2,9 @@
 
 #include "broadcastsocket.h"
 #include "bytefield.h"
-#include "cppsqlite3db.h"
+#include "devicerows.h"
 #include "editlistctrl.h"
-#include "filtersubnetdlg.h"
 #include "globals.h"
-#include "queryhelpers.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 #include "utilities.h"
@@ -16,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -131,11 +128,7 @@ void ManageAddressDlg::createAddressList()
 {
     const QStringList headers = {tr("Status"), tr("SubNetID"), tr("DeviceID"), tr("Model"), tr("Description"),
                                  tr("Mac")};
-    list->setColumnCount(headers.size());
-    list->setHorizontalHeaderLabels(headers);
-    const int widths[] = {80, 120, 120, 250, 250};
-    for (int column = 0; column < 5; ++column)
-        list->setColumnWidth(column, widths[column]);
+    DeviceRows::setColumns(list, headers);
     list->setColumnEditor(ColumnSubnet, 1, 0, 255, 0, 0, 0);
     list->setColumnEditor(ColumnDevice, 1, 0, 255, 0, 0, 0);
     list->setSortable(true);
@@ -145,14 +138,7 @@ void ManageAddressDlg::createAddressList()
 
 void ManageAddressDlg::fillSubnetCombo()
 {
-    subnets->clear();
-    QStringList values;
-    queryIntTextList(QStringLiteral("select subnet_id from tbl_filter_subnet order by subnet_id asc"),
-                     QStringLiteral("subnet_id"), values);
-    if (!values.isEmpty()) {
-        subnets->addItems(values);
-        subnets->setCurrentIndex(0);
-    }
+    DeviceRows::fillSubnetCombo(subnets);
 }
 
 int ManageAddressDlg::oldSubnet(int row) const
@@ -213,16 +199,12 @@ void ManageAddressDlg::run()
 {
     switch (job) {
     case JobSearch:
-        busSocket.clearReceived();
-        busSocket.sendPacket(11, macRead, 255, 255, nullptr, 0);
-        while (job == JobSearch && busSocket.waitReply(6000, -9))
-            parseMacReply();
+        DeviceRows::collectBroadcast(
+            macRead, 6000, [this]() { return job == JobSearch; }, [this]() { parseMacReply(); });
         break;
     case JobDetect:
-        busSocket.clearReceived();
-        busSocket.sendPacket(11, detectRequest, 255, 255, nullptr, 0);
-        while (job == JobDetect && busSocket.waitReply(2000, -9))
-            parseDetectReply();
+        DeviceRows::collectBroadcast(
+            detectRequest, 2000, [this]() { return job == JobDetect; }, [this]() { parseDetectReply(); });
         break;
     case JobSaveByMac:
     case JobSaveDetected:
@@ -235,13 +217,13 @@ void ManageAddressDlg::run()
 
 void ManageAddressDlg::parseMacReply()
 {
-    const uchar *reply = busSocket.reply();
-    const uchar subnet = reply[17];
-    const uchar device = reply[18];
-    const ushort type = ushort((reply[19] << 8) | reply[20]);
+    const DeviceRows::ReplyAddress from = DeviceRows::replyAddress();
+    const uchar subnet = from.subnet;
+    const uchar device = from.device;
+    const ushort type = from.type;
     if (listingSubnet != 255 && subnet != listingSubnet)
         return;
-    if (subnet == 0 && device == 0 && type == 0)
+    if (from.isNone())
         return;
     // A reply too short to hold the MAC lists the device without one; its
     // address cannot be written by MAC.
@@ -264,10 +246,11 @@ void ManageAddressDlg::parseDetectReply()
     const uchar *reply = busSocket.reply();
     if (((reply[21] << 8) | reply[22]) != detectAnswer)
         return;
-    const uchar subnet = reply[17];
-    const uchar device = reply[18];
-    const ushort type = ushort((reply[19] << 8) | reply[20]);
-    if ((subnet == 0 && device == 0 && type == 0) || seenBefore(subnet, device, QString()))
+    const DeviceRows::ReplyAddress from = DeviceRows::replyAddress();
+    const uchar subnet = from.subnet;
+    const uchar device = from.device;
+    const ushort type = from.type;
+    if (from.isNone() || seenBefore(subnet, device, QString()))
         return;
     const int forListing = listing;
     QMetaObject::invokeMethod(
@@ -293,13 +276,7 @@ void ManageAddressDlg::addItem(ushort type, uchar subnetId, uchar devId, QString
 {
     QString model;
     QString description;
-    QSqlQuery lookup = workDatabase.execQuery(QStringLiteral("select model,desc from tbl_map_type where type=?"),
-                                              {int(type)});
-    if (lookup.next()) {
-        model = lookup.value(0).toString();
-        description = lookup.value(1).toString();
-    }
-    lookup.finish();
+    DeviceRows::lookUpType(type, model, description);
 
     const auto readOnly = [](QTableWidgetItem *item) {
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
@@ -562,10 +539,7 @@ void ManageAddressDlg::pushButtonStop_clicked()
 
 void ManageAddressDlg::pushButtonSubnet_clicked()
 {
-    FilterSubnetDlg dialog(this);
-    dialog.exec();
-    if (dialog.changed)
-        fillSubnetCombo();
+    DeviceRows::editSubnets(this, subnets);
 }
 
 void ManageAddressDlg::setBusy(bool busy)

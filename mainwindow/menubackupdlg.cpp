@@ -2,22 +2,14 @@
 
 #include "backupfile.h"
 #include "broadcastsocket.h"
-#include "bytefield.h"
 #include "globals.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
-#include "utilities.h"
 
-#include <QCloseEvent>
 #include <QDateTime>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTextStream>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -28,72 +20,24 @@ constexpr ushort blockRead = 0xDC14;
 } // namespace
 
 MenuBackupDlg::MenuBackupDlg(QWidget *parent)
-    : MyDialog(parent)
-    , subnet(new ThreadLineEdit(this))
-    , device(new ThreadLineEdit(this))
-    , path(new QLabel(this))
-    , progress(new ThreadProgressBar(this))
-    , elapsed(new ThreadLabel(this))
-    , stop(new QPushButton(tr("Stop Backup"), this))
+    : DeviceMemoryDlg({tr("Device Backup"),
+                       tr("Target Address"),
+                       tr("Subnet ID:"),
+                       tr("Device ID:"),
+                       tr("Desired Location To Save Backup File"),
+                       tr("Save As..."),
+                       QStringLiteral("pushButtonSaveAs"),
+                       tr("Start Backup"),
+                       tr("Stop Backup"),
+                       tr("Exit"),
+                       tr("Please input subnet id and device id!"),
+                       tr("Please select file to to backup!"),
+                       tr("warning"),
+                       tr("Backuping..., are you sure to end backup flash?")},
+                      parent)
 {
     setObjectName(QStringLiteral("MenuBackupDlg"));
-    setWindowTitle(tr("Device Backup"));
-
-    auto *targetBox = new QGroupBox(tr("Target Address"), this);
-    auto *targetRow = new QHBoxLayout(targetBox);
-    targetRow->addWidget(new QLabel(tr("Subnet ID:"), targetBox));
-    targetRow->addWidget(subnet);
-    targetRow->addWidget(new QLabel(tr("Device ID:"), targetBox));
-    targetRow->addWidget(device);
-
-    auto *fileBox = new QGroupBox(tr("Desired Location To Save Backup File"), this);
-    auto *fileRow = new QHBoxLayout(fileBox);
-    path->setMinimumWidth(320);
-    path->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
-    auto *saveAs = new QPushButton(tr("Save As..."), fileBox);
-    saveAs->setObjectName(QStringLiteral("pushButtonSaveAs"));
-    fileRow->addWidget(path, 1);
-    fileRow->addWidget(saveAs);
-
-    auto *start = new QPushButton(tr("Start Backup"), this);
-    auto *exit = new QPushButton(tr("Exit"), this);
-    start->setObjectName(QStringLiteral("pushButtonStart"));
-    stop->setObjectName(QStringLiteral("pushButtonStop"));
-    exit->setObjectName(QStringLiteral("pushButtonExit"));
-    progress->setRange(0, 100);
-    progress->setValue(0);
-    auto *grid = new QGridLayout;
-    grid->addWidget(progress, 0, 0);
-    grid->addWidget(start, 0, 1);
-    grid->addWidget(elapsed, 1, 0);
-    grid->addWidget(stop, 1, 1);
-    grid->addWidget(exit, 2, 1);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(targetBox);
-    layout->addWidget(fileBox);
-    layout->addLayout(grid);
-
-    for (ThreadLineEdit *field : {subnet, device}) {
-        connect(field, &QLineEdit::textChanged, this, &MenuBackupDlg::textChanged);
-        connect(field, &QLineEdit::editingFinished, this, &MenuBackupDlg::editingFinished);
-    }
-    connect(saveAs, &QPushButton::clicked, this, &MenuBackupDlg::pushButtonSaveAs_clicked);
-    connect(start, &QPushButton::clicked, this, &MenuBackupDlg::pushButtonStart_clicked);
-    connect(stop, &QPushButton::clicked, this, &MenuBackupDlg::pushButtonStop_clicked);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
-
-    setFixedSizeScaled(450, 250);
-}
-
-void MenuBackupDlg::textChanged(QString)
-{
-    ByteField::capAt255(qobject_cast<QLineEdit *>(sender()));
-}
-
-void MenuBackupDlg::editingFinished()
-{
-    ByteField::fillEmpty(qobject_cast<QLineEdit *>(sender()));
+    connect(fileButton(), &QPushButton::clicked, this, &MenuBackupDlg::pushButtonSaveAs_clicked);
 }
 
 void MenuBackupDlg::pushButtonSaveAs_clicked()
@@ -103,28 +47,6 @@ void MenuBackupDlg::pushButtonSaveAs_clicked()
     const QString chosen = UserPrompt::saveFileName(this, tr("Save As"), proposed, QStringLiteral("sbd(*.sbd)"));
     if (!chosen.isEmpty())
         path->setText(chosen);
-}
-
-void MenuBackupDlg::pushButtonStart_clicked()
-{
-    if (subnet->text().isEmpty() || device->text().isEmpty()) {
-        emit signalsMessage(tr("Please input subnet id and device id!"), InfoFailure);
-        return;
-    }
-    if (path->text().isEmpty()) {
-        emit signalsMessage(tr("Please select file to to backup!"), InfoFailure);
-        return;
-    }
-    if (isThreadRunning())
-        return;
-    targetSubnet = int(ByteField::decimalValue(subnet->text()));
-    targetDevice = int(ByteField::decimalValue(device->text()));
-    targetPath = path->text();
-    progress->setValue(0);
-    elapsed->setText(QString());
-    setBusy(true);
-    job = 1;
-    startThread(true);
 }
 
 void MenuBackupDlg::run()
@@ -150,9 +72,7 @@ void MenuBackupDlg::backup()
             out << line << '\n';
     };
     const qint64 started = QDateTime::currentSecsSinceEpoch();
-    const auto showElapsed = [this, started]() {
-        elapsed->setText(QStringLiteral("%1 s").arg(QDateTime::currentSecsSinceEpoch() - started));
-    };
+    const auto showElapsed = [this, started]() { showElapsedSince(started); };
     // A cancelled backup says nothing; the earlier file stays as it was.
     const auto fail = [this, &file](const QString &message) {
         file.cancelWriting();
@@ -202,41 +122,4 @@ void MenuBackupDlg::backup()
     }
     progress->setValue(100);
     emit signalsMessage(tr("Backup Flash Successfully!"), InfoSuccess);
-}
-
-void MenuBackupDlg::pushButtonStop_clicked()
-{
-    if (!isThreadRunning())
-        return;
-    if (UserPrompt::warning(this, tr("warning"), tr("Backuping..., are you sure to end backup flash?"),
-                            QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes)
-        threadStop();
-}
-
-void MenuBackupDlg::setBusy(bool busy)
-{
-    MyDialog::setBusy(busy);
-    stop->setEnabled(true);
-}
-
-void MenuBackupDlg::reject()
-{
-    close();
-}
-
-void MenuBackupDlg::closeEvent(QCloseEvent *event)
-{
-    if (isThreadRunning()) {
-        if (UserPrompt::warning(this, tr("warning"), tr("Backuping..., are you sure to end backup flash?"),
-                                QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes) {
-            event->ignore();
-            return;
-        }
-        threadStop();
-    }
-    if (isVisible())
-        QDialog::reject();
-    event->accept();
 }

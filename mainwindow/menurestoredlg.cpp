@@ -2,22 +2,14 @@
 
 #include "backupfile.h"
 #include "broadcastsocket.h"
-#include "bytefield.h"
 #include "globals.h"
 #include "settings.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
-#include "utilities.h"
 
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <cstring>
 
@@ -30,72 +22,24 @@ constexpr ushort blockWrite = 0xDC1A;
 } // namespace
 
 MenuRestoreDlg::MenuRestoreDlg(QWidget *parent)
-    : MyDialog(parent)
-    , subnet(new ThreadLineEdit(this))
-    , device(new ThreadLineEdit(this))
-    , path(new QLabel(this))
-    , progress(new ThreadProgressBar(this))
-    , elapsed(new ThreadLabel(this))
-    , stop(new QPushButton(tr("Stop Restore"), this))
+    : DeviceMemoryDlg({tr("Device Restore"),
+                       tr("Target Address"),
+                       tr("Subnet ID:"),
+                       tr("Device ID:"),
+                       tr("Restore File Location"),
+                       tr("Select..."),
+                       QStringLiteral("pushButtonSelect"),
+                       tr("Start Restore"),
+                       tr("Stop Restore"),
+                       tr("Exit"),
+                       tr("Please input subnet id and device id!"),
+                       tr("Please select file to to restore!"),
+                       tr("warning"),
+                       tr("Restoring..., are you sure to end restore and exit?")},
+                      parent)
 {
     setObjectName(QStringLiteral("MenuRestoreDlg"));
-    setWindowTitle(tr("Device Restore"));
-
-    auto *targetBox = new QGroupBox(tr("Target Address"), this);
-    auto *targetRow = new QHBoxLayout(targetBox);
-    targetRow->addWidget(new QLabel(tr("Subnet ID:"), targetBox));
-    targetRow->addWidget(subnet);
-    targetRow->addWidget(new QLabel(tr("Device ID:"), targetBox));
-    targetRow->addWidget(device);
-
-    auto *fileBox = new QGroupBox(tr("Restore File Location"), this);
-    auto *fileRow = new QHBoxLayout(fileBox);
-    path->setMinimumWidth(320);
-    path->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
-    auto *select = new QPushButton(tr("Select..."), fileBox);
-    select->setObjectName(QStringLiteral("pushButtonSelect"));
-    fileRow->addWidget(path, 1);
-    fileRow->addWidget(select);
-
-    auto *start = new QPushButton(tr("Start Restore"), this);
-    auto *exit = new QPushButton(tr("Exit"), this);
-    start->setObjectName(QStringLiteral("pushButtonStart"));
-    stop->setObjectName(QStringLiteral("pushButtonStop"));
-    exit->setObjectName(QStringLiteral("pushButtonExit"));
-    progress->setRange(0, 100);
-    progress->setValue(0);
-    auto *grid = new QGridLayout;
-    grid->addWidget(progress, 0, 0);
-    grid->addWidget(start, 0, 1);
-    grid->addWidget(elapsed, 1, 0);
-    grid->addWidget(stop, 1, 1);
-    grid->addWidget(exit, 2, 1);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(targetBox);
-    layout->addWidget(fileBox);
-    layout->addLayout(grid);
-
-    for (ThreadLineEdit *field : {subnet, device}) {
-        connect(field, &QLineEdit::textChanged, this, &MenuRestoreDlg::textChanged);
-        connect(field, &QLineEdit::editingFinished, this, &MenuRestoreDlg::editingFinished);
-    }
-    connect(select, &QPushButton::clicked, this, &MenuRestoreDlg::pushButtonSelect_clicked);
-    connect(start, &QPushButton::clicked, this, &MenuRestoreDlg::pushButtonStart_clicked);
-    connect(stop, &QPushButton::clicked, this, &MenuRestoreDlg::pushButtonStop_clicked);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
-
-    setFixedSizeScaled(450, 250);
-}
-
-void MenuRestoreDlg::textChanged(QString)
-{
-    ByteField::capAt255(qobject_cast<QLineEdit *>(sender()));
-}
-
-void MenuRestoreDlg::editingFinished()
-{
-    ByteField::fillEmpty(qobject_cast<QLineEdit *>(sender()));
+    connect(fileButton(), &QPushButton::clicked, this, &MenuRestoreDlg::pushButtonSelect_clicked);
 }
 
 void MenuRestoreDlg::pushButtonSelect_clicked()
@@ -108,28 +52,6 @@ void MenuRestoreDlg::pushButtonSelect_clicked()
     writeIniSetting(QStringLiteral("getOpenFileName"), QStringLiteral("menuRestore"),
                     QFileInfo(chosen).absolutePath());
     path->setText(chosen);
-}
-
-void MenuRestoreDlg::pushButtonStart_clicked()
-{
-    if (subnet->text().isEmpty() || device->text().isEmpty()) {
-        emit signalsMessage(tr("Please input subnet id and device id!"), InfoFailure);
-        return;
-    }
-    if (path->text().isEmpty()) {
-        emit signalsMessage(tr("Please select file to to restore!"), InfoFailure);
-        return;
-    }
-    if (isThreadRunning())
-        return;
-    targetSubnet = int(ByteField::decimalValue(subnet->text()));
-    targetDevice = int(ByteField::decimalValue(device->text()));
-    targetPath = path->text();
-    progress->setValue(0);
-    elapsed->setText(QString());
-    setBusy(true);
-    job = 1;
-    startThread(true);
 }
 
 void MenuRestoreDlg::run()
@@ -152,9 +74,7 @@ void MenuRestoreDlg::restore()
     if (!file.load(targetPath, &error))
         return fail(tr("Cannot open file: ") + error);
     const qint64 started = QDateTime::currentSecsSinceEpoch();
-    const auto showElapsed = [this, started]() {
-        elapsed->setText(QStringLiteral("%1 s").arg(QDateTime::currentSecsSinceEpoch() - started));
-    };
+    const auto showElapsed = [this, started]() { showElapsedSince(started); };
 
     // The whole file is read and checked first: a file that would stop
     // half-way is refused before the device is touched.
@@ -231,41 +151,4 @@ void MenuRestoreDlg::restore()
 
     progress->setValue(100);
     emit signalsMessage(tr("Restore Flash Successfully!"), InfoSuccess);
-}
-
-void MenuRestoreDlg::pushButtonStop_clicked()
-{
-    if (!isThreadRunning())
-        return;
-    if (UserPrompt::warning(this, tr("warning"), tr("Restoring..., are you sure to end restore and exit?"),
-                            QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes)
-        threadStop();
-}
-
-void MenuRestoreDlg::setBusy(bool busy)
-{
-    MyDialog::setBusy(busy);
-    stop->setEnabled(true);
-}
-
-void MenuRestoreDlg::reject()
-{
-    close();
-}
-
-void MenuRestoreDlg::closeEvent(QCloseEvent *event)
-{
-    if (isThreadRunning()) {
-        if (UserPrompt::warning(this, tr("warning"), tr("Restoring..., are you sure to end restore and exit?"),
-                                QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes) {
-            event->ignore();
-            return;
-        }
-        threadStop();
-    }
-    if (isVisible())
-        QDialog::reject();
-    event->accept();
 }

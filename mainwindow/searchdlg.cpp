@@ -3,8 +3,8 @@
 #include "broadcastsocket.h"
 #include "bytefield.h"
 #include "cppsqlite3db.h"
+#include "devicerows.h"
 #include "devicetext.h"
-#include "filtersubnetdlg.h"
 #include "globals.h"
 #include "queryhelpers.h"
 #include "sorttablewidget.h"
@@ -145,23 +145,12 @@ void SearchDlg::createResultTable()
 {
     const QStringList headers = {tr("Status"), tr("SubNetID"), tr("DeviceID"), tr("Model"), tr("Comment"),
                                  tr("Description")};
-    table->setColumnCount(headers.size());
-    table->setHorizontalHeaderLabels(headers);
-    const int widths[] = {80, 120, 120, 250, 250};
-    for (int column = 0; column < 5; ++column)
-        table->setColumnWidth(column, widths[column]);
+    DeviceRows::setColumns(table, headers);
 }
 
 void SearchDlg::fillSubnetCombo()
 {
-    subnets->clear();
-    QStringList values;
-    queryIntTextList(QStringLiteral("select subnet_id from tbl_filter_subnet order by subnet_id asc"),
-                     QStringLiteral("subnet_id"), values);
-    if (!values.isEmpty()) {
-        subnets->addItems(values);
-        subnets->setCurrentIndex(0);
-    }
+    DeviceRows::fillSubnetCombo(subnets);
 }
 
 void SearchDlg::textChanged(QString)
@@ -259,14 +248,8 @@ void SearchDlg::run()
 {
     switch (job) {
     case JobFast:
-        busSocket.clearReceived();
-        busSocket.sendPacket(11, remarkRead, 255, 255, nullptr, 0);
-        // Every answer opens a new window; the first quiet one ends the search.
-        while (job == JobFast) {
-            if (!busSocket.waitReply(searchWindowMs, -9))
-                break;
-            parseSearchReply();
-        }
+        DeviceRows::collectBroadcast(
+            remarkRead, searchWindowMs, [this]() { return job == JobFast; }, [this]() { parseSearchReply(); });
         break;
     case JobAdvanced:
         for (int id = searchFirst; id <= searchLast && job == JobAdvanced; ++id) {
@@ -288,12 +271,12 @@ void SearchDlg::run()
 
 void SearchDlg::parseSearchReply()
 {
-    const uchar *reply = busSocket.reply();
-    const uchar subnet = reply[17];
-    const uchar device = reply[18];
-    const ushort type = ushort((reply[19] << 8) | reply[20]);
-    if (subnet == 0 && device == 0 && type == 0)
+    const DeviceRows::ReplyAddress from = DeviceRows::replyAddress();
+    if (from.isNone())
         return;
+    const uchar subnet = from.subnet;
+    const uchar device = from.device;
+    const ushort type = from.type;
     // Only the bytes that arrived count as the remark.
     const QByteArray content = busSocket.replyContent();
     char text[256] = {};
@@ -325,15 +308,8 @@ void SearchDlg::addItem(ushort type, uchar subnetId, uchar devId, QString remark
 {
     QString model;
     QString description;
-    QSqlQuery lookup = workDatabase.execQuery(QStringLiteral("select model,desc from tbl_map_type where type=?"),
-                                              {int(type)});
-    if (lookup.next()) {
-        model = lookup.value(0).toString();
-        description = lookup.value(1).toString();
-    } else {
+    if (!DeviceRows::lookUpType(type, model, description))
         model = QStringLiteral("0x%1").arg(type, 4, 16, QLatin1Char('0')).toUpper();
-    }
-    lookup.finish();
     const QString info = QStringLiteral("%1-%2-%3").arg(subnetId).arg(devId).arg(model);
 
     const int row = table->rowCount();
@@ -399,10 +375,7 @@ void SearchDlg::pushButtonStopSearch_clicked()
 
 void SearchDlg::pushButtonSubnet_clicked()
 {
-    FilterSubnetDlg dialog(this);
-    dialog.exec();
-    if (dialog.changed)
-        fillSubnetCombo();
+    DeviceRows::editSubnets(this, subnets);
 }
 
 void SearchDlg::setBusy(bool busy)

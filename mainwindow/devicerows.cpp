@@ -1,0 +1,73 @@
+#include "devicerows.h"
+
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "filtersubnetdlg.h"
+#include "globals.h"
+#include "queryhelpers.h"
+#include "threadwidgets.h"
+
+#include <QSqlQuery>
+#include <QTableWidget>
+
+namespace DeviceRows {
+
+void fillSubnetCombo(ThreadComboBox *combo)
+{
+    combo->clear();
+    QStringList values;
+    queryIntTextList(QStringLiteral("select subnet_id from tbl_filter_subnet order by subnet_id asc"),
+                     QStringLiteral("subnet_id"), values);
+    if (!values.isEmpty()) {
+        combo->addItems(values);
+        combo->setCurrentIndex(0);
+    }
+}
+
+void editSubnets(QWidget *parent, ThreadComboBox *combo)
+{
+    FilterSubnetDlg dialog(parent);
+    dialog.exec();
+    if (dialog.changed)
+        fillSubnetCombo(combo);
+}
+
+void setColumns(QTableWidget *table, const QStringList &headers)
+{
+    table->setColumnCount(headers.size());
+    table->setHorizontalHeaderLabels(headers);
+    const int widths[] = {80, 120, 120, 250, 250};
+    for (int column = 0; column < 5; ++column)
+        table->setColumnWidth(column, widths[column]);
+}
+
+bool lookUpType(ushort type, QString &model, QString &description)
+{
+    QSqlQuery lookup = workDatabase.execQuery(QStringLiteral("select model,desc from tbl_map_type where type=?"),
+                                              {int(type)});
+    const bool found = lookup.next();
+    if (found) {
+        model = lookup.value(0).toString();
+        description = lookup.value(1).toString();
+    }
+    lookup.finish();
+    return found;
+}
+
+ReplyAddress replyAddress()
+{
+    const uchar *reply = busSocket.reply();
+    return ReplyAddress{reply[17], reply[18], ushort((reply[19] << 8) | reply[20])};
+}
+
+void collectBroadcast(ushort operation, int windowMs, const std::function<bool()> &going,
+                      const std::function<void()> &take)
+{
+    busSocket.clearReceived();
+    busSocket.sendPacket(11, operation, 255, 255, nullptr, 0);
+    // Every answer opens a new window; the first quiet one ends the listing.
+    while (going() && busSocket.waitReply(windowMs, -9))
+        take();
+}
+
+} // namespace DeviceRows
