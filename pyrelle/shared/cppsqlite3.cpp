@@ -212,7 +212,8 @@ sqlite3_stmt *CppSQLite3DB::compile(const QString &sql, const QVariantList &para
         throw CppSQLite3Exception(result, lastError(db));
     for (int i = 0; i < params.size() && result == SQLITE_OK; ++i) {
         const QVariant &value = params[i];
-        if (value.isNull()) {
+        // A null QString is still a text: bound as '' it matches stored empty texts.
+        if (value.isNull() && value.type() != QVariant::String) {
             result = sqlite3_bind_null(statement, i + 1);
         } else if (value.type() == QVariant::Int || value.type() == QVariant::LongLong
                    || value.type() == QVariant::UInt || value.type() == QVariant::Bool) {

@@ -1,0 +1,143 @@
+#include "cindirectdlg.h"
+
+#include "dravicframes.h"
+#include "transferimage.h"
+
+namespace dravic {
+
+CIndirectDlg::CIndirectDlg(QWidget *parent)
+    : CTransferPageDlg(Route::Indirect, 136, parent)
+{
+}
+
+CIndirectDlg::~CIndirectDlg()
+{
+    finishTransfer();
+}
+
+void CIndirectDlg::OnStop()
+{
+    const bool open = link.isOpen();
+    stopRunning();
+    if (open)
+        link.GatewayStop(timings.stopPauseMs);
+}
+
+int CIndirectDlg::runTransfer(const TransferSettings &settings)
+{
+    if (settings.operationType == TransferSettings::Backup)
+        backup(settings);
+    else
+        restore(settings);
+    link.Close();
+    return 0;
+}
+
+bool CIndirectDlg::startGateway(const TransferSettings &settings, quint16 packets, quint16 blocks)
+{
+    link.Close();
+    link.targetSubnet = quint32(settings.subnet);
+    link.targetDevice = quint32(settings.device);
+    link.deviceSubnet = quint32(settings.targetSubnet);
+    link.deviceId = quint32(settings.targetDevice);
+    link.expectedType = settings.deviceType;
+    link.objectCode = settings.objectCode;
+    link.baudCode = settings.baudRate == 115200 ? 1 : 2;
+    link.transferMode = uchar(settings.transferMode);
+    link.operationType = uchar(settings.operationType + 1);
+    link.replyWaitMs = timings.replyWaitMs;
+    if (!link.Open(settings.port.toLatin1())) {
+        showMessage(QStringLiteral("Init ip address failed!"));
+        return false;
+    }
+    const quint16 size = quint16(qBound(0, settings.blockSize, 0xFFFF));
+    if (!link.GatewayStart(packets, blocks, size, runFlag())) {
+        showMessage(QStringLiteral("Update timeout!"));
+        return false;
+    }
+    return true;
+}
+
+void CIndirectDlg::backup(const TransferSettings &settings)
+{
+    if (settings.receivePath.isEmpty()) {
+        showMessage(QStringLiteral("Recv file path can not be null!"));
+        return;
+    }
+    if (!startGateway(settings, 0xFFFF, 0xFFFF))
+        return;
+    BackupFile file(settings.receivePath);
+    QByteArray packet(Frames::packetSize, '\0');
+    quint16 number = 1;
+    quint16 count = 0;
+    int lastWritten = 0;
+    int wait = timings.gatewayFirstWaitMs;
+    for (;;) {
+        if (!link.GatewayWaitData(&count, &number, reinterpret_cast<uchar *>(packet.data()),
+                                  runFlag(), wait)) {
+            // The last packet is waited past; a backup that got nothing failed.
+            if (number < count || file.written() == 0) {
+                showMessage(QStringLiteral("Update timeout!"));
+                return;
+            }
+            break;
+        }
+        wait = timings.gatewayNextWaitMs;
+        link.GatewayAck(count, number);
+        if (number > lastWritten) {
+            if (!file.append(packet)) {
+                showMessage(QStringLiteral("Open file failed!"));
+                return;
+            }
+            lastWritten = number;
+            showProgress(number, count);
+        }
+        if (!stillRunning() || number > count)
+            break;
+    }
+    if (!stillRunning())
+        return;
+    if (!file.commit()) {
+        showMessage(QStringLiteral("Open file failed!"));
+        return;
+    }
+    showMessage(QStringLiteral("Backup successfully!"));
+}
+
+void CIndirectDlg::restore(const TransferSettings &settings)
+{
+    TransferImage image;
+    if (!prepareImage(settings, true, image))
+        return;
+    const int packets = image.packets;
+    if (!startGateway(settings, quint16(packets), quint16(image.blocks)))
+        return;
+    int lastNamed = 0;
+    int wait = timings.gatewayFirstWaitMs;
+    for (;;) {
+        quint16 number = 0;
+        if (!link.GatewayWaitRequest(&number, runFlag(), wait)) {
+            // The gateway stops asking after the last packet; before it, or
+            // without a single request, the restore failed.
+            if (lastNamed < packets) {
+                showMessage(QStringLiteral("Update timeout!"));
+                return;
+            }
+            break;
+        }
+        wait = timings.gatewayNextWaitMs;
+        // A request outside the image is never served.
+        if (number < 1 || number > packets || !link.GatewaySendPacket(image.bytes, number)) {
+            showMessage(QStringLiteral("Update timeout!"));
+            return;
+        }
+        lastNamed = number;
+        showProgress(number, packets);
+        if (!stillRunning())
+            break;
+    }
+    if (stillRunning())
+        showMessage(QStringLiteral("Restore successfully!"));
+}
+
+} // namespace dravic

@@ -1,0 +1,246 @@
+#include "dravicserialport.h"
+
+#include "bootframes.h"
+#include "dravicframes.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSerialPort>
+
+namespace dravic {
+
+using namespace BootFrames;
+
+namespace {
+
+// A block reply carries object, action, index, count and size.
+constexpr int blockReplyLength = longHeaderSize + 8;
+// An acknowledgement names the block in content bytes 2-3.
+constexpr int acknowledgementLength = longHeaderSize + 4;
+
+// Drops every byte before the first 0xAA 0xAA or 0xBB 0xBB; without either
+// pair the bytes stay as they are.
+void realign(QByteArray &bytes)
+{
+    if (bytes.startsWith("\xAA\xAA") || bytes.startsWith("\xBB\xBB"))
+        return;
+    for (int i = 1; i + 1 < bytes.size(); ++i) {
+        const uchar a = uchar(bytes[i]);
+        if ((a == 0xAA || a == 0xBB) && uchar(bytes[i + 1]) == a) {
+            bytes.remove(0, i);
+            return;
+        }
+    }
+}
+
+int frameSize(const QByteArray &bytes)
+{
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
+    return p[0] == 0xAA ? busLength(p) + 2 : longLength(p) + 2;
+}
+
+bool isPseudoTerminal(const QString &portName)
+{
+    const QString location =
+        portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
+    return QFileInfo(location).canonicalFilePath().startsWith(QStringLiteral("/dev/pts/"));
+}
+
+} // namespace
+
+CSerialPort::CSerialPort() = default;
+
+CSerialPort::~CSerialPort()
+{
+    Close();
+}
+
+bool CSerialPort::Open(const QString &portName, qint32 baud)
+{
+    QMutexLocker locker(&lock);
+    port.reset();
+    auto opened = std::make_unique<QSerialPort>();
+    opened->setPortName(portName);
+    if (portName.isEmpty() || !opened->open(QIODevice::ReadWrite))
+        return false;
+    port = std::move(opened);
+    bool configured = baud > 0 && port->setBaudRate(baud) && port->setDataBits(QSerialPort::Data8);
+    // A pseudo terminal has no line for a parity bit and refuses one; the
+    // frames pass all the same.
+    configured = configured
+                 && (port->setParity(QSerialPort::EvenParity) || isPseudoTerminal(portName));
+    configured = configured && port->setStopBits(QSerialPort::OneStop)
+                 && port->setFlowControl(QSerialPort::NoFlowControl);
+    // Some ports have no RTS line to drive.
+    port->setRequestToSend(true);
+    port->clear(QSerialPort::AllDirections);
+    return configured;
+}
+
+void CSerialPort::Close()
+{
+    QMutexLocker locker(&lock);
+    if (port) {
+        port->close();
+        port.reset();
+    }
+}
+
+bool CSerialPort::isOpen() const
+{
+    QMutexLocker locker(&lock);
+    return port && port->isOpen();
+}
+
+void CSerialPort::purgeInput()
+{
+    if (port)
+        port->clear(QSerialPort::Input);
+}
+
+bool CSerialPort::exchange(const QByteArray &frame, int attempts, const Accept &accept,
+                           QByteArray *reply, const RunFlag *run)
+{
+    if (frame.isEmpty())
+        return false;
+    for (int attempt = 0; attempt < attempts && isRunning(run); ++attempt) {
+        {
+            QMutexLocker locker(&lock);
+            if (!port || !port->isOpen())
+                return false;
+            purgeInput();
+            bool written = port->write(frame) == frame.size();
+            while (written && port->bytesToWrite() > 0)
+                written = port->waitForBytesWritten(1000);
+            if (!written) {
+                purgeInput();
+                return false;
+            }
+        }
+        if (gather(replyWaitMs, accept, reply, nullptr))
+            return true;
+    }
+    return false;
+}
+
+bool CSerialPort::gather(int limitMs, const Accept &accept, QByteArray *reply, const RunFlag *stopOn)
+{
+    QByteArray gathered;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (stopOn && !isRunning(stopOn))
+            return false;
+        QByteArray arrived;
+        {
+            QMutexLocker locker(&lock);
+            if (!port || !port->isOpen())
+                return false;
+            port->waitForReadyRead(0);
+            arrived = port->readAll();
+            if (port->error() == QSerialPort::ReadError || port->error() == QSerialPort::ResourceError)
+                purgeInput();
+            port->clearError();
+        }
+        // The gathering buffer holds fewer than 6000 bytes; what would not fit is dropped.
+        if (!arrived.isEmpty() && gathered.size() + arrived.size() < bufferSize)
+            gathered += arrived;
+        realign(gathered);
+        if (gathered.size() >= 2
+            && accept(reinterpret_cast<const uchar *>(gathered.constData()), gathered.size())) {
+            *reply = gathered.left(frameSize(gathered));
+            return true;
+        }
+        if (clock.elapsed() > limitMs)
+            return false;
+        QMutexLocker locker(&lock);
+        if (port)
+            port->waitForReadyRead(pollMs);
+    }
+}
+
+bool CSerialPort::CheckDevice(const RunFlag *run, uchar *noReply)
+{
+    *noReply = 1;
+    const uchar s = subnet();
+    const uchar d = device();
+    const auto accept = [=](const uchar *frame, int available) {
+        return isBusPacketFrom(frame, available, s, d, opDeviceCheckReply);
+    };
+    QByteArray reply;
+    if (!exchange(Frames::deviceCheck(s, d), 3, accept, &reply, run))
+        return false;
+    *noReply = 0;
+    return readWord(reinterpret_cast<const uchar *>(reply.constData()) + 5) == expectedType;
+}
+
+bool CSerialPort::Send9600(const RunFlag *run)
+{
+    const uchar s = subnet();
+    const uchar d = device();
+    const auto accept = [=](const uchar *frame, int available) {
+        return isBusPacketFrom(frame, available, s, d, opBootEntryReply);
+    };
+    QByteArray reply;
+    return exchange(Frames::bootEntry(expectedType, s, d), 10, accept, &reply, run);
+}
+
+bool CSerialPort::ReadBlock(quint16 *index, quint16 *count, quint16 *size, QByteArray *buffer,
+                            quint32 *length, const RunFlag *run)
+{
+    const uchar s = subnet();
+    const uchar d = device();
+    const auto accept = [=](const uchar *frame, int available) {
+        return isLongFrameFrom(frame, available, s, d, opBlockReply)
+               && longLength(frame) >= blockReplyLength;
+    };
+    QByteArray reply;
+    if (!exchange(Frames::blockRead(expectedType, s, d, objectCode, *index, *count), 10, accept,
+                  &reply, run))
+        return false;
+    const uchar *frame = reinterpret_cast<const uchar *>(reply.constData());
+    *buffer = reply;
+    *length = longLength(frame);
+    *index = readWord(frame + 14);
+    if (*count == 0 || *size == 0) {
+        *count = readWord(frame + 16);
+        *size = readWord(frame + 18);
+    }
+    return true;
+}
+
+bool CSerialPort::WriteBlock(int size, quint16 *index, quint16 count, const QByteArray &image,
+                             const RunFlag *run, int attempts)
+{
+    const qint64 start = (qint64(*index) - 1) * size;
+    if (size < 1 || size > Frames::maxBlockSize || *index < 1 || start + size > image.size())
+        return false;
+    const uchar s = subnet();
+    const uchar d = device();
+    const auto accept = [=](const uchar *frame, int available) {
+        return isLongFrameFrom(frame, available, s, d, opBlockReply)
+               && longLength(frame) >= acknowledgementLength;
+    };
+    const QByteArray request =
+        Frames::blockWrite(expectedType, s, d, objectCode, *index, count,
+                           reinterpret_cast<const uchar *>(image.constData()) + start, size);
+    QByteArray reply;
+    if (!exchange(request, attempts, accept, &reply, run))
+        return false;
+    *index = readWord(reinterpret_cast<const uchar *>(reply.constData()) + 14);
+    return true;
+}
+
+bool CSerialPort::WaitA157(const RunFlag *run)
+{
+    const uchar s = subnet();
+    const uchar d = device();
+    const auto accept = [=](const uchar *frame, int available) {
+        return isLongFrameFrom(frame, available, s, d, opBlockReply, false);
+    };
+    QByteArray reply;
+    return gather(announceWaitMs, accept, &reply, run);
+}
+
+} // namespace dravic

@@ -1,0 +1,308 @@
+#pragma once
+
+// Loopback peers for Dravic's transfer tests: a device's boot loader reached
+// over UDP or over a pseudo terminal standing in for a COM port, and an
+// IP-to-serial gateway that runs Dravic's packet protocol, scripted by the
+// test.
+
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QList>
+#include <QMap>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QUdpSocket>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <termios.h>
+#include <unistd.h>
+
+namespace dravicpeers {
+
+inline quint16 word(const QByteArray &bytes, int at)
+{
+    return quint16((uchar(bytes[at]) << 8) | uchar(bytes[at + 1]));
+}
+
+inline void appendWord(QByteArray &bytes, quint16 value)
+{
+    bytes.append(char(value >> 8)).append(char(value & 0xFF));
+}
+
+inline QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+// CRC-16/XMODEM written out bit by bit, apart from the table of the code.
+inline quint16 referenceCrc(const QByteArray &bytes)
+{
+    quint16 crc = 0;
+    for (const char c : bytes) {
+        crc ^= quint16(uchar(c)) << 8;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return crc;
+}
+
+// A frame from source to the tool 0xFE/0xFE (or to the given address).
+inline QByteArray frameFrom(bool longFrame, uchar subnet, uchar device, quint16 type,
+                            quint16 operation, const QByteArray &content, uchar toSubnet = 0xFE,
+                            uchar toDevice = 0xFE)
+{
+    QByteArray frame;
+    if (longFrame) {
+        frame.append("\xBB\xBB", 2);
+        appendWord(frame, quint16(12 + content.size()));
+    } else {
+        frame.append("\xAA\xAA", 2);
+        frame.append(char(11 + content.size()));
+    }
+    frame.append(char(subnet)).append(char(device));
+    appendWord(frame, type);
+    appendWord(frame, operation);
+    frame.append(char(toSubnet)).append(char(toDevice));
+    frame.append(content);
+    appendWord(frame, referenceCrc(frame.mid(2)));
+    return frame;
+}
+
+// A device's boot loader: answers the device check, the boot-loader entry
+// and block reads and writes.
+struct BootLoader
+{
+    uchar subnet = 1;
+    uchar device = 2;
+    quint16 type = 0x1234;
+
+    QList<QByteArray> requests; // every request frame addressed to it, in order
+    QMap<quint16, int> silentFor; // operation: requests left unanswered first
+    std::function<bool(const QByteArray &frame)> drop; // requests left unanswered, when set
+    QMap<int, QByteArray> blocks;  // written blocks by number
+    QList<int> blockOrder;
+    std::function<int(int)> acknowledge = [](int k) { return k; };
+    // A backup: the object and the size of its blocks.
+    QByteArray object;
+    int blockLength = 64;
+
+    int count(quint16 operation) const
+    {
+        int n = 0;
+        for (const QByteArray &frame : requests)
+            if (operationOf(frame) == operation)
+                ++n;
+        return n;
+    }
+
+    static quint16 operationOf(const QByteArray &frame)
+    {
+        return uchar(frame[0]) == 0xAA ? word(frame, 7) : word(frame, 8);
+    }
+
+    QByteArray announcement() const
+    {
+        return frameFrom(true, subnet, device, type, 0xA157, hex("01 00 00 00 00 00 00 00"));
+    }
+
+    QList<QByteArray> handle(const QByteArray &frame)
+    {
+        if (frame.size() < 13)
+            return {};
+        const bool isLong = uchar(frame[0]) == 0xBB;
+        const int at = isLong ? 10 : 9;
+        if (uchar(frame[at]) != subnet || uchar(frame[at + 1]) != device)
+            return {};
+        requests << frame;
+        const quint16 operation = operationOf(frame);
+        if (silentFor.value(operation) > 0) {
+            --silentFor[operation];
+            return {};
+        }
+        if (drop && drop(frame))
+            return {};
+        if (operation == 0x000E)
+            return {frameFrom(false, subnet, device, type, 0x000F, QByteArray())};
+        if (operation == 0xA154)
+            return {frameFrom(false, subnet, device, type, 0xA155, QByteArray())};
+        if (operation != 0xA156 || frame.size() < 21)
+            return {};
+        const QByteArray content = frame.mid(12, frame.size() - 14);
+        const int index = word(content, 2);
+        const int total = word(content, 4);
+        QByteArray reply = content.left(2);
+        if (uchar(content[1]) == 0x02) {
+            blockOrder << index;
+            blocks[index] = content.mid(8, word(content, 6));
+            appendWord(reply, quint16(acknowledge(index)));
+            appendWord(reply, quint16(total));
+            appendWord(reply, word(content, 6));
+        } else {
+            const int blocksOfObject = (object.size() + blockLength - 1) / blockLength;
+            appendWord(reply, quint16(index));
+            appendWord(reply, quint16(blocksOfObject));
+            appendWord(reply, quint16(blockLength));
+            reply.append(object.mid((index - 1) * blockLength, blockLength));
+        }
+        return {frameFrom(true, subnet, device, type, 0xA157, reply)};
+    }
+};
+
+inline QByteArray prefixOf(const QHostAddress &address)
+{
+    QByteArray prefix(4, '\0');
+    qToBigEndian(address.toIPv4Address(), prefix.data());
+    return prefix + QByteArray("DURAROZOZA");
+}
+
+// A UDP peer on a loopback address and the test's bus port. Direct: the
+// device's boot loader; otherwise onFrame handles every frame (a gateway).
+class NetPeer
+{
+public:
+    NetPeer(const QHostAddress &address, quint16 port)
+        : own(address)
+    {
+        socket.bind(address, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+        QObject::connect(&socket, &QUdpSocket::readyRead, [this]() { readPending(); });
+    }
+
+    bool isBound() const { return socket.state() == QAbstractSocket::BoundState; }
+
+    BootLoader *loader = nullptr;
+    std::function<void(const QByteArray &frame)> onFrame;
+    QList<QByteArray> datagrams; // as received, with their prefix
+
+    QList<QByteArray> frames() const
+    {
+        QList<QByteArray> list;
+        for (const QByteArray &datagram : datagrams)
+            list << datagram.mid(14);
+        return list;
+    }
+
+    void send(const QByteArray &frame)
+    {
+        socket.writeDatagram(prefixOf(own) + frame, lastSender, lastPort);
+    }
+
+private:
+    void readPending()
+    {
+        while (socket.hasPendingDatagrams()) {
+            QByteArray datagram(int(socket.pendingDatagramSize()), '\0');
+            socket.readDatagram(datagram.data(), datagram.size(), &lastSender, &lastPort);
+            datagrams << datagram;
+            const QByteArray frame = datagram.mid(14);
+            if (loader)
+                for (const QByteArray &reply : loader->handle(frame))
+                    send(reply);
+            if (onFrame)
+                onFrame(frame);
+        }
+    }
+
+    QHostAddress own;
+    QUdpSocket socket;
+    QHostAddress lastSender;
+    quint16 lastPort = 0;
+};
+
+// The boot loader behind a pseudo terminal: the tool opens the slave side as
+// its COM port, the peer reads and writes the master side.
+class SerialPeer
+{
+public:
+    explicit SerialPeer(BootLoader &bootLoader)
+        : loader(bootLoader)
+    {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+            return;
+        slavePath = QString::fromLocal8Bit(::ptsname(master));
+        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+        // Held open so that the tool's closing and reopening never hangs the line up.
+        keeper = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        termios raw{};
+        if (keeper >= 0 && ::tcgetattr(keeper, &raw) == 0) {
+            ::cfmakeraw(&raw);
+            ::tcsetattr(keeper, TCSANOW, &raw);
+        }
+        notifier = std::make_unique<QSocketNotifier>(master, QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, [this]() { readPending(); });
+    }
+
+    ~SerialPeer()
+    {
+        notifier.reset();
+        if (keeper >= 0)
+            ::close(keeper);
+        if (master >= 0)
+            ::close(master);
+    }
+
+    bool isOpen() const { return master >= 0 && keeper >= 0; }
+
+    QString slavePath;
+    QList<QByteArray> frames; // whole frames written by the tool
+    // The boot loader announces itself this long after the boot-loader entry.
+    int announceAfterMs = 300;
+    // Bytes written before each reply (another device's chatter), and a
+    // split of each reply into two writes.
+    QByteArray noiseBefore;
+    int splitAt = -1;
+
+private:
+    void write(const QByteArray &bytes)
+    {
+        if (!bytes.isEmpty())
+            ::write(master, bytes.constData(), size_t(bytes.size()));
+    }
+
+    void readPending()
+    {
+        char chunk[8192];
+        ssize_t n;
+        while ((n = ::read(master, chunk, sizeof chunk)) > 0)
+            pending.append(chunk, int(n));
+        for (;;) {
+            while (pending.size() >= 2 && !pending.startsWith("\xAA\xAA") && !pending.startsWith("\xBB\xBB"))
+                pending.remove(0, 1);
+            if (pending.size() < 4)
+                return;
+            const int size = uchar(pending[0]) == 0xAA ? uchar(pending[2]) + 2 : word(pending, 2) + 2;
+            if (pending.size() < size)
+                return;
+            const QByteArray frame = pending.left(size);
+            pending.remove(0, size);
+            frames << frame;
+            const QList<QByteArray> replies = loader.handle(frame);
+            for (const QByteArray &reply : replies) {
+                write(noiseBefore);
+                if (splitAt > 0 && splitAt < reply.size()) {
+                    write(reply.left(splitAt));
+                    const QByteArray rest = reply.mid(splitAt);
+                    QTimer::singleShot(100, [this, rest]() { write(rest); });
+                } else {
+                    write(reply);
+                }
+            }
+            if (!replies.isEmpty() && BootLoader::operationOf(frame) == 0xA154 && announceAfterMs >= 0)
+                QTimer::singleShot(announceAfterMs, [this]() { write(loader.announcement()); });
+        }
+    }
+
+    BootLoader &loader;
+    int master = -1;
+    int keeper = -1;
+    std::unique_ptr<QSocketNotifier> notifier;
+    QByteArray pending;
+};
+
+} // namespace dravicpeers
