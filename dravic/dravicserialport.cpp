@@ -19,33 +19,6 @@ constexpr int blockReplyLength = longHeaderSize + 8;
 // An acknowledgement names the block in content bytes 2-3.
 constexpr int acknowledgementLength = longHeaderSize + 4;
 
-// Drops every byte before the first 0xAA 0xAA or 0xBB 0xBB; without either
-// pair the bytes stay as they are.
-void realign(QByteArray &bytes)
-{
-    if (bytes.startsWith("\xAA\xAA") || bytes.startsWith("\xBB\xBB"))
-        return;
-    for (int i = 1; i + 1 < bytes.size(); ++i) {
-        const uchar a = uchar(bytes[i]);
-        if ((a == 0xAA || a == 0xBB) && uchar(bytes[i + 1]) == a) {
-            bytes.remove(0, i);
-            return;
-        }
-    }
-}
-
-int frameSize(const QByteArray &bytes)
-{
-    const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
-    return p[0] == 0xAA ? busLength(p) + 2 : longLength(p) + 2;
-}
-
-bool isPseudoTerminal(const QString &portName)
-{
-    const QString location =
-        portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
-    return QFileInfo(location).canonicalFilePath().startsWith(QStringLiteral("/dev/pts/"));
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "bootframes.h"
 
+#include <QFileInfo>
+
 #include "crc16.h"
 
 namespace BootFrames {
@@ -196,6 +198,32 @@ bool innerFrame(const uchar *frame, uchar subnet, uchar device, int *offset, int
     *offset = longHeaderSize + 5;
     *size = inner;
     return true;
+}
+
+void realign(QByteArray &bytes)
+{
+    if (bytes.startsWith("\xAA\xAA") || bytes.startsWith("\xBB\xBB"))
+        return;
+    for (int i = 1; i + 1 < bytes.size(); ++i) {
+        const uchar a = uchar(bytes[i]);
+        if ((a == 0xAA || a == 0xBB) && uchar(bytes[i + 1]) == a) {
+            bytes.remove(0, i);
+            return;
+        }
+    }
+}
+
+int frameSize(const QByteArray &bytes)
+{
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
+    return p[0] == 0xAA ? busLength(p) + 2 : longLength(p) + 2;
+}
+
+bool isPseudoTerminal(const QString &portName)
+{
+    const QString location =
+        portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
+    return QFileInfo(location).canonicalFilePath().startsWith(QStringLiteral("/dev/pts/"));
 }
 
 } // namespace BootFrames

@@ -87,4 +87,12 @@ inline int longLength(const uchar *frame) { return readWord(frame + 2); }
 // outer frame. frame has passed isLongFrameFrom.
 bool innerFrame(const uchar *frame, uchar subnet, uchar device, int *offset, int *size);
 
+// Serial input: drops every byte before the first 0xAA 0xAA or 0xBB 0xBB (a
+// buffer without either pair stays as it is).
+void realign(QByteArray &bytes);
+// The size of the frame at the start of bytes, from its length field.
+int frameSize(const QByteArray &bytes);
+// A pseudo-terminal stands in for a serial port in tests; it refuses parity.
+bool isPseudoTerminal(const QString &portName);
+
 } // namespace BootFrames

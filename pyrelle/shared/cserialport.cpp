@@ -17,35 +17,6 @@ qint64 secondsClock()
     return QDateTime::currentSecsSinceEpoch();
 }
 
-// Drops every byte before the first 0xAA 0xAA or 0xBB 0xBB; a buffer without
-// either pair stays as it is.
-void realign(QByteArray &bytes)
-{
-    if (bytes.startsWith("\xAA\xAA") || bytes.startsWith("\xBB\xBB"))
-        return;
-    for (int i = 1; i + 1 < bytes.size(); ++i) {
-        const uchar a = uchar(bytes[i]);
-        if ((a == 0xAA || a == 0xBB) && uchar(bytes[i + 1]) == a) {
-            bytes.remove(0, i);
-            return;
-        }
-    }
-}
-
-// The size of the frame at the start of bytes, from its length field.
-int frameSize(const QByteArray &bytes)
-{
-    const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
-    return p[0] == 0xAA ? busLength(p) + 2 : longLength(p) + 2;
-}
-
-bool isPseudoTerminal(const QString &portName)
-{
-    const QString location =
-        portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
-    return QFileInfo(location).canonicalFilePath().startsWith(QStringLiteral("/dev/pts/"));
-}
-
 } // namespace
 
 CSerialPort::CSerialPort() = default;
