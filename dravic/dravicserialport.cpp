@@ -33,21 +33,11 @@ bool CSerialPort::Open(const QString &portName, qint32 baud)
 {
     QMutexLocker locker(&lock);
     port.reset();
-    auto opened = std::make_unique<QSerialPort>();
-    opened->setPortName(portName);
-    if (portName.isEmpty() || !opened->open(QIODevice::ReadWrite))
+    bool configured = false;
+    std::unique_ptr<QSerialPort> opened = openBootPort(portName, baud, configured);
+    if (!opened)
         return false;
     port = std::move(opened);
-    bool configured = baud > 0 && port->setBaudRate(baud) && port->setDataBits(QSerialPort::Data8);
-    // A pseudo terminal has no line for a parity bit and refuses one; the
-    // frames pass all the same.
-    configured = configured
-                 && (port->setParity(QSerialPort::EvenParity) || isPseudoTerminal(portName));
-    configured = configured && port->setStopBits(QSerialPort::OneStop)
-                 && port->setFlowControl(QSerialPort::NoFlowControl);
-    // Some ports have no RTS line to drive.
-    port->setRequestToSend(true);
-    port->clear(QSerialPort::AllDirections);
     return configured;
 }
 

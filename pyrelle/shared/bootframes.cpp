@@ -226,4 +226,23 @@ bool isPseudoTerminal(const QString &portName)
     return QFileInfo(location).canonicalFilePath().startsWith(QStringLiteral("/dev/pts/"));
 }
 
+std::unique_ptr<QSerialPort> openBootPort(const QString &portName, qint32 baud, bool &configured)
+{
+    configured = false;
+    auto port = std::make_unique<QSerialPort>();
+    port->setPortName(portName);
+    if (portName.isEmpty() || !port->open(QIODevice::ReadWrite))
+        return nullptr;
+    configured = baud > 0 && port->setBaudRate(baud) && port->setDataBits(QSerialPort::Data8);
+    // A pseudo terminal has no line to carry a parity bit and refuses one;
+    // the frames pass all the same.
+    configured = configured && (port->setParity(QSerialPort::EvenParity) || isPseudoTerminal(portName));
+    configured = configured && port->setStopBits(QSerialPort::OneStop)
+                 && port->setFlowControl(QSerialPort::NoFlowControl);
+    // Some ports (pseudo terminals, some adapters) have no RTS line to drive.
+    port->setRequestToSend(true);
+    port->clear(QSerialPort::AllDirections);
+    return port;
+}
+
 } // namespace BootFrames

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSerialPort>
+
+#include <memory>
 #include <QtGlobal>
 
 // The frames that the transfer tools exchange with a device's boot loader and
@@ -94,5 +97,10 @@ void realign(QByteArray &bytes);
 int frameSize(const QByteArray &bytes);
 // A pseudo-terminal stands in for a serial port in tests; it refuses parity.
 bool isPseudoTerminal(const QString &portName);
+
+// Opens portName read-write for a boot loader: baud, 8 data bits, even parity,
+// one stop bit, no flow control, RTS on, buffers cleared. Null when the port
+// cannot be opened; configured tells whether every setting took.
+std::unique_ptr<QSerialPort> openBootPort(const QString &portName, qint32 baud, bool &configured);
 
 } // namespace BootFrames

@@ -29,20 +29,11 @@ CSerialPort::~CSerialPort()
 bool CSerialPort::Open(const QString &portName, qint32 baud)
 {
     QMutexLocker locker(&lock);
-    auto opened = std::make_unique<QSerialPort>();
-    opened->setPortName(portName);
-    if (!opened->open(QIODevice::ReadWrite))
+    bool configured = false;
+    std::unique_ptr<QSerialPort> opened = openBootPort(portName, baud, configured);
+    if (!opened)
         return false;
     port = std::move(opened);
-    bool configured = port->setBaudRate(baud) && port->setDataBits(QSerialPort::Data8);
-    // A pseudo terminal has no line to carry a parity bit, and the system
-    // refuses to set one; the frames pass all the same.
-    configured = configured && (port->setParity(QSerialPort::EvenParity) || isPseudoTerminal(portName));
-    configured = configured && port->setStopBits(QSerialPort::OneStop)
-                 && port->setFlowControl(QSerialPort::NoFlowControl);
-    // Some ports (pseudo terminals, some adapters) have no RTS line to drive.
-    port->setRequestToSend(true);
-    port->clear(QSerialPort::AllDirections);
     return configured;
 }
 
