@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pseudoterminal.h"
+
 // Loopback peers for Dravic's transfer tests: a device's boot loader reached
 // over UDP or over a pseudo terminal standing in for a COM port, and an
 // IP-to-serial gateway that runs Dravic's packet protocol, scripted by the
@@ -221,34 +223,18 @@ class SerialPeer
 public:
     explicit SerialPeer(BootLoader &bootLoader)
         : loader(bootLoader)
+        , slavePath(line.slavePath())
     {
-        master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
-            return;
-        slavePath = QString::fromLocal8Bit(::ptsname(master));
-        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-        // Held open so that the tool's closing and reopening never hangs the line up.
-        keeper = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
-        termios raw{};
-        if (keeper >= 0 && ::tcgetattr(keeper, &raw) == 0) {
-            ::cfmakeraw(&raw);
-            ::tcsetattr(keeper, TCSANOW, &raw);
-        }
-        notifier = std::make_unique<QSocketNotifier>(master, QSocketNotifier::Read);
-        QObject::connect(notifier.get(), &QSocketNotifier::activated, [this]() { readPending(); });
+        line.onFrame = [this](const QByteArray &frame) { answer(frame); };
     }
 
-    ~SerialPeer()
-    {
-        notifier.reset();
-        if (keeper >= 0)
-            ::close(keeper);
-        if (master >= 0)
-            ::close(master);
-    }
+    bool isOpen() const { return line.isOpen(); }
 
-    bool isOpen() const { return master >= 0 && keeper >= 0; }
+private:
+    PseudoTerminal line;
+    BootLoader &loader;
 
+public:
     QString slavePath;
     QList<QByteArray> frames; // whole frames written by the tool
     // The boot loader announces itself this long after the boot-loader entry.
@@ -259,50 +245,23 @@ public:
     int splitAt = -1;
 
 private:
-    void write(const QByteArray &bytes)
+    void answer(const QByteArray &frame)
     {
-        if (!bytes.isEmpty())
-            ::write(master, bytes.constData(), size_t(bytes.size()));
-    }
-
-    void readPending()
-    {
-        char chunk[8192];
-        ssize_t n;
-        while ((n = ::read(master, chunk, sizeof chunk)) > 0)
-            pending.append(chunk, int(n));
-        for (;;) {
-            while (pending.size() >= 2 && !pending.startsWith("\xAA\xAA") && !pending.startsWith("\xBB\xBB"))
-                pending.remove(0, 1);
-            if (pending.size() < 4)
-                return;
-            const int size = uchar(pending[0]) == 0xAA ? uchar(pending[2]) + 2 : word(pending, 2) + 2;
-            if (pending.size() < size)
-                return;
-            const QByteArray frame = pending.left(size);
-            pending.remove(0, size);
-            frames << frame;
-            const QList<QByteArray> replies = loader.handle(frame);
-            for (const QByteArray &reply : replies) {
-                write(noiseBefore);
-                if (splitAt > 0 && splitAt < reply.size()) {
-                    write(reply.left(splitAt));
-                    const QByteArray rest = reply.mid(splitAt);
-                    QTimer::singleShot(100, [this, rest]() { write(rest); });
-                } else {
-                    write(reply);
-                }
+        frames << frame;
+        const QList<QByteArray> replies = loader.handle(frame);
+        for (const QByteArray &reply : replies) {
+            line.write(noiseBefore);
+            if (splitAt > 0 && splitAt < reply.size()) {
+                line.write(reply.left(splitAt));
+                const QByteArray rest = reply.mid(splitAt);
+                QTimer::singleShot(100, [this, rest]() { line.write(rest); });
+            } else {
+                line.write(reply);
             }
-            if (!replies.isEmpty() && BootLoader::operationOf(frame) == 0xA154 && announceAfterMs >= 0)
-                QTimer::singleShot(announceAfterMs, [this]() { write(loader.announcement()); });
         }
+        if (!replies.isEmpty() && BootLoader::operationOf(frame) == 0xA154 && announceAfterMs >= 0)
+            QTimer::singleShot(announceAfterMs, [this]() { line.write(loader.announcement()); });
     }
-
-    BootLoader &loader;
-    int master = -1;
-    int keeper = -1;
-    std::unique_ptr<QSocketNotifier> notifier;
-    QByteArray pending;
 };
 
 } // namespace dravicpeers

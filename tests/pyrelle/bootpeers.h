@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pseudoterminal.h"
+
 // Loopback peers for the transfer tool's tests: a simulated device boot
 // loader, reached over UDP (directly or through a simulated IP-to-bus
 // gateway) or over a pseudo terminal standing in for a COM port.
@@ -410,34 +412,23 @@ class SimSerialPeer
 public:
     explicit SimSerialPeer(SimBootLoader &bootLoader)
         : device(bootLoader)
+        , slavePath(line.slavePath())
     {
-        master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
-            return;
-        slavePath = QString::fromLocal8Bit(::ptsname(master));
-        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-        // Held open so that the tool's closing and reopening never hangs the line up.
-        keeper = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
-        termios raw{};
-        if (keeper >= 0 && ::tcgetattr(keeper, &raw) == 0) {
-            ::cfmakeraw(&raw);
-            ::tcsetattr(keeper, TCSANOW, &raw);
-        }
-        notifier = std::make_unique<QSocketNotifier>(master, QSocketNotifier::Read);
-        QObject::connect(notifier.get(), &QSocketNotifier::activated, [this]() { readPending(); });
+        line.onFrame = [this](const QByteArray &frame) {
+            received << frame;
+            if (!silent)
+                answer(frame);
+        };
     }
 
-    ~SimSerialPeer()
-    {
-        notifier.reset();
-        if (keeper >= 0)
-            ::close(keeper);
-        if (master >= 0)
-            ::close(master);
-    }
+    bool isOpen() const { return line.isOpen(); }
+    void write(const QByteArray &bytes) { line.write(bytes); }
 
-    bool isOpen() const { return master >= 0 && keeper >= 0; }
+private:
+    PseudoTerminal line;
+    SimBootLoader &device;
 
+public:
     QString slavePath;
     QList<QByteArray> received; // whole frames, as written by the tool
     // Bytes written before each reply (another device's chatter).
@@ -449,35 +440,7 @@ public:
     bool announceAfterEntry = true;
     bool silent = false;
 
-    void write(const QByteArray &bytes)
-    {
-        if (!bytes.isEmpty())
-            ::write(master, bytes.constData(), size_t(bytes.size()));
-    }
-
 private:
-    void readPending()
-    {
-        char chunk[4096];
-        ssize_t n;
-        while ((n = ::read(master, chunk, sizeof chunk)) > 0)
-            pending.append(chunk, int(n));
-        for (;;) {
-            while (pending.size() >= 2 && !pending.startsWith("\xAA\xAA") && !pending.startsWith("\xBB\xBB"))
-                pending.remove(0, 1);
-            if (pending.size() < 4)
-                return;
-            const int size = uchar(pending[0]) == 0xAA ? uchar(pending[2]) + 2 : word(pending, 2) + 2;
-            if (pending.size() < size)
-                return;
-            const QByteArray frame = pending.left(size);
-            pending.remove(0, size);
-            received << frame;
-            if (!silent)
-                answer(frame);
-        }
-    }
-
     void answer(const QByteArray &frame)
     {
         const QList<QByteArray> replies = device.handle(frame);
@@ -500,11 +463,6 @@ private:
             QTimer::singleShot(800, [this]() { write(device.announcement()); });
     }
 
-    SimBootLoader &device;
-    int master = -1;
-    int keeper = -1;
-    std::unique_ptr<QSocketNotifier> notifier;
-    QByteArray pending;
     QSet<QByteArray> answeredBefore;
 };
 
