@@ -3,7 +3,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "passwordprotection.h"
-#include "projectscenes.h"
+#include "projectids.h"
 #include "queryhelpers.h"
 #include "settings.h"
 #include "testenv.h"
