@@ -109,12 +109,8 @@ bool CSerialPort::gather(int limitMs, const Accept &accept, QByteArray *reply, c
         // The gathering buffer holds fewer than 6000 bytes; what would not fit is dropped.
         if (!arrived.isEmpty() && gathered.size() + arrived.size() < bufferSize)
             gathered += arrived;
-        realign(gathered);
-        if (gathered.size() >= 2
-            && accept(reinterpret_cast<const uchar *>(gathered.constData()), gathered.size())) {
-            *reply = gathered.left(frameSize(gathered));
+        if (takeReply(gathered, accept, reply))
             return true;
-        }
         if (clock.elapsed() > limitMs)
             return false;
         QMutexLocker locker(&lock);

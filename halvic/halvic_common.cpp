@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace halvic {
 
@@ -80,12 +82,22 @@ void Data::version(uint64_t offset, uint32_t *out) const
 bool readImageFile(const HalvicWindow *window, const char *path, uint8_t *buffer,
                    uint32_t bufferSize, uint32_t *fileSize, uint32_t *length)
 {
-    std::FILE *file = path ? std::fopen(path, "rb") : nullptr;
-    if (!file) {
+    // Only a regular file is opened: opening a named pipe or a device could
+    // wait for ever. The file is opened without waiting and checked again, in
+    // case the name was replaced in between.
+    struct stat info;
+    if (!path || stat(path, &info) != 0 || !S_ISREG(info.st_mode)) {
         post(window, "Failed To Open File");
         return false;
     }
-    struct stat info;
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    std::FILE *file = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+    if (!file) {
+        if (fd >= 0)
+            close(fd);
+        post(window, "Failed To Open File");
+        return false;
+    }
     if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
         std::fclose(file);
         post(window, "Failed To Open File");

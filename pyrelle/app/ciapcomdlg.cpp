@@ -55,11 +55,12 @@ bool CIAPComDlg::prepareDevice(const TransferSettings &settings)
         if (restore && settings.operationObject == TransferSettings::Firmware) {
             uchar noReply = 1;
             const bool matched = port.CheckDevice(runFlag(), &noReply);
-            if (!IapTransfer::deviceCheckPasses(matched, noReply, *this))
+            if (!IapTransfer::deviceCheckPasses(matched, noReply, runFlag(), *this))
                 return false;
         }
         if (!port.Send9600(runFlag())) {
-            appendLog(QStringLiteral("Initialization error,Send9600() failed!!!"));
+            IapTransfer::stepFailed(*this, runFlag(),
+                                    QStringLiteral("Initialization error,Send9600() failed!!!"));
             return false;
         }
         port.Close();
@@ -67,7 +68,8 @@ bool CIAPComDlg::prepareDevice(const TransferSettings &settings)
     if (!open(115200))
         return false;
     if (!restore && !port.WaitA157(runFlag())) {
-        appendLog(QStringLiteral("Initialization error,wait 0xA157 failed!!!"));
+        IapTransfer::stepFailed(*this, runFlag(),
+                                QStringLiteral("Initialization error,wait 0xA157 failed!!!"));
         return false;
     }
     return true;

@@ -50,24 +50,28 @@ bool CIAPIndirectDlg::prepareDevice(const TransferSettings &settings)
         if (restore && settings.operationObject == TransferSettings::Firmware) {
             uchar noReply = 1;
             const bool matched = link.CheckDeviceIndirect(runFlag(), &noReply);
-            if (!IapTransfer::deviceCheckPasses(matched, noReply, *this))
+            if (!IapTransfer::deviceCheckPasses(matched, noReply, runFlag(), *this))
                 return false;
         }
         if (!link.InitPort(9600, runFlag())) {
-            appendLog(QStringLiteral("Initialization error,InitPort(9600) failed!!!"));
+            IapTransfer::stepFailed(*this, runFlag(),
+                                    QStringLiteral("Initialization error,InitPort(9600) failed!!!"));
             return false;
         }
         if (!link.SendA154(runFlag())) {
-            appendLog(QStringLiteral("Initialization error,SendA154() failed!!!"));
+            IapTransfer::stepFailed(*this, runFlag(),
+                                    QStringLiteral("Initialization error,SendA154() failed!!!"));
             return false;
         }
     }
     if (!link.InitPort(115200, runFlag())) {
-        appendLog(QStringLiteral("Initialization error,InitPort(115200) failed!!!"));
+        IapTransfer::stepFailed(*this, runFlag(),
+                                QStringLiteral("Initialization error,InitPort(115200) failed!!!"));
         return false;
     }
     if (!link.WaitA157Indirect(runFlag())) {
-        appendLog(QStringLiteral("Initialization error,wait 0xA157 failed!!!"));
+        IapTransfer::stepFailed(*this, runFlag(),
+                                QStringLiteral("Initialization error,wait 0xA157 failed!!!"));
         return false;
     }
     return true;

@@ -36,7 +36,8 @@ void CIAPNetDlg::runTransfer(const TransferSettings &settings, std::shared_ptr<c
         appendLog(QStringLiteral("The path of recv file is invalid,please select file again!!!"));
     } else if (openLink()) {
         if (settings.transferMode == TransferSettings::Normal && !link.Send9600(runFlag()))
-            appendLog(QStringLiteral("Initialization error,Send9600() failed!!!"));
+            IapTransfer::stepFailed(*this, runFlag(),
+                                    QStringLiteral("Initialization error,Send9600() failed!!!"));
         else
             backupData(settings);
     }
@@ -50,11 +51,12 @@ bool CIAPNetDlg::sendFirmware(const TransferSettings &settings, const LoadedObje
         if (settings.operationObject == TransferSettings::Firmware) {
             uchar noReply = 1;
             const bool matched = link.CheckDevice(runFlag(), &noReply);
-            if (!IapTransfer::deviceCheckPasses(matched, noReply, *this))
+            if (!IapTransfer::deviceCheckPasses(matched, noReply, runFlag(), *this))
                 return false;
         }
         if (!link.Send9600(runFlag())) {
-            appendLog(QStringLiteral("Initialization error,Send9600() failed!!!"));
+            IapTransfer::stepFailed(*this, runFlag(),
+                                    QStringLiteral("Initialization error,Send9600() failed!!!"));
             return false;
         }
     }

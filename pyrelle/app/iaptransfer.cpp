@@ -133,7 +133,8 @@ std::shared_ptr<LoadedObject> loadSendFile(const QString &path, int object, ucha
                                            TransferReporter &reporter)
 {
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists()) {
+    // Only a regular file: opening a named pipe would wait for a writer.
+    if (path.isEmpty() || !info.exists() || !info.isFile()) {
         reporter.log(QStringLiteral("The path of send file is invalid,please select file again!!!"));
         return nullptr;
     }
@@ -232,14 +233,19 @@ std::shared_ptr<LoadedObject> loadSendFile(const QString &path, int object, ucha
     return loaded;
 }
 
-bool deviceCheckPasses(bool matched, uchar noReply, TransferReporter &reporter)
+bool stepFailed(TransferReporter &reporter, const RunFlag *run, const QString &line)
+{
+    if (isRunning(run))
+        reporter.log(line);
+    return false;
+}
+
+bool deviceCheckPasses(bool matched, uchar noReply, const RunFlag *run, TransferReporter &reporter)
 {
     if (matched)
         return true;
-    if (noReply) {
-        reporter.log(QStringLiteral("Initialization error,the device is offline!!!"));
-        return false;
-    }
+    if (noReply || !isRunning(run))
+        return stepFailed(reporter, run, QStringLiteral("Initialization error,the device is offline!!!"));
     reporter.log(QStringLiteral("Initialization error,verify device type failed!!!"));
     return !reporter.stopOnWrongDeviceType();
 }
@@ -296,11 +302,10 @@ bool restoreObject(TransferRoute &route, const LoadedObject &object, const Halvi
     for (int index = 1; index <= 3; ++index) {
         QByteArray stored;
         quint32 length = 0;
-        if (!route.readPackage(quint16(index), &stored, &length)) {
-            reporter.log(QStringLiteral("Initialization error,read the data of %1 failed!!!")
-                             .arg(letters[index - 1]));
-            return false;
-        }
+        if (!route.readPackage(quint16(index), &stored, &length))
+            return stepFailed(reporter, run,
+                              QStringLiteral("Initialization error,read the data of %1 failed!!!")
+                                  .arg(letters[index - 1]));
         stored.truncate(packageSlotSize);
         area.replace((index - 1) * packageSlotSize, stored.size(), stored);
         lengths[index - 1] = length;
@@ -321,11 +326,10 @@ bool restoreObject(TransferRoute &route, const LoadedObject &object, const Halvi
     for (int index = 1; index <= 3; ++index) {
         const quint32 length = qMin<quint32>(lengths[index - 1], packageSlotSize);
         const QByteArray package = area.mid((index - 1) * packageSlotSize, int(length));
-        if (!route.writePackage(quint16(index), package)) {
-            reporter.log(QStringLiteral("Initialization error,write the data of %1 failed!!!")
-                             .arg(letters[index - 1]));
-            return false;
-        }
+        if (!route.writePackage(quint16(index), package))
+            return stepFailed(reporter, run,
+                              QStringLiteral("Initialization error,write the data of %1 failed!!!")
+                                  .arg(letters[index - 1]));
     }
     return sendBlocks(route, image, object.blockBase, object.blockCount, run, reporter);
 }

@@ -144,8 +144,12 @@ std::shared_ptr<LoadedObject> loadSendFile(const QString &path, int object, ucha
                                            const std::function<QString(quint16)> &deviceTypeText,
                                            TransferReporter &reporter);
 
+// Logs the failure line of a step and returns false; a step that failed
+// because Stop was pressed reports nothing, as a Stop between blocks does.
+bool stepFailed(TransferReporter &reporter, const RunFlag *run, const QString &line);
+
 // The device-check step: true to go on with the next step.
-bool deviceCheckPasses(bool matched, uchar noReply, TransferReporter &reporter);
+bool deviceCheckPasses(bool matched, uchar noReply, const RunFlag *run, TransferReporter &reporter);
 
 // The restore after the device's preparation: packages (firmware only), then
 // the blocks.

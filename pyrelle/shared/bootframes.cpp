@@ -216,7 +216,50 @@ void realign(QByteArray &bytes)
 int frameSize(const QByteArray &bytes)
 {
     const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
+    if (bytes.size() < 3 || (p[0] == 0xBB && bytes.size() < 4))
+        return 0;
     return p[0] == 0xAA ? busLength(p) + 2 : longLength(p) + 2;
+}
+
+namespace {
+
+bool isFrameStart(const QByteArray &bytes, int at)
+{
+    const uchar a = uchar(bytes[at]);
+    return at + 1 < bytes.size() && (a == 0xAA || a == 0xBB) && uchar(bytes[at + 1]) == a;
+}
+
+} // namespace
+
+bool takeReply(QByteArray &gathered, const std::function<bool(const uchar *frame, int available)> &accept,
+               QByteArray *reply)
+{
+    realign(gathered);
+    const uchar *bytes = reinterpret_cast<const uchar *>(gathered.constData());
+    for (int at = 0; at + 1 < gathered.size(); ++at) {
+        if (!isFrameStart(gathered, at) || !accept(bytes + at, gathered.size() - at))
+            continue;
+        const QByteArray rest = gathered.mid(at);
+        const int size = frameSize(rest);
+        *reply = rest.left(size);
+        gathered = rest.mid(size);
+        return true;
+    }
+    // A whole frame at the head that nobody takes only blocks the ones behind it.
+    while (isFrameStart(gathered, 0)) {
+        const int size = frameSize(gathered);
+        if (size < 2 || size > gathered.size())
+            break;
+        gathered.remove(0, 2);
+        realign(gathered);
+        // Without a further frame start only a last byte that may begin one is kept.
+        if (!isFrameStart(gathered, 0)) {
+            const bool half = !gathered.isEmpty()
+                && (uchar(gathered.back()) == 0xAA || uchar(gathered.back()) == 0xBB);
+            gathered = half ? gathered.right(1) : QByteArray();
+        }
+    }
+    return false;
 }
 
 bool isPseudoTerminal(const QString &portName)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSerialPort>
 
+#include <functional>
 #include <memory>
 #include <QtGlobal>
 
@@ -93,8 +94,16 @@ bool innerFrame(const uchar *frame, uchar subnet, uchar device, int *offset, int
 // Serial input: drops every byte before the first 0xAA 0xAA or 0xBB 0xBB (a
 // buffer without either pair stays as it is).
 void realign(QByteArray &bytes);
-// The size of the frame at the start of bytes, from its length field.
+// The size of the frame at the start of bytes, from its length field; 0 while
+// the length field itself has not arrived.
 int frameSize(const QByteArray &bytes);
+// Serial input gathered so far: looks for a frame that accept takes at any
+// frame start, so other devices' frames ahead of the reply (whole or cut off)
+// never hide it. On success the reply is moved into *reply and the bytes up
+// to its end are dropped. Whole frames at the head that accept refuses are
+// dropped as well, so chatter never fills the buffer.
+bool takeReply(QByteArray &gathered, const std::function<bool(const uchar *frame, int available)> &accept,
+               QByteArray *reply);
 // A pseudo-terminal stands in for a serial port in tests; it refuses parity.
 bool isPseudoTerminal(const QString &portName);
 

@@ -114,12 +114,8 @@ bool CSerialPort::gather(int limitSeconds, const Accept &accept, QByteArray *rep
         // The gathering buffer holds fewer than 6000 bytes; what would not fit is dropped.
         if (!arrived.isEmpty() && gathered.size() + arrived.size() < bufferSize)
             gathered += arrived;
-        realign(gathered);
-        const uchar *bytes = reinterpret_cast<const uchar *>(gathered.constData());
-        if (gathered.size() >= 2 && accept(bytes, gathered.size())) {
-            *reply = gathered.left(frameSize(gathered));
+        if (takeReply(gathered, accept, reply))
             return true;
-        }
         if (secondsClock() - start > limitSeconds)
             return false;
         QThread::msleep(pollMs);

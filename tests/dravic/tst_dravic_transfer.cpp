@@ -209,6 +209,7 @@ private slots:
     void serialRestoreChecksTheImagesDevice();
     void serialOfflineDevice();
     void serialBackup();
+    void serialReplyAmongNoise_data();
     void serialReplyAmongNoise();
 
     void attemptsPerRoute_data();
@@ -486,12 +487,21 @@ void DravicTransferTest::serialBackup()
     QCOMPARE(loader.count(0xA156), 4);
 }
 
+void DravicTransferTest::serialReplyAmongNoise_data()
+{
+    QTest::addColumn<QByteArray>("noise");
+    QTest::newRow("stray bytes") << hex("01 02 03 AA 04");
+    // A whole bus packet from 9/9 (operation 0x0031 to 255/255).
+    QTest::newRow("another device's frame") << hex("AA AA 0E 09 09 43 21 00 31 FF FF 01 64 00 8A 87");
+}
+
 void DravicTransferTest::serialReplyAmongNoise()
 {
+    QFETCH(QByteArray, noise);
     BootLoader loader;
     SerialPeer peer(loader);
     // Another device's chatter before each reply, and replies split in two.
-    peer.noiseBefore = hex("01 02 03 AA 04");
+    peer.noiseBefore = noise;
     peer.splitAt = 9;
     CSerialPortDlg page;
     page.timings = fastTimings();

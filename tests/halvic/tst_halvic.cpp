@@ -2,6 +2,7 @@
 // device, package C display, SD and boot-loader check data, exported names.
 #include "halvic.h"
 #include "halvic_choices.h"
+#include "../support/namedpipe.h"
 
 #ifndef HALVIC_SANITIZED
 #include "crc16.h"
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -632,6 +634,7 @@ private slots:
         QTest::addColumn<uint>("fileSize");
         QTest::newRow("missing file") << "missing" << "Failed To Open File" << unset;
         QTest::newRow("folder") << "folder" << "Failed To Open File" << unset;
+        QTest::newRow("named pipe") << "pipe" << "Failed To Open File" << unset;
         QTest::newRow("one byte over the largest image") << "oversize" << "File Too Large"
                                                          << HALVIC_MAX_FILE_SIZE + 1;
         QTest::newRow("larger than the buffer") << "small buffer" << "Buffer Too Small" << 4096u;
@@ -646,8 +649,14 @@ private slots:
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("absent.bin"));
         int bufferSize = HALVIC_MAX_FILE_SIZE + 1;
+        std::unique_ptr<NamedPipe> pipe;
         if (kind == QLatin1String("folder"))
             path = dir.path();
+        else if (kind == QLatin1String("pipe")) {
+            path = dir.filePath(QStringLiteral("pipe.bin"));
+            pipe = std::make_unique<NamedPipe>(path);
+            QVERIFY(pipe->isMade());
+        }
         else if (kind == QLatin1String("oversize"))
             path = writeFile(dir, QStringLiteral("big.bin"), packedImage(HALVIC_MAX_FILE_SIZE + 1, 2, 2));
         else if (kind == QLatin1String("small buffer")) {
@@ -660,10 +669,17 @@ private slots:
         HeaderOut out;
         Recorder recorder;
         const QByteArray local = QFile::encodeName(path);
-        const bool ok = Decrypt_IAP_STM_Agent(&recorder.window, local.constData(), &out.imageStart, &out.appStart,
-                                              &out.fileSize, &out.areaKb, &out.mcuType, &out.mcuSize,
-                                              &out.deviceType, &out.encrypt, bytes(buffer),
-                                              uint32_t(buffer.size()), out.version);
+        bool ok = false;
+        const auto read = [&]() {
+            ok = Decrypt_IAP_STM_Agent(&recorder.window, local.constData(), &out.imageStart, &out.appStart,
+                                       &out.fileSize, &out.areaKb, &out.mcuType, &out.mcuSize, &out.deviceType,
+                                       &out.encrypt, bytes(buffer), uint32_t(buffer.size()), out.version);
+        };
+        // A pipe is refused without being opened (opening it waits for a writer).
+        if (pipe)
+            QVERIFY(pipe->returnsWithoutOpening(read));
+        else
+            read();
         QCOMPARE(ok, text.isEmpty());
         QCOMPARE(recorder.only(), text);
         QCOMPARE(out.fileSize, uint32_t(fileSize));
@@ -677,9 +693,17 @@ private slots:
         HeaderOut factory;
         Recorder second;
         if (kind != QLatin1String("largest")) {
-            QVERIFY(!Decrypt_IAP_STM8_Factroy(&second.window, local.constData(), nullptr, nullptr,
-                                              &factory.fileSize, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                              bytes(buffer), uint32_t(buffer.size()), nullptr, nullptr));
+            bool factoryOk = true;
+            const auto readFactory = [&]() {
+                factoryOk = Decrypt_IAP_STM8_Factroy(&second.window, local.constData(), nullptr, nullptr,
+                                                     &factory.fileSize, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                     bytes(buffer), uint32_t(buffer.size()), nullptr, nullptr);
+            };
+            if (pipe)
+                QVERIFY(pipe->returnsWithoutOpening(readFactory));
+            else
+                readFactory();
+            QVERIFY(!factoryOk);
             QCOMPARE(second.only(), text);
             QCOMPARE(factory.fileSize, uint32_t(fileSize));
         }

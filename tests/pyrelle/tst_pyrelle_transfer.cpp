@@ -2,6 +2,7 @@
 // over a pseudo terminal, over UDP and behind a simulated gateway, with the
 // firmware images read and packed by Halvic.
 #include "bootpeers.h"
+#include "namedpipe.h"
 #include "ciapcomdlg.h"
 #include "ciapindirectdlg.h"
 #include "ciapnetdlg.h"
@@ -196,6 +197,8 @@ private slots:
     void deviceOfAnotherType_data();
     void deviceOfAnotherType();
     void offlineDevice();
+    void stopBeforeTheBlocksReportsNothing_data();
+    void stopBeforeTheBlocksReportsNothing();
 
     void backupWritesThePeersBlocks_data();
     void backupWritesThePeersBlocks();
@@ -206,6 +209,8 @@ private slots:
     void firmwareFiles_data();
     void firmwareFiles();
     void emptyDataFileIsRefused();
+    void namedPipeIsRefused_data();
+    void namedPipeIsRefused();
     void progressText();
 
 private:
@@ -437,6 +442,53 @@ void PyrelleTransferTest::offlineDevice()
     QCOMPARE(bench.net->received.size(), 3);
 }
 
+// Stop while a step before the blocks waits for an answer that never comes:
+// the transfer ends without a failure line.
+void PyrelleTransferTest::stopBeforeTheBlocksReportsNothing_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<quint16>("unanswered");
+    QTest::addColumn<QStringList>("log");
+    const QStringList initializing{QStringLiteral("Initializing...")};
+    QTest::newRow("device check") << Route::Network << int(TransferSettings::Restore) << quint16(0x000E)
+                                  << initializing;
+    QTest::newRow("package read") << Route::Network << int(TransferSettings::Restore) << quint16(0xA156)
+                                  << initializing;
+    // The serial backup waits for the boot loader to announce itself.
+    QTest::newRow("boot-loader wait") << Route::Serial << int(TransferSettings::Backup) << quint16(0xA154)
+                                      << QStringList();
+}
+
+void PyrelleTransferTest::stopBeforeTheBlocksReportsNothing()
+{
+    QFETCH(Route, route);
+    QFETCH(int, type);
+    QFETCH(quint16, unanswered);
+    QFETCH(QStringList, log);
+    Bench bench(route);
+    // The boot-loader entry is answered, but no announcement follows it.
+    if (unanswered != 0xA154)
+        bench.device.silent << unanswered;
+    const bool restore = type == TransferSettings::Restore;
+    bench.prepare(TransferSettings::Normal, type, restore ? TransferSettings::Firmware : TransferSettings::CommandData,
+                  restore ? firmwareFile : QString(), restore ? QString() : path(QStringLiteral("stop.bin")));
+    bench.page->OnClear();
+    bench.page->OnSend();
+    QVERIFY(bench.page->isTransferActive());
+    QElapsedTimer clock;
+    clock.start();
+    while (!bench.device.operations.contains(unanswered) && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QVERIFY(bench.device.operations.contains(unanswered));
+    bench.page->OnStop();
+    while (bench.page->isTransferActive() && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QVERIFY(!bench.page->isTransferActive());
+    QCoreApplication::processEvents();
+    QCOMPARE(messages(*bench.page), log);
+}
+
 void PyrelleTransferTest::backupWritesThePeersBlocks_data()
 {
     QTest::addColumn<Route>("route");
@@ -575,6 +627,29 @@ void PyrelleTransferTest::emptyDataFileIsRefused()
     page.dropPaths({writeFile(path(QStringLiteral("empty.bin")), QByteArray())});
     QVERIFY(!page.isLoaded());
     QCOMPARE(messages(page).constLast(), QStringLiteral("The send file is empty!!!"));
+}
+
+// A named pipe is refused before it is opened: opening one waits for a
+// writer and would hang the window.
+void PyrelleTransferTest::namedPipeIsRefused_data()
+{
+    QTest::addColumn<int>("object");
+    QTest::newRow("firmware") << int(TransferSettings::Firmware);
+    QTest::newRow("data") << int(TransferSettings::PictureData);
+}
+
+void PyrelleTransferTest::namedPipeIsRefused()
+{
+    QFETCH(int, object);
+    const QString location = path(QStringLiteral("pipe.bin"));
+    NamedPipe pipe(location);
+    QVERIFY(pipe.isMade());
+    CIAPNetDlg page;
+    choose(page, 1035, object);
+    QVERIFY(pipe.returnsWithoutOpening([&]() { page.dropPaths({location}); }));
+    QVERIFY(!page.isLoaded());
+    QCOMPARE(messages(page).constLast(),
+             QStringLiteral("The path of send file is invalid,please select file again!!!"));
 }
 
 void PyrelleTransferTest::progressText()

@@ -398,6 +398,9 @@ void PyrelleTransportTest::serialReplies_data()
     QTest::newRow("split in the data") << 300 << QByteArray();
     QTest::newRow("split before the crc") << 549 << QByteArray();
     QTest::newRow("another device's bytes before it") << -1 << fromHex("0102AA03BB0405");
+    // A whole bus packet from 9/9 (operation 0x0031 to 255/255) ahead of the reply.
+    QTest::newRow("another device's frame before it") << -1 << fromHex("AAAA0E0909432100 31FFFF0164008A87");
+    QTest::newRow("another device's frame, reply split") << 3 << fromHex("AAAA0E0909432100 31FFFF0164008A87");
 }
 
 void PyrelleTransportTest::serialReplies()
