@@ -15,21 +15,22 @@ QByteArray errorAnswer(const QByteArray &status)
     return "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n";
 }
 
-// The decimal value of the first "Content-Length:" line; 0 when there is none
-// or it is no number.
+// The decimal value of the first header line named Content-Length (the name
+// at the start of the line, in any letter case); 0 when there is none or it
+// is no number. The same words inside another header's value mean nothing.
 quint64 declaredLength(const QByteArray &header)
 {
-    static const QByteArray name = QByteArrayLiteral("Content-Length:");
-    const int at = header.indexOf(name);
-    if (at < 0)
-        return 0;
-    const int valueStart = at + name.size();
-    const int lineEnd = header.indexOf("\r\n", valueStart);
-    if (lineEnd < 0)
-        return 0;
-    bool ok = false;
-    const quint64 value = header.mid(valueStart, lineEnd - valueStart).trimmed().toULongLong(&ok);
-    return ok ? value : 0;
+    const QList<QByteArray> lines = header.split('\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).endsWith('\r') ? lines.at(i).chopped(1) : lines.at(i);
+        const int colon = line.indexOf(':');
+        if (colon < 0 || qstricmp(line.left(colon).constData(), "Content-Length") != 0)
+            continue;
+        bool ok = false;
+        const quint64 value = line.mid(colon + 1).trimmed().toULongLong(&ok);
+        return ok ? value : 0;
+    }
+    return 0;
 }
 
 QByteArray requestTarget(const QByteArray &header)

@@ -2,13 +2,13 @@
 
 #include "cppsqlite3db.h"
 #include "projectclearing.h"
+#include "projectfolders.h"
 #include "queryhelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QTemporaryFile>
 #include <QtDebug>
 
 #include <cstdio>
@@ -312,25 +312,24 @@ void createAppDatabase(const QString &path)
     }
 
     // A new file is built beside its place and renamed in only when complete.
-    const QFileInfo target(path);
-    QTemporaryFile staging(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                           + QStringLiteral(".XXXXXX"));
-    if (!staging.open()) {
+    const QString staging = createFileBeside(path);
+    if (staging.isEmpty()) {
         qDebug() << "database open error.";
         return;
     }
-    staging.close();
     {
         CppSQLite3DB database;
-        database.setDatabaseName(staging.fileName());
+        database.setDatabaseName(staging);
         database.transaction([&database]() {
             createMissingTables(database);
             return true;
         });
         database.close();
     }
-    if (std::rename(QFile::encodeName(staging.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+    if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(path).constData()) != 0) {
         qDebug() << "database open error.";
+        QFile::remove(staging);
+    }
 }
 
 void pruneAppDatabase(const QString &path)

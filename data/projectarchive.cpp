@@ -14,7 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 #include <QTime>
 #include <QtDebug>
 
@@ -53,58 +53,86 @@ bool passesNoLink(const QString &root, const QString &path)
     return true;
 }
 
-bool extractEntry(QuaZip &zip, const QString &target)
+enum class EntryResult { Extracted, Failed, TooLarge };
+
+// Writes the current entry to target, at most room bytes of it.
+EntryResult extractEntry(QuaZip &zip, const QString &target, qint64 room, qint64 &written)
 {
+    written = 0;
     QuaZipFile in(&zip);
     if (!in.open(QIODevice::ReadOnly))
-        return false;
+        return EntryResult::Failed;
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return EntryResult::Failed;
+    const auto abandon = [&out](EntryResult result) {
+        out.cancelWriting();
+        out.commit();
+        return result;
+    };
     char buffer[64 * 1024];
     for (;;) {
         const qint64 got = in.read(buffer, sizeof buffer);
-        if (got < 0 || (got > 0 && out.write(buffer, got) != got)) {
-            out.cancelWriting();
-            out.commit();
-            return false;
-        }
+        if (got > room - written)
+            return abandon(EntryResult::TooLarge);
+        if (got < 0 || (got > 0 && out.write(buffer, got) != got))
+            return abandon(EntryResult::Failed);
         if (got == 0)
             break;
+        written += got;
     }
     in.close();
     // A damaged entry fails its CRC only at the end.
-    if (in.getZipError() != UNZ_OK) {
-        out.cancelWriting();
-        out.commit();
-        return false;
-    }
-    return out.commit();
+    if (in.getZipError() != UNZ_OK)
+        return abandon(EntryResult::Failed);
+    return out.commit() ? EntryResult::Extracted : EntryResult::Failed;
 }
+
+// Makes folder and the folders above it up to root, appending the ones that
+// did not exist to made.
+bool makeFolders(const QString &root, const QString &folder, QStringList &made)
+{
+    QString walked = root;
+    const QStringList parts = folder.mid(root.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        walked += QLatin1Char('/') + part;
+        if (QFileInfo(walked).isDir())
+            continue;
+        if (!QDir().mkdir(walked))
+            return false;
+        made << walked;
+    }
+    return true;
+}
+
+const QString stagingPrefix = QStringLiteral(".staging-");
 
 } // namespace
 
 bool compressFolder(const QString &folder, const QString &archivePath)
 {
-    const QFileInfo target(archivePath);
-    QTemporaryFile staging(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                           + QStringLiteral(".XXXXXX"));
-    if (!staging.open())
+    const QString staging = createFileBeside(archivePath);
+    if (staging.isEmpty())
         return false;
-    staging.close();
-    if (!JlCompress::compressDir(staging.fileName(), folder, true))
-        return false;
-    return std::rename(QFile::encodeName(staging.fileName()).constData(),
-                       QFile::encodeName(target.absoluteFilePath()).constData())
-           == 0;
+    if (JlCompress::compressDir(staging, folder, true)
+        && std::rename(QFile::encodeName(staging).constData(),
+                       QFile::encodeName(QFileInfo(archivePath).absoluteFilePath()).constData())
+               == 0)
+        return true;
+    QFile::remove(staging);
+    return false;
 }
 
 bool zipProjects(const QStringList &appProjects, const QString &archivePath)
 {
     if (currentProjectPath.isEmpty())
         return false;
-    const QString staging = currentProjectPath + QTime::currentTime().toString(QStringLiteral("hhmmss"));
-    removeFolder(staging);
+    // A folder of its own, made for this export only: a fixed or clock-made
+    // name could be an app project's, which the clean-up would delete.
+    QTemporaryDir stagingRoot(projectStorageFolder() + QLatin1Char('/') + stagingPrefix + QStringLiteral("XXXXXX"));
+    if (!stagingRoot.isValid())
+        return false;
+    const QString staging = stagingRoot.filePath(QStringLiteral("content"));
     if (!QDir().mkdir(staging))
         return false;
 
@@ -120,19 +148,42 @@ bool zipProjects(const QStringList &appProjects, const QString &archivePath)
         if (QFileInfo(folder).isDir())
             staged = copyFolder(folder, staging + QLatin1Char('/') + name, true) && staged;
     }
-    const bool written = staged && compressFolder(staging, archivePath);
-    removeFolder(staging);
-    return written;
+    if (!staged)
+        return false;
+    // The archive is built inside the staging folder, where the next start
+    // finds it if the export is cut short, and only then moved to its place.
+    const QString built = stagingRoot.filePath(QStringLiteral("archive.zip"));
+    if (!compressFolder(staging, built))
+        return false;
+    if (std::rename(QFile::encodeName(built).constData(),
+                    QFile::encodeName(QFileInfo(archivePath).absoluteFilePath()).constData())
+        == 0)
+        return true;
+    // Another file system: copied through a file beside the target.
+    return copyFileReplacing(built, archivePath);
 }
 
-bool extractArchive(const QString &archivePath, const QString &folder)
+void removeStaleStaging()
+{
+    const QFileInfoList entries = QDir(projectStorageFolder())
+                                      .entryInfoList({stagingPrefix + QLatin1Char('*')},
+                                                     QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries)
+        removeFolder(entry.filePath());
+}
+
+bool extractArchive(const QString &archivePath, const QString &folder, qint64 sizeLimit)
 {
     QuaZip zip(archivePath);
     if (!zip.open(QuaZip::mdUnzip))
         return false;
     const QString root = QDir::cleanPath(QDir(folder).absolutePath());
     bool complete = true;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+    bool tooLarge = false;
+    qint64 total = 0;
+    QStringList madeFiles;
+    QStringList madeFolders;
+    for (bool more = zip.goToFirstFile(); more && !tooLarge; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info)) {
             complete = false;
@@ -151,17 +202,42 @@ bool extractArchive(const QString &archivePath, const QString &folder)
             continue;
         }
         if (info.name.endsWith(QLatin1Char('/'))) {
-            complete = QDir().mkpath(path) && complete;
+            complete = makeFolders(root, path, madeFolders) && complete;
             continue;
         }
-        const QString parent = QFileInfo(path).path();
-        if (!QDir().mkpath(parent) || !extractEntry(zip, path))
+        // What the entry says it holds is checked before anything is
+        // written, what it really holds while it is written.
+        if (info.uncompressedSize > quint64(sizeLimit - total)) {
+            tooLarge = true;
+            break;
+        }
+        if (!makeFolders(root, QFileInfo(path).path(), madeFolders)) {
             complete = false;
+            continue;
+        }
+        const bool existed = QFileInfo::exists(path);
+        qint64 written = 0;
+        const EntryResult result = extractEntry(zip, path, sizeLimit - total, written);
+        total += written;
+        if (result == EntryResult::TooLarge)
+            tooLarge = true;
+        else if (result == EntryResult::Failed)
+            complete = false;
+        else if (!existed)
+            madeFiles << path;
     }
-    if (zip.getZipError() != UNZ_OK && zip.getZipError() != UNZ_END_OF_LIST_OF_FILE)
+    if (!tooLarge && zip.getZipError() != UNZ_OK && zip.getZipError() != UNZ_END_OF_LIST_OF_FILE)
         complete = false;
     zip.close();
-    return complete;
+    if (!tooLarge)
+        return complete;
+
+    qWarning().noquote() << "Refused archive:" << archivePath << "expands to more than" << sizeLimit << "bytes.";
+    for (const QString &path : madeFiles)
+        QFile::remove(path);
+    for (auto it = madeFolders.crbegin(); it != madeFolders.crend(); ++it)
+        QDir().rmdir(*it);
+    return false;
 }
 
 bool unzipToFolder(const QString &archivePath, const QString &folder)

@@ -3,14 +3,18 @@
 #include <QString>
 #include <QStringList>
 
+// What one archive may expand to, in bytes: far above any app project, far
+// below what a crafted archive could fill a disk with.
+inline constexpr qint64 maxExtractedArchiveSize = 512ll * 1024 * 1024;
+
 // Project archives: zip files whose root holds version.xml and one folder per
 // app project.
 
 // Stages version.xml and the named app-project folders of the current project
-// folder in a folder named after the time of day ("hhmmss"), compresses it
-// into the archive and removes the staging folder again. A name without a
-// folder is skipped; a name that is no plain folder name is refused. The
-// archive is written beside its place and renamed in when complete; true then.
+// folder in a fresh, hidden staging folder of the project storage, builds the
+// archive there and moves it to its place; the staging folder goes again
+// either way. A name without a folder is skipped; a name that is no plain
+// folder name is refused. True when the archive is in place.
 bool zipProjects(const QStringList &appProjects, const QString &archivePath);
 
 // Compresses the content of folder (not hidden, recursively) into the archive,
@@ -25,4 +29,12 @@ bool unzipToFolder(const QString &archivePath, const QString &folder);
 // Extracts every entry of the archive below folder. Entries that would land
 // outside it (absolute names, "..", backslashes) and symbolic links are not
 // extracted; the result is then false, as it is for a damaged archive.
-bool extractArchive(const QString &archivePath, const QString &folder);
+// Entries are extracted only while the bytes written stay within sizeLimit;
+// an archive that would expand past it (by what its entries say or by what
+// they hold) is refused and the files and folders it made are removed again.
+bool extractArchive(const QString &archivePath, const QString &folder,
+                    qint64 sizeLimit = maxExtractedArchiveSize);
+
+// Removes the staging folders that exports cut short left in the project
+// storage (called at start, before any export can run).
+void removeStaleStaging();

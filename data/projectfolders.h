@@ -20,6 +20,13 @@ void removeFolder(const QString &folder);
 // so a failure never leaves a truncated file behind. True when path holds it.
 bool writeFileReplacing(const QString &path, const QByteArray &content);
 
+// Makes a new, empty file beside target under a unique hidden name and
+// returns its path (empty when none could be made). Unlike QTemporaryFile's
+// private 0600, it gets the mode every new file of the user gets, so the file
+// renamed into place later reads like any other. The caller removes it when
+// it is not renamed in.
+QString createFileBeside(const QString &target);
+
 // Copies one file through a temporary file beside target, replacing what
 // target held only once the copy is complete. True when target holds it.
 bool copyFileReplacing(const QString &source, const QString &target);

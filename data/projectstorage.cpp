@@ -1,6 +1,7 @@
 #include "projectstorage.h"
 
 #include "appdatabase.h"
+#include "projectarchive.h"
 #include "globals.h"
 #include "projectclearing.h"
 #include "projectfolders.h"
@@ -74,6 +75,16 @@ QString projectVersionFilePath()
     return projectStorageFolder() + QStringLiteral("/version.xml");
 }
 
+QString projectFolderNameOfFile(const QString &path)
+{
+    const QString name = projectNameOfFile(path);
+    // The scratch folder is emptied by New, Close and every start without a
+    // project: a saved project of that name must never live in it.
+    if (name.compare(newProjectName, Qt::CaseInsensitive) == 0)
+        return name + QStringLiteral(" (saved)");
+    return name;
+}
+
 QString projectNameOfFile(const QString &path)
 {
     const int separator = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
@@ -93,19 +104,16 @@ void selectStartupProjectFolder()
 
     bool chosen = false;
     if (!projectFile.isEmpty()) {
-        const QString name = projectNameOfFile(projectFile);
-        const bool plainName = isPlainFolderName(name);
+        const QString name = projectFolderNameOfFile(projectFile);
         if (QFileInfo::exists(projectFile)) {
-            chosen = plainName && setCurrentProjectFolder(name, false);
+            chosen = isPlainFolderName(name) && setCurrentProjectFolder(name, false);
             // A project file whose name makes no folder keeps its setting;
             // it simply shares the unsaved folder, which is left as it is.
             if (!chosen)
                 chosen = setCurrentProjectFolder(newProjectName, false);
         } else {
-            // The file is gone: so is its folder. A name that would reach
-            // outside the storage never gets as far as a delete.
-            if (plainName)
-                removeFolder(projectStorageFolder() + QLatin1Char('/') + name);
+            // The file may only be out of reach (a drive not mounted): its
+            // folder stays for the day it is opened again.
             writeIniSetting(group, key, QString());
         }
     }
@@ -119,6 +127,8 @@ void initProjectStorage()
 {
     if (!QFileInfo(projectStorageFolder()).isDir())
         QDir().mkpath(projectStorageFolder());
+    // Exports cut short (a crash, a kill) leave their staging behind.
+    removeStaleStaging();
 
     selectStartupProjectFolder();
 

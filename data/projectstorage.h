@@ -14,6 +14,12 @@ QString projectVersionFilePath(); // appDirPath + "/project/version.xml"
 // the last ".db3" on cut off (case-sensitive); a name without it is used whole.
 QString projectNameOfFile(const QString &path);
 
+// The name of the project folder of a project file: its project name, except
+// that a project named like the scratch folder "New Project" (in any letter
+// case) gets "New Project (saved)", since the scratch folder is emptied by New,
+// Close and a start without a project.
+QString projectFolderNameOfFile(const QString &path);
+
 // The start-up check: makes the storage folder, chooses the current project
 // folder, completes its project.xml and rebuilds the current app project's
 // database when it is missing or the version file says it is outdated.

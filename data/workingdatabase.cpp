@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDir>
 #include <QVariantList>
+#include <QtDebug>
 
 #include <cmath>
 
@@ -64,13 +65,18 @@ void inTransaction(Fn fn)
         workDatabase.connection().rollback();
 }
 
-// Runs the table's create statement when the table is missing; true when it did.
+// Runs the table's create statement when the table is missing; true only when
+// the table was made. A create that fails (the name taken by a table in
+// another letter case, which SQLite counts as the same) made nothing, so it
+// must not be followed by default rows.
 bool createMissingTable(const QString &table)
 {
     if (workDatabase.tableExists(table))
         return false;
-    workDatabase.execDML(createTableStatement(table));
-    return true;
+    if (workDatabase.execDML(createTableStatement(table)))
+        return true;
+    qWarning().noquote() << "The table" << table << "could not be created.";
+    return false;
 }
 
 void dropAndCreate(const QString &table)

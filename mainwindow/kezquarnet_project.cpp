@@ -43,7 +43,7 @@ QString currentProjectFile()
 
 QString projectNameOf(const QString &path)
 {
-    return path.isEmpty() ? newProjectName : projectNameOfFile(path);
+    return path.isEmpty() ? newProjectName : projectFolderNameOfFile(path);
 }
 
 QString projectFolderOf(const QString &name)
@@ -208,7 +208,7 @@ void KezQuarnet::onKezQuarnetProjectOpen()
     const QString chosen = UserPrompt::openFileName(this, tr("Open"), folder, tr("DB3(*.db3)"));
     if (chosen.isEmpty())
         return;
-    const QString name = projectNameOfFile(chosen);
+    const QString name = projectFolderNameOfFile(chosen);
     if (!isPlainFolderName(name) || isWorkingDatabase(chosen)) {
         emit signalsMessage(tr("The project file is invalid!"), InfoFailure);
         return;
@@ -248,7 +248,7 @@ bool KezQuarnet::saveProjectAs()
     if (chosen.isEmpty())
         return false;
 
-    const QString newName = projectNameOfFile(chosen);
+    const QString newName = projectFolderNameOfFile(chosen);
     // The name becomes a folder under the project storage: ".", ".." or a
     // separator would point the folder moves below at something else.
     if (!isPlainFolderName(newName) || isWorkingDatabase(chosen)) {

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QHostAddress receiverAddress(QStringLiteral("127.0.0.42"));
@@ -144,6 +146,7 @@ private slots:
     {
         TestEnv::isolate();
         QVERIFY(folder.isValid());
+        ::umask(022);
         qunsetenv("http_proxy");
         qunsetenv("HTTP_PROXY");
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
@@ -189,7 +192,16 @@ private slots:
             << QByteArray("POST / HTTP/1.1\r\nHost: x\r\n\r\nhello") << QByteArray("HTTP/1.1 411 ")
             << QStringLiteral("Invalid data.") << QByteArray();
         QTest::newRow("header name in lower case")
-            << QByteArray("POST / HTTP/1.1\r\ncontent-length: 5\r\n\r\nhello") << QByteArray("HTTP/1.1 411 ")
+            << QByteArray("POST / HTTP/1.1\r\ncontent-length: 5\r\n\r\nhello") << receivedAnswer << QString()
+            << QByteArray("hello");
+        QTest::newRow("header name inside another header's value")
+            << QByteArray("POST / HTTP/1.1\r\nX-Note: Content-Length: 2\r\nContent-Length: 5\r\n\r\nhello")
+            << receivedAnswer << QString() << QByteArray("hello");
+        QTest::newRow("header name ending another header's name")
+            << QByteArray("POST / HTTP/1.1\r\nX-Content-Length: 2\r\nCONTENT-LENGTH:5\r\n\r\nhello")
+            << receivedAnswer << QString() << QByteArray("hello");
+        QTest::newRow("header name only inside a value")
+            << QByteArray("POST / HTTP/1.1\r\nX-Note: Content-Length: 2\r\n\r\nhello") << QByteArray("HTTP/1.1 411 ")
             << QStringLiteral("Invalid data.") << QByteArray();
         QTest::newRow("length is no number")
             << QByteArray("POST / HTTP/1.1\r\nContent-Length: five\r\n\r\nhello") << QByteArray("HTTP/1.1 411 ")
@@ -231,6 +243,8 @@ private slots:
             QCOMPARE(joined(*pieces), saved);
             QCOMPARE(percents->last().at(0).toInt(), 100);
             QCOMPARE(targetContents(), saved);
+            // The user's normal mode under the umask set above, not a private temporary file's.
+            QCOMPARE(TestEnv::fileMode(targetPath), 0644);
         } else {
             QCOMPARE(errors->count(), 1);
             QCOMPARE(errors->at(0).at(0).toString(), error);

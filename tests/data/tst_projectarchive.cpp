@@ -18,7 +18,35 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
+
+// An archive of about 1 MB whose one big entry says it expands to 1 GiB: the
+// deflated bytes are written as they are, with the size they claim.
+void craftExpandingArchive(const QString &path)
+{
+    QuaZip zip(path);
+    QVERIFY(zip.open(QuaZip::mdCreate));
+    {
+        QuaZipFile file(&zip);
+        QVERIFY(file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("version.xml"))));
+        file.write("<general/>");
+        file.close();
+    }
+    QuaZipNewInfo info(QStringLiteral("Home/Home.db3"));
+    info.uncompressedSize = 1024ul * 1024 * 1024;
+    // qCompress: 4 length bytes and a 2-byte zlib head before the deflate
+    // stream, 4 check bytes after it.
+    const QByteArray deflated = qCompress(QByteArray(1024 * 1024, '\0'), 9).mid(6).chopped(4);
+    QuaZipFile file(&zip);
+    QVERIFY(file.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, 9, true));
+    for (int i = 0; i < 1000; ++i)
+        file.write(deflated.left(deflated.size() / 1000 + 1));
+    file.close();
+    zip.close();
+    QCOMPARE(zip.getZipError(), 0);
+}
 
 void writeFile(const QString &path, const QByteArray &content)
 {
@@ -100,6 +128,7 @@ private slots:
     void initTestCase()
     {
         home = TestEnv::isolate();
+        ::umask(022);
     }
 
     void init()
@@ -142,6 +171,76 @@ private slots:
                  (QStringList{"Home", "Office"}));
         QCOMPARE(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"export.zip"});
+    }
+
+    // The archive gets the mode any new file of the user gets (umask 022).
+    void archiveHasTheUsersNormalMode()
+    {
+        const QString archive = work + QStringLiteral("/export.zip");
+        QVERIFY(zipProjects({"Home"}, archive));
+        QCOMPARE(TestEnv::fileMode(archive), 0644);
+    }
+
+    // Staging never shares a name with an app project: folders named like
+    // the time of day, as staging folders once were, keep their content.
+    void stagingLeavesAppProjectsOfAnyNameAlone()
+    {
+        const QTime now = QTime::currentTime();
+        QStringList clocks;
+        for (int second = -1; second <= 3; ++second) {
+            const QString name = now.addSecs(second).toString(QStringLiteral("hhmmss"));
+            clocks << name;
+            writeFile(currentProjectPath + name + QLatin1Char('/') + name + QStringLiteral(".db3"), "app project");
+        }
+        const QString archive = work + QStringLiteral("/export.zip");
+        QVERIFY(zipProjects(clocks, archive));
+        QStringList expected{"version.xml"};
+        for (const QString &name : clocks) {
+            expected << name + QLatin1Char('/') + name + QStringLiteral(".db3");
+            QCOMPARE(tree(currentProjectPath + name).value(name + QStringLiteral(".db3")), QByteArray("app project"));
+        }
+        expected.sort();
+        QCOMPARE(archivedFiles(archive), expected);
+    }
+
+    // What an interrupted export leaves in the storage goes at the next
+    // start; app projects and other files stay.
+    void staleStagingIsRemovedAtStart()
+    {
+        QVERIFY(zipProjects({"Home"}, work + QStringLiteral("/export.zip")));
+        const QString storage = appDirPath + QStringLiteral("/project");
+        QCOMPARE(QDir(storage).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{"version.xml", "Villa"}));
+        writeFile(storage + QStringLiteral("/.staging-Ab12Cd/Home/Home.db3"), QByteArray(1000, 's'));
+        writeFile(storage + QStringLiteral("/.staging-Ab12Cd/archive.zip"), "partial");
+        removeStaleStaging();
+        QCOMPARE(QDir(storage).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{"version.xml", "Villa"}));
+        QCOMPARE(tree(currentProjectPath).value(QStringLiteral("Office/Office.db3")), QByteArray("office"));
+    }
+
+    // An archive that expands past the limit is refused, and what it wrote
+    // before that is removed again; what the folder held before stays.
+    void archiveExpandingPastTheLimitIsRefused()
+    {
+        const QString archive = work + QStringLiteral("/expanding.zip");
+        craftExpandingArchive(archive);
+        QVERIFY(QFileInfo(archive).size() < 2 * 1024 * 1024);
+        const QString target = work + QStringLiteral("/staging");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refused archive:")));
+        QVERIFY(!unzipToFolder(archive, target));
+        QVERIFY(tree(target).isEmpty());
+
+        // Counted on the bytes written too, against a limit given by the caller.
+        const QString honest = work + QStringLiteral("/honest.zip");
+        craftArchive(honest, {{QStringLiteral("version.xml"), "v", false},
+                              {QStringLiteral("Home/Home.db3"), QByteArray(3 * 1024 * 1024, 'x'), false}});
+        writeFile(target + QStringLiteral("/kept.txt"), "kept");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refused archive:")));
+        QVERIFY(!extractArchive(honest, target, 2 * 1024 * 1024));
+        QCOMPARE(tree(target), (QMap<QString, QByteArray>{{"kept.txt", "kept"}}));
+        QVERIFY(extractArchive(honest, target, 4 * 1024 * 1024));
+        QCOMPARE(tree(target).value(QStringLiteral("Home/Home.db3")).size(), 3 * 1024 * 1024);
     }
 
     void archiveIsReadByOtherToolsAndExtractsBackUnchanged()

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QByteArray defaultProjectXml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -129,6 +131,7 @@ private slots:
     void initTestCase()
     {
         home = TestEnv::isolate();
+        ::umask(022);
     }
 
     void init()
@@ -273,24 +276,47 @@ private slots:
         QCOMPARE(recordedProjectFile(), home + QStringLiteral("/Villa.db3"));
     }
 
+    // A project file that is missing (a drive not mounted) never costs the
+    // project its folder.
     void missingProjectFileFallsBackToNewProject()
     {
         recordProjectFile(home + QStringLiteral("/gone/Villa.db3"));
-        QVERIFY(QDir().mkpath(storage + QStringLiteral("/Villa")));
+        QVERIFY(QDir().mkpath(storage + QStringLiteral("/Villa/Home")));
+        writeFile(storage + QStringLiteral("/Villa/Home/Home.db3"), "the app project");
         QVERIFY(QDir().mkpath(storage + QStringLiteral("/New Project/old")));
         initProjectStorage();
-        QVERIFY(!QFileInfo::exists(storage + QStringLiteral("/Villa")));
+        QCOMPARE(readAll(storage + QStringLiteral("/Villa/Home/Home.db3")), QByteArray("the app project"));
         QVERIFY(recordedProjectFile().isEmpty());
         const QString fresh = storage + QStringLiteral("/New Project/");
         QCOMPARE(currentProjectPath, fresh);
         QCOMPARE(entries(fresh), (QStringList{"Home", "project.xml"}));
         QCOMPARE(readAll(fresh + QStringLiteral("project.xml")), defaultProjectXml);
         QCOMPARE(entries(fresh + QStringLiteral("Home")), QStringList{"Home.db3"});
+        // The mode of any new file of the user under umask 022.
+        QCOMPARE(TestEnv::fileMode(fresh + QStringLiteral("Home/Home.db3")), 0644);
         CppSQLite3DB database;
         database.setDatabaseName(fresh + QStringLiteral("Home/Home.db3"));
         QCOMPARE(database.tables().size(), 46);
         database.close();
         QCOMPARE(readAll(storage + QStringLiteral("/version.xml")), currentVersionXml);
+    }
+
+    // A saved project named like the scratch folder gets a folder of its
+    // own: New and the next start empty the scratch folder, not the project.
+    void projectNamedNewProjectKeepsItsFolder()
+    {
+        const QString file = home + QStringLiteral("/New Project.db3");
+        writeFile(file, "");
+        recordProjectFile(file);
+        initProjectStorage();
+        const QString folder = currentProjectPath;
+        QVERIFY(folder != storage + QStringLiteral("/New Project/"));
+        writeFile(folder + QStringLiteral("keep.txt"), "kept");
+        QVERIFY(openProjectFolder(QStringLiteral("New Project"), true));
+        QCOMPARE(readAll(folder + QStringLiteral("keep.txt")), QByteArray("kept"));
+        initProjectStorage();
+        QCOMPARE(currentProjectPath, folder);
+        QCOMPARE(readAll(folder + QStringLiteral("keep.txt")), QByteArray("kept"));
     }
 
     // A recorded name that would reach outside the storage deletes nothing.

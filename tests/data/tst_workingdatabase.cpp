@@ -476,6 +476,27 @@ private slots:
         QCOMPARE(nextFreeSceneId(), 1);
     }
 
+
+    // SQLite's table names ignore letter case, the existence test does not:
+    // the create then fails, and a failed create gets no default rows.
+    void tableInAnotherLetterCaseGetsNoDefaultsAgain()
+    {
+        const QString path = useFreshFolder();
+        prepareFile(path, {QStringLiteral("create table TBL_PROJECT_ROOM(id integer primary key,room_id integer,"
+                                          "display_type integer,icon_name nvarchar,room_name nvarchar)"),
+                           QStringLiteral("insert into TBL_PROJECT_ROOM(room_id,room_name) values(3,'Office')"),
+                           QStringLiteral("create table Tbl_Language(id integer primary key,iso_name nvarchar,"
+                                          "iso_639_1_name nvarchar)"),
+                           QStringLiteral("insert into Tbl_Language(iso_name,iso_639_1_name) values('Own','ow')")});
+        for (int start = 0; start < 3; ++start) {
+            openWorkingDatabase();
+            QCOMPARE(rowCount(QStringLiteral("tbl_project_room")), 1);
+            QCOMPARE(rowCount(QStringLiteral("tbl_language")), 1);
+        }
+        QCOMPARE(text(QStringLiteral("select room_name from tbl_project_room"), QStringLiteral("room_name")),
+                 QStringLiteral("Office"));
+        QCOMPARE(rowCount(QStringLiteral("tbl_project_scene")), 24);
+    }
     void nextFreeSceneIdFillsTheFirstGap()
     {
         useFreshFolder();

@@ -11,6 +11,8 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+
 namespace TestEnv {
 
 QString isolate()
@@ -98,6 +100,14 @@ bool runJob(const std::function<bool()> &job, int limitMs)
     // Let the queued signals of the job reach their receivers.
     QCoreApplication::processEvents();
     return background.result();
+}
+
+int fileMode(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 0777);
 }
 
 QString binaryDir()

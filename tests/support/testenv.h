@@ -42,6 +42,9 @@ private:
     std::unique_ptr<State> state;
 };
 
+// The permission bits of a file (0644 and the like), -1 when it is missing.
+int fileMode(const QString &path);
+
 // The folder of the built programs (for start-up tests).
 QString binaryDir();
 
