@@ -89,22 +89,28 @@ void assign(QString *out, const QString &text)
 
 } // namespace
 
+int exchangeStoredSceneType(int policy, int deviceType, int type)
+{
+    if (policy != 2)
+        return type;
+    switch (deviceType) {
+    case 118: case 133: case 1108: case 3049:
+        if (type == 0)
+            return 3;
+        if (type == 3)
+            return 0;
+        return type;
+    default:
+        return type;
+    }
+}
+
 quint8 policy2DisplayType(int deviceType, quint8 type, quint8 p1)
 {
     const bool toAll = p1 == 0xFF;
-    switch (deviceType) {
-    case 118: case 133: case 1108: case 3049:
-        // These devices keep the scene command under type 0.
-        if (type == 0)
-            return toAll ? 5 : 3;
-        if (type == 3)
-            return 0;
-        break;
-    default:
-        if (type == 3)
-            return toAll ? 5 : 3;
-        break;
-    }
+    type = quint8(exchangeStoredSceneType(2, deviceType, type));
+    if (type == 3)
+        return toAll ? 5 : 3;
     if (type == 4)
         return toAll ? 6 : 4;
     return type;

@@ -52,7 +52,14 @@ void policy3Param2Text(quint8 p1, quint8 p2, quint8 kind, QString *p2Text);
 void policy3Param34Texts(quint8 p1, quint8 p2, quint8 p3, quint8 p4, quint8 kind, QString *p3Text,
                          QString *p4Text);
 
+// Four device types (118, 133, 1108, 3049) store the policy-2 scene command
+// under type 0 and the invalid command under 3: between what such a device
+// stores and the policy-2 numbering the values 0 and 3 change places. The
+// exchange is its own inverse, so loading and storing use this one function.
+// Any other policy, device type or value is returned unchanged.
+int exchangeStoredSceneType(int policy, int deviceType, int type);
+
 // The policy-2 type under which a device of deviceType stores command type
 // (a scene to area 255 is the broadcast scene, a channel 255 the broadcast
-// channel; four device types keep the scene command under type 0).
+// channel; the stored scene type is exchanged as above).
 quint8 policy2DisplayType(int deviceType, quint8 type, quint8 p1);

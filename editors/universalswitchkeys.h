@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QVector>
+
+// The fixed key lists of the universal-switch types 0 to 5 (TV, TV box, IPTV,
+// DVD, projector, hotel services). Each key carries the code that a command
+// stores as its universal switch number; texts are untranslated, for tr()
+// in the context of EasyCommandCtrl.
+struct UniversalSwitchKey
+{
+    const char *text;
+    int code;
+};
+
+// The keys of type in list order; empty for any type outside 0..5.
+const QVector<UniversalSwitchKey> &universalSwitchKeys(int type);
+
+// The fixed-key type a stored code belongs to (types 1 and 2 share theirs
+// and give 1), or -1 when the code is no fixed key.
+int universalSwitchKeyType(int code);
