@@ -618,14 +618,12 @@ private slots:
         widget.resize(720, 420);
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
-        const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
-        QDir().mkpath(folder);
         const QImage image = widget.grab().toImage();
-        QVERIFY(image.save(QDir(folder).absoluteFilePath(QStringLiteral("airconditioner.png"))));
+        QVERIFY(image.save(TestEnv::screenshotPath(QStringLiteral("airconditioner.png"))));
         TemperatureAirConditioner dialogWidget(nullptr);
         dialogWidget.resize(720, 420);
         dialogWidget.show();
-        QVERIFY(dialogWidget.grab().save(QDir(folder).absoluteFilePath(QStringLiteral("temperatureairconditioner.png"))));
+        QVERIFY(dialogWidget.grab().save(TestEnv::screenshotPath(QStringLiteral("temperatureairconditioner.png"))));
     }
 };
 

@@ -46,9 +46,7 @@ QList<Report> reports(const QSignalSpy &spy)
 
 QString screenshotPath(const QString &name)
 {
-    const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
-    QDir().mkpath(folder);
-    return QDir(folder).absoluteFilePath(name + QStringLiteral(".png"));
+    return TestEnv::screenshotPath(name + QStringLiteral(".png"));
 }
 
 } // namespace

@@ -134,9 +134,7 @@ private slots:
         curtain.resize(260, 220);
         curtain.show();
         QVERIFY(QTest::qWaitForWindowExposed(&curtain));
-        const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
-        QDir().mkpath(folder);
-        QVERIFY(curtain.grab().save(QDir(folder).absoluteFilePath(QStringLiteral("curtain.png"))));
+        QVERIFY(curtain.grab().save(TestEnv::screenshotPath(QStringLiteral("curtain.png"))));
     }
 };
 

@@ -83,10 +83,19 @@ private slots:
     void remarkSilence()
     {
         device->setBehaviour(0x000E, SimDevice::Behaviour::Silent);
+        QSignalSpy spy(&busSocket, &BroadcastSocket::signalsUpdateComment);
         QString read = QStringLiteral("untouched");
-        QVERIFY(!TestEnv::runJob([&read] { return busSocket.sendAndWait(11, 0x000E, 1, 2, nullptr, 0, 0, 1, 100, -1)
-                                                  && readRemark(read, 1, 2); }));
+        bool result = true;
+        // The read itself, with all its tries: a silent device is a failed read.
+        QVERIFY(TestEnv::runJob([&read, &result] {
+            result = readRemark(read, 1, 2);
+            return true;
+        }));
+        QVERIFY(!result);
+        QVERIFY(device->requestCount(0x000E) > 0);   // the read was really sent
         QCOMPARE(read, QStringLiteral("untouched"));
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.size(), 0);
         QCOMPARE(onlineText(QStringLiteral("remark")), QStringLiteral("old"));
     }
 

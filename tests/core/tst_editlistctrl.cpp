@@ -420,9 +420,7 @@ private slots:
         QVERIFY(t.editor(1, 1));
         const QImage image = t.list.grab().toImage();
         QVERIFY(!isBlank(image));
-        const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
-        QDir().mkpath(folder);
-        QVERIFY(image.save(QDir(folder).absoluteFilePath(QStringLiteral("editlistctrl.png"))));
+        QVERIFY(image.save(TestEnv::screenshotPath(QStringLiteral("editlistctrl.png"))));
     }
 };
 

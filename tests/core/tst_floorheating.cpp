@@ -341,9 +341,7 @@ private slots:
         heater.resize(560, 260);
         heater.show();
         QVERIFY(QTest::qWaitForWindowExposed(&heater));
-        const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
-        QDir().mkpath(folder);
-        QVERIFY(heater.grab().save(QDir(folder).absoluteFilePath(QStringLiteral("floorheater.png"))));
+        QVERIFY(heater.grab().save(TestEnv::screenshotPath(QStringLiteral("floorheater.png"))));
     }
 };
 

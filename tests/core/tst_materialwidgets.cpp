@@ -17,6 +17,7 @@
 #include "qtmaterialstyle.h"
 #include "qtmaterialswitch.h"
 #include "qtmaterialtabs.h"
+#include "testenv.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -807,7 +808,7 @@ private slots:
 
         const QImage image = window.grab().toImage();
         QVERIFY(distinctColours(image) > 10);
-        const QString path = QDir::current().absoluteFilePath(QStringLiteral("tst_materialwidgets.png"));
+        const QString path = TestEnv::screenshotPath(QStringLiteral("materialwidgets.png"));
         QVERIFY(image.save(path));
         qInfo("Kit screenshot: %s", qPrintable(path));
     }

@@ -189,9 +189,7 @@ private slots:
         DigitalOutputModeDiagramCtrl diagram(nullptr);
         diagram.resize(480, 110);
         diagram.setMode(6, 16);
-        const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
-        QDir().mkpath(folder);
-        QVERIFY(diagram.grab().save(QDir(folder).absoluteFilePath(QStringLiteral("modediagram.png"))));
+        QVERIFY(diagram.grab().save(TestEnv::screenshotPath(QStringLiteral("modediagram.png"))));
     }
 };
 

@@ -285,13 +285,11 @@ private slots:
     {
         grid->setPictures(numbered(13, 18), names(18));
         QCoreApplication::processEvents();   // let the names' new sizes take effect
-        const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
-        QDir().mkpath(folder);
-        QVERIFY(grid->grab().save(QDir(folder).absoluteFilePath(QStringLiteral("dragorvelpicturectrl.png"))));
+        QVERIFY(grid->grab().save(TestEnv::screenshotPath(QStringLiteral("dragorvelpicturectrl.png"))));
         DragOrvelPictureNewCtrl newer(nullptr);
         newer.show();
         QCoreApplication::processEvents();
-        QVERIFY(newer.grab().save(QDir(folder).absoluteFilePath(QStringLiteral("dragorvelpicturenewctrl.png"))));
+        QVERIFY(newer.grab().save(TestEnv::screenshotPath(QStringLiteral("dragorvelpicturenewctrl.png"))));
     }
 };
 

@@ -675,9 +675,7 @@ private slots:
         QCoreApplication::processEvents();
         const QImage image = t.list.grab().toImage();
         QVERIFY(!isBlank(image));
-        const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
-        QDir().mkpath(folder);
-        QVERIFY(image.save(QDir(folder).absoluteFilePath(QStringLiteral("multilistctrl.png"))));
+        QVERIFY(image.save(TestEnv::screenshotPath(QStringLiteral("multilistctrl.png"))));
     }
 };
 

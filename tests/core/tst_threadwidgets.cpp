@@ -65,16 +65,21 @@ private slots:
     void aCallForAGoneWidgetIsDropped()
     {
         auto *label = new ThreadLabel;
-        TestEnv::BackgroundJob job([label] {
+        ThreadLabel survivor;
+        TestEnv::BackgroundJob job([label, &survivor] {
             label->setText(QStringLiteral("late"));
+            survivor.setText(QStringLiteral("after"));
             return true;
         });
-        // The job ends without this thread running its queue, so the call is still pending.
+        // The job ends without this thread running its queue, so both calls are still pending.
         while (!job.isFinished())
             QThread::msleep(1);
+        QCOMPARE(label->text(), QString());
+        QCOMPARE(survivor.text(), QString());
         delete label;
         QCoreApplication::processEvents();
-        QVERIFY(job.result());
+        // The queue ran past the gone widget's call: the call behind it arrived.
+        QCOMPARE(survivor.text(), QStringLiteral("after"));
     }
 
     void sliderJumpsToThePress_data()

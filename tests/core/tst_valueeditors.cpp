@@ -44,9 +44,7 @@ void saveScreenshot(QWidget *widget, const QString &name)
             varied = image.pixel(x, y) != image.pixel(0, 0);
     }
     QVERIFY2(varied, "the picture is blank");
-    const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
-    QDir().mkpath(folder);
-    QVERIFY(image.save(QDir(folder).absoluteFilePath(name + QStringLiteral(".png"))));
+    QVERIFY(image.save(TestEnv::screenshotPath(name + QStringLiteral(".png"))));
 }
 
 } // namespace

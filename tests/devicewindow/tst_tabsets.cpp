@@ -1,5 +1,7 @@
 // The tab sets of the device window and how firmware reports change them,
-// against a simulated device that answers at once.
+// against a simulated device that answers at once. Expected sets come from
+// the hand-written rows of expectedtabsets.h, never from the program's tables.
+#include "expectedtabsets.h"
 #include "pageregistry.h"
 #include "tabsets.h"
 #include "tabupdates.h"
@@ -11,17 +13,15 @@ using namespace WindowFixture;
 
 namespace {
 
+// The set a type is built with, and its first count tabs.
 QStringList builtTitles(int type)
 {
-    QStringList titles;
-    for (const TabSpec &tab : TabSets::tabsFor(type))
-        titles << QString::fromLatin1(tab.title);
-    return titles;
+    return ExpectedTabSets::titles(type);
 }
 
 QStringList firstTitles(int type, int count)
 {
-    return builtTitles(type).mid(0, count);
+    return ExpectedTabSets::titles(type, count);
 }
 
 QList<QPointer<MyDialog>> pagesOf(const MainPlatform *window)
@@ -40,7 +40,25 @@ QStringList classesOf(const MainPlatform *window)
     return classes;
 }
 
+// Firmware-only reports and the number of the built set's tabs that each
+// leaves, in the order sent to one window.
+using Steps = QVector<QPair<QString, int>>;
+
+// Types whose firmware-only reports change their tabs; every other type keeps
+// its whole set whatever it reports.
+const QVector<int> &typesWithVersionSteps()
+{
+    static const QVector<int> types = {119,   424,   426,   440,   428,   7099,  7092,  7094,  7081,  7098,
+                                       32811, 32813, 9010,  9110,  9210,  32856, 32912, 6000,  6010,  6020,
+                                       32977, 33108, 32936, 32804, 32805, 32806, 32835, 32844, 32851, 32824,
+                                       32827, 32846, 32847, 32833, 32828, 32843, 32815, 32944, 309,   32890,
+                                       32943};
+    return types;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Steps)
 
 class TestTabSets : public QObject
 {
@@ -59,107 +77,22 @@ private slots:
 
     void cleanup() { stopDevice(sim); }
 
-    // The built set: titles and page classes in order, as data and in the window.
+    // The built set of every named type and of a few that no table names:
+    // titles and page classes in order, as data and in the window.
     void tabSets_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<QStringList>("titles");
-        QTest::addColumn<QStringList>("classes");
-        const QStringList general{"General"};
-        QTest::newRow("unknown type 1") << 1 << general << QStringList{"GeneralTemplate0"};
-        QTest::newRow("type 0") << 0 << general << QStringList{"GeneralTemplate0"};
-        QTest::newRow("52403") << 52403 << general << QStringList{"GeneralTemplate0"};
-        QTest::newRow("52405") << 52405 << general << QStringList{"GeneralTemplate0"};
-        QTest::newRow("52406 unnamed") << 52406 << general << QStringList{"GeneralTemplate0"};
-        QTest::newRow("33079 water valve") << 33079 << general << QStringList{"GeneralTemplate0"};
-        QTest::newRow("32865") << 32865 << general << QStringList{"GeneralTemplate51"};
-        QTest::newRow("32") << 32 << QStringList{"General", "Area", "Channel", "Scene", "Sequence"}
-                            << QStringList{"GeneralTemplate5", "AreaTemplate0", "ChannelTemplate1", "SceneTemplate1",
-                                           "SequenceTemplate2"};
-        QTest::newRow("119") << 119
-                             << QStringList{"General", "Basic Setting", "AirConditioner", "Time", "AC Schedule",
-                                            "Energy"}
-                             << QStringList{"GeneralTemplate42", "OtherTemplate3", "AirConditionerTemplate8",
-                                            "TimeTemplate0", "ACScheduleTemplate0", "EnergyTemplate0"};
-        QTest::newRow("3049") << 3049
-                              << QStringList{"General", "Basic", "Auto Dial Out", "Arming", "Alarm", "Vacation",
-                                             "Bypass", "Advanced"}
-                              << QStringList{"GeneralTemplate12", "SecurityBasicDlg", "SecurityAutoDialOutDlg",
-                                             "SecurityArmingDlg", "SecurityAlarmDlg", "SecurityVacationDlg",
-                                             "SecurityBypassDlg", "SecurityAdvancedDlg"};
-        QTest::newRow("424") << 424
-                             << QStringList{"General", "Area", "Channel", "Scene", "Combination", "Energy", "Time",
-                                            "Light Schedule", "Public Scene"}
-                             << QStringList{"GeneralTemplate1", "AreaTemplate0", "ChannelTemplate0", "SceneTemplate0",
-                                            "CombinationTemplate0", "EnergyTemplate0", "TimeTemplate0",
-                                            "LightScheduleTemplate0", "PublicSceneTemplate0"};
-        QTest::newRow("7081") << 7081
-                              << QStringList{"General", "Control", "Channel Comment", "Group", "Scene", "Parameter",
-                                             "Command", "Time", "Light Schedule"}
-                              << QStringList{"GeneralTemplate6", "DaliControlDlg", "DaliChannelCommentTemplate1",
-                                             "DaliGroupTemplate1", "DaliSceneDlg", "DaliParameterDlg", "DaliCommandDlg",
-                                             "TimeTemplate0", "LightScheduleTemplate8"};
-        QTest::newRow("1201") << 1201
-                              << QStringList{"General", "RS232 To Kez-BUS", "Kez-BUS To RS232", "RS485 To Kez-BUS",
-                                             "Kez-BUS To RS485"}
-                              << QStringList{"GeneralTemplate53", "IPPortRS232ToSBUSDlg", "IPPortSBUSToRS232Dlg",
-                                             "IPPortRS485ToSBUSDlg", "IPPortSBUSToRS485Dlg"};
-        QTest::newRow("32800") << 32800 << QStringList{"General", "Key Setting", "Time"}
-                               << QStringList{"GeneralTemplate67", "KeySettingTemplate0", "TimeTemplate0"};
-        QTest::newRow("32801") << 32801 << QStringList{"General", "Key Setting", "Time"}
-                               << QStringList{"GeneralTemplate67", "KeySettingTemplate0", "TimeTemplate0"};
-        QTest::newRow("33089") << 33089 << QStringList{"General", "Key Setting"}
-                               << QStringList{"GeneralTemplate29", "KeySettingTemplate0"};
-        QTest::newRow("32819") << 32819 << QStringList{"General", "Other"}
-                               << QStringList{"GeneralTemplate75", "OtherTemplate6"};
-        for (int type : {32874, 32878, 32923})
-            QTest::addRow("%d", type) << type << QStringList{"General", "Digital Inputs", "Other"}
-                                      << QStringList{"GeneralTemplate75", "DigitalInputTemplate1", "OtherTemplate1"};
-        for (int type : {32873, 32922})
-            QTest::addRow("%d", type) << type << QStringList{"General", "Digital Inputs", "Other", "Time"}
-                                      << QStringList{"GeneralTemplate75", "DigitalInputTemplate1", "OtherTemplate1",
-                                                     "TimeTemplate2"};
-        QTest::newRow("32931 in a run") << 32931 << QStringList{"General", "Key Setting"}
-                                        << QStringList{"GeneralTemplate18", "KeySettingTemplate0"};
-        QTest::newRow("33069 Security") << 33069
-                                        << QStringList{"General", "Auto IR Emitter", "Time", "AC Schedule", "Logic",
-                                                       "Security"}
-                                        << QStringList{"GeneralTemplate42", "IREmitterTemplate1", "TimeTemplate0",
-                                                       "ACScheduleTemplate0", "LogicTemplate6",
-                                                       "DryInputSecurityTemplate0"};
-        QTest::newRow("32954 radar last") << 32954
-                                          << QStringList{"General", "Logic", "Time", "Security", "Digital Inputs",
-                                                         "Auto IR Emitter", "Radar Config"}
-                                          << QStringList{"GeneralTemplate70", "LogicTemplate20", "TimeTemplate0",
-                                                         "DryInputSecurityTemplate1", "DigitalInputTemplate0",
-                                                         "IREmitterTemplate1", "RadarConfigTemplate0"};
-        QTest::newRow("32788") << 32788
-                               << QStringList{"General", "Light", "AirConditioner", "Floor Heat", "Digital Inputs",
-                                              "Digital Outputs", "Auto IR Emitter", "Energy", "Time", "AC Schedule",
-                                              "FH Schedule", "Message", "Ceiling Fan"}
-                               << QStringList{"GeneralTemplate32", "LightTemplate4", "AirConditionerTemplate4",
-                                              "FloorHeatTemplate2", "DigitalInputTemplate0", "DigitalOutputTemplate1",
-                                              "IREmitterTemplate2", "EnergyTemplate0", "TimeTemplate0",
-                                              "ACScheduleTemplate0", "FHScheduleTemplate0", "MessageTemplate2",
-                                              "CeilingFanTemplate0"};
-        QTest::newRow("33102") << 33102
-                               << QStringList{"General", "Relay Channel", "Combination", "Digital Inputs", "Push Alarm",
-                                              "Time", "Dry Input Security", "Device Status", "Public Scene",
-                                              "Dali Control", "Dali Channel Comment", "Dali Group", "Dali Scene",
-                                              "Dali Parameter", "Dali Command", "Dali Light Schedule"}
-                               << QStringList{"GeneralTemplate83", "ChannelTemplate2", "CombinationTemplate7",
-                                              "DigitalInputTemplate0", "PushAlarmTemplate0", "TimeTemplate1",
-                                              "DryInputSecurityTemplate0", "DeviceStatusTemplate0",
-                                              "PublicSceneTemplate0", "DaliControlDlg", "DaliChannelCommentTemplate1",
-                                              "DaliGroupTemplate1", "DaliSceneDlg", "DaliParameterDlg",
-                                              "DaliCommandDlg", "LightScheduleTemplate8"};
+        for (int type : ExpectedTabSets::types())
+            QTest::addRow("%d", type) << type;
+        for (int type : {0, 1, 52402, 52406, 65535})
+            QTest::addRow("%d unnamed", type) << type;
     }
 
     void tabSets()
     {
         QFETCH(int, type);
-        QFETCH(QStringList, titles);
-        QFETCH(QStringList, classes);
+        const QStringList titles = ExpectedTabSets::titles(type);
+        const QStringList classes = ExpectedTabSets::classes(type);
         QStringList dataTitles;
         QStringList dataClasses;
         for (const TabSpec &tab : TabSets::tabsFor(type)) {
@@ -379,8 +312,78 @@ private slots:
             else if (title == QLatin1String("Solar"))
                 QCOMPARE(cls, QStringLiteral("SolarTemplate0"));
             else
-                QCOMPARE(cls, QString::fromLatin1(TabSets::tabsFor(type).at(builtTitles(type).indexOf(title))
-                                                      .pageClass));
+                QCOMPARE(cls, ExpectedTabSets::classes(type).at(builtTitles(type).indexOf(title)));
+        }
+    }
+
+    // Each firmware threshold of each type, from just below and at it, up and
+    // down again in one window: the tabs left are the first ones of the built
+    // set, with their own page classes.
+    void versionSteps_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<Steps>("steps");
+        const auto row = [](int type, const Steps &steps) { QTest::addRow("%d", type) << type << steps; };
+        row(119, {{"4.00", 2}, {"4.01", 3}, {"4.02", 5}, {"4.03", 6}, {"4.00", 2}});
+        row(424, {{"4.00", 5}, {"4.01", 6}, {"4.02", 8}, {"4.22", 8}, {"4.23", 9}, {"4.01", 6}});
+        row(426, {{"4.00", 5}, {"4.01", 6}, {"4.02", 8}, {"4.03", 10}, {"4.22", 10}, {"4.23", 11}, {"4.02", 8}});
+        row(440, {{"4.00", 6}, {"4.01", 7}, {"4.02", 9}, {"4.03", 11}, {"4.22", 11}, {"4.23", 12}, {"4.00", 6}});
+        row(428, {{"4.22", 6}, {"4.23", 7}, {"4.22", 6}});
+        row(7099, {{"1.00", 6}, {"1.01", 7}, {"1.02", 9}, {"1.00", 6}});
+        for (int type : {7092, 7094})
+            row(type, {{"1.99", 5}, {"2.00", 6}, {"2.01", 8}, {"1.99", 5}});
+        row(7081, {{"3.05", 7}, {"3.06", 9}, {"3.05", 7}});
+        row(7098, {{"1.06", 8}, {"1.07", 11}, {"1.26", 11}, {"1.27", 12}, {"1.06", 8}});
+        row(32811, {{"1.06", 7}, {"1.07", 10}, {"1.10", 10}, {"1.11", 11}, {"1.13", 11}, {"1.14", 12}, {"1.48", 12},
+                    {"1.49", 13}, {"1.06", 7}});
+        row(32813, {{"1.11", 10}, {"1.12", 13}, {"1.19", 13}, {"1.20", 14}, {"1.26", 14}, {"1.27", 15}, {"1.48", 15},
+                    {"1.49", 16}, {"1.11", 10}});
+        row(9010, {{"1.90", 12}, {"1.91", 14}, {"1.94", 14}, {"1.95", 15}, {"2.13", 15}, {"2.14", 17}, {"2.18", 17},
+                   {"2.19", 18}, {"2.28", 18}, {"2.29", 19}, {"2.30", 20}, {"1.90", 12}});
+        row(9110, {{"1.10", 6}, {"1.11", 7}, {"1.10", 6}});
+        row(9210, {{"1.17", 7}, {"1.18", 8}, {"1.22", 8}, {"1.23", 10}, {"1.17", 7}});
+        // Firmware-only reports never bring the meter tabs back.
+        row(32856, {{"2.20", 10}, {"1.80", 10}, {"1.74", 8}, {"1.55", 7}, {"1.24", 6}, {"1.25", 7}, {"1.56", 8},
+                    {"1.75", 8}, {"2.12", 8}});
+        row(32912, {{"1.02", 8}, {"1.01", 5}, {"1.02", 6}});
+        row(6000, {{"1.04", 4}, {"1.05", 5}, {"1.07", 5}, {"1.08", 7}, {"1.04", 4}});
+        row(6010, {{"1.07", 5}, {"1.08", 6}, {"1.12", 6}, {"1.13", 8}, {"1.15", 8}, {"1.16", 9}, {"1.27", 9},
+                   {"1.28", 10}, {"1.07", 5}});
+        row(6020, {{"1.05", 3}, {"1.06", 4}, {"1.05", 3}});
+        row(32977, {{"1.06", 12}, {"1.07", 13}, {"1.06", 12}});
+        row(33108, {{"1.00 H2", 7}, {"1.01 H2", 8}, {"1.02", 7}, {"1.02 h2", 7}, {"1.05 H2", 8}, {"1.01", 7}});
+        row(32936, {{"1.03", 2}, {"1.04", 3}, {"1.03", 2}});
+        for (int type : {32804, 32805, 32806, 32835, 32844, 32851})
+            row(type, {{"1.00", 7}, {"1.00 H1", 8}, {"1.00 h1", 7}, {"2.00 H2", 8}, {"0.10 H3", 8}, {"9.00", 7}});
+        row(32824, {{"1.26", 8}, {"1.27", 9}, {"1.26", 8}});
+        row(32827, {{"1.04", 3}, {"1.05", 4}, {"1.04", 3}});
+        row(32846, {{"1.14", 8}, {"1.15", 9}, {"1.14", 8}});
+        row(32847, {{"1.17", 8}, {"1.18", 9}, {"1.17", 8}});
+        row(32833, {{"1.06", 8}, {"1.07", 9}, {"1.06", 8}});
+        row(32828, {{"1.04", 5}, {"1.05", 6}, {"1.04", 5}});
+        row(32843, {{"1.11", 8}, {"1.12", 9}, {"1.11", 8}});
+        row(32815, {{"1.02", 2}, {"1.03", 3}, {"1.04", 5}, {"1.02", 2}});
+        row(32944, {{"1.00", 4}, {"1.01", 5}, {"1.14", 5}, {"1.15", 6}, {"1.00", 4}});
+        row(309, {{"2.00", 5}, {"2.01", 6}, {"2.02", 7}, {"2.00", 5}});
+        row(32890, {{"1.13", 9}, {"1.14", 10}, {"1.13", 9}});
+        row(32943, {{"1.24", 10}, {"1.25", 12}, {"1.24", 10}});
+    }
+
+    void versionSteps()
+    {
+        QFETCH(int, type);
+        QFETCH(Steps, steps);
+        QVERIFY(typesWithVersionSteps().contains(type));
+        sim->setReply(0xEFFD, QByteArray("Kez V") + steps.first().first.toLatin1());
+        QPointer<MainPlatform> window = open(type);
+        QVERIFY(settle(window));
+        for (int i = 0; i < steps.size(); ++i) {
+            const QString report = QStringLiteral("Kez V") + steps.at(i).first;
+            if (i > 0)
+                QVERIFY(deliver(window, sim, report));
+            const int count = steps.at(i).second;
+            QVERIFY2(tabTitles(window) == ExpectedTabSets::titles(type, count), qPrintable(report));
+            QVERIFY2(classesOf(window) == ExpectedTabSets::classes(type, count), qPrintable(report));
         }
     }
 
@@ -483,8 +486,10 @@ private slots:
     // read at a low firmware, read at a high one, closed, nothing left behind.
     void walkEveryNamedType()
     {
-        const QVector<int> types = TabSets::namedTypes();
-        QVERIFY(types.size() > 200);
+        const QVector<int> types = ExpectedTabSets::types();
+        // The program names no type that the rows do not.
+        for (int type : TabSets::namedTypes())
+            QVERIFY2(types.contains(type), qPrintable(QString::number(type)));
         QStringList allClasses = TabSets::pageClasses() + TabUpdates::pageClasses();
         for (const QString &name : qAsConst(allClasses)) {
             QWidget parent;
@@ -497,16 +502,21 @@ private slots:
             sim->setReply(0xEFFD, QByteArray("Kez V0.50"));
             QPointer<MainPlatform> window = open(type);
             QVERIFY2(window, name);
-            const int built = window->tabWidget->count();
-            QCOMPARE(built, TabSets::tabsFor(type).size());
+            QVERIFY2(classesOf(window) == ExpectedTabSets::classes(type), name);
             QVERIFY2(settle(window), name);
             QVERIFY2(window->windowTitle().startsWith(deviceInfo() + QStringLiteral("(Firmware Version:Kez V0.50,")),
                      name);
             QCOMPARE(window->findChildren<MyDialog *>().size(), window->tabWidget->count());
+            // A type without version steps keeps its whole set at any firmware.
+            const bool steps = typesWithVersionSteps().contains(type);
+            if (!steps)
+                QVERIFY2(tabTitles(window) == builtTitles(type), name);
             // A firmware with every feature brings back the built set, in its order.
             QVERIFY2(deliver(window, sim, QStringLiteral("Kez V9.99 H2")), name);
-            if (type != 32856 && type != 32912)
+            if (type != 32856 && type != 32912) {
                 QVERIFY2(tabTitles(window) == builtTitles(type), name);
+                QVERIFY2(classesOf(window) == ExpectedTabSets::classes(type), name);
+            }
             QList<QPointer<QObject>> pages;
             for (MyDialog *page : window->findChildren<MyDialog *>())
                 pages << page;

@@ -784,9 +784,7 @@ private slots:
         QVERIFY(BusPeer::deliver(announcement(3, 40, musicPanel)));
         window.resize(1600, 900);
         QCoreApplication::processEvents();
-        const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(window.grab().save(folder + QStringLiteral("/mainwindow.png")));
+        QVERIFY(window.grab().save(TestEnv::screenshotPath(QStringLiteral("mainwindow.png"))));
     }
 };
 

@@ -388,9 +388,7 @@ private slots:
         t.page->refresh();
         QVERIFY(waitIdle(t.page.get()));
         // Kept beside the build for a person to look at.
-        const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
-        QDir().mkpath(folder);
-        const QString path = QDir(folder).absoluteFilePath(QStringLiteral("general-page.png"));
+        const QString path = TestEnv::screenshotPath(QStringLiteral("general-page.png"));
         QVERIFY(t.page->grab().save(path));
         qInfo("General page screenshot: %s", qPrintable(path));
     }

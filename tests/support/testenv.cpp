@@ -116,4 +116,11 @@ QString binaryDir()
     return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
 }
 
+QString screenshotPath(const QString &fileName)
+{
+    const QString folder = QStringLiteral(KEZ_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    return QDir(folder).absoluteFilePath(fileName);
+}
+
 } // namespace TestEnv

@@ -21,6 +21,10 @@ quint16 busPort();
 // packet sent to target.
 bool openLoopbackBus(const QString &target = QStringLiteral("127.0.0.2"));
 
+// Where a screenshot of that file name goes: a folder of the build tree,
+// made when missing, whatever folder the test runs in.
+QString screenshotPath(const QString &fileName);
+
 // Runs job on a thread of its own, spinning this thread's event loop until it
 // returns; the result of job is handed back.
 bool runJob(const std::function<bool()> &job, int limitMs = 60000);
