@@ -3,7 +3,6 @@
 // Helpers of the monitor's tests: datagrams as devices and gateways send
 // them, a loopback peer that sends and receives them, and a count of what the
 // monitor's socket has handed on.
-#include "crc16.h"
 #include "monitorsocket.h"
 #include "testenv.h"
 
@@ -14,6 +13,36 @@
 #include <QtTest>
 
 namespace MonitorTest {
+
+// CRC-16/XMODEM worked out bit by bit, apart from the program's table form,
+// so that a slip in the program's CRC cannot make the frames built here agree
+// with it. Checked against frames written out byte for byte in the tests.
+inline quint16 crcOf(const QByteArray &bytes)
+{
+    quint16 crc = 0;
+    for (const char c : bytes) {
+        crc ^= quint16(uchar(c) << 8);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return crc;
+}
+
+// The bytes from index from on, with their CRC appended high byte first.
+inline QByteArray withCrc(QByteArray bytes, int from = 0)
+{
+    const quint16 crc = crcOf(bytes.mid(from));
+    bytes.append(char(crc >> 8));
+    bytes.append(char(crc & 0xFF));
+    return bytes;
+}
+
+// The four address bytes that open a datagram, written from the address itself.
+inline QByteArray addressBytes(const QString &address)
+{
+    const quint32 ip = QHostAddress(address).toIPv4Address();
+    return QByteArray::fromHex(QByteArray::number(ip, 16).rightJustified(8, '0'));
+}
 
 // A bus packet datagram from any source and device type.
 inline QByteArray busPacket(quint16 type, quint16 operation, uchar sourceSubnet, uchar sourceDevice,
@@ -33,9 +62,7 @@ inline QByteArray busPacket(quint16 type, quint16 operation, uchar sourceSubnet,
     d.append(char(targetSubnet));
     d.append(char(targetDevice));
     d.append(content);
-    d.append(2, '\0');
-    appendCrc(reinterpret_cast<uchar *>(d.data()) + 16, quint16(d.size() - 18));
-    return d;
+    return withCrc(d, 16);
 }
 
 // A long frame (0xBB 0xBB) behind the datagram prefix: source at 18-19, target at 24-25.
@@ -55,9 +82,7 @@ inline QByteArray longFrame(uchar sourceSubnet, uchar sourceDevice, uchar target
     d.append(char(targetSubnet));
     d.append(char(targetDevice));
     d.append(content);
-    d.append(2, '\0');
-    appendCrc(reinterpret_cast<uchar *>(d.data()) + 16, quint16(n - 2));
-    return d;
+    return withCrc(d, 16);
 }
 
 // A gateway frame: 0xCC 0xCC, whole length, command, data, CRC.
@@ -70,9 +95,7 @@ inline QByteArray gatewayFrame(quint16 command, const QByteArray &data)
     f.append(char(command >> 8));
     f.append(char(command & 0xFF));
     f.append(data);
-    f.append(2, '\0');
-    appendCrc(reinterpret_cast<uchar *>(f.data()), quint16(n - 2));
-    return f;
+    return withCrc(f);
 }
 
 // A peer on a loopback address of its own and the test's bus port.

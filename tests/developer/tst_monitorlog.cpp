@@ -2,7 +2,6 @@
 // kinds and how they are shown, the address filter and protocol mask, split
 // gateway frames, and datagrams that are no frame at all.
 #include "cppsqlite3db.h"
-#include "crc16.h"
 #include "deviceaddress.h"
 #include "mainwindow.h"
 #include "monitorpeer.h"
@@ -26,6 +25,7 @@ using MonitorTest::Peer;
 using MonitorTest::busPacket;
 using MonitorTest::gatewayFrame;
 using MonitorTest::longFrame;
+using MonitorTest::withCrc;
 
 Q_DECLARE_METATYPE(Monitor::DeviceAddressList)
 
@@ -178,15 +178,33 @@ private slots:
         QTest::addColumn<QByteArray>("datagram");
         QTest::addColumn<QString>("body");
         QTest::addColumn<QColor>("colour");
-        const QByteArray bus = e01c(1, 20, 1, 30);
-        QTest::newRow("bus packet") << bus << hexOf(bus.mid(16)) + " (PC 1-20 Universal Switch 1-30 CH4 Off)"
+        // Written out byte for byte, CRC included.
+        const QByteArray prefix = QByteArray::fromHex("7F000003") + "DURAROZOZA";
+        QTest::newRow("bus packet") << prefix + QByteArray::fromHex("AAAA0D01147777E01C011E040087BE")
+                                    << "0D 01 14 77 77 E0 1C 01 1E 04 00 87 BE (PC 1-20 Universal Switch 1-30 CH4 Off)"
                                     << QColor(Qt::blue);
-        const QByteArray plain = busPacket(unknownType, 0x1234, 1, 20, 1, 30, "\x01\x02");
-        QTest::newRow("undescribed bus packet") << plain << hexOf(plain.mid(16)) << QColor(Qt::blue);
-        const QByteArray frame = longFrame(1, 20, 1, 30, QByteArray(40, '\x11'));
-        QTest::newRow("long frame") << frame << hexOf(frame.mid(14)) << QColor(0xff, 0x80, 0x00);
-        const QByteArray gateway = gatewayFrame(0x0010, "\x01\x02\x03");
-        QTest::newRow("gateway frame") << gateway << hexOf(gateway) << QColor(Qt::red);
+        QTest::newRow("undescribed bus packet") << prefix + QByteArray::fromHex("AAAA0D011477771234011E0102486C")
+                                                << "0D 01 14 77 77 12 34 01 1E 01 02 48 6C" << QColor(Qt::blue);
+        const QByteArray eleven(40, '\x11');
+        QTest::newRow("long frame") << prefix + QByteArray::fromHex("BBBB00340114FFFE1234011E") + eleven
+                                           + QByteArray::fromHex("8791")
+                                    << "BB BB 00 34 01 14 FF FE 12 34 01 1E " + hexOf(eleven) + " 87 91"
+                                    << QColor(0xff, 0x80, 0x00);
+        QTest::newRow("gateway frame") << QByteArray::fromHex("CCCC000B0010010203F6A9")
+                                       << "CC CC 00 0B 00 10 01 02 03 F6 A9" << QColor(Qt::red);
+    }
+
+    // The frames these tests build carry the CRC that was worked out by hand.
+    void builtFramesMatchWrittenOnes()
+    {
+        QCOMPARE(MonitorTest::crcOf("123456789"), quint16(0x31C3));
+        QCOMPARE(MonitorTest::crcOf(QByteArray()), quint16(0));
+        const QByteArray prefix = QByteArray::fromHex("7F000003") + "DURAROZOZA";
+        QCOMPARE(e01c(1, 20, 1, 30).toHex(), (prefix + QByteArray::fromHex("AAAA0D01147777E01C011E040087BE")).toHex());
+        QCOMPARE(longFrame(1, 20, 1, 30, QByteArray(40, '\x11')).toHex(),
+                 (prefix + QByteArray::fromHex("BBBB00340114FFFE1234011E") + QByteArray(40, '\x11')
+                  + QByteArray::fromHex("8791")).toHex());
+        QCOMPARE(gatewayFrame(0x0010, "\x01\x02\x03").toHex(), QByteArray("cccc000b0010010203f6a9"));
     }
 
     void frameKindsAreShownApart()
@@ -393,16 +411,9 @@ private slots:
     {
         // The bytes received so far end in their own CRC, so the zeros that
         // stand for the missing tail would check out as a whole frame.
-        QByteArray head("\xCC\xCC\x00\x00\x00\x20", 6);
-        head.append(QByteArray(14, '\x66'));
-        const int n = head.size() + 2 + 4;   // its CRC, then 2 data bytes and the real CRC
-        head[2] = char(n >> 8);
-        head[3] = char(n & 0xFF);
-        head.append(2, '\0');
-        appendCrc(reinterpret_cast<uchar *>(head.data()), quint16(head.size() - 2));
-        QByteArray frame = head + QByteArray("\x77\x78\x00\x00", 4);
-        appendCrc(reinterpret_cast<uchar *>(frame.data()), quint16(n - 2));
-        QVERIFY(!checkCrc(reinterpret_cast<const uchar *>(head.constData()), quint16(10 - 2)));
+        // 26 bytes announced: 20 bytes and their CRC, 2 data bytes and the real CRC.
+        const QByteArray head = QByteArray::fromHex("CCCC001A00206666666666666666666666666666897A");
+        const QByteArray frame = head + QByteArray::fromHex("77786E51");
 
         Peer sender;
         QVERIFY(deliver({head.left(10), head.mid(10)}, sender));
@@ -424,8 +435,7 @@ private slots:
         QTest::newRow("length byte beyond the datagram") << tooLong;
         QByteArray tiny = e01c(1, 20, 1, 30);
         tiny[16] = char(5);
-        appendCrc(reinterpret_cast<uchar *>(tiny.data()) + 16, 3);
-        QTest::newRow("length byte below a packet") << tiny.left(21);
+        QTest::newRow("length byte below a packet") << withCrc(tiny.left(19), 16);
         QTest::newRow("prefix only") << e01c(1, 20, 1, 30).left(16);
         QByteArray longBad = longFrame(1, 20, 1, 30, QByteArray(10, '\x01'));
         longBad[17] = char(0xF0);

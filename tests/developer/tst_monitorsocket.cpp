@@ -1,6 +1,5 @@
 // The monitor's socket against loopback peers: what it sends, what it hands
 // on, and how it keeps its binding.
-#include "busframes.h"
 #include "cppsqlite3db.h"
 #include "monitorpeer.h"
 #include "monitorsettings.h"
@@ -89,15 +88,22 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("operation");
-        QTest::newRow("three bytes") << QByteArray("\x0A\x0B\x0C", 3) << 0x0031;
-        QTest::newRow("no content") << QByteArray() << 0x0001;
-        QTest::newRow("244 bytes") << QByteArray(244, '\x5A') << 0xE01C;
+        QTest::addColumn<QByteArray>("header");   // length byte to target, written out
+        QTest::addColumn<QByteArray>("crc");
+        QTest::newRow("three bytes") << QByteArray("\x0A\x0B\x0C", 3) << 0x0031
+                                     << QByteArray::fromHex("0E01FEFFFE00310102") << QByteArray::fromHex("629D");
+        QTest::newRow("no content") << QByteArray() << 0x0001 << QByteArray::fromHex("0B01FEFFFE00010102")
+                                    << QByteArray::fromHex("DE7A");
+        QTest::newRow("244 bytes") << QByteArray(244, '\x5A') << 0xE01C << QByteArray::fromHex("FF01FEFFFEE01C0102")
+                                   << QByteArray::fromHex("07A9");
     }
 
     void sendsExactDatagram()
     {
         QFETCH(QByteArray, content);
         QFETCH(int, operation);
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, crc);
         monitorSocket.setOwnAddress(1, 254);
         monitorSocket.openNetwork();
         monitorSocket.buildPacket(uchar(content.size() + 11), quint16(operation), 1, 2,
@@ -106,15 +112,8 @@ private slots:
         const QList<QByteArray> got = target->take();
         QCOMPARE(got.size(), 1);
         const QByteArray d = got.first();
-        QCOMPARE(d.size(), 27 + content.size());
-        QCOMPARE(d.left(4), Bus::ipv4Bytes(monitorSocket.hostAddress()));
-        QCOMPARE(d.mid(4, 12), QByteArray("DURAROZOZA\xAA\xAA"));
-        const QByteArray header = QByteArray(1, char(11 + content.size())) + QByteArray("\x01\xFE\xFF\xFE", 4)
-            + char(operation >> 8) + char(operation & 0xFF) + QByteArray("\x01\x02", 2);
-        QCOMPARE(d.mid(16, 9), header);
-        QCOMPARE(d.mid(25, content.size()), content);
-        QVERIFY(checkCrc(reinterpret_cast<const uchar *>(d.constData()) + 16, quint16(9 + content.size())));
-        QCOMPARE(d, Bus::buildDatagram(monitorSocket.hostAddress(), 1, 254, quint16(operation), 1, 2, content));
+        QCOMPARE(d.left(4).toHex(), MonitorTest::addressBytes(monitorSocket.hostAddress()).toHex());
+        QCOMPARE(d.mid(4).toHex(), (QByteArray("DURAROZOZA\xAA\xAA") + header + content + crc).toHex());
     }
 
     void sendBufferLimits()
@@ -194,7 +193,8 @@ private slots:
         }
         const QString expected = own.isEmpty() ? QStringLiteral("127.0.0.1") : own.first();
         QCOMPARE(monitorSocket.hostAddress(), expected);
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(monitorSocket.sendBuffer()), 4), Bus::ipv4Bytes(expected));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(monitorSocket.sendBuffer()), 4).toHex(),
+                 MonitorTest::addressBytes(expected).toHex());
         QString stored;
         queryStringIn(QStringLiteral("select host_ip from tbl_network"), QStringLiteral("host_ip"), stored, db);
         QCOMPARE(stored, QStringLiteral("203.0.113.77"));

@@ -1,7 +1,6 @@
 // The monitor's window: its settings, the edits, the packet typed by hand
 // (as it reaches the bus target), the address list dialog and the export.
 #include "appenddatatext.h"
-#include "busframes.h"
 #include "filteraddressdlg.h"
 #include "mainwindow.h"
 #include "monitorpeer.h"
@@ -317,16 +316,22 @@ private slots:
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("data");
-        QTest::addColumn<int>("operation");
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("hex data") << false << "1" << "2" << "0031" << "0A,0B,0C" << 0x0031 << QByteArray("\x0A\x0B\x0C");
-        QTest::newRow("decimal data") << true << "1" << "2" << "0031" << "10,11,12" << 0x0031 << QByteArray("\x0A\x0B\x0C");
-        QTest::newRow("no data") << false << "1" << "20" << "E01C" << "" << 0xE01C << QByteArray();
-        QTest::newRow("operate code 1") << false << "3" << "4" << "1" << "" << 0x0001 << QByteArray();
-        QTest::newRow("decimal 255 and 0") << true << "255" << "255" << "e3e0" << "255,0" << 0xE3E0
-                                           << QByteArray("\xFF\x00", 2);
-        QTest::newRow("empty pieces skipped") << false << "1" << "2" << "0031" << "01,,02," << 0x0031
-                                              << QByteArray("\x01\x02");
+        QTest::addColumn<QByteArray>("datagram");   // behind the address bytes, CRC included
+        QTest::newRow("hex data") << false << "1" << "2" << "0031" << "0A,0B,0C"
+                                  << QByteArray("DURAROZOZA") + QByteArray::fromHex("AAAA0E01FEFFFE003101020A0B0C629D");
+        QTest::newRow("decimal data") << true << "1" << "2" << "0031" << "10,11,12"
+                                      << QByteArray("DURAROZOZA")
+                                             + QByteArray::fromHex("AAAA0E01FEFFFE003101020A0B0C629D");
+        QTest::newRow("no data") << false << "1" << "20" << "E01C" << ""
+                                 << QByteArray("DURAROZOZA") + QByteArray::fromHex("AAAA0B01FEFFFEE01C01142955");
+        QTest::newRow("operate code 1") << false << "3" << "4" << "1" << ""
+                                        << QByteArray("DURAROZOZA") + QByteArray::fromHex("AAAA0B01FEFFFE00010304D8DE");
+        QTest::newRow("decimal 255 and 0") << true << "255" << "255" << "e3e0" << "255,0"
+                                           << QByteArray("DURAROZOZA")
+                                                  + QByteArray::fromHex("AAAA0D01FEFFFEE3E0FFFFFF00536F");
+        QTest::newRow("empty pieces skipped") << false << "1" << "2" << "0031" << "01,,02,"
+                                              << QByteArray("DURAROZOZA")
+                                                     + QByteArray::fromHex("AAAA0D01FEFFFE003101020102079C");
     }
 
     void sendBuildsTheDatagram()
@@ -336,8 +341,7 @@ private slots:
         QFETCH(QString, device);
         QFETCH(QString, code);
         QFETCH(QString, data);
-        QFETCH(int, operation);
-        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, datagram);
         auto w = window();
         click(w.get(), decimal ? "radioButtonDecimal" : "radioButtonHexadecimal");
         edit(w.get(), "lineEditSubnet")->setText(subnet);
@@ -348,10 +352,9 @@ private slots:
 
         const QList<QByteArray> got = target->take();
         QCOMPARE(got.size(), 1);
-        const QByteArray expected = Bus::buildDatagram(Monitor::monitorSocket.hostAddress(), 1, 254, quint16(operation),
-                                                       uchar(subnet.toInt()), uchar(device.toInt()), content);
-        QCOMPARE(got.first().toHex(' '), expected.toHex(' '));
-        QCOMPARE(got.first().size(), 27 + content.size());
+        QCOMPARE(got.first().left(4).toHex(' '),
+                 MonitorTest::addressBytes(Monitor::monitorSocket.hostAddress()).toHex(' '));
+        QCOMPARE(got.first().mid(4).toHex(' '), datagram.toHex(' '));
         QVERIFY(status(*w).isEmpty());
         edit(w.get(), "lineEditAppendData")->clear();
         click(w.get(), "radioButtonHexadecimal");

@@ -695,10 +695,8 @@ private slots:
         page.ctrl.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page.ctrl));
         const QImage image = page.ctrl.grab().toImage();
-        const QString folder = TestEnv::binaryDir() + QStringLiteral("/../screenshots");
-        QDir().mkpath(folder);
-        QVERIFY(image.save(QDir(folder).absoluteFilePath(QStringLiteral("easycommand-%1.png")
-                                                             .arg(QString::fromLatin1(QTest::currentDataTag())))));
+        QVERIFY(image.save(TestEnv::screenshotPath(
+            QStringLiteral("easycommand-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())))));
     }
 
 private:
