@@ -62,18 +62,25 @@ QString protectPassword(const QString &clear)
     return QLatin1String(passwordPrefix) + QString::fromLatin1(sealed.toBase64());
 }
 
-QString revealPassword(const QString &stored)
+QString revealPassword(const QString &stored, bool *readable)
 {
+    if (readable)
+        *readable = true;
+    const auto unreadable = [readable]() {
+        if (readable)
+            *readable = false;
+        return QString();
+    };
     if (!isProtectedPassword(stored))
         return stored;
     if (!sodiumReady())
-        return QString();
+        return unreadable();
     const QByteArray sealed = QByteArray::fromBase64(
         stored.mid(int(sizeof(passwordPrefix) - 1)).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     const int overhead = int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES);
     if (sealed.size() < overhead) {
         qDebug() << "Stored password is damaged.";
-        return QString();
+        return unreadable();
     }
     const QByteArray key = passwordKey();
     const auto *nonce = reinterpret_cast<const unsigned char *>(sealed.constData());
@@ -84,7 +91,7 @@ QString revealPassword(const QString &stored)
                                    reinterpret_cast<const unsigned char *>(key.constData()))
         != 0) {
         qDebug() << "Stored password cannot be opened with this user's key.";
-        return QString();
+        return unreadable();
     }
     return QString::fromUtf8(message);
 }

@@ -15,7 +15,8 @@ QString protectPassword(const QString &clear);
 
 // The clear password of a stored value. A value without the prefix is an
 // older file's clear text and is returned as it is; a protected value that
-// cannot be opened here (another PC's key, damaged text) gives the empty text.
-QString revealPassword(const QString &stored);
+// cannot be opened here (another PC's key, damaged text) gives the empty text
+// and sets readable to false (true otherwise), so the caller can say so.
+QString revealPassword(const QString &stored, bool *readable = nullptr);
 
 bool isProtectedPassword(const QString &stored);

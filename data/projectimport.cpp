@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QSemaphore>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
@@ -190,9 +191,20 @@ QString quotedList(const QVector<Column> &columns)
     return names.join(QLatin1Char(','));
 }
 
+// True when the file's query ran and was read to its last row; a damaged
+// page ends it early with an error instead.
+bool readToTheEnd(const QSqlQuery &query)
+{
+    if (query.isActive() && !query.lastError().isValid())
+        return true;
+    qWarning().noquote() << "Project file read error:" << query.lastError().text();
+    return false;
+}
+
 // Copies every row of the file's query into the working table, the columns
-// read by name (a column the file lacks reads as NULL).
-void copyRows(CppSQLite3DB &file, const QString &select, const QString &target, const QVector<Column> &columns,
+// read by name (a column the file lacks reads as NULL). False when the file
+// could not be read to its end.
+bool copyRows(CppSQLite3DB &file, const QString &select, const QString &target, const QVector<Column> &columns,
               const QVector<QString> &sourceNames)
 {
     QStringList marks;
@@ -210,6 +222,7 @@ void copyRows(CppSQLite3DB &file, const QString &select, const QString &target, 
             values << convertedValue(indexes[i] >= 0 ? query.value(indexes[i]) : QVariant(), columns[i].kind);
         workDatabase.execDML(insert, values);
     }
+    return readToTheEnd(query);
 }
 
 struct NetworkSettings
@@ -260,14 +273,20 @@ void setNetworkSettingsInMemory(const NetworkSettings &settings)
 }
 
 // The first row of the file's network table, by the given column names
-// (style, server, domain, mac, password, host).
+// (style, server, domain, mac, password, host). readable is false when the
+// table could not be read, passwordReadable when a protected password could
+// not be opened on this computer (it is left empty then).
 NetworkSettings readNetworkRow(CppSQLite3DB &file, const QString &table, const QStringList &names,
-                               bool passwordProtected)
+                               bool passwordProtected, bool &readable, bool &passwordReadable)
 {
     NetworkSettings settings;
+    passwordReadable = true;
     QSqlQuery query = file.execQuery(QStringLiteral("select * from ") + table);
-    if (!query.next())
+    if (!query.next()) {
+        readable = readToTheEnd(query);
         return settings;
+    }
+    readable = true;
     const QSqlRecord record = query.record();
     const auto field = [&](int i) {
         const int index = record.indexOf(names[i]);
@@ -279,7 +298,7 @@ NetworkSettings readNetworkRow(CppSQLite3DB &file, const QString &table, const Q
     settings.ipPortMac = textValue(field(3));
     settings.password = textValue(field(4));
     if (passwordProtected)
-        settings.password = textValue(revealPassword(settings.password));
+        settings.password = textValue(revealPassword(settings.password, &passwordReadable));
     settings.hostIp = textValue(field(5));
     return settings;
 }
@@ -380,18 +399,18 @@ bool isProjectFile(CppSQLite3DB &file, const QStringList &tables, const FileKind
 }
 
 // Files older than 10.59 are brought up to date for the table that is about
-// to be copied, in the file itself.
-void upgradeOlderFile(CppSQLite3DB &file, const QStringList &tables, const QString &nextTable)
+// to be copied, in the file itself. False when the version could not be read.
+bool upgradeOlderFile(CppSQLite3DB &file, const QStringList &tables, const QString &nextTable)
 {
     if (!tables.contains(QStringLiteral("tbl_version")))
-        return;
+        return true;
     QSqlQuery query = file.execQuery(QStringLiteral("select version from tbl_version"));
     if (!query.next())
-        return;
+        return readToTheEnd(query);
     const float version = query.value(0).toString().toFloat();
     query.finish();
     if (!(version < firstCurrentFileVersion))
-        return;
+        return true;
     if (nextTable == QLatin1String("tbl_project_curtain")) {
         file.execDML(QStringLiteral("delete from tbl_project_curtain"));
     } else {
@@ -402,6 +421,7 @@ void upgradeOlderFile(CppSQLite3DB &file, const QStringList &tables, const QStri
     }
     file.execDML(QStringLiteral("update tbl_version set version=?,date=?"),
                  {workingDatabaseVersionText(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))});
+    return true;
 }
 
 void insertDefaultProjectNetwork()
@@ -441,7 +461,7 @@ const ProjectTableCopy *projectTableCopies(int *count)
     return projectTables;
 }
 
-bool importProjectFile(const QString &path, QString *error)
+bool importProjectFile(const QString &path, QString *error, QString *notice)
 {
     // A missing path must not become a new, empty database file.
     if (!QFileInfo(path).isFile())
@@ -466,40 +486,56 @@ bool importProjectFile(const QString &path, QString *error)
     const NetworkSettings before = networkSettingsInMemory();
     const bool hasNetwork = tables.contains(kind.networkTable);
     NetworkSettings imported;
+    bool passwordReadable = true;
+    // A read error ends the copy and rolls everything back: a project that
+    // is only partly there must never look like the whole one.
+    bool readable = true;
     const bool committed = workDatabase.transaction([&]() {
         clearProjectTables();
 
         if (tables.contains(kind.onlineTable)) {
             const QString select = QStringLiteral("select * from %1 order by %2 asc,%3 asc")
                                        .arg(kind.onlineTable, kind.onlineColumns[1], kind.onlineColumns[2]);
-            copyRows(file, select, QStringLiteral("tbl_online"), onlineColumns(), kind.onlineColumns.toVector());
+            readable = copyRows(file, select, QStringLiteral("tbl_online"), onlineColumns(),
+                                kind.onlineColumns.toVector());
         }
-        if (hasNetwork) {
-            imported = readNetworkRow(file, kind.networkTable, kind.networkColumns, !kind.older);
+        if (readable && hasNetwork) {
+            imported = readNetworkRow(file, kind.networkTable, kind.networkColumns, !kind.older, readable,
+                                      passwordReadable);
             writeNetworkTable(imported);
         }
 
         for (const ProjectTableCopy &copy : projectTables) {
+            if (!readable)
+                return false;
             const QString table = QLatin1String(copy.table);
             if (tables.contains(table)) {
                 if (table == QLatin1String("tbl_project_curtain") || table == QLatin1String("tbl_project_room"))
-                    upgradeOlderFile(file, tables, table);
+                    readable = upgradeOlderFile(file, tables, table);
                 const QVector<Column> columns = parseColumns(copy.columns);
-                copyRows(file, QStringLiteral("select * from ") + table, table, columns,
-                         columnNames(columns).toVector());
+                readable = readable
+                           && copyRows(file, QStringLiteral("select * from ") + table, table, columns,
+                                       columnNames(columns).toVector());
             }
             if (table == QLatin1String("tbl_project_network"))
                 insertDefaultProjectNetwork();
         }
-        return true;
+        return readable;
     });
     file.close();
 
     if (!committed) {
         setNetworkSettingsInMemory(before);
+        if (!readable)
+            return fail(error, QStringLiteral("The project file cannot be read to its end: it is damaged."));
         return fail(error, QStringLiteral("The project could not be written to the working database."));
     }
     if (hasNetwork)
         setNetworkSettingsInMemory(imported);
+    // Sealed with another computer's key: the rest of the project is fine.
+    if (notice)
+        *notice = passwordReadable ? QString()
+                                   : QStringLiteral("The network password of the project cannot be read on this "
+                                                    "computer, please enter it again!");
     return true;
 }

@@ -12,7 +12,7 @@
 // opened, or holds none of the tables the import copies, leaves the working
 // database and the network settings as they were. The copy runs in one
 // transaction. False with a message in error when nothing was imported.
-bool importProjectFile(const QString &path, QString *error = nullptr);
+bool importProjectFile(const QString &path, QString *error = nullptr, QString *notice = nullptr);
 
 // The tables and columns the import copies, as "table" -> "column kind, ..."
 // with kind i (integer), t (text) or r (real); in the order of the copy.

@@ -226,5 +226,7 @@ private:
     // The outcome of the last load, handed to slotOpenProject.
     bool projectLoadFailed = false;
     QString projectLoadError;
+    QString projectLoadNotice; // said in place of "Success!" after a load that needs the user
+
     QString projectBeforeLoad;
 };

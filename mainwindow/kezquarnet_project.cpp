@@ -133,6 +133,7 @@ void KezQuarnet::runNewProjectJob()
     });
     projectLoadFailed = false;
     projectLoadError.clear();
+    projectLoadNotice.clear();
     emit signalsOpenProject();
 }
 
@@ -140,8 +141,10 @@ void KezQuarnet::runLoadProjectJob()
 {
     QString error;
     // The import checks the file before it clears anything.
-    projectLoadFailed = !importProjectFile(jobProjectPath, &error);
+    QString notice;
+    projectLoadFailed = !importProjectFile(jobProjectPath, &error, &notice);
     projectLoadError = error;
+    projectLoadNotice = notice;
     emit signalsOpenProject();
 }
 
@@ -348,6 +351,11 @@ void KezQuarnet::slotOpenProject()
                                                              + projectLoadError,
                             InfoFailure);
         projectLoadFailed = false;
+        return;
+    }
+    if (!projectLoadNotice.isEmpty()) {
+        emit signalsMessage(tr(projectLoadNotice.toUtf8().constData()), InfoFailure);
+        projectLoadNotice.clear();
         return;
     }
     emit signalsMessage(tr("Success!"), InfoSuccess);

@@ -5,6 +5,7 @@
 #include "passwordprotection.h"
 #include "projectimport.h"
 #include "queryhelpers.h"
+#include "settings.h"
 #include "testenv.h"
 #include "workingschema.h"
 
@@ -487,6 +488,67 @@ private slots:
         QCOMPARE(networkInMemory(), networkBefore);
         if (kind == QLatin1String("missing"))
             QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // A file that opens but cannot be read to its end is an error: nothing of
+    // it is kept and the earlier project stays, so no later save writes a
+    // part of it over the file.
+    void fileDamagedInTheMiddleChangesNothing()
+    {
+        makeCurrentFile();
+        addRoom(file, 1, QStringLiteral("room_1"), QStringLiteral("Hall"));
+        file.transaction([this]() {
+            for (int light = 1; light <= 3000; ++light)
+                run(file, QStringLiteral("insert into tbl_project_light(light_id,light_remark,room_id) values(?,?,1)"),
+                    {light, QString(200, QLatin1Char('a' + light % 26))});
+            return true;
+        });
+        file.close();
+        // Pages in the middle of the lights overwritten, the schema at the start untouched.
+        QFile raw(filePath);
+        QVERIFY(raw.open(QIODevice::ReadWrite));
+        const qint64 size = raw.size();
+        QVERIFY(size > 600 * 1024);
+        QVERIFY(raw.seek(size / 2 / 4096 * 4096));
+        raw.write(QByteArray(4 * 4096, '\xA5'));
+        raw.close();
+
+        const QStringList before = dump(workDatabase);
+        const QStringList networkBefore = networkInMemory();
+        QString error;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Project file read error:")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The project file cannot be read")));
+        QVERIFY(!importProjectFile(filePath, &error));
+        QCOMPARE(error, QStringLiteral("The project file cannot be read to its end: it is damaged."));
+        QCOMPARE(dump(workDatabase), before);
+        QCOMPARE(networkInMemory(), networkBefore);
+    }
+
+    // A password sealed with another computer's key cannot be opened here:
+    // the project is loaded and the user is told to enter it again.
+    void passwordOfAnotherComputerIsReported()
+    {
+        makeCurrentFile();
+        const QString sealed = protectPassword(QStringLiteral("ab12"));
+        run(file, QStringLiteral("insert into tbl_network(net_style,server_ip,domain_name,ip_port_mac,password,"
+                                 "host_ip) values(1,'127.0.0.9','','0A-0B',?,'')"),
+            {sealed});
+        addRoom(file, 2, QStringLiteral("room_2"), QStringLiteral("Kitchen"));
+        file.close();
+
+        QString error;
+        QString notice;
+        QVERIFY(importProjectFile(filePath, &error, &notice));
+        QCOMPARE(notice, QString());
+        QCOMPARE(networkPassword, QStringLiteral("ab12"));
+
+        // This computer's key is another one from now on.
+        writeNativeSetting(QLatin1String(passwordKeySetting), QString());
+        QVERIFY(importProjectFile(filePath, &error, &notice));
+        QCOMPARE(notice, QStringLiteral("The network password of the project cannot be read on this computer, "
+                                        "please enter it again!"));
+        QCOMPARE(networkInMemory(), (QStringList{"1", "127.0.0.9", "", "0A-0B", "", ""}));
+        QCOMPARE(workRows(QStringLiteral("select room_name from tbl_project_room")), QStringList{"Kitchen"});
     }
 
     // From a job: the network settings reach this thread, which reads them.

@@ -8,6 +8,8 @@
 #include "globals.h"
 #include "kezquarnet.h"
 #include "mainplatform.h"
+#include "passwordprotection.h"
+#include "projectfolders.h"
 #include "projectstorage.h"
 #include "queryhelpers.h"
 #include "settings.h"
@@ -493,6 +495,57 @@ private slots:
         QCOMPARE(window.deviceList()->item(0, KezQuarnet::ColumnComment)->text(), QStringLiteral("stored"));
         QCOMPARE(projectFile(), path);
         QCOMPARE(window.windowTitle(), QStringLiteral("Kez Configuration Software(%1)").arg(path));
+    }
+
+    // A project saved as "New Project" keeps its own folder: the next New
+    // empties the scratch folder, not the saved project's.
+    void projectNamedNewProjectKeepsItsFolder()
+    {
+        const QString path = files + QStringLiteral("/New Project.db3");
+        QFile::remove(path);
+        Window window;
+        QVERIFY(waitReady(window));
+        respond(QMessageBox::Yes, path);
+        QSignalSpy spy(&window, &MyMainWindow::signalsMessage);
+        window.onKezQuarnetProjectSaveAs();
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        const QString folder = currentProjectPath;
+        QVERIFY(folder != projectStorageFolder() + QStringLiteral("/New Project/"));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("project.xml")));
+        {
+            QFile keep(folder + QStringLiteral("keep.txt"));
+            QVERIFY(keep.open(QIODevice::WriteOnly));
+        }
+        spy.clear();
+        window.onKezQuarnetProjectNew();
+        QVERIFY(waitJob(window, spy));
+        QCOMPARE(currentProjectPath, projectStorageFolder() + QStringLiteral("/New Project/"));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("keep.txt")));
+    }
+
+    // A network password sealed on another computer is loaded as empty and
+    // the user is asked to enter it again, instead of a plain "Success!".
+    void passwordOfAnotherComputerIsReported()
+    {
+        const QString path = files + QStringLiteral("/sealed.db3");
+        QFile::remove(path);
+        networkPassword = QStringLiteral("ab12");
+        QVERIFY(saveNetworkSettings());
+        QVERIFY(copyFileReplacing(workingDatabasePath(), path));
+        networkPassword.clear();
+        QVERIFY(saveNetworkSettings());
+        writeNativeSetting(QLatin1String(passwordKeySetting), QString());
+        Window window;
+        QVERIFY(waitReady(window));
+        respond(QMessageBox::Ok, path);
+        QSignalSpy spy(&window, &MyMainWindow::signalsMessage);
+        window.onKezQuarnetProjectOpen();
+        QVERIFY(waitJob(window, spy));
+        QCOMPARE(messages(spy), QStringList{"The network password of the project cannot be read on this computer, "
+                                            "please enter it again!"});
+        QCOMPARE(spy.first().at(1).value<InfoAudioType>(), InfoFailure);
+        QCOMPARE(projectFile(), path);
+        QVERIFY(networkPassword.isEmpty());
     }
 
     // A file that is no project leaves everything as it was and says so.
