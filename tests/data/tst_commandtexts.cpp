@@ -3,6 +3,7 @@
 #include "commandtexts.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "referencetables.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
 #include "workingschema.h"
@@ -13,135 +14,109 @@ namespace {
 
 using Texts = QStringList; // type, subnet, device, p1, p2, p3, p4
 
-// The reference rows the texts are read from, as start-up writes them.
-struct Row
+// The vocabulary lists the texts are read from, written out by hand entry by
+// entry: a table, a policy, then its entries in [index] order as value and
+// item (and flag 1 where a row carries it). The program's own fill writes the
+// tables the texts read; these rows are what it must have written.
+struct WrittenEntry
 {
-    int policy;
-    int index;
     int value;
-    QString item;
+    const char *item;
+    int flag = 0;
 };
 
-QVector<Row> fntTypeRows(QVector<int> *flags)
+struct WrittenList
 {
-    const QStringList names1 = {"Invalid Switch", "Scene Switch", "Sequence Switch", "Universal Switch",
-                                "Single Channel Lighting", "Curtain Switch", "SMS Control", "Panel Control",
-                                "Broadcast Scene", "Broadcast Channel", "Security Module", "Audio Player",
-                                "UPB Channel", "UPB Scene", "Modbus Coil", "Modbus Holding Register", "Dim Up",
-                                "Dim Down", "HSB RGB"};
-    const QVector<int> values1 = {0, 85, 86, 88, 89, 92, 94, 95, 85, 89, 102, 103, 112, 113, 115, 116, 117, 118, 121};
-    const QStringList names2 = {"Invalid Switch", "Sequence Switch", "Universal Switch", "Scene Switch",
-                                "Single Channel Lighting", "Broadcast Scene", "Broadcast Channel", "Curtain Switch",
-                                "Infrared Control", "SMS Control", "Panel Control", "Audio Player",
-                                "Reverse Control", "Security Module", "UPB Channel", "UPB Scene"};
-    const QVector<int> values2 = {0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 18, 19, 20, 112, 113};
-    const QStringList names3 = {"Scene Switch", "Sequence Switch", "Universal Switch", "Invalid Switch",
-                                "Single Channel Lighting", "Broadcast Scene", "Broadcast Channel", "Curtain Switch",
-                                "Broadcast Curtain", "SMS Control", "Panel Control", "Security Module",
-                                "Audio Player", "Reverse Control", "UPB Channel", "UPB Scene"};
-    const QVector<int> values3 = {0, 1, 2, 3, 4, 5, 6, 7, 11, 13, 14, 17, 18, 19, 112, 113};
-    QVector<Row> rows;
-    for (int i = 0; i < names1.size(); ++i) {
-        rows.append({1, i, values1[i], names1[i]});
-        flags->append(i == 8 || i == 9 ? 1 : 0);
-    }
-    for (int i = 0; i < names2.size(); ++i) {
-        rows.append({2, i, values2[i], names2[i]});
-        flags->append(0);
-    }
-    for (int i = 0; i < names3.size(); ++i) {
-        rows.append({3, i, values3[i], names3[i]});
-        flags->append(0);
-    }
-    return rows;
+    const char *table;
+    int policy;
+    QVector<WrittenEntry> entries;
+};
+
+const QVector<WrittenList> &writtenLists()
+{
+    static const QVector<WrittenList> lists = {
+        {"tbl_fnt_type", 1, {{0, "Invalid Switch"}, {85, "Scene Switch"}, {86, "Sequence Switch"},
+            {88, "Universal Switch"}, {89, "Single Channel Lighting"}, {92, "Curtain Switch"}, {94, "SMS Control"},
+            {95, "Panel Control"}, {85, "Broadcast Scene", 1}, {89, "Broadcast Channel", 1}, {102, "Security Module"},
+            {103, "Audio Player"}, {112, "UPB Channel"}, {113, "UPB Scene"}, {115, "Modbus Coil"},
+            {116, "Modbus Holding Register"}, {117, "Dim Up"}, {118, "Dim Down"}, {121, "HSB RGB"}}},
+        {"tbl_fnt_type", 2, {{0, "Invalid Switch"}, {1, "Sequence Switch"}, {2, "Universal Switch"}, {3, "Scene Switch"},
+            {4, "Single Channel Lighting"}, {5, "Broadcast Scene"}, {6, "Broadcast Channel"}, {7, "Curtain Switch"},
+            {12, "Infrared Control"}, {13, "SMS Control"}, {14, "Panel Control"}, {18, "Audio Player"},
+            {19, "Reverse Control"}, {20, "Security Module"}, {112, "UPB Channel"}, {113, "UPB Scene"}}},
+        {"tbl_fnt_type", 3, {{0, "Scene Switch"}, {1, "Sequence Switch"}, {2, "Universal Switch"}, {3, "Invalid Switch"},
+            {4, "Single Channel Lighting"}, {5, "Broadcast Scene"}, {6, "Broadcast Channel"}, {7, "Curtain Switch"},
+            {11, "Broadcast Curtain"}, {13, "SMS Control"}, {14, "Panel Control"}, {17, "Security Module"},
+            {18, "Audio Player"}, {19, "Reverse Control"}, {112, "UPB Channel"}, {113, "UPB Scene"}}},
+        {"tbl_fnt_prm1", 1, {{0, "Invalid"}, {1, "Message"}, {2, "Remote"}}},
+        {"tbl_fnt_prm1", 2, {{0, "Invalid"}, {1, "IR Receiver"}, {2, "Lock Key Of Panel"}, {3, "AC Power"},
+            {4, "AC Cooling Setpoint"}, {5, "AC FAN Speed"}, {6, "AC Mode"}, {7, "AC Heating Setpoint"},
+            {8, "AC Auto Setpoint"}, {9, "Rise Temperature"}, {10, "Reduce Temperature"}, {11, "LCD Backlight"},
+            {12, "Lock AC Page"}, {13, "LCD Backlight New"}, {14, "LCD Status Light"}, {15, "Lock Button"},
+            {16, "Lock Page"}, {17, "Control Button Status"}, {18, "Control Button"}, {19, "Dry Temperature"},
+            {20, "Floor Heating Power"}, {21, "Floor Heating Mode"}, {22, "Goto Page"}, {23, "AC FAN Temperature"},
+            {24, "Floor Heating Setpoint"}, {25, "Panel AC 1"}, {26, "Panel AC 2"}, {27, "Panel AC 3"},
+            {28, "Panel AC 4"}, {29, "Panel AC 5"}, {30, "Panel AC 6"}, {31, "Panel AC 7"}, {32, "Panel AC 8"},
+            {33, "Panel AC All"}, {34, "Panel Heat 1"}, {35, "Panel Heat 2"}, {36, "Panel Heat All"}, {45, "Panel AC x"},
+            {46, "Panel FH x"}}},
+        {"tbl_fnt_prm1", 3, {{1, "Source Control"}, {2, "Play Mode"}, {3, "Play List/Radio Channel"}, {4, "Play Control"},
+            {5, "Volume Control"}, {6, "Play Specify Song"}}},
+        {"tbl_comp2_item", 1, {{0, "Off"}, {255, "On"}}},
+        {"tbl_comp2_item", 2, {{0, "Stop"}, {1, "On"}, {2, "Off"}}},
+        {"tbl_comp2_item", 3, {{0, "0°C"}, {1, "1°C"}, {2, "2°C"}, {3, "3°C"}, {4, "4°C"}, {5, "5°C"}, {6, "6°C"},
+            {7, "7°C"}, {8, "8°C"}, {9, "9°C"}, {10, "10°C"}, {11, "11°C"}, {12, "12°C"}, {13, "13°C"}, {14, "14°C"},
+            {15, "15°C"}, {16, "16°C"}, {17, "17°C"}, {18, "18°C"}, {19, "19°C"}, {20, "20°C"}, {21, "21°C"},
+            {22, "22°C"}, {23, "23°C"}, {24, "24°C"}, {25, "25°C"}, {26, "26°C"}, {27, "27°C"}, {28, "28°C"},
+            {29, "29°C"}, {30, "30°C"}, {31, "31°C"}, {32, "32°C"}, {33, "33°C"}, {34, "34°C"}, {35, "35°C"},
+            {36, "36°C"}, {37, "37°C"}, {38, "38°C"}, {39, "39°C"}, {40, "40°C"}, {41, "41°C"}, {42, "42°C"},
+            {43, "43°C"}, {44, "44°C"}, {45, "45°C"}, {46, "46°C"}, {47, "47°C"}, {48, "48°C"}, {49, "49°C"},
+            {50, "50°C"}, {51, "51°C"}, {52, "52°C"}, {53, "53°C"}, {54, "54°C"}, {55, "55°C"}, {56, "56°C"},
+            {57, "57°C"}, {58, "58°C"}, {59, "59°C"}, {60, "60°C"}}},
+        {"tbl_comp2_item", 4, {{0, "Auto"}, {1, "High"}, {2, "Medium"}, {3, "Low"}}},
+        {"tbl_comp2_item", 5, {{0, "Cool"}, {1, "Heat"}, {2, "FAN"}, {3, "Auto"}, {4, "Dry"}}},
+        {"tbl_comp2_item", 6, {{1, "Normal"}, {2, "Day"}, {3, "Night"}, {4, "Away"}, {5, "Auto"}}},
+        {"tbl_comp2_item", 7, {{1, "Vacation"}, {2, "Away"}, {3, "Night"}, {4, "Night With Guest"}, {5, "Day"},
+            {6, "Off/Disarm"}, {7, "Emergency"}, {8, "Fire"}, {9, "Panic"}, {10, "Slient Panic"}}},
+        {"tbl_comp2_item", 8, {{1, "SD CARD"}, {2, "AUX1"}, {3, "WIFI/FTP"}, {4, "FM RADIO"}, {7, "AUX2"}, {8, "USB"},
+            {9, "OPT"}, {10, "CO-AXIAL"}}},
+        {"tbl_comp2_item", 9, {{1, "No Repeat"}, {2, "Repeat Song"}, {3, "Continued"}, {4, "Repeat All"}}},
+        {"tbl_comp2_item", 10, {{1, "PREV Play List"}, {2, "Next Play List"}, {3, "Specify Play List No"},
+            {4, "PREV Radio Channel"}, {5, "Next Radio Channel"}, {6, "Specify Radio Channel"}}},
+        {"tbl_comp2_item", 11, {{1, "PREV Song"}, {2, "Next Song"}, {3, "Play"}, {4, "Stop"}}},
+        {"tbl_comp2_item", 12, {{1, "VOL"}, {2, "TREBLE"}, {3, "BASS"}}},
+        {"tbl_comp2_item", 13, {{3, "AC Power"}, {4, "Set Temperature"}, {5, "AC Speed"}, {6, "AC Mode"}, {9, "Rise"},
+            {10, "Reduce"}}},
+        {"tbl_comp2_item", 14, {{20, "Floor Heater Power"}, {24, "Set Temperature"}}},
+        {"tbl_comp2_item", 15, {{3, "Floor Heater Power"}, {4, "Set Temperature"}, {9, "Rise"}, {10, "Reduce"}}},
+        {"tbl_comp3_item", 1, {{0, "Invalid"}, {1, "Valid"}}},
+        {"tbl_comp3_item", 2, {{1, "Reduce VOL"}, {2, "Raise VOL"}}},
+        {"tbl_comp3_item", 3, {{1, "Zone1 Reduce VOL"}, {2, "Zone1 Raise VOL"}, {3, "Zone1 VOL Value"}, {4, "Zone1 Mute"},
+            {11, "Zone2 Reduce VOL"}, {12, "Zone2 Raise VOL"}, {13, "Zone2 VOL Value"}, {14, "Zone2 Mute"},
+            {21, "Zone3 Reduce VOL"}, {22, "Zone3 Raise VOL"}, {23, "Zone3 VOL Value"}, {24, "Zone3 Mute"},
+            {31, "Zone4 Reduce VOL"}, {32, "Zone4 Raise VOL"}, {33, "Zone4 VOL Value"}, {34, "Zone4 Mute"}}},
+        {"tbl_comp3_item", 4, {{79, "VOL:0%"}, {78, "VOL:1%"}, {77, "VOL:3%"}, {76, "VOL:4%"}, {75, "VOL:5%"},
+            {74, "VOL:6%"}, {73, "VOL:8%"}, {72, "VOL:9%"}, {71, "VOL:10%"}, {70, "VOL:11%"}, {69, "VOL:13%"},
+            {68, "VOL:14%"}, {67, "VOL:15%"}, {66, "VOL:16%"}, {65, "VOL:18%"}, {64, "VOL:19%"}, {63, "VOL:20%"},
+            {62, "VOL:22%"}, {61, "VOL:23%"}, {60, "VOL:24%"}, {59, "VOL:25%"}, {58, "VOL:27%"}, {57, "VOL:28%"},
+            {56, "VOL:29%"}, {55, "VOL:30%"}, {54, "VOL:32%"}, {53, "VOL:33%"}, {52, "VOL:34%"}, {51, "VOL:35%"},
+            {50, "VOL:37%"}, {49, "VOL:38%"}, {48, "VOL:39%"}, {47, "VOL:41%"}, {46, "VOL:42%"}, {45, "VOL:43%"},
+            {44, "VOL:44%"}, {43, "VOL:46%"}, {42, "VOL:47%"}, {41, "VOL:48%"}, {40, "VOL:49%"}, {39, "VOL:51%"},
+            {38, "VOL:52%"}, {37, "VOL:53%"}, {36, "VOL:54%"}, {35, "VOL:56%"}, {34, "VOL:57%"}, {33, "VOL:58%"},
+            {32, "VOL:59%"}, {31, "VOL:61%"}, {30, "VOL:62%"}, {29, "VOL:63%"}, {28, "VOL:65%"}, {27, "VOL:66%"},
+            {26, "VOL:67%"}, {25, "VOL:68%"}, {24, "VOL:70%"}, {23, "VOL:71%"}, {22, "VOL:72%"}, {21, "VOL:73%"},
+            {20, "VOL:75%"}, {19, "VOL:76%"}, {18, "VOL:77%"}, {17, "VOL:78%"}, {16, "VOL:80%"}, {15, "VOL:81%"},
+            {14, "VOL:82%"}, {13, "VOL:84%"}, {12, "VOL:85%"}, {11, "VOL:86%"}, {10, "VOL:87%"}, {9, "VOL:89%"},
+            {8, "VOL:90%"}, {7, "VOL:91%"}, {6, "VOL:92%"}, {5, "VOL:94%"}, {4, "VOL:95%"}, {3, "VOL:96%"},
+            {2, "VOL:97%"}, {1, "VOL:99%"}, {0, "VOL:100%"}}},
+        {"tbl_comp3_item", 5, {{1, "OFF"}, {0, "ON"}}},
+        {"tbl_comp3_item", 6, {{0, "Close"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}, {7, "7"},
+            {8, "8"}, {9, "9"}, {10, "10"}, {11, "11"}, {12, "12"}, {13, "13"}, {14, "14"}, {15, "15"}, {16, "16"},
+            {17, "17"}, {18, "18"}, {19, "19"}, {20, "20"}, {187, "Open"}}},
+    };
+    return lists;
 }
 
-QVector<Row> fntPrm1Rows()
-{
-    QVector<Row> rows;
-    const QStringList names1 = {"Invalid", "Message", "Remote"};
-    for (int i = 0; i < names1.size(); ++i)
-        rows.append({1, i, i, names1[i]});
-    QStringList names2 = {"Invalid", "IR Receiver", "Lock Key Of Panel", "AC Power", "AC Cooling Setpoint",
-                          "AC FAN Speed", "AC Mode", "AC Heating Setpoint", "AC Auto Setpoint",
-                          "Rise Temperature", "Reduce Temperature", "LCD Backlight", "Lock AC Page",
-                          "LCD Backlight New", "LCD Status Light", "Lock Button", "Lock Page",
-                          "Control Button Status", "Control Button", "Dry Temperature", "Floor Heating Power",
-                          "Floor Heating Mode", "Goto Page", "AC FAN Temperature", "Floor Heating Setpoint"};
-    for (int ac = 1; ac <= 8; ++ac)
-        names2 << QStringLiteral("Panel AC %1").arg(ac);
-    names2 << "Panel AC All" << "Panel Heat 1" << "Panel Heat 2" << "Panel Heat All";
-    for (int i = 0; i < names2.size(); ++i)
-        rows.append({2, i, i, names2[i]});
-    rows.append({2, 37, 45, "Panel AC x"});
-    rows.append({2, 38, 46, "Panel FH x"});
-    const QStringList names3 = {"Source Control", "Play Mode", "Play List/Radio Channel", "Play Control",
-                                "Volume Control", "Play Specify Song"};
-    for (int i = 0; i < names3.size(); ++i)
-        rows.append({3, i, i + 1, names3[i]});
-    return rows;
-}
-
-// Rows of (policy, value, item) lists, index counted within the policy.
-void appendList(QVector<Row> &rows, int policy, const QVector<QPair<int, QString>> &items)
-{
-    for (int i = 0; i < items.size(); ++i)
-        rows.append({policy, i, items[i].first, items[i].second});
-}
-
-QVector<Row> comp2Rows()
-{
-    QVector<Row> rows;
-    appendList(rows, 1, {{0, "Off"}, {255, "On"}});
-    appendList(rows, 2, {{0, "Stop"}, {1, "On"}, {2, "Off"}});
-    QVector<QPair<int, QString>> degrees;
-    for (int c = 0; c <= 60; ++c)
-        degrees.append({c, QStringLiteral("%1°C").arg(c)});
-    appendList(rows, 3, degrees);
-    appendList(rows, 4, {{0, "Auto"}, {1, "High"}, {2, "Medium"}, {3, "Low"}});
-    appendList(rows, 5, {{0, "Cool"}, {1, "Heat"}, {2, "FAN"}, {3, "Auto"}, {4, "Dry"}});
-    appendList(rows, 6, {{1, "Normal"}, {2, "Day"}, {3, "Night"}, {4, "Away"}, {5, "Auto"}});
-    appendList(rows, 7, {{1, "Vacation"}, {2, "Away"}, {3, "Night"}, {4, "Night With Guest"}, {5, "Day"},
-                         {6, "Off/Disarm"}, {7, "Emergency"}, {8, "Fire"}, {9, "Panic"}, {10, "Slient Panic"}});
-    appendList(rows, 8, {{1, "SD CARD"}, {2, "AUX1"}, {3, "WIFI/FTP"}, {4, "FM RADIO"}, {7, "AUX2"}, {8, "USB"},
-                         {9, "OPT"}, {10, "CO-AXIAL"}});
-    appendList(rows, 9, {{1, "No Repeat"}, {2, "Repeat Song"}, {3, "Continued"}, {4, "Repeat All"}});
-    appendList(rows, 10, {{1, "PREV Play List"}, {2, "Next Play List"}, {3, "Specify Play List No"},
-                          {4, "PREV Radio Channel"}, {5, "Next Radio Channel"}, {6, "Specify Radio Channel"}});
-    appendList(rows, 11, {{1, "PREV Song"}, {2, "Next Song"}, {3, "Play"}, {4, "Stop"}});
-    appendList(rows, 12, {{1, "VOL"}, {2, "TREBLE"}, {3, "BASS"}});
-    appendList(rows, 13, {{3, "AC Power"}, {4, "Set Temperature"}, {5, "AC Speed"}, {6, "AC Mode"}, {9, "Rise"},
-                          {10, "Reduce"}});
-    appendList(rows, 14, {{20, "Floor Heater Power"}, {24, "Set Temperature"}});
-    appendList(rows, 15, {{3, "Floor Heater Power"}, {4, "Set Temperature"}, {9, "Rise"}, {10, "Reduce"}});
-    return rows;
-}
-
-QVector<Row> comp3Rows()
-{
-    QVector<Row> rows;
-    appendList(rows, 1, {{0, "Invalid"}, {1, "Valid"}});
-    appendList(rows, 2, {{1, "Reduce VOL"}, {2, "Raise VOL"}});
-    QVector<QPair<int, QString>> zones;
-    for (int zone = 0; zone < 4; ++zone) {
-        const QString name = QStringLiteral("Zone%1 ").arg(zone + 1);
-        zones << qMakePair(zone * 10 + 1, name + "Reduce VOL") << qMakePair(zone * 10 + 2, name + "Raise VOL")
-              << qMakePair(zone * 10 + 3, name + "VOL Value") << qMakePair(zone * 10 + 4, name + "Mute");
-    }
-    appendList(rows, 3, zones);
-    QVector<QPair<int, QString>> levels;
-    for (int i = 0; i < 80; ++i)
-        levels.append({79 - i, QStringLiteral("VOL:%1%").arg(qRound(i * 100.0 / 79))});
-    appendList(rows, 4, levels);
-    appendList(rows, 5, {{1, "OFF"}, {0, "ON"}});
-    QVector<QPair<int, QString>> resend = {{0, "Close"}};
-    for (int times = 1; times <= 20; ++times)
-        resend.append({times, QString::number(times)});
-    resend.append({187, "Open"});
-    appendList(rows, 6, resend);
-    return rows;
-}
-
+// The four tables as start-up creates and fills them.
 bool createFixture()
 {
     for (const QString &table : {QStringLiteral("tbl_fnt_type"), QStringLiteral("tbl_fnt_prm1"),
@@ -150,29 +125,11 @@ bool createFixture()
         if (create.isEmpty() || !workDatabase.execDML(create))
             return false;
     }
-    return workDatabase.transaction([]() {
-        QVector<int> flags;
-        const QVector<Row> types = fntTypeRows(&flags);
-        for (int i = 0; i < types.size(); ++i) {
-            const Row &row = types[i];
-            if (!workDatabase.execDML(
-                    QStringLiteral("insert into tbl_fnt_type([index],flag,value,item,policy) values(?,?,?,?,?)"),
-                    {row.index, flags[i], row.value, row.item, row.policy}))
-                return false;
-        }
-        const QVector<QPair<QString, QVector<Row>>> lists = {{"tbl_fnt_prm1", fntPrm1Rows()},
-                                                             {"tbl_comp2_item", comp2Rows()},
-                                                             {"tbl_comp3_item", comp3Rows()}};
-        for (const auto &list : lists) {
-            for (const Row &row : list.second) {
-                if (!workDatabase.execDML(
-                        QStringLiteral("insert into %1(policy,[index],value,item) values(?,?,?,?)").arg(list.first),
-                        {row.policy, row.index, row.value, row.item}))
-                    return false;
-            }
-        }
-        return true;
-    });
+    fillFntTypeTable();
+    fillFntPrm1Table();
+    fillComp2ItemTable();
+    fillComp3ItemTable();
+    return true;
 }
 
 EasyCommand command(int subnet, int device, int type, int p1, int p2, int p3, int p4)
@@ -240,6 +197,45 @@ private slots:
     }
 
     void cleanupTestCase() { workDatabase.close(); }
+
+    // Every list as the fill wrote it, entry for entry, and nothing more.
+    void vocabularyRowsAsWritten()
+    {
+        QMap<QString, int> rowsPerTable;
+        for (const WrittenList &list : writtenLists()) {
+            const QString table = QLatin1String(list.table);
+            const bool flagged = table == QLatin1String("tbl_fnt_type");
+            QStringList expected;
+            for (int i = 0; i < list.entries.size(); ++i) {
+                const WrittenEntry &entry = list.entries.at(i);
+                expected << QStringLiteral("%1|%2|%3").arg(i).arg(entry.value).arg(QString::fromUtf8(entry.item));
+                if (flagged)
+                    expected.last() += QStringLiteral("|%1").arg(entry.flag);
+            }
+            rowsPerTable[table] += expected.size();
+            QSqlQuery query = workDatabase.execQuery(
+                QStringLiteral("select [index],value,item%1 from %2 where policy=? order by id")
+                    .arg(flagged ? QStringLiteral(",flag") : QString(), table),
+                {list.policy});
+            QStringList stored;
+            while (query.next()) {
+                QStringList fields;
+                for (int column = 0; column < (flagged ? 4 : 3); ++column)
+                    fields << query.value(column).toString();
+                stored << fields.join(QLatin1Char('|'));
+            }
+            QVERIFY2(stored == expected, qPrintable(QStringLiteral("%1 policy %2").arg(table).arg(list.policy)));
+        }
+        QCOMPARE(rowsPerTable.value(QStringLiteral("tbl_fnt_type")), 51);
+        QCOMPARE(rowsPerTable.value(QStringLiteral("tbl_fnt_prm1")), 48);
+        QCOMPARE(rowsPerTable.value(QStringLiteral("tbl_comp2_item")), 127);
+        QCOMPARE(rowsPerTable.value(QStringLiteral("tbl_comp3_item")), 124);
+        for (auto it = rowsPerTable.cbegin(); it != rowsPerTable.cend(); ++it) {
+            QSqlQuery count = workDatabase.execQuery(QStringLiteral("select count(*) from ") + it.key());
+            QVERIFY(count.next());
+            QCOMPARE(count.value(0).toInt(), it.value());
+        }
+    }
 
     void generalNumbering_data()
     {
