@@ -97,6 +97,10 @@ MainWindow::MainWindow(QWidget *parent)
     buildControls();
 
     connect(&monitorSocket, &BroadcastSocket::dataIsComming, this, &MainWindow::dataIsComming);
+    flushTimer.setSingleShot(true);
+    connect(&flushTimer, &QTimer::timeout, this, &MainWindow::flushLog);
+    connect(&monitorSocket, &BroadcastSocket::datagramsDrained, this, &MainWindow::flushLog);
+    connect(&monitorSocket, &BroadcastSocket::datagramsDropped, this, &MainWindow::datagramsDropped);
     connect(&monitorSocket, &BroadcastSocket::signalsInformation, this, &MainWindow::slotsInformation);
 
     protocolFormat = 0;
@@ -231,7 +235,7 @@ void MainWindow::buildControls()
     QPalette logPalette = textEditLog->palette();
     logPalette.setColor(QPalette::Base, Qt::white);
     textEditLog->setPalette(logPalette);
-    textEditLog->document()->setMaximumBlockCount(1000);
+    textEditLog->document()->setMaximumBlockCount(maxLogBlocks);
     QScroller::grabGesture(textEditLog->viewport(), QScroller::LeftMouseButtonGesture);
 
     auto *topRow = new QHBoxLayout;
@@ -445,7 +449,10 @@ void MainWindow::pushButtonSend_clicked()
 void MainWindow::pushButtonClear_clicked()
 {
     packetSequence = 0;
+    pendingEntries.clear();
     textEditLog->clear();
+    droppedAtClear = monitorSocket.droppedDatagrams();
+    lost = 0;
 }
 
 void MainWindow::pushButtonExport_clicked()
@@ -461,6 +468,7 @@ void MainWindow::pushButtonExport_clicked()
         emit monitorSocket.signalsInformation(tr("Cannot save file: %1").arg(file.errorString()));
         return;
     }
+    flushWholeLog();
     QTextStream out(&file);
     out.setCodec(QTextCodec::codecForName("UTF-8"));
     out << textEditLog->toPlainText();

@@ -5,6 +5,8 @@
 
 #include <QHostAddress>
 #include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
 
 class QButtonGroup;
 class QCheckBox;
@@ -27,6 +29,9 @@ class MainWindow : public QMainWindow
 public:
     enum FilterKind { NoAddressLimit = 0, PcAndObject = 1, AnyAndObject = 2 };
     enum ProtocolBit { BusPackets = 1, LongFrames = 2, GatewayFrames = 4 };
+    static constexpr int maxLogBlocks = 1000;
+    static constexpr int entriesPerFlush = 100;
+    static constexpr int flushPauseMs = 10;
 
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -37,6 +42,14 @@ public:
 
     bool passesAddressFilter(uchar sourceSubnet, uchar sourceDevice, uchar targetSubnet, uchar targetDevice) const;
     void appendLogLine(const QString &entry);
+    // Puts entries logged since the last call into the log, at most
+    // entriesPerFlush of them in one edit.
+    void flushLog();
+    // Puts every waiting entry into the log.
+    void flushWholeLog();
+    // Datagrams the system dropped before the monitor could read them, since
+    // the start or the last Clear.
+    quint64 lostDatagrams() const { return lost; }
     const GatewayReassembly &gatewayReassembly() const { return reassembly; }
 
 public slots:
@@ -51,6 +64,7 @@ public slots:
     void pushButtonSend_clicked();
     void pushButtonExport_clicked();
     void pushButtonClear_clicked();
+    void datagramsDropped(quint64 total);
 
 private:
     void buildControls();
@@ -61,6 +75,8 @@ private:
     void setAppendDataValidator();
     int nextSequence();
     void logEntry(const QString &colour, const QString &body);
+    void appendLogLines(const QStringList &entries);
+    void scheduleFlush(int delayMs);
 
     QRadioButton *radioButtonNoLimit = nullptr;
     QRadioButton *radioButtonPcObject = nullptr;
@@ -87,6 +103,12 @@ private:
     QLabel *labelStatus = nullptr;
 
     GatewayReassembly reassembly;
+    // Entries waiting for the next flush; at most a log's worth, since older
+    // ones would fall off the top at once.
+    QStringList pendingEntries;
+    QTimer flushTimer;
+    quint64 lost = 0;
+    quint64 droppedAtClear = 0;   // the socket's drop count at the last Clear
     QByteArray received;   // the datagram in hand, zero-filled to 8192 bytes
 };
 

@@ -6,6 +6,7 @@
 #include "busframes.h"
 #include "crc16.h"
 #include "monitorsettings.h"
+#include "monitorsocket.h"
 #include "packetdescription.h"
 #include "utilities.h"
 
@@ -17,6 +18,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <cstring>
 
@@ -129,12 +131,52 @@ void MainWindow::logEntry(const QString &colour, const QString &body)
     // Model names and items come from the database: shown as text, never as markup.
     const QString text = QStringLiteral("<font style='font-size:18px;color:%1;'>%2</font>")
                              .arg(colour, body.toHtmlEscaped());
-    appendLogLine(QStringLiteral("<pre>") + number + time + text + QStringLiteral("</pre>"));
+    pendingEntries << QStringLiteral("<pre>") + number + time + text + QStringLiteral("</pre>");
+    if (pendingEntries.size() > maxLogBlocks)
+        pendingEntries.removeFirst();
+    // Normally the socket's end of a read notice flushes; this catches entries
+    // that came another way.
+    scheduleFlush(0);
+}
+
+void MainWindow::scheduleFlush(int delayMs)
+{
+    if (!flushTimer.isActive())
+        flushTimer.start(delayMs);
+}
+
+void MainWindow::flushLog()
+{
+    flushTimer.stop();
+    if (pendingEntries.isEmpty())
+        return;
+    // A bounded batch per turn keeps the window responsive in a flood; the
+    // rest follow in the next turns.
+    const int count = qMin(int(pendingEntries.size()), entriesPerFlush);
+    const QStringList batch = pendingEntries.mid(0, count);
+    pendingEntries.erase(pendingEntries.begin(), pendingEntries.begin() + count);
+    appendLogLines(batch);
+    // Not at once: the window's own events come first.
+    if (!pendingEntries.isEmpty())
+        scheduleFlush(flushPauseMs);
+}
+
+void MainWindow::flushWholeLog()
+{
+    while (!pendingEntries.isEmpty())
+        flushLog();
 }
 
 void MainWindow::appendLogLine(const QString &entry)
 {
-    QString html = entry;
+    appendLogLines({entry});
+}
+
+// Each entry is one block; a whole batch costs one edit and one re-layout of
+// the log instead of one per datagram.
+void MainWindow::appendLogLines(const QStringList &entries)
+{
+    QString html = entries.join(QString());
     if (textEditLog->document()->isEmpty())
         html = QStringLiteral("<font style='font-size:18px;color:green;'>%1 : </font>\r\n")
                    .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")))
@@ -157,6 +199,13 @@ void MainWindow::appendLogLine(const QString &entry)
     format.setLineHeight(2, QTextBlockFormat::LineDistanceHeight);
     mark.setBlockFormat(format);
     bar->setValue(position);
+}
+
+void MainWindow::datagramsDropped(quint64 total)
+{
+    lost = total - qMin(total, droppedAtClear);
+    emit monitorSocket.signalsInformation(
+        tr("%1 datagrams were lost: they came faster than the monitor could read them").arg(lost));
 }
 
 } // namespace Monitor

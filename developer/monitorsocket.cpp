@@ -6,11 +6,16 @@
 #include "monitorsettings.h"
 #include "queryhelpers.h"
 
+#include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <QUdpSocket>
 #include <QtDebug>
 
 #include <cstring>
+#include <sys/socket.h>
+#ifdef __linux__
+#include <linux/sock_diag.h>
+#endif
 
 namespace Monitor {
 
@@ -130,6 +135,58 @@ void BroadcastSocket::bindSocket()
     if (!bound) {
         qDebug() << "Bind failed:" << udpSocket->errorString();
         bindRetryTimer.start(5000);
+        return;
+    }
+    raiseReceiveBuffer();
+    droppedBefore = droppedDatagrams();
+}
+
+void BroadcastSocket::raiseReceiveBuffer()
+{
+    const int fd = int(udpSocket->socketDescriptor());
+    const int size = receiveBufferBytes;
+    // Past the system's limit only with the right to do so; else up to the limit.
+#ifdef SO_RCVBUFFORCE
+    if (setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size) == 0)
+        return;
+#endif
+    if (setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size) != 0)
+        qDebug() << "Cannot raise the receive buffer:" << std::strerror(errno);
+}
+
+int BroadcastSocket::receiveBufferSize() const
+{
+    if (!udpSocket || udpSocket->socketDescriptor() < 0)
+        return 0;
+    int size = 0;
+    socklen_t length = sizeof size;
+    if (getsockopt(int(udpSocket->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &size, &length) != 0)
+        return 0;
+    return size;
+}
+
+quint64 BroadcastSocket::droppedDatagrams() const
+{
+#if defined(__linux__) && defined(SO_MEMINFO)
+    if (!udpSocket || udpSocket->socketDescriptor() < 0)
+        return 0;
+    quint32 info[SK_MEMINFO_VARS] = {};
+    socklen_t length = sizeof info;
+    if (getsockopt(int(udpSocket->socketDescriptor()), SOL_SOCKET, SO_MEMINFO, info, &length) != 0
+        || length <= SK_MEMINFO_DROPS * sizeof(quint32))
+        return 0;
+    return info[SK_MEMINFO_DROPS];
+#else
+    return 0;
+#endif
+}
+
+void BroadcastSocket::checkDrops()
+{
+    const quint64 dropped = droppedDatagrams();
+    if (dropped > droppedBefore) {
+        droppedBefore = dropped;
+        emit datagramsDropped(dropped);
     }
 }
 
@@ -167,7 +224,18 @@ void BroadcastSocket::slotsSafetyCheck()
 
 void BroadcastSocket::readPending()
 {
-    for (int handled = 0; handled < datagramsPerNotice; ++handled) {
+    QElapsedTimer slice;
+    slice.start();
+    readDatagrams(slice);
+    // The window shows what came as one batch, and hears of what the system dropped.
+    emit datagramsDrained();
+    if (udpSocket)
+        checkDrops();
+}
+
+void BroadcastSocket::readDatagrams(const QElapsedTimer &slice)
+{
+    while (slice.elapsed() < drainSliceMs) {
         if (!udpSocket || !udpSocket->hasPendingDatagrams())
             return;
         const qint64 size = udpSocket->pendingDatagramSize();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 
+class QElapsedTimer;
 class QUdpSocket;
 
 namespace Monitor {
@@ -21,9 +22,11 @@ class BroadcastSocket : public QObject
 
 public:
     static constexpr int bufferSize = 8192;
-    // Datagrams handled per read notice; the rest come with the next one, so
-    // a flood of datagrams never starves the window.
-    static constexpr int datagramsPerNotice = 32;
+    // A read notice drains the socket, but hands the window back its turn
+    // after this long; the rest come with the next notice.
+    static constexpr int drainSliceMs = 10;
+    // What the kernel may hold for the monitor while the window is busy.
+    static constexpr int receiveBufferBytes = 8 * 1024 * 1024;
 
     explicit BroadcastSocket(QObject *parent = nullptr);
     ~BroadcastSocket() override;
@@ -50,9 +53,17 @@ public:
     uchar ownSubnet() const { return ownSubnetId; }
     uchar ownDevice() const { return ownDeviceId; }
     bool isBound() const;
+    // Datagrams the system dropped for this socket since it was bound (they
+    // came while its receive buffer was full); 0 where it cannot tell.
+    quint64 droppedDatagrams() const;
+    int receiveBufferSize() const;
 
 signals:
     void dataIsComming(quint8 *recvBuff, qlonglong recvLength, QHostAddress addr, ushort port);
+    // After the datagrams of one read notice were handed on.
+    void datagramsDrained();
+    // The socket's drop count grew; total since it was bound.
+    void datagramsDropped(quint64 total);
     void signalsInformation(QString info);
 
 public slots:
@@ -63,9 +74,12 @@ public slots:
 
 private:
     void readPending();
+    void readDatagrams(const QElapsedTimer &slice);
     void selectHostIp();
     void findBroadcastAddress();
     void write(const uchar *data, qint64 count);
+    void raiseReceiveBuffer();
+    void checkDrops();
 
     QHostAddress broadcast;
     QHostAddress target;            // KEZ_BUS_TARGET, in place of the broadcast
@@ -76,6 +90,7 @@ private:
     QTimer safetyTimer;
     QTimer bindRetryTimer;
     bool binding = false;
+    quint64 droppedBefore = 0;   // the count already reported
     uchar ownSubnetId = 0;
     uchar ownDeviceId = 0;
     QString hostIp;
