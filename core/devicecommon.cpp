@@ -48,12 +48,20 @@ bool readRemark(QString &remark, int subnetId, int deviceId)
 {
     if (!busSocket.sendAndWait(11, 0x000E, uchar(subnetId), uchar(deviceId), nullptr, 0, 0, 3, 2000, -1))
         return false;
+    // A device that refuses answers with the one byte 0xF5: that is no remark.
+    if (contentLength(2) == 1 && busSocket.replyByte(25) == 0xF5)
+        return false;
     char text[256] = {};
     copyDeviceText(text, busSocket.reply() + 25, contentLength(remarkBytes), false);
     remark = QString::fromUtf8(text);
+    rememberRemark(remark, subnetId, deviceId);
+    return true;
+}
+
+void rememberRemark(const QString &remark, int subnetId, int deviceId)
+{
     emit busSocket.signalsUpdateComment(subnetId, deviceId, remark);
     updateOnline(QStringLiteral("remark"), remark, subnetId, deviceId);
-    return true;
 }
 
 bool writeRemark(const QString &remark, int subnetId, int deviceId)
@@ -64,8 +72,7 @@ bool writeRemark(const QString &remark, int subnetId, int deviceId)
         return false;
     if (busSocket.replyStatus(25) != 1)
         return false;
-    emit busSocket.signalsUpdateComment(subnetId, deviceId, remark);
-    updateOnline(QStringLiteral("remark"), remark, subnetId, deviceId);
+    rememberRemark(remark, subnetId, deviceId);
     return true;
 }
 

@@ -8,6 +8,8 @@
 // outcome of the exchange and the caller writes the user message.
 bool readRemark(QString &remark, int subnetId, int deviceId);
 bool writeRemark(const QString &remark, int subnetId, int deviceId);
+// Keeps a remark the device holds in tbl_online and tells the windows.
+void rememberRemark(const QString &remark, int subnetId, int deviceId);
 bool readMacAddress(int subnetId, int deviceId, QString &macText, uchar *mac, int count);
 bool readFirmwareVersion(int subnetId, int deviceId, ushort deviceType, QString &versionText, float &version);
 bool writeAddress(int subnetId, int deviceId, const uchar *content, int count);

@@ -48,6 +48,9 @@ public:
     void createCellEditor(int row, int column, int kind);
     void commitCellEditor(int row, int column);
     void closeRowEditors(int row);
+    // Commits the editors of the edited row, if any.
+    void closeOpenEditors() { closeRowEditors(editedRow); }
+    int editingRow() const { return editedRow; }
     // The cell text, cut before the first "(" when it holds "(" and ")".
     QString cellValue(int row, int column) const;
     // For an open line edit of the column only.

@@ -56,6 +56,8 @@ BusReply callDevice(const BusOperation &operation, int subnet, int device, const
         if (uchar(reply.at(operation.statusOffset)) != Bus::replyOk)
             return BusReply(BusReply::Refused, reply);
         reply.remove(operation.statusOffset, 1);
+    } else if (operation.loneF5Refuses && reply == QByteArray(1, char(0xF5))) {
+        return BusReply(BusReply::Refused, reply);
     }
     return BusReply(BusReply::Ok, reply);
 }

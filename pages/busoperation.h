@@ -19,6 +19,7 @@ struct BusOperation
     int checkFlags = -1;
     QString timeoutOverride;      // when the device family words it differently
     QString failedOverride;
+    bool loneF5Refuses = false;   // without a status byte: a content of just 0xF5 is a refusal
 
     QString timeoutText() const;  // "<name> (Time Out)!"
     QString failedText() const;   // "Failed To <name>!"

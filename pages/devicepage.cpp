@@ -2,11 +2,23 @@
 
 #include "broadcastsocket.h"
 #include "devicecommon.h"
+#include "multilistctrl.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+const QString DevicePage::notReadYet =
+    QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
 
 DevicePage::DevicePage(QWidget *parent)
     : MyDialog(parent)
 {
     addJob(1, [this] { readDevice(); });
+    // Before the page's own setDlgChanged, which may look at what is shown.
+    connect(this, &MyDialog::dlgChanged, this, &DevicePage::applyGates);
 }
 
 DevicePage::~DevicePage()
@@ -24,23 +36,122 @@ void DevicePage::addReadStep(ReadStep step)
     readSteps << std::move(step);
 }
 
+void DevicePage::addEarlyReadStep(ReadStep step)
+{
+    earlySteps << std::move(step);
+}
+
+Block &DevicePage::addBlock(Block &declared, Column column)
+{
+    blocks.push_back(std::make_unique<Block>(std::move(declared)));
+    Block *added = blocks.back().get();
+    added->build(this);
+    placeGroup(added->group(), column);
+    if (added->inFirstJob) {
+        ReadStep step = [this, added] { return readBlock(*added); };
+        if (added->early)
+            addEarlyReadStep(std::move(step));
+        else
+            addReadStep(std::move(step));
+    }
+    if (added->writes) {
+        const int job = added->saveNumber;
+        if (!jobs.contains(job))
+            addJob(job, [this, job] { saveBlocks(job); });
+        connect(added->save, &QPushButton::clicked, this, [this, job] { requestSave(job); });
+    }
+    if (added->readNumber) {
+        const int job = added->readNumber;
+        addJob(job, [this, added] { readBlock(*added); });
+        connect(added->reader, &QPushButton::clicked, this, [this, job] { startJob(job); });
+    }
+    return *added;
+}
+
+void DevicePage::addSelector(QWidget *selector)
+{
+    selectors << selector;
+}
+
+void DevicePage::addTable(MultiListCtrl *table)
+{
+    tables << table;
+}
+
+void DevicePage::startJobOnUserChange(QWidget *control, int job)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, job] { startJob(job); });
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        connect(button, &QAbstractButton::clicked, this, [this, job] { startJob(job); });
+}
+
+void DevicePage::placeGroup(QGroupBox *group, Column column)
+{
+    Q_UNUSED(column)
+    group->show();
+}
+
 bool DevicePage::startJob(int number)
 {
     if (isThreadRunning())
         return false;
+    for (MultiListCtrl *table : qAsConst(tables))
+        table->closeOpenEditors();
     captureInputs(number);
-    running = Target{subnetId, deviceId, deviceType, info, model};
+    const DeviceState state = deviceState();
+    for (const std::unique_ptr<Block> &block : blocks) {
+        if (number == 1 || block->readNumber == number)
+            block->jobKey = block->currentKey ? block->currentKey() : QByteArray();
+        if (block->writes && block->saveNumber == number) {
+            block->pendingRecord = block->capture(state);
+            // The data shown belong to the key they were read for.
+            block->pendingKey = block->readOk ? block->readKey
+                                              : (block->currentKey ? block->currentKey() : QByteArray());
+        }
+    }
+    running = Target{subnetId, deviceId, deviceType, info, model, firmwareVersion};
     setBusy(true);
     job = number;
     startThread(true);
     return true;
 }
 
+bool DevicePage::requestSave(int number)
+{
+    if (isThreadRunning())
+        return false;
+    const DeviceState state = deviceState();
+    for (const std::unique_ptr<Block> &block : blocks) {
+        if (!block->writes || block->saveNumber != number)
+            continue;
+        if (!block->present(state))
+            return false;
+        if (block->needsRead && !block->readOk) {
+            emit signalsMessage(notReadYet, InfoFailure);
+            return false;
+        }
+        if (block->saveGuard && !block->saveGuard())
+            return false;
+    }
+    return startJob(number);
+}
+
+void DevicePage::setBusy(bool busy)
+{
+    MyDialog::setBusy(busy);
+    for (QWidget *selector : qAsConst(selectors))
+        selector->setEnabled(!busy);
+}
+
 void DevicePage::refresh()
 {
     if (isThreadRunning())
         return;
+    for (const std::unique_ptr<Block> &block : blocks)
+        block->clear();
     clearFields();
+    beforeRead();
     startJob(1);
 }
 
@@ -54,19 +165,89 @@ void DevicePage::run()
 void DevicePage::readDevice()
 {
     QString versionText;
-    float version = firmwareVersion;
+    float version = running.firmwareVersion;
     if (!readFirmwareVersion(running.subnetId, running.deviceId, ushort(running.deviceType), versionText, version)) {
         report(QStringLiteral("Get Firmware Version (Time Out)!"));
         return;
     }
-    firmwareVersion = version;
+    // The job's own copy for its later steps; the page's copy is set on the
+    // GUI thread ahead of the signals, so their receivers see it.
+    running.firmwareVersion = version;
+    QMetaObject::invokeMethod(this, [this, version] { firmwareVersion = version; }, Qt::QueuedConnection);
     showFirmware(versionText);
     emit tabWidgetChanged(versionText, version, 0, 0);
     emit dlgChanged();
-    for (const ReadStep &step : qAsConst(readSteps)) {
-        if (BroadcastSocket::stopRequested() || !step())
+    for (const QVector<ReadStep> *steps : {&earlySteps, &readSteps}) {
+        for (const ReadStep &step : *steps) {
+            if (BroadcastSocket::stopRequested() || !step())
+                return;
+        }
+    }
+}
+
+void DevicePage::applyGates()
+{
+    const DeviceState state = deviceState();
+    for (const std::unique_ptr<Block> &block : blocks) {
+        if (block->condition)
+            block->group()->setVisible(block->present(state));
+        for (const Block::Placed &placed : block->fields) {
+            const bool present = placed.field.isPresent(state);
+            placed.editor->widget()->setVisible(present);
+            if (placed.labelWidget)
+                placed.labelWidget->setVisible(present);
+        }
+    }
+}
+
+bool DevicePage::readBlock(Block &block)
+{
+    const DeviceState state = running.state();
+    if (!block.present(state))
+        return true;
+    const QByteArray key = block.jobKey;
+    BusReply reply = call(block.readOperation, key);
+    QByteArray content = reply.content();
+    if (reply.ok() && !key.isEmpty() && block.keyEchoed) {
+        // A reply for another key is a refusal, not a late answer.
+        if (!content.startsWith(key))
+            reply = BusReply(BusReply::Refused);
+        content.remove(0, key.size());
+    }
+    if (reply.ok() && content.size() < block.neededLength(state))
+        reply = BusReply(BusReply::TooShort);
+    if (!check(reply, block.readOperation))
+        return false;
+    if (!block.variable)
+        content.truncate(block.recordLength(state));
+    block.readRecord = content;
+    block.readKey = key;
+    block.readOk = true;
+    block.show(content, state);
+    if (block.shownHook)
+        block.shownHook(content);
+    return true;
+}
+
+bool DevicePage::saveBlock(Block &block)
+{
+    const BusReply reply = call(block.writeOperation, block.pendingKey + block.pendingRecord);
+    if (!check(reply, block.writeOperation))
+        return false;
+    // The device now holds what was sent.
+    block.readRecord = block.pendingRecord;
+    block.readKey = block.pendingKey;
+    block.readOk = true;
+    return !block.savedHook || block.savedHook(block.pendingRecord);
+}
+
+void DevicePage::saveBlocks(int number)
+{
+    for (const std::unique_ptr<Block> &block : blocks) {
+        if (block->writes && block->saveNumber == number && !saveBlock(*block))
             return;
     }
+    report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 BusReply DevicePage::call(const BusOperation &operation, const QByteArray &data) const

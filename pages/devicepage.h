@@ -1,23 +1,33 @@
 #pragma once
 
+#include "block.h"
 #include "busoperation.h"
 #include "mydialog.h"
 
 #include <QHash>
 #include <QVector>
 #include <functional>
+#include <memory>
+#include <vector>
+
+class MultiListCtrl;
+class QGroupBox;
 
 // What every device tab shares. Jobs are registered by number; job 1 reads the
-// firmware version, announces it (tabWidgetChanged, then dlgChanged, whose
-// handler applies the page's gates) and runs the page's read steps in order,
-// stopping at the first that fails. A job works on the device as it was when
-// the job started, so switching the device meanwhile never mixes two devices.
+// firmware version, announces it (tabWidgetChanged, then dlgChanged, on which
+// the gates are applied) and runs the page's read steps in order, stopping at
+// the first that fails. A job works on the device as it was when the job
+// started, so switching the device meanwhile never mixes two devices.
+//
+// A page's settings are blocks (addBlock): each is read in job 1 in the order
+// added, saved by its own job, and refuses a save before it was read.
 class DevicePage : public MyDialog
 {
     Q_OBJECT
 
 public:
-    // The device a job works on, taken when it starts.
+    // The device a job works on, taken when it starts; job 1 stores the
+    // firmware version it read here, so later steps see it.
     struct Target
     {
         int subnetId = 0;
@@ -25,7 +35,11 @@ public:
         int deviceType = 0;
         QString info;
         QString model;
+        float firmwareVersion = 0.0f;
+        DeviceState state() const { return DeviceState{deviceType, firmwareVersion}; }
     };
+
+    static const QString notReadYet;
 
     explicit DevicePage(QWidget *parent = nullptr);
     // A running job uses the page's members: it is joined before they go.
@@ -33,20 +47,47 @@ public:
 
     void run() override;
     void refresh() override;
+    void setBusy(bool busy) override;
 
     // Starts job number unless a job of this page runs; false when it does.
     bool startJob(int number);
+    // What a Save does: nothing while a job runs or a block of the job is
+    // gated off; refused before the blocks were read or when a guard says no.
+    bool requestSave(int job);
+
+    // The device as the GUI thread knows it.
+    DeviceState deviceState() const { return DeviceState{deviceType, firmwareVersion}; }
 
 protected:
     using Job = std::function<void()>;
     using ReadStep = std::function<bool()>;
 
+    enum Column { LeftColumn, RightColumn };
+
     void addJob(int number, Job work);
     // A step of job 1 after the firmware read; it reports its own failure.
     void addReadStep(ReadStep step);
+    // A step that runs right after the firmware read, before all others.
+    void addEarlyReadStep(ReadStep step);
+    // Builds the block's group, places it, reads it in job 1 and makes its
+    // Save (and Read) buttons start its jobs.
+    // The declaration is moved into the page.
+    Block &addBlock(Block &declared, Column column = LeftColumn);
+    Block &addBlock(Block &&declared, Column column = LeftColumn) { return addBlock(declared, column); }
+    // Selectors choose the key of keyed blocks: disabled while a job runs.
+    void addSelector(QWidget *selector);
+    // Table editors are committed before any job starts.
+    void addTable(MultiListCtrl *table);
+    // A job that starts when the user picks in a combo or clicks a box (not
+    // when a read sets it).
+    void startJobOnUserChange(QWidget *control, int job);
 
+    // Where a group goes (the page's layout decides).
+    virtual void placeGroup(QGroupBox *group, Column column);
     // The clear step of refresh (GUI thread).
     virtual void clearFields() {}
+    // A step of refresh after the clear step, before job 1 (GUI thread).
+    virtual void beforeRead() {}
     // Takes what the job needs from the widgets (GUI thread, before it starts).
     virtual void captureInputs(int job) { Q_UNUSED(job) }
     // Shows the firmware text job 1 read (worker thread: thread-safe widgets only).
@@ -58,11 +99,20 @@ protected:
     void report(const QString &text, InfoAudioType type = InfoFailure);
     // Reports a failed reply with its operation's text; true when the reply is ok.
     bool check(const BusReply &reply, const BusOperation &operation);
+    // Reads or saves one block in the running job; false after a failure it reported.
+    bool readBlock(Block &block);
+    bool saveBlock(Block &block);
 
 private:
     void readDevice();
+    void saveBlocks(int job);
+    void applyGates();
 
     QHash<int, Job> jobs;
+    QVector<ReadStep> earlySteps;
     QVector<ReadStep> readSteps;
+    std::vector<std::unique_ptr<Block>> blocks;
+    QVector<QWidget *> selectors;
+    QVector<MultiListCtrl *> tables;
     Target running;
 };

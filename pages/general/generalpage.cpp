@@ -1,6 +1,5 @@
 #include "generalpage.h"
 
-#include "broadcastsocket.h"
 #include "devicecommon.h"
 #include "generaloperations.h"
 #include "globals.h"
@@ -16,8 +15,6 @@
 
 namespace {
 
-const QString notReadYet = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
-
 // Bus addresses run from 1 to 254: 255 addresses every device, 0 none.
 bool validId(const QString &text)
 {
@@ -26,28 +23,66 @@ bool validId(const QString &text)
     return ok && value >= 1 && value <= 254;
 }
 
+ThreadLabel *valueLabel(QWidget *page)
+{
+    auto *label = new ThreadLabel(page);
+    // Device texts are shown as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->QLabel::setPalette(textPaletteForBackground(page->palette().color(QPalette::Base), 0));
+    return label;
+}
+
 } // namespace
 
 GeneralPage::GeneralPage(QWidget *parent, ManualProgramming manual)
     : DevicePage(parent)
-    , macBuffer(8, '\0')
 {
     buildForm();
-    addReadStep([this] { return readComment(); });
-    addReadStep([this] { return readMac(); });
-    addJob(2, [this] { saveComment(); });
-    addJob(3, [this] { saveAddress(); });
-    if (manual == ManualProgramming::OneByte) {
-        buildManualProgramming();
-        addReadStep([this] { return readManualProgrammingState(); });
-        addJob(4, [this] { saveManualProgrammingState(); });
+    comment = &addBlock(Block(tr("Device Comment"), GeneralOperations::readComment, GeneralOperations::writeComment, 2)
+                            .field(tr("Comment:"), Field::text(0, 20))
+                            .onShown([this](const QByteArray &record) {
+                                rememberRemark(Field::text(0, 20).decode(record).toString(), target().subnetId,
+                                               target().deviceId);
+                            })
+                            .onSaved([this](const QByteArray &record) {
+                                rememberRemark(Field::text(0, 20).decode(record).toString(), target().subnetId,
+                                               target().deviceId);
+                                return commentSaved(inputs.comment);
+                            }));
+    commentField = comment->widgetAs<ThreadLineEdit>(0);
+    commentSave = comment->saveButton();
+    disconnect(commentSave, nullptr, this, nullptr);
+    connect(commentSave, &QPushButton::clicked, this, &GeneralPage::pushButtonComment_clicked);
+
+    mac = &addBlock(Block(tr("MAC Address"), GeneralOperations::readMac)
+                        .field(tr("MAC:"), Field::hex(0, 8).shownAs(EditorKind::LineEdit)));
+    macField = mac->widgetAs<ThreadLineEdit>(0);
+
+    auto *modify = new QGroupBox(tr("Modify Address"), this);
+    auto *modifyRow = new QHBoxLayout(modify);
+    newSubnetField = new ThreadLineEdit(modify);
+    newDeviceField = new ThreadLineEdit(modify);
+    addressSave = new QPushButton(tr("Save"), modify);
+    modifyRow->addWidget(new QLabel(tr("Subnet ID:"), modify));
+    modifyRow->addWidget(newSubnetField, 1);
+    modifyRow->addWidget(new QLabel(tr("Device ID:"), modify));
+    modifyRow->addWidget(newDeviceField, 1);
+    modifyRow->addWidget(addressSave, 0, Qt::AlignRight);
+    addGroup(modify);
+    for (ThreadLineEdit *field : {newSubnetField, newDeviceField}) {
+        connect(field, &QLineEdit::editingFinished, this, &GeneralPage::editingFinished);
+        connect(field, &QLineEdit::textChanged, this, &GeneralPage::textChanged);
     }
+    connect(addressSave, &QPushButton::clicked, this, &GeneralPage::pushButtonAddress_clicked);
+    addJob(3, [this] { saveAddress(); });
+
+    addManualProgramming(manual);
     connect(this, &MyDialog::dlgChanged, this, &GeneralPage::setDlgChanged);
 }
 
 GeneralPage::~GeneralPage()
 {
-    // The job reads this page's buffers and inputs: join it before they go.
+    // The job reads this page's blocks and inputs: join it before they go.
     threadStop();
 }
 
@@ -61,34 +96,32 @@ void GeneralPage::buildForm()
     deviceCombo = new ThreadComboBox(this);
     deviceCombo->setEditable(false);
     deviceCombo->setMinimumWidth(200);
-    firmwareValue = new ThreadLabel(this);
-    modelValue = new ThreadLabel(this);
-    subnetValue = new ThreadLabel(this);
-    deviceValue = new ThreadLabel(this);
-    for (ThreadLabel *value : {firmwareValue, modelValue, subnetValue, deviceValue})
-        value->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    firmwareValue = valueLabel(this);
+    modelValue = valueLabel(this);
+    subnetValue = valueLabel(this);
+    deviceValue = valueLabel(this);
 
     auto *select = new QGroupBox(tr("Select Devices"), this);
-    auto *selectRow = new QHBoxLayout(select);
-    auto *deviceHalf = new QHBoxLayout;
-    deviceHalf->addWidget(new QLabel(tr("Device:"), select));
-    deviceHalf->addWidget(deviceCombo, 1);
+    auto *row = new QHBoxLayout(select);
+    selectRow = new QHBoxLayout;
+    selectRow->addWidget(new QLabel(tr("Device:"), select));
+    selectRow->addWidget(deviceCombo, 1);
     auto *firmwareHalf = new QHBoxLayout;
     firmwareHalf->addWidget(new QLabel(tr("Firmware Version:"), select));
     firmwareHalf->addWidget(firmwareValue, 1);
-    selectRow->addLayout(deviceHalf, 1);
-    selectRow->addLayout(firmwareHalf, 1);
+    row->addLayout(selectRow, 1);
+    row->addLayout(firmwareHalf, 1);
     outer->addWidget(select, 0, 0);
 
-    auto *columns = new QHBoxLayout;
-    columns->setSpacing(20);
-    leftColumn = new QVBoxLayout;
-    leftColumn->setSpacing(20);
-    auto *rightColumn = new QVBoxLayout;
-    rightColumn->addStretch(1);
-    columns->addLayout(leftColumn, 1);
-    columns->addLayout(rightColumn, 1);
-    outer->addLayout(columns, 1, 0);
+    auto *columnRow = new QHBoxLayout;
+    columnRow->setSpacing(20);
+    for (QVBoxLayout *&column : columns) {
+        column = new QVBoxLayout;
+        column->setSpacing(20);
+        column->addStretch(1);
+        columnRow->addLayout(column, 1);
+    }
+    outer->addLayout(columnRow, 1, 0);
     outer->setRowStretch(2, 1);
 
     auto *address = new QGroupBox(tr("Address"), this);
@@ -99,64 +132,69 @@ void GeneralPage::buildForm()
     addressGrid->addWidget(subnetValue, 1, 1);
     addressGrid->addWidget(new QLabel(tr("Device ID:"), address), 1, 2);
     addressGrid->addWidget(deviceValue, 1, 3);
-    leftColumn->addWidget(address);
-
-    auto *comment = new QGroupBox(tr("Device Comment"), this);
-    auto *commentRow = new QHBoxLayout(comment);
-    commentField = new ThreadLineEdit(comment);
-    commentField->setMaxLength(20);
-    commentSave = new QPushButton(tr("Save"), comment);
-    commentRow->addWidget(new QLabel(tr("Comment:"), comment));
-    commentRow->addWidget(commentField, 1);
-    commentRow->addWidget(commentSave, 0, Qt::AlignRight);
-    leftColumn->addWidget(comment);
-
-    auto *mac = new QGroupBox(tr("MAC Address"), this);
-    auto *macRow = new QHBoxLayout(mac);
-    macField = new ThreadLineEdit(mac);
-    macField->setReadOnly(true);
-    macRow->addWidget(new QLabel(tr("MAC:"), mac));
-    macRow->addWidget(macField, 1);
-    leftColumn->addWidget(mac);
-
-    auto *modify = new QGroupBox(tr("Modify Address"), this);
-    auto *modifyRow = new QHBoxLayout(modify);
-    newSubnetField = new ThreadLineEdit(modify);
-    newDeviceField = new ThreadLineEdit(modify);
-    addressSave = new QPushButton(tr("Save"), modify);
-    modifyRow->addWidget(new QLabel(tr("Subnet ID:"), modify));
-    modifyRow->addWidget(newSubnetField, 1);
-    modifyRow->addWidget(new QLabel(tr("Device ID:"), modify));
-    modifyRow->addWidget(newDeviceField, 1);
-    modifyRow->addWidget(addressSave, 0, Qt::AlignRight);
-    leftColumn->addWidget(modify);
-    leftColumn->addStretch(1);
+    addGroup(address);
 
     connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &GeneralPage::comboBoxChange);
-    for (ThreadLineEdit *field : {newSubnetField, newDeviceField}) {
-        connect(field, &QLineEdit::editingFinished, this, &GeneralPage::editingFinished);
-        connect(field, &QLineEdit::textChanged, this, &GeneralPage::textChanged);
-    }
-    connect(commentSave, &QPushButton::clicked, this, &GeneralPage::pushButtonComment_clicked);
-    connect(addressSave, &QPushButton::clicked, this, &GeneralPage::pushButtonAddress_clicked);
 }
 
-void GeneralPage::buildManualProgramming()
+void GeneralPage::addManualProgramming(ManualProgramming manual)
 {
-    auto *group = new QGroupBox(tr("Manual Programming"), this);
-    auto *row = new QHBoxLayout(group);
-    manualProgrammingEnable = new ThreadCheckBox(tr("Enable"), group);
-    manualProgrammingSave = new QPushButton(tr("Save"), group);
-    row->addWidget(manualProgrammingEnable, 1);
-    row->addWidget(manualProgrammingSave, 0, Qt::AlignRight);
-    addGroup(group);
-    connect(manualProgrammingSave, &QPushButton::clicked, this, &GeneralPage::pushButtonManualProgramming_clicked);
+    if (manual == ManualProgramming::None)
+        return;
+    Block &added = manual == ManualProgramming::OneByte
+        ? addBlock(Block(tr("Manual Programming"), GeneralOperations::readManualProgramming,
+                         GeneralOperations::writeManualProgramming, 4)
+                       .field(tr("Enable"), Field::invertedFlag(0)))
+        : addBlock(Block(tr("Manual Programming"), GeneralOperations::readManualProgramming,
+                         GeneralOperations::writeManualProgrammingFlags, 4)
+                       .inOneRow()
+                       .field(tr("Manual Key Program"), Field::flag(0))
+                       .field(tr("Manual Relay Program"), Field::flag(1)));
+    manualProgrammingEnable = added.widgetAs<ThreadCheckBox>(0);
+    manualProgrammingSave = added.saveButton();
 }
 
-void GeneralPage::addGroup(QGroupBox *group)
+void GeneralPage::placeGroup(QGroupBox *group, Column column)
 {
     // Before the stretch that closes the column.
-    leftColumn->insertWidget(leftColumn->count() - 1, group);
+    QVBoxLayout *layout = columns[column == RightColumn ? 1 : 0];
+    layout->insertWidget(layout->count() - 1, group);
+}
+
+void GeneralPage::addGroup(QGroupBox *group, Column column)
+{
+    placeGroup(group, column);
+}
+
+void GeneralPage::addSelectExtra(QWidget *widget)
+{
+    selectRow->addWidget(widget);
+}
+
+void GeneralPage::addCommentExtra(QWidget *widget)
+{
+    QGridLayout *grid = comment->grid();
+    grid->removeWidget(commentSave);
+    grid->addWidget(widget, 0, 2 + commentExtras++);
+    grid->addWidget(commentSave, 0, 2 + commentExtras, Qt::AlignRight);
+}
+
+void GeneralPage::addCommentRow(const QString &label, QWidget *widget)
+{
+    QGridLayout *grid = comment->grid();
+    grid->addWidget(new QLabel(label, comment->group()), commentRows, 0);
+    grid->addWidget(widget, commentRows++, 1);
+}
+
+bool GeneralPage::commentSaved(const QString &text)
+{
+    Q_UNUSED(text)
+    return true;
+}
+
+void GeneralPage::reportProjectFailure()
+{
+    report(tr("The comment was saved, but the project could not be updated!"));
 }
 
 void GeneralPage::updateDeviceList()
@@ -168,13 +206,8 @@ void GeneralPage::clearFields()
 {
     for (ThreadLabel *value : {subnetValue, deviceValue, modelValue, firmwareValue})
         value->setText(QString());
-    for (ThreadLineEdit *field : {commentField, macField, newSubnetField, newDeviceField})
+    for (ThreadLineEdit *field : {newSubnetField, newDeviceField})
         field->setText(QString());
-    macBuffer.fill('\0', 8);
-    macRead = false;
-    manualProgrammingRead = false;
-    if (manualProgrammingEnable)
-        manualProgrammingEnable->setChecked(false);
     subnetValue->setText(QString::number(subnetId));
     deviceValue->setText(QString::number(deviceId));
     modelValue->setText(model);
@@ -185,8 +218,7 @@ void GeneralPage::captureInputs(int job)
     inputs.comment = commentField->text();
     inputs.newSubnet = newSubnetField->text().toInt();
     inputs.newDevice = newDeviceField->text().toInt();
-    if (manualProgrammingEnable)
-        inputs.enableManualProgramming = manualProgrammingEnable->isChecked();
+    inputs.mac = mac->record();
     Q_UNUSED(job)
 }
 
@@ -195,53 +227,9 @@ void GeneralPage::showFirmware(const QString &text)
     firmwareValue->setText(text);
 }
 
-bool GeneralPage::readComment()
-{
-    QString remark;
-    if (!readRemark(remark, target().subnetId, target().deviceId)) {
-        report(QStringLiteral("Get Comment (Time Out)!"));
-        return false;
-    }
-    commentField->setText(remark);
-    return true;
-}
-
-bool GeneralPage::readMac()
-{
-    QString text;
-    uchar mac[8] = {};
-    if (!readMacAddress(target().subnetId, target().deviceId, text, mac, 8)) {
-        report(QStringLiteral("Get MAC (Time Out)!"));
-        return false;
-    }
-    macBuffer = QByteArray(reinterpret_cast<const char *>(mac), 8);
-    macRead = true;
-    macField->setText(text);
-    return true;
-}
-
-bool GeneralPage::readManualProgrammingState()
-{
-    if (!readManualProgramming(target().subnetId, target().deviceId) || busSocket.replyByte(25) < 0) {
-        report(QStringLiteral("Get Manual Programming (Time Out)!"));
-        return false;
-    }
-    manualProgrammingEnable->setChecked(busSocket.replyByte(25) == 0);
-    manualProgrammingRead = true;
-    return true;
-}
-
-void GeneralPage::saveComment()
-{
-    if (writeRemark(inputs.comment, target().subnetId, target().deviceId))
-        report(QStringLiteral("Success!"), InfoSuccess);
-    else
-        report(QStringLiteral("Save Comment (Time Out)!"));
-}
-
 void GeneralPage::saveAddress()
 {
-    QByteArray content = macBuffer;
+    QByteArray content = inputs.mac;
     content.append(char(inputs.newSubnet));
     content.append(char(inputs.newDevice));
     if (!writeAddress(target().subnetId, target().deviceId, reinterpret_cast<const uchar *>(content.constData()), 10)) {
@@ -266,20 +254,6 @@ void GeneralPage::adoptAddress(int newSubnet, int newDevice)
     info = QString::asprintf("%d-%d-%s", newSubnet, newDevice, model.toUtf8().constData());
     subnetValue->setText(QString::number(newSubnet));
     deviceValue->setText(QString::number(newDevice));
-}
-
-void GeneralPage::saveManualProgrammingState()
-{
-    const BusOperation operation = GeneralOperations::saveManualProgramming();
-    const BusReply reply = call(operation, QByteArray(1, inputs.enableManualProgramming ? '\0' : '\1'));
-    if (!check(reply, operation))
-        return;
-    // A device that answers 0xF5 has refused the setting.
-    if (reply.byte(0) == 0xF5) {
-        report(operation.failedText());
-        return;
-    }
-    report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void GeneralPage::comboBoxChange(int index)
@@ -317,7 +291,7 @@ void GeneralPage::textChanged(QString text)
 
 void GeneralPage::pushButtonComment_clicked()
 {
-    startJob(2);
+    requestSave(2);
 }
 
 void GeneralPage::pushButtonAddress_clicked()
@@ -333,7 +307,7 @@ void GeneralPage::pushButtonAddress_clicked()
         return;
     }
     // Without the MAC the device could not tell the change is meant for it.
-    if (!macRead) {
+    if (!mac->isRead()) {
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
@@ -342,11 +316,5 @@ void GeneralPage::pushButtonAddress_clicked()
 
 void GeneralPage::pushButtonManualProgramming_clicked()
 {
-    if (isThreadRunning())
-        return;
-    if (!manualProgrammingRead) {
-        emit signalsMessage(notReadYet, InfoFailure);
-        return;
-    }
-    startJob(4);
+    requestSave(4);
 }

@@ -4,6 +4,7 @@
 
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 class ThreadCheckBox;
@@ -14,14 +15,15 @@ class ThreadLineEdit;
 // The General tab every family builds on: who the device is (model, address,
 // firmware, MAC), its comment, its address change by MAC, and optionally its
 // manual-programming setting. Job 1 reads firmware, comment, MAC (and manual
-// programming); job 2 saves the comment, job 3 the address, job 4 the
-// manual-programming setting. A page adds its own groups and steps.
+// programming), then the page's blocks; job 2 saves the comment, job 3 the
+// address, job 4 the manual-programming setting. A page adds blocks and
+// groups (left or right column), widgets beside the comment, and steps.
 class GeneralPage : public DevicePage
 {
     Q_OBJECT
 
 public:
-    enum class ManualProgramming { None, OneByte };
+    enum class ManualProgramming { None, OneByte, TwoFlags };
 
     explicit GeneralPage(QWidget *parent = nullptr, ManualProgramming manual = ManualProgramming::None);
     ~GeneralPage() override;
@@ -38,12 +40,28 @@ public slots:
     void pushButtonManualProgramming_clicked();
 
 protected:
+    void placeGroup(QGroupBox *group, Column column) override;
     void clearFields() override;
     void captureInputs(int job) override;
     void showFirmware(const QString &text) override;
 
-    // Adds a group below the common ones in the left column.
-    void addGroup(QGroupBox *group);
+    // Adds a group below the common ones.
+    void addGroup(QGroupBox *group, Column column = LeftColumn);
+    // A widget in the "Select Devices" row after the device combo.
+    void addSelectExtra(QWidget *widget);
+    // A widget beside the comment field, before its Save.
+    void addCommentExtra(QWidget *widget);
+    // A row below the comment: a label and a widget.
+    void addCommentRow(const QString &label, QWidget *widget);
+    // After the device accepted a comment (worker thread): the page keeps its
+    // project rows in step. comment is the whole text of the field. False is
+    // a failure the page has reported.
+    virtual bool commentSaved(const QString &comment);
+    // The project rows could not be written: the device kept the comment.
+    void reportProjectFailure();
+
+    Block &commentBlock() const { return *comment; }
+    Block &macBlock() const { return *mac; }
 
     ThreadComboBox *deviceCombo;
     ThreadLabel *firmwareValue;
@@ -61,22 +79,16 @@ protected:
 
 private:
     void buildForm();
-    void buildManualProgramming();
-    bool readComment();
-    bool readMac();
-    bool readManualProgrammingState();
-    void saveComment();
+    void addManualProgramming(ManualProgramming manual);
     void saveAddress();
-    void saveManualProgrammingState();
     void adoptAddress(int newSubnet, int newDevice);
 
-    QVBoxLayout *leftColumn = nullptr;
-
-    // Only the worker writes these while a job runs; the GUI thread reads them
-    // when no job runs.
-    QByteArray macBuffer;
-    bool macRead = false;
-    bool manualProgrammingRead = false;
+    QHBoxLayout *selectRow = nullptr;
+    QVBoxLayout *columns[2] = {nullptr, nullptr};
+    Block *comment = nullptr;
+    Block *mac = nullptr;
+    int commentExtras = 0;
+    int commentRows = 1;
 
     // What the running job was given when it started.
     struct Inputs
@@ -84,6 +96,6 @@ private:
         QString comment;
         int newSubnet = 0;
         int newDevice = 0;
-        bool enableManualProgramming = false;
+        QByteArray mac;
     } inputs;
 };

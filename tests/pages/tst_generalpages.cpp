@@ -2,16 +2,19 @@
 // cases over the family's page classes, then the saves and their guards.
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
+#include "devicecommon.h"
 #include "dnsunlockpassworddlg.h"
 #include "generaltemplates.h"
 #include "globals.h"
 #include "settings.h"
 #include "simdevice.h"
+#include "pagefixture.h"
 #include "testenv.h"
 #include "threadwidgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -19,6 +22,9 @@
 #include <memory>
 
 namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 using B = SimDevice::Behaviour;
@@ -78,23 +84,7 @@ PageUnderTest makePage(const QString &name)
     return name == QLatin1String("GeneralTemplate1") ? make<GeneralTemplate1>() : make<GeneralTemplate0>();
 }
 
-bool waitIdle(MyDialog *page)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (page->isThreadRunning() && clock.elapsed() < 60000)
-        QTest::qWait(5);
-    QCoreApplication::processEvents();
-    return !page->isThreadRunning();
-}
 
-QStringList messages(const QSignalSpy &spy)
-{
-    QStringList texts;
-    for (const QList<QVariant> &args : spy)
-        texts << args.at(0).toString();
-    return texts;
-}
 
 } // namespace
 
@@ -107,13 +97,7 @@ class TestGeneralPages : public QObject
 private slots:
     void initTestCase()
     {
-        const QString home = TestEnv::isolate();
-        qRegisterMetaType<InfoAudioType>("InfoAudioType");
-        buildGlobalPalettes();
-        workDatabase.setDatabaseName(home + QStringLiteral("/kez.db3"));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_online(id integer primary key,status integer,subnet_id integer,dev_id integer,"
-            "type integer,info nvarchar,model nvarchar,remark nvarchar,desc nvarchar)")));
+        PageFixture::prepare();
     }
 
     void init()
@@ -195,6 +179,93 @@ private slots:
             QVERIFY(t.manual()->isChecked());
     }
 
+    // Replies that are there but unusable: each is a failed read of its step,
+    // and nothing of it is kept.
+    void unusableReplies_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("remark refused") << "GeneralTemplate0" << 0x000E << QByteArray(1, char(0xF5))
+                                        << "Failed To Get Comment!";
+        QTest::newRow("MAC short") << "GeneralTemplate0" << 0xF003 << QByteArray::fromHex("01020304050607")
+                                   << "Failed To Get MAC!";
+        QTest::newRow("manual programming empty") << "GeneralTemplate1" << 0x0280 << QByteArray()
+                                                  << "Failed To Get Manual Programming!";
+    }
+
+    void unusableReplies()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, operation);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        device->setReply(quint16(operation), content);
+        PageUnderTest t = makePage(page);
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        QSqlQuery remark = workDatabase.execQuery(QStringLiteral("select remark from tbl_online where dev_id=2"));
+        QVERIFY(remark.next());
+        QCOMPARE(remark.value(0).toString(), operation == 0x000E ? QString() : QStringLiteral("Hall"));
+        // What failed to read cannot be saved.
+        said.clear();
+        QPushButton *save = operation == 0x000E ? t.commentSave() : operation == 0x0280 ? t.manualSave() : nullptr;
+        if (save) {
+            save->click();
+            QCOMPARE(messages(said),
+                     QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+            QCOMPARE(device->requestCount(0x0010) + device->requestCount(0x0282), 0);
+        }
+    }
+
+    // The device-common remark read other windows use refuses the lone 0xF5 too.
+    void remarkReadRefused()
+    {
+        device->setBehaviour(0x000E, B::Refuse);
+        QString remark = QStringLiteral("unchanged");
+        QVERIFY(!TestEnv::runJob([&remark] { return readRemark(remark, 1, 2); }));
+        QCOMPARE(remark, QStringLiteral("unchanged"));
+        QSqlQuery stored = workDatabase.execQuery(QStringLiteral("select remark from tbl_online where dev_id=2"));
+        QVERIFY(stored.next());
+        QVERIFY(stored.value(0).isNull());
+    }
+
+    void deviceTextsArePlainText()
+    {
+        device->setReply(0xEFFD, QByteArray("<b>Kez</b> V2.05"));
+        device->setReply(0x000E, QByteArray("<i>Hall</i>"));
+        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(t.firmware()->text(), QStringLiteral("<b>Kez</b> V2.05"));
+        QCOMPARE(t.firmware()->textFormat(), Qt::PlainText);
+        QCOMPARE(t.comment()->text(), QStringLiteral("<i>Hall</i>"));
+    }
+
+    void commentSaveBeforeAReadIsRefused()
+    {
+        device->setBehaviour(0x000E, B::Silent);
+        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.commentSave()->click();
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        t.commentSave()->click();
+        QCOMPARE(messages(said), (QStringList{"Data have not been read yet,it can not be modified,Please read again!",
+                                              "Get Comment (Time Out)!",
+                                              "Data have not been read yet,it can not be modified,Please read again!"}));
+        QCOMPARE(device->requestCount(0x0010), 0);
+    }
+
     void commentSave_data()
     {
         QTest::addColumn<int>("behaviour");
@@ -211,6 +282,8 @@ private slots:
         PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
         t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
         t.page->show();
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         // Twenty characters whose UTF-8 is longer than 20 bytes go out cut at a character boundary.
         t.comment()->setText(QString(19, QLatin1Char('a')) + QString::fromUtf8("é"));

@@ -1,0 +1,241 @@
+#include "block.h"
+
+#include "threadwidgets.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+Block::Block(const QString &title, BusOperation read, BusOperation write, int saveJob)
+    : heading(title)
+    , readOperation(std::move(read))
+    , writeOperation(std::move(write))
+    , writes(true)
+    , saveNumber(saveJob)
+{
+}
+
+Block::Block(const QString &title, BusOperation read)
+    : heading(title)
+    , readOperation(std::move(read))
+{
+}
+
+Block::~Block() = default;
+
+Block &Block::field(const QString &label, Field field)
+{
+    Placed placed{std::move(field), label};
+    fields.push_back(std::move(placed));
+    return *this;
+}
+
+Block &Block::cell(int row, int column, Field field)
+{
+    Placed placed{std::move(field), QString(), row, column};
+    fields.push_back(std::move(placed));
+    return *this;
+}
+
+Block &Block::caption(int row, int column, const QString &text, Qt::Alignment alignment)
+{
+    captions << Caption{row, column, text, alignment};
+    return *this;
+}
+
+Block &Block::inOneRow()
+{
+    oneRow = true;
+    return *this;
+}
+
+Block &Block::length(int bytes)
+{
+    fixedLength = bytes;
+    return *this;
+}
+
+Block &Block::anyLength()
+{
+    variable = true;
+    return *this;
+}
+
+Block &Block::gate(Gate gate)
+{
+    condition = std::move(gate);
+    return *this;
+}
+
+Block &Block::saveWithoutRead()
+{
+    needsRead = false;
+    return *this;
+}
+
+Block &Block::readButton(const QString &text, int job)
+{
+    readText = text;
+    readNumber = job;
+    return *this;
+}
+
+Block &Block::notInFirstJob()
+{
+    inFirstJob = false;
+    return *this;
+}
+
+Block &Block::readFirst()
+{
+    early = true;
+    return *this;
+}
+
+Block &Block::keyedBy(std::function<QByteArray()> key, bool echoed)
+{
+    currentKey = std::move(key);
+    keyEchoed = echoed;
+    return *this;
+}
+
+Block &Block::guard(std::function<bool()> check)
+{
+    saveGuard = std::move(check);
+    return *this;
+}
+
+Block &Block::onShown(std::function<void(const QByteArray &)> hook)
+{
+    shownHook = std::move(hook);
+    return *this;
+}
+
+Block &Block::onCapture(std::function<void(QByteArray &)> hook)
+{
+    captureHook = std::move(hook);
+    return *this;
+}
+
+Block &Block::onSaved(std::function<bool(const QByteArray &)> hook)
+{
+    savedHook = std::move(hook);
+    return *this;
+}
+
+Block &Block::onCleared(std::function<void()> hook)
+{
+    clearedHook = std::move(hook);
+    return *this;
+}
+
+FieldEditor *Block::editor(int index) const
+{
+    return index >= 0 && index < int(fields.size()) ? fields.at(size_t(index)).editor.get() : nullptr;
+}
+
+QWidget *Block::widget(int index) const
+{
+    FieldEditor *fieldEditor = editor(index);
+    return fieldEditor ? fieldEditor->widget() : nullptr;
+}
+
+void Block::build(QWidget *page)
+{
+    box = new ThreadGroupBox(heading, page);
+    layout = new QGridLayout(box);
+    int lastColumn = 0;
+    int next = 0;
+    for (Placed &placed : fields) {
+        placed.editor = FieldEditor::make(placed.field, placed.label, box);
+        const bool boxCarriesLabel = placed.field.editor() == EditorKind::Check;
+        if (placed.row < 0) {
+            placed.row = oneRow ? 0 : next;
+            placed.column = oneRow ? 2 * next + 1 : 1;
+            ++next;
+            if (!boxCarriesLabel && !placed.label.isEmpty()) {
+                placed.labelWidget = new QLabel(placed.label, box);
+                layout->addWidget(placed.labelWidget, placed.row, placed.column - 1);
+            }
+        }
+        layout->addWidget(placed.editor->widget(), placed.row, placed.column);
+        lastColumn = qMax(lastColumn, placed.column);
+    }
+    for (const Caption &text : qAsConst(captions)) {
+        layout->addWidget(new QLabel(text.text, box), text.row, text.column, text.alignment);
+        lastColumn = qMax(lastColumn, text.column);
+    }
+    if (writes) {
+        save = new QPushButton(QObject::tr("Save"), box);
+        layout->addWidget(save, 0, lastColumn + 1, Qt::AlignRight);
+    }
+    if (readNumber) {
+        reader = new QPushButton(readText, box);
+        layout->addWidget(reader, 0, lastColumn + (writes ? 2 : 1), Qt::AlignRight);
+    }
+    layout->setColumnStretch(lastColumn, 1);
+}
+
+int Block::recordLength(const DeviceState &device) const
+{
+    if (fixedLength > 0)
+        return fixedLength;
+    int length = 0;
+    for (const Placed &placed : fields) {
+        if (!placed.field.isPresent(device))
+            return qMin(length, placed.field.offset());
+        length = qMax(length, placed.field.end());
+    }
+    return length;
+}
+
+int Block::neededLength(const DeviceState &device) const
+{
+    if (fixedLength > 0)
+        return fixedLength;
+    int length = 0;
+    for (const Placed &placed : fields) {
+        if (!placed.field.isPresent(device))
+            break;
+        length = qMax(length, placed.field.needed());
+    }
+    return length;
+}
+
+void Block::show(const QByteArray &record, const DeviceState &device)
+{
+    for (Placed &placed : fields) {
+        const QVariant value = placed.field.decode(record);
+        if (placed.field.isPresent(device) && value.isValid())
+            placed.editor->show(value);
+    }
+}
+
+QByteArray Block::capture(const DeviceState &device) const
+{
+    QByteArray record = readOk ? readRecord : QByteArray(recordLength(device), '\0');
+    for (const Placed &placed : fields) {
+        if (!placed.field.isPresent(device))
+            continue;
+        const QVariant value = placed.editor->value();
+        // Unchanged since the read: the raw bytes go back, never a round trip
+        // through the shown unit.
+        if (readOk && placed.field.decode(readRecord) == value)
+            continue;
+        placed.field.encode(record, value);
+    }
+    if (captureHook)
+        captureHook(record);
+    return record;
+}
+
+void Block::clear()
+{
+    readOk = false;
+    readRecord.clear();
+    readKey.clear();
+    for (Placed &placed : fields)
+        placed.editor->clear();
+    if (clearedHook)
+        clearedHook();
+}

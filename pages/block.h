@@ -1,0 +1,159 @@
+#pragma once
+
+#include "busoperation.h"
+#include "field.h"
+#include "fieldeditor.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QGridLayout;
+class QGroupBox;
+class QPushButton;
+class QWidget;
+
+// One group box of a page and the one record behind it: the operations that
+// read and write it, the job its Save starts, its fields, its gate. The page
+// (DevicePage::addBlock) builds the widgets, reads the block in job 1,
+// refuses a save before a successful read and words the messages.
+//
+// A keyed block is read and written for a key the page's selectors choose
+// (a channel, a schedule number): the key is taken when the job starts, the
+// request carries it after the sub-command, the reply must name it, and a
+// save goes under the key of the data shown.
+//
+// A save is a read-modify-write of the record as read: bytes no field covers
+// go back exactly as read, and a field whose editor still shows what was read
+// goes back as its raw bytes.
+class Block
+{
+public:
+    Block(const QString &title, BusOperation read, BusOperation write, int saveJob);
+    // A block without a Save.
+    Block(const QString &title, BusOperation read);
+    Block(Block &&) = default;
+    ~Block();
+
+    // A label and its editor on a row of their own (side by side with inOneRow).
+    Block &field(const QString &label, Field field);
+    // An editor at a cell of the group's grid (with caption for the headers).
+    Block &cell(int row, int column, Field field);
+    Block &caption(int row, int column, const QString &text, Qt::Alignment alignment = Qt::Alignment());
+    Block &inOneRow();
+    // The record is exactly this long; the default ends it with the last
+    // field present. anyLength keeps every byte that arrived (lists).
+    Block &length(int bytes);
+    Block &anyLength();
+    Block &gate(Gate condition);
+    Block &saveWithoutRead();
+    // A button of its own that reads only this block as job number job.
+    Block &readButton(const QString &text, int job);
+    // Read only by its own button or job, not in job 1.
+    Block &notInFirstJob();
+    // Read in job 1 right after the firmware, before the page's other reads.
+    Block &readFirst();
+    Block &keyedBy(std::function<QByteArray()> currentKey, bool echoed = true);
+    // GUI thread, before a save starts: false stops it (the guard says why).
+    Block &guard(std::function<bool()> check);
+    // Worker thread, after a successful read has been shown.
+    Block &onShown(std::function<void(const QByteArray &record)> hook);
+    // GUI thread, when a save starts: the record about to be sent.
+    Block &onCapture(std::function<void(QByteArray &record)> hook);
+    // Worker thread, after the device accepted the record: false is a failure
+    // the hook has reported.
+    Block &onSaved(std::function<bool(const QByteArray &record)> hook);
+    Block &onCleared(std::function<void()> hook);
+
+    const QString &title() const { return heading; }
+    int saveJob() const { return saveNumber; }
+    int readJob() const { return readNumber; }
+    // Built by the page:
+    QGroupBox *group() const { return box; }
+    QPushButton *saveButton() const { return save; }
+    QPushButton *readButtonWidget() const { return reader; }
+    QGridLayout *grid() const { return layout; }
+    // The editor of the field declared index-th.
+    FieldEditor *editor(int index) const;
+    QWidget *widget(int index) const;
+    template<typename Widget>
+    Widget *widgetAs(int index) const
+    {
+        return qobject_cast<Widget *>(widget(index));
+    }
+    // GUI thread, while no job runs.
+    bool isRead() const { return readOk; }
+    const QByteArray &record() const { return readRecord; }
+    QByteArray key() const { return readKey; }
+
+private:
+    friend class DevicePage;
+
+    struct Placed
+    {
+        Field field;
+        QString label;
+        int row = -1;
+        int column = -1;
+        std::unique_ptr<FieldEditor> editor;
+        QWidget *labelWidget = nullptr;
+    };
+    struct Caption
+    {
+        int row;
+        int column;
+        QString text;
+        Qt::Alignment alignment;
+    };
+
+    void build(QWidget *page);
+    bool present(const DeviceState &device) const { return !condition || condition(device); }
+    // Where the record ends on this device: at the first absent field.
+    int recordLength(const DeviceState &device) const;
+    int neededLength(const DeviceState &device) const;
+    void show(const QByteArray &record, const DeviceState &device);
+    QByteArray capture(const DeviceState &device) const;
+    void clear();
+
+    QString heading;
+    BusOperation readOperation;
+    BusOperation writeOperation;
+    bool writes = false;
+    int saveNumber = 0;
+    int readNumber = 0;
+    QString readText;
+    bool inFirstJob = true;
+    bool early = false;
+    bool oneRow = false;
+    int fixedLength = 0;
+    bool variable = false;
+    bool needsRead = true;
+    Gate condition;
+    std::function<QByteArray()> currentKey;
+    bool keyEchoed = true;
+    std::function<bool()> saveGuard;
+    std::function<void(const QByteArray &)> shownHook;
+    std::function<void(QByteArray &)> captureHook;
+    std::function<bool(const QByteArray &)> savedHook;
+    std::function<void()> clearedHook;
+    std::vector<Placed> fields;
+    QVector<Caption> captions;
+
+    QGroupBox *box = nullptr;
+    QGridLayout *layout = nullptr;
+    QPushButton *save = nullptr;
+    QPushButton *reader = nullptr;
+
+    // Written by the job, read on the GUI thread while no job runs.
+    bool readOk = false;
+    QByteArray readRecord;
+    QByteArray readKey;
+    // Taken on the GUI thread when a job starts.
+    QByteArray jobKey;
+    QByteArray pendingRecord;
+    QByteArray pendingKey;
+};

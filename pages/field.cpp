@@ -1,0 +1,227 @@
+#include "field.h"
+
+#include "textcut.h"
+
+#include <QStringList>
+
+#include <cstring>
+#include <limits>
+
+Gate Gates::firmwareAtLeast(float version)
+{
+    return [version](const DeviceState &device) { return device.version >= version; };
+}
+
+Gate Gates::firmwareAtLeastFor(const QVector<int> &types, float version)
+{
+    return [types, version](const DeviceState &device) {
+        return !types.contains(device.type) || device.version >= version;
+    };
+}
+
+Field Field::hex(int offset, int width, const QString &separator)
+{
+    Field field(Codec::Hex, offset, width);
+    field.joiner = separator;
+    return field;
+}
+
+Field &Field::range(int minimum, int maximum)
+{
+    low = minimum;
+    high = maximum;
+    ranged = true;
+    return *this;
+}
+
+Field &Field::choices(QVector<Choice> list)
+{
+    items = std::move(list);
+    return *this;
+}
+
+Field &Field::plus(int amount)
+{
+    shift = amount;
+    return *this;
+}
+
+Field &Field::secondsAsMinutes()
+{
+    divisor = 60;
+    return *this;
+}
+
+Field &Field::endsWithNul()
+{
+    nulEnded = true;
+    return *this;
+}
+
+Field &Field::gate(Gate condition_)
+{
+    condition = std::move(condition_);
+    return *this;
+}
+
+Field &Field::shownAs(EditorKind kind_)
+{
+    shown = kind_;
+    return *this;
+}
+
+Field &Field::format(const QString &text)
+{
+    printfFormat = text;
+    return *this;
+}
+
+EditorKind Field::editor() const
+{
+    if (shown != EditorKind::Automatic)
+        return shown;
+    if (!items.isEmpty())
+        return EditorKind::Combo;
+    if (kind == Codec::Flag || kind == Codec::InvertedFlag)
+        return EditorKind::Check;
+    if (kind == Codec::BigEndianFloat || kind == Codec::Hex)
+        return EditorKind::Label;
+    return EditorKind::LineEdit;
+}
+
+int Field::needed() const
+{
+    return kind == Codec::Text ? start + 1 : end();
+}
+
+qint64 Field::wireNumber(const QByteArray &record) const
+{
+    quint64 value = 0;
+    for (int i = 0; i < size; ++i) {
+        const int index = bigEndian ? start + i : start + size - 1 - i;
+        value = (value << 8) | uchar(record.at(index));
+    }
+    if (kind == Codec::Signed && size < 8 && (value & (quint64(1) << (size * 8 - 1))))
+        return qint64(value) - (qint64(1) << (size * 8));
+    return qint64(value);
+}
+
+QVariant Field::decode(const QByteArray &record) const
+{
+    if (record.size() < needed())
+        return QVariant();
+    switch (kind) {
+    case Codec::Unsigned:
+    case Codec::Signed:
+        return int(wireNumber(record) / divisor + shift);
+    case Codec::Flag:
+        return record.at(start) != 0;
+    case Codec::InvertedFlag:
+        return record.at(start) == 0;
+    case Codec::BigEndianFloat: {
+        const quint32 bits = quint32(wireNumber(record));
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return double(value);
+    }
+    case Codec::Ipv4:
+        return QString::asprintf("%d.%d.%d.%d", uchar(record.at(start)), uchar(record.at(start + 1)),
+                                 uchar(record.at(start + 2)), uchar(record.at(start + 3)));
+    case Codec::Hex: {
+        QStringList pairs;
+        for (int i = start; i < end(); ++i)
+            pairs << QString::asprintf("%02X", uchar(record.at(i)));
+        return pairs.join(joiner);
+    }
+    case Codec::Text: {
+        QByteArray bytes = record.mid(start, size);
+        const int nul = bytes.indexOf('\0');
+        if (nul >= 0)
+            bytes.truncate(nul);
+        while (!bytes.isEmpty() && uchar(bytes.back()) == 0xFF)
+            bytes.chop(1);
+        return QString::fromUtf8(bytes);
+    }
+    }
+    return QVariant();
+}
+
+void Field::encode(QByteArray &record, const QVariant &value) const
+{
+    if (record.size() < end())
+        record.append(QByteArray(end() - record.size(), '\0'));
+    char *bytes = record.data() + start;
+    switch (kind) {
+    case Codec::Unsigned:
+    case Codec::Signed: {
+        const quint64 wire = quint64(qint64(value.toLongLong() - shift) * divisor);
+        for (int i = 0; i < size; ++i) {
+            const int shiftBits = 8 * (bigEndian ? size - 1 - i : i);
+            bytes[i] = char((wire >> shiftBits) & 0xFF);
+        }
+        break;
+    }
+    case Codec::Flag:
+        bytes[0] = char(value.toBool() ? 1 : 0);
+        break;
+    case Codec::InvertedFlag:
+        bytes[0] = char(value.toBool() ? 0 : 1);
+        break;
+    case Codec::BigEndianFloat: {
+        const float number = float(value.toDouble());
+        quint32 bits;
+        std::memcpy(&bits, &number, sizeof bits);
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = char((bits >> (24 - 8 * i)) & 0xFF);
+        break;
+    }
+    case Codec::Ipv4: {
+        // Up to four decimal numbers separated by dots; missing ones are 0 and
+        // each keeps its low byte.
+        const QStringList parts = value.toString().split(QLatin1Char('.'));
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = char(i < parts.size() ? parts.at(i).trimmed().toInt() & 0xFF : 0);
+        break;
+    }
+    case Codec::Hex: {
+        const QByteArray parsed = QByteArray::fromHex(value.toString().remove(joiner).toLatin1());
+        for (int i = 0; i < size; ++i)
+            bytes[i] = i < parsed.size() ? parsed.at(i) : '\0';
+        break;
+    }
+    case Codec::Text: {
+        const int room = nulEnded ? size - 1 : size;
+        const QByteArray text = TextCut::withinUtf8Bytes(value.toString(), room).toUtf8();
+        std::memcpy(bytes, text.constData(), size_t(text.size()));
+        if (nulEnded)
+            bytes[text.size()] = '\0';
+        else
+            std::memset(bytes + text.size(), 0, size_t(size - text.size()));
+        break;
+    }
+    }
+}
+
+QVariant Field::emptyValue() const
+{
+    switch (kind) {
+    case Codec::Unsigned:
+    case Codec::Signed:
+        return ranged ? qMax(0, low) : 0;
+    case Codec::Flag:
+    case Codec::InvertedFlag:
+        return false;
+    case Codec::BigEndianFloat:
+        return 0.0;
+    default:
+        return QString();
+    }
+}
+
+int countedItems(const QByteArray &record, int countOffset, int first, int itemWidth)
+{
+    if (countOffset >= record.size() || itemWidth <= 0)
+        return 0;
+    const int arrived = qMax(0, record.size() - first) / itemWidth;
+    return qMin(int(uchar(record.at(countOffset))), arrived);
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+// The device as a gate sees it: its type and the firmware version last read.
+struct DeviceState
+{
+    int type = 0;
+    float version = 0.0f;
+};
+
+// Whether a block or field exists on a device. Versions are compared as
+// single-precision floats, so 2.05 means the float nearest to 2.05.
+using Gate = std::function<bool(const DeviceState &)>;
+
+namespace Gates {
+Gate firmwareAtLeast(float version);
+// Only the listed types need the version; every other type passes.
+Gate firmwareAtLeastFor(const QVector<int> &types, float version);
+} // namespace Gates
+
+// One item of a table of wire values: the byte the device keeps and the text shown.
+struct Choice
+{
+    int wire;
+    QString text;
+};
+
+// How a field is edited on the page.
+enum class EditorKind { Automatic, LineEdit, Combo, Radio, Check, Spin, Label };
+
+// One value in a record: where its bytes lie, how they become what the page
+// shows (and back), the range that also caps the editor, the widget it binds
+// to and an optional gate. Shown values are int for numbers and choices, bool
+// for flags, double for floats and QString for texts and addresses.
+class Field
+{
+public:
+    enum class Codec { Unsigned, Signed, BigEndianFloat, Flag, InvertedFlag, Ipv4, Text, Hex };
+
+    Field() = default;
+
+    static Field u8(int offset) { return Field(Codec::Unsigned, offset, 1); }
+    static Field s8(int offset) { return Field(Codec::Signed, offset, 1).range(-128, 127); }
+    static Field u16be(int offset) { return Field(Codec::Unsigned, offset, 2).range(0, 65535); }
+    static Field u16le(int offset) { return Field(Codec::Unsigned, offset, 2).range(0, 65535).littleEndian(); }
+    static Field s16be(int offset) { return Field(Codec::Signed, offset, 2).range(-32768, 32767); }
+    static Field u32be(int offset) { return Field(Codec::Unsigned, offset, 4).range(0, 2147483647); }
+    static Field f32be(int offset) { return Field(Codec::BigEndianFloat, offset, 4); }
+    // Non-zero is on; written as 1 or 0.
+    static Field flag(int offset) { return Field(Codec::Flag, offset, 1); }
+    // Zero is on; written as 0 for on and 1 for off.
+    static Field invertedFlag(int offset) { return Field(Codec::InvertedFlag, offset, 1); }
+    static Field ipv4(int offset) { return Field(Codec::Ipv4, offset, 4); }
+    // UTF-8 of at most width bytes, cut at a character boundary, zero-filled.
+    static Field text(int offset, int width) { return Field(Codec::Text, offset, width); }
+    // Upper-case hex pairs joined by separator (a MAC).
+    static Field hex(int offset, int width, const QString &separator = QStringLiteral("-"));
+
+    Field &range(int minimum, int maximum);
+    Field &choices(QVector<Choice> items);
+    // Shown as the wire value plus amount (a wire 0 shown as 10 is plus(10)).
+    Field &plus(int amount);
+    // Seconds on the wire, minutes on the page.
+    Field &secondsAsMinutes();
+    // A text that ends in one NUL; the bytes after it go back as they were read.
+    Field &endsWithNul();
+    Field &gate(Gate condition);
+    Field &shownAs(EditorKind kind);
+    // printf form of a label's value, such as "%.2f(V)".
+    Field &format(const QString &text);
+
+    Codec codec() const { return kind; }
+    int offset() const { return start; }
+    int width() const { return size; }
+    int end() const { return start + size; }
+    int minimum() const { return low; }
+    int maximum() const { return high; }
+    const QVector<Choice> &choiceList() const { return items; }
+    EditorKind editor() const;
+    const QString &labelFormat() const { return printfFormat; }
+    bool isPresent(const DeviceState &device) const { return !condition || condition(device); }
+    bool isNumber() const { return kind == Codec::Unsigned || kind == Codec::Signed; }
+
+    // The bytes a read needs before this field can be shown: a text may
+    // arrive shorter than its width, but not empty.
+    int needed() const;
+    // The shown value; invalid when the record does not reach the field.
+    QVariant decode(const QByteArray &record) const;
+    // Writes value into record, which grows to reach the field; bytes the
+    // codec does not own are left as they are.
+    void encode(QByteArray &record, const QVariant &value) const;
+    // The shown value an empty editor stands for.
+    QVariant emptyValue() const;
+
+private:
+    Field(Codec codec, int offset, int width)
+        : kind(codec)
+        , start(offset)
+        , size(width)
+    {
+    }
+    Field &littleEndian()
+    {
+        bigEndian = false;
+        return *this;
+    }
+    qint64 wireNumber(const QByteArray &record) const;
+
+    Codec kind = Codec::Unsigned;
+    int start = 0;
+    int size = 1;
+    bool bigEndian = true;
+    int low = 0;
+    int high = 255;
+    bool ranged = false;
+    QVector<Choice> items;
+    int shift = 0;
+    int divisor = 1;
+    bool nulEnded = false;
+    Gate condition;
+    EditorKind shown = EditorKind::Automatic;
+    QString printfFormat;
+    QString joiner;
+};
+
+// A list led by a count byte: how many items of itemWidth bytes, starting at
+// first, really arrived (never more than the count says).
+int countedItems(const QByteArray &record, int countOffset, int first, int itemWidth);

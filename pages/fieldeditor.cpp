@@ -1,0 +1,220 @@
+#include "fieldeditor.h"
+
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QIntValidator>
+
+namespace {
+
+// Device texts are shown as they are, never as markup.
+void plainText(QLabel *label)
+{
+    label->setTextFormat(Qt::PlainText);
+}
+
+class LineEditor : public FieldEditor
+{
+public:
+    LineEditor(const Field &field, QWidget *parent)
+        : field(field)
+        , edit(new ThreadLineEdit(parent))
+    {
+        if (field.codec() == Field::Codec::Text) {
+            edit->setMaxLength(field.width());
+        } else if (field.isNumber()) {
+            // The range is the edit's cap: a number above it becomes the
+            // maximum, an emptied edit the empty value when it is left.
+            ThreadLineEdit *line = edit;
+            const int maximum = field.maximum();
+            const QString empty = field.emptyValue().toString();
+            QObject::connect(edit, &QLineEdit::textChanged, edit, [line, maximum](const QString &text) {
+                bool ok = false;
+                const int number = text.toInt(&ok);
+                if (ok && number > maximum)
+                    line->setText(QString::number(maximum));
+            });
+            QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, empty] {
+                if (line->text().isEmpty())
+                    line->setText(empty);
+            });
+        } else if (field.codec() == Field::Codec::Hex) {
+            edit->setReadOnly(true);
+        }
+    }
+    QWidget *widget() const override { return edit; }
+    void show(const QVariant &value) override { edit->setText(value.toString()); }
+    QVariant value() const override
+    {
+        if (field.isNumber())
+            return edit->text().isEmpty() ? field.emptyValue() : QVariant(edit->text().toInt());
+        return edit->text();
+    }
+    void clear() override { edit->setText(QString()); }
+
+private:
+    Field field;
+    ThreadLineEdit *edit;
+};
+
+class LabelEditor : public FieldEditor
+{
+public:
+    LabelEditor(const Field &field, QWidget *parent)
+        : field(field)
+        , label(new ThreadLabel(parent))
+    {
+        plainText(label);
+        label->QLabel::setPalette(textPaletteForBackground(parent->palette().color(QPalette::Base), 0));
+    }
+    QWidget *widget() const override { return label; }
+    void show(const QVariant &value) override
+    {
+        shown = value;
+        QString text = value.toString();
+        if (!field.labelFormat().isEmpty())
+            text = value.type() == QVariant::Double ? QString::asprintf(qPrintable(field.labelFormat()), value.toDouble())
+                                                     : QString::asprintf(qPrintable(field.labelFormat()), value.toInt());
+        label->setText(text);
+    }
+    // A label is never edited: the value shown is the value.
+    QVariant value() const override { return shown; }
+    void clear() override
+    {
+        shown = QVariant();
+        label->setText(QString());
+    }
+
+private:
+    Field field;
+    ThreadLabel *label;
+    QVariant shown;
+};
+
+class CheckEditor : public FieldEditor
+{
+public:
+    CheckEditor(const QString &text, QWidget *parent)
+        : box(new ThreadCheckBox(text, parent))
+    {
+    }
+    QWidget *widget() const override { return box; }
+    void show(const QVariant &value) override { box->setChecked(value.toBool()); }
+    QVariant value() const override { return box->isChecked(); }
+    void clear() override { box->setChecked(false); }
+
+private:
+    ThreadCheckBox *box;
+};
+
+// The index of the choice for a wire value; any value not in the table shows
+// as the first choice.
+int choiceIndex(const Field &field, const QVariant &value)
+{
+    const QVector<Choice> &items = field.choiceList();
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).wire == value.toInt())
+            return i;
+    }
+    return 0;
+}
+
+class ComboEditor : public FieldEditor
+{
+public:
+    ComboEditor(const Field &field, QWidget *parent)
+        : field(field)
+        , combo(new ThreadComboBox(parent))
+    {
+        combo->setEditable(false);
+        for (const Choice &choice : field.choiceList())
+            combo->QComboBox::addItem(choice.text);
+    }
+    QWidget *widget() const override { return combo; }
+    void show(const QVariant &value) override { combo->setCurrentIndex(choiceIndex(field, value)); }
+    QVariant value() const override
+    {
+        const int index = combo->currentIndex();
+        return index >= 0 && index < field.choiceList().size() ? field.choiceList().at(index).wire : 0;
+    }
+    void clear() override { combo->setCurrentIndex(0); }
+
+private:
+    Field field;
+    ThreadComboBox *combo;
+};
+
+class RadioEditor : public FieldEditor
+{
+public:
+    RadioEditor(const Field &field, QWidget *parent)
+        : field(field)
+        , frame(new QWidget(parent))
+        , group(new QButtonGroup(frame))
+    {
+        auto *row = new QHBoxLayout(frame);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < field.choiceList().size(); ++i) {
+            auto *radio = new ThreadRadioButton(field.choiceList().at(i).text, frame);
+            group->addButton(radio, i);
+            row->addWidget(radio);
+            radios << radio;
+        }
+        if (!radios.isEmpty())
+            radios.first()->QRadioButton::setChecked(true);
+    }
+    QWidget *widget() const override { return frame; }
+    void show(const QVariant &value) override
+    {
+        if (!radios.isEmpty())
+            radios.at(choiceIndex(field, value))->setChecked(true);
+    }
+    QVariant value() const override
+    {
+        const int index = qMax(0, group->checkedId());
+        return index < field.choiceList().size() ? field.choiceList().at(index).wire : 0;
+    }
+    // A radio choice keeps what it shows until the next read.
+    void clear() override {}
+
+private:
+    Field field;
+    QWidget *frame;
+    QButtonGroup *group;
+    QVector<ThreadRadioButton *> radios;
+};
+
+class SpinEditor : public FieldEditor
+{
+public:
+    SpinEditor(const Field &field, QWidget *parent)
+        : field(field)
+        , spin(new ThreadSpinBox(parent))
+    {
+        spin->setRange(field.minimum(), field.maximum());
+    }
+    QWidget *widget() const override { return spin; }
+    void show(const QVariant &value) override { spin->setValue(value.toInt()); }
+    QVariant value() const override { return spin->value(); }
+    void clear() override { spin->setValue(field.emptyValue().toInt()); }
+
+private:
+    Field field;
+    ThreadSpinBox *spin;
+};
+
+} // namespace
+
+std::unique_ptr<FieldEditor> FieldEditor::make(const Field &field, const QString &text, QWidget *parent)
+{
+    switch (field.editor()) {
+    case EditorKind::Label: return std::make_unique<LabelEditor>(field, parent);
+    case EditorKind::Check: return std::make_unique<CheckEditor>(text, parent);
+    case EditorKind::Combo: return std::make_unique<ComboEditor>(field, parent);
+    case EditorKind::Radio: return std::make_unique<RadioEditor>(field, parent);
+    case EditorKind::Spin: return std::make_unique<SpinEditor>(field, parent);
+    default: return std::make_unique<LineEditor>(field, parent);
+    }
+}

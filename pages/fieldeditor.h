@@ -1,0 +1,28 @@
+#pragma once
+
+#include "field.h"
+
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+
+class QWidget;
+
+// The widget a field is edited in. show and clear may be called from a job
+// (they go through the thread-safe setters); value is read on the GUI thread.
+class FieldEditor
+{
+public:
+    virtual ~FieldEditor() = default;
+
+    // The one widget that holds the editor (a radio group comes in a frame).
+    virtual QWidget *widget() const = 0;
+    virtual void show(const QVariant &value) = 0;
+    virtual QVariant value() const = 0;
+    virtual void clear() = 0;
+
+    // The editor the field asks for, a child of parent; a check box carries
+    // text itself.
+    static std::unique_ptr<FieldEditor> make(const Field &field, const QString &text, QWidget *parent);
+};

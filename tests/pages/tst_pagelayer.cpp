@@ -1,0 +1,255 @@
+// The page layer itself: the field codecs against byte examples, and blocks
+// on a small page against the simulated device (keys, short replies,
+// read-modify-write).
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "devicepage.h"
+#include "globals.h"
+#include "simdevice.h"
+#include "pagefixture.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Field)
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+// A page with one keyed block (channel 1 or 2) and one plain block.
+class LayerPage : public DevicePage
+{
+public:
+    LayerPage()
+    {
+        channel = new ThreadComboBox(this);
+        channel->QComboBox::addItems({QStringLiteral("1"), QStringLiteral("2")});
+        addSelector(channel);
+        keyed = &addBlock(Block(QStringLiteral("Channel"), {QStringLiteral("Get Channel Level"), 0x1234},
+                                {QStringLiteral("Save Channel Level"), 0x1236, {}, 0, 0}, 5)
+                              .keyedBy([this] { return QByteArray(1, char(channel->currentIndex() + 1)); })
+                              .field(QStringLiteral("Level:"), Field::u8(0)));
+        // Byte 0 and byte 3 are not edited here; the delay is seconds shown in minutes.
+        plain = &addBlock(Block(QStringLiteral("Delay"), {QStringLiteral("Get Delay"), 0x2000, QByteArray(1, 0x31), 1, 0},
+                                {QStringLiteral("Save Delay"), 0x2000, QByteArray(1, 0x32), 1, 0}, 6)
+                              .length(4)
+                              .field(QStringLiteral("Delay (min):"), Field::u16be(1).secondsAsMinutes()));
+        setDeviceContext(1, 2, 600, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        show();
+    }
+    ThreadComboBox *channel;
+    Block *keyed;
+    Block *plain;
+};
+
+
+
+QByteArray lastContent(SimDevice *device, quint16 operation)
+{
+    const QList<QByteArray> requests = device->requests();
+    for (int i = requests.size() - 1; i >= 0; --i) {
+        const QByteArray &r = requests.at(i);
+        if ((uchar(r.at(21)) << 8 | uchar(r.at(22))) == operation)
+            return r.mid(25, uchar(r.at(16)) - 11);
+    }
+    return QByteArray();
+}
+
+} // namespace
+
+class TestPageLayer : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+    }
+
+    // Each row: the field, the record bytes, the value shown, and the bytes
+    // the shown value encodes back to (the same unless given).
+    void codecs_data()
+    {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QVariant>("shown");
+        QTest::addColumn<QByteArray>("back");
+        const auto hex = [](const char *text) { return QByteArray::fromHex(text); };
+        QTest::newRow("u8") << Field::u8(1) << hex("00c8") << QVariant(200) << QByteArray();
+        QTest::newRow("u16be") << Field::u16be(0) << hex("0102") << QVariant(258) << QByteArray();
+        QTest::newRow("u16le") << Field::u16le(0) << hex("0201") << QVariant(258) << QByteArray();
+        QTest::newRow("s8") << Field::s8(0) << hex("ff") << QVariant(-1) << QByteArray();
+        QTest::newRow("s16be") << Field::s16be(0) << hex("ff38") << QVariant(-200) << QByteArray();
+        QTest::newRow("u32be") << Field::u32be(0) << hex("00012345") << QVariant(0x12345) << QByteArray();
+        QTest::newRow("flag on") << Field::flag(0) << hex("05") << QVariant(true) << hex("01");
+        QTest::newRow("flag off") << Field::flag(0) << hex("00") << QVariant(false) << QByteArray();
+        QTest::newRow("inverted flag") << Field::invertedFlag(0) << hex("00") << QVariant(true) << QByteArray();
+        QTest::newRow("inverted flag off") << Field::invertedFlag(0) << hex("07") << QVariant(false) << hex("01");
+        QTest::newRow("plus 10") << Field::u8(0).plus(10) << hex("00") << QVariant(10) << QByteArray();
+        QTest::newRow("seconds as minutes") << Field::u16be(0).secondsAsMinutes() << hex("0078") << QVariant(2)
+                                            << QByteArray();
+        QTest::newRow("ten volts") << Field::f32be(0) << hex("41200000") << QVariant(10.0) << QByteArray();
+        QTest::newRow("ipv4") << Field::ipv4(0) << hex("c0a801c8") << QVariant(QStringLiteral("192.168.1.200"))
+                              << QByteArray();
+        QTest::newRow("mac") << Field::hex(0, 8) << hex("0102030405060a0b")
+                             << QVariant(QStringLiteral("01-02-03-04-05-06-0A-0B")) << QByteArray();
+        QTest::newRow("text") << Field::text(0, 6) << QByteArray("Hall\0\0", 6) << QVariant(QStringLiteral("Hall"))
+                              << QByteArray();
+        QTest::newRow("text with 0xFF fill") << Field::text(0, 4) << hex("4869ffff") << QVariant(QStringLiteral("Hi"))
+                                             << hex("48690000");
+        QTest::newRow("text ending in one NUL keeps the rest")
+            << Field::text(0, 6).endsWithNul() << QByteArray("ab\0XYZ", 6) << QVariant(QStringLiteral("ab"))
+            << QByteArray();
+    }
+
+    void codecs()
+    {
+        QFETCH(Field, field);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QVariant, shown);
+        QFETCH(QByteArray, back);
+        QCOMPARE(field.decode(bytes), shown);
+        QByteArray record = bytes;
+        field.encode(record, shown);
+        QCOMPARE(record.toHex(), (back.isEmpty() ? bytes : back).toHex());
+        // A record that does not reach the field shows nothing.
+        QVERIFY(!field.decode(bytes.left(field.needed() - 1)).isValid());
+    }
+
+    void encodingCutsAndWraps_data()
+    {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("text cut at a character boundary")
+            << Field::text(0, 4) << QVariant(QString::fromUtf8("aaa\xc3\xa9")) << QByteArray::fromHex("61616100");
+        QTest::newRow("text with NUL keeps a byte for it")
+            << Field::text(0, 4).endsWithNul() << QVariant(QStringLiteral("abcd")) << QByteArray::fromHex("61626300");
+        QTest::newRow("short address") << Field::ipv4(0) << QVariant(QStringLiteral("10.1"))
+                                       << QByteArray::fromHex("0a010000");
+        QTest::newRow("address number keeps its low byte")
+            << Field::ipv4(0) << QVariant(QStringLiteral("300.1.2.3")) << QByteArray::fromHex("2c010203");
+        QTest::newRow("minutes to seconds") << Field::u16be(0).secondsAsMinutes() << QVariant(3)
+                                            << QByteArray::fromHex("00b4");
+        QTest::newRow("plus 10 back") << Field::u8(0).plus(10) << QVariant(15) << QByteArray::fromHex("05");
+    }
+
+    void encodingCutsAndWraps()
+    {
+        QFETCH(Field, field);
+        QFETCH(QVariant, value);
+        QFETCH(QByteArray, bytes);
+        QByteArray record;
+        field.encode(record, value);
+        QCOMPARE(record.toHex(), bytes.toHex());
+    }
+
+    void countedLists()
+    {
+        // Three announced, two arrived.
+        QCOMPARE(countedItems(QByteArray::fromHex("030100"), 0, 1, 1), 2);
+        QCOMPARE(countedItems(QByteArray::fromHex("02010005"), 0, 1, 1), 2);
+        QCOMPARE(countedItems(QByteArray(), 0, 1, 1), 0);
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
+        device->setReply(0xEFFD, QByteArray("Kez V2.05"));
+        // Level of channel k is 10 k; the reply names its channel.
+        device->setResponder(0x1234, [](const QByteArray &request) {
+            const char key = request.at(25);
+            return QByteArray(1, key) + QByteArray(1, char(10 * key));
+        });
+        device->setReply(0x1236, QByteArray(1, char(0xF8)));
+        device->setResponder(0x2000, [](const QByteArray &request) {
+            return request.at(25) == 0x31 ? QByteArray::fromHex("31f8aa0077bb") : QByteArray::fromHex("32f8");
+        });
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    void aSelectorMovedDuringAReadNeverMovesTheSave()
+    {
+        LayerPage page;
+        device->setReplyDelay(200);
+        page.refresh();
+        QTRY_COMPARE(device->requestCount(0x1234), 1);
+        QVERIFY(!page.channel->isEnabled());
+        page.channel->QComboBox::setCurrentIndex(1);
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.channel->isEnabled());
+        QCOMPARE(lastContent(device, 0x1234).toHex(), QByteArray("01"));
+        QCOMPARE(page.keyed->key().toHex(), QByteArray("01"));
+        // The data shown are channel 1's: the save goes under channel 1.
+        page.keyed->editor(0)->show(33);
+        QVERIFY(page.requestSave(5));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(lastContent(device, 0x1236).toHex(), QByteArray("0121"));
+    }
+
+    void aReplyForAnotherKeyIsARefusal()
+    {
+        device->setResponder(0x1234, [](const QByteArray &) { return QByteArray::fromHex("0214"); });
+        LayerPage page;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Channel Level!"});
+        QCOMPARE(device->requestCount(0x1234), 1);
+        said.clear();
+        page.requestSave(5);
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        QCOMPARE(device->requestCount(0x1236), 0);
+    }
+
+    void aShortReplyIsAFailedRead()
+    {
+        device->setResponder(0x2000, [](const QByteArray &) { return QByteArray::fromHex("31f8aa00"); });
+        LayerPage page;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Delay!"});
+        QVERIFY(!page.plain->isRead());
+        said.clear();
+        page.requestSave(6);
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+    }
+
+    void readModifyWriteSendsUntouchedBytesAsRead()
+    {
+        LayerPage page;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        // 0x77 = 119 s shows as 1 min; untouched it goes back as 119 s, not 60.
+        QCOMPARE(page.plain->editor(0)->value(), QVariant(1));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        QVERIFY(page.requestSave(6));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(lastContent(device, 0x2000).toHex(), QByteArray("32aa0077bb"));
+        // Changed, the field is encoded; the bytes around it stay as read.
+        page.plain->editor(0)->show(3);
+        QVERIFY(page.requestSave(6));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(lastContent(device, 0x2000).toHex(), QByteArray("32aa00b4bb"));
+    }
+};
+
+QTEST_MAIN(TestPageLayer)
+#include "tst_pagelayer.moc"
