@@ -168,7 +168,8 @@ struct SimBootLoader
     int announcedCount = -1;  // the count that replies name, when set
     int announcedLength = -1; // the length that replies name, when set
     std::function<int(int)> dataLength; // bytes of data sent for block k, when set
-    // Called once a backup block reply has been sent.
+    // Called when a backup block is answered, before its reply leaves, so that
+    // what the hook does (a Stop) is seen by the time the reply arrives.
     std::function<void(int)> afterBlockRead;
     // What the peer calls right after it has sent the replies of a request.
     std::function<void()> afterReply;
@@ -262,11 +263,8 @@ struct SimBootLoader
             appendWord(reply, quint16(total));
             appendWord(reply, quint16(length));
             reply.append(data);
-            if (afterBlockRead) {
-                const int k = index;
-                auto hook = afterBlockRead;
-                afterReply = [hook, k]() { hook(k); };
-            }
+            if (afterBlockRead)
+                afterBlockRead(index);
             return {deviceFrame(true, subnet, device, type, 0xA157, reply)};
         }
         return {deviceFrame(true, subnet, device, type, 0xA157, reply)};
