@@ -1,7 +1,6 @@
 #include "busvaluetypes.h"
 
 #include "easycommand.h"
-#include "kezpowermanagement.h"
 
 #include <QHostAddress>
 #include <QItemSelection>
@@ -20,7 +19,6 @@ void registerBusValueTypes()
     qRegisterMetaType<const char *>("const char*");
     qRegisterMetaType<quint8 *>("quint8*");
     qRegisterMetaType<InfoAudioType>("InfoAudioType");
-    qRegisterMetaType<KezPowerManagement>("KezPowerManagement");
     qRegisterMetaType<EasyCommand>("EasyCommand");
     qRegisterMetaType<QTextCursor>("QTextCursor");
     qRegisterMetaType<QHostAddress>("QHostAddress");

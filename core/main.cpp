@@ -1,6 +1,7 @@
 // The entry routine of KezQuarnet.
 #include "broadcastsocket.h"
 #include "busvaluetypes.h"
+#include "gatewayrecords.h"
 #include "globals.h"
 #include "kezquarnet.h"
 #include "settings.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     loadTranslation();
     applyFontSettings();
     registerBusValueTypes();
+    registerGatewayRecordTypes();
 
     int result = 0;
     {

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "converterrecords.h"
+#include "deviceliststore.h"
+
+#include <QByteArray>
+#include <QVector>
+
+// The device lists of every Zigbee converter, one store per kind, kept per
+// converter for the whole program: the converter page fills and clears them,
+// the channel-linking dialog and the logic page of the same converter read the
+// light and sensor lists (and fill one that was never read).
+struct ZigbeeConverterLists
+{
+    DeviceListStore<ConverterLightRecord> lights;
+    DeviceListStore<ConverterCurtainRecord> curtains;
+    DeviceListStore<ConverterSensorRecord> sensors;
+    DeviceListStore<ConverterKeyRecord> remoteKeys;
+    DeviceListStore<ConverterUnknownRecord> others;
+
+    void clear(const BusAddress &converter);
+
+    template <class Visit>
+    void visit(ConverterKind kind, Visit &&visit);
+};
+
+ZigbeeConverterLists &zigbeeConverterLists();
+
+inline BusAddress busAddressOf(const ConverterInfo &converter)
+{
+    return BusAddress{converter.subnetId, converter.deviceId};
+}
+
+// What a converter's report did to its lists.
+struct ConverterReportOutcome
+{
+    bool taken = false;           // a list changed
+    ConverterKind kind = ConverterKind::other;
+    int recordNo = 0;
+    bool changing = false;        // a status report
+    int newCount = 0;             // records in the kind's new list (detail report)
+};
+
+// A status report's content ([0x73, kind, -, -, -, -, count, first entry]):
+// the first entry is stored into the first listed and the first new record with
+// its number. Unknown kinds, no entry, a short entry or an unlisted record
+// change nothing.
+ConverterReportOutcome applyConverterStatusReport(const ConverterInfo &converter, const QByteArray &content);
+
+// A detail report's content ([0x7B, record NO, 0xF8, ...]): the record replaces
+// the first with its number, or is appended, in the current and the new list of
+// the kind its device type names (kind 3 and short reports: nothing).
+ConverterReportOutcome applyConverterDetailReport(const ConverterInfo &converter, const QByteArray &content);
+
+// One number in use, for the light dialogs.
+struct ChannelUse
+{
+    quint16 recordNo = 0;
+    quint8 number = 0;
+};
+
+// The lights' record and channel NOs., then the curtains' record and curtain NOs.
+QVector<ChannelUse> collectUsedChannels(const BusAddress &converter);
+
+template <class Visit>
+void ZigbeeConverterLists::visit(ConverterKind kind, Visit &&visit)
+{
+    switch (kind) {
+    case ConverterKind::light: visit(lights); break;
+    case ConverterKind::curtain: visit(curtains); break;
+    case ConverterKind::sensor: visit(sensors); break;
+    case ConverterKind::remoteKey: visit(remoteKeys); break;
+    case ConverterKind::other: visit(others); break;
+    }
+}

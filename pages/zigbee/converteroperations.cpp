@@ -1,0 +1,25 @@
+#include "converteroperations.h"
+
+namespace ZigbeeConverterOps {
+
+const BusOperation recordNumbers{QStringLiteral("Get Record NO"), 0x2024, QByteArray(1, char(0x7A)), 2, -1};
+// All three request bytes come back, then the status byte.
+const BusOperation deviceDetail{QStringLiteral("Get Zigbee Device Detail"), 0x2024, QByteArray(1, char(0x7B)), 3, 0};
+// The replies repeat the five request bytes and carry no status byte.
+const BusOperation statusPage{QStringLiteral("Get Status"), 0x2024, QByteArray(1, char(0x73)), 5, -1};
+const BusOperation powerPage{QStringLiteral("Get Status"), 0x2024, QByteArray(1, char(0x94)), 5, -1};
+
+BusOperation detailOperation(ConverterKind kind)
+{
+    BusOperation operation = deviceDetail;
+    switch (kind) {
+    case ConverterKind::light: operation.name = QStringLiteral("Get Zigbee Light Detail"); break;
+    case ConverterKind::curtain: operation.name = QStringLiteral("Get Zigbee Curtain Detail"); break;
+    case ConverterKind::sensor: operation.name = QStringLiteral("Get Zigbee Security Sensor Detail"); break;
+    case ConverterKind::remoteKey: operation.name = QStringLiteral("Get Zigbee Remote Key Detail"); break;
+    case ConverterKind::other: operation.name = QStringLiteral("Get Zigbee Unknown Detail"); break;
+    }
+    return operation;
+}
+
+} // namespace ZigbeeConverterOps

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "busoperation.h"
+#include "converterrecords.h"
+
+// The Zigbee converter's reads of its device records (0x2024 sub-commands).
+namespace ZigbeeConverterOps {
+
+// [0x7A, kind, page] → [0x7A, kind, -, page, pages, n, n record NOs].
+extern const BusOperation recordNumbers;
+// [0x7B, record NO] → [0x7B, record NO, 0xF8, the detail bytes].
+extern const BusOperation deviceDetail;
+// [0x73 or 0x94, kind, 0xFF, 0xFF, page] → the same five, pages, n, n entries.
+extern const BusOperation statusPage;
+extern const BusOperation powerPage;
+
+// The detail read worded for one kind ("Get Zigbee Light Detail", ...).
+BusOperation detailOperation(ConverterKind kind);
+
+} // namespace ZigbeeConverterOps

@@ -1,0 +1,135 @@
+#pragma once
+
+// Test peers of the Zigbee tests: a gateway (or converter) on loopback that
+// answers the record queries over the bus and, for a gateway, the device-list
+// frames of the local network.
+
+#include "busframes.h"
+#include "buspeer.h"
+#include "crc16.h"
+#include "testenv.h"
+#include "zigbeewires.h"
+
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QUdpSocket>
+
+#include <functional>
+
+namespace ZigbeePeers {
+
+// A device on loopback that answers operation 0x2024 through respond (an empty
+// answer: stay silent), and hands every gateway frame to frames.
+class ZigbeePeer : public QObject
+{
+public:
+    std::function<QByteArray(const QByteArray &content)> respond;
+    std::function<QList<QByteArray>(const QByteArray &frame)> frames;
+    QList<QByteArray> requests;       // bus contents, in order
+    QList<QByteArray> frameRequests;
+
+    ZigbeePeer(uchar subnet, uchar device, const QHostAddress &address = QHostAddress(QStringLiteral("127.0.0.2")))
+        : subnetId(subnet)
+        , deviceId(device)
+    {
+        socket.bind(address, TestEnv::busPort(), QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+        connect(&socket, &QUdpSocket::readyRead, this, [this] { read(); });
+    }
+
+    bool isListening() const { return socket.state() == QAbstractSocket::BoundState; }
+
+    QList<int> subCommands() const
+    {
+        QList<int> subs;
+        for (const QByteArray &content : requests)
+            subs << uchar(content.at(0));
+        return subs;
+    }
+
+    // A whole device-list reply frame of this gateway.
+    QByteArray listFrame(int category, int page, int pages, const QList<QByteArray> &records, int count = -1) const
+    {
+        QByteArray data = hex("0010");
+        data.append(char(subnetId)).append(char(deviceId)).append(char(category)).append(char(page));
+        data.append(char(pages)).append(char(count < 0 ? records.size() : count));
+        for (const QByteArray &record : records)
+            data.append(record);
+        return Bus::buildGatewayFrame(0x00B9, data);
+    }
+
+private:
+    void read()
+    {
+        while (socket.hasPendingDatagrams()) {
+            QByteArray datagram(int(socket.pendingDatagramSize()), '\0');
+            QHostAddress from;
+            quint16 port = 0;
+            socket.readDatagram(datagram.data(), datagram.size(), &from, &port);
+            if (datagram.size() >= 14 && uchar(datagram.at(0)) == 0xCC && uchar(datagram.at(1)) == 0xCC) {
+                frameRequests << datagram;
+                if (frames) {
+                    for (const QByteArray &reply : frames(datagram))
+                        socket.writeDatagram(reply, from, port);
+                }
+                continue;
+            }
+            if (datagram.size() < 27 || uchar(datagram.at(21)) != 0x20 || uchar(datagram.at(22)) != 0x24
+                || uchar(datagram.at(23)) != subnetId || uchar(datagram.at(24)) != deviceId)
+                continue;
+            const QByteArray content = datagram.mid(25, uchar(datagram.at(16)) - 11);
+            requests << content;
+            const QByteArray answer = respond ? respond(content) : QByteArray();
+            if (!answer.isEmpty())
+                socket.writeDatagram(BusPeer::packet(0x2025, answer, subnetId, deviceId), from, port);
+        }
+    }
+
+    QUdpSocket socket;
+    uchar subnetId;
+    uchar deviceId;
+};
+
+// A gateway's record lists served page by page, over the bus and in frames.
+struct GatewayLists
+{
+    QHash<int, QList<QByteArray>> wires;   // by category, in the gateway's order
+    int pageSize = 2;
+
+    int pages(int category) const
+    {
+        const int n = wires.value(category).size();
+        return (n + pageSize - 1) / pageSize;
+    }
+    QList<QByteArray> page(int category, int index) const
+    {
+        return wires.value(category).mid(index * pageSize, pageSize);
+    }
+    // [0x7A, category, -, page, pages, n, numbers]
+    QByteArray numbersReply(int category, int index) const
+    {
+        QByteArray reply = hex("7A");
+        reply.append(char(category));
+        reply.append(char(0x00));
+        reply.append(char(index));
+        reply.append(char(pages(category)));
+        const QList<QByteArray> records = page(category, index);
+        reply.append(char(records.size()));
+        for (const QByteArray &wire : records)
+            reply.append(wire.left(2));
+        return reply;
+    }
+    QByteArray detailReply(int recordNo) const
+    {
+        for (auto it = wires.constBegin(); it != wires.constEnd(); ++it) {
+            for (const QByteArray &wire : it.value()) {
+                if ((uchar(wire.at(0)) << 8 | uchar(wire.at(1))) == recordNo)
+                    return gatewayDetailContent(0x7B, it.key(), wire);
+            }
+        }
+        return QByteArray();
+    }
+};
+
+} // namespace ZigbeePeers
