@@ -72,6 +72,7 @@ class TestZigbeeReaders : public QObject
     void useStyle(int style)
     {
         netStyle = style;
+        serverIp = QStringLiteral("127.0.0.7");
         domainName = QStringLiteral("127.0.0.2");
         ipPortMac = QStringLiteral("127.0.0.2:6000:00-00-00-00-00-00-00-01");
         QVERIFY(busSocket.openNetwork());
@@ -113,6 +114,7 @@ private slots:
         QVERIFY(TestEnv::openLoopbackBus());
         peer = std::make_unique<ZigbeePeer>(1, 2);
         QVERIFY(peer->isListening());
+        QVERIFY(peer->listenTcp(QHostAddress(QStringLiteral("127.0.0.7"))));
         peer->respond = [this](const QByteArray &content) { return gatewayAnswer(content); };
         peer->frames = [this](const QByteArray &frame) {
             const int category = uchar(frame.at(10));
@@ -139,8 +141,8 @@ private slots:
         useStyle(0);
     }
 
-    // Through a domain (or server) only the bus requests are sent, on the local
-    // network only frames; both give the same records, in the gateway's order.
+    // Through a server or a domain only the bus requests are sent, on the local
+    // network only frames; all give the same records, in the gateway's order.
     void transportsGiveSameRecords_data()
     {
         QTest::addColumn<int>("category");
@@ -160,8 +162,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             served.wires[category] << gatewayWire(size, 0x0100 + i, i == 1 ? addressB : addressA, "1204", "M",
                                                   "Device", i + 1, {{75, hex("07 01 01")}, {size - 7, hex("07EA0C13051E00")}});
-        QList<QByteArray> seen[2];
-        for (int style : {2, 0}) {
+        QList<QByteArray> seen[3];
+        for (int style : {1, 2, 0}) {
             zigbeeGatewayLists().clear(gatewayAddress);
             useStyle(style);
             peer->requests.clear();
@@ -169,7 +171,7 @@ private slots:
             Messages messages;
             QVERIFY(readGateway(DeviceCategory(category), messages, info));
             QVERIFY(messages.texts.isEmpty());
-            if (style == 2) {
+            if (style != 0) {
                 QCOMPARE(peer->subCommands(), (QList<int>{0x7A, 0x7A, 0x7B, 0x7B, 0x7B}));
                 QCOMPARE(peer->frameRequests.size(), 0);
             } else {
@@ -181,12 +183,13 @@ private slots:
             }
             zigbeeGatewayLists().visit(DeviceCategory(category), [&](auto &store) {
                 for (const auto &record : store.records(gatewayAddress))
-                    seen[style == 0] << describe(record, 0);
+                    seen[style] << describe(record, 0);
                 QVERIFY(store.isComplete(gatewayAddress));
             });
         }
         QCOMPARE(seen[0].size(), 3);
         QCOMPARE(seen[0], seen[1]);
+        QCOMPARE(seen[0], seen[2]);
         QCOMPARE(seen[0].at(1).mid(2, 16), addressB);
     }
 

@@ -14,6 +14,8 @@
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QUdpSocket>
 
 #include <functional>
@@ -39,6 +41,26 @@ public:
     }
 
     bool isListening() const { return socket.state() == QAbstractSocket::BoundState; }
+
+    // Also answers as a server the tool reaches over TCP (port 6010 of address).
+    bool listenTcp(const QHostAddress &address)
+    {
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *client = server.nextPendingConnection();
+            connect(client, &QTcpSocket::readyRead, client, [this, client] {
+                stream += client->readAll();
+                // Each datagram of the stream: 16 prefix bytes, then L bytes from the length byte on.
+                while (stream.size() > 16 && stream.size() >= 16 + uchar(stream.at(16))) {
+                    const QByteArray datagram = stream.left(16 + uchar(stream.at(16)));
+                    stream.remove(0, datagram.size());
+                    const QByteArray reply = answerPacket(datagram);
+                    if (!reply.isEmpty())
+                        client->write(reply);
+                }
+            });
+        });
+        return server.listen(address, 6010);
+    }
 
     QList<int> subCommands() const
     {
@@ -75,18 +97,27 @@ private:
                 }
                 continue;
             }
-            if (datagram.size() < 27 || uchar(datagram.at(21)) != 0x20 || uchar(datagram.at(22)) != 0x24
-                || uchar(datagram.at(23)) != subnetId || uchar(datagram.at(24)) != deviceId)
-                continue;
-            const QByteArray content = datagram.mid(25, uchar(datagram.at(16)) - 11);
-            requests << content;
-            const QByteArray answer = respond ? respond(content) : QByteArray();
-            if (!answer.isEmpty())
-                socket.writeDatagram(BusPeer::packet(0x2025, answer, subnetId, deviceId), from, port);
+            const QByteArray reply = answerPacket(datagram);
+            if (!reply.isEmpty())
+                socket.writeDatagram(reply, from, port);
         }
     }
 
+    // The reply datagram to a 0x2024 packet for this device (empty: none).
+    QByteArray answerPacket(const QByteArray &datagram)
+    {
+        if (datagram.size() < 27 || uchar(datagram.at(21)) != 0x20 || uchar(datagram.at(22)) != 0x24
+            || uchar(datagram.at(23)) != subnetId || uchar(datagram.at(24)) != deviceId)
+            return QByteArray();
+        const QByteArray content = datagram.mid(25, uchar(datagram.at(16)) - 11);
+        requests << content;
+        const QByteArray answer = respond ? respond(content) : QByteArray();
+        return answer.isEmpty() ? QByteArray() : BusPeer::packet(0x2025, answer, subnetId, deviceId);
+    }
+
     QUdpSocket socket;
+    QTcpServer server;
+    QByteArray stream;
     uchar subnetId;
     uchar deviceId;
 };
