@@ -51,7 +51,12 @@ int main(int argc, char *argv[])
     writeIniSetting(QStringLiteral("project"), QStringLiteral("checkOnly"), QStringLiteral("1"));
 
     loadStartupSettings();
-    openWorkingDatabase();
+    const WorkingDatabaseOpening database = openWorkingDatabase();
+    if (!database.report.isEmpty())
+        showStartupWarning(database.report);
+    // Without a working database nothing the user does would be kept.
+    if (!database.usable)
+        return 1;
     initProjectStorage();
     loadTranslation();
     applyFontSettings();

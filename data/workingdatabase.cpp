@@ -9,11 +9,19 @@
 #include "workingschema.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QVariantList>
 #include <QtDebug>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -253,6 +261,89 @@ void bringTablesUpToDate()
     refreshReferenceTables();
 }
 
+// True when something is at path that SQLite cannot use as a database: a
+// folder, a file it cannot open, a file that is no database or is damaged.
+// A file another program holds locked is not judged (it is waited for later).
+bool isDamagedFile(const QString &path, QString &why)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    if (!info.isFile()) {
+        why = QStringLiteral("it is not a file");
+        return true;
+    }
+    CppSQLite3DB probe;
+    probe.setDatabaseName(path);
+    if (!probe.open()) {
+        why = probe.lastErrorText();
+        probe.close();
+        return true;
+    }
+    QString result;
+    QSqlError error;
+    {
+        QSqlQuery check = probe.execQuery(QStringLiteral("pragma quick_check"));
+        if (check.isActive() && check.next())
+            result = check.value(0).toString();
+        error = check.lastError();
+    }
+    probe.close();
+    if (result == QLatin1String("ok"))
+        return false;
+    // SQLITE_BUSY and SQLITE_LOCKED: in use elsewhere, which says nothing of the file.
+    const QString code = error.nativeErrorCode();
+    if (result.isEmpty() && (code == QLatin1String("5") || code == QLatin1String("6")))
+        return false;
+    why = result.isEmpty() ? error.databaseText() : result;
+    return true;
+}
+
+// Renames the damaged file (and the journal files that belong to it, which a
+// fresh file must not pick up) to a name beside it; the new name, or empty
+// with failure set.
+QString moveAside(const QString &path, QString &failure)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString target = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = path + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
+        failure = QString::fromLocal8Bit(std::strerror(errno));
+        return QString();
+    }
+    for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+        const QString companion = path + QLatin1String(suffix);
+        if (QFileInfo::exists(companion))
+            std::rename(QFile::encodeName(companion).constData(),
+                        QFile::encodeName(target + QLatin1String(suffix)).constData());
+    }
+    return target;
+}
+
+// True when the working tables are there and a write reaches the file; the
+// write is rolled back.
+bool acceptsWrites(QString &why)
+{
+    if (!workDatabase.tableExists(QStringLiteral("tbl_version"))) {
+        why = workDatabase.lastErrorText().isEmpty() ? QStringLiteral("its tables cannot be made")
+                                                     : workDatabase.lastErrorText();
+        return false;
+    }
+    QSqlDatabase connection = workDatabase.connection();
+    if (!connection.transaction()) {
+        why = connection.lastError().text();
+        return false;
+    }
+    QSqlQuery write(connection);
+    const bool written = write.exec(QStringLiteral("insert into tbl_version(name) values('write check')"));
+    if (!written)
+        why = write.lastError().text();
+    write.finish();
+    connection.rollback();
+    return written;
+}
+
 } // namespace
 
 QString workingDatabaseVersionText()
@@ -265,19 +356,49 @@ QString workingDatabasePath()
     return appDirPath + QStringLiteral("/database/") + QStringLiteral("kez.db3");
 }
 
-void openWorkingDatabase()
+WorkingDatabaseOpening openWorkingDatabase()
 {
     const QString path = workingDatabasePath();
     QDir().mkpath(appDirPath + QStringLiteral("/database"));
     // A connection left open on another file would otherwise keep serving it.
     workDatabase.close();
     receiveDatabase.close();
+
+    WorkingDatabaseOpening opening;
+    QString why;
+    if (isDamagedFile(path, why)) {
+        QString failure;
+        opening.movedTo = moveAside(path, failure);
+        if (opening.movedTo.isEmpty()) {
+            opening.usable = false;
+            opening.report = QStringLiteral("The working database %1 cannot be read (%2) and could not be moved "
+                                            "aside (%3). The device list and the project cannot be kept until "
+                                            "it is repaired or removed.")
+                                 .arg(QDir::toNativeSeparators(path), why, failure);
+            qWarning().noquote() << opening.report;
+            return opening;
+        }
+        opening.report = QStringLiteral("The working database %1 could not be read (%2). It was kept as %3 and "
+                                        "a new, empty working database was made.")
+                             .arg(QDir::toNativeSeparators(path), why, QDir::toNativeSeparators(opening.movedTo));
+        qWarning().noquote() << opening.report;
+    }
+
     workDatabase.setDatabaseName(path);
     receiveDatabase.setDatabaseName(path);
     // The whole start is one transaction: a start that is cut short leaves the
     // file as it was (never a table created but not yet filled), and the next
     // start does the work again.
     inTransaction(bringTablesUpToDate);
+
+    if (!acceptsWrites(why)) {
+        opening.usable = false;
+        opening.report = QStringLiteral("The working database %1 cannot be written (%2). Check that its folder "
+                                        "exists and may be written to.")
+                             .arg(QDir::toNativeSeparators(path), why);
+        qWarning().noquote() << opening.report;
+    }
+    return opening;
 }
 
 void refreshReferenceTables()

@@ -9,11 +9,21 @@ QString workingDatabaseVersionText();
 // appDirPath + "/database/kez.db3".
 QString workingDatabasePath();
 
+// What openWorkingDatabase found, for the start to tell the user.
+struct WorkingDatabaseOpening
+{
+    bool usable = true; // the tables are there and take writes
+    QString movedTo;    // where a damaged file was kept, empty when none was
+    QString report;     // what the user is told; empty when all was well
+};
+
 // Points workDatabase and receiveDatabase at the working database (creating
 // the file), creates missing tables with their built-in and default rows,
 // repairs the tables of older layouts, loads the network settings and ends
-// with refreshReferenceTables().
-void openWorkingDatabase();
+// with refreshReferenceTables(). A file that is no sound database (not a
+// database, damaged, a folder in its place) is first renamed aside, kept as
+// it was, so that a fresh one is made in its place.
+WorkingDatabaseOpening openWorkingDatabase();
 
 // Refills the reference tables when the stored version is older than ours
 // (and drops the curtains of the oldest project layout).

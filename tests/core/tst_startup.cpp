@@ -5,6 +5,7 @@
 #include "settings.h"
 #include "testenv.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
@@ -173,6 +174,43 @@ private slots:
         first->kill();
         second->waitForFinished();
         first->waitForFinished();
+    }
+
+    // A working database that is no database is reported at start and kept
+    // under another name; the program goes on with a fresh one.
+    void damagedDatabaseIsReportedAndKept()
+    {
+        const QString path = appDirPath + QStringLiteral("/database/kez.db3");
+        const QByteArray junk = QByteArray("no database at all ").repeated(1000);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(junk);
+        }
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KEZ_DIALOG_TIMEOUT_MS"), QStringLiteral("0"));
+        program.setProcessEnvironment(environment);
+        program.start(TestEnv::binaryDir() + QStringLiteral("/KezQuarnet"), QStringList());
+        QByteArray errors;
+        QTRY_VERIFY_WITH_TIMEOUT((errors += program.readAllStandardError()).contains("a new, empty working database"),
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(holdsLock(program), 20000);
+        const QStringList kept = QDir(appDirPath + QStringLiteral("/database"))
+                                     .entryList({QStringLiteral("kez.db3.damaged-*")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(errors.contains(kept.first().toUtf8()));
+        QCOMPARE(fileBytes(appDirPath + QStringLiteral("/database/") + kept.first()), junk);
+        // Read by sqlite3 once the start has committed its tables.
+        const auto rooms = [&path]() {
+            QProcess check;
+            check.start(QStringLiteral("sqlite3"), {path, QStringLiteral("select count(*) from tbl_project_room")});
+            check.waitForFinished(20000);
+            return check.readAllStandardOutput().trimmed();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(rooms(), QByteArray("6"), 20000);
+        program.kill();
+        program.waitForFinished();
     }
 };
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
@@ -612,23 +613,138 @@ private slots:
         QCOMPARE(revealPassword(first), QString());
     }
 
-    void unopenableFileLeavesResetSettings()
+    // What sqlite3 itself says of a file.
+    static QString sqliteSays(const QString &path, const QString &sql)
     {
-        useFreshFolder();
-        // A folder where the file should be: SQLite cannot open it.
-        QVERIFY(QDir().mkpath(workingDatabasePath()));
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {path, sql});
+        if (!sqlite.waitForFinished(30000))
+            return QStringLiteral("<sqlite3 did not finish>");
+        return QString::fromUtf8(sqlite.readAllStandardOutput() + sqlite.readAllStandardError()).trimmed();
+    }
+
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    // A file that is no working database is kept under another name, a
+    // fresh one takes its place, and the start says so.
+    void damagedFileIsMovedAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("random bytes") << "random";
+        QTest::newRow("truncated") << "truncated";
+        QTest::newRow("folder in its place") << "folder";
+    }
+
+    void damagedFileIsMovedAside()
+    {
+        QFETCH(QString, kind);
+        const QString path = useFreshFolder();
+        QString keptFile = path;
+        QByteArray original;
+        if (kind == QLatin1String("random")) {
+            QRandomGenerator generator(15);
+            for (int i = 0; i < 64 * 1024; ++i)
+                original.append(char(generator.bounded(256)));
+        } else if (kind == QLatin1String("truncated")) {
+            openWorkingDatabase();
+            QVERIFY(workDatabase.transaction([]() {
+                for (int device = 0; device < 2000; ++device)
+                    workDatabase.execDML(QStringLiteral("insert into tbl_online(subnet_id,dev_id,remark) values(1,?,?)"),
+                                         {device, QString(100, QLatin1Char('r'))});
+                return true;
+            }));
+            workDatabase.close();
+            receiveDatabase.close();
+            original = bytesOf(path);
+            original.truncate(original.size() / 2);
+        } else {
+            QVERIFY(QDir().mkpath(path));
+            keptFile = path + QStringLiteral("/inside.txt");
+            original = "what the folder held";
+        }
+        if (kind != QLatin1String("folder")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(original);
+        } else {
+            QFile file(keptFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(original);
+        }
         netStyle = 1;
-        serverIp = QStringLiteral("stale");
-        static QStringList logged;
-        logged.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &message) { logged << message; });
-        openWorkingDatabase();
-        qInstallMessageHandler(previous);
+
+        const WorkingDatabaseOpening opening = openWorkingDatabase();
+        QVERIFY(opening.usable);
+        QVERIFY(!opening.movedTo.isEmpty());
+        QVERIFY2(opening.report.contains(opening.movedTo), qPrintable(opening.report));
+        QCOMPARE(QFileInfo(opening.movedTo).absolutePath(), QFileInfo(path).absolutePath());
+        QCOMPARE(bytesOf(keptFile.replace(path, opening.movedTo)), original);
+
+        QCOMPARE(sqliteSays(path, QStringLiteral("pragma integrity_check")), QStringLiteral("ok"));
+        QCOMPARE(sqliteSays(path, QStringLiteral("select count(*) from sqlite_master where type='table'")),
+                 QStringLiteral("52"));
+        QCOMPARE(sqliteSays(path, QStringLiteral("select count(*) from tbl_project_scene")), QStringLiteral("24"));
         QCOMPARE(netStyle, 0);
-        QVERIFY(serverIp.isEmpty());
-        QVERIFY(!logged.isEmpty());
-        QVERIFY(!queryExists(QStringLiteral("select * from tbl_network")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_online(subnet_id,dev_id) values(1,2)")));
+        QCOMPARE(rowCount(QStringLiteral("tbl_online")), 1);
+    }
+
+    // A sound file is left where it is and nothing is reported; a file that
+    // another program holds locked for a moment is waited for, not mistaken
+    // for a damaged one.
+    void soundOrBusyFileIsKept()
+    {
+        const QString path = useFreshFolder();
+        QCOMPARE(openWorkingDatabase().report, QString());
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_online(subnet_id,dev_id) values(3,4)")));
+        workDatabase.close();
+        receiveDatabase.close();
+        const WorkingDatabaseOpening again = openWorkingDatabase();
+        QVERIFY(again.usable);
+        QCOMPARE(again.report, QString());
+        QCOMPARE(again.movedTo, QString());
+        workDatabase.close();
+        receiveDatabase.close();
+
+        QProcess holder;
+        holder.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sqlite3,sys,time\n"
+                                     "c=sqlite3.connect(sys.argv[1],isolation_level=None)\n"
+                                     "c.execute('begin exclusive')\nprint('locked',flush=True)\n"
+                                     "time.sleep(1.5)\nc.execute('rollback')\n"),
+                      path});
+        QVERIFY(holder.waitForReadyRead(20000));
+        QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("locked"));
+        const WorkingDatabaseOpening busy = openWorkingDatabase();
+        QVERIFY(holder.waitForFinished(20000));
+        QVERIFY(busy.usable);
+        QCOMPARE(busy.movedTo, QString());
+        QCOMPARE(rowCount(QStringLiteral("tbl_online")), 1);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"kez.db3"});
+    }
+
+    // A folder the program may not write to: no fresh file can be made, and
+    // the start says the database cannot be used.
+    void unwritableFolderIsReported()
+    {
+        const QString path = useFreshFolder();
+        const QString folder = QFileInfo(path).path();
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const bool bypassed = QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
+        if (bypassed) {
+            QFile::remove(folder + QStringLiteral("/probe"));
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("this user writes into read-only folders (root)");
+        }
+        const WorkingDatabaseOpening opening = openWorkingDatabase();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!opening.usable);
+        QVERIFY2(opening.report.contains(path), qPrintable(opening.report));
     }
 };
 
