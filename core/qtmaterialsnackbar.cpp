@@ -2,6 +2,7 @@
 
 #include "qtmaterialstyle.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -108,9 +109,24 @@ void QtMaterialSnackbar::addMessage(const QString &message)
     entry.foreground = textColor();
     entry.hideAfterMs = hideAfterMs;
     entry.dismissOnClick = dismissOnClick;
-    queue.append(entry);
-    if (phase == Idle)
+    if (phase == Idle) {
+        // Only the newest waits for a parent.
+        queue = {entry};
         showNext();
+        return;
+    }
+    // The newest message takes the bar at once; the one it replaces is gone.
+    const QString replaced = queue.isEmpty() ? QString() : queue.first().text;
+    queue = {entry};
+    emit messageHidden(replaced);
+    emit messageShown(message);
+    if (phase == SlidingOut) {
+        phase = SlidingIn;
+        slideTo(1.0);
+    } else if (phase == Shown) {
+        hideTimer.start(entry.hideAfterMs);
+    }
+    updateGeometryForMessage();
 }
 
 void QtMaterialSnackbar::dismiss()
@@ -192,11 +208,12 @@ void QtMaterialSnackbar::watchParent()
         watchedParent->installEventFilter(this);
 }
 
-void QtMaterialSnackbar::updateGeometryForMessage()
+// Where the bar rests: centred at the bottom of the parent, raised above
+// any button it would cover there; with no free room at all it stays at the
+// bottom and lets clicks through to what is below it.
+QRect QtMaterialSnackbar::restingGeometry(bool *free) const
 {
     QWidget *parent = parentWidget();
-    if (!parent || queue.isEmpty() || phase == Idle)
-        return;
     const QFontMetrics metrics(font());
     const int available = qMax(1, parent->width() - 2 * barMargin);
     const int textWidth = metrics.horizontalAdvance(queue.first().text) + 2 * textPadding;
@@ -204,9 +221,49 @@ void QtMaterialSnackbar::updateGeometryForMessage()
     const QRect textArea = metrics.boundingRect(QRect(0, 0, width - 2 * textPadding, 10000),
                                                 Qt::TextWordWrap, queue.first().text);
     const int height = qMax(minimumBarHeight, textArea.height() + textPadding);
-    const int x = (parent->width() - width) / 2;
-    const int y = parent->height() - int(offset * (height + barMargin));
-    setGeometry(x, y, width, height);
+    const QRect bottom((parent->width() - width) / 2, parent->height() - barMargin - height, width, height);
+
+    QList<QRect> buttons;
+    for (QAbstractButton *button : parent->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(parent) && !isAncestorOf(button))
+            buttons << QRect(button->mapTo(parent, QPoint(0, 0)), button->size());
+    }
+    QRect place = bottom;
+    for (;;) {
+        const QRect *covered = nullptr;
+        for (const QRect &button : qAsConst(buttons)) {
+            if (place.intersects(button) && (!covered || button.top() < covered->top()))
+                covered = &button;
+        }
+        if (!covered) {
+            *free = true;
+            return place;
+        }
+        place.moveBottom(covered->top() - barMargin / 2 - 1);
+        if (place.top() < 0) {
+            *free = false;
+            return bottom;
+        }
+    }
+}
+
+void QtMaterialSnackbar::updateGeometryForMessage()
+{
+    QWidget *parent = parentWidget();
+    if (!parent || queue.isEmpty() || phase == Idle)
+        return;
+    bool free = true;
+    const QRect rest = restingGeometry(&free);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !free);
+    // It slides up into its place from just below it, and only the part
+    // already in its place shows, so it never passes over what is below.
+    const int y = rest.y() + int((1.0 - offset) * (rest.height() + barMargin));
+    setGeometry(rest.x(), y, rest.width(), rest.height());
+    const int shown = qBound(0, rest.bottom() - y + 1, rest.height());
+    if (shown >= rest.height())
+        clearMask();
+    else
+        setMask(QRegion(0, 0, rest.width(), qMax(1, shown)));
     update();
 }
 

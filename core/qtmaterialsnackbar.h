@@ -8,11 +8,12 @@
 
 class QVariantAnimation;
 
-// The message bar that slides up at the bottom of its parent. Messages queue
-// and are shown one after another, each for the auto-hide duration; in
+// The message bar that slides up at the bottom of its parent, above any
+// button there. It shows the newest message: one added while another is up
+// takes its place at once, for its own auto-hide duration; in
 // click-to-dismiss mode a press on the bar closes it early. Every message
 // keeps the look (colours, duration, dismiss mode) that was set when it was
-// added, so changing the settings never repaints a message already queued.
+// added, so changing the settings never repaints a message already shown.
 class QtMaterialSnackbar : public QWidget
 {
     Q_OBJECT
@@ -47,7 +48,7 @@ public:
     State state() const { return phase; }
     // The message on the bar now, empty when none.
     QString currentMessage() const;
-    // Messages waiting behind the one shown.
+    // Messages waiting: only one added before the bar had a parent.
     int pendingCount() const;
 
     // How long the bar takes to slide in or out.
@@ -82,8 +83,9 @@ private:
     void slideTo(qreal target);
     void slideFinished();
     void updateGeometryForMessage();
+    QRect restingGeometry(bool *free) const;
 
-    QList<Message> queue;    // the first entry is on the bar while not Idle
+    QList<Message> queue;    // at most one; on the bar while not Idle
     State phase = Idle;
     qreal offset = 0;        // 0 hidden below the parent's edge, 1 fully up
     QVariantAnimation *slide = nullptr;

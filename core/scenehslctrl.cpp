@@ -1,6 +1,7 @@
 #include "scenehslctrl.h"
 
 #include "colourconversions.h"
+#include "fieldwidth.h"
 
 #include <QColorDialog>
 #include <QEvent>
@@ -18,12 +19,13 @@ SceneHSLCtrl::ColorChooser &colorChooser()
     return chooser;
 }
 
-QLineEdit *caption(const QString &text, int height, QWidget *parent)
+QLineEdit *caption(const QString &text, int height, QWidget *parent, int minimumWidth = 0)
 {
     auto *field = new QLineEdit(text, parent);
     field->setEnabled(false);
     field->setAlignment(Qt::AlignCenter);
     field->setMinimumHeight(height);
+    fitFieldToTexts(field, {text}, minimumWidth);
     return field;
 }
 
@@ -54,24 +56,24 @@ SceneHSLCtrl::SceneHSLCtrl(int height)
     row->setSpacing(0);
     row->setContentsMargins(0, 0, 0, 0);
 
-    auto valueField = [this, height]() {
+    // Wide enough for the largest value (100 for the level, 240 else).
+    auto valueField = [this, height](int largest) {
         auto *field = new QLineEdit(tr("0"), this);
         field->setMinimumHeight(height);
+        fitFieldToTexts(field, {QString::number(largest)});
         connect(field, &QLineEdit::textChanged, this, &SceneHSLCtrl::textChanged);
         connect(field, &QLineEdit::editingFinished, this, &SceneHSLCtrl::editingFinished);
         return field;
     };
 
     row->addWidget(caption(tr("Level:"), height, this), 1);
-    levelField = valueField();
+    levelField = valueField(100);
     row->addWidget(levelField, 1);
     row->addWidget(caption(tr("Hue:"), height, this), 1);
-    hueField = valueField();
+    hueField = valueField(240);
     row->addWidget(hueField, 1);
-    QLineEdit *saturationCaption = caption(tr("Saturation:"), height, this);
-    saturationCaption->setMinimumWidth(100);
-    row->addWidget(saturationCaption, 1);
-    saturationField = valueField();
+    row->addWidget(caption(tr("Saturation:"), height, this, 100), 1);
+    saturationField = valueField(240);
     row->addWidget(saturationField, 1);
 
     swatch = new QLabel(QString(), this);

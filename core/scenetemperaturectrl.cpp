@@ -1,6 +1,7 @@
 #include "scenetemperaturectrl.h"
 
 #include "colourconversions.h"
+#include "fieldwidth.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -8,12 +9,21 @@
 
 namespace {
 
-QLineEdit *readOnlyField(const QString &text, int height, QWidget *parent)
+// widest: the texts the field must always show whole (its start text too);
+// minimumWidth: the least width it has even so.
+QLineEdit *readOnlyField(const QString &text, int height, QWidget *parent, QStringList widest = {},
+                         int minimumWidth = 0)
 {
     auto *field = new QLineEdit(text, parent);
     field->setEnabled(false);
     field->setMinimumHeight(height);
+    fitFieldToTexts(field, widest << text, minimumWidth);
     return field;
+}
+
+QString kelvinText(int kelvin)
+{
+    return QStringLiteral("%1(Kelvin)").arg(kelvin);
 }
 
 } // namespace
@@ -42,18 +52,17 @@ SceneTemperatureCtrl::SceneTemperatureCtrl(int height)
     row->addWidget(levelCaption, 1);
     levelBar = bar();
     row->addWidget(levelBar, 3);
-    levelValue = readOnlyField(tr("0"), height, this);
+    levelValue = readOnlyField(tr("0"), height, this, {QStringLiteral("100%")});
     levelValue->setPalette(blueText);
     row->addWidget(levelValue, 1);
 
-    QLineEdit *temperatureCaption = readOnlyField(tr("Temperature:"), height, this);
+    QLineEdit *temperatureCaption = readOnlyField(tr("Temperature:"), height, this, {}, 100);
     temperatureCaption->setAlignment(Qt::AlignCenter);
-    temperatureCaption->setMinimumWidth(100);
     row->addWidget(temperatureCaption, 1);
     temperatureBar = bar();
     row->addWidget(temperatureBar, 3);
-    temperatureValue = readOnlyField(QString::number(2700), height, this);
-    temperatureValue->setMinimumWidth(100);
+    temperatureValue = readOnlyField(QString::number(2700), height, this,
+                                     {kelvinText(kelvinFromPosition(0)), kelvinText(kelvinFromPosition(100))}, 100);
     temperatureValue->setPalette(blueText);
     row->addWidget(temperatureValue, 1);
 }
@@ -77,7 +86,7 @@ void SceneTemperatureCtrl::valueChanged(int value)
         emit temperatureValueChanged(value, temperature());
     } else if (sender() == temperatureBar) {
         const int kelvin = kelvinFromPosition(value);
-        temperatureValue->setText(QStringLiteral("%1(Kelvin)").arg(kelvin));
+        temperatureValue->setText(kelvinText(kelvin));
         emit temperatureValueChanged(levelBar->value(), kelvin);
     }
 }
@@ -87,6 +96,6 @@ void SceneTemperatureCtrl::setValue(int level, int kelvin)
     levelValue->setText(QStringLiteral("%1%").arg(level));
     levelBar->setValue(level);
     const int limited = qBound(2700, kelvin, 6500);
-    temperatureValue->setText(QStringLiteral("%1(Kelvin)").arg(limited));
+    temperatureValue->setText(kelvinText(limited));
     temperatureBar->setValue(positionFromKelvin(limited));
 }

@@ -1,6 +1,7 @@
 #include "scrollbar.h"
 
 #include "colourconversions.h"
+#include "fieldwidth.h"
 #include "textnumbers.h"
 
 #include <QGridLayout>
@@ -11,12 +12,12 @@
 ScrollBar::ScrollBar(int height) : QWidget(nullptr)
 {
     numberField = new QLineEdit(tr("0"), this);
-    numberField->setFixedWidth(30);
     numberField->setMinimumHeight(height);
 
     slider = new QScrollBar(Qt::Horizontal, this);
     slider->setRange(0, 100);
     slider->setMinimumHeight(height);
+    fitNumberField();
 
     auto *layout = new QGridLayout(this);
     layout->setSpacing(0);
@@ -63,12 +64,31 @@ void ScrollBar::setValue(int value)
     slider->setValue(value);
 }
 
-void ScrollBar::setRange(int min, int max) { slider->setRange(min, max); }
+// Narrow, but never narrower than the numbers of the range.
+void ScrollBar::fitNumberField()
+{
+    fitFieldToTexts(numberField, {QString::number(slider->minimum()), QString::number(slider->maximum())}, 30,
+                    FieldFit::Fixed);
+}
+
+void ScrollBar::setRange(int min, int max)
+{
+    slider->setRange(min, max);
+    fitNumberField();
+}
 void ScrollBar::setOrientation(Qt::Orientation orientation) { slider->setOrientation(orientation); }
 Qt::Orientation ScrollBar::orientation() const { return slider->orientation(); }
-void ScrollBar::setMinimum(int min) { slider->setMinimum(min); }
+void ScrollBar::setMinimum(int min)
+{
+    slider->setMinimum(min);
+    fitNumberField();
+}
 int ScrollBar::minimum() const { return slider->minimum(); }
-void ScrollBar::setMaximum(int max) { slider->setMaximum(max); }
+void ScrollBar::setMaximum(int max)
+{
+    slider->setMaximum(max);
+    fitNumberField();
+}
 int ScrollBar::maximum() const { return slider->maximum(); }
 void ScrollBar::setSingleStep(int step) { slider->setSingleStep(step); }
 int ScrollBar::singleStep() const { return slider->singleStep(); }
@@ -103,6 +123,14 @@ KelvinScrollBar::KelvinScrollBar(int height, QWidget *parent) : QWidget(parent)
     layout->addWidget(slider, 9);
 
     connect(slider, &QScrollBar::valueChanged, this, &KelvinScrollBar::valueChanged);
+    fitTemperatureField();
+}
+
+// The slider shrinks first: the field always shows the temperatures of the range.
+void KelvinScrollBar::fitTemperatureField()
+{
+    fitFieldToTexts(temperatureField, {QString::number(kelvinFromPosition(slider->minimum())),
+                                       QString::number(kelvinFromPosition(slider->maximum()))});
 }
 
 KelvinScrollBar::~KelvinScrollBar() = default;
@@ -120,12 +148,24 @@ void KelvinScrollBar::setValue(int position)
     slider->setValue(position);
 }
 
-void KelvinScrollBar::setRange(int min, int max) { slider->setRange(min, max); }
+void KelvinScrollBar::setRange(int min, int max)
+{
+    slider->setRange(min, max);
+    fitTemperatureField();
+}
 void KelvinScrollBar::setOrientation(Qt::Orientation orientation) { slider->setOrientation(orientation); }
 Qt::Orientation KelvinScrollBar::orientation() const { return slider->orientation(); }
-void KelvinScrollBar::setMinimum(int min) { slider->setMinimum(min); }
+void KelvinScrollBar::setMinimum(int min)
+{
+    slider->setMinimum(min);
+    fitTemperatureField();
+}
 int KelvinScrollBar::minimum() const { return slider->minimum(); }
-void KelvinScrollBar::setMaximum(int max) { slider->setMaximum(max); }
+void KelvinScrollBar::setMaximum(int max)
+{
+    slider->setMaximum(max);
+    fitTemperatureField();
+}
 int KelvinScrollBar::maximum() const { return slider->maximum(); }
 void KelvinScrollBar::setSingleStep(int step) { slider->setSingleStep(step); }
 int KelvinScrollBar::singleStep() const { return slider->singleStep(); }

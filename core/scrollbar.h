@@ -51,6 +51,8 @@ public slots:
     void editingFinished();
 
 private:
+    void fitNumberField();
+
     QLineEdit *numberField;
     QScrollBar *slider;
 };
@@ -99,6 +101,8 @@ public slots:
     void valueChanged(int value);
 
 private:
+    void fitTemperatureField();
+
     QLineEdit *temperatureField;
     QScrollBar *slider;
 };

@@ -22,11 +22,14 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -380,12 +383,13 @@ private slots:
         QVERIFY(bar.isHidden());
     }
 
-    void snackbarQueuesMessages()
+    // A new message takes the bar at once: stale ones never queue up behind it.
+    void snackbarShowsTheNewestMessage()
     {
         QWidget window;
         window.resize(400, 300);
         auto *bar = new QtMaterialSnackbar(&window);
-        bar->setAutoHideDuration(30);
+        bar->setAutoHideDuration(60000);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSignalSpy shown(bar, &QtMaterialSnackbar::messageShown);
@@ -393,17 +397,26 @@ private slots:
 
         bar->addMessage(QStringLiteral("first"));
         bar->addMessage(QStringLiteral("second"));
-        bar->addMessage(QStringLiteral("third"));
         QCOMPARE(bar->state(), QtMaterialSnackbar::SlidingIn);
-        QCOMPARE(bar->currentMessage(), QStringLiteral("first"));
-        QCOMPARE(bar->pendingCount(), 2);
-        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->currentMessage(), QStringLiteral("second"));
+        QCOMPARE(bar->pendingCount(), 0);
+        QTRY_COMPARE(bar->state(), QtMaterialSnackbar::Shown);
 
-        QTRY_COMPARE_WITH_TIMEOUT(hidden.count(), 3, 5000);
-        QCOMPARE(shown.count(), 3);
-        QCOMPARE(shown.at(1).at(0).toString(), QStringLiteral("second"));
-        QCOMPARE(hidden.at(2).at(0).toString(), QStringLiteral("third"));
-        QCOMPARE(bar->state(), QtMaterialSnackbar::Idle);
+        // Also while shown, and while sliding out.
+        bar->addMessage(QStringLiteral("third"));
+        QCOMPARE(bar->currentMessage(), QStringLiteral("third"));
+        bar->dismiss();
+        QCOMPARE(bar->state(), QtMaterialSnackbar::SlidingOut);
+        bar->setAutoHideDuration(30);
+        bar->addMessage(QStringLiteral("fourth"));
+        QCOMPARE(bar->state(), QtMaterialSnackbar::SlidingIn);
+        QCOMPARE(bar->currentMessage(), QStringLiteral("fourth"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(bar->state(), QtMaterialSnackbar::Idle, 5000);
+        QCOMPARE(shown.count(), 4);
+        QCOMPARE(hidden.count(), 4);
+        QCOMPARE(hidden.at(0).at(0).toString(), QStringLiteral("first"));
+        QCOMPARE(hidden.at(3).at(0).toString(), QStringLiteral("fourth"));
         QCOMPARE(bar->pendingCount(), 0);
         QVERIFY(bar->currentMessage().isEmpty());
         QVERIFY(bar->isHidden());
@@ -420,12 +433,13 @@ private slots:
         bar->setAutoHideDuration(60000);
         bar->setBackgroundColor(Qt::red);
         bar->addMessage(QStringLiteral("Failed To Get Remark!"));
+        QTRY_COMPARE(bar->state(), QtMaterialSnackbar::Shown);
         bar->setBackgroundColor(Qt::green);
         bar->setAutoHideDuration(10);
-        bar->addMessage(QStringLiteral("Success!"));
-        QTRY_COMPARE(bar->state(), QtMaterialSnackbar::Shown);
 
-        // The failure keeps its red and its long duration.
+        // Changed settings do not repaint the message shown: it keeps its red and its duration.
+        QTest::qWait(50);
+        QCOMPARE(bar->state(), QtMaterialSnackbar::Shown);
         const QImage face = bar->grab().toImage();
         QCOMPARE(face.pixelColor(4, face.height() / 2), QColor(Qt::red));
         QCOMPARE(bar->backgroundColor(), QColor(Qt::green));
@@ -434,13 +448,64 @@ private slots:
         QVERIFY(bar->geometry().bottom() < window.height());
         QVERIFY(qAbs(bar->geometry().center().x() - window.rect().center().x()) <= 1);
 
-        // The success message brings its own green and short duration.
-        QImage second;
-        connect(bar, &QtMaterialSnackbar::messageShown, this, [&] { second = bar->grab().toImage(); });
-        bar->dismiss();
-        QTRY_COMPARE_WITH_TIMEOUT(bar->state(), QtMaterialSnackbar::Idle, 5000);
-        QVERIFY(!second.isNull());
+        // The next message brings its own green and short duration.
+        bar->addMessage(QStringLiteral("Success!"));
+        const QImage second = bar->grab().toImage();
         QCOMPARE(second.pixelColor(4, second.height() / 2), QColor(Qt::green));
+        QTRY_COMPARE_WITH_TIMEOUT(bar->state(), QtMaterialSnackbar::Idle, 5000);
+    }
+
+    // Buttons along the bottom edge, where the bar would rise: it stands
+    // above them, and a click on a button still reaches the button.
+    void snackbarNeverCoversAButton()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addStretch(1);
+        auto *row = new QHBoxLayout;
+        QList<QPushButton *> buttons;
+        for (const char *text : {"Read", "Save", "Close"}) {
+            buttons << new QPushButton(QString::fromLatin1(text), &window);
+            row->addWidget(buttons.constLast());
+        }
+        layout->addLayout(row);
+        auto *bar = new QtMaterialSnackbar(&window);
+        bar->setAutoHideDuration(60000);
+        bar->setClickToDismissMode(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto coversNothing = [&]() {
+            for (QPushButton *button : qAsConst(buttons)) {
+                const QPoint centre = button->geometry().center();
+                if (window.childAt(centre) != button)
+                    return false;
+            }
+            return true;
+        };
+        bar->addMessage(QStringLiteral("Failed To Get Remark!"));
+        // Neither while it slides in nor once it is up.
+        for (int i = 0; i < 20 && bar->state() == QtMaterialSnackbar::SlidingIn; ++i) {
+            QVERIFY(coversNothing());
+            QTest::qWait(10);
+        }
+        QTRY_COMPARE(bar->state(), QtMaterialSnackbar::Shown);
+        QVERIFY(coversNothing());
+        for (QPushButton *button : qAsConst(buttons))
+            QVERIFY(!bar->geometry().intersects(button->geometry()));
+        QVERIFY(bar->geometry().top() >= 0);
+
+        QSignalSpy clicked(buttons[1], &QPushButton::clicked);
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, buttons[1]->geometry().center());
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(bar->state(), QtMaterialSnackbar::Shown);
+
+        // With no room left beside the buttons, clicks pass through the bar.
+        window.resize(400, buttons[0]->height() + 4);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, buttons[1]->geometry().center());
+        QCOMPARE(clicked.count(), 2);
     }
 
     void snackbarClickToDismiss_data()

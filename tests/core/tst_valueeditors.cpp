@@ -58,6 +58,12 @@ private slots:
     {
         ScrollBar bar(24);
         QCOMPARE(fieldOf(&bar)->text(), QStringLiteral("0"));
+        // Narrow and fixed: 30 pixels, or what "100" needs in a wider font.
+        QVERIFY(fieldOf(&bar)->width() >= 30);
+        QCOMPARE(fieldOf(&bar)->minimumWidth(), fieldOf(&bar)->maximumWidth());
+        QFont narrow = fieldOf(&bar)->font();
+        narrow.setPixelSize(6);
+        fieldOf(&bar)->setFont(narrow);
         QCOMPARE(fieldOf(&bar)->width(), 30);
         QCOMPARE(fieldOf(&bar)->minimumHeight(), 24);
         QCOMPARE(sliderOf(&bar)->minimumHeight(), 24);
