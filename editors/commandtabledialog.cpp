@@ -1,0 +1,287 @@
+#include "commandtabledialog.h"
+
+#include "commandtexts.h"
+#include "easycommandctrl.h"
+#include "multilistctrl.h"
+#include "textcut.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+CommandTableDialog::CommandTableDialog(const char *context, const QString &title,
+                                       const CommandVocabulary &vocabulary, QWidget *parent)
+    : TableDialogFrame(context, title,
+                       {QStringLiteral("NO."), QStringLiteral("Type"), QStringLiteral("SubID"),
+                        QStringLiteral("DevID"), QStringLiteral("Prm1"), QStringLiteral("Prm2"),
+                        QStringLiteral("Prm3"), QStringLiteral("Prm4")},
+                       parent)
+    , easyCommandCtrl(new EasyCommandCtrl)
+    , vocabulary(vocabulary)
+{
+    auto *easyBox = new QGroupBox(QCoreApplication::translate(context, "Easy Command"));
+    auto *easyLayout = new QVBoxLayout(easyBox);
+    easyLayout->addWidget(easyCommandCtrl);
+    easyLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    setSideBox(easyBox);
+
+    auto text = [context](const char *t) { return QCoreApplication::translate(context, t); };
+    checkBoxSyncSubnet = addSyncBox(text("Synchronously Modify Subnet Id"), 0, 0);
+    checkBoxSyncIntensity = addSyncBox(text("Synchronously Modify Intensity"), 0, 1);
+    checkBoxSyncDevice = addSyncBox(text("Synchronously Modify Device Id"), 1, 0);
+    checkBoxSyncPrm3 = addSyncBox(text("Synchronously Modify Prm3"), 1, 1);
+    checkBoxSyncType = addSyncBox(text("Synchronously Modify Type"), 2, 0);
+    setColumnWidths({80, 200, 120, 120, 150, 150, 150});
+
+    connect(easyCommandCtrl, &EasyCommandCtrl::signalsMessage, this, &CommandTableDialog::easyCommandMessage);
+    connect(easyCommandCtrl, &EasyCommandCtrl::valueChanged, this, &CommandTableDialog::easyCommandValueChanged);
+}
+
+void CommandTableDialog::initDevice()
+{
+    prepare();
+    showDevice();
+    addGeneralRows();
+    if (!srcTable)
+        return;
+    copySourceRows();
+    QStringList numbers;
+    for (int row = 0; row < commandTableWidget->rowCount(); ++row)
+        numbers << cellText(row, 0);
+    easyCommandCtrl->setCommandNumbers(numbers);
+    easyCommandCtrl->setCommandTypes(vocabulary.policy, deviceType, commandTypeNames(), panelAllowed());
+    if (commandTableWidget->rowCount() > 0)
+        rowSelected(0);
+}
+
+QStringList CommandTableDialog::allTexts(int row) const
+{
+    QStringList texts;
+    for (int column = 0; column < 8; ++column)
+        texts << cellText(row, column);
+    return texts;
+}
+
+CommandContext CommandTableDialog::editorContext() const
+{
+    CommandContext context;
+    context.panelAllowed = panelAllowed();
+    context.keyMode = currentKeyMode();
+    return context;
+}
+
+QByteArray CommandTableDialog::record(int row)
+{
+    const CommandFields fields = encodeCommand(vocabulary, editorContext(), allTexts(row));
+    QByteArray bytes;
+    for (Byte source : qAsConst(layout)) {
+        int value = 0;
+        switch (source) {
+        case Byte::Zero: break;
+        case Byte::Header0: value = header[0]; break;
+        case Byte::Header1: value = header[1]; break;
+        case Byte::Number: value = fields.number + numberOffset; break;
+        case Byte::Type: value = storedType(fields.type); break;
+        case Byte::Subnet: value = fields.subnet; break;
+        case Byte::Device: value = fields.device; break;
+        case Byte::P1: value = fields.p[0]; break;
+        case Byte::P2: value = fields.p[1]; break;
+        case Byte::P3: value = fields.p[2]; break;
+        case Byte::P4: value = fields.p[3]; break;
+        case Byte::RowValue: value = rowValue(row); break;
+        }
+        bytes.append(char(value & 0xFF));
+    }
+    return bytes;
+}
+
+EasyCommand CommandTableDialog::easyCommandOf(int row)
+{
+    const CommandFields fields = encodeCommand(vocabulary, editorContext(), allTexts(row));
+    EasyCommand command;
+    command.subnetId = quint8(fields.subnet);
+    command.deviceId = quint8(fields.device);
+    command.type = quint8(storedType(fields.type));
+    command.prm1 = quint8(fields.p[0]);
+    command.prm2 = quint8(fields.p[1]);
+    command.prm3 = quint8(fields.p[2]);
+    command.prm4 = quint8(fields.p[3]);
+    const QByteArray number = TextCut::withinUtf8Bytes(cellText(row, 0), 255).toUtf8();
+    qstrncpy(command.commandNo, number.constData(), sizeof command.commandNo);
+    return command;
+}
+
+void CommandTableDialog::rowSelected(int row)
+{
+    emit easyCommandCtrl->initEasyCommand(easyCommandOf(row));
+}
+
+void CommandTableDialog::easyCommandValueChanged(EasyCommand command)
+{
+    closeEditedRow();
+    const QString number = QString::fromUtf8(command.commandNo);
+    int target = -1;
+    for (int row = 0; row < commandTableWidget->rowCount() && target < 0; ++row) {
+        if (cellText(row, 0) == number)
+            target = row;
+    }
+    if (target < 0)
+        return;
+    QString texts[7] = {QStringLiteral("Invalid Switch"), QString::number(command.subnetId),
+                        QString::number(command.deviceId), QStringLiteral("N/A"), QStringLiteral("N/A"),
+                        QStringLiteral("N/A"), QStringLiteral("N/A")};
+    easyCommandTexts(vocabulary.policy, deviceType, command, &texts[0], &texts[1], &texts[2], &texts[3], &texts[4],
+                     &texts[5], &texts[6]);
+    for (int column = 1; column <= 7; ++column)
+        commandTableWidget->setItem(target, column, new QTableWidgetItem(texts[column - 1]));
+    markChanged();
+    emit signalsMessage(QCoreApplication::translate(context, "Success!"), InfoSuccess);
+}
+
+void CommandTableDialog::easyCommandMessage(QString msg)
+{
+    emit signalsMessage(msg, InfoFailure);
+}
+
+// --- editors of the edited row --------------------------------------------
+
+CommandKind CommandTableDialog::currentKind() const
+{
+    return vocabulary.kindOf(commandTableWidget->comboCurrentText(1));
+}
+
+RowChoices CommandTableDialog::currentChoices() const
+{
+    RowChoices choices;
+    for (int column = 1; column < 8; ++column) {
+        choices.text[column] = commandTableWidget->comboCurrentText(column);
+        choices.position[column] = commandTableWidget->comboCurrentIndex(column);
+    }
+    return choices;
+}
+
+void CommandTableDialog::describe(int column, const CellEditor &editor)
+{
+    // Every column edits a number (text length 0) with minutes and seconds for times.
+    commandTableWidget->setColumnEditor(column, editor.warn ? 1 : 0, editor.min, editor.max, editor.hint, 0,
+                                        QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+}
+
+void CommandTableDialog::applyEditor(int column, const CellEditor &editor)
+{
+    const int row = editedRow();
+    switch (editor.form) {
+    case CellEditor::Kept:
+        return;
+    case CellEditor::Fixed:
+        describe(column, editor);
+        setCellText(row, column, editor.text);
+        return;
+    case CellEditor::Text:
+        describe(column, editor);
+        commandTableWidget->createCellEditor(row, column, MultiListCtrl::LineEditEditor);
+        return;
+    case CellEditor::List:
+        describe(column, editor);
+        commandTableWidget->createCellEditor(row, column, MultiListCtrl::ComboBoxEditor);
+        commandTableWidget->addComboItems(column, editor.items);
+        commandTableWidget->selectComboItemByText(row, column);
+        return;
+    case CellEditor::Slider:
+        describe(column, editor);
+        commandTableWidget->createCellEditor(row, column, MultiListCtrl::ScrollBarEditor);
+        return;
+    case CellEditor::Time:
+        describe(column, editor);
+        commandTableWidget->createCellEditor(row, column, MultiListCtrl::TimeCtrlEditor);
+        return;
+    }
+}
+
+void CommandTableDialog::describeAddresses()
+{
+    const CommandKind kind = currentKind();
+    for (int column : {2, 3})
+        describe(column, CellEditor::number(0, 254, addressHint(kind, column)));
+}
+
+void CommandTableDialog::setupTypeAndAddressEditors()
+{
+    applyEditor(1, CellEditor::list(commandTypeNames()));
+    describeAddresses();
+    for (int column : {2, 3})
+        commandTableWidget->createCellEditor(editedRow(), column, MultiListCtrl::LineEditEditor);
+}
+
+void CommandTableDialog::setupParameterEditor(int column)
+{
+    // A type chosen later decides the hints the addresses are written with.
+    if (column == 4)
+        describeAddresses();
+    applyEditor(column, parameterEditor(vocabulary, editorContext(), currentKind(), column, currentChoices()));
+}
+
+void CommandTableDialog::openRowEditors(int)
+{
+    setupTypeAndAddressEditors();
+    for (int column = 4; column <= 7; ++column)
+        setupParameterEditor(column);
+}
+
+void CommandTableDialog::rebuildFrom(int column)
+{
+    if (editedRow() < 0)
+        return;
+    for (int c = column; c <= 7; ++c)
+        commandTableWidget->commitCellEditor(editedRow(), c);
+    for (int c = column; c <= 7; ++c)
+        setupParameterEditor(c);
+}
+
+void CommandTableDialog::comboChanged(int column, int index)
+{
+    if (column == 1 || (column >= 4 && column <= 6))
+        rebuildFrom(column == 1 ? 4 : column + 1);
+    if (column != 1 || !checkBoxSyncType->isChecked() || commandTableWidget->comboCurrentIndex(1) < 0)
+        return;
+    const QString type = commandTableWidget->comboCurrentText(1);
+    Q_UNUSED(index)
+    for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
+        if (row != editedRow())
+            setCellText(row, 1, type);
+    }
+}
+
+void CommandTableDialog::textEdited(int column, const QString &value)
+{
+    const bool sync = (column == 2 && checkBoxSyncSubnet->isChecked()) || (column == 3 && checkBoxSyncDevice->isChecked());
+    if (!sync)
+        return;
+    for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
+        if (row != editedRow())
+            setCellText(row, column, value);
+    }
+}
+
+void CommandTableDialog::copyToSameType(int column, const QString &text)
+{
+    const QString type = commandTableWidget->comboCurrentText(1);
+    for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
+        if (row != editedRow() && cellText(row, 1) == type)
+            setCellText(row, column, text);
+    }
+}
+
+void CommandTableDialog::sliderMoved(int column, int value)
+{
+    if (checkBoxSyncIntensity->isChecked())
+        copyToSameType(column, QString::asprintf("%d(Intensity %%)", value));
+}
+
+void CommandTableDialog::timeEdited(int column, const QString &value)
+{
+    if (column == 6 && checkBoxSyncPrm3->isChecked())
+        copyToSameType(column, value + QStringLiteral("(Running Time(mm:ss))"));
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "commandvocabulary.h"
+#include "easycommand.h"
+#include "tabledialogframe.h"
+
+class EasyCommandCtrl;
+
+// A command-table dialog: the table frame with the command editor beside
+// "General", the eight columns NO., Type, SubID, DevID, Prm1 to Prm4, the five
+// "Synchronously Modify" boxes, the editors of the vocabulary in every cell of
+// the edited row, and a record layout that turns a row into the bytes sent.
+// A dialog is a declaration: its vocabulary, its command types, its rows of
+// "General", its record and its write.
+class CommandTableDialog : public TableDialogFrame
+{
+    Q_OBJECT
+
+public:
+    // Reads what the opener set; called once, before exec().
+    void initDevice();
+
+    // The command types offered, in the Type list and to the command editor.
+    virtual QStringList commandTypeNames() const = 0;
+
+    // The bytes of a row as they are sent.
+    QByteArray record(int row);
+    // The command a row holds, as the command editor is loaded with it.
+    EasyCommand easyCommandOf(int row);
+
+    EasyCommandCtrl *easyCommandCtrl;
+    QCheckBox *checkBoxSyncSubnet;
+    QCheckBox *checkBoxSyncDevice;
+    QCheckBox *checkBoxSyncType;
+    QCheckBox *checkBoxSyncIntensity;
+    QCheckBox *checkBoxSyncPrm3;
+
+public slots:
+    void easyCommandValueChanged(EasyCommand _EasyCommand);
+    void easyCommandMessage(QString msg);
+
+protected:
+    // Where each byte of the record comes from.
+    enum class Byte { Zero, Header0, Header1, Number, Type, Subnet, Device, P1, P2, P3, P4, RowValue };
+
+    CommandTableDialog(const char *context, const QString &title, const CommandVocabulary &vocabulary,
+                       QWidget *parent);
+
+    void setRecordLayout(const QVector<Byte> &bytes) { layout = bytes; }
+    // The dialog's rows of "General" after the device's (initDevice).
+    virtual void addGeneralRows() {}
+    // Called at the start of initDevice: the opener's members are set.
+    virtual void prepare() {}
+    virtual bool panelAllowed() const { return true; }
+    virtual int currentKeyMode() const { return 0; }
+    // The type byte a device stores for a type value.
+    virtual int storedType(int type) const { return type; }
+    // A byte the dialog looks up for the row (Byte::RowValue).
+    virtual int rowValue(int row) { Q_UNUSED(row) return 0; }
+
+    QByteArray rowContent(int row) override { return record(row); }
+    QStringList allTexts(int row) const;
+
+    // Values the record takes from the dialog (key, action, input...), and
+    // what is added to the row's number.
+    int header[2] = {0, 0};
+    int numberOffset = 0;
+    const CommandVocabulary &vocabulary;
+
+private:
+    void rowSelected(int row) override;
+    void openRowEditors(int row) override;
+    void comboChanged(int column, int index) override;
+    void textEdited(int column, const QString &value) override;
+    void sliderMoved(int column, int value) override;
+    void timeEdited(int column, const QString &value) override;
+
+    CommandContext editorContext() const;
+    CommandKind currentKind() const;
+    RowChoices currentChoices() const;
+    void describe(int column, const CellEditor &editor);
+    void applyEditor(int column, const CellEditor &editor);
+    void setupTypeAndAddressEditors();
+    void describeAddresses();
+    void setupParameterEditor(int column);
+    void rebuildFrom(int column);
+    // Other rows whose Type text is the edited row's get text in column.
+    void copyToSameType(int column, const QString &text);
+
+    QVector<Byte> layout;
+};

@@ -1,0 +1,254 @@
+#include "commandtabledialogs.h"
+
+#include "firmwaregate.h"
+#include "multilistctrl.h"
+#include "queryhelpers.h"
+#include "textnumbers.h"
+
+#include <QCoreApplication>
+#include <QTableWidget>
+
+namespace {
+
+using B = CommandTableDialog;
+
+QStringList typeItems(const QString &sql)
+{
+    QStringList items;
+    queryStringList(sql, QStringLiteral("item"), items);
+    return items;
+}
+
+QStringList policyTypes(int policy)
+{
+    return typeItems(QStringLiteral("select item from tbl_fnt_type where policy=%1 order by [index] asc").arg(policy));
+}
+
+void removeWhen(QStringList &types, bool condition, std::initializer_list<const char *> names)
+{
+    if (!condition)
+        return;
+    for (const char *name : names)
+        types.removeOne(QString::fromLatin1(name));
+}
+
+} // namespace
+
+// --- general command table ------------------------------------------------
+
+EditFunctionDlg::EditFunctionDlg(QWidget *parent)
+    : CommandTableDialog("EditFunctionDlg", QCoreApplication::translate("EditFunctionDlg", "Edit Key Function"),
+                         Vocabularies::general, parent)
+{
+}
+
+void EditFunctionDlg::prepare()
+{
+    header[0] = keyNo;
+    numberOffset = commandNoOffset;
+    QVector<Byte> bytes{Byte::Header0, Byte::Number, Byte::Type, Byte::Subnet, Byte::Device,
+                        Byte::P1, Byte::P2, Byte::P3, Byte::P4};
+    bytes.resize(recordLength);   // the bytes past the command are 0
+    setRecordLayout(bytes);
+    setStrategy(Strategy::EachChangedRow, prefixedWrite ? KeyCommandOps::savePrefixedCommand(writeOpcode)
+                                                        : KeyCommandOps::saveCommand(writeOpcode, checkReplyStatus));
+}
+
+void EditFunctionDlg::addGeneralRows()
+{
+    addGeneralRow(QCoreApplication::translate(context, "Current Key:"), QString::number(keyNo));
+}
+
+bool EditFunctionDlg::panelAllowed() const
+{
+    return CommandGates::panelControl.passes(deviceType, firmwareVersion);
+}
+
+QStringList EditFunctionDlg::commandTypeNames() const
+{
+    QStringList types = policyTypes(1);
+    removeWhen(types, !allowBroadcast, {"Broadcast Scene", "Broadcast Channel"});
+    removeWhen(types, !allowAudio, {"Audio Player"});
+    removeWhen(types, !allowUPB, {"UPB Channel", "UPB Scene"});
+    removeWhen(types, !CommandGates::modbus.passes(deviceType, firmwareVersion),
+               {"Modbus Coil", "Modbus Holding Register"});
+    removeWhen(types, !CommandGates::dim.passes(deviceType, firmwareVersion), {"Dim Up", "Dim Down"});
+    removeWhen(types, !CommandGates::hsbRgb.passes(deviceType, firmwareVersion), {"HSB RGB"});
+    return types;
+}
+
+QByteArray EditFunctionDlg::rowContent(int row)
+{
+    return prefixedWrite ? QByteArray(1, char(prefixByte & 0xFF)) + record(row) : record(row);
+}
+
+bool EditFunctionDlg::saveAllCommands()
+{
+    prepare();   // the page has changed keyNo since initDevice
+    const RowWrite plain = KeyCommandOps::saveCommand(writeOpcode, false);
+    for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
+        if (rowWasRead(row) && sendWrite(plain, record(row)) != WriteResult::Ok)
+            return false;
+    }
+    return true;
+}
+
+// --- AC control items -----------------------------------------------------
+
+EditACControlCommandDlg::EditACControlCommandDlg(QWidget *parent)
+    : CommandTableDialog("EditACControlCommandDlg",
+                         QCoreApplication::translate("EditACControlCommandDlg", "Edit Key Function"),
+                         Vocabularies::acControl, parent)
+{
+    setStrategy(Strategy::EachChangedRow, AcControlOps::saveCommand);
+}
+
+void EditACControlCommandDlg::prepare()
+{
+    header[0] = acControlIndex;
+    header[1] = acControlValue;
+    QVector<Byte> bytes{Byte::Header0, Byte::Header1, Byte::RowValue, Byte::Type, Byte::Subnet,
+                        Byte::Device, Byte::P1, Byte::P2, Byte::P3, Byte::P4};
+    // This controller takes the record without the item's position.
+    if (deviceType == 7070)
+        bytes.removeFirst();
+    setRecordLayout(bytes);
+}
+
+void EditACControlCommandDlg::addGeneralRows()
+{
+    addGeneralRow(QCoreApplication::translate(context, "Current Key:"), QString::number(acControlValue));
+}
+
+int EditACControlCommandDlg::rowValue(int row)
+{
+    // The row's NO. text names a value of the control item.
+    const int policy = queryInt(QStringLiteral("select policy from tbl_airconditioner_control where value=?"),
+                                QStringLiteral("policy"), {acControlValue});
+    return queryInt(QStringLiteral("select value from tbl_airconditioner_control_prm1_item where policy=? and type=0 "
+                                   "and item=?"),
+                    QStringLiteral("value"), {policy, cellText(row, 0)});
+}
+
+QStringList EditACControlCommandDlg::commandTypeNames() const
+{
+    if (!CommandGates::acFullCommands.passes(deviceType, firmwareVersion)) {
+        return {QCoreApplication::translate(context, "Invalid Switch"),
+                QCoreApplication::translate(context, "Scene Switch"),
+                QCoreApplication::translate(context, "Universal Switch"),
+                QCoreApplication::translate(context, "Single Channel Lighting")};
+    }
+    QStringList types = policyTypes(1);
+    removeWhen(types, !allowUPB, {"UPB Channel", "UPB Scene"});
+    removeWhen(types, true, {"Dim Up", "Dim Down"});
+    removeWhen(types, !CommandGates::acHsbRgb.passes(deviceType, firmwareVersion), {"HSB RGB"});
+    return types;
+}
+
+// --- digital inputs -------------------------------------------------------
+
+DigitalInputCommandDlg::DigitalInputCommandDlg(QWidget *parent)
+    : CommandTableDialog("DigitalInputCommandDlg", QCoreApplication::translate("DigitalInputCommandDlg", "Command"),
+                         Vocabularies::digitalInput, parent)
+{
+    setRecordLayout({Byte::Header0, Byte::Header1, Byte::Number, Byte::Type, Byte::Subnet, Byte::Device, Byte::P1,
+                     Byte::P2, Byte::P3, Byte::P4});
+    numberOffset = -1;
+    setStrategy(Strategy::EachChangedRow, DigitalInputOps::saveCommand);
+}
+
+void DigitalInputCommandDlg::prepare()
+{
+    header[0] = TextNumbers::leadingInt(inputNumberText) - 1;
+    header[1] = inputStatusText == QCoreApplication::translate(context, "Off") ? 0 : 1;
+}
+
+void DigitalInputCommandDlg::addGeneralRows()
+{
+    addGeneralRow(QCoreApplication::translate(context, "Current Digital Input NO:"), inputNumberText);
+    addGeneralRow(QCoreApplication::translate(context, "Current Status:"), inputStatusText);
+}
+
+int DigitalInputCommandDlg::storedType(int type) const
+{
+    if (deviceType == 118 && (type == 0 || type == 3))
+        return 3 - type;
+    return type;
+}
+
+QStringList DigitalInputCommandDlg::commandTypeNames() const
+{
+    if (!CommandGates::inputUpb.passes(deviceType, firmwareVersion))
+        return typeItems(QStringLiteral(
+            "select item from tbl_fnt_type where policy=2 and value !=112 and value !=113 order by [index] asc"));
+    return policyTypes(2);
+}
+
+// --- motion sensors -------------------------------------------------------
+
+EditPIRCommandDlg::EditPIRCommandDlg(QWidget *parent)
+    : CommandTableDialog("EditPIRCommandDlg", QCoreApplication::translate("EditPIRCommandDlg", "Command"),
+                         Vocabularies::motionSensor, parent)
+{
+    setRecordLayout({Byte::Zero, Byte::Header0, Byte::Number, Byte::Subnet, Byte::Device, Byte::P1, Byte::P2,
+                     Byte::P3, Byte::P4, Byte::Type});
+    numberOffset = -1;
+    setStrategy(Strategy::EachChangedRow, MotionSensorOps::saveCommand);
+}
+
+void EditPIRCommandDlg::prepare()
+{
+    header[0] = actionType;
+}
+
+void EditPIRCommandDlg::addGeneralRows()
+{
+    addGeneralRow(QCoreApplication::translate(context, "Action Type:"),
+                  QCoreApplication::translate(context, actionType < 1 ? "Motion" : "Motionless"));
+}
+
+int EditPIRCommandDlg::storedType(int type) const
+{
+    if (deviceType == 133 && (type == 0 || type == 3))
+        return 3 - type;
+    return type;
+}
+
+QStringList EditPIRCommandDlg::commandTypeNames() const
+{
+    return typeItems(QStringLiteral("select item from tbl_fnt_type where policy=2 and value < 20 order by [index] asc"));
+}
+
+// --- sensor functions -----------------------------------------------------
+
+EditSensorFunctionDlg::EditSensorFunctionDlg(QWidget *parent)
+    : CommandTableDialog("EditSensorFunctionDlg",
+                         QCoreApplication::translate("EditSensorFunctionDlg", "Edit Key Function"),
+                         Vocabularies::sensorFunction, parent)
+{
+}
+
+void EditSensorFunctionDlg::prepare()
+{
+    header[0] = keyNumber - 1;
+    numberOffset = commandNumberOffset;
+    QVector<Byte> bytes{Byte::Number, Byte::Subnet, Byte::Device, Byte::P1, Byte::P2, Byte::P3, Byte::P4, Byte::Type};
+    bytes.prepend(Byte::Header0);
+    if (keyInSecondByte)
+        bytes.prepend(Byte::Zero);
+    bytes.resize(contentLength);
+    setRecordLayout(bytes);
+    setStrategy(Strategy::EachChangedRow, SensorFunctionOps::saveCommand(operationCode));
+}
+
+void EditSensorFunctionDlg::addGeneralRows()
+{
+    addGeneralRow(QCoreApplication::translate(context, "Current Key:"), QString::number(keyNumber));
+}
+
+QStringList EditSensorFunctionDlg::commandTypeNames() const
+{
+    QStringList types = policyTypes(3);
+    removeWhen(types, !CommandGates::sensorUpb.passes(deviceType, firmwareVersion), {"UPB Channel", "UPB Scene"});
+    return types;
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "commandtabledialog.h"
+
+// The command-table dialogs, each a declaration on CommandTableDialog: the
+// members its opener sets, its command types, its rows of "General", its
+// record and its write.
+
+// The general command table of keys, lights, moods, IR receivers, logic
+// blocks and the gateway's serial ports; the opener names the write.
+class EditFunctionDlg : public CommandTableDialog
+{
+    Q_OBJECT
+
+public:
+    explicit EditFunctionDlg(QWidget *parent = nullptr);
+
+    int keyNo = 0;
+    int commandNoOffset = 0;
+    quint16 writeOpcode = 0;
+    quint8 recordLength = 0;
+    int keyMode = 0;
+    bool checkReplyStatus = false;
+    bool allowBroadcast = true;
+    bool allowAudio = true;
+    bool allowUPB = false;
+    bool prefixedWrite = false;
+    int prefixByte = 0;
+
+    QStringList commandTypeNames() const override;
+    // Writes every row in its plain form, showing nothing (a page's paste job,
+    // on the worker thread); false at the first row not accepted.
+    bool saveAllCommands();
+
+protected:
+    void prepare() override;
+    void addGeneralRows() override;
+    bool panelAllowed() const override;
+    int currentKeyMode() const override { return keyMode; }
+    QByteArray rowContent(int row) override;
+};
+
+// The commands of one AC control item: one row per value of the item.
+class EditACControlCommandDlg : public CommandTableDialog
+{
+    Q_OBJECT
+
+public:
+    explicit EditACControlCommandDlg(QWidget *parent = nullptr);
+
+    int acControlValue = 0;
+    int acControlIndex = 0;
+    bool allowUPB = false;
+
+    QStringList commandTypeNames() const override;
+
+protected:
+    void prepare() override;
+    void addGeneralRows() override;
+    int rowValue(int row) override;
+};
+
+// The commands of one digital input in one status.
+class DigitalInputCommandDlg : public CommandTableDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DigitalInputCommandDlg(QWidget *parent = nullptr);
+
+    QString inputNumberText;
+    QString inputStatusText;
+
+    QStringList commandTypeNames() const override;
+
+protected:
+    void prepare() override;
+    void addGeneralRows() override;
+    int storedType(int type) const override;
+};
+
+// The commands a motion sensor sends on motion (action type 0) or when
+// motion ends (1).
+class EditPIRCommandDlg : public CommandTableDialog
+{
+    Q_OBJECT
+
+public:
+    explicit EditPIRCommandDlg(QWidget *parent = nullptr);
+
+    int actionType = 0;
+
+    QStringList commandTypeNames() const override;
+
+protected:
+    void prepare() override;
+    void addGeneralRows() override;
+    int storedType(int type) const override;
+};
+
+// The commands of a sensor IR key or a logic block, in the older numbering;
+// the opener names the write and where the key goes.
+class EditSensorFunctionDlg : public CommandTableDialog
+{
+    Q_OBJECT
+
+public:
+    explicit EditSensorFunctionDlg(QWidget *parent = nullptr);
+
+    int keyNumber = 0;
+    int commandNumberOffset = 0;
+    quint16 operationCode = 0;
+    quint8 contentLength = 0;
+    bool keyInSecondByte = false;
+
+    QStringList commandTypeNames() const override;
+
+protected:
+    void prepare() override;
+    void addGeneralRows() override;
+};

@@ -1,0 +1,375 @@
+#include "tabledialogframe.h"
+
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "queryhelpers.h"
+#include "textnumbers.h"
+#include "userprompt.h"
+#include "utilities.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TableDialogFrame::TableDialogFrame(const char *context, const QString &title, const QStringList &headers,
+                                   QWidget *parent)
+    : MyDialog(parent)
+    , context(context)
+    , generalBox(new QGroupBox(QCoreApplication::translate(context, "General")))
+    , generalGrid(new QGridLayout(generalBox))
+    , modifyBox(new QGroupBox(QCoreApplication::translate(context, "Modify Commands")))
+    , syncGrid(new QGridLayout)
+    , commandTableWidget(new MultiListCtrl(MultiListCtrl::maxColumns))
+    , pushButtonOk(new QPushButton(QCoreApplication::translate(context, "Save")))
+    , pushButtonExit(new QPushButton(QCoreApplication::translate(context, "Exit")))
+    , mainGrid(new QGridLayout(this))
+{
+    setObjectName(QString::fromLatin1(context));
+    setWindowTitle(title);
+
+    commandTableWidget->setColumnCount(headers.size());
+    commandTableWidget->setHorizontalHeaderLabels(headers);
+
+    auto *modifyLayout = new QVBoxLayout(modifyBox);
+    modifyLayout->addLayout(syncGrid);
+    modifyLayout->addWidget(commandTableWidget, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(pushButtonOk);
+    buttons->addWidget(pushButtonExit);
+
+    mainGrid->addWidget(generalBox, 0, 0);
+    mainGrid->addWidget(modifyBox, 1, 0, 1, 2);
+    mainGrid->addLayout(buttons, 2, 0, 1, 2);
+    mainGrid->setColumnStretch(1, 1);
+    mainGrid->setRowStretch(1, 1);
+    generalGrid->setColumnStretch(2, 1);
+    for (QLayout *layout : {static_cast<QLayout *>(mainGrid), static_cast<QLayout *>(generalGrid),
+                            static_cast<QLayout *>(modifyLayout), static_cast<QLayout *>(syncGrid),
+                            static_cast<QLayout *>(buttons)})
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+
+    resize(400, 300);
+    setMinimumSize(qMin(availableScreenWidth > 0 ? availableScreenWidth : 1280, 1280),
+                   qMin(availableScreenHeight > 0 ? availableScreenHeight : 728, 728));
+
+    connect(commandTableWidget, &QTableWidget::itemClicked, this, &TableDialogFrame::commandTableWidgetItemClicked);
+    connect(commandTableWidget, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
+            &TableDialogFrame::cellWidgetComboBoxCurrentIndexChanged);
+    connect(commandTableWidget, &MultiListCtrl::cellWidgetTextChanged, this,
+            &TableDialogFrame::cellWidgetTextChanged);
+    connect(commandTableWidget, &MultiListCtrl::cellWidgetScrollBarValueChanged, this,
+            &TableDialogFrame::cellWidgetScrollBarValueChanged);
+    connect(commandTableWidget, &MultiListCtrl::cellWidgetTimeCtrlValueChanged, this,
+            &TableDialogFrame::cellWidgetTimeCtrlValueChanged);
+    connect(pushButtonOk, &QPushButton::clicked, this, &TableDialogFrame::pushButtonOk_clicked);
+    connect(pushButtonExit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TableDialogFrame::setSideBox(QGroupBox *box)
+{
+    mainGrid->addWidget(box, 0, 1);
+}
+
+QCheckBox *TableDialogFrame::addSyncBox(const QString &text, int row, int column)
+{
+    auto *box = new QCheckBox(text);
+    syncGrid->addWidget(box, row, column);
+    syncGrid->setRowStretch(syncGrid->rowCount(), 1);
+    return box;
+}
+
+void TableDialogFrame::setColumnWidths(const QVector<int> &widths)
+{
+    for (int column = 0; column < widths.size(); ++column)
+        commandTableWidget->setColumnWidth(column, widths.at(column));
+}
+
+void TableDialogFrame::setStrategy(Strategy chosen, const RowWrite &write)
+{
+    strategy = chosen;
+    rowWrite = write;
+}
+
+void TableDialogFrame::showDevice()
+{
+    QString remark;
+    queryString(QStringLiteral("select remark from tbl_online where subnet_id=? and dev_id=?"),
+                QStringLiteral("remark"), remark, {subnetId, deviceId});
+    addGeneralRow(QCoreApplication::translate(context, "Subnet ID:"), QString::number(subnetId));
+    addGeneralRow(QCoreApplication::translate(context, "Device ID:"), QString::number(deviceId));
+    addGeneralRow(QCoreApplication::translate(context, "Model:"), model);
+    addGeneralRow(QCoreApplication::translate(context, "Comment:"), remark);
+}
+
+QLabel *TableDialogFrame::addGeneralRow(const QString &label, const QString &value)
+{
+    const int row = generalRows++;
+    auto *valueLabel = new QLabel(value);
+    // Device texts are shown as they are, never as markup.
+    valueLabel->setTextFormat(Qt::PlainText);
+    valueLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    generalGrid->addWidget(new QLabel(label), row, 0);
+    generalGrid->addWidget(valueLabel, row, 1);
+    generalGrid->setRowStretch(row + 1, 1);
+    return valueLabel;
+}
+
+void TableDialogFrame::copySourceRows()
+{
+    if (!srcTable)
+        return;
+    for (int row = 0; row < srcTable->rowCount(); ++row) {
+        const QTableWidgetItem *type = srcTable->item(row, 1);
+        readRows.append(type && !type->text().isEmpty());
+        commandTableWidget->insertRow(row);
+        for (int column = 0; column < srcTable->columnCount(); ++column) {
+            const QTableWidgetItem *source = srcTable->item(row, column);
+            commandTableWidget->setItem(row, column, new QTableWidgetItem(source ? source->text() : QString()));
+        }
+    }
+}
+
+QString TableDialogFrame::cellText(int row, int column) const
+{
+    const QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void TableDialogFrame::setCellText(int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column))
+        cell->setText(text);
+    else
+        commandTableWidget->setItem(row, column, new QTableWidgetItem(text));
+}
+
+void TableDialogFrame::closeEditedRow()
+{
+    if (editingRow < 0)
+        return;
+    commandTableWidget->closeRowEditors(editingRow);
+    editingRow = -1;
+}
+
+void TableDialogFrame::commandTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    if (!item || item->row() == editingRow)
+        return;
+    const int row = item->row();
+    rowSelected(row);
+    closeEditedRow();
+    editingRow = row;
+    openRowEditors(row);
+}
+
+void TableDialogFrame::cellWidgetComboBoxCurrentIndexChanged(int column, int index)
+{
+    comboChanged(column, index);
+    changed = true;
+}
+
+void TableDialogFrame::cellWidgetTextChanged(int column, QString value)
+{
+    textEdited(column, value);
+    changed = true;
+}
+
+void TableDialogFrame::cellWidgetScrollBarValueChanged(int column, int value)
+{
+    sliderMoved(column, value);
+    changed = true;
+}
+
+void TableDialogFrame::cellWidgetTimeCtrlValueChanged(int column, QString value)
+{
+    timeEdited(column, value);
+    changed = true;
+}
+
+QStringList TableDialogFrame::rowTexts(int row) const
+{
+    QStringList texts;
+    for (int column = 1; column < commandTableWidget->columnCount(); ++column)
+        texts << cellText(row, column);
+    return texts;
+}
+
+bool TableDialogFrame::rowDiffers(int row) const
+{
+    if (!srcTable)
+        return true;
+    const QStringList texts = rowTexts(row);
+    for (int i = 0; i < texts.size(); ++i) {
+        const QTableWidgetItem *source = srcTable->item(row, i + 1);
+        if ((source ? source->text() : QString()) != texts.at(i))
+            return true;
+    }
+    return false;
+}
+
+void TableDialogFrame::pushButtonOk_clicked()
+{
+    closeEditedRow();
+    if (isThreadRunning())
+        return;
+    // Everything the job sends is taken here, on the GUI thread: the job
+    // never reads a widget or the database.
+    pending.clear();
+    if (changed && strategy == Strategy::WholeList) {
+        // A list goes out whole: a row never read would be sent as zeros.
+        for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
+            if (!rowWasRead(row)) {
+                emit signalsMessage(QCoreApplication::translate(
+                                        context, "Data have not been read yet,it can not be modified,Please read again!"),
+                                    InfoFailure);
+                return;
+            }
+        }
+    }
+    if (changed) {
+        for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
+            if (!rowWasRead(row) || (strategy == Strategy::EachChangedRow && !rowDiffers(row)))
+                continue;
+            pending.append(PendingRow{row, cellText(row, 0), rowContent(row), rowTexts(row)});
+        }
+    }
+    setBusy(true);
+    job = 1;
+    startThread(true);
+}
+
+void TableDialogFrame::closeEvent(QCloseEvent *event)
+{
+    if (changed
+        && UserPrompt::warning(this, QCoreApplication::translate(context, "warning"),
+                               QCoreApplication::translate(context, "The data has been changed,do you want to save it?"),
+                               QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes) {
+        pushButtonOk_clicked();
+        event->ignore();
+        return;
+    }
+    MyDialog::closeEvent(event);
+}
+
+TableDialogFrame::WriteResult TableDialogFrame::sendWrite(const RowWrite &write, const QByteArray &content) const
+{
+    const bool answered = busSocket.sendAndWait(uchar(11 + content.size()), write.code, uchar(subnetId),
+                                                uchar(deviceId), reinterpret_cast<const uchar *>(content.constData()),
+                                                uint(content.size()), uint(write.echoLength), 3, 2000, -1);
+    if (!answered)
+        return BroadcastSocket::stopRequested() ? WriteResult::Cancelled : WriteResult::NoReply;
+    // The status follows the echo. A refusal fails the row everywhere; where
+    // the family's replies always carry a status, anything but success does.
+    const int status = busSocket.replyContent().size() > write.echoLength
+        ? uchar(busSocket.replyContent().at(write.echoLength))
+        : -1;
+    if (status == Bus::replyFail || (write.statusTested && status != Bus::replyOk))
+        return WriteResult::Refused;
+    return WriteResult::Ok;
+}
+
+QString TableDialogFrame::rowMessage(const QString &format, const QString &number) const
+{
+    return format.arg(rowWrite.numberAsText ? number : QString::number(TextNumbers::leadingInt(number)));
+}
+
+void TableDialogFrame::copyBack(int row, const QStringList &texts)
+{
+    // The opener's table lives in the GUI thread: the copy is applied there.
+    QPointer<QTableWidget> target = srcTable;
+    QMetaObject::invokeMethod(
+        this,
+        [target, row, texts] {
+            if (!target || row >= target->rowCount())
+                return;
+            for (int i = 0; i < texts.size(); ++i) {
+                if (QTableWidgetItem *cell = target->item(row, i + 1))
+                    cell->setText(texts.at(i));
+                else
+                    target->setItem(row, i + 1, new QTableWidgetItem(texts.at(i)));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void TableDialogFrame::finishSave()
+{
+    QMetaObject::invokeMethod(this, [this] { changed = false; }, Qt::QueuedConnection);
+    emit signalsMessage(QCoreApplication::translate(context, "Success!"), InfoSuccess);
+}
+
+void TableDialogFrame::run()
+{
+    if (job != 1 || !changed)
+        return;
+    if (strategy == Strategy::EachChangedRow)
+        saveEachRow();
+    else
+        saveBlock();
+}
+
+void TableDialogFrame::saveEachRow()
+{
+    for (const PendingRow &row : qAsConst(pending)) {
+        switch (sendWrite(rowWrite, row.content)) {
+        case WriteResult::Cancelled:
+            return;
+        case WriteResult::NoReply:
+            emit signalsMessage(rowMessage(rowWrite.timeoutFormat, row.number), InfoFailure);
+            return;
+        case WriteResult::Refused:
+            emit signalsMessage(rowMessage(rowWrite.failedFormat, row.number), InfoFailure);
+            return;
+        case WriteResult::Ok:
+            copyBack(row.row, row.texts);
+            break;
+        }
+    }
+    finishSave();
+}
+
+void TableDialogFrame::saveBlock()
+{
+    QByteArray content = blockSave.writePrefix;
+    if (strategy == Strategy::BlockReadModifyWrite) {
+        RowWrite read{blockSave.readCode, 0, false};
+        switch (sendWrite(read, blockSave.readContent)) {
+        case WriteResult::Cancelled: return;
+        case WriteResult::NoReply: emit signalsMessage(blockSave.readTimeoutText, InfoFailure); return;
+        case WriteResult::Refused: emit signalsMessage(blockSave.failedText, InfoFailure); return;
+        case WriteResult::Ok: break;
+        }
+        QByteArray block = busSocket.replyContent().mid(blockSave.readSkip);
+        // Rows the device did not send cannot be written back in place.
+        const int needed = pending.isEmpty() ? 0 : (pending.last().row + 1) * blockSave.recordSize;
+        if (block.size() < needed) {
+            emit signalsMessage(blockSave.failedText, InfoFailure);
+            return;
+        }
+        for (const PendingRow &row : qAsConst(pending))
+            block.replace(row.row * blockSave.recordSize, row.content.size(), row.content);
+        content += block;
+    } else {
+        for (const PendingRow &row : qAsConst(pending))
+            content += row.content;
+    }
+    switch (sendWrite(blockSave.write, content)) {
+    case WriteResult::Cancelled: return;
+    case WriteResult::NoReply: emit signalsMessage(blockSave.write.timeoutFormat, InfoFailure); return;
+    case WriteResult::Refused: emit signalsMessage(blockSave.write.failedFormat, InfoFailure); return;
+    case WriteResult::Ok: break;
+    }
+    for (const PendingRow &row : qAsConst(pending))
+        copyBack(row.row, row.texts);
+    finishSave();
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "commandtableoperations.h"
+#include "mydialog.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QStringList>
+#include <QVector>
+
+class MultiListCtrl;
+class QCheckBox;
+class QCloseEvent;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+// The one frame of the table dialogs that pages open: the "General" box with
+// the device (and the dialog's own rows), an optional box beside it, the
+// "Synchronously Modify" boxes above a table whose rows are edited one at a
+// time, Save and Exit, a changed flag and the question on closing. The
+// opener's table (srcTable) is copied in; what is saved is copied back into
+// it, so the opener reads nothing after exec().
+//
+// A dialog declares its rows, its editors and its save strategy:
+// - EachChangedRow: one write per row that differs from srcTable;
+// - BlockReadModifyWrite: read the device's block, put every row's bytes in
+//   place, write the block once;
+// - WholeList: every row's bytes in one packet.
+class TableDialogFrame : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    // The opener's table, not owned; rows are copied in and saved rows back.
+    QTableWidget *srcTable = nullptr;
+
+    bool isChanged() const { return changed; }
+    int editedRow() const { return editingRow; }
+    MultiListCtrl *table() const { return commandTableWidget; }
+
+    void run() override;
+
+public slots:
+    void pushButtonOk_clicked();
+    void commandTableWidgetItemClicked(QTableWidgetItem *item);
+    void cellWidgetComboBoxCurrentIndexChanged(int column, int index);
+    void cellWidgetTextChanged(int column, QString value);
+    void cellWidgetScrollBarValueChanged(int column, int value);
+    void cellWidgetTimeCtrlValueChanged(int column, QString value);
+
+protected:
+    enum class Strategy { EachChangedRow, BlockReadModifyWrite, WholeList };
+
+    // A whole-table save: the operations and the words of its failures.
+    struct BlockSave
+    {
+        quint16 readCode = 0;
+        QByteArray readContent;   // what the read sends
+        int readSkip = 0;         // reply bytes before the block
+        int recordSize = 0;       // row r's bytes go to r x recordSize in the block
+        RowWrite write;
+        QByteArray writePrefix;   // sent before the block
+        QString readTimeoutText;
+        QString failedText;       // a refused or short reply
+    };
+
+    TableDialogFrame(const char *context, const QString &title, const QStringList &headers, QWidget *parent);
+
+    // Declaration (constructor): the box beside "General", the check boxes
+    // at their grid cells and the column widths.
+    void setSideBox(QGroupBox *box);
+    QCheckBox *addSyncBox(const QString &text, int row, int column);
+    void setColumnWidths(const QVector<int> &widths);
+    void setStrategy(Strategy strategy, const RowWrite &rowWrite = RowWrite());
+    void setBlockSave(const BlockSave &save) { blockSave = save; }
+
+    // initDevice: the device rows, then the dialog's own rows of "General",
+    // then the opener's rows.
+    void showDevice();
+    QLabel *addGeneralRow(const QString &label, const QString &value);
+    void copySourceRows();
+    // A row the opener never filled (no Type text) is never written: its
+    // bytes would replace a command no one has seen.
+    bool rowWasRead(int row) const { return row >= 0 && row < readRows.size() && readRows.at(row); }
+
+    // What the dialog adds to the row life: a row was clicked (before its
+    // editors open), its editors, and the edits the frame reports.
+    virtual void rowSelected(int row) { Q_UNUSED(row) }
+    virtual void openRowEditors(int row) = 0;
+    virtual void comboChanged(int column, int index) { Q_UNUSED(column) Q_UNUSED(index) }
+    virtual void textEdited(int column, const QString &value) { Q_UNUSED(column) Q_UNUSED(value) }
+    virtual void sliderMoved(int column, int value) { Q_UNUSED(column) Q_UNUSED(value) }
+    virtual void timeEdited(int column, const QString &value) { Q_UNUSED(column) Q_UNUSED(value) }
+
+    // The bytes of a row (GUI thread, at Save): a whole write, or the row's
+    // record within a block or list.
+    virtual QByteArray rowContent(int row) = 0;
+
+    void closeEditedRow();
+    void markChanged() { changed = true; }
+    QString cellText(int row, int column) const;
+    void setCellText(int row, int column, const QString &text);
+    void closeEvent(QCloseEvent *event) override;
+
+    // One write of content to the dialog's device; Ok, NoReply, Refused or
+    // Cancelled (any thread that may wait on the bus).
+    enum class WriteResult { Ok, NoReply, Refused, Cancelled };
+    WriteResult sendWrite(const RowWrite &write, const QByteArray &content) const;
+
+    const char *context;
+    QGroupBox *generalBox;
+    QGridLayout *generalGrid;
+    QGroupBox *modifyBox;
+    QGridLayout *syncGrid;
+    MultiListCtrl *commandTableWidget;
+    QPushButton *pushButtonOk;
+    QPushButton *pushButtonExit;
+
+private:
+    struct PendingRow
+    {
+        int row;
+        QString number;     // for the messages
+        QByteArray content;
+        QStringList texts;  // columns 1.. to copy back
+    };
+
+    bool rowDiffers(int row) const;
+    QStringList rowTexts(int row) const;
+    void copyBack(int row, const QStringList &texts);
+    void finishSave();
+    QString rowMessage(const QString &format, const QString &number) const;
+    void saveEachRow();
+    void saveBlock();
+
+    QGridLayout *mainGrid;
+    Strategy strategy = Strategy::EachChangedRow;
+    RowWrite rowWrite;
+    BlockSave blockSave;
+    QVector<PendingRow> pending;   // taken on the GUI thread when Save starts
+    QVector<bool> readRows;
+    int generalRows = 0;
+    int editingRow = -1;
+    bool changed = false;
+};

@@ -1,0 +1,787 @@
+// The command-table dialogs: the bytes of every record layout for rows as the
+// pages show them, the firmware gates and the editors that follow earlier
+// choices, and the saves end to end against the simulated device.
+#include "broadcastsocket.h"
+#include "commandtabledialogs.h"
+#include "commandvocabulary.h"
+#include "cppsqlite3db.h"
+#include "easycommandctrl.h"
+#include "firmwaregate.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "referencetables.h"
+#include "scrollbar.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "userprompt.h"
+#include "workingschema.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+using Rows = QList<QStringList>;
+using B = SimDevice::Behaviour;
+
+// The opener's table: eight text columns per row.
+std::unique_ptr<QTableWidget> sourceTable(const Rows &rows)
+{
+    auto table = std::make_unique<QTableWidget>(rows.size(), 8);
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < rows[row].size(); ++column)
+            table->setItem(row, column, new QTableWidgetItem(rows[row][column]));
+    }
+    return table;
+}
+
+QStringList rowOf(const QTableWidget *table, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
+
+// The dialogs by name, with the members their openers set ("key=5 length=10").
+std::unique_ptr<CommandTableDialog> makeDialog(const QString &spec, int deviceType, float firmware)
+{
+    const QStringList words = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QHash<QString, QString> m;
+    for (const QString &w : words.mid(1))
+        m.insert(w.section(QLatin1Char('='), 0, 0), w.section(QLatin1Char('='), 1));
+    auto n = [&m](const char *key, int otherwise = 0) { return m.contains(key) ? m.value(key).toInt(nullptr, 0) : otherwise; };
+    std::unique_ptr<CommandTableDialog> dialog;
+    const QString kind = words.value(0);
+    if (kind == QLatin1String("EditFunctionDlg")) {
+        auto *d = new EditFunctionDlg;
+        d->keyNo = n("key");
+        d->commandNoOffset = n("offset");
+        d->writeOpcode = quint16(n("op", 0xE002));
+        d->recordLength = quint8(n("length", 10));
+        d->keyMode = n("mode");
+        d->checkReplyStatus = n("status");
+        d->allowUPB = n("upb");
+        d->prefixedWrite = m.contains("prefix");
+        d->prefixByte = n("prefix");
+        dialog.reset(d);
+    } else if (kind == QLatin1String("EditACControlCommandDlg")) {
+        auto *d = new EditACControlCommandDlg;
+        d->acControlIndex = n("index");
+        d->acControlValue = n("value");
+        d->allowUPB = n("upb");
+        dialog.reset(d);
+    } else if (kind == QLatin1String("DigitalInputCommandDlg")) {
+        auto *d = new DigitalInputCommandDlg;
+        d->inputNumberText = m.value("input");
+        d->inputStatusText = m.value("status");
+        dialog.reset(d);
+    } else if (kind == QLatin1String("EditPIRCommandDlg")) {
+        auto *d = new EditPIRCommandDlg;
+        d->actionType = n("action");
+        dialog.reset(d);
+    } else {
+        auto *d = new EditSensorFunctionDlg;
+        d->keyNumber = n("key");
+        d->commandNumberOffset = n("offset");
+        d->operationCode = quint16(n("op", 0xD80A));
+        d->contentLength = quint8(n("length", 10));
+        d->keyInSecondByte = n("second");
+        dialog.reset(d);
+    }
+    dialog->setDeviceContext(1, 2, deviceType, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+    dialog->firmwareVersion = firmware;
+    return dialog;
+}
+
+bool waitIdle(MyDialog *dialog)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (dialog->isThreadRunning() && clock.elapsed() < 60000)
+        QTest::qWait(5);
+    QCoreApplication::processEvents();
+    return !dialog->isThreadRunning();
+}
+
+QStringList messages(const QSignalSpy &spy)
+{
+    QStringList texts;
+    for (const QList<QVariant> &args : spy)
+        texts << args.at(0).toString();
+    return texts;
+}
+
+// The content of each request of operation, as hex.
+QStringList sent(const SimDevice *device, quint16 operation)
+{
+    QStringList out;
+    for (const QByteArray &datagram : device->requests()) {
+        if (datagram.size() > 26 && quint16(uchar(datagram[21]) << 8 | uchar(datagram[22])) == operation)
+            out << datagram.mid(25, uchar(datagram[16]) - 11).toHex(' ');
+    }
+    return out;
+}
+
+const QStringList lighting = {"1", "Single Channel Lighting", "1", "20", "5(Channel NO.)", "80(Intensity %)",
+                              "2:30(Running Time(mm:ss))", "N/A"};
+
+} // namespace
+
+class TestCommandTables : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        const QString home = TestEnv::isolate();
+        qRegisterMetaType<InfoAudioType>("InfoAudioType");
+        buildGlobalPalettes();
+        workDatabase.setDatabaseName(home + QStringLiteral("/tables.db3"));
+        for (const QString &table : referenceTableNames() + projectTableNames() + QStringList{"tbl_online"})
+            QVERIFY(workDatabase.execDML(createTableStatement(table)));
+        fillFntTypeTable();
+        fillFntPrm1Table();
+        fillComp2ItemTable();
+        fillComp3ItemTable();
+        fillAirConditionerControlTable();
+        fillAirConditionerControlPrm1ItemTable();
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_online(subnet_id,dev_id,remark) values(1,2,'<b>Hall</b>')")));
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
+        for (quint16 op : {0xE002, 0xDC2D, 0xE0F6, 0xD21E, 0xD80A, 0xD98C})
+            device->setReply(op, QByteArray(1, char(0xF8)));
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // One row of each layout, as the opener shows it, and its bytes.
+    void records_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("firmware");
+        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<QString>("bytes");
+        const QString ef = QStringLiteral("EditFunctionDlg key=5 length=10");
+        QTest::newRow("lighting 2:30") << ef << 600 << 1.0 << lighting << "05 01 59 01 14 05 50 00 96 00";
+        QTest::newRow("lighting 10:00, nine bytes")
+            << "EditFunctionDlg key=5 length=9" << 600 << 1.0
+            << QStringList{"2", "Single Channel Lighting", "1", "20", "5", "80", "10:0(Running Time(mm:ss))", "N/A"}
+            << "05 02 59 01 14 05 50 02 58";
+        QTest::newRow("broadcast channel") << ef << 600 << 1.0
+                                           << QStringList{"1", "Broadcast Channel", "1", "20", "All Channels",
+                                                          "40(Intensity %)", "0:5(Running Time(mm:ss))", "N/A"}
+                                           << "05 01 59 01 14 ff 28 00 05 00";
+        QTest::newRow("broadcast scene") << ef << 600 << 1.0
+                                         << QStringList{"1", "Broadcast Scene", "1", "20", "All Areas",
+                                                        "7(Scene NO.)", "N/A", "N/A"}
+                                         << "05 01 55 01 14 ff 07 00 00 00";
+        QTest::newRow("offset 49") << "EditFunctionDlg key=1 length=9 offset=49" << 600 << 1.0
+                                   << QStringList{"3", "Scene Switch", "1", "40", "2(Area NO.)", "5(Scene NO.)",
+                                                  "N/A", "N/A"}
+                                   << "01 34 55 01 28 02 05 00 00";
+        QTest::newRow("offset -1") << "EditFunctionDlg key=1 length=9 offset=-1" << 600 << 1.0
+                                   << QStringList{"3", "Scene Switch", "1", "40", "2", "5", "N/A", "N/A"}
+                                   << "01 02 55 01 28 02 05 00 00";
+        QTest::newRow("universal with seconds")
+            << ef << 600 << 1.0
+            << QStringList{"1", "Universal Switch", "1", "20", "7(Switch NO.)", "On(Switch Status)", "5(Second)", "N/A"}
+            << "05 01 58 01 14 07 ff 05 00 00";
+        QTest::newRow("modbus register") << ef << 600 << 1.0
+                                         << QStringList{"1", "Modbus Holding Register", "1(IPPort DevID)",
+                                                        "9(Modbus DevID)", "300(Address NO.)", "65535", "N/A", "N/A"}
+                                         << "05 01 74 01 09 01 2c ff ff 00";
+        QTest::newRow("modbus coil") << ef << 600 << 1.0
+                                     << QStringList{"1", "Modbus Coil", "1", "9", "1000(Address NO.)",
+                                                    "On(Switch Status)", "N/A", "N/A"}
+                                     << "05 01 73 01 09 03 e8 01 00 00";
+        QTest::newRow("panel setpoint") << ef << 600 << 1.0
+                                        << QStringList{"1", "Panel Control", "1", "20", "AC Cooling Setpoint",
+                                                       "25\u00b0C(Temperature)", "N/A", "N/A"}
+                                        << "05 01 5f 01 14 04 19 00 00 00";
+        const QStringList panelAcX = {"1", "Panel Control", "1", "20", "Panel AC x", "3(AC NO.)", "Set Temperature",
+                                      "22\u00b0C(Temperature)"};
+        QTest::newRow("panel AC x") << ef << 9010 << 2.14 << panelAcX << "05 01 5f 01 14 2d 03 04 16 00";
+        QTest::newRow("panel AC x, firmware 2.13") << ef << 9010 << 2.13 << panelAcX << "05 01 5f 01 14 2d 00 00 00 00";
+        const QStringList panelRise = {"1", "Panel Control", "1", "20", "Panel AC 1", "Rise", "5", "N/A"};
+        QTest::newRow("panel AC rise") << ef << 600 << 1.0 << panelRise << "05 01 5f 01 14 19 09 05 00 00";
+        QTest::newRow("audio volume")
+            << ef << 600 << 1.0
+            << QStringList{"1", "Audio Player", "1", "20", "Volume Control", "VOL", "Zone2 VOL Value", "VOL:0%"}
+            << "05 01 67 01 14 05 01 0d 4f 00";
+        const QStringList playList = {"1", "Audio Player", "1", "20", "Play List/Radio Channel",
+                                      "Specify Play List No", "5", "N/A"};
+        QTest::newRow("audio play list") << ef << 600 << 1.0 << playList << "05 01 67 01 14 03 03 05 00 00";
+        QTest::newRow("unknown type") << ef << 600 << 1.0
+                                      << QStringList{"1", "Teleport", "1", "20", "9", "9", "9", "9"}
+                                      << "05 01 00 01 14 09 09 00 00 00";
+
+        // AC control items: the item's position, its value, the row's value of the item.
+        const QStringList acRow = {"25\u00b0C", "Scene Switch", "1", "40", "2(Area NO.)", "5(Scene NO.)", "N/A", "N/A"};
+        QTest::newRow("AC item") << "EditACControlCommandDlg index=2 value=1" << 600 << 1.0 << acRow
+                                 << "02 01 1a 55 01 28 02 05 00 00";
+        QTest::newRow("AC item on 7070") << "EditACControlCommandDlg index=2 value=1" << 7070 << 1.0 << acRow
+                                         << "01 1a 55 01 28 02 05 00 00";
+        QTest::newRow("AC panel rise") << "EditACControlCommandDlg index=0 value=4" << 600 << 1.0
+                                       << QStringList{"On", "Panel Control", "1", "20", "Panel AC 1", "Rise", "5", "N/A"}
+                                       << "00 04 02 5f 01 14 19 09 00 00";
+
+        // Digital inputs: input number - 1, status, then the command.
+        const QString di = QStringLiteral("DigitalInputCommandDlg input=3 status=Off");
+        QTest::newRow("input lighting 2:05")
+            << di << 600 << 1.0
+            << QStringList{"1", "Single Channel Lighting", "1", "20", "5", "80", "2:5(Running Time(mm:ss))", "N/A"}
+            << "02 00 00 04 01 14 05 50 00 7d";
+        QTest::newRow("input status On") << "DigitalInputCommandDlg input=1 status=On" << 600 << 1.0
+                                         << QStringList{"2", "Scene Switch", "1", "40", "2", "5", "N/A", "N/A"}
+                                         << "00 01 01 03 01 28 02 05 00 00";
+        QTest::newRow("input status empty") << "DigitalInputCommandDlg input=1" << 600 << 1.0
+                                            << QStringList{"1", "Invalid Switch", "0", "0", "0", "0", "N/A", "N/A"}
+                                            << "00 01 00 00 00 00 00 00 00 00";
+        QTest::newRow("input scene on 118") << di << 118 << 1.0
+                                            << QStringList{"1", "Scene Switch", "1", "40", "2", "5", "N/A", "N/A"}
+                                            << "02 00 00 00 01 28 02 05 00 00";
+        QTest::newRow("input invalid on 118") << di << 118 << 1.0
+                                              << QStringList{"1", "Invalid Switch", "1", "40", "2", "5", "N/A", "N/A"}
+                                              << "02 00 00 03 01 28 02 05 00 00";
+        const QStringList infrared = {"1", "Infrared Control", "1", "20", "4(Group NO.)", "6(Group Value)", "", "N/A"};
+        for (const auto &resend : {QPair<const char *, const char *>{"Close", "00 00"}, {"3", "00 b4"}, {"20", "04 b0"}}) {
+            QStringList row = infrared;
+            row[6] = QString::fromLatin1(resend.first) + QStringLiteral("(Resend Times)");
+            QTest::addRow("input infrared %s", resend.first)
+                << di << 600 << 1.0 << row << QStringLiteral("02 00 00 0c 01 14 04 06 ") + resend.second;
+        }
+        QTest::newRow("input reverse") << di << 600 << 1.0
+                                       << QStringList{"1", "Reverse Control", "1", "20", "3", "N/A",
+                                                      "1:0(Running Time(mm:ss))", "N/A"}
+                                       << "02 00 00 13 01 14 03 00 00 3c";
+        QTest::newRow("input play list") << di << 600 << 1.0 << playList << "02 00 00 12 01 14 03 03 01 2c";
+
+        // Motion sensors: 0, action, number - 1, target, parameters, type.
+        const QStringList pirScene = {"1", "Scene Switch", "1", "40", "2(Area NO.)", "5(Scene NO.)", "N/A", "N/A"};
+        QTest::newRow("motionless") << "EditPIRCommandDlg action=1" << 600 << 1.0 << pirScene
+                                    << "00 01 00 01 28 02 05 00 00 03";
+        QTest::newRow("motion scene on 133") << "EditPIRCommandDlg action=0" << 133 << 1.0 << pirScene
+                                             << "00 00 00 01 28 02 05 00 00 00";
+        QTest::newRow("motion invalid on 133")
+            << "EditPIRCommandDlg action=0" << 133 << 1.0
+            << QStringList{"2", "Invalid Switch", "1", "40", "0", "0", "N/A", "N/A"} << "00 00 01 01 28 00 00 00 00 03";
+
+        // Sensor functions: the older numbering, the key where the opener says.
+        QTest::newRow("IR receiver key 3") << "EditSensorFunctionDlg key=3 offset=-1 op=0xD80A length=10 second=1"
+                                           << 133 << 1.0 << pirScene << "00 02 00 01 28 02 05 00 00 00";
+        QTest::newRow("logic block 2") << "EditSensorFunctionDlg key=2 offset=0 op=0xD98C length=9" << 600 << 1.0
+                                       << pirScene << "01 01 01 28 02 05 00 00 00";
+        QTest::newRow("UPB scene activate")
+            << "EditSensorFunctionDlg key=1 length=9" << 600 << 1.0
+            << QStringList{"1", "UPB Scene", "1", "40", "7(Scene ID)", "Scene", "Activate", "3(Fade)"}
+            << "00 01 01 28 07 00 01 03 71";
+        QTest::newRow("UPB scene level")
+            << "EditSensorFunctionDlg key=1 length=9" << 600 << 1.0
+            << QStringList{"1", "UPB Scene", "1", "40", "7(Scene ID)", "Go To Level", "40(Level)", "3(Fade)"}
+            << "00 01 01 28 07 01 28 03 71";
+        QTest::newRow("sensor audio volume")
+            << "EditSensorFunctionDlg key=1 length=9" << 600 << 1.0
+            << QStringList{"1", "Audio Player", "1", "20", "Volume Control", "VOL", "Zone2 VOL Value", "VOL:0%"}
+            << "00 01 01 14 05 01 0d 4f 12";
+    }
+
+    void records()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, type);
+        QFETCH(double, firmware);
+        QFETCH(QStringList, row);
+        QFETCH(QString, bytes);
+        auto table = sourceTable({row});
+        auto d = makeDialog(dialog, type, float(firmware));
+        d->srcTable = table.get();
+        d->initDevice();
+        QCOMPARE(QString::fromLatin1(d->record(0).toHex(' ')), bytes);
+    }
+
+    // The command editor is loaded with the stored type and the parameters.
+    void easyCommandOfRow()
+    {
+        auto table = sourceTable({lighting});
+        auto d = makeDialog(QStringLiteral("EditPIRCommandDlg"), 133, 1.0f);
+        d->srcTable = table.get();
+        QSignalSpy loaded(d->easyCommandCtrl, &EasyCommandCtrl::initEasyCommand);
+        d->initDevice();
+        QCOMPARE(loaded.size(), 1);
+        const EasyCommand c = loaded.at(0).at(0).value<EasyCommand>();
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(&c), 7).toHex(' '), QByteArray("01 14 04 05 50 00 96"));
+        QCOMPARE(QByteArray(c.commandNo), QByteArray("1"));
+        QVERIFY(!d->isChanged());
+    }
+
+    void gates_data()
+    {
+        QTest::addColumn<QString>("gate");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("firmware");
+        QTest::addColumn<bool>("passes");
+        const struct { const char *gate; int type; double version; bool passes; } cases[] = {
+            {"panel", 9010, 2.13, false}, {"panel", 9010, 2.14, true}, {"panel", 9110, 1.15, false},
+            {"panel", 9210, 1.27, true}, {"panel", 6000, 1.07, false}, {"panel", 600, 0.0, true},
+            {"modbus", 9010, 2.30, false}, {"modbus", 9010, 2.31, true}, {"modbus", 32843, 1.19, false},
+            {"modbus", 32843, 1.2, true}, {"modbus", 32807, 1.01, false}, {"modbus", 600, 0.0, true},
+            {"dim", 32789, 0.0, true}, {"dim", 32790, 9.0, false}, {"dim", 33108, 0.0, true}, {"dim", 33105, 5.0, false},
+            {"hsb", 9010, 3.01, false}, {"hsb", 9010, 3.02, true}, {"hsb", 32918, 0.9, false},
+            {"hsb", 32918, 1.0, true}, {"hsb", 32824, 1.37, true}, {"hsb", 600, 9.0, false},
+            {"ac full", 9010, 2.36, false}, {"ac full", 9010, 2.37, true}, {"ac full", 32797, 0.0, true},
+            {"ac full", 600, 9.0, false}, {"input upb", 9010, 1.98, false}, {"input upb", 9010, 1.99, true},
+            {"input upb", 6000, 1.01, false}, {"input upb", 6000, 1.02, true}, {"input upb", 600, 0.0, true},
+            {"sensor upb", 309, 2.11, false}, {"sensor upb", 309, 2.12, true}, {"sensor upb", 133, 0.0, true},
+        };
+        for (const auto &c : cases)
+            QTest::addRow("%s %d %.2f", c.gate, c.type, c.version) << c.gate << c.type << c.version << c.passes;
+    }
+
+    void gates()
+    {
+        QFETCH(QString, gate);
+        QFETCH(int, type);
+        QFETCH(double, firmware);
+        QFETCH(bool, passes);
+        const QHash<QString, const FirmwareGate *> gates = {
+            {"panel", &CommandGates::panelControl}, {"modbus", &CommandGates::modbus}, {"dim", &CommandGates::dim},
+            {"hsb", &CommandGates::hsbRgb}, {"ac full", &CommandGates::acFullCommands},
+            {"input upb", &CommandGates::inputUpb}, {"sensor upb", &CommandGates::sensorUpb}};
+        QCOMPARE(gates.value(gate)->passes(type, float(firmware)), passes);
+    }
+
+    // What each dialog offers, as the gates shorten it.
+    void typeLists_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("firmware");
+        QTest::addColumn<QStringList>("types");
+        const QStringList basic = {"Invalid Switch", "Scene Switch", "Sequence Switch", "Universal Switch",
+                                   "Single Channel Lighting", "Curtain Switch", "SMS Control", "Panel Control",
+                                   "Broadcast Scene", "Broadcast Channel", "Security Module", "Audio Player"};
+        QTest::newRow("keys, no gate passes") << "EditFunctionDlg" << 9010 << 2.30 << basic;
+        QTest::newRow("keys with UPB, Modbus, HSB")
+            << "EditFunctionDlg upb=1" << 9010 << 3.02
+            << basic + QStringList{"UPB Channel", "UPB Scene", "Modbus Coil", "Modbus Holding Register", "HSB RGB"};
+        QTest::newRow("keys of a dimmer") << "EditFunctionDlg" << 32789 << 1.0
+                                          << basic + QStringList{"Modbus Coil", "Modbus Holding Register", "Dim Up",
+                                                                 "Dim Down"};
+        QTest::newRow("AC 2.36") << "EditACControlCommandDlg upb=1" << 9010 << 2.36
+                                 << QStringList{"Invalid Switch", "Scene Switch", "Universal Switch",
+                                                "Single Channel Lighting"};
+        QTest::newRow("AC 2.37") << "EditACControlCommandDlg" << 9010 << 2.37
+                                 << basic + QStringList{"Modbus Coil", "Modbus Holding Register"};
+        QTest::newRow("AC 3.02 with UPB") << "EditACControlCommandDlg upb=1" << 9010 << 3.02
+                                          << basic + QStringList{"UPB Channel", "UPB Scene", "Modbus Coil",
+                                                                 "Modbus Holding Register", "HSB RGB"};
+        const QStringList inputs = {"Invalid Switch", "Sequence Switch", "Universal Switch", "Scene Switch",
+                                    "Single Channel Lighting", "Broadcast Scene", "Broadcast Channel", "Curtain Switch",
+                                    "Infrared Control", "SMS Control", "Panel Control", "Audio Player",
+                                    "Reverse Control", "Security Module"};
+        QTest::newRow("inputs 1.98") << "DigitalInputCommandDlg" << 9010 << 1.98 << inputs;
+        QTest::newRow("inputs 1.99") << "DigitalInputCommandDlg" << 9010 << 1.99
+                                     << inputs + QStringList{"UPB Channel", "UPB Scene"};
+        QTest::newRow("motion") << "EditPIRCommandDlg" << 133 << 1.0 << QStringList(inputs.mid(0, 13));
+        const QStringList sensors = {"Scene Switch", "Sequence Switch", "Universal Switch", "Invalid Switch",
+                                     "Single Channel Lighting", "Broadcast Scene", "Broadcast Channel",
+                                     "Curtain Switch", "Broadcast Curtain", "SMS Control", "Panel Control",
+                                     "Security Module", "Audio Player", "Reverse Control"};
+        QTest::newRow("sensor 2.11") << "EditSensorFunctionDlg" << 309 << 2.11 << sensors;
+        QTest::newRow("sensor 2.12") << "EditSensorFunctionDlg" << 309 << 2.12
+                                     << sensors + QStringList{"UPB Channel", "UPB Scene"};
+    }
+
+    void typeLists()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, type);
+        QFETCH(double, firmware);
+        QFETCH(QStringList, types);
+        QCOMPARE(makeDialog(dialog, type, float(firmware))->commandTypeNames(), types);
+    }
+
+    // Editors that follow the type and the earlier choices of the row.
+    void dependentEditors_data()
+    {
+        QTest::addColumn<QString>("vocabulary");
+        QTest::addColumn<bool>("panelAllowed");
+        QTest::addColumn<int>("keyMode");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("choices");   // list texts of columns 4, 5, 6
+        QTest::addColumn<int>("position5");
+        QTest::addColumn<QString>("editor");        // form min-max hint [items]
+        const auto row = [](const char *name, const char *vocabulary, bool allowed, int mode, const char *type,
+                            int column, QStringList choices, int position, const char *editor) {
+            QTest::newRow(name) << vocabulary << allowed << mode << type << column << choices << position << editor;
+        };
+        row("panel setpoint", "general", true, 0, "Panel Control", 5, {"AC Cooling Setpoint"}, -1,
+            "text 0-255 \u00b0C(Temperature)");
+        row("panel AC gated off", "general", false, 0, "Panel Control", 5, {"Panel AC 1"}, -1, "kept");
+        row("panel AC speed", "general", true, 0, "Panel Control", 6, {"Panel AC 1", "AC Speed"}, -1,
+            "list (FAN Speed) Auto,High,Medium,Low");
+        row("panel AC rise", "general", true, 0, "Panel Control", 6, {"Panel AC 1", "Rise"}, -1, "text 0-255 ");
+        row("AC panel rise", "ac", true, 0, "Panel Control", 6, {"Panel AC 1", "Rise"}, -1, "kept");
+        row("panel FH x", "general", true, 0, "Panel Control", 7, {"Panel FH x", "", "Set Temperature"}, -1,
+            "list (Temperature) 0\u00b0C,1\u00b0C");
+        row("panel lock button", "general", true, 0, "Panel Control", 6, {"Lock Button"}, -1,
+            "list  Invalid,Valid");
+        row("panel invalid", "general", true, 0, "Panel Control", 5, {"Invalid"}, -1, "fixed N/A");
+        row("audio zone mute", "general", true, 0, "Audio Player", 7, {"Volume Control", "VOL", "Zone2 Mute"}, -1,
+            "list  OFF,ON");
+        row("audio zone raise", "general", true, 0, "Audio Player", 7, {"Volume Control", "VOL", "Zone2 Raise VOL"},
+            -1, "fixed N/A");
+        row("audio treble", "general", true, 0, "Audio Player", 6, {"Volume Control", "TREBLE"}, -1,
+            "list  Reduce VOL,Raise VOL");
+        row("audio zone warns", "general", true, 0, "Audio Player", 6, {"Source Control"}, -1,
+            "text! 0-255 (ZONE NO.)");
+        row("input audio zone", "input", true, 0, "Audio Player", 6, {"Source Control"}, -1, "text 0-255 (ZONE NO.)");
+        row("play list number", "general", true, 0, "Audio Player", 6,
+            {"Play List/Radio Channel", "Specify Radio Channel"}, -1, "text 1-255 ");
+        row("input play list number", "input", true, 0, "Audio Player", 6,
+            {"Play List/Radio Channel", "Specify Radio Channel"}, -1, "text 0-255 ");
+        row("play list next", "general", true, 0, "Audio Player", 6, {"Play List/Radio Channel", "Next Play List"}, -1,
+            "fixed N/A");
+        row("UPB scene level", "general", true, 0, "UPB Scene", 6, {}, 1, "text 0-100 (Level)");
+        row("UPB scene activate", "general", true, 0, "UPB Scene", 6, {}, 0, "list  Deactivate,Activate");
+        row("UPB scene fade", "input", true, 0, "UPB Scene", 7, {}, -1, "kept");
+        row("lighting key mode 3", "general", true, 3, "Single Channel Lighting", 5, {}, -1,
+            "fixed 0-100 (Intensity %) 0");
+        row("AC lighting key mode 3", "ac", true, 3, "Single Channel Lighting", 5, {}, -1, "slider 0-100 (Intensity %)");
+        row("universal seconds", "general", true, 0, "Universal Switch", 6, {}, -1, "text 0-60 (Second)");
+        row("input universal", "input", true, 0, "Universal Switch", 6, {}, -1, "fixed N/A");
+        row("curtain number", "general", true, 0, "Curtain Switch", 4, {}, -1, "text 1-99 (Switch NO.)");
+        row("input curtain number", "input", true, 0, "Curtain Switch", 4, {}, -1, "text 1-255 (Switch NO.)");
+        row("UPB channel", "general", true, 0, "UPB Channel", 5, {}, -1, "text 1-255 (Channel NO.)");
+        row("AC UPB channel", "ac", true, 0, "UPB Channel", 5, {}, -1, "text 0-255 (Channel NO.)");
+        row("infrared resend", "input", true, 0, "Infrared Control", 6, {}, -1, "list (Resend Times) Close,1");
+        row("motion security", "motion", true, 0, "Security Module", 5, {}, -1, "kept");
+        row("input security", "input", true, 0, "Security Module", 5, {}, -1, "list  Vacation,Away");
+        row("sensor broadcast curtain", "sensor", true, 0, "Broadcast Curtain", 5, {}, -1, "text 0-255 ");
+    }
+
+    void dependentEditors()
+    {
+        QFETCH(QString, vocabulary);
+        QFETCH(bool, panelAllowed);
+        QFETCH(int, keyMode);
+        QFETCH(QString, type);
+        QFETCH(int, column);
+        QFETCH(QStringList, choices);
+        QFETCH(int, position5);
+        QFETCH(QString, editor);
+        const QHash<QString, const CommandVocabulary *> vocabularies = {
+            {"general", &Vocabularies::general}, {"ac", &Vocabularies::acControl},
+            {"input", &Vocabularies::digitalInput}, {"motion", &Vocabularies::motionSensor},
+            {"sensor", &Vocabularies::sensorFunction}};
+        const CommandVocabulary &v = *vocabularies.value(vocabulary);
+        RowChoices rowChoices;
+        for (int i = 0; i < choices.size(); ++i)
+            rowChoices.text[4 + i] = choices.at(i);
+        rowChoices.position[5] = position5;
+        CommandContext context;
+        context.panelAllowed = panelAllowed;
+        context.keyMode = keyMode;
+        const CellEditor e = parameterEditor(v, context, v.kindOf(type), column, rowChoices);
+        const char *forms[] = {"kept", "fixed", "text", "list", "slider", "time"};
+        QString shown = QString::fromLatin1(forms[e.form]);
+        if (e.form == CellEditor::Text && e.warn)
+            shown += QLatin1Char('!');
+        if (e.form == CellEditor::Text || e.form == CellEditor::Slider || (e.form == CellEditor::Fixed && !e.hint.isEmpty()))
+            shown += QStringLiteral(" %1-%2 %3").arg(e.min).arg(e.max).arg(e.hint);
+        if (e.form == CellEditor::List)
+            shown += QStringLiteral(" %1 %2").arg(e.hint, e.items.mid(0, editor.count(',') + 1).join(','));
+        if (e.form == CellEditor::Fixed)
+            shown += QLatin1Char(' ') + e.text;
+        QCOMPARE(shown, editor);
+    }
+
+    void panelList()
+    {
+        const RowChoices none;
+        CommandContext context;
+        const CommandKind panel = Vocabularies::general.kindOf(QStringLiteral("Panel Control"));
+        QCOMPARE(parameterEditor(Vocabularies::general, context, panel, 4, none).items.size(), 39);
+        context.panelAllowed = false;
+        const QStringList shortened = parameterEditor(Vocabularies::general, context, panel, 4, none).items;
+        QCOMPARE(shortened.size(), 25);
+        QCOMPARE(shortened.last(), QStringLiteral("Floor Heating Setpoint"));
+        QCOMPARE(addressHint(Vocabularies::general.kindOf(QStringLiteral("Modbus Coil")), 2),
+                 QStringLiteral("(IPPort DevID)"));
+        QCOMPARE(addressHint(Vocabularies::general.kindOf(QStringLiteral("Modbus Coil")), 3),
+                 QStringLiteral("(Modbus DevID)"));
+    }
+
+    // Only the rows that differ from the opener's are written, and each saved
+    // row is copied back into the opener's table.
+    void onlyChangedRowsAreSent()
+    {
+        auto table = sourceTable({lighting, {"2", "Scene Switch", "1", "40", "2(Area NO.)", "5(Scene NO.)", "N/A", "N/A"},
+                                  {"3", "Invalid Switch", "0", "0", "0", "0", "N/A", "N/A"}});
+        auto d = makeDialog(QStringLiteral("EditFunctionDlg key=4 length=10"), 600, 1.0f);
+        d->srcTable = table.get();
+        d->initDevice();
+        QSignalSpy said(d.get(), &MyDialog::signalsMessage);
+        EasyCommand command;
+        command.subnetId = 1;
+        command.deviceId = 41;
+        command.type = 85;
+        command.prm1 = 3;
+        command.prm2 = 9;
+        qstrcpy(command.commandNo, "2");
+        d->easyCommandValueChanged(command);
+        QVERIFY(d->isChanged());
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(sent(device, 0xE002), QStringList{"04 02 55 01 29 03 09 00 00 00"});
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(rowOf(table.get(), 1).mid(1, 3), (QStringList{"Scene Switch", "1", "41"}));
+        QVERIFY(!d->isChanged());
+
+        // Nothing changed: nothing sent, nothing said.
+        device->clearRequests();
+        said.clear();
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QVERIFY(sent(device, 0xE002).isEmpty());
+        QVERIFY(said.isEmpty());
+    }
+
+    // A refusal stops the save with its message, also where the reply's
+    // status is otherwise not read; later rows are not sent.
+    void refusalStops_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("status tested") << "EditFunctionDlg length=9 op=0xDC2D status=1" << 0xDC2D
+                                       << "Failed To Save 2th Command!";
+        QTest::newRow("status not tested") << "EditFunctionDlg length=9 op=0xDC2D" << 0xDC2D
+                                           << "Failed To Save 2th Command!";
+        QTest::newRow("motion sensor") << "EditPIRCommandDlg" << 0xD80A << "Failed To Save 2th Command!";
+        QTest::newRow("AC item by name") << "EditACControlCommandDlg value=1" << 0xE0F6 << "Failed To Save 2 Command!";
+        QTest::newRow("digital input") << "DigitalInputCommandDlg input=1 status=On" << 0xD21E
+                                       << "Failed To Save 2th Command!";
+    }
+
+    void refusalStops()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, operation);
+        QFETCH(QString, message);
+        auto table = sourceTable({{"1", "Scene Switch", "1", "40", "1", "1", "N/A", "N/A"},
+                                  {"2", "Scene Switch", "1", "40", "1", "2", "N/A", "N/A"},
+                                  {"3", "Scene Switch", "1", "40", "1", "3", "N/A", "N/A"}});
+        auto d = makeDialog(dialog, 600, 1.0f);
+        d->srcTable = table.get();
+        d->initDevice();
+        d->checkBoxSyncDevice->setChecked(true);
+        d->commandTableWidgetItemClicked(d->table()->item(0, 0));
+        qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 3))->setText(QStringLiteral("35"));
+        int answered = 0;
+        device->setResponder(quint16(operation), [&answered](const QByteArray &) {
+            return QByteArray(1, char(++answered == 2 ? 0xF5 : 0xF8));
+        });
+        QSignalSpy said(d.get(), &MyDialog::signalsMessage);
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(sent(device, quint16(operation)).size(), 2);
+        QCOMPARE(rowOf(table.get(), 0).at(3), QStringLiteral("35"));
+        QCOMPARE(rowOf(table.get(), 1).at(3), QStringLiteral("40"));
+        QVERIFY(d->isChanged());
+    }
+
+    // After a time-out the next Save sends the rows still not saved.
+    void retryAfterTimeout()
+    {
+        auto table = sourceTable({{"1", "Scene Switch", "1", "40", "1", "1", "N/A", "N/A"},
+                                  {"2", "Scene Switch", "1", "40", "1", "2", "N/A", "N/A"},
+                                  {"3", "Scene Switch", "1", "40", "1", "3", "N/A", "N/A"}});
+        auto d = makeDialog(QStringLiteral("EditPIRCommandDlg action=1"), 600, 1.0f);
+        d->srcTable = table.get();
+        d->initDevice();
+        d->checkBoxSyncSubnet->setChecked(true);
+        d->commandTableWidgetItemClicked(d->table()->item(0, 0));
+        qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 2))->setText(QStringLiteral("7"));
+        // The first row is answered, then the device falls silent.
+        device->setResponder(0xD80A, [this](const QByteArray &) {
+            device->setBehaviour(0xD80A, B::Silent);
+            return QByteArray(1, char(0xF8));
+        });
+        QSignalSpy said(d.get(), &MyDialog::signalsMessage);
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(messages(said), QStringList{"Save 2th Command (Time Out)!"});
+        QCOMPARE(sent(device, 0xD80A).size(), 4);   // row 1, then three tries of row 2
+        QCOMPARE(rowOf(table.get(), 0).at(2), QStringLiteral("7"));
+        QCOMPARE(rowOf(table.get(), 2).at(2), QStringLiteral("1"));
+
+        device->setResponder(0xD80A, [](const QByteArray &) { return QByteArray(1, char(0xF8)); });
+        device->setBehaviour(0xD80A, B::Answer);
+        device->clearRequests();
+        said.clear();
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(sent(device, 0xD80A),
+                 (QStringList{"00 01 01 07 28 01 02 00 00 03", "00 01 02 07 28 01 03 00 00 03"}));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QVERIFY(!d->isChanged());
+    }
+
+    // The paste job writes every row for another key and stops at the first
+    // row without an answer.
+    void saveAllCommandsStopsAtSilence()
+    {
+        Rows rows;
+        for (int i = 1; i <= 4; ++i)
+            rows << QStringList{QString::number(i), "Scene Switch", "1", "40", "1", QString::number(i), "N/A", "N/A"};
+        auto table = sourceTable(rows);
+        auto *page = new QWidget;   // the paste buffer belongs to the page
+        auto *d = new EditFunctionDlg(page);
+        d->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        d->srcTable = table.get();
+        d->keyNo = 1;
+        d->writeOpcode = 0xE002;
+        d->recordLength = 9;
+        d->initDevice();
+        d->keyNo = 6;
+        QVERIFY(TestEnv::runJob([d] { return d->saveAllCommands(); }));
+        QCOMPARE(sent(device, 0xE002), (QStringList{"06 01 55 01 28 01 01 00 00", "06 02 55 01 28 01 02 00 00",
+                                                     "06 03 55 01 28 01 03 00 00", "06 04 55 01 28 01 04 00 00"}));
+        int calls = 0;
+        device->clearRequests();
+        device->setResponder(0xE002, [this, &calls](const QByteArray &) {
+            if (++calls == 2)
+                device->setBehaviour(0xE002, B::Silent);
+            return QByteArray(1, char(0xF8));
+        });
+        QVERIFY(!TestEnv::runJob([d] { return d->saveAllCommands(); }));
+        QCOMPARE(sent(device, 0xE002).size(), 2 + 3);   // rows 1 and 2, then three tries of row 3
+        QVERIFY(!d->isChanged());
+        delete page;
+    }
+
+    // A row the opener never filled is never written, even when a
+    // synchronous change reaches it.
+    void unreadRowIsNotSent()
+    {
+        auto table = sourceTable({{"1", "Scene Switch", "1", "40", "1", "1", "N/A", "N/A"}, {"2"}});
+        auto d = makeDialog(QStringLiteral("DigitalInputCommandDlg input=2 status=On"), 600, 1.0f);
+        d->srcTable = table.get();
+        d->initDevice();
+        d->checkBoxSyncDevice->setChecked(true);
+        d->commandTableWidgetItemClicked(d->table()->item(0, 0));
+        qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 3))->setText(QStringLiteral("9"));
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(sent(device, 0xD21E), QStringList{"01 01 00 03 01 09 01 01 00 00"});
+        QVERIFY(!table->item(1, 3));
+    }
+
+    // Editing in the cells: the editors of a row, rebuilding after a new
+    // type, and the synchronous changes of the other rows.
+    void cellEditing()
+    {
+        auto table = sourceTable({lighting,
+                                  {"2", "Single Channel Lighting", "1", "21", "6(Channel NO.)", "10(Intensity %)",
+                                   "0:1(Running Time(mm:ss))", "N/A"},
+                                  {"3", "Scene Switch", "1", "22", "1(Area NO.)", "1(Scene NO.)", "N/A", "N/A"}});
+        auto d = makeDialog(QStringLiteral("EditFunctionDlg key=1 length=10"), 600, 1.0f);
+        d->srcTable = table.get();
+        d->initDevice();
+        MultiListCtrl *t = d->table();
+        QCOMPARE(rowOf(t, 2), rowOf(table.get(), 2));
+        QCOMPARE(d->editedRow(), -1);
+
+        d->commandTableWidgetItemClicked(t->item(0, 0));
+        QVERIFY(qobject_cast<QComboBox *>(t->cellWidget(0, 1)));
+        QVERIFY(qobject_cast<ScrollBar *>(t->cellWidget(0, 5)));
+        QVERIFY(!d->isChanged());   // opening editors is no edit
+
+        // The intensity goes to the other rows of the same type only.
+        d->checkBoxSyncIntensity->setChecked(true);
+        qobject_cast<ScrollBar *>(t->cellWidget(0, 5))->setValue(40);
+        QCOMPARE(t->item(1, 5)->text(), QStringLiteral("40(Intensity %)"));
+        QCOMPARE(t->item(2, 5)->text(), QStringLiteral("1(Scene NO.)"));
+        QVERIFY(d->isChanged());
+
+        // A new type rebuilds the parameters; the other rows take the name only.
+        d->checkBoxSyncType->setChecked(true);
+        auto *type = qobject_cast<QComboBox *>(t->cellWidget(0, 1));
+        type->setCurrentIndex(type->findText(QStringLiteral("Curtain Switch")));
+        QVERIFY(qobject_cast<QComboBox *>(t->cellWidget(0, 5)));
+        QCOMPARE(t->item(0, 6)->text(), QStringLiteral("N/A"));
+        QCOMPARE(t->item(2, 1)->text(), QStringLiteral("Curtain Switch"));
+        QCOMPARE(t->item(2, 4)->text(), QStringLiteral("1(Area NO.)"));
+
+        // Another row: the first row's editors are committed with their hints.
+        d->commandTableWidgetItemClicked(t->item(2, 0));
+        QCOMPARE(d->editedRow(), 2);
+        QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Curtain Switch"));
+        QCOMPARE(t->item(0, 5)->text(), QStringLiteral("Stop(Switch Status)"));
+        QVERIFY(!t->cellWidget(0, 1));
+    }
+
+    // Closing with unsaved edits asks; Yes saves and stays open, No closes.
+    void closePrompt_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+        QTest::newRow("no") << int(QMessageBox::No) << false;
+    }
+
+    void closePrompt()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, saves);
+        UserPrompt::setResponder([answer](const UserPrompt::Request &) {
+            UserPrompt::Answer a;
+            a.button = QMessageBox::StandardButton(answer);
+            return a;
+        });
+        auto table = sourceTable({{"1", "Scene Switch", "1", "40", "1", "1", "N/A", "N/A"}});
+        auto d = makeDialog(QStringLiteral("EditSensorFunctionDlg key=1 length=9 op=0xD98C"), 600, 1.0f);
+        d->srcTable = table.get();
+        d->initDevice();
+        d->show();
+        QVERIFY(d->close());   // nothing changed: closes without asking
+        QVERIFY(UserPrompt::asked().isEmpty());
+        d->show();
+        d->commandTableWidgetItemClicked(d->table()->item(0, 0));
+        qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 3))->setText(QStringLiteral("41"));
+        QCOMPARE(d->close(), !saves);
+        QCOMPARE(UserPrompt::asked().size(), 1);
+        QCOMPARE(UserPrompt::asked().at(0).title, QStringLiteral("warning"));
+        QCOMPARE(UserPrompt::asked().at(0).text, QStringLiteral("The data has been changed,do you want to save it?"));
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(sent(device, 0xD98C), saves ? QStringList{"00 01 01 29 01 01 00 00 00"} : QStringList());
+    }
+};
+
+QTEST_MAIN(TestCommandTables)
+#include "tst_commandtables.moc"
