@@ -97,6 +97,13 @@ QByteArray CommandTableDialog::record(int row)
     return bytes;
 }
 
+int CommandTableDialog::storedType(int type) const
+{
+    if (deviceType == sceneTypeExchangedOn && (type == 0 || type == 3))
+        return 3 - type;
+    return type;
+}
+
 EasyCommand CommandTableDialog::easyCommandOf(int row)
 {
     const CommandFields fields = encodeCommand(vocabulary, editorContext(), allTexts(row));

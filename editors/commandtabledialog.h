@@ -53,8 +53,9 @@ protected:
     virtual void prepare() {}
     virtual bool panelAllowed() const { return true; }
     virtual int currentKeyMode() const { return 0; }
-    // The type byte a device stores for a type value.
-    virtual int storedType(int type) const { return type; }
+    // The type byte the device stores for a type value: one device type of
+    // the family keeps the scene command under 0 and the invalid one under 3.
+    int storedType(int type) const;
     // A byte the dialog looks up for the row (Byte::RowValue).
     virtual int rowValue(int row) { Q_UNUSED(row) return 0; }
 
@@ -65,6 +66,7 @@ protected:
     // what is added to the row's number.
     int header[2] = {0, 0};
     int numberOffset = 0;
+    int sceneTypeExchangedOn = -1;   // the device type that exchanges types 0 and 3
     const CommandVocabulary &vocabulary;
 
 private:

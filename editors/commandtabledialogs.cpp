@@ -154,6 +154,7 @@ DigitalInputCommandDlg::DigitalInputCommandDlg(QWidget *parent)
     setRecordLayout({Byte::Header0, Byte::Header1, Byte::Number, Byte::Type, Byte::Subnet, Byte::Device, Byte::P1,
                      Byte::P2, Byte::P3, Byte::P4});
     numberOffset = -1;
+    sceneTypeExchangedOn = 118;
     setStrategy(Strategy::EachChangedRow, DigitalInputOps::saveCommand);
 }
 
@@ -167,13 +168,6 @@ void DigitalInputCommandDlg::addGeneralRows()
 {
     addGeneralRow(QCoreApplication::translate(context, "Current Digital Input NO:"), inputNumberText);
     addGeneralRow(QCoreApplication::translate(context, "Current Status:"), inputStatusText);
-}
-
-int DigitalInputCommandDlg::storedType(int type) const
-{
-    if (deviceType == 118 && (type == 0 || type == 3))
-        return 3 - type;
-    return type;
 }
 
 QStringList DigitalInputCommandDlg::commandTypeNames() const
@@ -193,6 +187,7 @@ EditPIRCommandDlg::EditPIRCommandDlg(QWidget *parent)
     setRecordLayout({Byte::Zero, Byte::Header0, Byte::Number, Byte::Subnet, Byte::Device, Byte::P1, Byte::P2,
                      Byte::P3, Byte::P4, Byte::Type});
     numberOffset = -1;
+    sceneTypeExchangedOn = 133;
     setStrategy(Strategy::EachChangedRow, MotionSensorOps::saveCommand);
 }
 
@@ -205,13 +200,6 @@ void EditPIRCommandDlg::addGeneralRows()
 {
     addGeneralRow(QCoreApplication::translate(context, "Action Type:"),
                   QCoreApplication::translate(context, actionType < 1 ? "Motion" : "Motionless"));
-}
-
-int EditPIRCommandDlg::storedType(int type) const
-{
-    if (deviceType == 133 && (type == 0 || type == 3))
-        return 3 - type;
-    return type;
 }
 
 QStringList EditPIRCommandDlg::commandTypeNames() const

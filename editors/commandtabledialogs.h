@@ -76,7 +76,6 @@ public:
 protected:
     void prepare() override;
     void addGeneralRows() override;
-    int storedType(int type) const override;
 };
 
 // The commands a motion sensor sends on motion (action type 0) or when
@@ -95,7 +94,6 @@ public:
 protected:
     void prepare() override;
     void addGeneralRows() override;
-    int storedType(int type) const override;
 };
 
 // The commands of a sensor IR key or a logic block, in the older numbering;

@@ -237,7 +237,7 @@ void TableDialogFrame::pushButtonOk_clicked()
     }
     if (changed) {
         for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
-            if (!rowWasRead(row) || (strategy == Strategy::EachChangedRow && !rowDiffers(row)))
+            if (!rowWasRead(row) || (strategy != Strategy::WholeList && !rowDiffers(row)))
                 continue;
             pending.append(PendingRow{row, cellText(row, 0), rowContent(row), rowTexts(row)});
         }
@@ -261,13 +261,16 @@ void TableDialogFrame::closeEvent(QCloseEvent *event)
     MyDialog::closeEvent(event);
 }
 
-TableDialogFrame::WriteResult TableDialogFrame::sendWrite(const RowWrite &write, const QByteArray &content) const
+TableDialogFrame::WriteResult TableDialogFrame::sendWrite(const RowWrite &write, const QByteArray &content,
+                                                          bool replyHasStatus) const
 {
     const bool answered = busSocket.sendAndWait(uchar(11 + content.size()), write.code, uchar(subnetId),
                                                 uchar(deviceId), reinterpret_cast<const uchar *>(content.constData()),
                                                 uint(content.size()), uint(write.echoLength), 3, 2000, -1);
     if (!answered)
         return BroadcastSocket::stopRequested() ? WriteResult::Cancelled : WriteResult::NoReply;
+    if (!replyHasStatus)
+        return WriteResult::Ok;
     // The status follows the echo. A refusal fails the row everywhere; where
     // the family's replies always carry a status, anything but success does.
     const int status = busSocket.replyContent().size() > write.echoLength
@@ -343,7 +346,7 @@ void TableDialogFrame::saveBlock()
     QByteArray content = blockSave.writePrefix;
     if (strategy == Strategy::BlockReadModifyWrite) {
         RowWrite read{blockSave.readCode, 0, false};
-        switch (sendWrite(read, blockSave.readContent)) {
+        switch (sendWrite(read, blockSave.readContent, false)) {
         case WriteResult::Cancelled: return;
         case WriteResult::NoReply: emit signalsMessage(blockSave.readTimeoutText, InfoFailure); return;
         case WriteResult::Refused: emit signalsMessage(blockSave.failedText, InfoFailure); return;

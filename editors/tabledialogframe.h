@@ -27,8 +27,8 @@ class QTableWidgetItem;
 //
 // A dialog declares its rows, its editors and its save strategy:
 // - EachChangedRow: one write per row that differs from srcTable;
-// - BlockReadModifyWrite: read the device's block, put every row's bytes in
-//   place, write the block once;
+// - BlockReadModifyWrite: read the device's block, put the changed rows'
+//   bytes in place, write the block once;
 // - WholeList: every row's bytes in one packet.
 class TableDialogFrame : public MyDialog
 {
@@ -106,10 +106,11 @@ protected:
     void setCellText(int row, int column, const QString &text);
     void closeEvent(QCloseEvent *event) override;
 
-    // One write of content to the dialog's device; Ok, NoReply, Refused or
-    // Cancelled (any thread that may wait on the bus).
+    // One request of content to the dialog's device; Ok, NoReply, Refused or
+    // Cancelled (any thread that may wait on the bus). A read's reply is
+    // data, not a status.
     enum class WriteResult { Ok, NoReply, Refused, Cancelled };
-    WriteResult sendWrite(const RowWrite &write, const QByteArray &content) const;
+    WriteResult sendWrite(const RowWrite &write, const QByteArray &content, bool replyHasStatus = true) const;
 
     const char *context;
     QGroupBox *generalBox;

@@ -9,6 +9,7 @@
 #include "firmwaregate.h"
 #include "globals.h"
 #include "multilistctrl.h"
+#include "pagefixture.h"
 #include "referencetables.h"
 #include "scrollbar.h"
 #include "simdevice.h"
@@ -101,23 +102,8 @@ std::unique_ptr<CommandTableDialog> makeDialog(const QString &spec, int deviceTy
     return dialog;
 }
 
-bool waitIdle(MyDialog *dialog)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (dialog->isThreadRunning() && clock.elapsed() < 60000)
-        QTest::qWait(5);
-    QCoreApplication::processEvents();
-    return !dialog->isThreadRunning();
-}
-
-QStringList messages(const QSignalSpy &spy)
-{
-    QStringList texts;
-    for (const QList<QVariant> &args : spy)
-        texts << args.at(0).toString();
-    return texts;
-}
+using PageFixture::messages;
+using PageFixture::waitIdle;
 
 // The content of each request of operation, as hex.
 QStringList sent(const SimDevice *device, quint16 operation)
@@ -144,11 +130,8 @@ class TestCommandTables : public QObject
 private slots:
     void initTestCase()
     {
-        const QString home = TestEnv::isolate();
-        qRegisterMetaType<InfoAudioType>("InfoAudioType");
-        buildGlobalPalettes();
-        workDatabase.setDatabaseName(home + QStringLiteral("/tables.db3"));
-        for (const QString &table : referenceTableNames() + projectTableNames() + QStringList{"tbl_online"})
+        PageFixture::prepare();
+        for (const QString &table : referenceTableNames() + projectTableNames())
             QVERIFY(workDatabase.execDML(createTableStatement(table)));
         fillFntTypeTable();
         fillFntPrm1Table();

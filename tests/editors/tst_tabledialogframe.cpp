@@ -1,0 +1,166 @@
+// The table-dialog frame's whole-table saves, on a small table of one-byte
+// modes: the device's block read, changed in place and written back, and the
+// whole list in one packet.
+#include "broadcastsocket.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "tabledialogframe.h"
+#include "testenv.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+// A declaration on the frame: one mode byte per row.
+class ModeTable : public TableDialogFrame
+{
+public:
+    explicit ModeTable(bool readModifyWrite)
+        : TableDialogFrame("ModeTable", QStringLiteral("Mode"), {QStringLiteral("NO."), QStringLiteral("Mode")},
+                           nullptr)
+    {
+        BlockSave save;
+        save.readCode = 0xE008;
+        save.readContent = QByteArray(1, '\x01');
+        save.readSkip = 1;
+        save.recordSize = 1;
+        save.write = RowWrite{0xE00A, 0, true, QStringLiteral("Save Key Mode (Time Out)!"),
+                              QStringLiteral("Failed To Save Key Mode!")};
+        save.writePrefix = QByteArray(1, '\x01');
+        save.readTimeoutText = QStringLiteral("Get Key Mode (Time Out)!");
+        save.failedText = QStringLiteral("Failed To Get Key Mode!");
+        setBlockSave(save);
+        setStrategy(readModifyWrite ? Strategy::BlockReadModifyWrite : Strategy::WholeList);
+        setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QString(), QString());
+    }
+
+    void load() { copySourceRows(); }
+
+    void openRowEditors(int row) override
+    {
+        table()->setColumnEditor(1, 0, 0, 255, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+        table()->createCellEditor(row, 1, MultiListCtrl::LineEditEditor);
+    }
+
+    QByteArray rowContent(int row) override { return QByteArray(1, char(cellText(row, 1).toInt())); }
+
+    void type(int row, const QString &text)
+    {
+        commandTableWidgetItemClicked(table()->item(row, 0));
+        qobject_cast<QLineEdit *>(table()->cellWidget(row, 1))->setText(text);
+    }
+};
+
+QTableWidget *modes(QObject *owner, const QStringList &values)
+{
+    auto *table = new QTableWidget(values.size(), 2);
+    QObject::connect(owner, &QObject::destroyed, table, [table] { delete table; });
+    for (int row = 0; row < values.size(); ++row) {
+        table->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+        if (!values[row].isEmpty())
+            table->setItem(row, 1, new QTableWidgetItem(values[row]));
+    }
+    return table;
+}
+
+QStringList writes(const SimDevice *device)
+{
+    QStringList out;
+    for (const QByteArray &datagram : device->requests()) {
+        if (uchar(datagram[21]) == 0xE0 && uchar(datagram[22]) == 0x0A)
+            out << datagram.mid(25, uchar(datagram[16]) - 11).toHex(' ');
+    }
+    return out;
+}
+
+} // namespace
+
+class TestTableDialogFrame : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+private slots:
+    void initTestCase() { PageFixture::prepare(); }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // The device's block, as read, with the changed row put in place.
+    void readModifyWrite_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("in place") << QByteArray::fromHex("01 07 07 07 07") << QStringList{"01 07 09 07 07"}
+                                  << "Success!";
+        QTest::newRow("short block") << QByteArray::fromHex("01 07") << QStringList() << "Failed To Get Key Mode!";
+    }
+
+    void readModifyWrite()
+    {
+        QFETCH(QByteArray, block);
+        QFETCH(QStringList, written);
+        QFETCH(QString, message);
+        device->setReply(0xE008, block);
+        ModeTable dialog(true);
+        dialog.srcTable = modes(&dialog, {"1", "2", "3", "4"});
+        dialog.load();
+        dialog.type(1, QStringLiteral("9"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{message});
+        QCOMPARE(writes(device), written);
+        QCOMPARE(dialog.srcTable->item(1, 1)->text(), written.isEmpty() ? QStringLiteral("2") : QStringLiteral("9"));
+        QCOMPARE(dialog.isChanged(), written.isEmpty());
+    }
+
+    // The whole list in one packet; a list with a row never read is not sent.
+    void wholeList_data()
+    {
+        QTest::addColumn<QStringList>("source");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all read") << QStringList{"1", "2", "3"} << QStringList{"01 01 09 03"} << "Success!";
+        QTest::newRow("a row never read") << QStringList{"1", "2", ""} << QStringList()
+                                          << "Data have not been read yet,it can not be modified,Please read again!";
+    }
+
+    void wholeList()
+    {
+        QFETCH(QStringList, source);
+        QFETCH(QStringList, written);
+        QFETCH(QString, message);
+        ModeTable dialog(false);
+        dialog.srcTable = modes(&dialog, source);
+        dialog.load();
+        dialog.type(1, QStringLiteral("9"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{message});
+        QCOMPARE(writes(device), written);
+        QCOMPARE(device->requestCount(0xE008), 0);
+    }
+};
+
+QTEST_MAIN(TestTableDialogFrame)
+#include "tst_tabledialogframe.moc"
