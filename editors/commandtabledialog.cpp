@@ -11,23 +11,27 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-CommandTableDialog::CommandTableDialog(const char *context, const QString &title,
-                                       const CommandVocabulary &vocabulary, QWidget *parent)
-    : TableDialogFrame(context, title,
+CommandTableDialog::CommandTableDialog(const Declaration &declaration, QWidget *parent)
+    : TableDialogFrame(declaration.context, QCoreApplication::translate(declaration.context, declaration.title),
                        {QStringLiteral("NO."), QStringLiteral("Type"), QStringLiteral("SubID"),
                         QStringLiteral("DevID"), QStringLiteral("Prm1"), QStringLiteral("Prm2"),
                         QStringLiteral("Prm3"), QStringLiteral("Prm4")},
                        parent)
     , easyCommandCtrl(new EasyCommandCtrl)
-    , vocabulary(vocabulary)
+    , numberOffset(declaration.numberOffset)
+    , vocabulary(declaration.vocabulary)
+    , layout(declaration.layout)
+    , sceneTypeExchangedOn(declaration.sceneTypeExchangedOn)
 {
+    setStrategy(Strategy::EachChangedRow, declaration.write);
     auto *easyBox = new QGroupBox(QCoreApplication::translate(context, "Easy Command"));
     auto *easyLayout = new QVBoxLayout(easyBox);
     easyLayout->addWidget(easyCommandCtrl);
     easyLayout->setSizeConstraint(QLayout::SetNoConstraint);
     setSideBox(easyBox);
 
-    auto text = [context](const char *t) { return QCoreApplication::translate(context, t); };
+    const char *names = declaration.context;
+    auto text = [names](const char *t) { return QCoreApplication::translate(names, t); };
     checkBoxSyncSubnet = addSyncBox(text("Synchronously Modify Subnet Id"), 0, 0);
     checkBoxSyncIntensity = addSyncBox(text("Synchronously Modify Intensity"), 0, 1);
     checkBoxSyncDevice = addSyncBox(text("Synchronously Modify Device Id"), 1, 0);
@@ -41,9 +45,8 @@ CommandTableDialog::CommandTableDialog(const char *context, const QString &title
 
 void CommandTableDialog::initDevice()
 {
-    prepare();
     showDevice();
-    addGeneralRows();
+    prepare();
     if (!srcTable)
         return;
     copySourceRows();

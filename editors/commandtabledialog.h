@@ -43,13 +43,26 @@ protected:
     // Where each byte of the record comes from.
     enum class Byte { Zero, Header0, Header1, Number, Type, Subnet, Device, P1, P2, P3, P4, RowValue };
 
-    CommandTableDialog(const char *context, const QString &title, const CommandVocabulary &vocabulary,
-                       QWidget *parent);
+    // What a dialog states: its names, its words, its record (also settable
+    // in prepare, where it depends on the opener), what is added to the row's
+    // number, the device type that exchanges the stored types 0 and 3, and
+    // its write.
+    struct Declaration
+    {
+        const char *context;
+        const char *title;
+        const CommandVocabulary &vocabulary;
+        QVector<Byte> layout = {};
+        int numberOffset = 0;
+        int sceneTypeExchangedOn = -1;
+        RowWrite write = RowWrite();
+    };
+
+    CommandTableDialog(const Declaration &declaration, QWidget *parent);
 
     void setRecordLayout(const QVector<Byte> &bytes) { layout = bytes; }
-    // The dialog's rows of "General" after the device's (initDevice).
-    virtual void addGeneralRows() {}
-    // Called at the start of initDevice: the opener's members are set.
+    // initDevice after the device's rows of "General": takes the opener's
+    // members and adds the dialog's own rows.
     virtual void prepare() {}
     virtual bool panelAllowed() const { return true; }
     virtual int currentKeyMode() const { return 0; }
@@ -66,7 +79,6 @@ protected:
     // what is added to the row's number.
     int header[2] = {0, 0};
     int numberOffset = 0;
-    int sceneTypeExchangedOn = -1;   // the device type that exchanges types 0 and 3
     const CommandVocabulary &vocabulary;
 
 private:
@@ -90,4 +102,5 @@ private:
     void copyToSameType(int column, const QString &text);
 
     QVector<Byte> layout;
+    int sceneTypeExchangedOn;
 };

@@ -10,8 +10,6 @@
 
 namespace {
 
-using B = CommandTableDialog;
-
 QStringList typeItems(const QString &sql)
 {
     QStringList items;
@@ -37,13 +35,13 @@ void removeWhen(QStringList &types, bool condition, std::initializer_list<const 
 // --- general command table ------------------------------------------------
 
 EditFunctionDlg::EditFunctionDlg(QWidget *parent)
-    : CommandTableDialog("EditFunctionDlg", QCoreApplication::translate("EditFunctionDlg", "Edit Key Function"),
-                         Vocabularies::general, parent)
+    : CommandTableDialog({"EditFunctionDlg", "Edit Key Function", Vocabularies::general}, parent)
 {
 }
 
 void EditFunctionDlg::prepare()
 {
+    addGeneralRow(QCoreApplication::translate(context, "Current Key:"), QString::number(keyNo));
     header[0] = keyNo;
     numberOffset = commandNoOffset;
     QVector<Byte> bytes{Byte::Header0, Byte::Number, Byte::Type, Byte::Subnet, Byte::Device,
@@ -52,11 +50,6 @@ void EditFunctionDlg::prepare()
     setRecordLayout(bytes);
     setStrategy(Strategy::EachChangedRow, prefixedWrite ? KeyCommandOps::savePrefixedCommand(writeOpcode)
                                                         : KeyCommandOps::saveCommand(writeOpcode, checkReplyStatus));
-}
-
-void EditFunctionDlg::addGeneralRows()
-{
-    addGeneralRow(QCoreApplication::translate(context, "Current Key:"), QString::number(keyNo));
 }
 
 bool EditFunctionDlg::panelAllowed() const
@@ -84,7 +77,7 @@ QByteArray EditFunctionDlg::rowContent(int row)
 
 bool EditFunctionDlg::saveAllCommands()
 {
-    prepare();   // the page has changed keyNo since initDevice
+    header[0] = keyNo;   // the page has changed it since initDevice
     const RowWrite plain = KeyCommandOps::saveCommand(writeOpcode, false);
     for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
         if (rowWasRead(row) && sendWrite(plain, record(row)) != WriteResult::Ok)
@@ -96,15 +89,15 @@ bool EditFunctionDlg::saveAllCommands()
 // --- AC control items -----------------------------------------------------
 
 EditACControlCommandDlg::EditACControlCommandDlg(QWidget *parent)
-    : CommandTableDialog("EditACControlCommandDlg",
-                         QCoreApplication::translate("EditACControlCommandDlg", "Edit Key Function"),
-                         Vocabularies::acControl, parent)
+    : CommandTableDialog({"EditACControlCommandDlg", "Edit Key Function", Vocabularies::acControl, {}, 0, -1,
+                          AcControlOps::saveCommand},
+                         parent)
 {
-    setStrategy(Strategy::EachChangedRow, AcControlOps::saveCommand);
 }
 
 void EditACControlCommandDlg::prepare()
 {
+    addGeneralRow(QCoreApplication::translate(context, "Current Key:"), QString::number(acControlValue));
     header[0] = acControlIndex;
     header[1] = acControlValue;
     QVector<Byte> bytes{Byte::Header0, Byte::Header1, Byte::RowValue, Byte::Type, Byte::Subnet,
@@ -113,11 +106,6 @@ void EditACControlCommandDlg::prepare()
     if (deviceType == 7070)
         bytes.removeFirst();
     setRecordLayout(bytes);
-}
-
-void EditACControlCommandDlg::addGeneralRows()
-{
-    addGeneralRow(QCoreApplication::translate(context, "Current Key:"), QString::number(acControlValue));
 }
 
 int EditACControlCommandDlg::rowValue(int row)
@@ -148,26 +136,20 @@ QStringList EditACControlCommandDlg::commandTypeNames() const
 // --- digital inputs -------------------------------------------------------
 
 DigitalInputCommandDlg::DigitalInputCommandDlg(QWidget *parent)
-    : CommandTableDialog("DigitalInputCommandDlg", QCoreApplication::translate("DigitalInputCommandDlg", "Command"),
-                         Vocabularies::digitalInput, parent)
+    : CommandTableDialog({"DigitalInputCommandDlg", "Command", Vocabularies::digitalInput,
+                          {Byte::Header0, Byte::Header1, Byte::Number, Byte::Type, Byte::Subnet, Byte::Device,
+                           Byte::P1, Byte::P2, Byte::P3, Byte::P4},
+                          -1, 118, DigitalInputOps::saveCommand},
+                         parent)
 {
-    setRecordLayout({Byte::Header0, Byte::Header1, Byte::Number, Byte::Type, Byte::Subnet, Byte::Device, Byte::P1,
-                     Byte::P2, Byte::P3, Byte::P4});
-    numberOffset = -1;
-    sceneTypeExchangedOn = 118;
-    setStrategy(Strategy::EachChangedRow, DigitalInputOps::saveCommand);
 }
 
 void DigitalInputCommandDlg::prepare()
 {
-    header[0] = TextNumbers::leadingInt(inputNumberText) - 1;
-    header[1] = inputStatusText == QCoreApplication::translate(context, "Off") ? 0 : 1;
-}
-
-void DigitalInputCommandDlg::addGeneralRows()
-{
     addGeneralRow(QCoreApplication::translate(context, "Current Digital Input NO:"), inputNumberText);
     addGeneralRow(QCoreApplication::translate(context, "Current Status:"), inputStatusText);
+    header[0] = TextNumbers::leadingInt(inputNumberText) - 1;
+    header[1] = inputStatusText == QCoreApplication::translate(context, "Off") ? 0 : 1;
 }
 
 QStringList DigitalInputCommandDlg::commandTypeNames() const
@@ -181,25 +163,19 @@ QStringList DigitalInputCommandDlg::commandTypeNames() const
 // --- motion sensors -------------------------------------------------------
 
 EditPIRCommandDlg::EditPIRCommandDlg(QWidget *parent)
-    : CommandTableDialog("EditPIRCommandDlg", QCoreApplication::translate("EditPIRCommandDlg", "Command"),
-                         Vocabularies::motionSensor, parent)
+    : CommandTableDialog({"EditPIRCommandDlg", "Command", Vocabularies::motionSensor,
+                          {Byte::Zero, Byte::Header0, Byte::Number, Byte::Subnet, Byte::Device, Byte::P1, Byte::P2,
+                           Byte::P3, Byte::P4, Byte::Type},
+                          -1, 133, MotionSensorOps::saveCommand},
+                         parent)
 {
-    setRecordLayout({Byte::Zero, Byte::Header0, Byte::Number, Byte::Subnet, Byte::Device, Byte::P1, Byte::P2,
-                     Byte::P3, Byte::P4, Byte::Type});
-    numberOffset = -1;
-    sceneTypeExchangedOn = 133;
-    setStrategy(Strategy::EachChangedRow, MotionSensorOps::saveCommand);
 }
 
 void EditPIRCommandDlg::prepare()
 {
-    header[0] = actionType;
-}
-
-void EditPIRCommandDlg::addGeneralRows()
-{
     addGeneralRow(QCoreApplication::translate(context, "Action Type:"),
                   QCoreApplication::translate(context, actionType < 1 ? "Motion" : "Motionless"));
+    header[0] = actionType;
 }
 
 QStringList EditPIRCommandDlg::commandTypeNames() const
@@ -210,14 +186,13 @@ QStringList EditPIRCommandDlg::commandTypeNames() const
 // --- sensor functions -----------------------------------------------------
 
 EditSensorFunctionDlg::EditSensorFunctionDlg(QWidget *parent)
-    : CommandTableDialog("EditSensorFunctionDlg",
-                         QCoreApplication::translate("EditSensorFunctionDlg", "Edit Key Function"),
-                         Vocabularies::sensorFunction, parent)
+    : CommandTableDialog({"EditSensorFunctionDlg", "Edit Key Function", Vocabularies::sensorFunction}, parent)
 {
 }
 
 void EditSensorFunctionDlg::prepare()
 {
+    addGeneralRow(QCoreApplication::translate(context, "Current Key:"), QString::number(keyNumber));
     header[0] = keyNumber - 1;
     numberOffset = commandNumberOffset;
     QVector<Byte> bytes{Byte::Number, Byte::Subnet, Byte::Device, Byte::P1, Byte::P2, Byte::P3, Byte::P4, Byte::Type};
@@ -227,11 +202,6 @@ void EditSensorFunctionDlg::prepare()
     bytes.resize(contentLength);
     setRecordLayout(bytes);
     setStrategy(Strategy::EachChangedRow, SensorFunctionOps::saveCommand(operationCode));
-}
-
-void EditSensorFunctionDlg::addGeneralRows()
-{
-    addGeneralRow(QCoreApplication::translate(context, "Current Key:"), QString::number(keyNumber));
 }
 
 QStringList EditSensorFunctionDlg::commandTypeNames() const

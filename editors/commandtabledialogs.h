@@ -34,7 +34,6 @@ public:
 
 protected:
     void prepare() override;
-    void addGeneralRows() override;
     bool panelAllowed() const override;
     int currentKeyMode() const override { return keyMode; }
     QByteArray rowContent(int row) override;
@@ -56,7 +55,6 @@ public:
 
 protected:
     void prepare() override;
-    void addGeneralRows() override;
     int rowValue(int row) override;
 };
 
@@ -75,7 +73,6 @@ public:
 
 protected:
     void prepare() override;
-    void addGeneralRows() override;
 };
 
 // The commands a motion sensor sends on motion (action type 0) or when
@@ -93,7 +90,6 @@ public:
 
 protected:
     void prepare() override;
-    void addGeneralRows() override;
 };
 
 // The commands of a sensor IR key or a logic block, in the older numbering;
@@ -115,5 +111,4 @@ public:
 
 protected:
     void prepare() override;
-    void addGeneralRows() override;
 };
