@@ -598,6 +598,34 @@ private slots:
         QVERIFY(d->isChanged());
     }
 
+    // The form with a leading byte: the reply echoes three bytes before its status.
+    void prefixedWrite_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("accepted") << QByteArray::fromHex("f8") << QStringList{"Success!"};
+        QTest::newRow("refused") << QByteArray::fromHex("f5") << QStringList{"Failed To Save 1th Command!"};
+    }
+
+    void prefixedWrite()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QStringList, said);
+        device->setResponder(0xDC2D, [status](const QByteArray &request) { return request.mid(25, 3) + status; });
+        auto table = sourceTable({{"1", "Scene Switch", "1", "40", "1", "1", "N/A", "N/A"}});
+        auto d = makeDialog(QStringLiteral("EditFunctionDlg key=2 length=9 op=0xDC2D offset=-1 prefix=0x33"), 600, 1.0f);
+        d->srcTable = table.get();
+        d->initDevice();
+        d->commandTableWidgetItemClicked(d->table()->item(0, 0));
+        qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 3))->setText(QStringLiteral("41"));
+        QSignalSpy spy(d.get(), &MyDialog::signalsMessage);
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(messages(spy), said);
+        QCOMPARE(sent(device, 0xDC2D), QStringList{"33 02 00 55 01 29 01 01 00 00"});
+        QCOMPARE(uchar(device->requests().last().at(16)), uchar(21));
+    }
+
     // After a time-out the next Save sends the rows still not saved.
     void retryAfterTimeout()
     {
