@@ -1,6 +1,6 @@
 #include "httpserver.h"
 
-#include "httprequestpath.h"
+#include "httprequest.h"
 
 #include <QSaveFile>
 #include <QTcpSocket>
@@ -13,31 +13,6 @@ const QByteArray answerOk = QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: 
 QByteArray errorAnswer(const QByteArray &status)
 {
     return "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n";
-}
-
-// The decimal value of the first header line named Content-Length (the name
-// at the start of the line, in any letter case); 0 when there is none or it
-// is no number. The same words inside another header's value mean nothing.
-quint64 declaredLength(const QByteArray &header)
-{
-    const QList<QByteArray> lines = header.split('\n');
-    for (int i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines.at(i).endsWith('\r') ? lines.at(i).chopped(1) : lines.at(i);
-        const int colon = line.indexOf(':');
-        if (colon < 0 || qstricmp(line.left(colon).constData(), "Content-Length") != 0)
-            continue;
-        bool ok = false;
-        const quint64 value = line.mid(colon + 1).trimmed().toULongLong(&ok);
-        return ok ? value : 0;
-    }
-    return 0;
-}
-
-QByteArray requestTarget(const QByteArray &header)
-{
-    const int lineEnd = header.indexOf("\r\n");
-    const QList<QByteArray> parts = header.left(lineEnd).simplified().split(' ');
-    return parts.size() >= 2 ? parts.at(1) : QByteArray();
 }
 
 } // namespace
@@ -127,29 +102,29 @@ void HttpServer::socketReadyRead()
 void HttpServer::readHeader(QTcpSocket *socket, Connection &connection, const QByteArray &data)
 {
     connection.header += data;
-    const QByteArray method = QByteArrayLiteral("POST");
-    const int known = qMin(connection.header.size(), method.size());
-    if (connection.header.left(known) != method.left(known)) {
+    const HttpRequest::PostHeader parsed = HttpRequest::parsePostHeader(connection.header, maxHeaderSize);
+    switch (parsed.state) {
+    case HttpRequest::PostHeader::NeedMore:
+        return;
+    case HttpRequest::PostHeader::NotPost:
         refuse(socket, connection, "400 Bad Request", tr("Invalid data."));
         return;
-    }
-    const int end = connection.header.indexOf("\r\n\r\n");
-    if (end < 0) {
-        if (connection.header.size() > maxHeaderSize)
-            refuse(socket, connection, "431 Request Header Fields Too Large", tr("Invalid data."));
+    case HttpRequest::PostHeader::TooLarge:
+        refuse(socket, connection, "431 Request Header Fields Too Large", tr("Invalid data."));
         return;
+    default:
+        break;
     }
-    const QByteArray header = connection.header.left(end + 4);
-    const QByteArray firstPiece = connection.header.mid(end + 4);
+    const QByteArray firstPiece = connection.header.mid(parsed.headerSize);
     connection.header.clear();
     connection.headerDone = true;
 
-    if (!isSafeRequestPath(requestTarget(header))) {
+    if (parsed.state == HttpRequest::PostHeader::UnsafePath) {
         refuse(socket, connection, "400 Bad Request", tr("Invalid data."));
         return;
     }
-    connection.contentLength = declaredLength(header);
-    if (connection.contentLength == 0) {
+    connection.contentLength = parsed.contentLength;
+    if (parsed.state == HttpRequest::PostHeader::LengthRequired) {
         refuse(socket, connection, "411 Length Required", tr("Invalid data."));
         return;
     }

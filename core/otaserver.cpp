@@ -1,9 +1,8 @@
 #include "otaserver.h"
 
-#include "httprequestpath.h"
+#include "httprequest.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -57,42 +56,24 @@ void OtaServer::readClient()
     request += socket->readAll();
     if (requestTaken)
         return;
-    // The text ends at a NUL; otherwise wait until the first line is whole
-    // (a request line may come in pieces).
-    const int nul = request.indexOf('\0');
-    if (nul >= 0)
-        request.truncate(nul);
-    while (request.startsWith("\r\n") || request.startsWith('\n'))
-        request.remove(0, request.startsWith('\n') ? 1 : 2);
-    const int lineEnd = request.indexOf('\n');
-    if (lineEnd < 0 && nul < 0 && request.size() <= maxRequestLine)
+    // A request line may come in pieces.
+    QByteArray line;
+    if (!HttpRequest::takeRequestLine(request, maxRequestLine, &line))
         return;
     // Only this first request of the connection is looked at.
     requestTaken = true;
     disconnect(socket, &QTcpSocket::readyRead, this, &OtaServer::readClient);
-    QByteArray line = lineEnd >= 0 ? request.left(lineEnd) : request;
-    if (line.endsWith('\r'))
-        line.chop(1);
-    request.clear();
     handleRequest(socket, line);
 }
 
 void OtaServer::handleRequest(QTcpSocket *socket, const QByteArray &requestLine)
 {
-    const QString text = QString::fromUtf8(requestLine);
-    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
-    if (parts.size() < 2 || parts.at(0) != QLatin1String("GET")) {
+    const int status = HttpRequest::firmwareRequestStatus(requestLine);
+    if (status == 400) {
         answer(socket, QByteArrayLiteral("HTTP/1.1 400 Bad Request"));
         return;
     }
-    const QString path = parts.at(1);
-    // Whatever the name, the device gets the configured file; a climbing path
-    // is still no request of a device.
-    if (!isSafeRequestPath(path.toUtf8())) {
-        answer(socket, QByteArrayLiteral("HTTP/1.1 400 Bad Request"));
-        return;
-    }
-    if (!path.endsWith(QLatin1String(".bin"), Qt::CaseInsensitive)) {
+    if (status == 404) {
         answer(socket, QByteArrayLiteral("HTTP/1.1 404 Not Found"));
         return;
     }

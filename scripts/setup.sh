@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache python3 sqlite3 unzip iproute2 util-linux
+  cmake ninja-build g++ clang pkg-config ccache python3 sqlite3 unzip iproute2 util-linux
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5sql5-sqlite libqt5serialport5-dev
   libqt5charts5-dev qtmultimedia5-dev libquazip1-qt5-dev libxlsxwriter-dev libsodium-dev python3-openpyxl
   fonts-roboto fonts-liberation

@@ -1,17 +1,25 @@
 #!/bin/bash
 # Builds and runs every test, headless, inside a fresh network namespace that
 # has only loopback: a packet meant for anywhere else fails instead of leaving.
+# Then every parser of outside bytes is fuzzed for a few seconds, from a second
+# build (clang, sanitizers, fuzz/) in build-fuzz/ (or $KEZ_FUZZ_BUILD_DIR).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${KEZ_BUILD_DIR:-$top/build}
+fuzzbuild=${KEZ_FUZZ_BUILD_DIR:-$top/build-fuzz}
 "$top/scripts/build.sh"
+cmake -S "$top" -B "$fuzzbuild" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DKEZ_FUZZ=ON >/dev/null
+cmake --build "$fuzzbuild" --target fuzzers --parallel "$(nproc)"
 
 isolate=(unshare -n)
 [ "$(id -u)" -eq 0 ] || isolate=(unshare -rn)
 exec "${isolate[@]}" bash -c '
-  set -euo pipefail
-  ip link set lo up
-  cd "$1"
+  set -uo pipefail
+  ip link set lo up || exit 1
   export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(mktemp -d)
-  ctest --output-on-failure --parallel "$(nproc)" --timeout 600
-' bash "$build"
+  status=0
+  (cd "$1" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600) || status=1
+  (cd "$2" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600) || status=1
+  exit $status
+' bash "$build" "$fuzzbuild"

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Writes the starting inputs of the fuzz targets into fuzz/seeds/<target>/.
+
+The inputs are the kinds the tests use: well-formed bus datagrams and frames,
+boot-loader replies, HEX files, backup files, project.xml, a project archive,
+HTTP requests and firmware images. Run it again after changing it; the files
+it writes are kept in the repository."""
+import io
+import os
+import struct
+import zipfile
+
+top = os.path.join(os.path.dirname(os.path.abspath(__file__)), "seeds")
+SIGNATURE = b"DURAROZOZA"
+
+
+def crc16(data):
+    crc = 0
+    for byte in data:
+        crc ^= byte << 8
+        for _ in range(8):
+            crc = ((crc << 1) ^ 0x1021) if crc & 0x8000 else crc << 1
+            crc &= 0xFFFF
+    return crc
+
+
+def with_crc(frame, start):
+    return frame + struct.pack(">H", crc16(frame[start:]))
+
+
+def bus_packet(src, op, dst, content, device_type=0xFFFE):
+    body = bytes([11 + len(content), src[0], src[1]]) + struct.pack(">HH", device_type, op)
+    return with_crc(b"\xAA\xAA" + body + bytes(dst) + content, 2)
+
+
+def long_frame(src, op, dst, content, device_type=0xFFFE):
+    body = struct.pack(">H", 12 + len(content)) + bytes(src) + struct.pack(">HH", device_type, op)
+    return with_crc(b"\xBB\xBB" + body + bytes(dst) + content, 2)
+
+
+def gateway_frame(command, data):
+    return with_crc(b"\xCC\xCC" + struct.pack(">HH", 8 + len(data), command) + data, 0)
+
+
+def prefix(ip=(127, 0, 0, 1)):
+    return bytes(ip) + SIGNATURE
+
+
+def write(target, name, data):
+    folder = os.path.join(top, target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def hex_record(rtype, address, data):
+    body = bytes([len(data)]) + struct.pack(">H", address) + bytes([rtype]) + data
+    return b":" + (body + bytes([(-sum(body)) & 0xFF])).hex().upper().encode() + b"\r\n"
+
+
+def main():
+    # Bus datagrams: a reply, a long frame, a gateway frame, login answers, a stream of all.
+    reply = prefix() + bus_packet((1, 20), 0x000F, (1, 254), b"\xF8hello")
+    long_reply = prefix() + long_frame((1, 20), 0x3215, (1, 254), bytes(range(40)))
+    gateway = gateway_frame(0x0001, bytes(range(20)))
+    server_login = prefix() + bus_packet((0, 0), 0x00A3, (1, 254), b"\x00")
+    write("busframes", "reply", reply)
+    write("busframes", "long", long_reply)
+    write("busframes", "gateway", gateway)
+    write("busframes", "login", server_login)
+    write("busframes", "stream", b"\x00\x01" + reply + gateway + long_reply[:30])
+
+    # The IR learner's serial frames.
+    learned = bus_packet((1, 254), 0x1011, (0, 0), b"\x03\xF8\x04\x11\x22\x33\x44")
+    write("serialport", "ack", b"\x55" + bus_packet((1, 254), 0x1011, (0, 0), b"\x01\xF8"))
+    write("serialport", "learned", learned)
+    write("serialport", "long", long_frame((1, 254), 0x1011, (0, 0), b"\x03\xF8\x02\x01\x02"))
+
+    # Boot-loader replies after the four bytes that name device 1/20 and the operation.
+    def boot(op, frame):
+        return bytes([1, 20]) + struct.pack(">H", op) + frame
+    check = bus_packet((1, 20), 0x000F, (0xFE, 0xFE), b"\x01\x02", 0xFDFB)
+    block = long_frame((1, 20), 0xA157, (0xFE, 0xFE), b"\x10\x01\x00\x01\x00\x10" + bytes(16), 0xFDFB)
+    inner = bus_packet((1, 20), 0x000F, (0xFE, 0xFE), b"\x01\x02", 0xFDFB)
+    forward = long_frame((1, 20), 0x2027, (0xFE, 0xFE), b"\x04\x01\x14" + struct.pack(">H", len(inner)) + inner)
+    write("bootframes", "check", boot(0x000F, b"\x00\xAA" + check))
+    write("bootframes", "block", boot(0xA157, block))
+    write("bootframes", "forward", boot(0x2027, forward))
+    write("bootframes", "chatter", boot(0x000F, bus_packet((2, 3), 0x0031, (255, 255), b"\x01") + check[:9] + check))
+
+    # Intel HEX: data, segment and linear address records, start records, end.
+    hexfile = (hex_record(4, 0, b"\x08\x00") + hex_record(0, 0, bytes(range(16)))
+               + hex_record(0, 0x10, bytes(range(16, 24))) + hex_record(2, 0, b"\x10\x00")
+               + hex_record(0, 0x20, b"\xAA\xBB") + hex_record(5, 0, b"\x08\x00\x01\x00")
+               + hex_record(3, 0, b"\x00\x00\x01\x00") + hex_record(1, 0, b""))
+    for target in ("hexfile", "dravichex"):
+        write(target, "image.hex", hexfile)
+        write(target, "small.hex", hex_record(0, 0x100, b"\x01\x02\x03") + hex_record(1, 0, b""))
+
+    # Monitor: a gateway frame in pieces (count byte, then length-prefixed pieces).
+    frame = gateway_frame(0x0002, bytes(range(60)))
+    pieces = [frame[:10], frame[10:40], frame[40:]]
+    write("gatewayreassembly", "three", bytes([2]) + b"".join(struct.pack(">H", len(p)) + p for p in pieces))
+    write("gatewayreassembly", "one", bytes([0]) + struct.pack(">H", len(frame)) + frame)
+
+    # Backup file of two blocks.
+    backup = ("[Base]\r\nSubnetID=1\r\nDeviceID=20\r\nDeviceType=600\r\nTotalQTY=2\r\n"
+              "[1]\r\nLenOfFlashData=4\r\nFlagOfMemory=0\r\nStartAddress=0\r\nFlashData=1,2,3,4\r\n"
+              "[2]\r\nLenOfFlashData=1\r\nFlagOfMemory=1\r\nStartAddress=256\r\nFlashData=255\r\n")
+    write("backupfile", "two-blocks.sbd", backup.encode())
+
+    # project.xml and version.xml.
+    write("projectxml", "project.xml",
+          b'<?xml version="1.0" encoding="UTF-8"?>\n<general>\n    <current>\n        <name>Home</name>\n'
+          b'    </current>\n    <project>\n        <name>Home</name>\n        <dbVersion>7.2</dbVersion>\n'
+          b'    </project>\n    <project>\n        <name>Office</name>\n    </project>\n</general>\n')
+    write("projectxml", "version.xml",
+          b'<?xml version="1.0" encoding="UTF-8"?>\n<general>\n    <dbVersion>7.2</dbVersion>\n</general>\n')
+
+    # A project archive: version.xml and one app project folder.
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
+        archive.writestr("version.xml", '<general><dbVersion>7.2</dbVersion></general>')
+        archive.writestr("Home/", "")
+        archive.writestr("Home/app.db3", bytes(64))
+    write("projectarchive", "project.zip", buffer.getvalue())
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_STORED) as archive:
+        archive.writestr("a.txt", "stored")
+    write("projectarchive", "stored.zip", buffer.getvalue())
+
+    # HTTP: the piece-size byte, then the request.
+    write("httprequest", "post", b"\x07POST /upload HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n\r\nhello")
+    write("httprequest", "get", b"\xffGET /firmware/image.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")
+    write("httprequest", "climb", b"\x03GET /%2e%2e/x.bin HTTP/1.1\r\n\r\n")
+
+    # Halvic: the reader byte, then an image (each reader gets a zero and a patterned one).
+    for choice in range(7):
+        write("halvic", "reader-%d-zeros" % choice, bytes([choice]) + bytes(2048))
+        write("halvic", "reader-%d-pattern" % choice, bytes([choice]) + bytes((i * 37) & 0xFF for i in range(4096)))
+
+
+if __name__ == "__main__":
+    main()
