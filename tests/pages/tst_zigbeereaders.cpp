@@ -72,7 +72,7 @@ class TestZigbeeReaders : public QObject
     void useStyle(int style)
     {
         netStyle = style;
-        serverIp = QStringLiteral("127.0.0.7");
+        serverIp = QStringLiteral("127.0.0.77");
         domainName = QStringLiteral("127.0.0.2");
         ipPortMac = QStringLiteral("127.0.0.2:6000:00-00-00-00-00-00-00-01");
         QVERIFY(busSocket.openNetwork());
@@ -114,7 +114,9 @@ private slots:
         QVERIFY(TestEnv::openLoopbackBus());
         peer = std::make_unique<ZigbeePeer>(1, 2);
         QVERIFY(peer->isListening());
-        QVERIFY(peer->listenTcp(QHostAddress(QStringLiteral("127.0.0.7"))));
+        // The server port is fixed: this address is the test's own, since
+        // other tests of the parallel suite run servers on the same port.
+        QVERIFY(peer->listenTcp(QHostAddress(QStringLiteral("127.0.0.77"))));
         peer->respond = [this](const QByteArray &content) { return gatewayAnswer(content); };
         peer->frames = [this](const QByteArray &frame) {
             const int category = uchar(frame.at(10));
