@@ -19,6 +19,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -304,6 +306,45 @@ private slots:
         QCOMPARE(QString::fromLatin1(d->record(0).toHex(' ')), bytes);
     }
 
+    // The device and the dialog's own rows in "General", and the window's names.
+    void generalBox_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList device = {"Subnet ID:", "1", "Device ID:", "2", "Model:", "MD0602", "Comment:", "<b>Hall</b>"};
+        QTest::newRow("keys") << "EditFunctionDlg key=4" << "Edit Key Function" << device + QStringList{"Current Key:", "4"};
+        QTest::newRow("AC") << "EditACControlCommandDlg value=5" << "Edit Key Function"
+                            << device + QStringList{"Current Key:", "5"};
+        QTest::newRow("input") << "DigitalInputCommandDlg input=3 status=Off" << "Command"
+                               << device + QStringList{"Current Digital Input NO:", "3", "Current Status:", "Off"};
+        QTest::newRow("motion") << "EditPIRCommandDlg action=0" << "Command" << device + QStringList{"Action Type:", "Motion"};
+        QTest::newRow("motionless") << "EditPIRCommandDlg action=1" << "Command"
+                                    << device + QStringList{"Action Type:", "Motionless"};
+        QTest::newRow("sensor") << "EditSensorFunctionDlg key=7" << "Edit Key Function"
+                                << device + QStringList{"Current Key:", "7"};
+    }
+
+    void generalBox()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, title);
+        QFETCH(QStringList, rows);
+        auto d = makeDialog(dialog, 600, 1.0f);
+        d->initDevice();
+        QCOMPARE(d->windowTitle(), title);
+        QCOMPARE(d->objectName(), dialog.section(QLatin1Char(' '), 0, 0));
+        auto *general = d->findChild<QGroupBox *>();
+        QCOMPARE(general->title(), QStringLiteral("General"));
+        QStringList shown;
+        for (QLabel *label : general->findChildren<QLabel *>()) {
+            QCOMPARE(label->textFormat() == Qt::PlainText, shown.size() % 2 == 1);
+            shown << label->text();
+        }
+        QCOMPARE(shown, rows);
+        QCOMPARE(d->table()->rowCount(), 0);   // no table from the opener
+    }
+
     // The command editor is loaded with the stored type and the parameters.
     void easyCommandOfRow()
     {
@@ -553,6 +594,32 @@ private slots:
         QVERIFY(said.isEmpty());
     }
 
+    // Edits that were undone send nothing but still end in success; a
+    // command for a number no row has exactly is dropped.
+    void undoneEditsAndUnknownNumbers()
+    {
+        auto table = sourceTable({{"1", "Scene Switch", "1", "40", "1(Area NO.)", "1(Scene NO.)", "N/A", "N/A"},
+                                  {"2", "Scene Switch", "1", "40", "1(Area NO.)", "2(Scene NO.)", "N/A", "N/A"}});
+        auto d = makeDialog(QStringLiteral("EditFunctionDlg key=1 length=9"), 600, 1.0f);
+        d->srcTable = table.get();
+        d->initDevice();
+        QSignalSpy said(d.get(), &MyDialog::signalsMessage);
+        EasyCommand command;
+        qstrcpy(command.commandNo, "02");
+        d->easyCommandValueChanged(command);
+        QVERIFY(!d->isChanged());
+        QVERIFY(said.isEmpty());
+        d->commandTableWidgetItemClicked(d->table()->item(1, 0));
+        auto *deviceField = qobject_cast<QLineEdit *>(d->table()->cellWidget(1, 3));
+        deviceField->setText(QStringLiteral("41"));
+        deviceField->setText(QStringLiteral("40"));
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QVERIFY(sent(device, 0xE002).isEmpty());
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QVERIFY(!d->isChanged());
+    }
+
     // A refusal stops the save with its message, also where the reply's
     // status is otherwise not read; later rows are not sent.
     void refusalStops_data()
@@ -755,6 +822,13 @@ private slots:
         QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Curtain Switch"));
         QCOMPARE(t->item(0, 5)->text(), QStringLiteral("Stop(Switch Status)"));
         QVERIFY(!t->cellWidget(0, 1));
+
+        // A Modbus type names the addresses when they are written back.
+        type = qobject_cast<QComboBox *>(t->cellWidget(2, 1));
+        type->setCurrentIndex(type->findText(QStringLiteral("Modbus Coil")));
+        d->commandTableWidgetItemClicked(t->item(1, 0));
+        QCOMPARE(t->item(2, 2)->text(), QStringLiteral("1(IPPort DevID)"));
+        QCOMPARE(t->item(2, 3)->text(), QStringLiteral("22(Modbus DevID)"));
     }
 
     // Closing with unsaved edits asks; Yes saves and stays open, No closes.
