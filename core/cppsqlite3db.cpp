@@ -2,9 +2,12 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
-#include <QMutex>
+#include <QPointer>
 #include <QSet>
+#include <QThread>
 #include <QtDebug>
+
+#include <vector>
 
 namespace {
 
@@ -33,7 +36,28 @@ void closeLiveInstances()
         instance->close();
 }
 
+// Closes a connection and removes it from the SQL module's registry.
+void dropConnection(QSqlDatabase &database)
+{
+    if (!database.isValid())
+        return;
+    const QString name = database.connectionName();
+    if (database.isOpen())
+        database.close();
+    database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
 } // namespace
+
+struct CppSQLite3DB::ThreadConnection
+{
+    QPointer<QThread> thread;
+    QSqlDatabase database;
+    quint64 generation = 0;
+    QSqlError lastError;
+    QMetaObject::Connection finishedHook;
+};
 
 CppSQLite3DB::CppSQLite3DB(QObject *parent)
     : QObject(parent)
@@ -51,11 +75,29 @@ CppSQLite3DB::~CppSQLite3DB()
     // Past the application object the registry may be gone: leave it be.
     if (QCoreApplication::instance())
         close();
+    QMutexLocker lock(&mutex);
+    for (const auto &entry : qAsConst(connections))
+        QObject::disconnect(entry->finishedHook);
 }
 
 void CppSQLite3DB::setDatabaseName(const QString &newPath)
 {
+    QMutexLocker lock(&mutex);
+    if (newPath != path)
+        ++generation;
     path = newPath;
+}
+
+QString CppSQLite3DB::databaseName() const
+{
+    QMutexLocker lock(&mutex);
+    return path;
+}
+
+std::shared_ptr<CppSQLite3DB::ThreadConnection> CppSQLite3DB::threadConnection() const
+{
+    QMutexLocker lock(&mutex);
+    return connections.value(QThread::currentThread());
 }
 
 bool CppSQLite3DB::open()
@@ -65,14 +107,35 @@ bool CppSQLite3DB::open()
         return true;
     }();
     Q_UNUSED(cleanupRegistered)
-    close();
+
+    QThread *thread = QThread::currentThread();
+    std::shared_ptr<ThreadConnection> entry;
+    QString file;
+    quint64 fileGeneration = 0;
+    {
+        QMutexLocker lock(&mutex);
+        entry = connections.value(thread);
+        if (!entry) {
+            entry = std::make_shared<ThreadConnection>();
+            entry->thread = thread;
+            // Closed by the thread itself as it ends, while it may still do so.
+            entry->finishedHook = connect(
+                thread, &QThread::finished, this, [this, thread]() { closeThreadConnection(thread); },
+                Qt::DirectConnection);
+            connections.insert(thread, entry);
+        }
+        file = path;
+        fileGeneration = generation;
+    }
+    dropConnection(entry->database);
     const QString name = QStringLiteral("default_%1").arg(connectionCounter.fetchAndAddOrdered(1));
-    database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    hasConnection = true;
-    database.setDatabaseName(path);
-    if (!database.open()) {
+    entry->database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    entry->database.setDatabaseName(file);
+    entry->database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+    entry->generation = fileGeneration;
+    if (!entry->database.open()) {
         qDebug() << "database open error.";
-        lastError = database.lastError();
+        entry->lastError = entry->database.lastError();
         return false;
     }
     return true;
@@ -80,30 +143,65 @@ bool CppSQLite3DB::open()
 
 bool CppSQLite3DB::isOpen() const
 {
-    return hasConnection && database.isOpen();
+    const std::shared_ptr<ThreadConnection> entry = threadConnection();
+    QMutexLocker lock(&mutex);
+    return entry && entry->generation == generation && entry->database.isOpen();
 }
 
-bool CppSQLite3DB::ensureOpen()
+std::shared_ptr<CppSQLite3DB::ThreadConnection> CppSQLite3DB::ensureOpen()
 {
-    return isOpen() || open();
+    if (!isOpen())
+        open();
+    return threadConnection();
+}
+
+QString CppSQLite3DB::lastErrorText() const
+{
+    const std::shared_ptr<ThreadConnection> entry = threadConnection();
+    return entry ? entry->lastError.text() : QString();
+}
+
+void CppSQLite3DB::closeThreadConnection(QThread *thread)
+{
+    std::shared_ptr<ThreadConnection> entry;
+    {
+        QMutexLocker lock(&mutex);
+        entry = connections.take(thread);
+    }
+    if (!entry)
+        return;
+    QObject::disconnect(entry->finishedHook);
+    dropConnection(entry->database);
 }
 
 void CppSQLite3DB::close()
 {
-    if (!hasConnection)
-        return;
-    const QString name = database.connectionName();
-    if (database.isOpen())
-        database.close();
-    database = QSqlDatabase();
-    hasConnection = false;
-    QSqlDatabase::removeDatabase(name);
+    QThread *current = QThread::currentThread();
+    std::vector<std::shared_ptr<ThreadConnection>> closing;
+    {
+        QMutexLocker lock(&mutex);
+        ++generation;
+        for (auto it = connections.begin(); it != connections.end();) {
+            QThread *owner = it.value()->thread.data();
+            // A running thread may be inside a statement: it reopens by itself.
+            if (owner && owner != current && owner->isRunning()) {
+                ++it;
+                continue;
+            }
+            closing.push_back(it.value());
+            it = connections.erase(it);
+        }
+    }
+    for (const std::shared_ptr<ThreadConnection> &entry : closing) {
+        QObject::disconnect(entry->finishedHook);
+        dropConnection(entry->database);
+    }
 }
 
 QSqlDatabase CppSQLite3DB::connection()
 {
-    ensureOpen();
-    return database;
+    const std::shared_ptr<ThreadConnection> entry = ensureOpen();
+    return entry ? entry->database : QSqlDatabase();
 }
 
 namespace {
@@ -127,23 +225,29 @@ bool prepareAndRun(QSqlQuery &query, const QString &sql, const QVariantList &val
 
 bool CppSQLite3DB::execDML(const QString &sql, const QVariantList &values)
 {
-    if (!ensureOpen()) {
-        qDebug() << "Error: Fail to exec sql." << lastError.text();
+    const std::shared_ptr<ThreadConnection> entry = ensureOpen();
+    if (!entry || !entry->database.isOpen()) {
+        qDebug() << "Error: Fail to exec sql." << lastErrorText();
         return false;
     }
-    QSqlQuery query(database);
-    return prepareAndRun(query, sql, values);
+    QSqlQuery query(entry->database);
+    if (prepareAndRun(query, sql, values))
+        return true;
+    entry->lastError = query.lastError();
+    return false;
 }
 
 QSqlQuery CppSQLite3DB::execQuery(const QString &sql, const QVariantList &values)
 {
-    if (!ensureOpen()) {
-        qDebug() << "Error: Fail to exec sql." << lastError.text();
+    const std::shared_ptr<ThreadConnection> entry = ensureOpen();
+    if (!entry || !entry->database.isOpen()) {
+        qDebug() << "Error: Fail to exec sql." << lastErrorText();
         return QSqlQuery();
     }
-    QSqlQuery query(database);
+    QSqlQuery query(entry->database);
     query.setForwardOnly(true);
-    prepareAndRun(query, sql, values);
+    if (!prepareAndRun(query, sql, values))
+        entry->lastError = query.lastError();
     return query;
 }
 
@@ -166,7 +270,8 @@ bool CppSQLite3DB::columnExists(const QString &table, const QString &column)
 
 QStringList CppSQLite3DB::tables()
 {
-    if (!ensureOpen())
+    const std::shared_ptr<ThreadConnection> entry = ensureOpen();
+    if (!entry || !entry->database.isOpen())
         return QStringList();
-    return database.tables(QSql::Tables);
+    return entry->database.tables(QSql::Tables);
 }

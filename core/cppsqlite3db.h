@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -7,9 +9,17 @@
 #include <QStringList>
 #include <QVariantList>
 
-// A thin wrapper around one SQLite connection. It opens lazily on the first
-// statement, logs every failure the same way, and answers whether a table or
-// column exists. Values from users, devices and files go in as bound values.
+#include <memory>
+
+class QThread;
+
+// A thin wrapper around SQLite connections to one file. Each thread that
+// uses an instance gets a connection of its own (the SQL module allows a
+// connection only in the thread that made it), opened lazily on the thread's
+// first statement and closed when the thread finishes; SQLite waits for a
+// lock another connection holds instead of failing at once. It logs every
+// failure the same way and answers whether a table or column exists. Values
+// from users, devices and files go in as bound values.
 class CppSQLite3DB : public QObject
 {
     Q_OBJECT
@@ -18,8 +28,12 @@ public:
     explicit CppSQLite3DB(QObject *parent = nullptr);
     ~CppSQLite3DB() override;
 
+    // How long a statement waits for a lock held by another connection.
+    static constexpr int busyTimeoutMs = 5000;
+
     void setDatabaseName(const QString &path);
-    QString databaseName() const { return path; }
+    QString databaseName() const;
+    // (Re)opens the calling thread's connection.
     bool open();
     bool isOpen() const;
 
@@ -28,13 +42,16 @@ public:
     bool tableExists(const QString &table);
     bool columnExists(const QString &table, const QString &column);
     QStringList tables();
-    QString lastErrorText() const { return lastError.text(); }
+    // The calling thread's last failure.
+    QString lastErrorText() const;
 
-    // Runs fn between BEGIN and COMMIT; rolls back when fn returns false.
+    // Runs fn between BEGIN and COMMIT on the calling thread's connection;
+    // rolls back when fn returns false.
     template<typename Fn>
     bool transaction(Fn fn)
     {
-        if (!ensureOpen() || !database.transaction())
+        QSqlDatabase database = connection();
+        if (!database.isOpen() || !database.transaction())
             return fn();
         if (fn() && database.commit())
             return true;
@@ -43,17 +60,26 @@ public:
         return false;
     }
 
-    // The connection itself, for callers that need the SQL module directly.
+    // The calling thread's connection, for callers that need the SQL module directly.
     QSqlDatabase connection();
 
 public slots:
+    // Closes the calling thread's connection and those of threads that are
+    // not running; a running thread's connection is closed by that thread
+    // before its next statement (it sees the file named then).
     void close();
 
 private:
-    bool ensureOpen();
+    struct ThreadConnection;
 
-    QSqlDatabase database;
-    bool hasConnection = false;
+    std::shared_ptr<ThreadConnection> threadConnection() const;
+    std::shared_ptr<ThreadConnection> ensureOpen();
+    void closeThreadConnection(QThread *thread);
+
+    mutable QMutex mutex;
+    QHash<QThread *, std::shared_ptr<ThreadConnection>> connections;
     QString path;
-    QSqlError lastError;
+    // Raised by close() and a new file name: connections of an older
+    // generation are reopened before they are used again.
+    quint64 generation = 0;
 };

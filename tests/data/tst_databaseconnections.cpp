@@ -1,0 +1,157 @@
+// One database object used from several threads: each thread works through a
+// connection of its own to the same file, a writer waits for another's lock,
+// and closing or renaming reaches a thread that is running.
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "testenv.h"
+
+#include <QProcess>
+#include <QSemaphore>
+#include <QSqlDriver>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+// What sqlite3 itself reads from the file, so no connection of ours is asked.
+QString sqliteSays(const QString &path, const QString &sql)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {path, sql});
+    if (!sqlite.waitForFinished(30000))
+        return QStringLiteral("<sqlite3 did not finish>");
+    return QString::fromUtf8(sqlite.readAllStandardOutput() + sqlite.readAllStandardError()).trimmed();
+}
+
+int countIn(CppSQLite3DB &database)
+{
+    QSqlQuery query = database.execQuery(QStringLiteral("select count(*) from t"));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+} // namespace
+
+class TestDatabaseConnections : public QObject
+{
+    Q_OBJECT
+
+    QString home;
+    int caseNumber = 0;
+    QString file;
+
+private slots:
+    void initTestCase()
+    {
+        home = TestEnv::isolate();
+    }
+
+    void init()
+    {
+        workDatabase.close();
+        file = QStringLiteral("%1/threads%2.db3").arg(home).arg(++caseNumber);
+        workDatabase.setDatabaseName(file);
+        QVERIFY(workDatabase.execDML(QStringLiteral("create table t(x integer)")));
+    }
+
+    void cleanup()
+    {
+        workDatabase.close();
+    }
+
+    // A job's statements never run on the GUI thread's connection: the
+    // connection a thread uses belongs to that thread, and goes with it.
+    void eachThreadUsesAConnectionOfItsOwn()
+    {
+        const QString mine = workDatabase.connection().connectionName();
+        QString theirs;
+        bool ownedByJob = false;
+        {
+            TestEnv::BackgroundJob job([&]() {
+                QSqlDatabase connection = workDatabase.connection();
+                theirs = connection.connectionName();
+                ownedByJob = connection.driver()->thread() == QThread::currentThread();
+                return workDatabase.execDML(QStringLiteral("insert into t(x) values(1)"));
+            });
+            QVERIFY(job.wait());
+            QVERIFY(job.result());
+        }
+        QVERIFY(!theirs.isEmpty());
+        QVERIFY(theirs != mine);
+        QVERIFY(ownedByJob);
+        // Closed as the job's thread ended; the GUI thread's stays.
+        QVERIFY(!QSqlDatabase::connectionNames().contains(theirs));
+        QVERIFY(QSqlDatabase::connectionNames().contains(mine));
+        QCOMPARE(sqliteSays(file, QStringLiteral("select count(*) from t")), QStringLiteral("1"));
+    }
+
+    // The GUI thread's open transaction is its own: a job neither sees its
+    // rows nor has them committed or rolled back by its own statements.
+    void transactionsOfTwoThreadsStayApart()
+    {
+        QSqlDatabase mine = workDatabase.connection();
+        QVERIFY(mine.transaction());
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into t(x) values(1)")));
+        int seenByJob = -2;
+        QVERIFY(TestEnv::runJob([&]() {
+            seenByJob = countIn(workDatabase);
+            return true;
+        }));
+        QCOMPARE(seenByJob, 0);
+        QVERIFY(mine.rollback());
+        QCOMPARE(sqliteSays(file, QStringLiteral("select count(*) from t")), QStringLiteral("0"));
+    }
+
+    // A job that writes while the GUI thread holds the write lock waits for
+    // it and then succeeds, instead of failing with "database is locked".
+    void writerWaitsForAnothersLock()
+    {
+        QSqlDatabase mine = workDatabase.connection();
+        QVERIFY(mine.transaction());
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into t(x) values(1)")));
+        std::atomic<bool> written{false};
+        TestEnv::BackgroundJob job([&]() {
+            written = workDatabase.execDML(QStringLiteral("insert into t(x) values(2)"));
+            return bool(written);
+        });
+        QTest::qWait(400);
+        QVERIFY(!job.isFinished());
+        QVERIFY(mine.commit());
+        QVERIFY(job.wait(CppSQLite3DB::busyTimeoutMs * 2));
+        QVERIFY(written);
+        QCOMPARE(sqliteSays(file, QStringLiteral("select group_concat(x) from (select x from t order by rowid)")),
+                 QStringLiteral("1,2"));
+    }
+
+    // Pointed at another file while a job runs, the object reaches the job's
+    // thread too: its next statement goes to the new file.
+    void closeAndRenameReachARunningThread()
+    {
+        const QString other = file + QStringLiteral(".other");
+        {
+            CppSQLite3DB setup;
+            setup.setDatabaseName(other);
+            QVERIFY(setup.execDML(QStringLiteral("create table t(x integer)")));
+        }
+        QSemaphore firstDone;
+        QSemaphore goOn;
+        TestEnv::BackgroundJob job([&]() {
+            const bool first = workDatabase.execDML(QStringLiteral("insert into t(x) values(1)"));
+            firstDone.release();
+            goOn.acquire();
+            return first && workDatabase.execDML(QStringLiteral("insert into t(x) values(2)"));
+        });
+        QVERIFY(firstDone.tryAcquire(1, 20000));
+        workDatabase.close();
+        workDatabase.setDatabaseName(other);
+        goOn.release();
+        QVERIFY(job.wait());
+        QVERIFY(job.result());
+        QCOMPARE(sqliteSays(file, QStringLiteral("select group_concat(x) from t")), QStringLiteral("1"));
+        QCOMPARE(sqliteSays(other, QStringLiteral("select group_concat(x) from t")), QStringLiteral("2"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabaseConnections)
+#include "tst_databaseconnections.moc"
