@@ -5,7 +5,6 @@
 #include "globals.h"
 #include "testenv.h"
 
-#include <QProcess>
 #include <QSemaphore>
 #include <QSqlDriver>
 #include <QThread>
@@ -14,16 +13,6 @@
 #include <atomic>
 
 namespace {
-
-// What sqlite3 itself reads from the file, so no connection of ours is asked.
-QString sqliteSays(const QString &path, const QString &sql)
-{
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {path, sql});
-    if (!sqlite.waitForFinished(30000))
-        return QStringLiteral("<sqlite3 did not finish>");
-    return QString::fromUtf8(sqlite.readAllStandardOutput() + sqlite.readAllStandardError()).trimmed();
-}
 
 int countIn(CppSQLite3DB &database)
 {
@@ -83,7 +72,7 @@ private slots:
         // Closed as the job's thread ended; the GUI thread's stays.
         QVERIFY(!QSqlDatabase::connectionNames().contains(theirs));
         QVERIFY(QSqlDatabase::connectionNames().contains(mine));
-        QCOMPARE(sqliteSays(file, QStringLiteral("select count(*) from t")), QStringLiteral("1"));
+        QCOMPARE(TestEnv::sqliteSays(file, QStringLiteral("select count(*) from t")), QStringLiteral("1"));
     }
 
     // The GUI thread's open transaction is its own: a job neither sees its
@@ -100,7 +89,7 @@ private slots:
         }));
         QCOMPARE(seenByJob, 0);
         QVERIFY(mine.rollback());
-        QCOMPARE(sqliteSays(file, QStringLiteral("select count(*) from t")), QStringLiteral("0"));
+        QCOMPARE(TestEnv::sqliteSays(file, QStringLiteral("select count(*) from t")), QStringLiteral("0"));
     }
 
     // A job that writes while the GUI thread holds the write lock waits for
@@ -120,7 +109,7 @@ private slots:
         QVERIFY(mine.commit());
         QVERIFY(job.wait(CppSQLite3DB::busyTimeoutMs * 2));
         QVERIFY(written);
-        QCOMPARE(sqliteSays(file, QStringLiteral("select group_concat(x) from (select x from t order by rowid)")),
+        QCOMPARE(TestEnv::sqliteSays(file, QStringLiteral("select group_concat(x) from (select x from t order by rowid)")),
                  QStringLiteral("1,2"));
     }
 
@@ -148,8 +137,8 @@ private slots:
         goOn.release();
         QVERIFY(job.wait());
         QVERIFY(job.result());
-        QCOMPARE(sqliteSays(file, QStringLiteral("select group_concat(x) from t")), QStringLiteral("1"));
-        QCOMPARE(sqliteSays(other, QStringLiteral("select group_concat(x) from t")), QStringLiteral("2"));
+        QCOMPARE(TestEnv::sqliteSays(file, QStringLiteral("select group_concat(x) from t")), QStringLiteral("1"));
+        QCOMPARE(TestEnv::sqliteSays(other, QStringLiteral("select group_concat(x) from t")), QStringLiteral("2"));
     }
 };
 

@@ -613,16 +613,6 @@ private slots:
         QCOMPARE(revealPassword(first), QString());
     }
 
-    // What sqlite3 itself says of a file.
-    static QString sqliteSays(const QString &path, const QString &sql)
-    {
-        QProcess sqlite;
-        sqlite.start(QStringLiteral("sqlite3"), {path, sql});
-        if (!sqlite.waitForFinished(30000))
-            return QStringLiteral("<sqlite3 did not finish>");
-        return QString::fromUtf8(sqlite.readAllStandardOutput() + sqlite.readAllStandardError()).trimmed();
-    }
-
     static QByteArray bytesOf(const QString &path)
     {
         QFile file(path);
@@ -684,10 +674,10 @@ private slots:
         QCOMPARE(QFileInfo(opening.movedTo).absolutePath(), QFileInfo(path).absolutePath());
         QCOMPARE(bytesOf(keptFile.replace(path, opening.movedTo)), original);
 
-        QCOMPARE(sqliteSays(path, QStringLiteral("pragma integrity_check")), QStringLiteral("ok"));
-        QCOMPARE(sqliteSays(path, QStringLiteral("select count(*) from sqlite_master where type='table'")),
+        QCOMPARE(TestEnv::sqliteSays(path, QStringLiteral("pragma integrity_check")), QStringLiteral("ok"));
+        QCOMPARE(TestEnv::sqliteSays(path, QStringLiteral("select count(*) from sqlite_master where type='table'")),
                  QStringLiteral("52"));
-        QCOMPARE(sqliteSays(path, QStringLiteral("select count(*) from tbl_project_scene")), QStringLiteral("24"));
+        QCOMPARE(TestEnv::sqliteSays(path, QStringLiteral("select count(*) from tbl_project_scene")), QStringLiteral("24"));
         QCOMPARE(netStyle, 0);
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_online(subnet_id,dev_id) values(1,2)")));
         QCOMPARE(rowCount(QStringLiteral("tbl_online")), 1);

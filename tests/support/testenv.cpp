@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProcess>
 #include <QThread>
 #include <QtTest>
 
@@ -100,6 +101,15 @@ bool runJob(const std::function<bool()> &job, int limitMs)
     // Let the queued signals of the job reach their receivers.
     QCoreApplication::processEvents();
     return background.result();
+}
+
+QString sqliteSays(const QString &path, const QString &sql)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {path, sql});
+    if (!sqlite.waitForFinished(30000))
+        return QStringLiteral("<sqlite3 did not finish>");
+    return QString::fromUtf8(sqlite.readAllStandardOutput() + sqlite.readAllStandardError()).trimmed();
 }
 
 int fileMode(const QString &path)

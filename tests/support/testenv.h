@@ -46,6 +46,10 @@ private:
     std::unique_ptr<State> state;
 };
 
+// What the sqlite3 program prints for one statement on the file (output and
+// errors, trimmed), so that no connection of the program's own is asked.
+QString sqliteSays(const QString &path, const QString &sql);
+
 // The permission bits of a file (0644 and the like), -1 when it is missing.
 int fileMode(const QString &path);
 
