@@ -718,6 +718,26 @@ private slots:
         QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"kez.db3"});
     }
 
+    // No folder can be made for the file (a plain file holds its name): the
+    // start says the database cannot be used, whoever runs it.
+    void missingFolderIsReported()
+    {
+        const QString path = useFreshFolder();
+        const QString folder = QFileInfo(path).path();
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.write("in the way");
+        blocker.close();
+        const WorkingDatabaseOpening opening = openWorkingDatabase();
+        QVERIFY(!opening.usable);
+        QVERIFY2(opening.report.contains(path), qPrintable(opening.report));
+        QCOMPARE(bytesOf(folder), QByteArray("in the way"));
+        workDatabase.close();
+        receiveDatabase.close();
+        QVERIFY(QFile::remove(folder));
+    }
+
     // A folder the program may not write to: no fresh file can be made, and
     // the start says the database cannot be used.
     void unwritableFolderIsReported()
