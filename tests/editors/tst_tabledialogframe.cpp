@@ -103,53 +103,37 @@ private slots:
         busSocket.closeSockets();
     }
 
-    // The device's block, as read, with the changed row put in place.
-    void readModifyWrite_data()
+    // Read-modify-write: the device's block, as read, with the changed row put
+    // in place. Whole list: every row in one packet; a list with a row never
+    // read is not sent.
+    void blockSaves_data()
     {
+        QTest::addColumn<bool>("readModifyWrite");
+        QTest::addColumn<QStringList>("source");
         QTest::addColumn<QByteArray>("block");
         QTest::addColumn<QStringList>("written");
         QTest::addColumn<QString>("message");
-        QTest::newRow("in place") << QByteArray::fromHex("01 07 07 07 07") << QStringList{"01 07 09 07 07"}
-                                  << "Success!";
-        QTest::newRow("short block") << QByteArray::fromHex("01 07") << QStringList() << "Failed To Get Key Mode!";
+        const QStringList four = {"1", "2", "3", "4"};
+        QTest::newRow("block, in place") << true << four << QByteArray::fromHex("01 07 07 07 07")
+                                         << QStringList{"01 07 09 07 07"} << "Success!";
+        QTest::newRow("block too short") << true << four << QByteArray::fromHex("01 07") << QStringList()
+                                         << "Failed To Get Key Mode!";
+        QTest::newRow("list") << false << QStringList{"1", "2", "3"} << QByteArray() << QStringList{"01 01 09 03"}
+                              << "Success!";
+        QTest::newRow("list with a row never read")
+            << false << QStringList{"1", "2", ""} << QByteArray() << QStringList()
+            << "Data have not been read yet,it can not be modified,Please read again!";
     }
 
-    void readModifyWrite()
+    void blockSaves()
     {
+        QFETCH(bool, readModifyWrite);
+        QFETCH(QStringList, source);
         QFETCH(QByteArray, block);
         QFETCH(QStringList, written);
         QFETCH(QString, message);
         device->setReply(0xE008, block);
-        ModeTable dialog(true);
-        dialog.srcTable = modes(&dialog, {"1", "2", "3", "4"});
-        dialog.load();
-        dialog.type(1, QStringLiteral("9"));
-        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-        dialog.pushButtonOk_clicked();
-        QVERIFY(PageFixture::waitIdle(&dialog));
-        QCOMPARE(PageFixture::messages(said), QStringList{message});
-        QCOMPARE(writes(device), written);
-        QCOMPARE(dialog.srcTable->item(1, 1)->text(), written.isEmpty() ? QStringLiteral("2") : QStringLiteral("9"));
-        QCOMPARE(dialog.isChanged(), written.isEmpty());
-    }
-
-    // The whole list in one packet; a list with a row never read is not sent.
-    void wholeList_data()
-    {
-        QTest::addColumn<QStringList>("source");
-        QTest::addColumn<QStringList>("written");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("all read") << QStringList{"1", "2", "3"} << QStringList{"01 01 09 03"} << "Success!";
-        QTest::newRow("a row never read") << QStringList{"1", "2", ""} << QStringList()
-                                          << "Data have not been read yet,it can not be modified,Please read again!";
-    }
-
-    void wholeList()
-    {
-        QFETCH(QStringList, source);
-        QFETCH(QStringList, written);
-        QFETCH(QString, message);
-        ModeTable dialog(false);
+        ModeTable dialog(readModifyWrite);
         dialog.srcTable = modes(&dialog, source);
         dialog.load();
         dialog.type(1, QStringLiteral("9"));
@@ -158,7 +142,9 @@ private slots:
         QVERIFY(PageFixture::waitIdle(&dialog));
         QCOMPARE(PageFixture::messages(said), QStringList{message});
         QCOMPARE(writes(device), written);
-        QCOMPARE(device->requestCount(0xE008), 0);
+        QCOMPARE(device->requestCount(0xE008), readModifyWrite ? 1 : 0);
+        QCOMPARE(dialog.srcTable->item(1, 1)->text(), written.isEmpty() ? QStringLiteral("2") : QStringLiteral("9"));
+        QCOMPARE(dialog.isChanged(), written.isEmpty());
     }
 };
 
