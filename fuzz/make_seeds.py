@@ -6,6 +6,8 @@ boot-loader replies, HEX files, backup files, project.xml, a project archive,
 HTTP requests and firmware images. Run it again after changing it; the files
 it writes are kept in the repository."""
 import io
+import sqlite3
+import tempfile
 import os
 import struct
 import zipfile
@@ -51,6 +53,13 @@ def write(target, name, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
         f.write(data)
+
+
+def entry(name, compression=zipfile.ZIP_DEFLATED):
+    """A zip entry with a fixed date, so the archives come out the same each run."""
+    info = zipfile.ZipInfo(name, date_time=(2020, 1, 1, 0, 0, 0))
+    info.compress_type = compression
+    return info
 
 
 def hex_record(rtype, address, data):
@@ -120,13 +129,13 @@ def main():
     # A project archive: version.xml and one app project folder.
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
-        archive.writestr("version.xml", '<general><dbVersion>7.2</dbVersion></general>')
-        archive.writestr("Home/", "")
-        archive.writestr("Home/app.db3", bytes(64))
+        archive.writestr(entry("version.xml"), '<general><dbVersion>7.2</dbVersion></general>')
+        archive.writestr(entry("Home/"), "")
+        archive.writestr(entry("Home/app.db3"), bytes(64))
     write("projectarchive", "project.zip", buffer.getvalue())
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w", zipfile.ZIP_STORED) as archive:
-        archive.writestr("a.txt", "stored")
+        archive.writestr(entry("a.txt", zipfile.ZIP_STORED), "stored")
     write("projectarchive", "stored.zip", buffer.getvalue())
 
     # HTTP: the piece-size byte, then the request.
@@ -134,10 +143,109 @@ def main():
     write("httprequest", "get", b"\xffGET /firmware/image.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")
     write("httprequest", "climb", b"\x03GET /%2e%2e/x.bin HTTP/1.1\r\n\r\n")
 
-    # Halvic: the reader byte, then an image (each reader gets a zero and a patterned one).
-    for choice in range(7):
-        write("halvic", "reader-%d-zeros" % choice, bytes([choice]) + bytes(2048))
-        write("halvic", "reader-%d-pattern" % choice, bytes([choice]) + bytes((i * 37) & 0xFF for i in range(4096)))
+    # Halvic: the reader byte, then an image with the fields the tests set.
+    def filler(size):
+        return bytearray((i * 37 + 11) & 0xFF for i in range(size))
+
+    def le32(image, at, value):
+        image[at:at + 4] = struct.pack("<I", value)
+
+    version_text = b"KQ-F103-V2.04-build17".ljust(24, b"\0")
+
+    def packed(size, chip_type, size_code):
+        image = filler(max(size, 2088))
+        le32(image, 2048, chip_type)
+        le32(image, 2052, size_code)
+        le32(image, 2056, 0x1A2B)
+        image[2060:2084] = version_text
+        le32(image, 2084, 1)
+        return bytes(image[:size])
+
+    def factory(size, boot_at, app_at):
+        image = filler(size)
+        le32(image, boot_at, 1)
+        le32(image, boot_at + 4, 3)
+        le32(image, boot_at + 12, 0x0107)
+        le32(image, app_at + 2056, 0x1A2B)
+        image[app_at + 2060:app_at + 2084] = version_text
+        le32(image, app_at + 2084, 1)
+        return image
+
+    write("halvic", "packed-f103", bytes([0]) + packed(8192, 2, 1))
+    write("halvic", "packed-stm8", bytes([0]) + packed(4096, 1, 3))
+    write("halvic", "stm8-file", bytes([1]) + bytes(factory(12000, 7512, 8192)))
+    write("halvic", "mcu-info", bytes([2]) + bytes(factory(12000, 7512, 8192)))
+    write("halvic", "stvp", bytes([3]) + bytes(factory(12000, 7512, 8192)))
+    write("halvic", "stlink-f103", bytes([4]) + bytes(factory(30000, 7512, 24576)))
+    f401 = factory(52000, 47472, 49152)
+    f401[6144:6152] = bytes.fromhex("ae295702f289c6b4")
+    write("halvic", "stlink-f401", bytes([4]) + bytes(f401))
+    sd = filler(20000)
+    le32(sd, 2640, 2)
+    le32(sd, 2644, 1)
+    le32(sd, 18440, 0x1A2B)
+    sd[18444:18468] = version_text
+    le32(sd, 18476, 1)
+    write("halvic", "sd", bytes([5]) + bytes(sd))
+    # Package C with one record, plain, in each of the three reply layouts.
+    package = bytearray(528)
+    package[0], package[1] = 0x3C, 0xC5
+    le32(package, 88, 2)
+    le32(package, 92, 1)
+    le32(package, 96, (-9600) & 0xFFFFFFFF)
+    package[100:104] = bytes((~c) & 0xFF for c in b"V3.1")
+    package[212:214] = struct.pack("<H", 0x07A3)
+    masked = bytearray(package)
+    for i in range(2, len(masked)):
+        masked[i] = masked[i] ^ masked[0] if i % 2 == 0 else (~(masked[i] ^ masked[1])) & 0xFF
+    for layout, length_at in ((0, 18), (1, 32), (2, None)):
+        slot = bytearray(b"\xEE" * 6000)
+        at = 0
+        if length_at is not None:
+            slot[:length_at] = bytes(0x30 + i for i in range(length_at))
+            slot[length_at:length_at + 2] = struct.pack(">H", len(masked))
+            at = length_at + 2
+        slot[at:at + len(masked)] = masked
+        write("halvic", "display-layout-%d" % layout, bytes([6 + 7 * layout]) + bytes(slot))
+
+    # Saved project files: the current layout and an older release's.
+    def project_file(statements):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "project.db3")
+            database = sqlite3.connect(path)
+            for statement in statements:
+                database.execute(statement)
+            database.commit()
+            database.close()
+            with open(path, "rb") as f:
+                return f.read()
+    write("projectimport", "current.db3", project_file([
+        "create table tbl_version(name text, version text, date text)",
+        "insert into tbl_version values('KezQuarnet','11.05','2020-01-01')",
+        "create table tbl_online(status integer, subnet_id integer, dev_id integer, type integer, info text,"
+        " model text, remark text, desc text)",
+        "insert into tbl_online values(1,1,20,424,'','MR1210','Relay','')",
+        "create table tbl_network(net_style integer, server_ip text, domain_name text, ip_port_mac text,"
+        " password text, host_ip text)",
+        "insert into tbl_network values(0,'127.0.0.8','','','','127.0.0.1')",
+        "create table tbl_project_room(room_id integer, display_type integer, icon_name text, room_name text)",
+        "insert into tbl_project_room values(1,0,'room_1','Living')",
+        "create table tbl_project_curtain(curtain_id integer, curtain_remark text, room_id integer)",
+        "insert into tbl_project_curtain values(1,'Curtain',1)",
+    ]))
+    write("projectimport", "older.db3", project_file([
+        "create table tbl_Help(a text)",
+        "create table tbl_version(name text, version text, date text)",
+        "insert into tbl_version values('KezQuarnet','10.50','2015-01-01')",
+        "create table tbl_OnLine(Status integer, SubNetID integer, DevID integer, Type integer, Info text,"
+        " Model text, Remark text, Desc text)",
+        "insert into tbl_OnLine values(1,2,3,600,'','DM','Dimmer','')",
+        "create table tbl_Network(CommunicationStyle integer, ServerIPAddress text, DomainName text,"
+        " IPPORTMac text, IPPORTPsw text, LocalIPAddress text)",
+        "insert into tbl_Network values(1,'127.0.0.9','','','','127.0.0.1')",
+        "create table tbl_project_room(room_id integer, display_type integer, icon_name text, room_name text)",
+        "insert into tbl_project_room values(2,0,'room_2','Hall')",
+    ]))
 
 
 if __name__ == "__main__":

@@ -22,6 +22,7 @@ int fuzz_halvic(const uint8_t *data, size_t size);
 int fuzz_hexfile(const uint8_t *data, size_t size);
 int fuzz_httprequest(const uint8_t *data, size_t size);
 int fuzz_projectarchive(const uint8_t *data, size_t size);
+int fuzz_projectimport(const uint8_t *data, size_t size);
 int fuzz_projectxml(const uint8_t *data, size_t size);
 int fuzz_serialport(const uint8_t *data, size_t size);
 
@@ -41,6 +42,7 @@ const QMap<QString, Target> &targets()
         {QStringLiteral("hexfile"), fuzz_hexfile},
         {QStringLiteral("httprequest"), fuzz_httprequest},
         {QStringLiteral("projectarchive"), fuzz_projectarchive},
+        {QStringLiteral("projectimport"), fuzz_projectimport},
         {QStringLiteral("projectxml"), fuzz_projectxml},
         {QStringLiteral("serialport"), fuzz_serialport},
     };
