@@ -22,11 +22,16 @@ BroadcastSocket::BroadcastSocket(QObject *parent)
     std::memset(sendBuffer, 0, sizeof sendBuffer);
     std::memset(replyBuffer, 0, sizeof replyBuffer);
     connect(&safetyTimer, &QTimer::timeout, this, &BroadcastSocket::slotsSafetyCheck);
+    connectTimer.setSingleShot(true);
+    connect(&connectTimer, &QTimer::timeout, this, &BroadcastSocket::connectFailed);
 }
 
 BroadcastSocket::~BroadcastSocket()
 {
     safetyTimer.stop();
+    connectTimer.stop();
+    if (lookupId >= 0)
+        QHostInfo::abortHostLookup(lookupId);
     for (QAbstractSocket *socket : {static_cast<QAbstractSocket *>(udpSocket),
                                     static_cast<QAbstractSocket *>(tcpSocket)}) {
         if (!socket)
@@ -69,69 +74,130 @@ bool BroadcastSocket::onJobThread() const
 bool BroadcastSocket::openNetwork()
 {
     closeSockets();
-    const auto bindUdp = [this]() {
-        udpSocket = new QUdpSocket(this);
-        connect(udpSocket, &QUdpSocket::readyRead, this, &BroadcastSocket::slotsReadyRead);
-        // The any-address: a socket bound to one unicast address hears no broadcasts.
-        if (!udpSocket->bind(QHostAddress::AnyIPv4, busPort(),
-                             QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
-            emit networkChanged(false, QStringLiteral("failed to bind UDP port %1!").arg(busPort()));
-            return false;
-        }
-        return true;
-    };
-
     switch (netStyle) {
     case 0: {
         const QHostAddress target = busTargetOverride();
         peerAddress = target.isNull() ? hostBroadcastAddress() : target;
         if (!bindUdp())
             return false;
-        break;
+        finishOpening();
+        return true;
     }
-    case 1: {
+    case 1:
         if (serverIp.isEmpty() || ipPortMac.isEmpty()) {
             emit networkChanged(false, tr("invalid server ip or mac address!"));
             return false;
         }
-        if (!resolveHost(serverIp)) {
-            emit networkChanged(false, QStringLiteral("failed to resolve host: %1").arg(serverIp));
-            return false;
-        }
-        tcpSocket = new QTcpSocket(this);
-        connect(tcpSocket, &QTcpSocket::readyRead, this, &BroadcastSocket::slotsReadyRead);
-        connect(tcpSocket, &QTcpSocket::disconnected, this, &BroadcastSocket::disconnected);
-        tcpStream.clear();
-        tcpSocket->connectToHost(serverAddressText, serverPort, QIODevice::ReadWrite,
-                                 QAbstractSocket::AnyIPProtocol);
-        if (!tcpSocket->waitForConnected(5000)) {
-            emit networkChanged(false, QStringLiteral("failed to connect to %1:%2")
-                                           .arg(serverAddressText).arg(serverPort));
-            return false;
-        }
-        peerAddress = QHostAddress(serverAddressText);
-        break;
-    }
-    case 2: {
+        startLookup(serverIp);
+        return true;
+    case 2:
         if (domainName.isEmpty() || ipPortMac.isEmpty()) {
             emit networkChanged(false, tr("invalid domain name or mac address!"));
             return false;
         }
-        if (!resolveHost(domainName)) {
-            emit networkChanged(false, QStringLiteral("failed to resolve domain: %1").arg(domainName));
-            return false;
-        }
-        if (!bindUdp())
-            return false;
-        peerAddress = QHostAddress(domainAddressText);
-        break;
-    }
+        startLookup(domainName);
+        return true;
     default:
         emit networkChanged(false, QStringLiteral("unknown network style!"));
         return false;
     }
+}
+
+bool BroadcastSocket::bindUdp()
+{
+    udpSocket = new QUdpSocket(this);
+    connect(udpSocket, &QUdpSocket::readyRead, this, &BroadcastSocket::slotsReadyRead);
+    // The any-address: a socket bound to one unicast address hears no broadcasts.
+    if (!udpSocket->bind(QHostAddress::AnyIPv4, busPort(), QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+        emit networkChanged(false, QStringLiteral("failed to bind UDP port %1!").arg(busPort()));
+        return false;
+    }
+    return true;
+}
+
+// The GUI thread never waits for a name: a literal address goes on at once,
+// a name is looked up in the background and the opening goes on from there.
+void BroadcastSocket::startLookup(const QString &name)
+{
+    QHostAddress literal;
+    if (literal.setAddress(name)) {
+        storeAddress({literal});
+        continueOpening();
+        return;
+    }
+    const int opening = openingCount;
+    lookupId = QHostInfo::lookupHost(name, this, [this, opening](const QHostInfo &info) {
+        if (opening != openingCount)
+            return;   // an older opening's answer
+        lookupId = -1;
+        if (info.error() != QHostInfo::NoError || !storeAddress(info.addresses())) {
+            emit networkChanged(false, netStyle == 1 ? QStringLiteral("failed to resolve host: %1").arg(serverIp)
+                                                     : QStringLiteral("failed to resolve domain: %1").arg(domainName));
+            return;
+        }
+        continueOpening();
+    });
+}
+
+void BroadcastSocket::continueOpening()
+{
+    if (netStyle == 2) {
+        if (!bindUdp())
+            return;
+        peerAddress = QHostAddress(domainAddressText);
+        finishOpening();
+        return;
+    }
+    tcpSocket = new QTcpSocket(this);
+    connect(tcpSocket, &QTcpSocket::readyRead, this, &BroadcastSocket::slotsReadyRead);
+    connect(tcpSocket, &QTcpSocket::disconnected, this, &BroadcastSocket::disconnected);
+    connect(tcpSocket, &QTcpSocket::connected, this, [this] {
+        connectTimer.stop();
+        peerAddress = QHostAddress(serverAddressText);
+        finishOpening();
+    });
+    connect(tcpSocket, &QAbstractSocket::errorOccurred, this, [this] {
+        // Errors of an open connection end in disconnected; this is the connect failing.
+        if (!networkReady)
+            connectFailed();
+    });
+    tcpFramer.clear();
+    tcpSocket->connectToHost(serverAddressText, serverPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    connectTimer.start(5000);
+}
+
+void BroadcastSocket::connectFailed()
+{
+    connectTimer.stop();
+    if (!tcpSocket)
+        return;
+    // Kept, unconnected: a send then says it cannot write.
+    tcpSocket->disconnect(this);
+    tcpSocket->abort();
+    emit networkChanged(false, QStringLiteral("failed to connect to %1:%2").arg(serverAddressText).arg(serverPort));
+}
+
+void BroadcastSocket::finishOpening()
+{
     buildPrefix();
     safetyTimer.start(1000);
+    networkReady = true;
+    emit networkOpened();
+}
+
+bool BroadcastSocket::storeAddress(const QList<QHostAddress> &found)
+{
+    // Prefer IPv4: the datagrams carry an IPv4 prefix and the peers speak it.
+    QList<QHostAddress> addresses;
+    for (const QHostAddress &address : found) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            addresses << address;
+    }
+    if (addresses.isEmpty())
+        addresses = found;
+    if (addresses.isEmpty())
+        return false;
+    (netStyle == 1 ? serverAddressText : domainAddressText) = addresses.first().toString();
     return true;
 }
 
@@ -140,29 +206,21 @@ bool BroadcastSocket::resolveHost(const QString &name)
     if (netStyle != 1 && netStyle != 2)
         return false;
     QHostAddress literal;
-    QList<QHostAddress> addresses;
-    if (literal.setAddress(name)) {
-        addresses << literal;
-    } else {
-        const QHostInfo info = QHostInfo::fromName(name);
-        if (info.error() != QHostInfo::NoError)
-            return false;
-        // Prefer IPv4: the datagrams carry an IPv4 prefix and the peers speak it.
-        for (const QHostAddress &address : info.addresses()) {
-            if (address.protocol() == QAbstractSocket::IPv4Protocol)
-                addresses << address;
-        }
-        if (addresses.isEmpty())
-            addresses = info.addresses();
-    }
-    if (addresses.isEmpty())
-        return false;
-    (netStyle == 1 ? serverAddressText : domainAddressText) = addresses.first().toString();
-    return true;
+    if (literal.setAddress(name))
+        return storeAddress({literal});
+    const QHostInfo info = QHostInfo::fromName(name);
+    return info.error() == QHostInfo::NoError && storeAddress(info.addresses());
 }
 
 void BroadcastSocket::closeSockets()
 {
+    // Whatever an earlier opening still waits for is forgotten.
+    ++openingCount;
+    if (lookupId >= 0)
+        QHostInfo::abortHostLookup(lookupId);
+    lookupId = -1;
+    connectTimer.stop();
+    networkReady = false;
     for (QAbstractSocket **socket : {reinterpret_cast<QAbstractSocket **>(&udpSocket),
                                      reinterpret_cast<QAbstractSocket **>(&tcpSocket)}) {
         if (!*socket)
@@ -172,7 +230,7 @@ void BroadcastSocket::closeSockets()
         (*socket)->deleteLater();
         *socket = nullptr;
     }
-    tcpStream.clear();
+    tcpFramer.clear();
     safetyTimer.stop();
 }
 
@@ -383,7 +441,8 @@ void BroadcastSocket::slotsSendExtend(QByteArray data, QHostAddress clientAddres
 void BroadcastSocket::writeToTransport(const QByteArray &bytes)
 {
     if (netStyle == 1) {
-        if (!tcpSocket || !tcpSocket->isOpen() || !tcpSocket->isWritable()) {
+        // A connection that failed or dropped stays open as a device, but nothing gets through.
+        if (!tcpSocket || tcpSocket->state() != QAbstractSocket::ConnectedState) {
             emit networkChanged(false, QStringLiteral("cannot write to %1").arg(serverAddressText));
             return;
         }
@@ -466,28 +525,8 @@ void BroadcastSocket::readTcp()
 {
     if (!tcpSocket)
         return;
-    tcpStream.append(tcpSocket->readAll());
-    // A stream may split or join datagrams: cut whole frames out of it.
-    while (!tcpStream.isEmpty()) {
-        const auto *data = reinterpret_cast<const uchar *>(tcpStream.constData());
-        const qint64 length = Bus::frameLengthInStream(data, tcpStream.size());
-        if (length == 0)
-            break;
-        if (length < 0) {
-            // Not a frame here: skip to the next byte that could begin one.
-            int next = 1;
-            while (next < tcpStream.size()
-                   && Bus::frameLengthInStream(data + next, tcpStream.size() - next) < 0)
-                ++next;
-            tcpStream.remove(0, next);
-            continue;
-        }
-        const QByteArray frame = tcpStream.left(int(length));
-        tcpStream.remove(0, int(length));
+    for (const QByteArray &frame : tcpFramer.feed(tcpSocket->readAll()))
         enqueue(frame, peerAddress, serverPort);
-    }
-    if (tcpStream.size() > 4 * bufferSize)
-        tcpStream.clear();
 }
 
 void BroadcastSocket::disconnected()

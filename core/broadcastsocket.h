@@ -1,5 +1,7 @@
 #pragma once
 
+#include "streamframer.h"
+
 #include <QAtomicInt>
 #include <QByteArray>
 #include <QHostAddress>
@@ -49,8 +51,13 @@ public:
     // Whether the running job has been asked to stop.
     static bool stopRequested();
 
-    // Opening and addressing (GUI thread).
+    // Opening and addressing (GUI thread). openNetwork returns false when the
+    // opening fails at once; a server or domain name is looked up and a server
+    // connected without blocking, and networkOpened (or networkChanged with
+    // the reason it failed) follows. The LAN style opens before it returns.
     bool openNetwork();
+    bool isNetworkOpen() const { return networkReady; }
+    // Blocks for a name: not for the GUI thread.
     bool resolveHost(const QString &name);
     void closeSockets();
     void setOwnAddress(uchar subnetId, uchar deviceId);
@@ -101,6 +108,7 @@ public:
 signals:
     void dataIsComming(QByteArray recv_data, QHostAddress addr, ushort port);
     void networkChanged(bool bSuccess, QString msg);
+    void networkOpened();
     void threadStop();
     void signalsChangeFontSize();
     void signalsOpen(uchar subnetId, uchar devId, ushort type);
@@ -133,6 +141,12 @@ public slots:
     void disconnected();
 
 private:
+    bool bindUdp();
+    void startLookup(const QString &name);
+    bool storeAddress(const QList<QHostAddress> &found);
+    void continueOpening();
+    void connectFailed();
+    void finishOpening();
     void writeToTransport(const QByteArray &bytes);
     void readUdp();
     void readTcp();
@@ -148,6 +162,10 @@ private:
     QUdpSocket *udpSocket = nullptr;
     QTcpSocket *tcpSocket = nullptr;
     QTimer safetyTimer;
+    QTimer connectTimer;          // the 5 s a server connection may take
+    int openingCount = 0;         // tells an earlier opening's late answers apart
+    int lookupId = -1;
+    bool networkReady = false;
 
     // The job's request; only the worker thread writes it.
     uchar sendBuffer[bufferSize];
@@ -161,7 +179,7 @@ private:
     QQueue<QByteArray> pending;   // guarded by mutex
     QByteArray prefix;            // guarded by mutex
     QAtomicInt received;
-    QByteArray tcpStream;         // GUI thread only
+    StreamFramer tcpFramer;        // GUI thread only
 
     uchar ownSubnet = 0;
     uchar ownDevice = 0;

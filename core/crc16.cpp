@@ -22,7 +22,11 @@ constexpr std::array<quint16, 256> crcTable = makeTable();
 
 quint16 crc16(const uchar *data, quint16 length)
 {
-    quint16 crc = 0;
+    return crc16Continue(0, data, length);
+}
+
+quint16 crc16Continue(quint16 crc, const uchar *data, quint16 length)
+{
     for (quint16 i = 0; i < length; ++i)
         crc = quint16(((crc << 8) & 0xFFFF) ^ crcTable[((crc >> 8) ^ data[i]) & 0xFF]);
     return crc;

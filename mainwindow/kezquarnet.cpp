@@ -103,6 +103,7 @@ KezQuarnet::KezQuarnet(QWidget *parent)
     setWindowTitle(QString::asprintf(titleFormat, projectName.toUtf8().constData()));
 
     connect(&busSocket, &BroadcastSocket::networkChanged, this, &KezQuarnet::slotUpdateNetworkStatus);
+    connect(&busSocket, &BroadcastSocket::networkOpened, this, &KezQuarnet::slotNetworkOpened);
     connect(&busSocket, &BroadcastSocket::signalsOpen, this, &KezQuarnet::slotOpen);
     connect(&busSocket, &BroadcastSocket::signalsClose, this, &KezQuarnet::slotClose);
     connect(&busSocket, &BroadcastSocket::signalsUpdateStatus, this, &KezQuarnet::slotUpdateStatus);
@@ -293,8 +294,12 @@ void KezQuarnet::slotOpenNetwork()
     slotUpdateNetworkStatus(false, QString());
     selectHostIp();
     currentIpLabel->setText(QStringLiteral("%1: %2").arg(tr("Current IP"), hostIp));
-    if (!busSocket.openNetwork())
-        return;
+    // The login starts when the network is open (networkOpened).
+    busSocket.openNetwork();
+}
+
+void KezQuarnet::slotNetworkOpened()
+{
     if (!isThreadRunning())
         startJob(JobLogin);
 }

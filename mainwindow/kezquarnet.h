@@ -96,6 +96,7 @@ signals:
 
 public slots:
     void slotOpenNetwork();
+    void slotNetworkOpened();
     void slotUpdateNetworkStatus(bool bSuccess, QString msg);
 
     void onKezQuarnetProjectSearchDevice();

@@ -12,6 +12,14 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
+
 namespace {
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
@@ -29,6 +37,21 @@ void inject(const QByteArray &datagram, const QString &from = QStringLiteral("12
     socket.bind(QHostAddress(from), 0);
     socket.writeDatagram(datagram, QHostAddress(QStringLiteral("127.0.0.1")), TestEnv::busPort());
     socket.waitForBytesWritten(1000);
+}
+
+// Opens the server style against a listener on 127.0.0.5; the server's end
+// of the connection, or null.
+QTcpSocket *connectServerStyle(QTcpServer &server)
+{
+    if (!server.listen(QHostAddress(QStringLiteral("127.0.0.5")), BroadcastSocket::serverPort))
+        return nullptr;
+    netStyle = 1;
+    serverIp = QStringLiteral("127.0.0.5");
+    ipPortMac = QStringLiteral("01-02-03-04-05-06-07-08");
+    QSignalSpy opened(&busSocket, &BroadcastSocket::networkOpened);
+    if (!busSocket.openNetwork() || !QTest::qWaitFor([&] { return opened.size() == 1 && server.hasPendingConnections(); }))
+        return nullptr;
+    return server.nextPendingConnection();
 }
 
 } // namespace
@@ -249,7 +272,6 @@ private slots:
         QTest::newRow("server without address") << 1 << "" << "" << "01-02" << "invalid server ip or mac address!";
         QTest::newRow("domain without MAC") << 2 << "" << "localhost" << "" << "invalid domain name or mac address!";
         QTest::newRow("unknown style") << 7 << "" << "" << "" << "unknown network style!";
-        QTest::newRow("nobody listens") << 1 << "127.0.0.250" << "" << "01-02" << "failed to connect to 127.0.0.250:6010";
     }
 
     void openingFailures()
@@ -273,13 +295,8 @@ private slots:
     void serverStyleReframesTheStream()
     {
         QTcpServer server;
-        QVERIFY(server.listen(QHostAddress(QStringLiteral("127.0.0.5")), BroadcastSocket::serverPort));
-        netStyle = 1;
-        serverIp = QStringLiteral("127.0.0.5");
-        ipPortMac = QStringLiteral("01-02-03-04-05-06-07-08");
-        QVERIFY(busSocket.openNetwork());
-        QVERIFY(server.waitForNewConnection(2000));
-        QTcpSocket *peer = server.nextPendingConnection();
+        QTcpSocket *peer = connectServerStyle(server);
+        QVERIFY(peer);
 
         QByteArray request;
         connect(peer, &QTcpSocket::readyRead, this, [&] {
@@ -300,6 +317,105 @@ private slots:
         QCOMPARE(busSocket.replyContent(), QByteArray("V3.00"));
         QCOMPARE(spy.size(), 2);
         QCOMPARE(spy.first().at(2).value<ushort>(), ushort(6010));
+    }
+
+    // The connection is made in the background: openNetwork returns at once,
+    // and a connection that fails, never answers or drops makes every send
+    // say that it cannot write.
+    void serverConnectionFailures_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("refused") << "refused" << "127.0.0.250" << "failed to connect to 127.0.0.250:6010";
+        QTest::newRow("never answers") << "silent" << "127.0.0.11" << "failed to connect to 127.0.0.11:6010";
+        QTest::newRow("dropped") << "dropped" << "127.0.0.12" << "disconnected from 127.0.0.12";
+    }
+
+    void serverConnectionFailures()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, server);
+        QFETCH(QString, failure);
+        // A listener whose queue is full lets a connect wait in vain.
+        int listener = -1;
+        std::vector<std::unique_ptr<QTcpSocket>> fillers;
+        QTcpServer accepting;
+        if (how == QLatin1String("silent")) {
+            listener = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(BroadcastSocket::serverPort);
+            address.sin_addr.s_addr = htonl(QHostAddress(server).toIPv4Address());
+            QVERIFY(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+            QVERIFY(::listen(listener, 0) == 0);
+            for (int i = 0; i < 3; ++i) {
+                fillers.push_back(std::make_unique<QTcpSocket>());
+                fillers.back()->connectToHost(server, BroadcastSocket::serverPort);
+            }
+            QTest::qWait(200);
+        } else if (how == QLatin1String("dropped")) {
+            QVERIFY(accepting.listen(QHostAddress(server), BroadcastSocket::serverPort));
+        }
+        netStyle = 1;
+        serverIp = server;
+        ipPortMac = QStringLiteral("01-02-03-04-05-06-07-08");
+        QSignalSpy changed(&busSocket, &BroadcastSocket::networkChanged);
+        QSignalSpy opened(&busSocket, &BroadcastSocket::networkOpened);
+        QVERIFY(busSocket.openNetwork());
+        QVERIFY(!busSocket.isNetworkOpen());
+        QCOMPARE(changed.size(), 0);
+        if (how == QLatin1String("dropped")) {
+            QTRY_COMPARE(opened.size(), 1);
+            QTRY_VERIFY(accepting.hasPendingConnections());
+            accepting.nextPendingConnection()->close();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 10000);
+        QCOMPARE(changed.first().at(1).toString(), failure);
+
+        const QByteArray frame = QByteArray::fromHex("cccc000900a2000000");
+        busSocket.sendRaw(reinterpret_cast<const uchar *>(frame.constData()), frame.size());
+        QTRY_COMPARE(changed.size(), 2);
+        QCOMPARE(changed.last().at(0).toBool(), false);
+        QCOMPARE(changed.last().at(1).toString(), QStringLiteral("cannot write to ") + server);
+        if (listener >= 0)
+            ::close(listener);
+    }
+
+    // A server name is looked up without holding the GUI thread.
+    void serverNameIsLookedUpInTheBackground()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress(QStringLiteral("127.0.0.1")), BroadcastSocket::serverPort));
+        netStyle = 1;
+        serverIp = QStringLiteral("localhost");
+        ipPortMac = QStringLiteral("01-02-03-04-05-06-07-08");
+        QSignalSpy opened(&busSocket, &BroadcastSocket::networkOpened);
+        QVERIFY(busSocket.openNetwork());
+        QVERIFY(!server.waitForNewConnection(0));
+        QTRY_COMPARE(opened.size(), 1);
+        QCOMPARE(busSocket.serverAddress(), QStringLiteral("127.0.0.1"));
+        QTRY_VERIFY(server.hasPendingConnections());
+    }
+
+    // Four stray bytes that look like the head of a long gateway frame must
+    // not swallow the replies that follow them.
+    void serverStyleResyncsPastAStrayHead()
+    {
+        QTcpServer server;
+        QTcpSocket *peer = connectServerStyle(server);
+        QVERIFY(peer);
+        peer->write(QByteArray::fromHex("cccc2000"));
+        peer->flush();
+        // 1/2 answers 0xEFFD to 1/254 with "V3.00".
+        const QByteArray reply =
+            QByteArray::fromHex("7f00000144555241524f5a4f5a41aaaa1001020259effe01fe56332e303082ed");
+        connect(peer, &QTcpSocket::readyRead, this, [peer, reply] {
+            peer->readAll();
+            peer->write(reply);
+        });
+        QVERIFY(TestEnv::runJob([] { return firmwareRequest(1, 2000); }));
+        QCOMPARE(busSocket.replyContent(), QByteArray("V3.00"));
     }
 
     void domainStyleSendsToTheResolvedAddress()

@@ -1,6 +1,7 @@
 // Byte layouts of the bus: CRC, datagrams, long and gateway frames, logins.
 #include "busframes.h"
 #include "crc16.h"
+#include "streamframer.h"
 
 #include <QtTest>
 
@@ -228,6 +229,49 @@ private slots:
         QCOMPARE(Bus::frameLengthInStream(bytes(datagram), 3), qint64(0));
         const QByteArray garbage = hex("0102030405060708090a0b0c0d0e0f10");
         QCOMPARE(Bus::frameLengthInStream(bytes(garbage), garbage.size()), qint64(-1));
+    }
+
+    // What the server style's stream gives, fed read by read.
+    void streamResync_data()
+    {
+        QTest::addColumn<QByteArrayList>("reads");
+        QTest::addColumn<QByteArrayList>("frames");
+        QTest::addColumn<int>("pending");
+        // 1/2 answers 0xEFFD to 1/254 with "V3.00".
+        const QByteArray reply = hex("7f00000144555241524f5a4f5a41aaaa1001020259effe01fe56332e303082ed");
+        const QByteArray stray = hex("cccc2000");
+        QByteArray badCrc = reply;
+        badCrc[badCrc.size() - 1] = char(0xEE);
+        const QByteArray login32 = hex("cccc002000a3000000000000000014f8");
+        const QByteArray login12 = hex("cccc000c00a300000000000000004d4b");
+        QTest::newRow("stray head, then a reply") << QByteArrayList{stray, reply} << QByteArrayList{reply} << 0;
+        QTest::newRow("stray head joined to a reply") << QByteArrayList{stray + reply} << QByteArrayList{reply} << 0;
+        QTest::newRow("a head whose CRC fails") << QByteArrayList{badCrc + reply} << QByteArrayList{reply} << 0;
+        QTest::newRow("half a reply, then the rest")
+            << QByteArrayList{reply.left(10), reply.mid(10) + reply.left(20), reply.mid(20)}
+            << QByteArrayList{reply, reply} << 0;
+        QTest::newRow("half a reply waits") << QByteArrayList{reply.left(20)} << QByteArrayList{} << 20;
+        QTest::newRow("half a reply, then a whole one")
+            << QByteArrayList{reply.left(20), reply} << QByteArrayList{reply} << 0;
+        QTest::newRow("login answer, length says 32") << QByteArrayList{login32} << QByteArrayList{login32} << 0;
+        QTest::newRow("login answer, length says 12, then a reply")
+            << QByteArrayList{login12 + reply} << QByteArrayList{login12, reply} << 0;
+        // Only the last four bytes stay: they could be a sender address.
+        QTest::newRow("no frame at all") << QByteArrayList{hex("0102030405060708090a0b0c0d0e0f10")}
+                                         << QByteArrayList{} << 4;
+    }
+
+    void streamResync()
+    {
+        QFETCH(QByteArrayList, reads);
+        QFETCH(QByteArrayList, frames);
+        QFETCH(int, pending);
+        StreamFramer framer;
+        QByteArrayList got;
+        for (const QByteArray &read : reads)
+            got += framer.feed(read);
+        QCOMPARE(got, frames);
+        QCOMPARE(framer.pendingSize(), pending);
     }
 };
 

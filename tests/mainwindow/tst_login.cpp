@@ -103,6 +103,42 @@ private slots:
         QCOMPARE(frames, 2);
     }
 
+    // The answer counts by its CRC over the bytes received, whatever its
+    // length field says.
+    void serverLoginAnswerLength_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("length 16") << QByteArray::fromHex("cccc001000a30000000000000000ebbf") << "Success";
+        QTest::newRow("length says 32") << QByteArray::fromHex("cccc002000a3000000000000000014f8") << "Success";
+        QTest::newRow("length says 12") << QByteArray::fromHex("cccc000c00a300000000000000004d4b") << "Success";
+        QTest::newRow("password, length says 32")
+            << QByteArray::fromHex("cccc002000a30000000000000003249b") << "Password Error";
+    }
+
+    void serverLoginAnswerLength()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, text);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress(QStringLiteral("127.0.0.7")), BroadcastSocket::serverPort));
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket *peer = server.nextPendingConnection();
+            // One answer only: a second one would complete the length it claims.
+            connect(peer, &QTcpSocket::readyRead, peer, [peer, answer] {
+                if (peer->readAll().startsWith("\xcc\xcc") && peer->property("answered").isNull()) {
+                    peer->setProperty("answered", true);
+                    peer->write(answer);
+                }
+            });
+        });
+        netStyle = 1;
+        serverIp = QStringLiteral("127.0.0.7");
+        Window window;
+        QTRY_VERIFY_WITH_TIMEOUT(!window.networkStatusText().isEmpty(), 15000);
+        QCOMPARE(window.networkStatusText(), text);
+    }
+
     void domainLogin_data()
     {
         QTest::addColumn<int>("result");
