@@ -115,13 +115,9 @@ void loadStartupSettings()
 
 bool isAnotherInstanceRunning()
 {
-    QString checkOnly;
-    readIniSetting(QStringLiteral("project"), QStringLiteral("checkOnly"), checkOnly);
-    if (checkOnly.toInt() < 1)
-        return false;
-
-    // Held for the rest of the run; the lock file names this process, so a
-    // lock left by a copy that died is taken over.
+    // Taken on every start, the very first one too, and held for the rest of
+    // the run; the lock file names this process, so a lock left by a copy
+    // that died is taken over.
     static std::unique_ptr<QLockFile> guard;
     if (!guard) {
         const QString folder = applicationFolder();
@@ -131,7 +127,15 @@ bool isAnotherInstanceRunning()
     }
     if (guard->isLocked())
         return false;
-    return !guard->tryLock(0);
+
+    QString checkOnly;
+    readIniSetting(QStringLiteral("project"), QStringLiteral("checkOnly"), checkOnly);
+    if (checkOnly.toInt() >= 1)
+        return !guard->tryLock(0);
+    // Started by a copy that is closing (a language change): it lets go of
+    // the guard in a moment; this copy starts whether or not it gets it.
+    guard->tryLock(3000);
+    return false;
 }
 
 void listFilesBySuffix(const QString &folder, const QString &suffix, QStringList &names)

@@ -19,9 +19,10 @@ QString applicationFolder();
 // application folder with its subfolders and the three resource copies.
 void loadStartupSettings();
 
-// True when another copy runs. With project/checkOnly below 1 there is no
-// check. The guard is a lock file in the working folder, so a copy that was
-// killed never locks the next one out.
+// True when another copy runs. The guard is a lock file in the working
+// folder, taken on every start, so a copy that was killed never locks the
+// next one out. With project/checkOnly below 1 (a copy restarting itself)
+// the guard is waited for a moment but no copy is refused.
 bool isAnotherInstanceRunning();
 
 // Appends the names of the plain files of folder whose suffix matches.

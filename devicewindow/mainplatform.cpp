@@ -214,6 +214,20 @@ void MainPlatform::deviceChanged(QString newInfo)
     info = newInfo;
     setWindowTitle(info);
     PageBase::parseInfo(info, subnetId, deviceId);
+    claimDevice();
+}
+
+void MainPlatform::claimDevice()
+{
+    // The registry is keyed by the device a window shows now: an older window
+    // of the device this one has switched to goes.
+    const QList<MainPlatform *> windows = openList();
+    for (MainPlatform *window : windows) {
+        if (window == this || window->subnetId != subnetId || window->deviceId != deviceId)
+            continue;
+        openList().removeOne(window);
+        window->close();
+    }
 }
 
 void MainPlatform::tabWidgetChanged(QString strVersion, float version, int prm1, uint prm2)
@@ -310,6 +324,7 @@ bool MainPlatform::updateAddress(int newSubnet, int newDevice, int oldSubnet, in
         return false;
     window->subnetId = newSubnet;
     window->deviceId = newDevice;
+    window->claimDevice();
     return true;
 }
 

@@ -50,9 +50,11 @@ public:
 
     static QString tabTitle(const char *source);
 
-    // At most one window per device. openFor raises the device's open window
-    // or opens a new one (deleted when closed); the others find, close and
-    // readdress open windows by the address they hold now.
+    // The one registry of open device windows, at most one per device, keyed
+    // by the device a window shows now (a window whose device combo switches
+    // to another device's takes its place). openFor raises the device's open
+    // window or opens a new one (deleted when closed); the others find, close
+    // and readdress open windows by the address they hold now.
     static MainPlatform *openFor(int subnetId, int deviceId, int deviceType, const QString &info,
                                  const QString &model, const QString &description, QWidget *parent = nullptr);
     static MainPlatform *windowFor(int subnetId, int deviceId);
@@ -78,6 +80,7 @@ private:
     void refreshCurrentPage(int index);
     void discardTab(int index);
     void stopPageJobs();
+    void claimDevice();
 
     bool tabChangeArmed = false;
 };

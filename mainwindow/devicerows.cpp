@@ -41,10 +41,12 @@ void setColumns(QTableWidget *table, const QStringList &headers)
         table->setColumnWidth(column, widths[column]);
 }
 
-bool lookUpType(ushort type, QString &model, QString &description)
+namespace {
+
+bool lookUpTypeIn(CppSQLite3DB &connection, ushort type, QString &model, QString &description)
 {
-    QSqlQuery lookup = workDatabase.execQuery(QStringLiteral("select model,desc from tbl_map_type where type=?"),
-                                              {int(type)});
+    QSqlQuery lookup =
+        connection.execQuery(QStringLiteral("select model,desc from tbl_map_type where type=?"), {int(type)});
     const bool found = lookup.next();
     if (found) {
         model = lookup.value(0).toString();
@@ -52,6 +54,24 @@ bool lookUpType(ushort type, QString &model, QString &description)
     }
     lookup.finish();
     return found;
+}
+
+} // namespace
+
+bool lookUpType(ushort type, QString &model, QString &description)
+{
+    return lookUpTypeIn(workDatabase, type, model, description);
+}
+
+void describeType(ushort type, CppSQLite3DB &connection, QString &model, QString &description)
+{
+    if (!lookUpTypeIn(connection, type, model, description))
+        model = QString::asprintf("0x%04x", unsigned(type)).toUpper();
+    // A null text would be stored as NULL.
+    if (model.isNull())
+        model = QStringLiteral("");
+    if (description.isNull())
+        description = QStringLiteral("");
 }
 
 ReplyAddress replyAddress()

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class CppSQLite3DB;
 class QTableWidget;
 class QWidget;
 class ThreadComboBox;
@@ -24,6 +25,9 @@ void setColumns(QTableWidget *table, const QStringList &headers);
 
 // The model and description tbl_map_type keeps for type; false when none.
 bool lookUpType(ushort type, QString &model, QString &description);
+// As a device row stores them: a type without a row gets "0X" and its four
+// hexadecimal digits as model and an empty (not a missing) description.
+void describeType(ushort type, CppSQLite3DB &connection, QString &model, QString &description);
 
 // The sender of busSocket's last reply.
 struct ReplyAddress

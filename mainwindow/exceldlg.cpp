@@ -151,6 +151,12 @@ void ExcelDlg::exportFinished(bool ok, const QString &error)
         UserPrompt::warning(this, tr("warning"), tr("Failed To Save Excel File: %1").arg(error));
 }
 
+void ExcelDlg::reject()
+{
+    // Escape asks the same question as closing the window.
+    close();
+}
+
 void ExcelDlg::closeEvent(QCloseEvent *event)
 {
     if (isThreadRunning() && job == 1) {
@@ -162,5 +168,7 @@ void ExcelDlg::closeEvent(QCloseEvent *event)
         }
         threadStop();
     }
-    MyDialog::closeEvent(event);
+    if (isVisible())
+        QDialog::reject();
+    event->accept();
 }

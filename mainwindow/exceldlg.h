@@ -22,6 +22,7 @@ public:
     void startExport();
     void run() override;
     bool writeWorkbook();
+    void reject() override;
 
     QTableWidget *deviceTable = nullptr;
     QString fileName;

@@ -122,11 +122,6 @@ KezQuarnet::~KezQuarnet()
     // The job reads this window's members: it ends before they go.
     threadStop();
     openNetworkTimer.stop();
-    // The device windows are children and outlive this body: their destroyed
-    // signal must not reach the list that goes with it.
-    for (MainPlatform *window : findChildren<MainPlatform *>(QString(), Qt::FindDirectChildrenOnly))
-        disconnect(window, nullptr, this, nullptr);
-    deviceWindows.clear();
 }
 
 void KezQuarnet::setupUi()

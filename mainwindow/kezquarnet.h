@@ -77,7 +77,7 @@ public:
     ThreadLabel *picture() const { return pictureLabel; }
     QToolBar *toolBar() const { return mainToolBar; }
     QTimer &networkTimer() { return openNetworkTimer; }
-    const QList<MainPlatform *> &openDeviceWindows() const { return deviceWindows; }
+    QList<MainPlatform *> openDeviceWindows() const;
     QMainWindow *projectEditor() const { return projectWindow; }
     QString networkStatusText() const;
     QString networkIconPath() const { return networkIconSource; }
@@ -176,8 +176,6 @@ private:
     void paintRow(int row, const QColor &background, const QColor &text);
     void clearRowMarks(int mark);
     void setTotalDevices();
-    void removeDeviceWindow(QObject *window);
-    static void lookupModel(ushort type, CppSQLite3DB &connection, QString &model, QString &description);
     static QString statusIcon(ushort type, bool online);
 
     // Device jobs.
@@ -215,7 +213,6 @@ private:
     ThreadLabel *pictureLabel = nullptr;
     ThreadLabel *logoLabel = nullptr;
     QPointer<QMainWindow> projectWindow;
-    QList<MainPlatform *> deviceWindows;
     QList<AnnouncementStamp> announcementStamps;
     QTimer openNetworkTimer;
     QString networkIconSource;

@@ -5,6 +5,7 @@
 
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
+#include "devicerows.h"
 #include "dnsunlockpassworddlg.h"
 #include "globals.h"
 #include "queryhelpers.h"
@@ -295,7 +296,7 @@ void KezQuarnet::slotUpdateAddress(int newSubnetId, int newDevId, ushort device_
             receiveDatabase.execDML(deleteRow, {newSubnetId, newDevId});
         QString model;
         QString description;
-        lookupModel(device_type, receiveDatabase, model, description);
+        DeviceRows::describeType(device_type, receiveDatabase, model, description);
         const QString info = QString::asprintf("%d-%d-", newSubnetId, newDevId) + model;
         receiveDatabase.execDML(
             QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,remark,desc) "

@@ -6,6 +6,7 @@
 #include "broadcastsocket.h"
 #include "busframes.h"
 #include "cppsqlite3db.h"
+#include "devicerows.h"
 #include "globals.h"
 #include "mainplatform.h"
 #include "queryhelpers.h"
@@ -40,14 +41,6 @@ private:
     bool wasSorting;
 };
 
-// The one place a device window is made: through the device window's own
-// registry, so there is never a second window for the same device.
-MainPlatform *showDeviceWindow(QWidget *parent, int subnetId, int devId, int type, const QString &info,
-                               const QString &model, const QString &description)
-{
-    return MainPlatform::openFor(subnetId, devId, type, info, model, description, parent);
-}
-
 } // namespace
 
 QString KezQuarnet::statusIcon(ushort type, bool online)
@@ -55,20 +48,6 @@ QString KezQuarnet::statusIcon(ushort type, bool online)
     if (isZigbeeDeviceType(type))
         return online ? tr(":/myImages/png/zigbee/zigbee_online.png") : tr(":/myImages/png/zigbee/zigbee_offline.png");
     return online ? tr(":/myImages/icons/ok.ico") : tr(":/myImages/icons/cancel.ico");
-}
-
-void KezQuarnet::lookupModel(ushort type, CppSQLite3DB &connection, QString &model, QString &description)
-{
-    QSqlQuery query =
-        connection.execQuery(QStringLiteral("select model,desc from tbl_map_type where type=?"), {int(type)});
-    if (query.next()) {
-        model = query.value(0).toString();
-        description = query.value(1).toString();
-    } else {
-        model = QString::asprintf("0x%04x", unsigned(type)).toUpper();
-        description.clear();
-    }
-    query.finish();
 }
 
 void KezQuarnet::setDeviceRow(int row, int status, int mark, ushort type, const QString &subnet,
@@ -185,6 +164,11 @@ void KezQuarnet::dataIsComming(QByteArray recv_data, QHostAddress addr)
         return;
     const uchar subnet = buffer[17];
     const uchar device = buffer[18];
+    // No device has the broadcast address, the empty one or this tool's own:
+    // a window on such a row would address every device, or none.
+    if ((subnet == 255 && device == 255) || (subnet == 0 && device == 0)
+        || (subnet == busSocket.ownSubnetId() && device == busSocket.ownDeviceId()))
+        return;
     const ushort type = ushort((buffer[19] << 8) | buffer[20]);
     if (!admitAnnouncement(subnet, device, calendarClock()))
         return;
@@ -225,7 +209,7 @@ void KezQuarnet::refreshKnownDevice(uchar subnet, uchar device, ushort type, Cpp
     if (stored != int(type)) {
         QString model;
         QString description;
-        lookupModel(type, connection, model, description);
+        DeviceRows::describeType(type, connection, model, description);
         const QString info = QString::asprintf("%d-%d-", int(subnet), int(device)) + model;
         deviceTable->setItem(row, ColumnModel, new QTableWidgetItem(model));
         deviceTable->setItem(row, ColumnComment, new QTableWidgetItem(QString()));
@@ -241,7 +225,7 @@ void KezQuarnet::appendNewDevice(uchar subnet, uchar device, ushort type, CppSQL
 {
     QString model;
     QString description;
-    lookupModel(type, connection, model, description);
+    DeviceRows::describeType(type, connection, model, description);
     const QString info = QString::asprintf("%d-%d-", int(subnet), int(device)) + model;
     {
         SortingPause pause(deviceTable);
@@ -326,49 +310,26 @@ void KezQuarnet::openDeviceWindow(int subnetId, int devId)
     queryString(sql, QStringLiteral("model"), model, address);
     queryString(sql, QStringLiteral("desc"), description, address);
 
-    MainPlatform *window = showDeviceWindow(this, subnetId, devId, type, info, model, description);
-    if (!window || deviceWindows.contains(window))
-        return;
-    connect(window, &QObject::destroyed, this, [this, window] { removeDeviceWindow(window); });
-    deviceWindows.append(window);
+    MainPlatform::openFor(subnetId, devId, type, info, model, description, this);
 }
 
-void KezQuarnet::removeDeviceWindow(QObject *window)
-{
-    deviceWindows.removeOne(static_cast<MainPlatform *>(window));
-}
-
+// The device window's registry is the one list of open windows.
 void KezQuarnet::closeDeviceWindow(int subnetId, int devId)
 {
-    for (int i = 0; i < deviceWindows.size(); ++i) {
-        MainPlatform *window = deviceWindows.at(i);
-        if (!window || window->subnetId != subnetId || window->deviceId != devId)
-            continue;
-        window->close();
-        // Closing may already have taken it out of the list.
-        if (i < deviceWindows.size() && deviceWindows.at(i) == window)
-            deviceWindows.removeAt(i);
-        return;
-    }
+    MainPlatform::closeFor(subnetId, devId);
 }
 
 void KezQuarnet::closeAllDeviceWindows()
 {
-    const QList<MainPlatform *> windows = deviceWindows;
-    deviceWindows.clear();
-    for (MainPlatform *window : windows) {
-        if (window)
-            window->close();
-    }
+    MainPlatform::closeAll();
 }
 
 void KezQuarnet::updateDeviceWindowAddress(int newSubnetId, int newDevId, int oldSubnetId, int oldDevId)
 {
-    for (MainPlatform *window : qAsConst(deviceWindows)) {
-        if (window && window->subnetId == oldSubnetId && window->deviceId == oldDevId) {
-            window->subnetId = newSubnetId;
-            window->deviceId = newDevId;
-            return;
-        }
-    }
+    MainPlatform::updateAddress(newSubnetId, newDevId, oldSubnetId, oldDevId);
+}
+
+QList<MainPlatform *> KezQuarnet::openDeviceWindows() const
+{
+    return MainPlatform::openWindows();
 }

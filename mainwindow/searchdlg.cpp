@@ -204,8 +204,9 @@ void SearchDlg::pushButtonAdvancedSearch_clicked()
         emit signalsMessage(tr("Please input device id!"), InfoFailure);
         return;
     }
-    const int first = int(ByteField::decimalValue(firstId->text()));
-    const int last = int(ByteField::decimalValue(lastId->text()));
+    // Device IDs 0 and 255 are no device's: 255 would ask every device of the subnet.
+    const int first = int(qMax<qint64>(1, ByteField::decimalValue(firstId->text())));
+    const int last = int(qMin<qint64>(254, ByteField::decimalValue(lastId->text())));
     if (last < first) {
         emit signalsMessage(tr("Invalid device id range!"), InfoFailure);
         return;
@@ -308,8 +309,7 @@ void SearchDlg::addItem(ushort type, uchar subnetId, uchar devId, QString remark
 {
     QString model;
     QString description;
-    if (!DeviceRows::lookUpType(type, model, description))
-        model = QStringLiteral("0x%1").arg(type, 4, 16, QLatin1Char('0')).toUpper();
+    DeviceRows::describeType(type, workDatabase, model, description);
     const QString info = QStringLiteral("%1-%2-%3").arg(subnetId).arg(devId).arg(model);
 
     const int row = table->rowCount();

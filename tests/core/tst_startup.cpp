@@ -99,6 +99,13 @@ private slots:
         QCOMPARE(fileBytes(appDirPath + "/license/LICENSE"), fileBytes(":/myFiles/license/LICENSE"));
         QCOMPARE(fileBytes(appDirPath + "/skin/logo.ico"), fileBytes(":/myImages/icons/logo.ico"));
         QCOMPARE(fileBytes(appDirPath + "/database/location.db"), fileBytes(":/myFiles/database/location.db"));
+
+        // The very first copy holds the guard as well: a second one is refused.
+        QTRY_VERIFY_WITH_TIMEOUT(holdsLock(*program), 20000);
+        auto second = startProgram();
+        QVERIFY(second->waitForFinished(20000));
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(program->state(), QProcess::Running);
         program->kill();
         program->waitForFinished();
     }

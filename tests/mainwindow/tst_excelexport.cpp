@@ -122,6 +122,15 @@ void addOnline(int subnet, int device, int type)
                          {subnet, device, type});
 }
 
+void answerNo()
+{
+    UserPrompt::setResponder([](const UserPrompt::Request &) {
+        UserPrompt::Answer answer;
+        answer.button = QMessageBox::No;
+        return answer;
+    });
+}
+
 } // namespace
 
 class TestExcelExport : public QObject
@@ -273,6 +282,30 @@ private slots:
         QVERIFY(!QFile::exists(nowhere));
         QCOMPARE(UserPrompt::asked().size(), 1);
         QVERIFY(UserPrompt::asked().first().text.startsWith(QStringLiteral("Failed To Save Excel File: ")));
+    }
+
+    // Escape asks what closing asks; a No lets every channel be read.
+    void escapeAsksFirst()
+    {
+        Bus bus;
+        bus.add(1, 10, quint16(fourChannels), {"One", "Two", "Three", "Four"})->setReplyDelay(150);
+        addOnline(1, 10, fourChannels);
+        QTableWidget table(0, 6);
+        addRow(table, {"1", "10", "L4", "Lights", "Four channels"});
+        answerNo();
+        const QString path = folder + QStringLiteral("/escape.xlsx");
+        ExcelDlg dialog;
+        dialog.deviceTable = &table;
+        dialog.fileName = path;
+        dialog.show();
+        dialog.startExport();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(UserPrompt::asked().size(), 1);
+        QCOMPARE(UserPrompt::asked().first().text, QStringLiteral("Exporting..., are you sure to end export excel?"));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.isThreadRunning(); }, 20000));
+        QCOMPARE(cellsOf(readBack(path), QStringLiteral("Light devices")).value(QStringLiteral("B8")),
+                 QStringLiteral("Four"));
     }
 
     // What the energy pages will need beyond plain text cells.

@@ -322,6 +322,11 @@ private slots:
         QCOMPARE(query.value(4).toString(), QString());
         if (!model.isEmpty())
             QCOMPARE(query.value(3).toString(), model);
+        // A type without a description is stored with an empty one, not none.
+        QCOMPARE(queryInt(QStringLiteral("select count(*) as n from tbl_online where subnet_id=3 and dev_id=7 "
+                                         "and typeof(desc)='text'"),
+                          QStringLiteral("n")),
+                 1);
     }
 
     // Announced again with the same type: yellow, online, and tbl_online
@@ -381,7 +386,12 @@ private slots:
         QVERIFY(BusPeer::deliver(badCrc));
         QVERIFY(BusPeer::deliver(BusPeer::packet(0x0031, QByteArray(4, '\0'), 4, 4)));
         QVERIFY(BusPeer::deliver(QByteArray("not a packet")));
+        // No device has the broadcast address, the empty one or the tool's own.
+        for (const QPair<uchar, uchar> &address : {qMakePair(uchar(255), uchar(255)), qMakePair(uchar(0), uchar(0)),
+                                                    qMakePair(uchar(1), uchar(254))})
+            QVERIFY(BusPeer::deliver(announcement(address.first, address.second, musicPanel)));
         QCOMPARE(window.deviceList()->rowCount(), 0);
+        QVERIFY(!queryExists(QStringLiteral("select id from tbl_online")));
         QCOMPARE(window.announcementCount(), 0);
     }
 

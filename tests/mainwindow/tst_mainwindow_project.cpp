@@ -8,6 +8,7 @@
 #include "globals.h"
 #include "kezquarnet.h"
 #include "mainplatform.h"
+#include "mydialog.h"
 #include "passwordprotection.h"
 #include "projectfolders.h"
 #include "projectstorage.h"
@@ -340,6 +341,31 @@ private slots:
 
         window.closeAllDeviceWindows();
         QVERIFY(window.openDeviceWindows().isEmpty());
+    }
+
+    // A window whose device combo switches to a device that has a window
+    // becomes that device's one window; a double-click then opens it afresh.
+    void deviceWindowFollowsItsCombo()
+    {
+        addOnline(3, 1, 0);
+        addOnline(3, 2, 0);
+        Window window;
+        QVERIFY(waitReady(window));
+        window.itemDoubleClicked(window.deviceList()->item(0, 1));
+        window.itemDoubleClicked(window.deviceList()->item(1, 1));
+        QPointer<MainPlatform> first = window.openDeviceWindows().at(0);
+        QPointer<MainPlatform> second = window.openDeviceWindows().at(1);
+        emit second->pageAt(0)->deviceChanged(QStringLiteral("3-1-KZ-PMUSIC"));
+        QCOMPARE(window.openDeviceWindows(), QList<MainPlatform *>{second.data()});
+        QTRY_VERIFY(first.isNull());
+
+        window.itemDoubleClicked(window.deviceList()->item(0, 1));
+        QCOMPARE(window.openDeviceWindows().size(), 1);
+        QPointer<MainPlatform> fresh = window.openDeviceWindows().at(0);
+        QVERIFY(fresh != second.data());
+        QCOMPARE(fresh->deviceId, 1);
+        QTRY_VERIFY(second.isNull());
+        window.closeAllDeviceWindows();
     }
 
     // The gateway page's open: a new device is added green, then its window opens.

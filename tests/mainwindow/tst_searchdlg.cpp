@@ -237,6 +237,8 @@ private slots:
         QCOMPARE(online.size(), 53);
         QVERIFY(online.contains(QStringLiteral("4-4:0:5:4-4-M:M:old:D")));
         QVERIFY(online.contains(QStringLiteral("1-1:1:%1:1-1-%2:%2:Dev1:%3").arg(knownType).arg(knownModel, knownDesc)));
+        // The unknown type's description is empty text, not none.
+        QVERIFY(queryExists(QStringLiteral("select id from tbl_online where subnet_id=3 and dev_id=7 and desc=''")));
     }
 
     // Stop keeps what was found and frees the buttons without waiting the window out.
@@ -283,6 +285,31 @@ private slots:
         // Not a fast search: a device not asked keeps its status.
         QVERIFY(tableRows(QStringLiteral("tbl_online")).contains(QStringLiteral("4-4:1:5:4-4-M:M:old:D")));
         QCOMPARE(tableRows(QStringLiteral("tbl_online")).size(), 3);
+    }
+
+    // Device IDs 0 and 255 are asked by no range: 255 would reach every
+    // device of the subnet.
+    void advancedSearchStaysWithinDeviceIds()
+    {
+        Bus bus;
+        SimDevice *zero = bus.add(2, 0, quint16(knownType), "zero");
+        SimDevice *one = bus.add(2, 1, quint16(knownType), "one");
+        SimDevice *last = bus.add(2, 254, quint16(knownType), "last");
+        SimDevice *all = bus.add(2, 255, quint16(knownType), "all");
+        SearchDlg dialog;
+        dialog.show();
+        dialog.subnetCombo()->setCurrentIndex(1);
+        for (const QPair<QString, QString> &range : {qMakePair(QStringLiteral("-2"), QStringLiteral("1")),
+                                                      qMakePair(QStringLiteral("254"), QStringLiteral("300"))}) {
+            dialog.firstIdField()->setText(range.first);
+            dialog.lastIdField()->setText(range.second);
+            dialog.pushButtonAdvancedSearch_clicked();
+            QVERIFY(waitIdle(dialog));
+        }
+        QCOMPARE(requestsTo(zero, remarkRead), 0);
+        QCOMPARE(requestsTo(all, remarkRead), 0);
+        QCOMPARE(requestsTo(one, remarkRead), 1);
+        QCOMPARE(requestsTo(last, remarkRead), 1);
     }
 
     void refusals_data()
