@@ -21,7 +21,7 @@ CommandTableDialog::CommandTableDialog(const Declaration &declaration, QWidget *
     , numberOffset(declaration.numberOffset)
     , vocabulary(declaration.vocabulary)
     , layout(declaration.layout)
-    , sceneTypeExchangedOn(declaration.sceneTypeExchangedOn)
+    , exchangesSceneType(declaration.exchangesSceneType)
 {
     setStrategy(Strategy::EachChangedRow, declaration.write);
     auto *easyBox = new QGroupBox(QCoreApplication::translate(context, "Easy Command"));
@@ -102,9 +102,7 @@ QByteArray CommandTableDialog::record(int row)
 
 int CommandTableDialog::storedType(int type) const
 {
-    if (deviceType == sceneTypeExchangedOn && (type == 0 || type == 3))
-        return 3 - type;
-    return type;
+    return exchangesSceneType ? exchangeStoredSceneType(2, deviceType, type) : type;
 }
 
 EasyCommand CommandTableDialog::easyCommandOf(int row)

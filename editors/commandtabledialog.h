@@ -45,8 +45,8 @@ protected:
 
     // What a dialog states: its names, its words, its record (also settable
     // in prepare, where it depends on the opener), what is added to the row's
-    // number, the device type that exchanges the stored types 0 and 3, and
-    // its write.
+    // number, whether it stores the scene and invalid types exchanged on the
+    // devices that do so, and its write.
     struct Declaration
     {
         const char *context;
@@ -54,7 +54,7 @@ protected:
         const CommandVocabulary &vocabulary;
         QVector<Byte> layout = {};
         int numberOffset = 0;
-        int sceneTypeExchangedOn = -1;
+        bool exchangesSceneType = false;
         RowWrite write = RowWrite();
     };
 
@@ -102,5 +102,5 @@ private:
     void copyToSameType(int column, const QString &text);
 
     QVector<Byte> layout;
-    int sceneTypeExchangedOn;
+    bool exchangesSceneType;
 };

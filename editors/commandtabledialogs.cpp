@@ -89,7 +89,7 @@ bool EditFunctionDlg::saveAllCommands()
 // --- AC control items -----------------------------------------------------
 
 EditACControlCommandDlg::EditACControlCommandDlg(QWidget *parent)
-    : CommandTableDialog({"EditACControlCommandDlg", "Edit Key Function", Vocabularies::acControl, {}, 0, -1,
+    : CommandTableDialog({"EditACControlCommandDlg", "Edit Key Function", Vocabularies::acControl, {}, 0, false,
                           AcControlOps::saveCommand},
                          parent)
 {
@@ -139,7 +139,7 @@ DigitalInputCommandDlg::DigitalInputCommandDlg(QWidget *parent)
     : CommandTableDialog({"DigitalInputCommandDlg", "Command", Vocabularies::digitalInput,
                           {Byte::Header0, Byte::Header1, Byte::Number, Byte::Type, Byte::Subnet, Byte::Device,
                            Byte::P1, Byte::P2, Byte::P3, Byte::P4},
-                          -1, 118, DigitalInputOps::saveCommand},
+                          -1, true, DigitalInputOps::saveCommand},
                          parent)
 {
 }
@@ -166,7 +166,7 @@ EditPIRCommandDlg::EditPIRCommandDlg(QWidget *parent)
     : CommandTableDialog({"EditPIRCommandDlg", "Command", Vocabularies::motionSensor,
                           {Byte::Zero, Byte::Header0, Byte::Number, Byte::Subnet, Byte::Device, Byte::P1, Byte::P2,
                            Byte::P3, Byte::P4, Byte::Type},
-                          -1, 133, MotionSensorOps::saveCommand},
+                          -1, true, MotionSensorOps::saveCommand},
                          parent)
 {
 }

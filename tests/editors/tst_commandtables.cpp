@@ -250,6 +250,14 @@ private slots:
         QTest::newRow("input invalid on 118") << di << 118 << 1.0
                                               << QStringList{"1", "Invalid Switch", "1", "40", "2", "5", "N/A", "N/A"}
                                               << "02 00 00 03 01 28 02 05 00 00";
+        // The other devices that keep the two types exchanged, and one that does not.
+        for (int type : {133, 1108, 3049})
+            QTest::addRow("input scene on %d", type)
+                << di << type << 1.0 << QStringList{"1", "Scene Switch", "1", "40", "2", "5", "N/A", "N/A"}
+                << "02 00 00 00 01 28 02 05 00 00";
+        QTest::newRow("input scene on 134") << di << 134 << 1.0
+                                            << QStringList{"1", "Scene Switch", "1", "40", "2", "5", "N/A", "N/A"}
+                                            << "02 00 00 03 01 28 02 05 00 00";
         const QStringList infrared = {"1", "Infrared Control", "1", "20", "4(Group NO.)", "6(Group Value)", "", "N/A"};
         for (const auto &resend : {QPair<const char *, const char *>{"Close", "00 00"}, {"3", "00 b4"}, {"20", "04 b0"}}) {
             QStringList row = infrared;
