@@ -79,6 +79,13 @@ def main():
     write("busframes", "login", server_login)
     write("busframes", "stream", b"\x00\x01" + reply + gateway + long_reply[:30])
 
+    # The bus object's receive path: check flags, the request's operation and
+    # content byte, then the datagram (the answer of 1/20 to 0x0031).
+    answer = prefix() + bus_packet((1, 20), 0x0032, (1, 254), b"\x01\xF8\x01\x5B")
+    write("busreceive", "answer", bytes([0x1F, 0x00, 0x31, 0x01]) + answer)
+    write("busreceive", "short", bytes([0x01, 0x00, 0x31, 0x01]) + answer[:20])
+    write("busreceive", "long", bytes([0x10, 0x00, 0x31, 0x01]) + long_reply)
+
     # The IR learner's serial frames.
     learned = bus_packet((1, 254), 0x1011, (0, 0), b"\x03\xF8\x04\x11\x22\x33\x44")
     write("serialport", "ack", b"\x55" + bus_packet((1, 254), 0x1011, (0, 0), b"\x01\xF8"))

@@ -15,6 +15,7 @@
 // The target functions of fuzz/, built here without libFuzzer.
 int fuzz_backupfile(const uint8_t *data, size_t size);
 int fuzz_bootframes(const uint8_t *data, size_t size);
+int fuzz_busreceive(const uint8_t *data, size_t size);
 int fuzz_busframes(const uint8_t *data, size_t size);
 int fuzz_dravichex(const uint8_t *data, size_t size);
 int fuzz_gatewayreassembly(const uint8_t *data, size_t size);
@@ -36,6 +37,7 @@ const QMap<QString, Target> &targets()
         {QStringLiteral("backupfile"), fuzz_backupfile},
         {QStringLiteral("bootframes"), fuzz_bootframes},
         {QStringLiteral("busframes"), fuzz_busframes},
+        {QStringLiteral("busreceive"), fuzz_busreceive},
         {QStringLiteral("dravichex"), fuzz_dravichex},
         {QStringLiteral("gatewayreassembly"), fuzz_gatewayreassembly},
         {QStringLiteral("halvic"), fuzz_halvic},
