@@ -79,6 +79,12 @@ def main():
     write("busframes", "login", server_login)
     write("busframes", "stream", b"\x00\x01" + reply + gateway + long_reply[:30])
 
+    # The server style's TCP stream: the piece size byte, then frames, a
+    # broken head, a gateway frame and a split datagram.
+    write("streamframer", "frames", b"\x10" + reply + gateway + long_reply)
+    write("streamframer", "resync", b"\x03" + reply[:20] + b"\x00\xCC" + reply + gateway[:-1] + b"\x00" + gateway)
+    write("streamframer", "whole", b"\xFF" + server_login + reply)
+
     # The bus object's receive path: check flags, the request's operation and
     # content byte, then the datagram (the answer of 1/20 to 0x0031).
     answer = prefix() + bus_packet((1, 20), 0x0032, (1, 254), b"\x01\xF8\x01\x5B")

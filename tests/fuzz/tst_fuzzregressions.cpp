@@ -25,6 +25,7 @@ int fuzz_httprequest(const uint8_t *data, size_t size);
 int fuzz_projectarchive(const uint8_t *data, size_t size);
 int fuzz_projectimport(const uint8_t *data, size_t size);
 int fuzz_projectxml(const uint8_t *data, size_t size);
+int fuzz_streamframer(const uint8_t *data, size_t size);
 int fuzz_serialport(const uint8_t *data, size_t size);
 
 namespace {
@@ -47,6 +48,7 @@ const QMap<QString, Target> &targets()
         {QStringLiteral("projectimport"), fuzz_projectimport},
         {QStringLiteral("projectxml"), fuzz_projectxml},
         {QStringLiteral("serialport"), fuzz_serialport},
+        {QStringLiteral("streamframer"), fuzz_streamframer},
     };
     return all;
 }
