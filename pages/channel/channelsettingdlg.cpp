@@ -1,0 +1,481 @@
+#include "channelsettingdlg.h"
+
+#include "channeloperations.h"
+#include "channelpage.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "projectids.h"
+#include "queryhelpers.h"
+#include "threadtablewidget.h"
+#include "timectrl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSqlQuery>
+
+namespace {
+
+struct SettingFrame
+{
+    const char *title;
+    const char *header;
+    ChannelPage::Column pageColumn;
+    MultiListCtrl::EditorKind editor;
+};
+
+SettingFrame frameOf(ChannelSetting setting)
+{
+    switch (setting) {
+    case ChannelSetting::LoadType:
+        return {"Load Type", "LoadType", ChannelPage::Column::LoadType, MultiListCtrl::ComboBoxEditor};
+    case ChannelSetting::LowestLimit:
+        return {"Lowest Limit", "Lowest Limit", ChannelPage::Column::LowestLimit, MultiListCtrl::LineEditEditor};
+    case ChannelSetting::HighestLimit:
+        return {"Highest Limit", "Highest Limit", ChannelPage::Column::HighestLimit, MultiListCtrl::LineEditEditor};
+    case ChannelSetting::SwitchOnDelay:
+        return {"Switch On Delay", "Switch On Delay(s)", ChannelPage::Column::SwitchOnDelay,
+                MultiListCtrl::TimeCtrlEditor};
+    case ChannelSetting::ProtectionDelay: break;
+    }
+    return {"Protection Delay", "Protection Delay(min)", ChannelPage::Column::ProtectionDelay,
+            MultiListCtrl::ScrollBarEditor};
+}
+
+ChannelDialog::Frame settingFrame(ChannelSetting setting)
+{
+    const SettingFrame frame = frameOf(setting);
+    const QString title = QString::fromLatin1(frame.title);
+    return {title,
+            {ChannelDialog::tr("Synchronously Modify %1").arg(title)},
+            ChannelDialog::tr("Modify %1 In Current Area").arg(title),
+            {{ChannelDialog::tr("Channel NO."), 150}, {ChannelDialog::tr("Comment"), 250},
+             {QString::fromLatin1(frame.header), 0}}};
+}
+
+bool isLimit(ChannelSetting setting)
+{
+    return setting == ChannelSetting::LowestLimit || setting == ChannelSetting::HighestLimit;
+}
+
+QString pageCell(ChannelPage *page, int row, int column)
+{
+    const QTableWidgetItem *item = column < 0 ? nullptr : page->channelTable()->QTableWidget::item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+ChannelSettingDlg::ChannelSettingDlg(ChannelPage *opener, ChannelSetting edited)
+    : ChannelDialog(opener, settingFrame(edited))
+    , setting(edited)
+{
+    connect(table, &QTableWidget::itemClicked, this, &ChannelSettingDlg::tableWidgetItemClicked);
+    connect(table, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
+            [this](int column, int) { editorChanged(column, table->comboCurrentText(column)); });
+    connect(table, &MultiListCtrl::cellWidgetTextChanged, this, &ChannelSettingDlg::editorChanged);
+    connect(table, &MultiListCtrl::cellWidgetTimeCtrlValueChanged, this, &ChannelSettingDlg::editorChanged);
+    connect(table, &MultiListCtrl::cellWidgetScrollBarValueChanged, this,
+            [this](int column, int value) { editorChanged(column, QString::number(value)); });
+    addJob(1, [this] { save(); });
+}
+
+void ChannelSettingDlg::loadChannels()
+{
+    loadHeader();
+    const int pageColumn = page->columnOf(frameOf(setting).pageColumn);
+    const ChannelValues &own = page->values(setting);
+    for (int row = 0; row < page->channelTable()->QTableWidget::rowCount(); ++row) {
+        const QString number = pageCell(page, row, 0);
+        const int channel = number.toInt();
+        QString value;
+        if (isLimit(setting))
+            value = channel >= 1 && channel <= own.size() ? own.texts.at(channel - 1) : QString();
+        else
+            value = pageCell(page, row, pageColumn);
+        appendRow({number, pageCell(page, row, 1), value});
+    }
+    changed = false;
+}
+
+void ChannelSettingDlg::tableWidgetItemClicked(QTableWidgetItem *item)
+{
+    if (!item || !beginRowEdit(item->row()))
+        return;
+    const int row = item->row();
+    const ChannelDevice device = page->channelDevice();
+    switch (setting) {
+    case ChannelSetting::LoadType: {
+        table->setColumnEditor(2, 0, 0, 255, QString(), 0, QString(), 0, 59, 0, 59, 0, 9, 0);
+        table->createCellEditor(row, 2, MultiListCtrl::ComboBoxEditor);
+        QStringList names;
+        queryStringList(QStringLiteral("select item from tbl_mode_data where type=3 order by [index]"),
+                        QStringLiteral("item"), names);
+        table->addComboItems(2, names);
+        table->selectComboItemByText(row, 2);
+        return;
+    }
+    case ChannelSetting::LowestLimit:
+    case ChannelSetting::HighestLimit:
+        table->setColumnEditor(2, 0, 0, device.show255 ? 255 : 100, QString(), 0, QString(), 0, 59, 0, 59, 0, 9, 0);
+        table->createCellEditor(row, 2, MultiListCtrl::LineEditEditor);
+        return;
+    case ChannelSetting::SwitchOnDelay: {
+        const int seconds = ChannelConditions::hasWideSwitchOnDelay(device) ? 6553 : 25;
+        table->setColumnEditor(2, 0, 0, 255, QString(), 0, QStringLiteral("."), 0, seconds, 0, 9, 0, 9, 0);
+        table->createCellEditor(row, 2, MultiListCtrl::TimeCtrlEditor);
+        return;
+    }
+    case ChannelSetting::ProtectionDelay:
+        table->setColumnEditor(2, 0, 0, 60, QString(), 0, QString(), 0, 59, 0, 59, 0, 9, 0);
+        table->createCellEditor(row, 2, MultiListCtrl::ScrollBarEditor);
+        return;
+    }
+}
+
+void ChannelSettingDlg::editorChanged(int column, const QString &typed)
+{
+    QString value = typed;
+    if (setting == ChannelSetting::SwitchOnDelay && column == 2) {
+        const bool wide = ChannelConditions::hasWideSwitchOnDelay(page->channelDevice());
+        const int tenths = ChannelSettings::tenthsFromText(value);
+        QString capped;
+        if (wide && tenths > 65530)
+            capped = QStringLiteral("6553.0");
+        else if (!wide && tenths > 250)
+            capped = QStringLiteral("25.0");
+        if (!capped.isEmpty()) {
+            value = capped;
+            if (auto *editor = qobject_cast<TimeCtrl *>(table->cellWidget(table->editingRow(), 2)))
+                editor->setTimeText(value);
+        }
+    }
+    if (column == 2 && synchronous(0))
+        copyToOtherRows(2, value);
+    changed = true;
+}
+
+void ChannelSettingDlg::captureInputs(int job)
+{
+    Q_UNUSED(job)
+    inputs.device = page->channelDevice();
+    inputs.own = page->values(setting);
+    inputs.other = page->values(setting == ChannelSetting::LowestLimit ? ChannelSetting::HighestLimit
+                                                                       : ChannelSetting::LowestLimit);
+    inputs.rows.clear();
+    for (int row = 0; row < table->QTableWidget::rowCount(); ++row)
+        inputs.rows << qMakePair(text(row, 0).toInt(), text(row, 2));
+}
+
+void ChannelSettingDlg::save()
+{
+    if (!changed)
+        return;
+    const ChannelValues &own = inputs.own;
+    QVector<int> sent = own.raw;
+    for (const auto &row : qAsConst(inputs.rows)) {
+        const int channel = row.first;
+        if (isLimit(setting) && channel >= 1 && channel <= inputs.other.size()) {
+            const int limit = row.second.toInt();
+            const int other = inputs.other.texts.at(channel - 1).toInt();
+            const bool crossed = setting == ChannelSetting::LowestLimit ? limit > other : limit < other;
+            if (crossed) {
+                report(QStringLiteral("channel no %1 #minimum value cannot be greater than maximum value").arg(channel));
+                return;
+            }
+        }
+        if (channel >= 1 && channel <= own.size() && row.second != own.texts.at(channel - 1))
+            sent[channel - 1] = ChannelSettings::value(setting, row.second, inputs.device);
+    }
+    const BusOperation &operation = ChannelSettings::writeOperation(setting);
+    if (!check(call(operation, ChannelSettings::encode(setting, sent, inputs.device)), operation))
+        return;
+    const QVector<QPair<int, QString>> rows = inputs.rows;
+    const ChannelPage::Column column = frameOf(setting).pageColumn;
+    onGuiThread([this, rows, sent, column] {
+        for (int i = 0; i < rows.size(); ++i) {
+            page->setCell(i, column, rows.at(i).second);
+            const int channel = rows.at(i).first;
+            if (channel >= 1 && channel <= sent.size())
+                page->setValue(setting, channel, sent.at(channel - 1), rows.at(i).second);
+        }
+    });
+    changed = false;
+    report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+// ---------------------------------------------------------------------------
+
+ChannelCommentDlg::ChannelCommentDlg(ChannelPage *opener)
+    : ChannelDialog(opener, {tr("Channel Comment"),
+                             {tr("Synchronously Modify Room")},
+                             tr("Modify Channel Comment"),
+                             {{tr("Channel NO."), 150}, {tr("Comment"), 650}, {tr("Room"), 0}}})
+{
+    connect(table, &QTableWidget::itemClicked, this, &ChannelCommentDlg::channelCommentTableWidgetItemClicked);
+    connect(table, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
+            &ChannelCommentDlg::cellWidgetComboBoxCurrentIndexChanged);
+    connect(table, &MultiListCtrl::cellWidgetTextChanged, this, [this] { changed = true; });
+    addJob(1, [this] { save(); });
+}
+
+int ChannelCommentDlg::lightType(int type)
+{
+    for (int dimmer : {424, 426, 428, 440, 7098, 7099, 32811, 32813, 32827, 33102}) {
+        if (type == dimmer)
+            return 0;
+    }
+    return 1;
+}
+
+void ChannelCommentDlg::loadChannels()
+{
+    loadHeader();
+    for (int row = 0; row < page->channelTable()->QTableWidget::rowCount(); ++row) {
+        const QString number = pageCell(page, row, 0);
+        int room = -1;
+        QString name = QStringLiteral("N/A");
+        const QVariantList key{subnetId, deviceId, number.toInt()};
+        const QString light =
+            QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=? and channel=?");
+        if (queryExists(light, key)) {
+            room = queryInt(light, QStringLiteral("room_id"), key);
+            queryString(QStringLiteral("select room_name from tbl_project_room where room_id=?"),
+                        QStringLiteral("room_name"), name, {room});
+        }
+        appendRow({number, pageCell(page, row, 1), name});
+        table->QTableWidget::item(row, 2)->setData(Qt::UserRole, room);
+    }
+    changed = false;
+}
+
+void ChannelCommentDlg::channelCommentTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    if (!item || !beginRowEdit(item->row()))
+        return;
+    const int row = item->row();
+    table->setColumnEditor(1, 0, 0, 255, QString(), 20, QString(), 0, 59, 0, 59, 0, 9, 0);
+    table->createCellEditor(row, 1, MultiListCtrl::LineEditEditor);
+    QStringList names;
+    QStringList ids;
+    const bool homepage = lightType(deviceType) == 0;
+    const QString rooms = homepage
+        ? QStringLiteral("select room_id,room_name from tbl_project_room where room_id>=0 order by room_id")
+        : QStringLiteral("select room_id,room_name from tbl_project_room where room_id>0 order by id");
+    queryStringList(rooms, QStringLiteral("room_name"), names);
+    queryIntTextList(rooms, QStringLiteral("room_id"), ids);
+    names.prepend(QStringLiteral("N/A"));
+    ids.prepend(QStringLiteral("-1"));
+    roomIds.clear();
+    for (const QString &id : qAsConst(ids))
+        roomIds << id.toInt();
+    table->setColumnEditor(2, 0, 0, 255, QString(), 0, QString(), 0, 59, 0, 59, 0, 9, 0);
+    table->createCellEditor(row, 2, MultiListCtrl::ComboBoxEditor);
+    table->addComboItemsWithData(2, names, ids);
+    table->selectComboItemByData(row, 2);
+}
+
+void ChannelCommentDlg::cellWidgetComboBoxCurrentIndexChanged(int column, int index)
+{
+    changed = true;
+    if (column != 2 || index < 0 || index >= roomIds.size())
+        return;
+    const int room = roomIds.at(index);
+    const QString name = table->comboCurrentText(2);
+    const int edited = table->editingRow();
+    for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
+        if (!synchronous(0) && row != edited)
+            continue;
+        table->QTableWidget::item(row, 2)->setData(Qt::UserRole, room);
+        if (row != edited)
+            setText(row, 2, name);
+    }
+}
+
+void ChannelCommentDlg::pushButtonOk_clicked()
+{
+    endRowEdit();
+    QStringList channels;
+    QStringList rooms;
+    for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
+        const int room = table->QTableWidget::item(row, 2)->data(Qt::UserRole).toInt();
+        if (room >= 0 && text(row, 1).isEmpty()) {
+            emit signalsMessage(QStringLiteral("The comment of channel no.%1 can not be empty!").arg(text(row, 0)),
+                                InfoFailure);
+            return;
+        }
+        channels << text(row, 0);
+        rooms << QString::number(room);
+    }
+    if (!homepageLightsWithinLimit(subnetId, deviceId, channels, rooms)) {
+        emit signalsMessage(tr("The number of lights in the homepage exceeds the limit(12)!"), InfoFailure);
+        return;
+    }
+    startJob(1);
+}
+
+void ChannelCommentDlg::captureInputs(int job)
+{
+    Q_UNUSED(job)
+    rows.clear();
+    for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
+        rows << Row{text(row, 0).toInt(), text(row, 1), pageCell(page, row, 1),
+                    table->QTableWidget::item(row, 2)->data(Qt::UserRole).toInt()};
+    }
+}
+
+void ChannelCommentDlg::save()
+{
+    if (!changed)
+        return;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &row = rows.at(i);
+        if (row.comment == row.shownComment)
+            continue;
+        if (!ChannelComments::write(target().subnetId, target().deviceId, row.channel, row.comment).ok()) {
+            report(QStringLiteral("Save the %1th Comment (Time Out)!").arg(row.channel));
+            return;
+        }
+        const QString comment = row.comment;
+        onGuiThread([this, i, comment] { page->setCell(i, ChannelPage::Column::Comment, comment); });
+    }
+    if (!workDatabase.transaction([this] { return writeLights(); })) {
+        report(tr("The comments were saved, but the project could not be updated!"));
+        return;
+    }
+    changed = false;
+    report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+bool ChannelCommentDlg::writeLights()
+{
+    const QVariantList device{target().subnetId, target().deviceId};
+    QStringList ids;
+    queryIntTextList(QStringLiteral("select distinct light_id from tbl_project_light where subnet_id=? and device_id=?"),
+                     QStringLiteral("light_id"), ids, device);
+    bool ok = true;
+    for (const QString &id : qAsConst(ids))
+        ok = workDatabase.execDML(QStringLiteral("delete from tbl_project_light where light_id=?"), {id.toInt()}) && ok;
+    for (const Row &row : qAsConst(rows)) {
+        if (row.room < 0)
+            continue;
+        ok = workDatabase.execDML(
+                 QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,"
+                                "channel,icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,"
+                                "original_type,version,room_id) values(?,?,?,?,?,?,?,?,0,0,0,0,0,'',?)"),
+                 {nextFreeLightId(), lightType(target().deviceType), row.comment, target().subnetId,
+                  target().deviceId, row.channel, QStringLiteral("light_01_on"), QStringLiteral("light_01_off"),
+                  row.room})
+            && ok;
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+
+ChannelBlackOutDlg::ChannelBlackOutDlg(ChannelPage *opener)
+    : ChannelDialog(opener, {tr("Black Out"),
+                             {tr("Synchronously Modify Black Out"), tr("Synchronously Modify Specified Value")},
+                             tr("Modify Black Out In Current Area"),
+                             {{tr("Channel NO."), 150}, {tr("Comment"), 250}, {tr("Black Out"), 250},
+                              {tr("Specified Value"), 0}}})
+{
+    connect(table, &QTableWidget::itemClicked, this, &ChannelBlackOutDlg::blackOutTableWidgetItemClicked);
+    connect(table, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
+            &ChannelBlackOutDlg::cellWidgetComboBoxCurrentIndexChanged);
+    connect(table, &MultiListCtrl::cellWidgetTextChanged, this, &ChannelBlackOutDlg::cellWidgetTextChanged);
+    addJob(1, [this] { save(); });
+}
+
+void ChannelBlackOutDlg::loadChannels()
+{
+    loadHeader();
+    const int flag = page->columnOf(ChannelPage::Column::BlackOut);
+    const int level = page->columnOf(ChannelPage::Column::SpecifiedValue);
+    loadedFlags.clear();
+    loadedLevels.clear();
+    for (int row = 0; row < page->channelTable()->QTableWidget::rowCount(); ++row) {
+        loadedFlags << pageCell(page, row, flag);
+        loadedLevels << pageCell(page, row, level);
+        appendRow({pageCell(page, row, 0), pageCell(page, row, 1), loadedFlags.last(), loadedLevels.last()});
+    }
+    changed = false;
+}
+
+void ChannelBlackOutDlg::blackOutTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    if (!item || !beginRowEdit(item->row()))
+        return;
+    const int row = item->row();
+    table->setColumnEditor(2, 0, 0, 255, QString(), 0, QString(), 0, 59, 0, 59, 0, 9, 0);
+    table->createCellEditor(row, 2, MultiListCtrl::ComboBoxEditor);
+    table->addComboItems(2, {BlackOutValues::flagText(1), BlackOutValues::flagText(0)});
+    table->selectComboItemByText(row, 2);
+    if (table->comboCurrentIndex(2) != 0) {
+        table->setColumnEditor(3, 0, 0, 100, QString(), 0, QString(), 0, 59, 0, 59, 0, 9, 0);
+        table->createCellEditor(row, 3, MultiListCtrl::LineEditEditor);
+    }
+}
+
+void ChannelBlackOutDlg::cellWidgetComboBoxCurrentIndexChanged(int column, int index)
+{
+    if (column == 2) {
+        const int row = table->editingRow();
+        table->commitCellEditor(row, 3);
+        if (index != 0) {
+            table->setColumnEditor(3, 0, 0, 100, QString(), 0, QString(), 0, 59, 0, 59, 0, 9, 0);
+            table->createCellEditor(row, 3, MultiListCtrl::LineEditEditor);
+        }
+        if (synchronous(0))
+            copyToOtherRows(2, table->comboCurrentText(2));
+    }
+    changed = true;
+}
+
+void ChannelBlackOutDlg::cellWidgetTextChanged(int column, QString value)
+{
+    if (column == 3 && synchronous(1))
+        copyToOtherRows(3, value, 2, table->comboCurrentText(2));
+    changed = true;
+}
+
+void ChannelBlackOutDlg::captureInputs(int job)
+{
+    Q_UNUSED(job)
+    // Every channel the page read goes back; a row the user left as it was
+    // keeps its value exactly, and a channel without a row is not touched.
+    sending = page->blackOutValues();
+    flagTexts.clear();
+    levelTexts.clear();
+    for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
+        flagTexts << text(row, 2);
+        levelTexts << text(row, 3);
+        if (row >= sending.size())
+            continue;
+        if (flagTexts.last() != loadedFlags.value(row))
+            sending.flags[row] = flagTexts.last() == BlackOutValues::flagText(1) ? 1 : 0;
+        if (levelTexts.last() != loadedLevels.value(row))
+            sending.levels[row] = levelTexts.last().toInt() & 0xFF;
+    }
+}
+
+void ChannelBlackOutDlg::save()
+{
+    if (!changed)
+        return;
+    if (!check(call(ChannelOperations::writeBlackOut, sending.encode()), ChannelOperations::writeBlackOut))
+        return;
+    const BlackOutValues sent = sending;
+    const QStringList flags = flagTexts;
+    const QStringList levels = levelTexts;
+    onGuiThread([this, sent, flags, levels] {
+        for (int row = 0; row < flags.size(); ++row) {
+            page->setCell(row, ChannelPage::Column::BlackOut, flags.at(row));
+            page->setCell(row, ChannelPage::Column::SpecifiedValue, levels.at(row));
+            if (row < sent.size())
+                page->setBlackOut(row, sent.flags.at(row), sent.levels.at(row));
+        }
+    });
+    changed = false;
+    report(QStringLiteral("Success!"), InfoSuccess);
+}

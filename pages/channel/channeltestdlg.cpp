@@ -1,0 +1,443 @@
+#include "channeltestdlg.h"
+
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "channeloperations.h"
+#include "channelpage.h"
+#include "channelsettings.h"
+#include "globals.h"
+#include "settings.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+QIcon lampIcon(int level)
+{
+    return QIcon(QPixmap(level ? QStringLiteral(":/myImages/bmp/lamp_on.bmp")
+                               : QStringLiteral(":/myImages/bmp/lamp_off.bmp")));
+}
+
+constexpr int shortestInterval = 2;
+constexpr int longestInterval = 60;
+
+} // namespace
+
+ChannelTestDlg::ChannelTestDlg(QWidget *parent)
+    : DevicePage(parent)
+{
+    setWindowTitle(tr("Test"));
+    setMinimumSize(qMin(availableScreenWidth, 1280), qMin(availableScreenHeight, 728));
+    auto *outer = new QGridLayout(this);
+
+    auto *intervalBox = new QGroupBox(tr("Interval Of Load Test"), this);
+    auto *intervalRow = new QHBoxLayout(intervalBox);
+    interval = new ThreadLineEdit(intervalBox);
+    intervalRow->addWidget(new QLabel(tr("Interval(2~60s):"), intervalBox));
+    intervalRow->addWidget(interval, 1);
+    outer->addWidget(intervalBox, 0, 0);
+
+    auto *address = new QGroupBox(tr("Please Input Device Address And Channel NO"), this);
+    auto *grid = new QGridLayout(address);
+    subnetEdit = new ThreadLineEdit(address);
+    deviceEdit = new ThreadLineEdit(address);
+    channel = new QSpinBox(address);
+    channel->setRange(1, 255);
+    grid->addWidget(new QLabel(tr("Subnet ID:"), address), 0, 0);
+    grid->addWidget(subnetEdit, 0, 1);
+    grid->addWidget(new QLabel(tr("Device ID:"), address), 0, 2);
+    grid->addWidget(deviceEdit, 0, 3);
+    grid->addWidget(new QLabel(tr("Channel NO:"), address), 0, 4);
+    grid->addWidget(channel, 0, 5);
+    auto *note = new QLabel(tr("(If channel NO is 255,the meaning is broadcast channel)"), address);
+    note->setPalette(textPaletteRed);
+    grid->addWidget(note, 1, 0, 1, 6);
+    comment = new ThreadLineEdit(address);
+    comment->setMaxLength(20);
+    auto *readButton = new QPushButton(tr("Read Channel Comment"), address);
+    auto *modifyButton = new QPushButton(tr("Modify Channel Comment"), address);
+    grid->addWidget(new QLabel(tr("Channel Comment:"), address), 2, 0);
+    grid->addWidget(comment, 2, 1, 1, 3);
+    grid->addWidget(readButton, 2, 4);
+    grid->addWidget(modifyButton, 2, 5);
+    status = new ThreadLabel(address);
+    status->setTextFormat(Qt::PlainText);
+    status->QLabel::setText(tr("Ready"));
+    status->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    grid->addWidget(new QLabel(tr("Current Status:"), address), 3, 0);
+    grid->addWidget(status, 3, 1, 1, 5);
+    auto *controls = new QGridLayout;
+    statusPicture = new QLabel(address);
+    statusPicture->setAlignment(Qt::AlignCenter);
+    onOff = new QLabel(address);
+    onOff->setAlignment(Qt::AlignCenter);
+    onOff->setPalette(textPaletteRed);
+    auto *start = new QPushButton(tr("Start Test"), address);
+    auto *stop = new QPushButton(tr("Stop Test"), address);
+    auto *turnOff = new QPushButton(tr("Turn Off"), address);
+    auto *exitButton = new QPushButton(tr("Exit"), address);
+    controls->addWidget(statusPicture, 0, 0);
+    controls->addWidget(start, 0, 1);
+    controls->addWidget(stop, 0, 2);
+    controls->addWidget(onOff, 1, 0);
+    controls->addWidget(turnOff, 1, 1);
+    controls->addWidget(exitButton, 1, 2);
+    grid->addLayout(controls, 4, 0, 1, 6);
+    outer->addWidget(address, 1, 0);
+
+    auto *lampBox = new QGroupBox(tr("Lamp List"), this);
+    auto *lampLayout = new QVBoxLayout(lampBox);
+    lampView = new QListWidget(lampBox);
+    lampView->setViewMode(QListView::IconMode);
+    lampView->setIconSize(QSize(100, 100));
+    lampView->setResizeMode(QListView::Adjust);
+    lampView->setMovement(QListView::Static);
+    lampView->setSpacing(10);
+    lampLayout->addWidget(lampView);
+    outer->addWidget(lampBox, 2, 0);
+    outer->setRowStretch(2, 1);
+
+    for (ThreadLineEdit *field : {interval, subnetEdit, deviceEdit}) {
+        connect(field, &QLineEdit::textChanged, this, &ChannelTestDlg::textChanged);
+        connect(field, &QLineEdit::editingFinished, this, &ChannelTestDlg::editingFinished);
+    }
+    connect(start, &QPushButton::clicked, this, &ChannelTestDlg::pushButtonStartTest_clicked);
+    connect(stop, &QPushButton::clicked, this, &ChannelTestDlg::pushButtonStopTest_clicked);
+    connect(turnOff, &QPushButton::clicked, this, &ChannelTestDlg::pushButtonTurnOff_clicked);
+    connect(readButton, &QPushButton::clicked, this, &ChannelTestDlg::pushButtonReadChannelComment_clicked);
+    connect(modifyButton, &QPushButton::clicked, this, &ChannelTestDlg::pushButtonModifyChannelComment_clicked);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(lampView, &QListWidget::itemClicked, this, &ChannelTestDlg::lampItemClicked);
+    connect(&timer, &QTimer::timeout, this, &ChannelTestDlg::loadTest);
+    connect(&busSocket, &BroadcastSocket::dataIsComming, this,
+            [this](QByteArray data, QHostAddress addr, ushort) { dataIsComming(data, addr); });
+    connect(this, &ChannelTestDlg::signalsStartTest, this, &ChannelTestDlg::slotsStartTest, Qt::QueuedConnection);
+
+    addJob(1, [this] { readLampList(); });
+    addJob(2, [this] { startTest(); });
+    addJob(3, [this] { readComment(); });
+    addJob(4, [this] { modifyComment(); });
+}
+
+ChannelTestDlg::~ChannelTestDlg()
+{
+    timer.stop();
+    threadStop();
+}
+
+int ChannelTestDlg::intervalMs() const
+{
+    return qBound(shortestInterval, interval->text().toInt(), longestInterval) * 1000;
+}
+
+void ChannelTestDlg::loadSettings()
+{
+    QString seconds;
+    QString number;
+    readIniSetting(QStringLiteral("relay_test"), QStringLiteral("interval"), seconds);
+    if (seconds.isEmpty()) {
+        seconds = QStringLiteral("2");
+        writeIniSetting(QStringLiteral("relay_test"), QStringLiteral("interval"), seconds);
+    }
+    readIniSetting(QStringLiteral("relay_test"), QStringLiteral("channel_no"), number);
+    if (number.isEmpty()) {
+        number = QStringLiteral("1");
+        writeIniSetting(QStringLiteral("relay_test"), QStringLiteral("channel_no"), number);
+    }
+    interval->QLineEdit::setText(seconds);
+    subnetEdit->QLineEdit::setText(QString::number(subnetId));
+    deviceEdit->QLineEdit::setText(QString::number(deviceId));
+    channel->setValue(number.toInt());
+    refresh();
+}
+
+void ChannelTestDlg::refresh()
+{
+    if (isThreadRunning())
+        return;
+    timer.stop();
+    install({});
+    startJob(1);
+}
+
+void ChannelTestDlg::textChanged(QString text)
+{
+    auto *field = qobject_cast<QLineEdit *>(sender());
+    const int cap = field == interval ? longestInterval : 255;
+    if (field && text.toInt() > cap)
+        field->setText(QString::number(cap));
+}
+
+void ChannelTestDlg::editingFinished()
+{
+    auto *field = qobject_cast<QLineEdit *>(sender());
+    if (!field)
+        return;
+    if (field == interval) {
+        if (field->text().toInt() <= 1)
+            field->setText(QString::number(shortestInterval));
+        return;
+    }
+    if (field->text().isEmpty())
+        field->setText(QStringLiteral("0"));
+    const int subnet = subnetEdit->text().toInt();
+    const int device = deviceEdit->text().toInt();
+    if (subnet != subnetId || device != deviceId) {
+        subnetId = subnet;
+        deviceId = device;
+        changedAddress = true;
+    }
+}
+
+void ChannelTestDlg::captureInputs(int job)
+{
+    Q_UNUSED(job)
+    inputs.readLamps = changedAddress;
+    inputs.channel = channel->value();
+    inputs.comment = comment->text();
+    inputs.lamps = lampList;
+}
+
+void ChannelTestDlg::renameLamp(int number, const QString &text)
+{
+    QVector<Lamp> lamps = lampList;
+    for (Lamp &lamp : lamps) {
+        if (lamp.channel == number)
+            lamp.comment = text;
+    }
+    install(lamps);
+}
+
+void ChannelTestDlg::install(const QVector<Lamp> &lamps)
+{
+    lampList = lamps;
+    lampView->clear();
+    for (const Lamp &lamp : lamps)
+        lampView->addItem(new QListWidgetItem(lampIcon(lamp.level), lamp.comment));
+}
+
+bool ChannelTestDlg::readLampList()
+{
+    inputs.lamps.clear();
+    QMetaObject::invokeMethod(this, [this] { install({}); }, Qt::QueuedConnection);
+    BusReply reply = call(ChannelOperations::readLampList);
+    if (!check(reply, ChannelOperations::readLampList))
+        return false;
+    const int count = qMax(reply.byte(0), 0);
+    const bool relay = target().deviceType == ChannelConditions::relayModuleType;
+    const int first = relay ? ChannelConditions::firstRelayChannel : 1;
+    const int last = relay ? qMin(count, ChannelConditions::firstRelayChannel + 7) : count;
+    QVector<Lamp> lamps;
+    bool complete = true;
+    for (int number = first; number <= last; ++number) {
+        Lamp lamp;
+        lamp.channel = number;
+        // A level past the bytes that came counts as off.
+        lamp.level = qMax(reply.byte(number), 0);
+        if (!ChannelComments::read(ChannelOperations::readChannelComment, target().subnetId, target().deviceId, number,
+                                   lamp.comment)
+                 .ok()) {
+            report(QStringLiteral("Get Channel NO.%1 Comment (Time Out)!").arg(number));
+            complete = false;
+            break;
+        }
+        lamps << lamp;
+    }
+    inputs.lamps = lamps;
+    QMetaObject::invokeMethod(
+        this, [this, lamps, complete] {
+            install(lamps);
+            if (complete)
+                changedAddress = false;
+        },
+        Qt::QueuedConnection);
+    return complete;
+}
+
+void ChannelTestDlg::startTest()
+{
+    if (inputs.readLamps && !readLampList())
+        return;
+    if (!check(call(ChannelOperations::startLoadTest), ChannelOperations::startLoadTest))
+        return;
+    emit signalsStartTest();
+}
+
+void ChannelTestDlg::readComment()
+{
+    if (inputs.readLamps && !readLampList())
+        return;
+    QString text;
+    if (!ChannelComments::read(ChannelOperations::readChannelComment, target().subnetId, target().deviceId,
+                               inputs.channel, text)
+             .ok()) {
+        report(QStringLiteral("Get Channel NO.%1 Comment (Time Out)!").arg(inputs.channel));
+        return;
+    }
+    const int number = inputs.channel;
+    QMetaObject::invokeMethod(
+        this, [this, number, text] {
+            comment->QLineEdit::setText(text);
+            renameLamp(number, text);
+        },
+        Qt::QueuedConnection);
+}
+
+void ChannelTestDlg::modifyComment()
+{
+    if (inputs.readLamps && !readLampList())
+        return;
+    if (!ChannelComments::write(target().subnetId, target().deviceId, inputs.channel, inputs.comment).ok()) {
+        report(QStringLiteral("Modify Channel NO.%1 Comment (Time Out)!").arg(inputs.channel));
+        return;
+    }
+    const int number = inputs.channel;
+    const QString text = inputs.comment;
+    QMetaObject::invokeMethod(this, [this, number, text] { renameLamp(number, text); }, Qt::QueuedConnection);
+    report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+QString ChannelTestDlg::statusText(const char *what) const
+{
+    return tr("The load test has been %1(subnet id:%2,device id:%3,channel no:%4).")
+        .arg(QString::fromLatin1(what))
+        .arg(subnetId)
+        .arg(deviceId)
+        .arg(channel->value());
+}
+
+void ChannelTestDlg::pushButtonStartTest_clicked()
+{
+    timer.stop();
+    status->QLabel::setText(statusText("started"));
+    startJob(2);
+}
+
+void ChannelTestDlg::slotsStartTest()
+{
+    nextLevel = 100;
+    loadTest();
+    timer.start(intervalMs());
+}
+
+void ChannelTestDlg::sendLevel(int number, int level)
+{
+    const uchar content[4] = {uchar(number), uchar(level), 0, 0};
+    busSocket.sendPacket(15, ChannelOperations::singleChannelControl, uchar(subnetId), uchar(deviceId), content, 4);
+}
+
+void ChannelTestDlg::loadTest()
+{
+    sendLevel(channel->value(), nextLevel);
+    nextLevel = nextLevel == 0 ? 100 : 0;
+}
+
+bool ChannelTestDlg::refuseAfterAddressChange()
+{
+    if (!changedAddress)
+        return false;
+    emit signalsMessage(tr("The address has been changed,need to refresh!"), InfoTip);
+    install({});
+    return true;
+}
+
+void ChannelTestDlg::pushButtonStopTest_clicked()
+{
+    refuseAfterAddressChange();
+    timer.stop();
+    status->QLabel::setText(statusText("stopped"));
+}
+
+void ChannelTestDlg::pushButtonTurnOff_clicked()
+{
+    refuseAfterAddressChange();
+    timer.stop();
+    nextLevel = 0;
+    loadTest();
+    status->QLabel::setText(statusText("turned off"));
+}
+
+void ChannelTestDlg::pushButtonReadChannelComment_clicked()
+{
+    startJob(3);
+}
+
+void ChannelTestDlg::pushButtonModifyChannelComment_clicked()
+{
+    startJob(4);
+}
+
+void ChannelTestDlg::lampItemClicked(QListWidgetItem *item)
+{
+    if (!item || refuseAfterAddressChange())
+        return;
+    comment->QLineEdit::setText(item->text());
+    const int row = lampView->row(item);
+    if (row < 0 || row >= lampList.size())
+        return;
+    const Lamp &lamp = lampList.at(row);
+    channel->setValue(lamp.channel);
+    sendLevel(lamp.channel, lamp.level == 0 ? 100 : 0);
+}
+
+void ChannelTestDlg::showChannelLevel(int number, int level)
+{
+    for (int i = 0; i < lampList.size(); ++i) {
+        if (lampList.at(i).channel == number) {
+            lampList[i].level = level;
+            if (QListWidgetItem *item = lampView->item(i))
+                item->setIcon(lampIcon(level));
+            break;
+        }
+    }
+    if (number == channel->value())
+        showStatus(level);
+}
+
+void ChannelTestDlg::showStatus(int level)
+{
+    statusPicture->setPixmap(lampIcon(level).pixmap(100, 100));
+    onOff->setText(level ? QStringLiteral("(ON)") : QStringLiteral("(OFF)"));
+}
+
+void ChannelTestDlg::dataIsComming(QByteArray data, QHostAddress addr)
+{
+    // The work buffer holds 8192 bytes; a longer datagram is cut to it.
+    data.truncate(8192);
+    if (!busSocket.acceptsSender(addr)
+        || !Bus::isBusPacket(reinterpret_cast<const uchar *>(data.constData()), data.size()))
+        return;
+    const auto byte = [&data](int i) { return i < data.size() ? int(uchar(data.at(i))) : -1; };
+    if (byte(17) != subnetId || byte(18) != deviceId)
+        return;
+    const int operation = (byte(21) << 8) | byte(22);
+    const QByteArray content = data.mid(25, qMax(byte(16) - 11, 0));
+    const auto at = [&content](int i) { return i < content.size() ? int(uchar(content.at(i))) : -1; };
+    if (operation == ChannelOperations::singleChannelControlReply) {
+        const int number = at(0);
+        const int level = at(2);
+        if (number <= 0 || at(1) != 0xF8 || level < 0)
+            return;
+        showChannelLevel(number, level);
+    } else if (operation == ChannelOperations::channelStatusReport) {
+        const int count = qMax(at(0), 0);
+        for (int number = 1; number <= count && number < content.size(); ++number)
+            showChannelLevel(number, at(number));
+    }
+}
+
+void ChannelTestDlg::closeEvent(QCloseEvent *event)
+{
+    timer.stop();
+    writeIniSetting(QStringLiteral("relay_test"), QStringLiteral("interval"), interval->text());
+    writeIniSetting(QStringLiteral("relay_test"), QStringLiteral("channel_no"), QString::number(channel->value()));
+    event->accept();
+}

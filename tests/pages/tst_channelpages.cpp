@@ -1,0 +1,685 @@
+// The output channel pages and their dialogs end to end against the
+// simulated device: the read chain by type and firmware, area switching, the
+// save vector of every dialog written out byte by byte, the patch, black out
+// and the load test.
+#include "../devicewindow/expectedtabsets.h"
+#include "broadcastsocket.h"
+#include "buspeer.h"
+#include "channel8limitdlg.h"
+#include "channelautoreleasedlg.h"
+#include "channelpatchdlg.h"
+#include "channelsettingdlg.h"
+#include "channeltemplates.h"
+#include "channeltestdlg.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "pagefixture.h"
+#include "pageregistry.h"
+#include "settings.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "workingschema.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using B = SimDevice::Behaviour;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+// A comment as the device keeps it: the text, then 0xFF fill to 20 bytes.
+QByteArray stored(const QByteArray &text)
+{
+    return text + QByteArray(20 - text.size(), char(0xFF));
+}
+
+// The content of a request datagram.
+QByteArray body(const QByteArray &datagram)
+{
+    return datagram.mid(25, uchar(datagram.at(16)) - 11);
+}
+
+QStringList row(const QTableWidget *table, int r)
+{
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem *item = table->item(r, c);
+        texts << (item ? item->text() : QString());
+    }
+    return texts;
+}
+
+std::unique_ptr<ChannelPage> makePage(const QString &name)
+{
+    if (name == QLatin1String("ChannelTemplate1"))
+        return std::make_unique<ChannelTemplate1>();
+    if (name == QLatin1String("ChannelTemplate2"))
+        return std::make_unique<ChannelTemplate2>();
+    return std::make_unique<ChannelTemplate0>();
+}
+
+} // namespace
+
+class TestChannelPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    // A dimmer with six channels in two areas (channel 5 in none, channel 6
+    // names area 3, which the device does not have).
+    void dimmer(quint16 type, const char *firmware)
+    {
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, type, this);
+        device->setReply(0xEFFD, QByteArray(firmware));
+        device->setReply(0x0004, hex("0000000002010102020003"));
+        device->setResponder(0xF00A, [](const QByteArray &d) { const QByteArray r = body(d);
+            return r.left(1) + stored(r.at(0) == 1 ? "Hall" : "Porch");
+        });
+        device->setResponder(0xF00E, [](const QByteArray &d) { const QByteArray r = body(d); return r.left(1) + stored("Ch" + QByteArray::number(r.at(0))); });
+        device->setReply(0xF012, hex("010409020001"));
+        device->setResponder(0xF016, [](const QByteArray &d) { const QByteArray r = body(d);
+            return r.left(1) + (r.at(0) == 0 ? hex("0a141e28323c") : hex("5a5a5a5a5a5a"));
+        });
+        device->setReply(0xF04D, hex("07faff000102"));
+        device->setReply(0xF03F, hex("3c0005010203"));
+        for (quint16 save : {0xF014, 0xF04F, 0xF041, 0xA10B})
+            device->setReply(save, hex("f8"));
+        device->setResponder(0xF018, [](const QByteArray &d) { const QByteArray r = body(d); return r.left(1); });
+        device->setResponder(0xF010, [](const QByteArray &d) { const QByteArray r = body(d); return r.left(1); });
+    }
+
+    std::unique_ptr<ChannelPage> readPage(const QString &name, int type)
+    {
+        auto page = makePage(name);
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Dimmer"), QStringLiteral("MD"), QString());
+        page->show();
+        page->refresh();
+        if (!waitIdle(page.get()))
+            return nullptr;
+        return page;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_mode_data", "tbl_project_room", "tbl_project_light"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        // The load types as the reference table holds them.
+        const char *names[] = {"Undefined", "Incandescent Lamp", "Magnetic Low-Voltage Lamp",
+                               "Electronic Low-Voltage Lamp", "Fluorescent Lamp", "Neon/Cold Catchode Lamp",
+                               "High-Intensity Discharge(Non-Dim Only) Lamp", "Test"};
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(workDatabase.execDML(
+                QStringLiteral("insert into tbl_mode_data(type,[index],value,item) values(3,?,?,?)"),
+                {i, i, QString::fromLatin1(names[i])}));
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer answer;
+            answer.button = QMessageBox::Yes;
+            return answer;
+        });
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        dimmer(7099, "Kez V1.00");
+    }
+
+    void cleanup()
+    {
+        delete device;
+        device = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // Job 1 by page, type and firmware: which reads go out, what the first
+    // row shows and which buttons the device has.
+    void readChain_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QByteArray>("switchOn");
+        QTest::addColumn<bool>("limitsRead");
+        QTest::addColumn<QStringList>("firstRow");
+        QTest::addColumn<QStringList>("shownButtons");
+        const QStringList always{"Comment", "Switching On Delay", "Protection Delay", "Test..."};
+        QTest::newRow("7099 with limits") << "ChannelTemplate0" << 7099 << "Kez V1.00" << hex("07faff000102") << true
+                                          << QStringList{"1", "Ch1", "Incandescent Lamp", "0.7", "60"}
+                                          << always + QStringList{"Load Type", "Lowest Limit", "Highest Limit"};
+        QTest::newRow("7099 before 1.0") << "ChannelTemplate0" << 7099 << "Kez V0.90" << hex("07faff000102") << false
+                                         << QStringList{"1", "Ch1", "Incandescent Lamp", "0.7", "60"}
+                                         << always + QStringList{"Load Type"};
+        QTest::newRow("424 at 4.13 wide delays")
+            << "ChannelTemplate0" << 424 << "Kez V4.13" << hex("012c00ff0007000100020003") << false
+            << QStringList{"1", "Ch1", "Incandescent Lamp", "30.0", "60"} << always + QStringList{"Auto Release"};
+        QTest::newRow("424 at 4.12") << "ChannelTemplate0" << 424 << "Kez V4.12" << hex("07faff000102") << false
+                                     << QStringList{"1", "Ch1", "Incandescent Lamp", "0.7", "60"}
+                                     << always + QStringList{"Load Type", "Auto Release"};
+        QTest::newRow("7098 at 1.2") << "ChannelTemplate0" << 7098 << "Kez V1.20" << hex("00fa00ff000700010002000300")
+                                     << false << QStringList{"1", "Ch1", "Incandescent Lamp", "25.0", "60"}
+                                     << always + QStringList{"Channel 8 Limit", "Auto Release"};
+        QTest::newRow("600 limits always") << "ChannelTemplate1" << 600 << "Kez V1.00" << hex("07") << true
+                                           << QStringList{"1", "Ch1", "Incandescent Lamp", "10", "90"}
+                                           << QStringList{"Comment", "Load Type", "Lowest Limit", "Highest Limit",
+                                                          "Test..."};
+        QTest::newRow("32 has the patch") << "ChannelTemplate1" << 32 << "Kez V1.00" << hex("07") << true
+                                          << QStringList{"1", "Ch1", "Incandescent Lamp", "10", "90"}
+                                          << QStringList{"Comment", "Load Type", "Lowest Limit", "Highest Limit",
+                                                         "Test...", "Patch..."};
+    }
+
+    void readChain()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QByteArray, switchOn);
+        QFETCH(bool, limitsRead);
+        QFETCH(QStringList, firstRow);
+        QFETCH(QStringList, shownButtons);
+        dimmer(quint16(type), firmware.toLatin1().constData());
+        device->setReply(0xF04D, switchOn);
+        QSignalSpy said(this, &QObject::destroyed);
+        auto shown = readPage(page, type);
+        QVERIFY(shown);
+        QCOMPARE(device->requestCount(0xF016) > 0, limitsRead);
+        QCOMPARE(device->requestCount(0xF04D) > 0, page == QLatin1String("ChannelTemplate0"));
+        // Area 1 holds channels 1 and 2; 2 areas with 2 channels each.
+        QCOMPARE(shown->areaTable()->QTableWidget::rowCount(), 2);
+        QCOMPARE(row(shown->areaTable(), 0), (QStringList{"1", "Hall", "2"}));
+        QCOMPARE(row(shown->areaTable(), 1), (QStringList{"2", "Porch", "2"}));
+        QCOMPARE(shown->channelTable()->QTableWidget::rowCount(), 2);
+        QCOMPARE(row(shown->channelTable(), 0), firstRow);
+        QStringList visible;
+        for (QPushButton *button : shown->findChildren<QPushButton *>()) {
+            if (button->isVisibleTo(shown.get()))
+                visible << button->text();
+        }
+        visible.sort();
+        shownButtons.sort();
+        QCOMPARE(visible, shownButtons);
+    }
+
+    // Where job 1 stops, and what each failure says.
+    void readFailures_data()
+    {
+        QTest::addColumn<int>("silent");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("areaRows");
+        QTest::newRow("system configuration") << 0x0004 << "Get System Configuration (Time Out)!" << 0;
+        QTest::newRow("load types") << 0xF012 << "Refresh Load Type (Time Out)" << 2;
+        QTest::newRow("lowest limits") << 0xF016 << "Refresh Lowest Limit (Time Out)" << 2;
+        QTest::newRow("switch-on delays") << 0xF04D << "Refresh Switch_On Delay (Time Out)" << 2;
+        QTest::newRow("protection delays") << 0xF03F << "Refresh Protection Delay (Time Out)" << 2;
+        QTest::newRow("channel comments") << 0xF00E << "Get 1th Channel Comment (Time Out)!" << 2;
+    }
+
+    void readFailures()
+    {
+        QFETCH(int, silent);
+        QFETCH(QString, message);
+        QFETCH(int, areaRows);
+        device->setBehaviour(quint16(silent), B::Silent);
+        auto page = makePage(QStringLiteral("ChannelTemplate0"));
+        page->setDeviceContext(1, 2, 7099, QStringLiteral("1-2-Dimmer"), QStringLiteral("MD"), QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(page->areaTable()->QTableWidget::rowCount(), areaRows);
+        QCOMPARE(page->channelTable()->QTableWidget::rowCount(), 0);
+        // Nothing read, nothing to modify.
+        said.clear();
+        page->button(ChannelPage::Button::LoadType)->click();
+        QCOMPARE(messages(said), QStringList{notRead});
+    }
+
+    // Another area reads its channels anew; while a job runs no other area can
+    // be chosen, so the table never shows one area under another's name.
+    void areaSwitching()
+    {
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        device->clearRequests();
+        device->setReplyDelay(150);
+        ThreadTableWidget *areas = page->areaTable();
+        emit areas->itemClicked(areas->QTableWidget::item(1, 0));
+        QVERIFY(page->isThreadRunning());
+        QVERIFY(!areas->isEnabled());
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(areas->isEnabled());
+        QCOMPARE(page->channelTable()->QTableWidget::rowCount(), 2);
+        QCOMPARE(row(page->channelTable(), 0).mid(0, 2), (QStringList{"3", "Ch3"}));
+        QCOMPARE(page->areaText(), QStringLiteral("2-Porch"));
+        QCOMPARE(BusPeer::contents(*device, 0xF00E), (QList<QByteArray>{hex("03"), hex("04")}));
+        // A refresh keeps the area of the same row.
+        device->setReplyDelay(0);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(row(page->channelTable(), 1).mid(0, 2), (QStringList{"4", "Ch4"}));
+        QCOMPARE(page->areaText(), QStringLiteral("2-Porch"));
+    }
+
+    // Every table dialog's save: one edit, the request written out, the rows
+    // not edited sent back exactly as read.
+    void settingSaves_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("editRow");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("pageColumn");
+        // Load type 9 has no name: shown "Undefined", sent back as 9.
+        QTest::newRow("load type") << "ChannelTemplate0" << 7099 << int(ChannelSetting::LoadType) << 0
+                                   << "Fluorescent Lamp" << 0xF014 << hex("040409020001") << 2;
+        QTest::newRow("lowest limit") << "ChannelTemplate0" << 7099 << int(ChannelSetting::LowestLimit) << 1 << "25"
+                                      << 0xF018 << hex("000a191e28323c") << -1;
+        QTest::newRow("highest limit") << "ChannelTemplate1" << 600 << int(ChannelSetting::HighestLimit) << 0 << "80"
+                                       << 0xF018 << hex("01505a5a5a5a5a") << 4;
+        QTest::newRow("switch-on delay") << "ChannelTemplate0" << 7099 << int(ChannelSetting::SwitchOnDelay) << 0
+                                         << "2.5" << 0xF04F << hex("19faff000102") << 3;
+        QTest::newRow("switch-on delay wide") << "ChannelTemplate0" << 424 << int(ChannelSetting::SwitchOnDelay) << 1
+                                              << "120.5" << 0xF04F << hex("000704b500ff000100020003") << 3;
+        QTest::newRow("protection delay") << "ChannelTemplate0" << 7099 << int(ChannelSetting::ProtectionDelay) << 1
+                                          << "60" << 0xF041 << hex("3c3c05010203") << 4;
+    }
+
+    void settingSaves()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(int, setting);
+        QFETCH(int, editRow);
+        QFETCH(QString, value);
+        QFETCH(int, operation);
+        QFETCH(QByteArray, content);
+        QFETCH(int, pageColumn);
+        dimmer(quint16(type), type == 424 ? "Kez V4.13" : "Kez V1.00");
+        if (type == 424)
+            device->setReply(0xF04D, hex("000700fa00ff000100020003"));
+        auto shown = readPage(page, type);
+        QVERIFY(shown);
+        ChannelSettingDlg dialog(shown.get(), ChannelSetting(setting));
+        dialog.loadChannels();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        // Nothing edited: nothing sent, nothing said.
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(device->requestCount(quint16(operation)), 0);
+        QCOMPARE(said.size(), 0);
+        dialog.channelTable()->QTableWidget::item(editRow, 2)->setText(value);
+        dialog.editorChanged(2, value);
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contents(*device, quint16(operation)), QList<QByteArray>{content});
+        if (pageColumn >= 0)
+            QCOMPARE(shown->channelTable()->QTableWidget::item(editRow, pageColumn)->text(), value);
+        QCOMPARE(shown->values(ChannelSetting(setting)).texts.at(editRow), value);
+        QVERIFY(!dialog.isChanged());
+    }
+
+    // On the 0..255 scale an unedited limit goes back as read: 2 % shows as 5
+    // and would come back as 1 % through the scale.
+    void limitsOnTheWideScaleDoNotDrift()
+    {
+        dimmer(32, "Kez V1.00");
+        device->setResponder(0xF016, [](const QByteArray &d) { const QByteArray r = body(d);
+            return r.left(1) + (r.at(0) == 0 ? hex("3202010a1400") : hex("646464646464"));
+        });
+        writeIniSetting(QStringLiteral("kez_name"), QStringLiteral("intenstiy_change_to_255"), QStringLiteral("1"));
+        auto page = readPage(QStringLiteral("ChannelTemplate1"), 32);
+        writeIniSetting(QStringLiteral("kez_name"), QStringLiteral("intenstiy_change_to_255"), QStringLiteral("0"));
+        QVERIFY(page);
+        QCOMPARE(page->values(ChannelSetting::LowestLimit).texts,
+                 (QStringList{"128", "5", "3", "26", "51", "0"}));
+        QCOMPARE(row(page->channelTable(), 0).mid(3), (QStringList{"128", "255"}));
+        ChannelLowerLimitDlg dialog(page.get());
+        dialog.loadChannels();
+        dialog.channelTable()->QTableWidget::item(0, 2)->setText(QStringLiteral("255"));
+        dialog.editorChanged(2, QStringLiteral("255"));
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contents(*device, 0xF018), QList<QByteArray>{hex("006402010a1400")});
+    }
+
+    void crossedLimitsAreRefused()
+    {
+        auto page = readPage(QStringLiteral("ChannelTemplate1"), 600);
+        QVERIFY(page);
+        ChannelLowerLimitDlg dialog(page.get());
+        dialog.loadChannels();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.channelTable()->QTableWidget::item(1, 2)->setText(QStringLiteral("95"));
+        dialog.editorChanged(2, QStringLiteral("95"));
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"channel no 2 #minimum value cannot be greater than maximum value"});
+        QCOMPARE(device->requestCount(0xF018), 0);
+        QVERIFY(dialog.isChanged());
+    }
+
+    // A refused save changes nothing on the page.
+    void refusedSaveKeepsThePage()
+    {
+        device->setReply(0xF014, hex("f5"));
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        ChannelLoadTypeDlg dialog(page.get());
+        dialog.loadChannels();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.channelTable()->QTableWidget::item(0, 2)->setText(QStringLiteral("Test"));
+        dialog.editorChanged(2, QStringLiteral("Test"));
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Failed To Save Load Type!"});
+        QCOMPARE(page->channelTable()->QTableWidget::item(0, 2)->text(), QStringLiteral("Incandescent Lamp"));
+        QVERIFY(dialog.isChanged());
+    }
+
+    // The relay module: channels 71 to 78, black out from its own read; a
+    // save carries every channel read and changes only the edited one.
+    void relayPageAndBlackOut_data()
+    {
+        QTest::addColumn<int>("silentComment");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("all comments") << 0 << 3;
+        QTest::newRow("third comment missing") << 73 << 2;
+    }
+
+    void relayPageAndBlackOut()
+    {
+        QFETCH(int, silentComment);
+        QFETCH(int, rows);
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 33102, this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        QByteArray loads(78, char(1));
+        device->setReply(0xF012, loads);
+        device->setReply(0xF04D, QByteArray(78, char(25)));
+        device->setReply(0xF03F, QByteArray(78, char(3)));
+        device->setReply(0xA109, hex("03010000003264"));
+        device->setReply(0xA10B, hex("f8"));
+        device->setResponder(0xF00E, [silentComment](const QByteArray &d) { const QByteArray r = body(d);
+            return uchar(r.at(0)) == silentComment ? QByteArray() : r.left(1) + stored("Relay");
+        });
+        if (silentComment)
+            device->setResponder(0xF00E, [](const QByteArray &d) { const QByteArray r = body(d);
+                return uchar(r.at(0)) == 73 ? QByteArray(1, char(0x10)) : r.left(1) + stored("Relay");
+            });
+        auto page = readPage(QStringLiteral("ChannelTemplate2"), 33102);
+        QVERIFY(page);
+        QCOMPARE(page->channelTable()->QTableWidget::rowCount(), rows);
+        QCOMPARE(row(page->channelTable(), 1),
+                 (QStringList{"72", "Relay", "Incandescent Lamp", "2.5", "3", "To specified value", "50"}));
+        ChannelBlackOutDlg dialog(page.get());
+        dialog.loadChannels();
+        dialog.channelTable()->QTableWidget::item(0, 2)->setText(QStringLiteral("To specified value"));
+        dialog.cellWidgetTextChanged(3, QString());
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contents(*device, 0xA10B), QList<QByteArray>{hex("03000000003264")});
+        QCOMPARE(row(page->channelTable(), 0).at(5), QStringLiteral("To specified value"));
+    }
+
+    // Comments go to the device, the rooms to the project's light rows, with
+    // the smallest free ids, in one go.
+    void commentsAndProjectLights()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room")));
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_room(id,room_id,room_name) values(1,0,'Home'),(2,3,'Kitchen')")));
+        // Id 1 belongs to another device; id 2 is this device's channel 1.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(light_id,subnet_id,device_id,channel,rgb,room_id) values(1,1,9,1,0,3),"
+            "(2,1,2,1,0,3)")));
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        ChannelCommentDlg dialog(page.get());
+        dialog.loadChannels();
+        MultiListCtrl *table = dialog.channelTable();
+        QCOMPARE(table->QTableWidget::item(0, 2)->text(), QStringLiteral("Kitchen"));
+        QCOMPARE(table->QTableWidget::item(1, 2)->text(), QStringLiteral("N/A"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        // A channel in a room needs a comment.
+        table->QTableWidget::item(1, 1)->setText(QString());
+        table->QTableWidget::item(1, 2)->setData(Qt::UserRole, 0);
+        dialog.cellWidgetComboBoxCurrentIndexChanged(1, 0);
+        dialog.saveButton()->click();
+        QCOMPARE(messages(said), QStringList{"The comment of channel no.2 can not be empty!"});
+        table->QTableWidget::item(1, 1)->setText(QStringLiteral("Porch"));
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said).last(), QStringLiteral("Success!"));
+        QCOMPARE(BusPeer::contents(*device, 0xF010),
+                 QList<QByteArray>{hex("02") + QByteArray("Porch") + QByteArray(15, '\0')});
+        QCOMPARE(page->channelTable()->QTableWidget::item(1, 1)->text(), QStringLiteral("Porch"));
+        QSqlQuery lights = workDatabase.execQuery(QStringLiteral(
+            "select light_id,channel,room_id,light_remark,light_type,icon_name_of_light_on from tbl_project_light "
+            "where device_id=2 order by light_id"));
+        QStringList found;
+        while (lights.next()) {
+            QStringList values;
+            for (int i = 0; i < 6; ++i)
+                values << lights.value(i).toString();
+            found << values.join(QLatin1Char(','));
+        }
+        QCOMPARE(found, (QStringList{"2,1,3,Ch1,0,light_01_on", "3,2,0,Porch,0,light_01_on"}));
+    }
+
+    void autoRelease()
+    {
+        device->setReply(0x2024, hex("0cf803010001"
+                                     "1ebbb6"));
+        dimmer(424, "Kez V4.10");
+        device->setResponder(0x2024, [](const QByteArray &d) { const QByteArray r = body(d);
+            return r.at(0) == 0x0C ? hex("0cf8030100011ebbb6") : hex("0df8");
+        });
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 424);
+        QVERIFY(page);
+        ChannelAutoReleaseDlg dialog(page.get());
+        dialog.loadHeader();
+        QVERIFY(waitIdle(&dialog));
+        MultiListCtrl *table = dialog.channelTable();
+        QCOMPARE(table->QTableWidget::rowCount(), 3);
+        QCOMPARE(row(table, 0), (QStringList{"1", "Ch1", "Enable", "Second", "30"}));
+        QCOMPARE(row(table, 1), (QStringList{"2", "Ch2", "Disable", "Minute", "5mins"}));
+        QCOMPARE(row(table, 2), (QStringList{"3", "Ch3", "Enable", "Minute", "10mins"}));
+        table->QTableWidget::item(0, 4)->setText(QStringLiteral("45"));
+        dialog.cellWidgetTextChanged(4, QStringLiteral("45"));
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        // Channel 2's code 187 was not edited: it goes back as 187.
+        QCOMPARE(BusPeer::contents(*device, 0x2024).last(), hex("0d030100012dbbb6"));
+    }
+
+    void patch()
+    {
+        dimmer(32, "Kez V1.00");
+        device->setResponder(0xF059, [](const QByteArray &d) { const QByteArray r = body(d); return r.mid(1, 1) + QByteArray(64, char(r.at(1) + 1)); });
+        device->setResponder(0xF05B, [](const QByteArray &d) { const QByteArray r = body(d); return hex("f8") + r.left(1); });
+        auto page = readPage(QStringLiteral("ChannelTemplate1"), 32);
+        QVERIFY(page);
+        ChannelPatchDlg dialog(page.get());
+        dialog.loadHeader();
+        QVERIFY(waitIdle(&dialog));
+        QVERIFY(dialog.isPatchRead());
+        QCOMPARE(BusPeer::contents(*device, 0xF059).first(), hex("0100"));
+        QCOMPARE(dialog.channelTable()->QTableWidget::rowCount(), 512);
+        dialog.firstField()->setText(QStringLiteral("65"));
+        dialog.lastField()->setText(QStringLiteral("128"));
+        dialog.confirmButton()->click();
+        MultiListCtrl *table = dialog.channelTable();
+        QCOMPARE(table->QTableWidget::rowCount(), 64);
+        QCOMPARE(row(table, 0), (QStringList{"65", "2"}));
+        table->QTableWidget::item(1, 1)->setText(QStringLiteral("48"));
+        dialog.cellWidgetTextChanged(1, QStringLiteral("48"));
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QByteArray block1 = hex("01") + QByteArray(64, char(2));
+        block1[2] = char(48);
+        QCOMPARE(BusPeer::contents(*device, 0xF05B), QList<QByteArray>{block1});
+        // Initialize: dimmers 1 to 48 on channels 1 to 48, all others none.
+        device->clearRequests();
+        dialog.initializeButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        const QList<QByteArray> sent = BusPeer::contents(*device, 0xF05B);
+        QCOMPARE(sent.size(), 8);
+        QCOMPARE(sent.at(0), hex("00"
+                                 "0102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f20"
+                                 "2122232425262728292a2b2c2d2e2f30")
+                                 + QByteArray(16, '\0'));
+        QCOMPARE(sent.at(7), hex("07") + QByteArray(64, '\0'));
+        QCOMPARE(device->requestCount(0xF059), 8);
+    }
+
+    void patchReadForAnotherBlockIsRefused()
+    {
+        device->setResponder(0xF059, [](const QByteArray &d) { const QByteArray r = body(d); return hex("05") + QByteArray(64, char(r.at(1))); });
+        auto page = readPage(QStringLiteral("ChannelTemplate1"), 600);
+        QVERIFY(page);
+        ChannelPatchDlg dialog(page.get());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.loadHeader();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Patch Information!"});
+        dialog.saveButton()->click();
+        dialog.initializeButton()->click();
+        QCOMPARE(messages(said).mid(1), (QStringList{notRead, notRead}));
+        QCOMPARE(device->requestCount(0xF05B), 0);
+    }
+
+    // Channels 1 to 7 keep the limits read for them.
+    void channel8Limit()
+    {
+        dimmer(7098, "Kez V1.00");
+        device->setResponder(0xF016, [](const QByteArray &d) { const QByteArray r = body(d);
+            return r.left(1) + (r.at(0) == 0 ? hex("0a0b0c0d0e0f1011") : hex("5051525354555657"));
+        });
+        Channel8LimitDlg dialog;
+        dialog.setDeviceContext(1, 2, 7098, QStringLiteral("1-2-Dimmer"), QString(), QString());
+        dialog.refresh();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.fromField()->text(), QStringLiteral("17"));
+        QCOMPARE(dialog.toField()->text(), QStringLiteral("87"));
+        dialog.toField()->setText(QStringLiteral("150"));
+        QCOMPARE(dialog.toField()->text(), QStringLiteral("100"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contents(*device, 0xF018),
+                 (QList<QByteArray>{hex("000a0b0c0d0e0f1011"), hex("0150515253545556") + hex("64")}));
+    }
+
+    // The load test: never a zero interval, its packets, and the lamps that
+    // follow the device's reports.
+    void loadTest()
+    {
+        device->setReply(0x0033, hex("0300642d"));
+        device->setReply(0xF065, QByteArray());
+        Channel8LimitDlg owner;
+        ChannelTestDlg dialog(&owner);
+        dialog.setDeviceContext(1, 2, 7099, QStringLiteral("1-2-Dimmer"), QString(), QString());
+        writeIniSetting(QStringLiteral("relay_test"), QStringLiteral("interval"), QStringLiteral("0"));
+        writeIniSetting(QStringLiteral("relay_test"), QStringLiteral("channel_no"), QStringLiteral("3"));
+        dialog.loadSettings();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.lamps().size(), 3);
+        QCOMPARE(dialog.lampWidget()->count(), 3);
+        QCOMPARE(dialog.lampWidget()->item(1)->text(), QStringLiteral("Ch2"));
+        QCOMPARE(dialog.lamps().at(1).level, 100);
+        dialog.intervalField()->setText(QStringLiteral("75"));
+        QCOMPARE(dialog.intervalField()->text(), QStringLiteral("60"));
+        dialog.intervalField()->setText(QStringLiteral("0"));
+        QCOMPARE(dialog.intervalMs(), 2000);
+        dialog.pushButtonStartTest_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QTRY_VERIFY(dialog.testTimer()->isActive());
+        QCOMPARE(dialog.testTimer()->interval(), 2000);
+        dialog.loadTest();
+        QVERIFY(BusPeer::settle(*device));
+        QCOMPARE(BusPeer::contents(*device, 0x0031), (QList<QByteArray>{hex("03640000"), hex("03000000")}));
+        dialog.pushButtonTurnOff_clicked();
+        QVERIFY(!dialog.testTimer()->isActive());
+        // A status report turns lamp 3 on and shows it as the tested channel.
+        QVERIFY(BusPeer::deliver(0xEFFA, hex("080000640000000000")));
+        QTRY_COMPARE(dialog.lamps().at(2).level, 100);
+        QCOMPARE(dialog.onOffLabel()->text(), QStringLiteral("(ON)"));
+        // A refused switch changes nothing.
+        QVERIFY(BusPeer::deliver(0x0032, hex("03f500")));
+        QCOMPARE(dialog.lamps().at(2).level, 100);
+        QVERIFY(BusPeer::deliver(0x0032, hex("03f800")));
+        QTRY_COMPARE(dialog.lamps().at(2).level, 0);
+        dialog.close();
+        QString stored;
+        readIniSetting(QStringLiteral("relay_test"), QStringLiteral("interval"), stored);
+        QCOMPARE(stored, QStringLiteral("0"));
+    }
+
+    // Every type whose tab set names a channel page gets the real page.
+    void channelTabsOpenAsRealPages()
+    {
+        registerKnownPages();
+        QMap<QString, QList<int>> types;
+        for (const ExpectedTabSets::Set &set : ExpectedTabSets::all()) {
+            for (const ExpectedTabSets::Tab &tab : set.tabs) {
+                const QString name = QString::fromLatin1(tab.pageClass);
+                if (!name.startsWith(QLatin1String("ChannelTemplate")))
+                    continue;
+                types[name] << set.type;
+                std::unique_ptr<MyDialog> page(PageRegistry::create(name, nullptr));
+                QVERIFY2(qobject_cast<ChannelPage *>(page.get()), qPrintable(name));
+                QCOMPARE(page->objectName(), name);
+            }
+        }
+        QCOMPARE(types.value(QStringLiteral("ChannelTemplate0")),
+                 (QList<int>{424, 426, 428, 440, 7098, 7099, 32811, 32813}));
+        QCOMPARE(types.value(QStringLiteral("ChannelTemplate1")).size(), 10);
+        QCOMPARE(types.value(QStringLiteral("ChannelTemplate2")), QList<int>{33102});
+    }
+
+    void screenshots()
+    {
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        page->resize(1200, 500);
+        QVERIFY(page->grab().save(TestEnv::screenshotPath(QStringLiteral("channeltemplate0.png"))));
+        ChannelLoadTypeDlg dialog(page.get());
+        dialog.loadChannels();
+        dialog.resize(800, 500);
+        QVERIFY(dialog.grab().save(TestEnv::screenshotPath(QStringLiteral("channelloadtypedlg.png"))));
+    }
+};
+
+QTEST_MAIN(TestChannelPages)
+#include "tst_channelpages.moc"
