@@ -1,12 +1,24 @@
 #include "pageregistry.h"
 
 #include "channeltemplates.h"
+#include "digitaloutputtemplates.h"
 #include "generaltemplates.h"
 
 // The page classes written so far. A class that is not listed opens as a
 // placeholder that names it; a new page class adds its line here.
 void registerKnownPages()
 {
+    PageRegistry::add<DigitalOutputTemplate0>(QStringLiteral("DigitalOutputTemplate0"));
+    PageRegistry::add<DigitalOutputTemplate1>(QStringLiteral("DigitalOutputTemplate1"));
+    PageRegistry::add<DigitalOutputTemplate10>(QStringLiteral("DigitalOutputTemplate10"));
+    PageRegistry::add<DigitalOutputTemplate11>(QStringLiteral("DigitalOutputTemplate11"));
+    PageRegistry::add<DigitalOutputTemplate12>(QStringLiteral("DigitalOutputTemplate12"));
+    PageRegistry::add<DigitalOutputTemplate13>(QStringLiteral("DigitalOutputTemplate13"));
+    PageRegistry::add<DigitalOutputTemplate14>(QStringLiteral("DigitalOutputTemplate14"));
+    PageRegistry::add<DigitalOutputTemplate15>(QStringLiteral("DigitalOutputTemplate15"));
+    PageRegistry::add<DigitalOutputTemplate16>(QStringLiteral("DigitalOutputTemplate16"));
+    PageRegistry::add<DigitalOutputTemplate17>(QStringLiteral("DigitalOutputTemplate17"));
+    PageRegistry::add<DigitalOutputTemplate18>(QStringLiteral("DigitalOutputTemplate18"));
     PageRegistry::add<GeneralTemplate0>(QStringLiteral("GeneralTemplate0"));
     PageRegistry::add<GeneralTemplate1>(QStringLiteral("GeneralTemplate1"));
     PageRegistry::add<ChannelTemplate0>(QStringLiteral("ChannelTemplate0"));

@@ -92,6 +92,20 @@ void DevicePage::placeGroup(QGroupBox *group, Column column)
     group->show();
 }
 
+void DevicePage::followDeviceCombo(QComboBox *combo, int index)
+{
+    if (fillingDeviceCombo || index < 0)
+        return;
+    if (isThreadRunning()) {
+        fillingDeviceCombo = true;
+        combo->setCurrentIndex(combo->findText(info));
+        fillingDeviceCombo = false;
+        return;
+    }
+    selectDeviceFromCombo(combo);
+    refresh();
+}
+
 bool DevicePage::startJob(int number)
 {
     if (isThreadRunning())

@@ -11,6 +11,7 @@
 #include <vector>
 
 class MultiListCtrl;
+class QComboBox;
 class QGroupBox;
 
 // What every device tab shares. Jobs are registered by number; job 1 reads the
@@ -48,6 +49,11 @@ public:
     void run() override;
     void refresh() override;
     void setBusy(bool busy) override;
+
+    // The user picked index in the page's device combo: the page takes that
+    // device and reads it. A job keeps the device it started with, so while
+    // one runs the pick is put back.
+    void followDeviceCombo(QComboBox *combo, int index);
 
     // Starts job number unless a job of this page runs; false when it does.
     bool startJob(int number);

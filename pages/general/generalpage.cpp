@@ -258,17 +258,8 @@ void GeneralPage::adoptAddress(int newSubnet, int newDevice)
 
 void GeneralPage::comboBoxChange(int index)
 {
-    if (sender() != deviceCombo || fillingDeviceCombo || index < 0)
-        return;
-    // A job keeps the device it started with; the switch waits for it to end.
-    if (isThreadRunning()) {
-        fillingDeviceCombo = true;
-        deviceCombo->QComboBox::setCurrentIndex(deviceCombo->findText(info));
-        fillingDeviceCombo = false;
-        return;
-    }
-    selectDeviceFromCombo(deviceCombo);
-    refresh();
+    if (sender() == deviceCombo)
+        followDeviceCombo(deviceCombo, index);
 }
 
 void GeneralPage::setDlgChanged()

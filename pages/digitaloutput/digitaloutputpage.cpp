@@ -1,0 +1,1225 @@
+#include "digitaloutputpage.h"
+
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "digitaloutputmodediagramctrl.h"
+#include "digitaloutputoperations.h"
+#include "editlistctrl.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "projectids.h"
+#include "queryhelpers.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Records = DigitalOutputRecords;
+namespace Ops = DigitalOutputOps;
+
+namespace {
+
+// Columns of the channel table and the light table.
+enum { NoColumn, NameColumn, CommentColumn, RoomColumn, CurtainTypeColumn };
+enum { ChannelColumn, AutoReleaseColumn, ReleaseTimeColumn, BlackOutColumn, SpecifiedColumn };
+
+QString na()
+{
+    return QStringLiteral("N/A");
+}
+
+QString fanName()
+{
+    return QObject::tr("FAN");
+}
+
+QString motorsText()
+{
+    return QObject::tr("Motors With Position Feedback");
+}
+
+QString relaysText()
+{
+    return QObject::tr("Kez Relays/Shutters");
+}
+
+QString enableText()
+{
+    return QObject::tr("Enable");
+}
+
+QString lastStatusText()
+{
+    return QObject::tr("To last status before power off");
+}
+
+QTableWidgetItem *cell(const QString &text)
+{
+    return new QTableWidgetItem(text);
+}
+
+} // namespace
+
+DigitalOutputPage::ModeOption DigitalOutputPage::ModeOption::none()
+{
+    return wiring(QObject::tr("None"), 0);
+}
+
+DigitalOutputPage::ModeOption DigitalOutputPage::ModeOption::onOff()
+{
+    ModeOption option;
+    option.text = QObject::tr("On/Off Channel");
+    option.code = 1;
+    option.kind = OnOff;
+    return option;
+}
+
+DigitalOutputPage::ModeOption DigitalOutputPage::ModeOption::curtain(const QString &text, int code, int count)
+{
+    ModeOption option;
+    option.text = text;
+    option.code = code;
+    option.kind = Curtains;
+    option.curtains = count;
+    return option;
+}
+
+DigitalOutputPage::ModeOption DigitalOutputPage::ModeOption::wiring(const QString &text, int code,
+                                                                    const QStringList &names)
+{
+    ModeOption option;
+    option.text = text;
+    option.code = code;
+    option.names = names;
+    return option;
+}
+
+DigitalOutputPage::ModeOption &DigitalOutputPage::ModeOption::withCph()
+{
+    showsCph = true;
+    return *this;
+}
+
+DigitalOutputPage::ModeOption &DigitalOutputPage::ModeOption::enablingHvacTable()
+{
+    enablesHvacTable = true;
+    return *this;
+}
+
+DigitalOutputPage::ModeOption &DigitalOutputPage::ModeOption::onlyWhen(Gate gate)
+{
+    offered = std::move(gate);
+    return *this;
+}
+
+DigitalOutputPage::DigitalOutputPage(const Member &member, QWidget *parent)
+    : DevicePage(parent)
+    , declared(member)
+{
+    resize(400, 300);
+    setWindowTitle(tr("Dialog"));
+    auto *page = new QGridLayout(this);
+    page->setSpacing(20);
+    leftColumn = new QGridLayout;
+    leftColumn->setSpacing(20);
+    rightColumn = new QGridLayout;
+    rightColumn->setSpacing(20);
+    page->addLayout(leftColumn, 0, 0);
+    page->addLayout(rightColumn, 0, 1);
+    page->setColumnStretch(0, 1);
+    page->setColumnStretch(1, 1);
+    page->setRowStretch(1, 1);
+
+    // The saves are numbered from 2 over the groups the module has.
+    int next = 2;
+    saveJobs.insert(SaveMode, next++);
+    if (declared.onOff != OnOffGroup::None)
+        saveJobs.insert(SaveOnOff, next++);
+    if (declared.hvac)
+        saveJobs.insert(SaveHvac, next++);
+    if (declared.curtainSpinBoxes > 0)
+        saveJobs.insert(SaveCurtain, next++);
+    if (declared.fanBlackOut)
+        saveJobs.insert(SaveFan, next++);
+
+    buildSelectGroup();
+    buildModeGroup();
+    buildOnOffGroup();
+    buildHvacGroup();
+    buildCurtainGroup();
+    buildFanGroup();
+    buildDiagramGroup();
+    leftColumn->setRowStretch(leftRows + 1, 1);
+    rightColumn->setRowStretch(rightRows + 1, 1);
+
+    addReadStep([this] { return readMode(); });
+    if (declared.cph)
+        addReadStep([this] { return readCph(); });
+    if (declared.channels > 0)
+        addReadStep([this] { return readChannelComments(); });
+    if (declared.onOff == OnOffGroup::LightTable)
+        addReadStep([this] { return readLightTable(); });
+    if (declared.onOff == OnOffGroup::StatusFlag)
+        addReadStep([this] { return readOnOffStatus(); });
+    if (declared.hvac)
+        addReadStep([this] { return readHvac(); });
+    if (declared.curtainSpinBoxes > 0)
+        addReadStep([this] { return readCurtainTimes(); });
+    if (declared.fanBlackOut)
+        addReadStep([this] { return readFanSetting(); });
+
+    addJob(jobOf(SaveMode), [this] { saveMode(); });
+    if (saveJobs.contains(SaveOnOff))
+        addJob(jobOf(SaveOnOff), [this] { saveOnOff(); });
+    if (saveJobs.contains(SaveHvac))
+        addJob(jobOf(SaveHvac), [this] { saveHvac(); });
+    if (saveJobs.contains(SaveCurtain))
+        addJob(jobOf(SaveCurtain), [this] { saveCurtainTimes(); });
+    if (saveJobs.contains(SaveFan))
+        addJob(jobOf(SaveFan), [this] { saveFanSetting(); });
+
+    connect(this, &MyDialog::dlgChanged, this, &DigitalOutputPage::setDlgChanged);
+    updateModeWidgets();
+}
+
+DigitalOutputPage::~DigitalOutputPage()
+{
+    // The job works on this page's members: join it before they go.
+    threadStop();
+}
+
+void DigitalOutputPage::placeLeft(QGroupBox *group)
+{
+    leftColumn->addWidget(group, leftRows++, 0);
+}
+
+void DigitalOutputPage::addGroup(QGroupBox *group)
+{
+    // Before the stretching row.
+    leftColumn->setRowStretch(leftRows + 1, 0);
+    placeLeft(group);
+    leftColumn->setRowStretch(leftRows + 1, 1);
+}
+
+void DigitalOutputPage::buildSelectGroup()
+{
+    auto *group = new QGroupBox(tr("Select Devices"), this);
+    auto *grid = new QGridLayout(group);
+    deviceCombo = new ThreadComboBox(group);
+    deviceCombo->setEditable(false);
+    deviceCombo->setMinimumWidth(200);
+    grid->addWidget(new QLabel(tr("Device:"), group), 0, 0);
+    grid->addWidget(deviceCombo, 0, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(1, 1);
+    placeLeft(group);
+    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &DigitalOutputPage::comboBoxChange);
+}
+
+void DigitalOutputPage::buildModeGroup()
+{
+    auto *group = new QGroupBox(tr("Mode"), this);
+    auto *outer = new QGridLayout(group);
+    auto *options = new QGridLayout;
+    outer->addLayout(options, 0, 0);
+    modeGroup = new QButtonGroup(this);
+    modeGroup->setExclusive(true);
+    int cphRow = -1;
+    for (int i = 0; i < declared.options.size(); ++i) {
+        auto *button = new ThreadRadioButton(group);
+        button->QRadioButton::setText(declared.options.at(i).text);
+        modeGroup->addButton(button, i);
+        modeButtons << button;
+        // Checking a button while a job runs would rename the rows under it.
+        addSelector(button);
+        if (declared.optionsInColumn)
+            options->addWidget(button, i, 0);
+        else
+            options->addWidget(button, 0, i);
+        if (declared.options.at(i).showsCph && cphRow < 0)
+            cphRow = i;
+        connect(button, &QAbstractButton::clicked, this, &DigitalOutputPage::radioButtonMode_clicked);
+    }
+    if (!modeButtons.isEmpty())
+        modeButtons.first()->QRadioButton::setChecked(true);
+    modeSave = new QPushButton(tr("Save"), group);
+    const int saveColumn = !declared.optionsInColumn ? int(modeButtons.size()) : declared.cph ? 4 : 1;
+    options->addWidget(modeSave, 0, saveColumn, Qt::AlignRight);
+    connect(modeSave, &QPushButton::clicked, this, &DigitalOutputPage::pushButtonMode_clicked);
+    if (declared.cph) {
+        cphLabel = new ThreadLabel(group);
+        cphLabel->QLabel::setText(tr("CPH Time:"));
+        cphField = new ThreadLineEdit(group);
+        cphHint = new ThreadLabel(group);
+        cphHint->QLabel::setText(tr("(1 means continuous opening)"));
+        cphHint->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+        const int row = declared.optionsInColumn ? qMax(cphRow, 0) : 1;
+        options->addWidget(cphLabel, row, 1);
+        options->addWidget(cphField, row, 2);
+        options->addWidget(cphHint, row, 3);
+        for (QWidget *widget : {static_cast<QWidget *>(cphLabel), static_cast<QWidget *>(cphField),
+                                static_cast<QWidget *>(cphHint)})
+            widget->hide();
+        connect(cphField, &QLineEdit::textChanged, this, &DigitalOutputPage::textChanged);
+        connect(cphField, &QLineEdit::editingFinished, this, &DigitalOutputPage::editingFinished);
+    }
+    if (declared.optionsInColumn)
+        options->setRowStretch(int(modeButtons.size()), 1);
+
+    if (declared.channels > 0) {
+        bool curtains = false;
+        for (const ModeOption &option : qAsConst(declared.options))
+            curtains = curtains || option.kind == ModeOption::Curtains;
+        channelTable = new MultiListCtrl(15);
+        channelTable->setParent(group);
+        QStringList headers{tr("NO."), tr("Name"), tr("Comment"), tr("Room")};
+        if (curtains)
+            headers << tr("Curtain Type");
+        channelTable->setColumnCount(headers.size());
+        channelTable->setHorizontalHeaderLabels(headers);
+        const int widths[] = {80, 150, 250, 150};
+        for (int column = 0; column < headers.size() - 1; ++column)
+            channelTable->setColumnWidth(column, widths[column]);
+        outer->addWidget(channelTable, 1, 0);
+        outer->setRowStretch(1, 1);
+        addTable(channelTable);
+        connect(channelTable, &QTableWidget::itemClicked, this,
+                &DigitalOutputPage::channelCommentTableWidgetItemClicked);
+        connect(channelTable, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
+                &DigitalOutputPage::cellWidgetComboBoxCurrentIndexChanged);
+    }
+    placeLeft(group);
+}
+
+void DigitalOutputPage::buildOnOffGroup()
+{
+    if (declared.onOff == OnOffGroup::None)
+        return;
+    auto *group = new QGroupBox(tr("On/Off Channel"), this);
+    auto *grid = new QGridLayout(group);
+    onOffSave = new QPushButton(tr("Save"), group);
+    connect(onOffSave, &QPushButton::clicked, this, &DigitalOutputPage::pushButtonLight_clicked);
+    if (declared.onOff == OnOffGroup::StatusFlag) {
+        statusFlag = new ThreadCheckBox(group);
+        statusFlag->QCheckBox::setText(
+            tr("If Powered On Turn The Channel According To Last Status Before Power Off."));
+        grid->addWidget(statusFlag, 0, 0);
+        grid->addWidget(onOffSave, 0, 1, Qt::AlignRight);
+    } else {
+        lightTable = new MultiListCtrl(15);
+        lightTable->setParent(group);
+        lightTable->setColumnCount(5);
+        lightTable->setHorizontalHeaderLabels(
+            {tr("Channel"), tr("Auto Release"), tr("Release Time(s)"), tr("Black Out"), tr("Specified Value")});
+        const int widths[] = {100, 120, 120, declared.blackOutWidth};
+        for (int column = 0; column < 4; ++column)
+            lightTable->setColumnWidth(column, widths[column]);
+        grid->addWidget(onOffSave, 0, 0, Qt::AlignRight);
+        grid->addWidget(lightTable, 1, 0);
+        grid->setRowStretch(2, 1);
+        addTable(lightTable);
+        connect(lightTable, &QTableWidget::itemClicked, this, &DigitalOutputPage::lightTableWidgetItemClicked);
+        connect(lightTable, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
+                &DigitalOutputPage::cellWidgetComboBoxCurrentIndexChanged);
+    }
+    placeLeft(group);
+}
+
+void DigitalOutputPage::buildHvacGroup()
+{
+    if (!declared.hvac)
+        return;
+    auto *group = new QGroupBox(tr("HVAC"), this);
+    auto *grid = new QGridLayout(group);
+    hvacSave = new QPushButton(tr("Save"), group);
+    connect(hvacSave, &QPushButton::clicked, this, &DigitalOutputPage::pushButtonHVAC_clicked);
+    hvacTable = new EditListCtrl(15);
+    hvacTable->setParent(group);
+    hvacTable->setColumnCount(3);
+    hvacTable->setHorizontalHeaderLabels({tr("Mode Protect(m)"), tr("Mode Turn Off(s)"), tr("FAN Turn On(s)")});
+    hvacTable->setColumnWidth(0, 150);
+    hvacTable->setColumnWidth(1, 150);
+    for (int column = 0; column < 3; ++column)
+        hvacTable->setColumnEditor(column, 0, 0, 10, 0, 0, 0);
+    grid->addWidget(hvacSave, 0, 0, Qt::AlignRight);
+    grid->addWidget(hvacTable, 1, 0);
+    grid->setRowStretch(2, 1);
+    placeLeft(group);
+}
+
+void DigitalOutputPage::buildCurtainGroup()
+{
+    if (declared.curtainSpinBoxes <= 0)
+        return;
+    auto *group = new QGroupBox(tr("Curtain Running Time(Unit Second)"), this);
+    auto *outer = new QGridLayout(group);
+    auto *inner = new QGridLayout;
+    for (int k = 0; k < declared.curtainSpinBoxes; ++k) {
+        auto *label = new ThreadLabel(group);
+        label->QLabel::setText(tr("Channel %1:").arg(k + 1));
+        auto *spin = new ThreadSpinBox(group);
+        spin->setRange(0, 180);
+        spin->QSpinBox::setValue(0);
+        inner->addWidget(label, k, 0);
+        inner->addWidget(spin, k, 1);
+        curtainLabels << label;
+        curtainSpins << spin;
+        if (k > 0) {
+            label->hide();
+            spin->hide();
+        }
+    }
+    auto *hint = new QLabel(tr("0 = Always Running"), group);
+    hint->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    inner->addWidget(hint, 0, 2);
+    inner->setColumnStretch(3, 1);
+    inner->setRowStretch(declared.curtainSpinBoxes, 1);
+    curtainSave = new QPushButton(tr("Save"), group);
+    connect(curtainSave, &QPushButton::clicked, this, &DigitalOutputPage::pushButtonCurtain_clicked);
+    outer->addLayout(inner, 0, 0);
+    outer->addWidget(curtainSave, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    outer->setRowStretch(1, 1);
+    if (declared.curtainGroupRight)
+        rightColumn->addWidget(group, rightRows++, 0);
+    else
+        placeLeft(group);
+}
+
+void DigitalOutputPage::buildFanGroup()
+{
+    if (!declared.fanBlackOut)
+        return;
+    auto *group = new QGroupBox(tr("FAN Black Out Setting"), this);
+    auto *grid = new QGridLayout(group);
+    fanSameLevel = new ThreadRadioButton(group);
+    fanSameLevel->QRadioButton::setText(tr("Resume The Same Value As Before Power Off"));
+    fanSpecifiedLevel = new ThreadRadioButton(group);
+    fanSpecifiedLevel->QRadioButton::setText(tr("Resume The Specified Value"));
+    auto *levels = new QButtonGroup(this);
+    levels->addButton(fanSameLevel, 0);
+    levels->addButton(fanSpecifiedLevel, 1);
+    fanSameLevel->QRadioButton::setChecked(true);
+    addSelector(fanSameLevel);
+    addSelector(fanSpecifiedLevel);
+    fanLevel = new ThreadComboBox(group);
+    fanLevel->setEditable(false);
+    fanLevel->QComboBox::addItems({tr("Off"), tr("Low"), tr("Medium"), tr("High")});
+    fanLevel->QComboBox::setEnabled(false);
+    fanSave = new QPushButton(tr("Save"), group);
+    auto *inner = new QGridLayout;
+    auto *label = new ThreadLabel(group);
+    label->QLabel::setText(tr("Specified Value:"));
+    inner->addWidget(label, 0, 0);
+    inner->addWidget(fanLevel, 0, 1);
+    inner->setColumnStretch(2, 1);
+    inner->setRowStretch(1, 1);
+    grid->addWidget(fanSameLevel, 0, 0);
+    grid->addWidget(fanSave, 0, 1, Qt::AlignRight);
+    grid->addWidget(fanSpecifiedLevel, 1, 0);
+    grid->addLayout(inner, 1, 1);
+    grid->setRowStretch(2, 1);
+    for (ThreadRadioButton *button : {fanSameLevel, fanSpecifiedLevel})
+        connect(button, &QAbstractButton::clicked, this, &DigitalOutputPage::radioButtonBlackOut_clicked);
+    connect(fanSave, &QPushButton::clicked, this, &DigitalOutputPage::pushButtonBlackOut_clicked);
+    placeLeft(group);
+}
+
+void DigitalOutputPage::buildDiagramGroup()
+{
+    if (declared.diagram < 0)
+        return;
+    diagramGroup = new ThreadGroupBox(this);
+    diagramGroup->QGroupBox::setTitle(tr("Wiring Diagram"));
+    auto *box = new QVBoxLayout(diagramGroup);
+    diagram = new DigitalOutputModeDiagramCtrl(diagramGroup);
+    box->addWidget(diagram);
+    diagramGroup->hide();
+    rightColumn->addWidget(diagramGroup, rightRows++, 0);
+}
+
+// The frame's rules.
+
+DigitalOutputPage::Role DigitalOutputPage::role(int option, int row) const
+{
+    if (row >= declared.channels)
+        return Role::Fan;
+    const ModeOption &mode = declared.options.value(option);
+    switch (mode.kind) {
+    case ModeOption::OnOff:
+        return Role::Light;
+    case ModeOption::Curtains:
+        if (row >= 2 * mode.curtains)
+            return Role::Light;
+        return row % 2 == 0 ? Role::CurtainHead : Role::CurtainTail;
+    default:
+        return Role::Free;
+    }
+}
+
+bool DigitalOutputPage::mayHoldRoom(int option, int row) const
+{
+    const Role part = role(option, row);
+    if (part == Role::Fan)
+        return declared.options.value(option).kind == ModeOption::OnOff;
+    return part == Role::Light || part == Role::CurtainHead;
+}
+
+int DigitalOutputPage::channelNumber(int row, const DeviceState &device) const
+{
+    return (declared.channelBase ? declared.channelBase(device) : 1) + row;
+}
+
+QStringList DigitalOutputPage::channelNames(int option, const DeviceState &device) const
+{
+    const ModeOption &mode = declared.options.value(option);
+    QStringList names;
+    for (int row = 0; row < declared.channels; ++row) {
+        if (row < mode.names.size()) {
+            names << mode.names.at(row);
+            continue;
+        }
+        const Role part = role(option, row);
+        if (part == Role::CurtainHead || part == Role::CurtainTail) {
+            const QString base = part == Role::CurtainHead ? tr("Curtain Close") : tr("Curtain Open");
+            names << (mode.curtains == 1 ? base : tr("%1 %2").arg(base).arg(row / 2 + 1));
+        } else {
+            names << QStringLiteral("CH%1").arg(channelNumber(row, device));
+        }
+    }
+    if (declared.fanRow)
+        names << fanName();
+    return names;
+}
+
+bool DigitalOutputPage::isHeadPosition(int row) const
+{
+    int most = 0;
+    for (const ModeOption &option : declared.options)
+        most = qMax(most, option.curtains);
+    return row % 2 == 0 && row < 2 * most;
+}
+
+int DigitalOutputPage::lightType(int channel) const
+{
+    return declared.lightTypeOneFrom > 0 && channel >= declared.lightTypeOneFrom ? 1 : 0;
+}
+
+int DigitalOutputPage::checkedOption() const
+{
+    const int id = modeGroup->checkedId();
+    return id >= 0 ? id : 0;
+}
+
+// Slots.
+
+void DigitalOutputPage::updateDeviceList()
+{
+    fillDeviceCombo(deviceCombo);
+}
+
+void DigitalOutputPage::comboBoxChange(int index)
+{
+    followDeviceCombo(deviceCombo, index);
+}
+
+void DigitalOutputPage::setDlgChanged()
+{
+    const DeviceState state = deviceState();
+    if (diagramGroup)
+        diagramGroup->setVisible(isModeDiagramDeviceType(deviceType));
+    for (int i = 0; i < modeButtons.size(); ++i) {
+        const Gate &offered = declared.options.at(i).offered;
+        if (offered)
+            modeButtons.at(i)->setVisible(offered(state));
+    }
+}
+
+void DigitalOutputPage::setBusy(bool busy)
+{
+    busyNow = busy;
+    DevicePage::setBusy(busy);
+    updateModeWidgets();
+}
+
+void DigitalOutputPage::updateModeWidgets()
+{
+    const int option = checkedOption();
+    const ModeOption &mode = declared.options.value(option);
+    // Tables stay disabled while a job fills or sends them.
+    const bool idle = !busyNow;
+    if (cphLabel) {
+        for (QWidget *widget : {static_cast<QWidget *>(cphLabel), static_cast<QWidget *>(cphField),
+                                static_cast<QWidget *>(cphHint)})
+            widget->setVisible(mode.showsCph);
+    }
+    if (statusFlag)
+        statusFlag->QCheckBox::setEnabled(mode.kind == ModeOption::OnOff);
+    if (hvacTable) {
+        bool followsMode = false;
+        for (const ModeOption &each : qAsConst(declared.options))
+            followsMode = followsMode || each.enablesHvacTable;
+        hvacTable->QTableWidget::setEnabled(idle && (!followsMode || mode.enablesHvacTable));
+    }
+    for (int k = 0; k < curtainSpins.size(); ++k) {
+        const bool enabled = mode.curtains > k;
+        curtainSpins.at(k)->QSpinBox::setEnabled(enabled);
+        if (k > 0) {
+            curtainSpins.at(k)->QSpinBox::setVisible(enabled);
+            curtainLabels.at(k)->QLabel::setVisible(enabled);
+        }
+    }
+    if (lightTable) {
+        const bool lights = mode.kind == ModeOption::OnOff
+            || (mode.kind == ModeOption::Curtains && 2 * mode.curtains < declared.channels);
+        lightTable->QTableWidget::setEnabled(idle && lights);
+        if (lights) {
+            const int curtainRows = mode.kind == ModeOption::Curtains ? 2 * mode.curtains : 0;
+            for (int row = 0; row < lightTable->rowCount(); ++row) {
+                for (int column = 0; column < lightTable->columnCount(); ++column) {
+                    QTableWidgetItem *item = lightTable->item(row, column);
+                    if (!item)
+                        continue;
+                    const Qt::ItemFlags both = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+                    item->setFlags(row < curtainRows ? item->flags() & ~both : item->flags() | both);
+                }
+            }
+        }
+    }
+}
+
+void DigitalOutputPage::updateDiagram(int code)
+{
+    if (diagram && isModeDiagramDeviceType(deviceType))
+        diagram->setMode(uchar(declared.diagram), uchar(code));
+}
+
+void DigitalOutputPage::radioButtonMode_clicked()
+{
+    closeEditors();
+    const int option = checkedOption();
+    if (channelTable) {
+        const QStringList names = channelNames(option, deviceState());
+        for (int row = 0; row < channelTable->rowCount(); ++row) {
+            if (row < names.size())
+                setCellText(channelTable, row, NameColumn, names.at(row));
+            if (!mayHoldRoom(option, row))
+                setRoomCell(row, na(), -1);
+            if (role(option, row) != Role::CurtainHead)
+                setCellText(channelTable, row, CurtainTypeColumn, na());
+        }
+    }
+    updateModeWidgets();
+    updateDiagram(declared.options.value(option).code);
+}
+
+void DigitalOutputPage::radioButtonBlackOut_clicked()
+{
+    fanLevel->QComboBox::setEnabled(fanSpecifiedLevel->isChecked());
+}
+
+void DigitalOutputPage::setCellText(MultiListCtrl *table, int row, int column, const QString &text)
+{
+    if (!table || column >= table->columnCount())
+        return;
+    if (QTableWidgetItem *item = table->item(row, column))
+        item->setText(text);
+    else
+        table->QTableWidget::setItem(row, column, cell(text));
+}
+
+void DigitalOutputPage::setRoomCell(int row, const QString &text, int roomId)
+{
+    setCellText(channelTable, row, RoomColumn, text);
+    channelTable->item(row, RoomColumn)->setData(Qt::UserRole, roomId);
+}
+
+void DigitalOutputPage::closeEditors()
+{
+    for (MultiListCtrl *table : {channelTable, lightTable}) {
+        if (table)
+            table->closeOpenEditors();
+    }
+}
+
+bool DigitalOutputPage::tablesRead()
+{
+    const bool read = (!channelTable || channelTable->rowCount() > 0) && (!lightTable || lightTable->rowCount() > 0)
+        && (!hvacTable || hvacTable->rowCount() > 0);
+    if (!read)
+        emit signalsMessage(notReadYet, InfoFailure);
+    return read;
+}
+
+bool DigitalOutputPage::commentsComplete()
+{
+    for (int row = 0; row < channelTable->rowCount(); ++row) {
+        QTableWidgetItem *room = channelTable->item(row, RoomColumn);
+        QTableWidgetItem *comment = channelTable->item(row, CommentColumn);
+        if (room && room->data(Qt::UserRole).toInt() >= 0 && (!comment || comment->text().isEmpty())) {
+            const int number = channelTable->item(row, NoColumn)->text().toInt();
+            emit signalsMessage(QString::asprintf("The comment of channel no.%d can not be empty!", number),
+                                InfoFailure);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DigitalOutputPage::startSave(Save save, const std::function<bool()> &check)
+{
+    if (!tablesRead())
+        return false;
+    closeEditors();
+    if (check && !check())
+        return false;
+    return startJob(jobOf(save));
+}
+
+void DigitalOutputPage::pushButtonMode_clicked()
+{
+    startSave(SaveMode, [this] { return !channelTable || commentsComplete(); });
+}
+
+void DigitalOutputPage::pushButtonLight_clicked()
+{
+    startSave(SaveOnOff);
+}
+
+void DigitalOutputPage::pushButtonHVAC_clicked()
+{
+    startSave(SaveHvac);
+}
+
+void DigitalOutputPage::pushButtonCurtain_clicked()
+{
+    startSave(SaveCurtain);
+}
+
+void DigitalOutputPage::pushButtonBlackOut_clicked()
+{
+    startSave(SaveFan, [this] {
+        if (fanSpecifiedLevel->isChecked() && fanLevel->currentIndex() < 0) {
+            emit signalsMessage(QStringLiteral("Please select specified value!"), InfoFailure);
+            return false;
+        }
+        return true;
+    });
+}
+
+void DigitalOutputPage::channelCommentTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    const int row = item->row();
+    if (row == channelTable->editingRow())
+        return;
+    channelTable->closeOpenEditors();
+    channelTable->setColumnEditor(CommentColumn, 0, 0, 255, QString(), Records::commentWidth, QStringLiteral(":"),
+                                  0, 59, 0, 59, 0, 9, 0);
+    channelTable->createCellEditor(row, CommentColumn, MultiListCtrl::LineEditEditor);
+    const int option = checkedOption();
+    if (!mayHoldRoom(option, row)) {
+        setRoomCell(row, na(), -1);
+        setCellText(channelTable, row, CurtainTypeColumn, na());
+        return;
+    }
+    QStringList names;
+    QStringList ids;
+    const QString rooms = QStringLiteral("select *from tbl_project_room where room_id >0 order by id asc");
+    queryStringList(rooms, QStringLiteral("room_name"), names);
+    queryIntTextList(rooms, QStringLiteral("room_id"), ids);
+    if (names.isEmpty() || ids.isEmpty() || names.size() != ids.size()) {
+        names.clear();
+        ids.clear();
+    }
+    names.prepend(na());
+    ids.prepend(QStringLiteral("-1"));
+    channelTable->createCellEditor(row, RoomColumn, MultiListCtrl::ComboBoxEditor);
+    channelTable->addComboItemsWithData(RoomColumn, names, ids);
+    channelTable->selectComboItemByData(row, RoomColumn);
+    if (role(option, row) == Role::CurtainHead) {
+        channelTable->createCellEditor(row, CurtainTypeColumn, MultiListCtrl::ComboBoxEditor);
+        channelTable->addComboItems(CurtainTypeColumn, {motorsText(), relaysText()});
+        channelTable->selectComboItemByText(row, CurtainTypeColumn);
+    } else {
+        setCellText(channelTable, row, CurtainTypeColumn, na());
+    }
+}
+
+void DigitalOutputPage::lightTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    const int row = item->row();
+    if (row == lightTable->editingRow())
+        return;
+    lightTable->closeOpenEditors();
+    const ModeOption &mode = declared.options.value(checkedOption());
+    if (mode.kind == ModeOption::Curtains && row < 2 * mode.curtains) {
+        // The row becomes the edited one, without editors.
+        lightTable->createCellEditor(row, ChannelColumn, MultiListCtrl::NoEditor);
+        return;
+    }
+    if (!declared.autoRelease || declared.autoRelease(deviceState())) {
+        lightTable->createCellEditor(row, AutoReleaseColumn, MultiListCtrl::ComboBoxEditor);
+        lightTable->addComboItems(AutoReleaseColumn, {tr("Disable"), enableText()});
+        lightTable->selectComboItemByText(row, AutoReleaseColumn);
+        if (lightTable->comboCurrentIndex(AutoReleaseColumn) != 0)
+            cellWidgetComboBoxCurrentIndexChanged(AutoReleaseColumn, 1);
+    } else {
+        lightTable->createCellEditor(row, ChannelColumn, MultiListCtrl::NoEditor);
+    }
+    lightTable->createCellEditor(row, BlackOutColumn, MultiListCtrl::ComboBoxEditor);
+    lightTable->addComboItems(BlackOutColumn, {lastStatusText(), tr("To specified value")});
+    lightTable->selectComboItemByText(row, BlackOutColumn);
+    if (lightTable->comboCurrentIndex(BlackOutColumn) != 0)
+        cellWidgetComboBoxCurrentIndexChanged(BlackOutColumn, 1);
+}
+
+void DigitalOutputPage::cellWidgetComboBoxCurrentIndexChanged(int column, int index)
+{
+    if (lightTable && sender() != channelTable) {
+        const int row = lightTable->editingRow();
+        if (row < 0 || (column != AutoReleaseColumn && column != BlackOutColumn))
+            return;
+        // The number beside the combo is edited only while it counts.
+        const int numberColumn = column + 1;
+        lightTable->commitCellEditor(row, numberColumn);
+        if (index != 0) {
+            const bool release = column == AutoReleaseColumn;
+            lightTable->setColumnEditor(numberColumn, 0, release ? 1 : 0, release ? 180 : 100, QString(), 0,
+                                        QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+            lightTable->createCellEditor(row, numberColumn, MultiListCtrl::LineEditEditor);
+        }
+        return;
+    }
+    if (!channelTable || column != RoomColumn)
+        return;
+    const int row = channelTable->editingRow();
+    auto *rooms = qobject_cast<QComboBox *>(channelTable->cellWidget(row, RoomColumn));
+    if (row < 0 || !rooms || !mayHoldRoom(checkedOption(), row))
+        return;
+    channelTable->item(row, RoomColumn)->setData(Qt::UserRole, rooms->itemData(index).toInt());
+}
+
+void DigitalOutputPage::textChanged(QString text)
+{
+    if (Records::cellNumber(text) > 10)
+        cphField->QLineEdit::setText(QStringLiteral("10"));
+}
+
+void DigitalOutputPage::editingFinished()
+{
+    if (Records::cellNumber(cphField->text()) <= 0)
+        cphField->QLineEdit::setText(QStringLiteral("1"));
+}
+
+// Before job 1 and the inputs of a job (GUI thread).
+
+void DigitalOutputPage::clearFields()
+{
+    closeEditors();
+    for (ThreadSpinBox *spin : qAsConst(curtainSpins))
+        spin->QSpinBox::setValue(0);
+    storedComments.clear();
+    for (QTableWidget *table : {static_cast<QTableWidget *>(channelTable), static_cast<QTableWidget *>(lightTable),
+                                static_cast<QTableWidget *>(hvacTable)}) {
+        if (table)
+            table->setRowCount(0);
+    }
+    if (statusFlag)
+        statusFlag->QCheckBox::setChecked(false);
+    if (cphField)
+        cphField->QLineEdit::setText(QString());
+    auxRelay = 0;
+    if (fanLevel)
+        fanLevel->QComboBox::setCurrentIndex(-1);
+}
+
+void DigitalOutputPage::captureInputs(int job)
+{
+    Q_UNUSED(job)
+    inputs = Inputs();
+    inputs.option = checkedOption();
+    const auto text = [](QTableWidget *table, int row, int column) {
+        QTableWidgetItem *item = table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    if (channelTable) {
+        for (int row = 0; row < channelTable->rowCount(); ++row) {
+            ChannelRow channel;
+            channel.comment = text(channelTable, row, CommentColumn);
+            QTableWidgetItem *room = channelTable->item(row, RoomColumn);
+            channel.roomId = room ? room->data(Qt::UserRole).toInt() : -1;
+            channel.relays = text(channelTable, row, CurtainTypeColumn) == relaysText();
+            channel.isFan = text(channelTable, row, NoColumn).toInt() == Ops::fanCommentCode
+                && text(channelTable, row, NameColumn) == fanName();
+            inputs.rows << channel;
+        }
+    }
+    if (lightTable) {
+        for (int row = 0; row < lightTable->rowCount(); ++row) {
+            inputs.autoRelease.flags << (text(lightTable, row, AutoReleaseColumn) == enableText());
+            inputs.autoRelease.values << Records::cellNumber(text(lightTable, row, ReleaseTimeColumn));
+            inputs.blackOut.flags << (text(lightTable, row, BlackOutColumn) == lastStatusText());
+            inputs.blackOut.values << Records::cellNumber(text(lightTable, row, SpecifiedColumn));
+        }
+    }
+    for (ThreadSpinBox *spin : qAsConst(curtainSpins))
+        inputs.curtainSeconds << spin->value();
+    if (hvacTable && hvacTable->rowCount() > 0) {
+        for (int column = 0; column < 3; ++column)
+            inputs.hvacCells << text(hvacTable, 0, column);
+    }
+    if (cphField)
+        inputs.cph = Records::cellNumber(cphField->text());
+    if (statusFlag)
+        inputs.status = statusFlag->isChecked();
+    if (fanSameLevel) {
+        inputs.fanSame = fanSameLevel->isChecked();
+        inputs.fanLevelIndex = fanLevel->currentIndex();
+    }
+}
+
+// Job steps (worker thread).
+
+void DigitalOutputPage::onGui(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+void DigitalOutputPage::showOption(int option)
+{
+    // Checked without the click's effects; the end of the job brings the
+    // widgets in line.
+    if (option >= 0 && option < modeButtons.size())
+        modeButtons.at(option)->QRadioButton::setChecked(true);
+}
+
+bool DigitalOutputPage::readMode()
+{
+    BusReply reply = call(Ops::readMode);
+    reply.need(1);
+    if (!check(reply, Ops::readMode))
+        return false;
+    const int code = reply.byte(0);
+    const DeviceState state = target().state();
+    jobOption = 0;
+    for (int i = 1; i < declared.options.size(); ++i) {
+        const ModeOption &option = declared.options.at(i);
+        if (option.code == code && (!option.offered || option.offered(state))) {
+            jobOption = i;
+            break;
+        }
+    }
+    const int option = jobOption;
+    onGui([this, option, code] {
+        showOption(option);
+        updateModeWidgets();
+        updateDiagram(code);
+    });
+    return true;
+}
+
+bool DigitalOutputPage::readCph()
+{
+    BusReply reply = call(Ops::readCph);
+    reply.need(2);
+    if (!check(reply, Ops::readCph))
+        return false;
+    auxRelay = reply.byte(0);
+    const int cph = reply.byte(1);
+    onGui([this, cph] { cphField->QLineEdit::setText(QString::number(cph)); });
+    return true;
+}
+
+bool DigitalOutputPage::readChannelComments()
+{
+    storedComments.clear();
+    onGui([this] { channelTable->setRowCount(0); });
+    const DeviceState state = target().state();
+    const int option = jobOption;
+    const QStringList names = channelNames(option, state);
+    const int subnet = target().subnetId;
+    const int device = target().deviceId;
+    QVector<ProjectRow> leaving;
+    for (int row = 0; row < names.size(); ++row) {
+        const bool fan = row >= declared.channels;
+        const int code = fan ? Ops::fanCommentCode : Ops::commentCode(row);
+        const BusReply reply = call(Ops::readComment, QByteArray(1, char(code)));
+        if (!reply.ok()) {
+            const int number = fan ? row + 1 : channelNumber(row, state);
+            if (reply.state() != BusReply::Cancelled)
+                report(QString::asprintf("Get %dth Comment (Time Out)!", number));
+            return false;
+        }
+        const QString comment = Records::commentText(reply.content());
+        QString room = na();
+        QString curtainType = na();
+        int roomId = -1;
+        const int channel = channelNumber(row, state);
+        const Role part = role(option, row);
+        const QVariantList here{subnet, device, channel};
+        if (part == Role::Light) {
+            const QString sql = QStringLiteral(
+                "select room_id from tbl_project_light where subnet_id=? and device_id=? and channel=?");
+            if (queryExists(sql, here))
+                roomId = queryInt(sql, QStringLiteral("room_id"), here);
+        } else if (part == Role::CurtainHead) {
+            const QString sql = QStringLiteral("select room_id,curtain_type from tbl_project_curtain where "
+                                               "subnet_id=? and device_id=? and (switch_no=? or switch_no_2=?)");
+            const QVariantList values{subnet, device, channel, channel};
+            if (queryExists(sql, values)) {
+                roomId = queryInt(sql, QStringLiteral("room_id"), values);
+                const int type = queryInt(sql, QStringLiteral("curtain_type"), values);
+                curtainType = type == 2 ? motorsText() : type == 3 ? relaysText() : na();
+            }
+        } else if (!fan && declared.options.value(option).kind == ModeOption::NoOutputs) {
+            ProjectRow gone;
+            gone.channel = channel;
+            gone.headPosition = isHeadPosition(row);
+            leaving << gone;
+        }
+        if (roomId >= 0)
+            queryString(QStringLiteral("select room_name from tbl_project_room where room_id=?"),
+                        QStringLiteral("room_name"), room, {roomId});
+        const QStringList cells{fan ? QString::number(Ops::fanCommentCode) : QString::number(channel),
+                                names.at(row), comment, room, curtainType};
+        onGui([this, cells, roomId] {
+            const int at = channelTable->rowCount();
+            channelTable->insertRow(at);
+            for (int column = 0; column < channelTable->columnCount(); ++column)
+                channelTable->QTableWidget::setItem(at, column, cell(cells.at(column)));
+            channelTable->item(at, RoomColumn)->setData(Qt::UserRole, roomId);
+        });
+        storedComments << comment;
+    }
+    // In a mode without lights or curtains the device has none in the project.
+    return leaving.isEmpty() || rewriteProject(leaving);
+}
+
+bool DigitalOutputPage::readLightTable()
+{
+    onGui([this] { lightTable->setRowCount(0); });
+    Records::ChannelList release;
+    const bool hasRelease = !declared.autoRelease || declared.autoRelease(target().state());
+    if (hasRelease) {
+        const BusReply reply = call(Ops::readAutoRelease);
+        if (!check(reply, Ops::readAutoRelease))
+            return false;
+        release = Records::channelList(reply.content());
+    }
+    BusReply reply = call(Ops::readBlackOut);
+    reply.need(1);
+    if (!check(reply, Ops::readBlackOut))
+        return false;
+    const Records::ChannelList blackOut = Records::channelList(reply.content());
+    const int rows = declared.lightRowsInBothLists ? qMin(blackOut.size(), release.size()) : blackOut.size();
+    const DeviceState state = target().state();
+    QVector<QStringList> table;
+    for (int j = 0; j < rows; ++j) {
+        const bool listed = j < release.size();
+        table << QStringList{QStringLiteral("CH%1").arg(channelNumber(j, state)),
+                             listed ? (release.flags.at(j) ? enableText() : tr("Disable")) : na(),
+                             listed ? QString::number(release.values.at(j)) : na(),
+                             blackOut.flags.at(j) ? lastStatusText() : tr("To specified value"),
+                             QString::number(blackOut.values.at(j))};
+    }
+    onGui([this, table] {
+        lightTable->setRowCount(table.size());
+        for (int row = 0; row < table.size(); ++row) {
+            for (int column = 0; column < 5; ++column)
+                lightTable->QTableWidget::setItem(row, column, cell(table.at(row).at(column)));
+        }
+    });
+    return true;
+}
+
+bool DigitalOutputPage::readOnOffStatus()
+{
+    BusReply reply = call(Ops::readOnOffStatus);
+    reply.need(1);
+    if (!check(reply, Ops::readOnOffStatus))
+        return false;
+    const bool set = reply.byte(0) != 0;
+    onGui([this, set] { statusFlag->QCheckBox::setChecked(set); });
+    return true;
+}
+
+bool DigitalOutputPage::readHvac()
+{
+    onGui([this] { hvacTable->setRowCount(0); });
+    BusReply reply = call(Ops::readHvac);
+    reply.need(4);
+    if (!check(reply, Ops::readHvac))
+        return false;
+    const QStringList cells = Records::hvacCells(reply.content());
+    onGui([this, cells] {
+        hvacTable->setRowCount(1);
+        for (int column = 0; column < 3; ++column)
+            hvacTable->QTableWidget::setItem(0, column, cell(cells.at(column)));
+    });
+    return true;
+}
+
+bool DigitalOutputPage::readCurtainTimes()
+{
+    BusReply reply = call(Ops::readCurtainTime);
+    reply.need(2 * declared.curtainSpinBoxes);
+    if (!check(reply, Ops::readCurtainTime))
+        return false;
+    const QVector<int> seconds = Records::curtainTimes(reply.content(), declared.curtainSpinBoxes);
+    onGui([this, seconds] {
+        for (int k = 0; k < seconds.size() && k < curtainSpins.size(); ++k)
+            curtainSpins.at(k)->QSpinBox::setValue(seconds.at(k));
+    });
+    return true;
+}
+
+bool DigitalOutputPage::readFanSetting()
+{
+    BusReply reply = call(Ops::readFanBlackOut);
+    reply.need(2);
+    if (!check(reply, Ops::readFanBlackOut))
+        return false;
+    const bool same = reply.byte(0) != 0;
+    const int index = Records::fanLevelIndex(reply.byte(1));
+    onGui([this, same, index] {
+        fanSameLevel->QRadioButton::setChecked(same);
+        fanSpecifiedLevel->QRadioButton::setChecked(!same);
+        fanLevel->QComboBox::setCurrentIndex(index);
+        fanLevel->QComboBox::setEnabled(!same);
+    });
+    return true;
+}
+
+bool DigitalOutputPage::saveStep(const BusOperation &operation, const QByteArray &data)
+{
+    return check(call(operation, data), operation);
+}
+
+void DigitalOutputPage::saveMode()
+{
+    const ModeOption &mode = declared.options.value(inputs.option);
+    if (!saveStep(Ops::writeMode, QByteArray(1, char(mode.code))))
+        return;
+    if (declared.cph) {
+        QByteArray record;
+        record.append(char(auxRelay));
+        record.append(char(inputs.cph & 0xFF));
+        if (!saveStep(Ops::writeCph, record))
+            return;
+    }
+    const DeviceState state = target().state();
+    QVector<ProjectRow> project;
+    bool complete = true;
+    for (int row = 0; row < inputs.rows.size() && row < storedComments.size(); ++row) {
+        const ChannelRow &channel = inputs.rows.at(row);
+        const bool fan = channel.isFan;
+        if (channel.comment != storedComments.at(row)) {
+            const int code = fan ? Ops::fanCommentCode : Ops::commentCode(row);
+            if (!saveStep(Ops::writeComment, QByteArray(1, char(code)) + Records::commentBytes(channel.comment))) {
+                complete = false;
+                break;
+            }
+            storedComments[row] = channel.comment;
+        }
+        if (fan || row >= declared.channels)
+            continue;
+        ProjectRow entry;
+        entry.channel = channelNumber(row, state);
+        entry.headPosition = isHeadPosition(row);
+        entry.role = role(inputs.option, row);
+        entry.roomId = channel.roomId;
+        entry.comment = channel.comment;
+        entry.relays = channel.relays;
+        project << entry;
+    }
+    // The channels the device took keep their project rows in step.
+    if (!project.isEmpty() && !rewriteProject(project))
+        return;
+    if (complete)
+        report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+bool DigitalOutputPage::rewriteProject(const QVector<ProjectRow> &rows)
+{
+    const int subnet = target().subnetId;
+    const int device = target().deviceId;
+    const bool written = workDatabase.transaction([&] {
+        for (const ProjectRow &row : rows) {
+            // Only this device's rows on the channel go, whatever ids other devices share.
+            if (!workDatabase.execDML(
+                    QStringLiteral("delete from tbl_project_light where subnet_id=? and device_id=? and channel=?"),
+                    {subnet, device, row.channel}))
+                return false;
+            if (row.headPosition
+                && !workDatabase.execDML(QStringLiteral("delete from tbl_project_curtain where subnet_id=? and "
+                                                        "device_id=? and (switch_no=? or switch_no_2=?)"),
+                                         {subnet, device, row.channel, row.channel}))
+                return false;
+            if (row.roomId < 0)
+                continue;
+            if (row.role == Role::Light) {
+                if (!workDatabase.execDML(
+                        QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,"
+                                       "device_id,channel,icon_name_of_light_on,icon_name_of_light_off,brightness,"
+                                       "us_id,fade,rgb,original_type,version,room_id) "
+                                       "values(?,?,?,?,?,?,'light_01_on','light_01_off',0,0,0,0,0,'',?)"),
+                        {nextFreeLightId(), lightType(row.channel), row.comment, subnet, device, row.channel,
+                         row.roomId}))
+                    return false;
+            } else if (row.role == Role::CurtainHead) {
+                if (!workDatabase.execDML(
+                        QStringLiteral("insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,"
+                                       "subnet_id,device_id,switch_no,switch_no_2,switch_no_3,icon_name,"
+                                       "reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
+                                       "room_id) values(?,?,?,?,?,?,?,0,'curtain_01',0,0,0,'','',0,?)"),
+                        {nextFreeCurtainId(), row.relays ? 3 : 2, row.comment, subnet, device,
+                         row.relays ? row.channel + 1 : row.channel, row.relays ? row.channel : 0, row.roomId}))
+                    return false;
+            }
+        }
+        return true;
+    });
+    if (!written)
+        report(tr("The project could not be updated!"));
+    return written;
+}
+
+void DigitalOutputPage::saveOnOff()
+{
+    if (declared.onOff == OnOffGroup::StatusFlag) {
+        if (saveStep(Ops::writeOnOffStatus, QByteArray(1, char(inputs.status ? 1 : 0))))
+            report(QStringLiteral("Success!"), InfoSuccess);
+        return;
+    }
+    if ((!declared.autoRelease || declared.autoRelease(target().state()))
+        && !saveStep(Ops::writeAutoRelease, Records::channelListRecord(inputs.autoRelease)))
+        return;
+    if (saveStep(Ops::writeBlackOut, Records::channelListRecord(inputs.blackOut)))
+        report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void DigitalOutputPage::saveHvac()
+{
+    if (saveStep(Ops::writeHvac, Records::hvacRecord(inputs.hvacCells)))
+        report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void DigitalOutputPage::saveCurtainTimes()
+{
+    if (saveStep(Ops::writeCurtainTime, Records::curtainRecord(inputs.curtainSeconds)))
+        report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void DigitalOutputPage::saveFanSetting()
+{
+    QByteArray record;
+    record.append(char(inputs.fanSame ? 1 : 0));
+    record.append(char(Records::fanLevel(inputs.fanLevelIndex)));
+    if (saveStep(Ops::writeFanBlackOut, record))
+        report(QStringLiteral("Success!"), InfoSuccess);
+}

@@ -1,0 +1,267 @@
+#pragma once
+
+#include "devicepage.h"
+#include "digitaloutputrecords.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class DigitalOutputModeDiagramCtrl;
+class EditListCtrl;
+class MultiListCtrl;
+class QButtonGroup;
+class QGridLayout;
+class QGroupBox;
+class QPushButton;
+class QTableWidgetItem;
+class ThreadCheckBox;
+class ThreadComboBox;
+class ThreadGroupBox;
+class ThreadLabel;
+class ThreadLineEdit;
+class ThreadRadioButton;
+class ThreadSpinBox;
+
+// The "Digital Outputs" tab of the output modules. One frame for the whole
+// family: the output mode with the channel comments and their rooms in the
+// app project, the auto release and black out of each channel, the curtain
+// running times, the HVAC timing with the CPH time of a thermostat wiring,
+// the fan's level after a power failure and the wiring diagram. A member page
+// is a declaration of what its module has (Member); the frame builds the
+// groups, numbers the jobs, reads them in job 1 and words the messages.
+//
+// Job 1 reads in a fixed order: mode, CPH record, channel comments, the
+// on/off group, HVAC timing, curtain running times, fan setting. The saves
+// are numbered from 2 in the order mode, on/off group, HVAC, curtains, fan,
+// over the groups the member has.
+//
+// The mode save rewrites the device's light and curtain rows of the app
+// project in one transaction, from the channels' rooms; a read in a mode that
+// drives no lights or curtains removes them, once every comment has been read.
+class DigitalOutputPage : public DevicePage
+{
+    Q_OBJECT
+
+public:
+    // One output mode the module offers.
+    struct ModeOption
+    {
+        enum Kind {
+            NoOutputs,   // "None" and the thermostat wirings: no channel is a light or a curtain
+            OnOff,       // every channel a light
+            Curtains,    // channels 2k and 2k + 1 form curtain k; the rest are lights
+        };
+
+        QString text;
+        int code = 0;
+        Kind kind = NoOutputs;
+        int curtains = 0;
+        // The channels' names where the mode has its own (fan speeds, HVAC).
+        QStringList names;
+        bool showsCph = false;
+        // The HVAC table can be edited in this mode only (where any mode says so).
+        bool enablesHvacTable = false;
+        // Where the module knows the mode only from some firmware: elsewhere
+        // the option is hidden and the code reads as "None".
+        Gate offered;
+
+        static ModeOption none();
+        static ModeOption onOff();
+        static ModeOption curtain(const QString &text, int code, int count);
+        static ModeOption wiring(const QString &text, int code, const QStringList &names = QStringList());
+        ModeOption &withCph();
+        ModeOption &enablingHvacTable();
+        ModeOption &onlyWhen(Gate gate);
+    };
+
+    // What the "On/Off Channel" group holds.
+    enum class OnOffGroup {
+        None,
+        LightTable,    // auto release and black out per channel
+        StatusFlag,    // one flag: back to the last status after a power failure
+    };
+
+    // A channel's part in a mode.
+    enum class Role { Free, Light, CurtainHead, CurtainTail, Fan };
+
+    struct Member
+    {
+        int channels = 0;
+        // A row after the channels for the fan output's comment.
+        bool fanRow = false;
+        // The first channel's number on this device (1 unless given).
+        std::function<int(const DeviceState &)> channelBase;
+        QVector<ModeOption> options;
+        bool optionsInColumn = false;
+        int curtainSpinBoxes = 0;
+        bool curtainGroupRight = false;
+        OnOffGroup onOff = OnOffGroup::None;
+        int blackOutWidth = 200;
+        // The light table shows only channels both lists name.
+        bool lightRowsInBothLists = false;
+        // Where the module has an auto-release record (everywhere unless given).
+        Gate autoRelease;
+        bool hvac = false;
+        bool cph = false;
+        // The wiring diagram of this drawing family, -1 for none.
+        int diagram = -1;
+        // Lights on channels from this number on are stored with light type 1 (0: never).
+        int lightTypeOneFrom = 0;
+        bool fanBlackOut = false;
+    };
+
+    DigitalOutputPage(const Member &member, QWidget *parent);
+    ~DigitalOutputPage() override;
+
+    void updateDeviceList() override;
+    void setBusy(bool busy) override;
+
+    // The frame's rules, for the member's declaration and its tests.
+    const Member &member() const { return declared; }
+    Role role(int option, int row) const;
+    bool mayHoldRoom(int option, int row) const;
+    QStringList channelNames(int option, const DeviceState &device) const;
+    int channelNumber(int row, const DeviceState &device) const;
+    // The checked option's index, 0 ("None") when none is.
+    int checkedOption() const;
+
+public slots:
+    void comboBoxChange(int index);
+    virtual void setDlgChanged();
+    void radioButtonMode_clicked();
+    void radioButtonBlackOut_clicked();
+    void pushButtonMode_clicked();
+    void pushButtonLight_clicked();
+    void pushButtonHVAC_clicked();
+    void pushButtonCurtain_clicked();
+    void pushButtonBlackOut_clicked();
+    void channelCommentTableWidgetItemClicked(QTableWidgetItem *item);
+    void lightTableWidgetItemClicked(QTableWidgetItem *item);
+    void cellWidgetComboBoxCurrentIndexChanged(int column, int index);
+    void textChanged(QString text);
+    void editingFinished();
+
+protected:
+    enum Save { SaveMode, SaveOnOff, SaveHvac, SaveCurtain, SaveFan };
+
+    void clearFields() override;
+    void captureInputs(int job) override;
+
+    // A group below the frame's own (a member's own settings).
+    void addGroup(QGroupBox *group);
+    int jobOf(Save save) const { return saveJobs.value(save); }
+
+    ThreadComboBox *deviceCombo = nullptr;
+    QVector<ThreadRadioButton *> modeButtons;
+    QButtonGroup *modeGroup = nullptr;
+    QPushButton *modeSave = nullptr;
+    MultiListCtrl *channelTable = nullptr;
+    ThreadLabel *cphLabel = nullptr;
+    ThreadLineEdit *cphField = nullptr;
+    ThreadLabel *cphHint = nullptr;
+    MultiListCtrl *lightTable = nullptr;
+    ThreadCheckBox *statusFlag = nullptr;
+    QPushButton *onOffSave = nullptr;
+    EditListCtrl *hvacTable = nullptr;
+    QPushButton *hvacSave = nullptr;
+    QVector<ThreadSpinBox *> curtainSpins;
+    QVector<ThreadLabel *> curtainLabels;
+    QPushButton *curtainSave = nullptr;
+    ThreadRadioButton *fanSameLevel = nullptr;
+    ThreadRadioButton *fanSpecifiedLevel = nullptr;
+    ThreadComboBox *fanLevel = nullptr;
+    QPushButton *fanSave = nullptr;
+    ThreadGroupBox *diagramGroup = nullptr;
+    DigitalOutputModeDiagramCtrl *diagram = nullptr;
+
+private:
+    // What a job was given when it started (GUI thread).
+    struct ChannelRow
+    {
+        QString comment;
+        int roomId = -1;
+        bool relays = false;
+        bool isFan = false;
+    };
+    struct Inputs
+    {
+        int option = 0;
+        QVector<ChannelRow> rows;
+        DigitalOutputRecords::ChannelList autoRelease;
+        DigitalOutputRecords::ChannelList blackOut;
+        QVector<int> curtainSeconds;
+        QStringList hvacCells;
+        int cph = 0;
+        bool status = false;
+        bool fanSame = true;
+        int fanLevelIndex = -1;
+    };
+    // A channel's light or curtain in the app project.
+    struct ProjectRow
+    {
+        int channel = 0;
+        bool headPosition = false;
+        Role role = Role::Free;
+        int roomId = -1;
+        QString comment;
+        bool relays = false;
+    };
+
+    void buildSelectGroup();
+    void buildModeGroup();
+    void buildOnOffGroup();
+    void buildHvacGroup();
+    void buildCurtainGroup();
+    void buildFanGroup();
+    void buildDiagramGroup();
+    void placeLeft(QGroupBox *group);
+    void updateModeWidgets();
+    void updateDiagram(int code);
+    void showOption(int option);
+    bool tablesRead();
+    // What every Save does: refused before the tables were read, open editors
+    // committed, then the group's own check; nothing while a job runs.
+    bool startSave(Save save, const std::function<bool()> &check = {});
+    void closeEditors();
+    bool commentsComplete();
+    void setRoomCell(int row, const QString &text, int roomId);
+    void setCellText(MultiListCtrl *table, int row, int column, const QString &text);
+    bool isHeadPosition(int row) const;
+    int lightType(int channel) const;
+
+    // Job steps (worker thread).
+    bool readMode();
+    bool readCph();
+    bool readChannelComments();
+    bool readLightTable();
+    bool readOnOffStatus();
+    bool readHvac();
+    bool readCurtainTimes();
+    bool readFanSetting();
+    void saveMode();
+    void saveOnOff();
+    void saveHvac();
+    void saveCurtainTimes();
+    void saveFanSetting();
+    bool rewriteProject(const QVector<ProjectRow> &rows);
+    bool saveStep(const BusOperation &operation, const QByteArray &data);
+    // Hands work to the GUI thread, in order.
+    void onGui(std::function<void()> work);
+
+    Member declared;
+    QHash<int, int> saveJobs;
+    QGridLayout *leftColumn = nullptr;
+    QGridLayout *rightColumn = nullptr;
+    bool busyNow = false;
+    int leftRows = 0;
+    int rightRows = 0;
+
+    Inputs inputs;
+    // Worker side of a job.
+    int jobOption = 0;
+    int auxRelay = 0;
+    // The comments as the device holds them, one per row of the channel table.
+    QStringList storedComments;
+};

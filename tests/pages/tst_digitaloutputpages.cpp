@@ -1,0 +1,878 @@
+// The "Digital Outputs" pages end to end against a simulated output module:
+// one table of modes over every member, the order of the reads, the project
+// rows a mode save leaves (read back with sqlite3), the bytes the saves send,
+// and what each mode enables. The expected values are written out by hand.
+#include "../devicewindow/expectedtabsets.h"
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "digitaloutputrecords.h"
+#include "digitaloutputtemplates.h"
+#include "editlistctrl.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "pagefixture.h"
+#include "pageregistry.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "workingschema.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+namespace Records = DigitalOutputRecords;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+using Factory = std::function<DigitalOutputPage *()>;
+
+const QMap<QString, Factory> &factories()
+{
+    static const QMap<QString, Factory> all = {
+        {"DigitalOutputTemplate0", [] { return new DigitalOutputTemplate0; }},
+        {"DigitalOutputTemplate1", [] { return new DigitalOutputTemplate1; }},
+        {"DigitalOutputTemplate10", [] { return new DigitalOutputTemplate10; }},
+        {"DigitalOutputTemplate11", [] { return new DigitalOutputTemplate11; }},
+        {"DigitalOutputTemplate12", [] { return new DigitalOutputTemplate12; }},
+        {"DigitalOutputTemplate13", [] { return new DigitalOutputTemplate13; }},
+        {"DigitalOutputTemplate14", [] { return new DigitalOutputTemplate14; }},
+        {"DigitalOutputTemplate15", [] { return new DigitalOutputTemplate15; }},
+        {"DigitalOutputTemplate16", [] { return new DigitalOutputTemplate16; }},
+        {"DigitalOutputTemplate17", [] { return new DigitalOutputTemplate17; }},
+        {"DigitalOutputTemplate18", [] { return new DigitalOutputTemplate18; }},
+    };
+    return all;
+}
+
+// The page as a user sees it: groups by title, the widgets inside.
+QGroupBox *group(QWidget *page, const QString &title)
+{
+    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        if (box->title() == title)
+            return box;
+    }
+    return nullptr;
+}
+
+QPushButton *saveOf(QWidget *page, const QString &title)
+{
+    QGroupBox *box = group(page, title);
+    return box ? box->findChild<QPushButton *>() : nullptr;
+}
+
+MultiListCtrl *channelTable(QWidget *page)
+{
+    QGroupBox *box = group(page, QStringLiteral("Mode"));
+    return box ? box->findChild<MultiListCtrl *>() : nullptr;
+}
+
+MultiListCtrl *lightTable(QWidget *page)
+{
+    QGroupBox *box = group(page, QStringLiteral("On/Off Channel"));
+    return box ? box->findChild<MultiListCtrl *>() : nullptr;
+}
+
+EditListCtrl *hvacTable(QWidget *page)
+{
+    return page->findChild<EditListCtrl *>();
+}
+
+QList<QSpinBox *> spins(QWidget *page)
+{
+    QGroupBox *box = group(page, QStringLiteral("Curtain Running Time(Unit Second)"));
+    return box ? box->findChildren<QSpinBox *>() : QList<QSpinBox *>();
+}
+
+QRadioButton *option(QWidget *page, const QString &text)
+{
+    for (QRadioButton *button : group(page, QStringLiteral("Mode"))->findChildren<QRadioButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QString checkedOption(QWidget *page)
+{
+    for (QRadioButton *button : group(page, QStringLiteral("Mode"))->findChildren<QRadioButton *>()) {
+        if (button->isChecked())
+            return button->text();
+    }
+    return QString();
+}
+
+QStringList column(QTableWidget *table, int column)
+{
+    QStringList texts;
+    for (int row = 0; table && row < table->rowCount(); ++row)
+        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
+
+// Clicks a row of a table as the user does.
+void clickRow(QTableWidget *table, int row)
+{
+    emit table->itemClicked(table->item(row, 0));
+}
+
+template<typename Widget>
+Widget *editorAt(QTableWidget *table, int row, int column)
+{
+    return qobject_cast<Widget *>(table->cellWidget(row, column));
+}
+
+// Gives a channel row a comment, a room (by its text in the combo) and a curtain type.
+void editChannel(QTableWidget *table, int row, const QString &comment, const QString &room,
+                 const QString &curtainType = QString())
+{
+    clickRow(table, row);
+    editorAt<QLineEdit>(table, row, 2)->setText(comment);
+    if (auto *rooms = editorAt<QComboBox>(table, row, 3))
+        rooms->setCurrentIndex(rooms->findText(room));
+    if (auto *types = editorAt<QComboBox>(table, row, 4); types && !curtainType.isEmpty())
+        types->setCurrentIndex(types->findText(curtainType));
+}
+
+// The contents of the requests of an operation, in order.
+QList<QByteArray> contents(SimDevice *device, quint16 operation)
+{
+    QList<QByteArray> found;
+    for (const QByteArray &r : device->requests()) {
+        if ((uchar(r.at(21)) << 8 | uchar(r.at(22))) == operation)
+            found << r.mid(25, uchar(r.at(16)) - 11);
+    }
+    return found;
+}
+
+// Every request as its operation and, for the shared ones, its leading bytes.
+QStringList asked(SimDevice *device)
+{
+    QStringList steps;
+    for (const QByteArray &r : device->requests()) {
+        const int operation = uchar(r.at(21)) << 8 | uchar(r.at(22));
+        const QByteArray content = r.mid(25, uchar(r.at(16)) - 11);
+        QString step = QString::number(operation, 16).toUpper();
+        if (operation == 0xE004 || operation == 0xE006)
+            step += QLatin1Char(':') + QString::number(uchar(content.at(0)));
+        else if (operation == 0x2024)
+            step += QLatin1Char(':') + QString::fromLatin1(content.left(content.startsWith('\x68') ? 2 : 1).toHex());
+        if (steps.isEmpty() || steps.last() != step)
+            steps << step;
+    }
+    return steps;
+}
+
+// The rows of a project table as sqlite3 prints them.
+QStringList sqliteRows(const QString &file, const QString &sql)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {QStringLiteral("-separator"), QStringLiteral("|"), file, sql});
+    if (!sqlite.waitForFinished(20000))
+        return {QStringLiteral("sqlite3 did not finish")};
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+const QString lightRows = QStringLiteral(
+    "select light_id,light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
+    "icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id from tbl_project_light "
+    "order by subnet_id,device_id,channel");
+const QString curtainRows = QStringLiteral(
+    "select curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,switch_no_2,switch_no_3,"
+    "icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop,room_id "
+    "from tbl_project_curtain order by subnet_id,device_id,switch_no");
+
+QByteArray comment(const char *text)
+{
+    QByteArray bytes(text);
+    bytes.append(QByteArray(20 - bytes.size(), char(0xFF)));
+    return bytes;
+}
+
+} // namespace
+
+class TestDigitalOutputPages : public QObject
+{
+    Q_OBJECT
+
+    QString database;
+    SimDevice *device = nullptr;
+    std::unique_ptr<DigitalOutputPage> page;
+    int mode = 0;
+
+    // A module that answers every read; comments "c101" ... by code.
+    void startDevice(int type, const QByteArray &firmware = "Kez V1.10")
+    {
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, quint16(type), this);
+        device->setReply(0xEFFD, firmware);
+        device->setResponder(0xA10D, [this](const QByteArray &) { return QByteArray(1, char(mode)); });
+        device->setResponder(0xE004, [](const QByteArray &request) {
+            const int code = uchar(request.at(25));
+            return QByteArray(1, char(code)) + comment(QByteArray("c" + QByteArray::number(code)).constData());
+        });
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = request.mid(25, uchar(request.at(16)) - 11);
+            if (content.startsWith(QByteArray::fromHex("680E")))
+                return QByteArray::fromHex("680E0164");
+            if (content.startsWith(QByteArray::fromHex("680F")))
+                return QByteArray::fromHex("680FF8");
+            switch (uchar(content.at(0))) {
+            case 0x0C: return QByteArray::fromHex("0CF803010001") + QByteArray::fromHex("0A141E");
+            case 0x24: return QByteArray::fromHex("24F8020C");
+            default: return QByteArray(1, content.at(0)) + QByteArray(1, char(0xF8));
+            }
+        });
+        // Five channels in the black-out list, three in the auto-release list.
+        device->setReply(0xA109, QByteArray::fromHex("0501000100002832465A64"));
+        device->setReply(0xA112, QByteArray::fromHex("002DFFFF012C0000"));
+        device->setReply(0xE3F4, QByteArray::fromHex("005A050A"));
+    }
+
+    DigitalOutputPage *open(const QString &name, int type)
+    {
+        page.reset(factories().value(name)());
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Out"), QStringLiteral("Out"), QString());
+        page->show();
+        return page.get();
+    }
+
+    bool read()
+    {
+        page->refresh();
+        return waitIdle(page.get());
+    }
+
+    bool press(QPushButton *button)
+    {
+        if (!button)
+            return false;
+        device->clearRequests();
+        button->click();
+        return waitIdle(page.get());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        database = PageFixture::prepare() + QStringLiteral("/kez.db3");
+        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_room"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_online(status,subnet_id,dev_id,type,info) values(1,1,2,32794,'1-2-Out')")));
+    }
+
+    void init()
+    {
+        mode = 0;
+        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_room"})
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from ") + QString::fromLatin1(table)));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_room(room_id,room_name) values(5,'Hall'),(6,'Kitchen')")));
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+    }
+
+    void cleanup()
+    {
+        page.reset();
+        delete device;
+        device = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // Each member opens as a real page in the window of every type whose tab
+    // set names it.
+    void realPagesForEveryType()
+    {
+        registerKnownPages();
+        QSet<QString> seen;
+        for (const ExpectedTabSets::Set &set : ExpectedTabSets::all()) {
+            for (const ExpectedTabSets::Tab &tab : set.tabs) {
+                const QString name = QString::fromLatin1(tab.pageClass);
+                if (!factories().contains(name))
+                    continue;
+                QWidget parent;
+                MyDialog *made = PageRegistry::create(name, &parent);
+                QVERIFY2(qobject_cast<DigitalOutputPage *>(made), qPrintable(name));
+                QCOMPARE(made->objectName(), name);
+                seen << name;
+            }
+        }
+        QCOMPARE(seen.size(), factories().size());
+    }
+
+    // The mode read: the option a code checks and what the rows are called
+    // and may hold. Any code a member does not list checks "None".
+    void modeTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<int>>("roomRows");
+        QTest::addColumn<QList<int>>("curtainRows");
+        const QByteArray fw = "Kez V1.10";
+        const QStringList ch3{"CH1", "CH2", "CH3"};
+        const QStringList no3{"1", "2", "3"};
+        const QStringList ch5{"CH1", "CH2", "CH3", "CH4", "CH5"};
+        const QStringList no5{"1", "2", "3", "4", "5"};
+        const QStringList no6{"1", "2", "3", "4", "5", "6"};
+        const auto row = [](const char *tag, const char *name, int type, const QByteArray &firmware, int code,
+                            const char *checked, const QStringList &numbers, const QStringList &names,
+                            const QList<int> &rooms, const QList<int> &curtains) {
+            QTest::newRow(tag) << QString::fromLatin1(name) << type << firmware << code << QString::fromLatin1(checked)
+                               << numbers << names << rooms << curtains;
+        };
+        row("0: 5", "DigitalOutputTemplate0", 0x802D, fw, 5, "Swamp,Desert or Wet Air Cooler", {}, {}, {}, {});
+        row("0: 1", "DigitalOutputTemplate0", 0x802D, fw, 1, "None", {}, {}, {}, {});
+        row("1: 0", "DigitalOutputTemplate1", 0x1770, fw, 0, "None", no3, ch3, {}, {});
+        row("1: 1", "DigitalOutputTemplate1", 0x8013, fw, 1, "On/Off Channel", no3, ch3, {0, 1, 2}, {});
+        row("1: 2", "DigitalOutputTemplate1", 0x1770, fw, 2, "Room Fan Thermostat(FCU)", no3,
+            {"Low", "Medium", "High"}, {}, {});
+        row("1: 3", "DigitalOutputTemplate1", 0x1770, fw, 3, "HVAC", no3, {"Cool", "Heat", "FAN"}, {}, {});
+        row("1: 4", "DigitalOutputTemplate1", 0x808F, fw, 4, "1Curtain/Light", no3,
+            {"Curtain Close", "Curtain Open", "CH3"}, {0, 2}, {0});
+        row("1: 9", "DigitalOutputTemplate1", 0x1770, fw, 9, "None", no3, ch3, {}, {});
+        row("10: 13", "DigitalOutputTemplate10", 0x801A, fw, 13, "2Curtain/Light", no6,
+            {"Curtain Close 1", "Curtain Open 1", "Curtain Close 2", "Curtain Open 2", "CH5", "CH6"}, {0, 2, 4, 5},
+            {0, 2});
+        row("10: 15", "DigitalOutputTemplate10", 0x801A, fw, 15, "3Curtain", no6,
+            {"Curtain Close 1", "Curtain Open 1", "Curtain Close 2", "Curtain Open 2", "Curtain Close 3",
+             "Curtain Open 3"},
+            {0, 2, 4}, {0, 2, 4});
+        row("10: 7", "DigitalOutputTemplate10", 0x801A, fw, 7, "None", no6, {"CH1", "CH2", "CH3", "CH4", "CH5", "CH6"},
+            {}, {});
+        row("11: 13", "DigitalOutputTemplate11", 0x801C, fw, 13, "None", no5, ch5, {}, {});
+        row("11: 4", "DigitalOutputTemplate11", 0x801C, fw, 4, "1Curtain/Light", no5,
+            {"Curtain Close", "Curtain Open", "CH3", "CH4", "CH5"}, {0, 2, 3, 4}, {0});
+        row("12: 1", "DigitalOutputTemplate12", 0x80D2, fw, 1, "On/Off Channel", {"1", "2", "3", "4", "5", "70"},
+            ch5 + QStringList{"FAN"}, {0, 1, 2, 3, 4, 5}, {});
+        row("12: 4", "DigitalOutputTemplate12", 0x814B, fw, 4, "1Curtain/Light", {"1", "2", "3", "4", "5", "70"},
+            {"Curtain Close", "Curtain Open", "CH3", "CH4", "CH5", "FAN"}, {0, 2, 3, 4}, {0});
+        row("12: 15", "DigitalOutputTemplate12", 0x80D2, fw, 15, "None", {"1", "2", "3", "4", "5", "70"},
+            ch5 + QStringList{"FAN"}, {}, {});
+        row("13: 4 at 1.06", "DigitalOutputTemplate13", 0x80D1, "Kez V1.06", 4, "1Curtain/Light",
+            {"1", "2", "3", "70"}, {"Curtain Close", "Curtain Open", "CH3", "FAN"}, {0, 2}, {0});
+        row("13: 1 at 1.07", "DigitalOutputTemplate13", 0x80D1, "Kez V1.07", 1, "On/Off Channel",
+            {"71", "72", "73", "70"}, {"CH71", "CH72", "CH73", "FAN"}, {0, 1, 2, 3}, {});
+        row("13: 4 at 1.07", "DigitalOutputTemplate13", 0x80D1, "Kez V1.07", 4, "1Curtain/Light",
+            {"71", "72", "73", "70"}, {"Curtain Close", "Curtain Open", "CH73", "FAN"}, {0, 2}, {0});
+        row("14: 15", "DigitalOutputTemplate14", 0x80D0, fw, 15, "3Curtain", {"1", "2", "3", "4", "5", "6", "70"},
+            {"Curtain Close 1", "Curtain Open 1", "Curtain Close 2", "Curtain Open 2", "Curtain Close 3",
+             "Curtain Open 3", "FAN"},
+            {0, 2, 4}, {0, 2, 4});
+        row("14: 20", "DigitalOutputTemplate14", 0x814A, fw, 20, "None", {"1", "2", "3", "4", "5", "6", "70"},
+            {"CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "FAN"}, {}, {});
+        row("15: 15", "DigitalOutputTemplate15", 0x8144, fw, 15, "Single Stage Room Thermostat", no3, ch3, {}, {});
+        row("15: 4", "DigitalOutputTemplate15", 0x8144, fw, 4, "1Curtain/Light", no3,
+            {"Curtain Close", "Curtain Open", "CH3"}, {0, 2}, {0});
+        row("15: 3", "DigitalOutputTemplate15", 0x8144, fw, 3, "None", no3, ch3, {}, {});
+        row("16: 20", "DigitalOutputTemplate16", 0x8150, fw, 20, "4Curtain/Light",
+            {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+            {"Curtain Close 1", "Curtain Open 1", "Curtain Close 2", "Curtain Open 2", "Curtain Close 3",
+             "Curtain Open 3", "Curtain Close 4", "Curtain Open 4", "CH9"},
+            {0, 2, 4, 6, 8}, {0, 2, 4, 6});
+        row("16: 14", "DigitalOutputTemplate16", 0x8150, fw, 14, "None", {"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+            {"CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7", "CH8", "CH9"}, {}, {});
+        row("17: 1", "DigitalOutputTemplate17", 0x8153, fw, 1, "On/Off Channel", {"1"}, {"CH1"}, {0}, {});
+        row("17: 4", "DigitalOutputTemplate17", 0x8153, fw, 4, "None", {"1"}, {"CH1"}, {}, {});
+        row("18: 4", "DigitalOutputTemplate18", 0x8154, fw, 4, "1Curtain/Light", {"1", "2", "3", "4", "5", "6", "7"},
+            {"Curtain Close", "Curtain Open", "CH3", "CH4", "CH5", "CH6", "CH7"}, {0, 2, 3, 4, 5, 6}, {0});
+    }
+
+    void modeTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(int, code);
+        QFETCH(QString, checked);
+        QFETCH(QStringList, numbers);
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, roomRows);
+        QFETCH(QList<int>, curtainRows);
+        startDevice(type, firmware);
+        mode = code;
+        open(name, type);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(read());
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(checkedOption(page.get()), checked);
+        MultiListCtrl *table = channelTable(page.get());
+        QCOMPARE(column(table, 0), numbers);
+        QCOMPARE(column(table, 1), names);
+        for (int row = 0; table && row < table->rowCount(); ++row) {
+            clickRow(table, row);
+            QCOMPARE(bool(editorAt<QComboBox>(table, row, 3)), roomRows.contains(row));
+            QCOMPARE(bool(editorAt<QComboBox>(table, row, 4)), curtainRows.contains(row));
+            if (!roomRows.contains(row))
+                QCOMPARE(table->item(row, 3)->data(Qt::UserRole).toInt(), -1);
+        }
+        // A wiring diagram is shown only on the device types that have one.
+        QVERIFY(!group(page.get(), QStringLiteral("Wiring Diagram")) ||
+                !group(page.get(), QStringLiteral("Wiring Diagram"))->isVisible());
+    }
+
+    // Job 1 asks in the family's order and stops at the first silence.
+    void readOrder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("silent");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("0") << "DigitalOutputTemplate0" << 0x802D << 0 << QStringList{"EFFD", "A10D", "E3F4"}
+                           << QStringList();
+        QTest::newRow("1") << "DigitalOutputTemplate1" << 0x1770 << 0
+                           << QStringList{"EFFD", "A10D", "E004:101", "E004:102", "E004:103", "A109", "E3F4", "A112"}
+                           << QStringList();
+        QTest::newRow("12") << "DigitalOutputTemplate12" << 0x80D2 << 0
+                            << QStringList{"EFFD", "A10D", "E004:101", "E004:102", "E004:103", "E004:104",
+                                           "E004:105", "E004:70", "2024:0c", "A109", "A112", "2024:680e"}
+                            << QStringList();
+        QTest::newRow("15") << "DigitalOutputTemplate15" << 0x8144 << 0
+                            << QStringList{"EFFD", "A10D", "2024:24", "E004:101", "E004:102", "E004:103", "2024:0c",
+                                           "A109", "E3F4", "A112"}
+                            << QStringList();
+        QTest::newRow("17") << "DigitalOutputTemplate17" << 0x8153 << 0
+                            << QStringList{"EFFD", "A10D", "E004:101", "2024:0c", "A109"} << QStringList();
+        QTest::newRow("14 no black out") << "DigitalOutputTemplate14" << 0x80D0 << 0xA109
+                                         << QStringList{"EFFD", "A10D", "E004:101", "E004:102", "E004:103",
+                                                        "E004:104", "E004:105", "E004:106", "E004:70", "2024:0c",
+                                                        "A109"}
+                                         << QStringList{"Get Black Out (Time Out)!"};
+        QTest::newRow("15 no HVAC") << "DigitalOutputTemplate15" << 0x8144 << 0xE3F4
+                                    << QStringList{"EFFD", "A10D", "2024:24", "E004:101", "E004:102", "E004:103",
+                                                   "2024:0c", "A109", "E3F4"}
+                                    << QStringList{"Get HVAC (Time Out)!"};
+        QTest::newRow("18 no comment") << "DigitalOutputTemplate18" << 0x8154 << 0xE004
+                                       << QStringList{"EFFD", "A10D", "E004:101"}
+                                       << QStringList{"Get 1th Comment (Time Out)!"};
+        QTest::newRow("10 no mode") << "DigitalOutputTemplate10" << 0x801A << 0xA10D
+                                    << QStringList{"EFFD", "A10D"} << QStringList{"Get Mode (Time Out)!"};
+    }
+
+    void readOrder()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(int, silent);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, said);
+        startDevice(type);
+        if (silent)
+            device->setBehaviour(quint16(silent), SimDevice::Behaviour::Silent);
+        open(name, type);
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(read());
+        QCOMPARE(messages(spoken), said);
+        QCOMPARE(asked(device), expected);
+        if (silent) {
+            // What failed to read cannot be saved, from any group.
+            spoken.clear();
+            device->clearRequests();
+            for (QPushButton *save : page->findChildren<QPushButton *>()) {
+                if (save->text() == QLatin1String("Save"))
+                    save->click();
+            }
+            QVERIFY(waitIdle(page.get()));
+            QVERIFY(!messages(spoken).isEmpty());
+            for (const QString &text : messages(spoken))
+                QCOMPARE(text, notRead);
+            QCOMPARE(device->requests().size(), 0);
+        }
+    }
+
+    // The fan-coil module: a mode save with a relays curtain on channel 1 and
+    // a light on channel 3; another device's light keeps its number.
+    void projectRowsAfterModeSave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QList<int>>("roomRows");
+        QTest::addColumn<QString>("curtainType");
+        QTest::addColumn<QStringList>("lights");
+        QTest::addColumn<QStringList>("curtains");
+        const QString other = QStringLiteral("1|0|Other|1|9|1|light_01_on|light_01_off|0|0|0|0|0||6");
+        QTest::newRow("1: curtain relays and a light") << "DigitalOutputTemplate1" << 0x1770 << 4 << QList<int>{0, 2}
+            << "Kez Relays/Shutters"
+            << QStringList{"2|0|Name2|1|2|3|light_01_on|light_01_off|0|0|0|0|0||5", other}
+            << QStringList{"1|3|Name0|1|2|2|1|0|curtain_01|0|0|0|||0|5"};
+        QTest::newRow("1: curtain motors") << "DigitalOutputTemplate1" << 0x1770 << 4 << QList<int>{0}
+            << "Motors With Position Feedback" << QStringList{other}
+            << QStringList{"1|2|Name0|1|2|1|0|0|curtain_01|0|0|0|||0|5"};
+        QTest::newRow("1: fan-coil writes nothing") << "DigitalOutputTemplate1" << 0x1770 << 2 << QList<int>{}
+            << QString() << QStringList{other} << QStringList();
+        QTest::newRow("11: lights on 4 and 5 are type 1") << "DigitalOutputTemplate11" << 0x801C << 1
+            << QList<int>{1, 3, 4} << QString()
+            << QStringList{"2|0|Name1|1|2|2|light_01_on|light_01_off|0|0|0|0|0||5",
+                           "3|1|Name3|1|2|4|light_01_on|light_01_off|0|0|0|0|0||5",
+                           "4|1|Name4|1|2|5|light_01_on|light_01_off|0|0|0|0|0||5", other}
+            << QStringList();
+        QTest::newRow("12: the fan row gets no row") << "DigitalOutputTemplate12" << 0x80D2 << 1 << QList<int>{0, 5}
+            << QString() << QStringList{"2|0|Name0|1|2|1|light_01_on|light_01_off|0|0|0|0|0||5", other}
+            << QStringList();
+        QTest::newRow("16: four curtains and channel 9") << "DigitalOutputTemplate16" << 0x8150 << 20
+            << QList<int>{0, 2, 4, 6, 8} << "Kez Relays/Shutters"
+            << QStringList{"2|0|Name8|1|2|9|light_01_on|light_01_off|0|0|0|0|0||5", other}
+            << QStringList{"1|3|Name0|1|2|2|1|0|curtain_01|0|0|0|||0|5", "2|3|Name2|1|2|4|3|0|curtain_01|0|0|0|||0|5",
+                           "3|3|Name4|1|2|6|5|0|curtain_01|0|0|0|||0|5", "4|3|Name6|1|2|8|7|0|curtain_01|0|0|0|||0|5"};
+        QTest::newRow("18: lights from channel 4 are type 1") << "DigitalOutputTemplate18" << 0x8154 << 4
+            << QList<int>{0, 2, 3} << "Motors With Position Feedback"
+            << QStringList{"2|0|Name2|1|2|3|light_01_on|light_01_off|0|0|0|0|0||5",
+                           "3|1|Name3|1|2|4|light_01_on|light_01_off|0|0|0|0|0||5", other}
+            << QStringList{"1|2|Name0|1|2|1|0|0|curtain_01|0|0|0|||0|5"};
+    }
+
+    void projectRowsAfterModeSave()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QFETCH(QList<int>, roomRows);
+        QFETCH(QString, curtainType);
+        QFETCH(QStringList, lights);
+        QFETCH(QStringList, curtains);
+        // This device's old rows go; another device's light keeps id 1.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+            "values(1,0,'Other',1,9,1,'light_01_on','light_01_off',0,0,0,0,0,'',6),"
+            "(7,0,'Old',1,2,3,'light_01_on','light_01_off',0,0,0,0,0,'',6)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain(curtain_id,curtain_type,subnet_id,device_id,switch_no,switch_no_2,room_id) "
+            "values(3,2,1,2,1,0,6)")));
+        startDevice(type);
+        mode = code;
+        open(name, type);
+        QVERIFY(read());
+        MultiListCtrl *table = channelTable(page.get());
+        for (int row = 0; row < table->rowCount(); ++row)
+            editChannel(table, row, QStringLiteral("Name%1").arg(row),
+                        roomRows.contains(row) ? QStringLiteral("Hall") : QStringLiteral("N/A"), curtainType);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(code))});
+        QCOMPARE(sqliteRows(database, lightRows), lights);
+        QCOMPARE(sqliteRows(database, curtainRows), curtains);
+    }
+
+    // A read in a mode without lights or curtains takes them out of the
+    // project, but only once every comment was read; other devices keep theirs.
+    void readWithoutOutputsRemovesRows()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(light_id,subnet_id,device_id,channel,rgb,room_id) "
+            "values(1,1,2,1,0,5),(2,1,2,6,0,5),(3,1,3,1,0,5)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain(curtain_id,curtain_type,subnet_id,device_id,switch_no,switch_no_2) "
+            "values(1,3,1,2,6,5),(2,2,1,2,4,0),(3,2,1,3,1,0)")));
+        startDevice(0x801A);
+        // The sixth comment is not answered: nothing is removed.
+        device->setResponder(0xE004, [](const QByteArray &request) {
+            const int code = uchar(request.at(25));
+            return code == 106 ? QByteArray(1, char(0x01)) : QByteArray(1, char(code)) + comment("x");
+        });
+        open(QStringLiteral("DigitalOutputTemplate10"), 0x801A);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(read());
+        QCOMPARE(messages(said), QStringList{"Get 6th Comment (Time Out)!"});
+        QCOMPARE(channelTable(page.get())->rowCount(), 5);
+        QCOMPARE(sqliteRows(database, QStringLiteral("select count(*) from tbl_project_light")), QStringList{"3"});
+        QCOMPARE(sqliteRows(database, QStringLiteral("select count(*) from tbl_project_curtain")), QStringList{"3"});
+        device->setResponder(0xE004, [](const QByteArray &request) {
+            return QByteArray(1, request.at(25)) + comment("x");
+        });
+        said.clear();
+        QVERIFY(read());
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(sqliteRows(database, QStringLiteral("select light_id from tbl_project_light")), QStringList{"3"});
+        // Curtains are found by the head channels 1, 3 and 5: the one on 6/5
+        // goes; one that names channel 4 alone is no curtain of this mode's pairs.
+        QCOMPARE(sqliteRows(database, QStringLiteral("select curtain_id from tbl_project_curtain order by 1")),
+                 (QStringList{"2", "3"}));
+    }
+
+    // A rewrite the database refuses leaves the rows as they were and is
+    // reported, never as success.
+    void refusedRewriteKeepsRows()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(light_id,subnet_id,device_id,channel,rgb,room_id) values(4,1,2,1,0,5)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create trigger refuse before insert on tbl_project_light begin select raise(abort,'no'); end")));
+        startDevice(0x8153);
+        mode = 1;
+        open(QStringLiteral("DigitalOutputTemplate17"), 0x8153);
+        QVERIFY(read());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
+        QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
+        QCOMPARE(sqliteRows(database, QStringLiteral("select light_id,channel,room_id from tbl_project_light")),
+                 QStringList{"4|1|5"});
+    }
+
+    // The mode save: a room needs a comment; only changed comments are sent,
+    // cut to 20 bytes at a character boundary; the fan's comment goes last.
+    void modeSaveComments()
+    {
+        startDevice(0x80D2);
+        mode = 1;
+        open(QStringLiteral("DigitalOutputTemplate12"), 0x80D2);
+        QVERIFY(read());
+        MultiListCtrl *table = channelTable(page.get());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        editChannel(table, 5, QString(), QStringLiteral("Hall"));
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"The comment of channel no.70 can not be empty!"});
+        QCOMPARE(device->requests().size(), 0);
+        said.clear();
+        // 19 ASCII bytes and a two-byte letter: the letter does not fit.
+        editChannel(table, 5, QStringLiteral("Fan"), QStringLiteral("Hall"));
+        editChannel(table, 1, QStringLiteral("abcdefghijklmnopqrs\u00e9"), QStringLiteral("N/A"));
+        editChannel(table, 2, QStringLiteral("C103"), QStringLiteral("N/A"));
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0xE006),
+                 (QList<QByteArray>{QByteArray(1, char(102)) + QByteArray("abcdefghijklmnopqrs") + QByteArray(1, '\0'),
+                                    QByteArray(1, char(103)) + QByteArray("C103") + QByteArray(16, '\0'),
+                                    QByteArray(1, char(70)) + QByteArray("Fan") + QByteArray(17, '\0')}));
+        QCOMPARE(sqliteRows(database, QStringLiteral("select count(*) from tbl_project_light")), QStringList{"0"});
+        // A refused comment ends the save; the channels before it are kept.
+        device->setBehaviour(0xE006, SimDevice::Behaviour::Refuse);
+        editChannel(table, 0, QStringLiteral("One"), QStringLiteral("Hall"));
+        editChannel(table, 3, QStringLiteral("Four"), QStringLiteral("Kitchen"));
+        said.clear();
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Failed To Save Comment!"});
+        QCOMPARE(contents(device, 0xE006).size(), 1);
+        QCOMPARE(sqliteRows(database, QStringLiteral("select count(*) from tbl_project_light")), QStringList{"0"});
+    }
+
+    // The bytes the other saves send, from the values read (N/A as 0).
+    void saveBytes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::newRow("11 light table") << "DigitalOutputTemplate11" << 0x801C << "On/Off Channel" << 0x2024
+            << QList<QByteArray>{QByteArray::fromHex("0D050100010000") + QByteArray::fromHex("0A141E0000")};
+        QTest::newRow("11 black out") << "DigitalOutputTemplate11" << 0x801C << "On/Off Channel" << 0xA10B
+            << QList<QByteArray>{QByteArray::fromHex("0501000100002832465A64")};
+        QTest::newRow("15 light table of both lists") << "DigitalOutputTemplate15" << 0x8144 << "On/Off Channel"
+            << 0xA10B << QList<QByteArray>{QByteArray::fromHex("03010001283246")};
+        QTest::newRow("10 three curtains") << "DigitalOutputTemplate10" << 0x801A
+            << "Curtain Running Time(Unit Second)" << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002D001E00B4")};
+        QTest::newRow("16 four curtains") << "DigitalOutputTemplate16" << 0x8150 << "Curtain Running Time(Unit Second)"
+            << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002D001E00B40000")};
+        QTest::newRow("18 one curtain") << "DigitalOutputTemplate18" << 0x8154 << "Curtain Running Time(Unit Second)"
+            << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002D")};
+        QTest::newRow("1 HVAC") << "DigitalOutputTemplate1" << 0x1770 << "HVAC" << 0xE3F6
+            << QList<QByteArray>{QByteArray::fromHex("003C050A")};
+        QTest::newRow("1 status") << "DigitalOutputTemplate1" << 0x1770 << "On/Off Channel" << 0xA10B
+            << QList<QByteArray>{QByteArray::fromHex("01")};
+        QTest::newRow("13 fan") << "DigitalOutputTemplate13" << 0x80D1 << "FAN Black Out Setting" << 0x2024
+            << QList<QByteArray>{QByteArray::fromHex("680F0164")};
+        QTest::newRow("15 mode and CPH") << "DigitalOutputTemplate15" << 0x8144 << "Mode" << 0x2024
+            << QList<QByteArray>{QByteArray::fromHex("25020A")};
+    }
+
+    void saveBytes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(QString, group);
+        QFETCH(int, operation);
+        QFETCH(QList<QByteArray>, sent);
+        startDevice(type);
+        mode = 1;
+        open(name, type);
+        QVERIFY(read());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), group)));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, quint16(operation)), sent);
+    }
+
+    // What each mode leaves editable, once the read has ended.
+    void enablingByMode_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("lightTable");
+        QTest::addColumn<QList<int>>("greyRows");
+        QTest::addColumn<bool>("hvacTable");
+        QTest::addColumn<QString>("spinBoxes");   // per box: E enabled, d shown but disabled, - hidden
+        QTest::newRow("1 FCU") << "DigitalOutputTemplate1" << 0x1770 << 2 << false << QList<int>{} << false << "d";
+        QTest::newRow("1 HVAC") << "DigitalOutputTemplate1" << 0x1770 << 3 << false << QList<int>{} << true << "d";
+        QTest::newRow("1 curtain") << "DigitalOutputTemplate1" << 0x1770 << 4 << false << QList<int>{} << false << "E";
+        QTest::newRow("10 none") << "DigitalOutputTemplate10" << 0x801A << 0 << false << QList<int>{} << false
+                                 << "d--";
+        QTest::newRow("10 two curtains") << "DigitalOutputTemplate10" << 0x801A << 13 << true << QList<int>{0, 1, 2, 3}
+                                         << false << "EE-";
+        QTest::newRow("10 three curtains") << "DigitalOutputTemplate10" << 0x801A << 15 << false << QList<int>{}
+                                           << false << "EEE";
+        QTest::newRow("11 on/off") << "DigitalOutputTemplate11" << 0x801C << 1 << true << QList<int>{} << false << "d";
+        QTest::newRow("11 curtain") << "DigitalOutputTemplate11" << 0x801C << 4 << true << QList<int>{0, 1} << false
+                                    << "E";
+        QTest::newRow("15 thermostat") << "DigitalOutputTemplate15" << 0x8144 << 15 << false << QList<int>{} << true
+                                       << "d";
+        QTest::newRow("16 four curtains") << "DigitalOutputTemplate16" << 0x8150 << 20 << true
+                                          << QList<int>{0, 1, 2, 3, 4} << false << "EEEE";
+        QTest::newRow("0 cooler") << "DigitalOutputTemplate0" << 0x802D << 5 << false << QList<int>{} << true << "";
+    }
+
+    void enablingByMode()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QFETCH(bool, lightTable);
+        QFETCH(QList<int>, greyRows);
+        QFETCH(bool, hvacTable);
+        QFETCH(QString, spinBoxes);
+        startDevice(type);
+        mode = code;
+        open(name, type);
+        QVERIFY(read());
+        if (MultiListCtrl *lights = ::lightTable(page.get())) {
+            QCOMPARE(lights->isEnabled(), lightTable);
+            for (int row = 0; lightTable && row < lights->rowCount(); ++row)
+                QCOMPARE(bool(lights->item(row, 0)->flags() & Qt::ItemIsEnabled), !greyRows.contains(row));
+        } else {
+            QVERIFY(!lightTable);
+        }
+        if (EditListCtrl *hvac = ::hvacTable(page.get()))
+            QCOMPARE(hvac->isEnabled(), hvacTable);
+        QString boxes;
+        for (QSpinBox *spin : spins(page.get()))
+            boxes += spin->isHidden() ? QLatin1Char('-') : spin->isEnabled() ? QLatin1Char('E') : QLatin1Char('d');
+        QCOMPARE(boxes, spinBoxes);
+        // While a job runs no table can be edited.
+        device->setReplyDelay(100);
+        page->refresh();
+        for (QTableWidget *table : page->findChildren<QTableWidget *>())
+            QVERIFY(!table->isEnabled());
+        QVERIFY(waitIdle(page.get()));
+        if (::lightTable(page.get()))
+            QCOMPARE(::lightTable(page.get())->isEnabled(), lightTable);
+    }
+
+    // Switching the mode on the page renames the rows and takes rooms only
+    // from rows that cannot hold one; nothing is sent.
+    void modeClickKeepsFittingRooms()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(light_id,subnet_id,device_id,channel,rgb,room_id) "
+            "values(1,1,2,1,0,5),(2,1,2,2,0,6),(3,1,2,3,0,5)")));
+        startDevice(0x1770);
+        mode = 1;
+        open(QStringLiteral("DigitalOutputTemplate1"), 0x1770);
+        QVERIFY(read());
+        MultiListCtrl *table = channelTable(page.get());
+        QCOMPARE(column(table, 3), (QStringList{"Hall", "Kitchen", "Hall"}));
+        device->clearRequests();
+        option(page.get(), QStringLiteral("1Curtain/Light"))->click();
+        QCOMPARE(column(table, 1), (QStringList{"Curtain Close", "Curtain Open", "CH3"}));
+        QCOMPARE(column(table, 3), (QStringList{"Hall", "N/A", "Hall"}));
+        QCOMPARE(table->item(1, 3)->data(Qt::UserRole).toInt(), -1);
+        QCOMPARE(column(table, 4), (QStringList{"N/A", "N/A", "N/A"}));
+        option(page.get(), QStringLiteral("Room Fan Thermostat(FCU)"))->click();
+        QCOMPARE(column(table, 1), (QStringList{"Low", "Medium", "High"}));
+        QCOMPARE(column(table, 3), (QStringList{"N/A", "N/A", "N/A"}));
+        QTest::qWait(50);
+        QCOMPARE(device->requests().size(), 0);
+        page->grab().save(TestEnv::screenshotPath(QStringLiteral("digitaloutput-template1.png")));
+    }
+
+    // The fan's level: a level it does not know shows "Off"; a specified
+    // level needs a choice.
+    void fanSetting()
+    {
+        startDevice(0x80D0);
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = request.mid(25, uchar(request.at(16)) - 11);
+            if (content.startsWith(QByteArray::fromHex("680E")))
+                return QByteArray::fromHex("680E002D");
+            if (content.startsWith(QByteArray::fromHex("680F")))
+                return QByteArray::fromHex("680FF8");
+            return QByteArray::fromHex("0CF800");
+        });
+        open(QStringLiteral("DigitalOutputTemplate14"), 0x80D0);
+        QVERIFY(read());
+        QGroupBox *fan = group(page.get(), QStringLiteral("FAN Black Out Setting"));
+        auto *level = fan->findChild<QComboBox *>();
+        QCOMPARE(level->currentText(), QStringLiteral("Off"));
+        QVERIFY(level->isEnabled());
+        level->setCurrentIndex(-1);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("FAN Black Out Setting"))));
+        QCOMPARE(messages(said), QStringList{"Please select specified value!"});
+        level->setCurrentIndex(2);
+        said.clear();
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("FAN Black Out Setting"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0x2024), QList<QByteArray>{QByteArray::fromHex("680F003C")});
+        page->grab().save(TestEnv::screenshotPath(QStringLiteral("digitaloutput-template14.png")));
+    }
+
+    // The records on their own, byte for byte.
+    void records()
+    {
+        QCOMPARE(Records::hvacCells(QByteArray::fromHex("005A050A")), (QStringList{"1", "5", "10"}));
+        QCOMPARE(Records::hvacCells(QByteArray::fromHex("003B1E00")), (QStringList{"0", "30", "0"}));
+        QCOMPARE(Records::hvacCells(QByteArray::fromHex("0258")), QStringList());
+        QCOMPARE(Records::hvacRecord({"10", "5", "10"}), QByteArray::fromHex("0258050A"));
+        QCOMPARE(Records::hvacRecord({"1", "x", ""}), QByteArray::fromHex("003C0000"));
+        QCOMPARE(Records::curtainTimes(QByteArray::fromHex("002DFFFF012C"), 3), (QVector<int>{45, 30, 180}));
+        QCOMPARE(Records::curtainTimes(QByteArray::fromHex("002D01"), 2), QVector<int>{45});
+        QCOMPARE(Records::curtainRecord({45, 30, 0}), QByteArray::fromHex("002D001E0000"));
+        const Records::ChannelList list = Records::channelList(QByteArray::fromHex("03010001" "0A141E"));
+        QCOMPARE(list.flags, (QVector<bool>{true, false, true}));
+        QCOMPARE(list.values, (QVector<int>{10, 20, 30}));
+        // A count that claims more than arrived gives only what did.
+        QCOMPARE(Records::channelList(QByteArray::fromHex("0A0102")).size(), 0);
+        QCOMPARE(Records::channelList(QByteArray::fromHex("030101010505")).size(), 2);
+        QCOMPARE(Records::channelList(QByteArray(255, char(0x7F))).size(), 121);
+        QCOMPARE(Records::channelList(QByteArray()).size(), 0);
+        QCOMPARE(Records::channelListRecord(list), QByteArray::fromHex("03010001" "0A141E"));
+        Records::ChannelList many;
+        many.flags.fill(true, 200);
+        many.values.fill(1, 200);
+        QCOMPARE(Records::channelListRecord(many).size(), 1 + 2 * Records::maxListChannels);
+        QCOMPARE(Records::fanLevelIndex(45), 0);
+        QCOMPARE(Records::fanLevelIndex(100), 3);
+        QCOMPARE(Records::fanLevel(2), 60);
+        QCOMPARE(Records::fanLevel(-1), 0);
+        QCOMPARE(Records::commentText(QByteArray(20, char(0xFF))), QString());
+        QCOMPARE(Records::commentText(QByteArray("Hall") + QByteArray(1, '\0') + QByteArray(15, char(0xFF))),
+                 QStringLiteral("Hall"));
+        QCOMPARE(Records::commentText(QByteArray("abcdefghijklmnopqrst")), QStringLiteral("abcdefghijklmnopqrst"));
+        QCOMPARE(Records::commentBytes(QStringLiteral("\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9x")),
+                 QByteArray("\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"));
+    }
+};
+
+QTEST_MAIN(TestDigitalOutputPages)
+#include "tst_digitaloutputpages.moc"
