@@ -15,6 +15,7 @@ struct RowWrite
     QString timeoutFormat = QStringLiteral("Save %1th Command (Time Out)!");
     QString failedFormat = QStringLiteral("Failed To Save %1th Command!");
     bool numberAsText = false;   // %1 is the NO. text itself, not its number
+    bool replyHasStatus = true;  // else any answer is success
 };
 
 // Key, light, mood, IR-receiver, logic and gateway tables: the opener names

@@ -123,13 +123,13 @@ QLabel *TableDialogFrame::addGeneralRow(const QString &label, const QString &val
     return valueLabel;
 }
 
-void TableDialogFrame::copySourceRows()
+void TableDialogFrame::copySourceRows(int filledColumn)
 {
     if (!srcTable)
         return;
     for (int row = 0; row < srcTable->rowCount(); ++row) {
-        const QTableWidgetItem *type = srcTable->item(row, 1);
-        readRows.append(type && !type->text().isEmpty());
+        const QTableWidgetItem *type = filledColumn < 0 ? nullptr : srcTable->item(row, filledColumn);
+        readRows.append(filledColumn < 0 || (type && !type->text().isEmpty()));
         commandTableWidget->insertRow(row);
         for (int column = 0; column < srcTable->columnCount(); ++column) {
             const QTableWidgetItem *source = srcTable->item(row, column);
@@ -224,7 +224,12 @@ void TableDialogFrame::pushButtonOk_clicked()
     // Everything the job sends is taken here, on the GUI thread: the job
     // never reads a widget or the database.
     pending.clear();
-    if (changed && strategy == Strategy::WholeList) {
+    if (strategy == Strategy::Own) {
+        if (changed) {
+            for (int row = 0; row < commandTableWidget->rowCount(); ++row)
+                pending.append(PendingRow{row, cellText(row, 0), rowContent(row), {}});
+        }
+    } else if (changed && strategy == Strategy::WholeList) {
         // A list goes out whole: a row never read would be sent as zeros.
         for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
             if (!rowWasRead(row)) {
@@ -235,7 +240,7 @@ void TableDialogFrame::pushButtonOk_clicked()
             }
         }
     }
-    if (changed) {
+    if (changed && strategy != Strategy::Own) {
         for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
             if (!rowWasRead(row) || (strategy != Strategy::WholeList && !rowDiffers(row)))
                 continue;
@@ -243,7 +248,7 @@ void TableDialogFrame::pushButtonOk_clicked()
         }
     }
     setBusy(true);
-    job = 1;
+    job = saveJob;
     startThread(true);
 }
 
@@ -307,15 +312,26 @@ void TableDialogFrame::copyBack(int row, const QStringList &texts)
 
 void TableDialogFrame::finishSave()
 {
-    QMetaObject::invokeMethod(this, [this] { changed = false; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            changed = false;
+            saved = true;
+        },
+        Qt::QueuedConnection);
     emit signalsMessage(QCoreApplication::translate(context, "Success!"), InfoSuccess);
 }
 
 void TableDialogFrame::run()
 {
-    if (job != 1 || !changed)
+    if (job != saveJob || !changed)
         return;
-    if (strategy == Strategy::EachChangedRow)
+    if (strategy == Strategy::Own) {
+        QVector<QByteArray> rows;
+        for (const PendingRow &row : qAsConst(pending))
+            rows.append(row.content);
+        saveOwn(rows);
+    } else if (strategy == Strategy::EachChangedRow)
         saveEachRow();
     else
         saveBlock();
@@ -324,7 +340,7 @@ void TableDialogFrame::run()
 void TableDialogFrame::saveEachRow()
 {
     for (const PendingRow &row : qAsConst(pending)) {
-        switch (sendWrite(rowWrite, row.content)) {
+        switch (sendWrite(rowWrite, row.content, rowWrite.replyHasStatus)) {
         case WriteResult::Cancelled:
             return;
         case WriteResult::NoReply:

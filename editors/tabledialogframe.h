@@ -38,6 +38,9 @@ public:
     // The opener's table, not owned; rows are copied in and saved rows back.
     QTableWidget *srcTable = nullptr;
 
+    // Set when a save ends with "Success!"; the opener reads it after exec().
+    bool saved = false;
+
     bool isChanged() const { return changed; }
     int editedRow() const { return editingRow; }
     MultiListCtrl *table() const { return commandTableWidget; }
@@ -53,7 +56,9 @@ public slots:
     void cellWidgetTimeCtrlValueChanged(int column, QString value);
 
 protected:
-    enum class Strategy { EachChangedRow, BlockReadModifyWrite, WholeList };
+    // Own: every row's bytes are taken at Save and the dialog's saveOwn()
+    // writes them; nothing is copied back into srcTable.
+    enum class Strategy { EachChangedRow, BlockReadModifyWrite, WholeList, Own };
 
     // A whole-table save: the operations and the words of its failures.
     struct BlockSave
@@ -82,7 +87,9 @@ protected:
     // then the opener's rows.
     void showDevice();
     QLabel *addGeneralRow(const QString &label, const QString &value);
-    void copySourceRows();
+    // filledColumn: a row counts as read when this column holds text; -1
+    // where an empty text is a value too (a key without a name).
+    void copySourceRows(int filledColumn = 1);
     // A row the opener never filled (no Type text) is never written: its
     // bytes would replace a command no one has seen.
     bool rowWasRead(int row) const { return row >= 0 && row < readRows.size() && readRows.at(row); }
@@ -99,9 +106,15 @@ protected:
     // The bytes of a row (GUI thread, at Save): a whole write, or the row's
     // record within a block or list.
     virtual QByteArray rowContent(int row) = 0;
+    // Strategy Own, on the worker thread: the rows' bytes as taken at Save.
+    virtual void saveOwn(const QVector<QByteArray> &rows) { Q_UNUSED(rows) }
+    // The job number of the save (a dialog that also reads uses another).
+    int saveJob = 1;
 
     void closeEditedRow();
     void markChanged() { changed = true; }
+    void markUnchanged() { changed = false; }
+    void finishSave();
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString &text);
     void closeEvent(QCloseEvent *event) override;
@@ -133,7 +146,6 @@ private:
     bool rowDiffers(int row) const;
     QStringList rowTexts(int row) const;
     void copyBack(int row, const QStringList &texts);
-    void finishSave();
     QString rowMessage(const QString &format, const QString &number) const;
     void saveEachRow();
     void saveBlock();

@@ -449,6 +449,22 @@ def mood_picture(number, width, height, hue_seed=0):
     return c
 
 
+def key_icon(number, hue_seed):
+    """A gallery icon: a coloured ring with the picture's number."""
+    size = 32
+    c = Canvas(size, size)
+    c.disc(size / 2, size / 2, size / 2 - 1, _hue_colour((number * 37 + hue_seed) % 360), inner=size / 2 - 4)
+    text = "%d" % number
+    scale = 2
+    c.digits(text, (size - (len(text) * 4 - 1) * scale) // 2, (size - 5 * scale) // 2, scale, WHITE)
+    return c
+
+
+def gallery_numbers():
+    """The general gallery's files: 000 to 372 but 049 and 088 to 099, and 512 to 515."""
+    return [n for n in range(373) if n != 49 and not 88 <= n <= 99] + list(range(512, 516))
+
+
 def _hue_colour(hue):
     h = hue / 60
     x = 1 - abs(h % 2 - 1)
@@ -482,6 +498,12 @@ def outputs():
     for number in range(13, 25):
         items.append(("myImages/jpg/orvel_moods_new/%02d.jpg" % number,
                       lambda p, n=number: write_jpeg(mood_picture(n, 64, 64, hue_seed=200), p)))
+    for number in gallery_numbers():
+        items.append(("myImages/gif/icon_collect/%03d.gif" % number,
+                      lambda p, n=number: write_gif(key_icon(n, 0), p)))
+    for number in range(62):
+        items.append(("myImages/gif/orvel_collect/%03d.gif" % number,
+                      lambda p, n=number: write_gif(key_icon(n, 120), p)))
     items += [
         ("myFiles/audio/failed.wav", lambda p: write_tone(p, [(440, 0.12), (330, 0.18)])),
         ("myFiles/audio/success.wav", lambda p: write_tone(p, [(660, 0.08), (880, 0.12)])),

@@ -1,0 +1,233 @@
+#include "keyoptiondialogs.h"
+
+#include "broadcastsocket.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "textcut.h"
+#include "textnumbers.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QTableWidget>
+
+namespace {
+
+QString translated(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+// A combo editor in the column, with no unit hint and no text limit.
+void openCombo(MultiListCtrl *table, int row, int column, const QStringList &items)
+{
+    table->setColumnEditor(column, 0, 0, 0, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+    table->createCellEditor(row, column, MultiListCtrl::ComboBoxEditor);
+    table->addComboItems(column, items);
+    table->selectComboItemByText(row, column);
+}
+
+} // namespace
+
+// ---- EditCommentDlg -------------------------------------------------------
+
+EditCommentDlg::EditCommentDlg(QWidget *parent)
+    : TableDialogFrame("EditCommentDlg", translated("EditCommentDlg", "Comment"),
+                       {translated("EditCommentDlg", "Key NO."), translated("EditCommentDlg", "Comment")}, parent)
+{
+    modifyBox->setTitle(translated("EditCommentDlg", "Modify Comment"));
+    setColumnWidths({150});
+}
+
+void EditCommentDlg::initDevice()
+{
+    // The failure texts carry the key number as the opener shows it, without
+    // the base.
+    setStrategy(Strategy::EachChangedRow,
+                RowWrite{writeOpcode, 0, checkReplyStatus, QStringLiteral("Save the %1th Comment (Time Out)!"),
+                         QStringLiteral("Failed To Save the %1th Comment!"), false, checkReplyStatus});
+    showDevice();
+    srcTable = keyTable;
+    // An empty name is a name too: every key may be renamed.
+    copySourceRows(-1);
+}
+
+void EditCommentDlg::openRowEditors(int row)
+{
+    table()->setColumnEditor(1, 0, 0, 255, QString(), commentBytes, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+    table()->createCellEditor(row, 1, MultiListCtrl::LineEditEditor);
+}
+
+QByteArray EditCommentDlg::rowContent(int row)
+{
+    QByteArray content(1, char((TextNumbers::leadingInt(cellText(row, 0)) + keyIndexBase) & 0xFF));
+    content += TextCut::withinUtf8Bytes(cellText(row, 1), commentBytes).toUtf8();
+    content.append(1 + commentBytes - content.size(), '\0');
+    return content;
+}
+
+// ---- EditDimmingAndLedDlg -------------------------------------------------
+
+const EditDimmingAndLedDlg::KeyList EditDimmingAndLedDlg::ledList{
+    0xE130, QStringLiteral("Get LED Status (Time Out)!"), QStringLiteral("Failed To Get LED Status!"),
+    QStringLiteral("Save LED Status (Time Out)!"), QStringLiteral("Failed To Save LED Status!")};
+const EditDimmingAndLedDlg::KeyList EditDimmingAndLedDlg::dimmingList{
+    0xE134, QStringLiteral("Get Dimming Status (Time Out)!"), QStringLiteral("Failed To Get Dimming Status!"),
+    QStringLiteral("Save Dimming Status (Time Out)!"), QStringLiteral("Failed To Save Dimming Status!")};
+
+EditDimmingAndLedDlg::EditDimmingAndLedDlg(QWidget *parent)
+    : TableDialogFrame("EditDimmingAndLedDlg", translated("EditDimmingAndLedDlg", "Dimming And LED"),
+                       {translated("EditDimmingAndLedDlg", "Key NO."), translated("EditDimmingAndLedDlg", "Dimming Status"),
+                        translated("EditDimmingAndLedDlg", "Dimming Value"), translated("EditDimmingAndLedDlg", "LED Status")},
+                       parent)
+{
+    modifyBox->setTitle(translated("EditDimmingAndLedDlg",
+                           "Modify Mode Linking(Only Support Combination On,Combination Off,Combination On/Off,"
+                           "Dblclick And Combination On/Off)"));
+    syncBoxes << addSyncBox(translated(context, "Synchronously Modify Dimming Status"), 0, 0)
+              << addSyncBox(translated(context, "Synchronously Modify Dimming Value"), 1, 0)
+              << addSyncBox(translated(context, "Synchronously Modify LED Status"), 2, 0);
+    setColumnWidths({150, 200, 200});
+    setStrategy(Strategy::Own);
+    saveJob = writeJob;
+}
+
+QStringList EditDimmingAndLedDlg::choices(int column) const
+{
+    switch (column) {
+    case 1:
+    case 3: return {translated(context, "Disable"), translated(context, "Enable")};
+    case 2: return {translated(context, "Don't Save"), translated(context, "Save")};
+    default: return {};
+    }
+}
+
+void EditDimmingAndLedDlg::initDevice()
+{
+    showDevice();
+    srcTable = keyTable;
+    refresh();
+}
+
+void EditDimmingAndLedDlg::clearTable()
+{
+    closeEditedRow();
+    table()->setRowCount(0);
+    markUnchanged();
+}
+
+void EditDimmingAndLedDlg::refresh()
+{
+    if (isThreadRunning())
+        return;
+    clearTable();
+    keyNumbers.clear();
+    for (int row = 0; keyTable && row < keyTable->rowCount(); ++row) {
+        const QTableWidgetItem *key = keyTable->item(row, 0);
+        keyNumbers << (key ? key->text() : QString());
+    }
+    setBusy(true);
+    job = readJob;
+    startThread(true);
+}
+
+void EditDimmingAndLedDlg::run()
+{
+    if (job == readJob)
+        readStatus();
+    else
+        TableDialogFrame::run();
+}
+
+bool EditDimmingAndLedDlg::readList(const KeyList &list, int keys, QByteArray &bytes)
+{
+    bytes.clear();
+    switch (sendWrite(RowWrite{list.readCode}, QByteArray(), false)) {
+    case WriteResult::Cancelled: return false;
+    case WriteResult::NoReply: emit signalsMessage(list.readTimeout, InfoFailure); return false;
+    default: break;
+    }
+    const QByteArray reply = busSocket.replyContent();
+    // A key the device did not send has no value to show or keep: the list
+    // is not used at all.
+    if (keyIndexBase < 0 || reply.size() < keyIndexBase + keys) {
+        emit signalsMessage(list.readFailed, InfoFailure);
+        return false;
+    }
+    bytes = reply;
+    return true;
+}
+
+void EditDimmingAndLedDlg::readStatus()
+{
+    const QStringList keys = keyNumbers;
+    QByteArray led;
+    QByteArray dimming;
+    if (!readList(ledList, keys.size(), led) || !readList(dimmingList, keys.size(), dimming))
+        return;
+    QStringList rows;
+    for (int r = 0; r < keys.size(); ++r) {
+        const uchar dim = uchar(dimming.at(keyIndexBase + r));
+        rows << keys.at(r) << choices(1).at((dim & 0xF0) ? 1 : 0) << choices(2).at((dim & 0x0F) ? 1 : 0)
+             << choices(3).at(led.at(keyIndexBase + r) == 0 ? 1 : 0);
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, rows] {
+            const int columns = table()->columnCount();
+            table()->setRowCount(0);
+            for (int r = 0; r * columns < rows.size(); ++r) {
+                table()->insertRow(r);
+                for (int c = 0; c < columns; ++c)
+                    table()->setItem(r, c, new QTableWidgetItem(rows.at(r * columns + c)));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void EditDimmingAndLedDlg::openRowEditors(int row)
+{
+    for (int column = 1; column <= 3; ++column)
+        openCombo(table(), row, column, choices(column));
+}
+
+void EditDimmingAndLedDlg::comboChanged(int column, int index)
+{
+    const QStringList items = choices(column);
+    QCheckBox *box = syncBox(column);
+    if (!box || !box->isChecked() || index < 0 || index >= items.size()
+        || table()->comboCurrentIndex(column) < 0)
+        return;
+    for (int row = 0; row < table()->rowCount(); ++row) {
+        if (row != editedRow())
+            setCellText(row, column, items.at(index));
+    }
+}
+
+QByteArray EditDimmingAndLedDlg::rowContent(int row)
+{
+    // Byte 0 the LED (1 off), byte 1 the dimming status and value nibbles.
+    const char led = cellText(row, 3) == choices(3).at(0) ? 1 : 0;
+    const char dimming = char((cellText(row, 1) == choices(1).at(1) ? 0x10 : 0)
+                              | (cellText(row, 2) == choices(2).at(1) ? 0x01 : 0));
+    return QByteArray(1, led) + QByteArray(1, dimming);
+}
+
+void EditDimmingAndLedDlg::saveOwn(const QVector<QByteArray> &rows)
+{
+    for (int part = 0; part < 2; ++part) {
+        const KeyList &list = part == 0 ? ledList : dimmingList;
+        QByteArray bytes;
+        if (!readList(list, rows.size(), bytes))
+            return;
+        for (int r = 0; r < rows.size(); ++r)
+            bytes[keyIndexBase + r] = rows.at(r).at(part);
+        switch (sendWrite(RowWrite{quint16(list.readCode + 2), 0, true}, bytes)) {
+        case WriteResult::Cancelled: return;
+        case WriteResult::NoReply: emit signalsMessage(list.saveTimeout, InfoFailure); return;
+        case WriteResult::Refused: emit signalsMessage(list.saveFailed, InfoFailure); return;
+        case WriteResult::Ok: break;
+        }
+    }
+    finishSave();
+}

@@ -1,0 +1,437 @@
+// The per-key dialogs: comments written one key at a time, the LED and
+// dimming lists read, changed in place and written back, and the gallery.
+#include "broadcastsocket.h"
+#include "editgallerydlg.h"
+#include "globals.h"
+#include "keyoptiondialogs.h"
+#include "multilistctrl.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "userprompt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+// The opener's key table: key numbers from `first`, then the texts of column 1.
+QTableWidget *keys(QObject *owner, int first, const QStringList &comments)
+{
+    auto *table = new QTableWidget(comments.size(), 2);
+    QObject::connect(owner, &QObject::destroyed, table, [table] { delete table; });
+    for (int row = 0; row < comments.size(); ++row) {
+        table->setItem(row, 0, new QTableWidgetItem(QString::number(first + row)));
+        table->setItem(row, 1, new QTableWidgetItem(comments[row]));
+    }
+    return table;
+}
+
+// The contents of the requests of one operation, as hex.
+QStringList sent(const SimDevice *device, quint16 operation)
+{
+    QStringList out;
+    for (const QByteArray &datagram : device->requests()) {
+        if (quint16((uchar(datagram[21]) << 8) | uchar(datagram[22])) == operation)
+            out << datagram.mid(25, uchar(datagram[16]) - 11).toHex(' ');
+    }
+    return out;
+}
+
+void clickRow(TableDialogFrame *dialog, int row)
+{
+    dialog->commandTableWidgetItemClicked(dialog->table()->item(row, 0));
+}
+
+QString hex(const char *text)
+{
+    return QByteArray::fromHex(text).toHex(' ');
+}
+
+QStringList column(const QTableWidget *table, int column)
+{
+    QStringList out;
+    for (int row = 0; row < table->rowCount(); ++row)
+        out << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return out;
+}
+
+} // namespace
+
+class TestKeyDialogs : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    void setUpComment(EditCommentDlg &dialog, int first, const QStringList &comments)
+    {
+        dialog.setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("Panel"), QString());
+        dialog.keyTable = keys(&dialog, first, comments);
+        dialog.initDevice();
+    }
+
+    void typeComment(EditCommentDlg &dialog, int row, const QString &text)
+    {
+        clickRow(&dialog, row);
+        auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(row, 1));
+        QVERIFY(edit);
+        edit->setText(text);
+    }
+
+private slots:
+    void initTestCase() { PageFixture::prepare(); }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // One request per renamed key: the key byte is its number plus the base,
+    // low 8 bits, then 20 bytes of UTF-8, cut at a character.
+    void commentWrites_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("opcode");
+        QTest::addColumn<bool>("checkStatus");
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("message");
+        const int answer = int(SimDevice::Behaviour::Answer);
+        const int refuse = int(SimDevice::Behaviour::Refuse);
+        QTest::newRow("key 3, base 0")
+            << 0 << 0xE006 << true << answer << "Hall"
+            << hex("03 48 61 6c 6c 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00") << "Success!";
+        QTest::newRow("key 3, base -1") << -1 << 0xD93C << false << answer << "A"
+                                        << hex("02 41 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")
+                                        << "Success!";
+        QTest::newRow("key 3 + 253 is 0") << 253 << 0xE006 << true << answer << "A"
+                                          << hex("00 41 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")
+                                          << "Success!";
+        QTest::newRow("twenty bytes, no terminator")
+            << 0 << 0xE006 << true << answer << "abcdefghijklmnopqrstuvwxyz"
+            << hex("03 61 62 63 64 65 66 67 68 69 6a 6b 6c 6d 6e 6f 70 71 72 73 74") << "Success!";
+        QTest::newRow("two-byte characters cut whole")
+            << 0 << 0xE006 << true << answer << QString::fromUtf8("\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4"
+                                                                   "\xc3\xa4\xc3\xa4\xc3\xa4\xe2\x82\xac")
+            << hex("03 c3 a4 c3 a4 c3 a4 c3 a4 c3 a4 c3 a4 c3 a4 c3 a4 c3 a4 00 00") << "Success!";
+        QTest::newRow("refused") << 0 << 0xE006 << true << refuse << "Hall"
+                                 << hex("03 48 61 6c 6c 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")
+                                 << "Failed To Save the 3th Comment!";
+        QTest::newRow("status not looked at") << -1 << 0xD93C << false << refuse << "A"
+                                              << hex("02 41 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")
+                                              << "Success!";
+        QTest::newRow("no answer") << 0 << 0xE006 << true << int(SimDevice::Behaviour::Silent) << "Hall"
+                                   << hex("03 48 61 6c 6c 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")
+                                   << "Save the 3th Comment (Time Out)!";
+    }
+
+    void commentWrites()
+    {
+        QFETCH(int, base);
+        QFETCH(int, opcode);
+        QFETCH(bool, checkStatus);
+        QFETCH(int, behaviour);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QString, message);
+        device->setBehaviour(quint16(opcode), SimDevice::Behaviour(behaviour));
+        EditCommentDlg dialog;
+        dialog.keyIndexBase = base;
+        dialog.writeOpcode = quint16(opcode);
+        dialog.checkReplyStatus = checkStatus;
+        setUpComment(dialog, 1, {"One", "Two", "", "Four"});
+        typeComment(dialog, 2, typed);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{message});
+        const int tries = behaviour == int(SimDevice::Behaviour::Silent) ? 3 : 1;
+        QCOMPARE(sent(device, quint16(opcode)), QVector<QString>(tries, written).toList());
+        const bool ok = message == QLatin1String("Success!");
+        QCOMPARE(dialog.saved, ok);
+        QCOMPARE(dialog.isModified(), !ok);
+        QCOMPARE(dialog.keyTable->item(2, 1)->text().isEmpty(), !ok);
+    }
+
+    // The save compares with the opener's table and updates it row by row:
+    // after a failure the next save sends only what is not written yet; a
+    // comment typed back to its old text sends nothing and still succeeds.
+    void commentResave()
+    {
+        device->setResponder(0xE006, [](const QByteArray &request) {
+            return QByteArray(1, uchar(request[25]) == 2 ? char(0xF5) : char(0xF8));
+        });
+        EditCommentDlg dialog;
+        setUpComment(dialog, 1, {"One", "Two", "Three"});
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QVERIFY(said.isEmpty());
+        QCOMPARE(device->requestCount(0xE006), 0);
+
+        for (int row = 0; row < 3; ++row)
+            typeComment(dialog, row, QStringLiteral("K%1").arg(row + 1));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Failed To Save the 2th Comment!"});
+        QCOMPARE(column(dialog.keyTable, 1), (QStringList{"K1", "Two", "Three"}));
+        QCOMPARE(device->requestCount(0xE006), 2);
+
+        device->setResponder(0xE006, [](const QByteArray &) { return QByteArray(1, char(0xF8)); });
+        device->clearRequests();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xE006).size(), 2);
+        QCOMPARE(sent(device, 0xE006).first().left(2), QStringLiteral("02"));
+        QCOMPARE(column(dialog.keyTable, 1), (QStringList{"K1", "K2", "K3"}));
+
+        device->clearRequests();
+        typeComment(dialog, 0, QStringLiteral("X"));
+        typeComment(dialog, 0, QStringLiteral("K1"));
+        said.clear();
+        dialog.saved = false;
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QVERIFY(dialog.saved);
+        QCOMPARE(device->requestCount(0xE006), 0);
+    }
+
+    // Closing with changed values asks; Yes saves and keeps the dialog open;
+    // a second close after the save asks nothing.
+    void closePrompts()
+    {
+        int asked = 0;
+        UserPrompt::setResponder([&asked](const UserPrompt::Request &request) {
+            ++asked;
+            UserPrompt::Answer answer;
+            answer.button = request.text == QLatin1String("The data has been changed,do you want to save it?")
+                                && request.title == QLatin1String("warning")
+                ? QMessageBox::Yes
+                : QMessageBox::No;
+            return answer;
+        });
+        EditCommentDlg comment;
+        setUpComment(comment, 1, {"One"});
+        comment.show();
+        QVERIFY(comment.close());
+        QCOMPARE(asked, 0);
+        comment.show();
+        typeComment(comment, 0, QStringLiteral("New"));
+        QVERIFY(!comment.close());
+        QCOMPARE(asked, 1);
+        QVERIFY(PageFixture::waitIdle(&comment));
+        QCOMPARE(sent(device, 0xE006).size(), 1);
+        QVERIFY(comment.close());
+        QCOMPARE(asked, 1);
+
+        // Only clicking rows opens editors and changes nothing.
+        device->setReply(0xE130, QByteArray(2, '\0'));
+        device->setReply(0xE134, QByteArray(2, '\0'));
+        EditDimmingAndLedDlg dimming;
+        dimming.setDeviceContext(1, 2, 600, QString(), QString(), QString());
+        dimming.keyTable = keys(&dimming, 1, {"", ""});
+        dimming.initDevice();
+        QVERIFY(PageFixture::waitIdle(&dimming));
+        dimming.show();
+        clickRow(&dimming, 0);
+        clickRow(&dimming, 1);
+        QVERIFY(dimming.close());
+        QCOMPARE(asked, 1);
+    }
+
+    // The LED and dimming lists: a key's byte as it reads, and the lists as
+    // written, the device's own bytes kept outside the shown keys.
+    void dimmingAndLed()
+    {
+        // Keys 17 to 24 at positions 16 to 23 of 26-byte lists.
+        const QByteArray led = QByteArray::fromHex("0102030405060708090a0b0c0d0e0f10"
+                                                   "00050000000000001a1b");
+        const QByteArray dim = QByteArray::fromHex("a1a2a3a4a5a6a7a8a9aaabacadaeafb0"
+                                                   "2001110010010000cacb");
+        device->setReply(0xE130, led);
+        device->setReply(0xE134, dim);
+        EditDimmingAndLedDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QString(), QStringLiteral("Panel"), QString());
+        dialog.keyTable = keys(&dialog, 17, QVector<QString>(8).toList());
+        dialog.keyIndexBase = 16;
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.initDevice();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QVERIFY(said.isEmpty());
+        QTableWidget *t = dialog.table();
+        QCOMPARE(column(t, 0), (QStringList{"17", "18", "19", "20", "21", "22", "23", "24"}));
+        QCOMPARE(column(t, 1), (QStringList{"Enable", "Disable", "Enable", "Disable", "Enable", "Disable",
+                                            "Disable", "Disable"}));
+        QCOMPARE(column(t, 2), (QStringList{"Don't Save", "Save", "Save", "Don't Save", "Don't Save", "Save",
+                                            "Don't Save", "Don't Save"}));
+        QCOMPARE(column(t, 3), (QStringList{"Enable", "Disable", "Enable", "Enable", "Enable", "Enable",
+                                            "Enable", "Enable"}));
+
+        // Save with nothing changed sends nothing.
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xE132).size() + sent(device, 0xE136).size(), 0);
+
+        // Row 8 (key 24): LED off, dimming on and saved; opening row 7
+        // commits row 8's choices into its cells.
+        clickRow(&dialog, 7);
+        qobject_cast<QComboBox *>(t->cellWidget(7, 3))->setCurrentIndex(0);
+        qobject_cast<QComboBox *>(t->cellWidget(7, 1))->setCurrentIndex(1);
+        qobject_cast<QComboBox *>(t->cellWidget(7, 2))->setCurrentIndex(1);
+        clickRow(&dialog, 6);
+        QCOMPARE(t->item(7, 3)->text(), QStringLiteral("Disable"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xE132),
+                 QStringList{hex("0102030405060708090a0b0c0d0e0f10 0001000000000001 1a1b")});
+        QCOMPARE(sent(device, 0xE136),
+                 QStringList{hex("a1a2a3a4a5a6a7a8a9aaabacadaeafb0 1001110010010011 cacb")});
+        QVERIFY(!dialog.isModified());
+    }
+
+    // With a box ticked a choice goes to every row; without, to its own row.
+    void synchronousModify()
+    {
+        device->setReply(0xE130, QByteArray(3, '\0'));
+        device->setReply(0xE134, QByteArray(3, '\0'));
+        EditDimmingAndLedDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QString(), QString(), QString());
+        dialog.keyTable = keys(&dialog, 1, {"", "", ""});
+        dialog.initDevice();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QTableWidget *t = dialog.table();
+        dialog.syncBox(3)->setChecked(true);
+        clickRow(&dialog, 1);
+        qobject_cast<QComboBox *>(t->cellWidget(1, 3))->setCurrentIndex(0);
+        qobject_cast<QComboBox *>(t->cellWidget(1, 1))->setCurrentIndex(1);
+        QCOMPARE(t->item(0, 3)->text(), QStringLiteral("Disable"));
+        QCOMPARE(t->item(2, 3)->text(), QStringLiteral("Disable"));
+        QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Disable"));
+        QVERIFY(dialog.isModified());
+    }
+
+    // Reads that fail leave the table empty; a list shorter than the shown
+    // keys is a failed read, not zeros; a refused LED write ends the save
+    // before the dimming list.
+    void dimmingFailures_data()
+    {
+        QTest::addColumn<QByteArray>("led");
+        QTest::addColumn<int>("ledBehaviour");
+        QTest::addColumn<int>("writeBehaviour");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("rows");
+        const int answer = int(SimDevice::Behaviour::Answer);
+        QTest::newRow("no LED answer") << QByteArray(4, '\0') << int(SimDevice::Behaviour::Silent) << answer
+                                       << QStringList{"Get LED Status (Time Out)!"} << 0;
+        QTest::newRow("LED list too short") << QByteArray(2, '\0') << answer << answer
+                                            << QStringList{"Failed To Get LED Status!"} << 0;
+        QTest::newRow("LED write refused") << QByteArray(4, '\0') << answer << int(SimDevice::Behaviour::Refuse)
+                                           << QStringList{"Failed To Save LED Status!"} << 3;
+    }
+
+    void dimmingFailures()
+    {
+        QFETCH(QByteArray, led);
+        QFETCH(int, ledBehaviour);
+        QFETCH(int, writeBehaviour);
+        QFETCH(QStringList, messages);
+        QFETCH(int, rows);
+        device->setReply(0xE130, led);
+        device->setBehaviour(0xE130, SimDevice::Behaviour(ledBehaviour));
+        device->setReply(0xE134, QByteArray(4, '\0'));
+        device->setBehaviour(0xE132, SimDevice::Behaviour(writeBehaviour));
+        EditDimmingAndLedDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QString(), QString(), QString());
+        dialog.keyTable = keys(&dialog, 1, {"", "", ""});
+        dialog.keyIndexBase = 1;
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.initDevice();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(dialog.table()->rowCount(), rows);
+        if (rows > 0) {
+            device->clearRequests();
+            clickRow(&dialog, 0);
+            qobject_cast<QComboBox *>(dialog.table()->cellWidget(0, 3))->setCurrentIndex(0);
+            dialog.pushButtonOk_clicked();
+            QVERIFY(PageFixture::waitIdle(&dialog));
+            QCOMPARE(sent(device, 0xE132), QStringList{hex("00 01 00 00")});
+            QCOMPARE(device->requestCount(0xE134) + device->requestCount(0xE136), 0);
+            QVERIFY(dialog.isModified());
+        }
+        QCOMPARE(PageFixture::messages(said), messages);
+    }
+
+    // The two galleries from the built-in pictures; only Save chooses.
+    void gallery_data()
+    {
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("pick");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("general, other picture") << false << "012.gif" << 360 << "013.gif" << true << "013.gif";
+        QTest::newRow("general, same picture") << false << "012.gif" << 360 << "012.gif" << false << "012.gif";
+        QTest::newRow("general, unknown name") << false << "512.gif" << 360 << "" << true << "512.gif";
+        QTest::newRow("panel") << true << "061.gif" << 62 << "000.gif" << true << "000.gif";
+    }
+
+    void gallery()
+    {
+        QFETCH(bool, panel);
+        QFETCH(QString, current);
+        QFETCH(int, count);
+        QFETCH(QString, pick);
+        QFETCH(bool, accepted);
+        QFETCH(QString, chosen);
+        EditGalleryDlg dialog;
+        dialog.panelIcons = panel;
+        dialog.pictureName = current;
+        dialog.loadPictures();
+        QListWidget *list = dialog.pictureList();
+        QCOMPARE(list->count(), count);
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        QVERIFY(!names.contains(QStringLiteral("512.gif")));
+        QCOMPARE(names.contains(QStringLiteral("049.gif")), panel);
+        QCOMPARE(names.first(), QStringLiteral("000.gif"));
+        QCOMPARE(names.last(), panel ? QStringLiteral("061.gif") : QStringLiteral("372.gif"));
+        QCOMPARE(list->currentItem() ? list->currentItem()->text() : QString(),
+                 names.contains(current) ? current : QString());
+        if (!pick.isEmpty())
+            list->setCurrentItem(list->findItems(pick, Qt::MatchExactly).value(0));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.show();
+        dialog.pushButtonOk_clicked();
+        QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+        QCOMPARE(dialog.isVisible(), !accepted);
+        QCOMPARE(dialog.pictureName, chosen);
+        QCOMPARE(PageFixture::messages(said),
+                 accepted ? QStringList() : QStringList{"The picture has not been changed!"});
+        if (!panel && !accepted)
+            dialog.grab().save(TestEnv::screenshotPath(QStringLiteral("gallery.png")));
+    }
+};
+
+QTEST_MAIN(TestKeyDialogs)
+#include "tst_keydialogs.moc"
