@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes the stand-ins the main window and the Zigbee gateway dialog embed:
 the two gateway application programs (opaque bytes the tool only sends) and
-the status, network and picture icons of the device list.
+the status, network and picture icons of the device list, the help icon and
+the load test's lamps.
 
 Usage: make_mainwindow_standins.py OUTPUT_FOLDER [--list]
 With --list it prints the files it writes, relative to the folder."""
@@ -32,13 +33,22 @@ PNGS = {
     "myImages/png/zigbee/zigbee_online.png": ("zigbee", GREEN, 32),
     "myImages/png/zigbee/zigbee_offline.png": ("zigbee", GREY, 32),
     "myImages/png/logo.png": ("logo", BLUE, 64),
+    "myImages/png/help.png": ("help", BLUE, 24),
+}
+
+YELLOW = (0xF0, 0xC8, 0x20)
+
+# The load test's lamps, as 24-bit bitmaps.
+BMPS = {
+    "myImages/bmp/lamp_on.bmp": ("lamp", YELLOW, 100),
+    "myImages/bmp/lamp_off.bmp": ("lamp", GREY, 100),
 }
 
 JPEGS = ["myImages/jpg/model/unknown.jpg"]
 
 
 def outputs():
-    return list(GATEWAY_APPS) + list(ICONS) + list(PNGS) + JPEGS
+    return list(GATEWAY_APPS) + list(ICONS) + list(PNGS) + list(BMPS) + JPEGS
 
 
 def gateway_app(header, size):
@@ -86,6 +96,23 @@ def shape_pixel(shape, colour, x, y, size):
         if abs(dx - dy) < size * 0.07 and dx > size * 0.15 and dx < size * 0.45:
             return colour + (255,)
         return clear
+    if shape == "help":
+        if r2 > outer:
+            return clear
+        # A question mark: an open arc, its stem and a dot.
+        u, v = dx / size, dy / size
+        ring = ((u * u + (v + 0.12) ** 2) ** 0.5)
+        arc = 0.1 < ring < 0.2 and not (u < 0 and v > -0.12)
+        stem = abs(u) < 0.06 and -0.02 < v < 0.14
+        dot = abs(u) < 0.06 and 0.22 < v < 0.32
+        return (255, 255, 255, 255) if (arc or stem or dot) else colour + (255,)
+    if shape == "lamp":
+        # A bulb over its base on white.
+        if r2 <= (size * 0.3) ** 2 and y < size * 0.7:
+            return colour + (255,)
+        if abs(dx) < size * 0.12 and size * 0.62 <= y < size * 0.85:
+            return (0x60, 0x60, 0x60, 255)
+        return (255, 255, 255, 255)
     if shape == "zigbee":
         if r2 > outer:
             return clear
@@ -133,6 +160,18 @@ def write_png(path, shape, colour, size):
     png += chunk(b"IEND", b"")
     with open(path, "wb") as out:
         out.write(png)
+
+
+def write_bmp(path, shape, colour, size):
+    stride = (size * 3 + 3) & ~3
+    pixels = b""
+    for y in reversed(range(size)):  # bottom-up, BGR
+        row = b"".join(bytes((b, g, r)) for r, g, b, _ in (shape_pixel(shape, colour, x, y, size) for x in range(size)))
+        pixels += row + b"\x00" * (stride - len(row))
+    header = struct.pack("<IiiHHIIiiII", 40, size, size, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    with open(path, "wb") as out:
+        out.write(struct.pack("<2sIHHI", b"BM", 14 + len(header) + len(pixels), 0, 0, 14 + len(header)))
+        out.write(header + pixels)
 
 
 # A baseline grey JPEG made of flat 8x8 blocks: only DC coefficients, so the
@@ -235,6 +274,8 @@ def main(folder):
         write_ico(os.path.join(folder, name), shape, colour)
     for name, (shape, colour, size) in PNGS.items():
         write_png(os.path.join(folder, name), shape, colour, size)
+    for name, (shape, colour, size) in BMPS.items():
+        write_bmp(os.path.join(folder, name), shape, colour, size)
     for name in JPEGS:
         write_jpeg(os.path.join(folder, name))
 

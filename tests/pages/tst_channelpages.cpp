@@ -21,6 +21,7 @@
 #include "testenv.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "timectrl.h"
 #include "userprompt.h"
 #include "workingschema.h"
 
@@ -349,6 +350,30 @@ private slots:
         QVERIFY(!dialog.isChanged());
     }
 
+    // Through the real editor: a one-byte delay above 25.0 s is held at
+    // 25.0, and the synchronous box gives every row the value.
+    void switchOnDelayEditor()
+    {
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        ChannelSwitchOnDelayDlg dialog(page.get());
+        dialog.loadChannels();
+        dialog.synchronousBox(0)->setChecked(true);
+        MultiListCtrl *table = dialog.channelTable();
+        emit table->itemClicked(table->QTableWidget::item(0, 0));
+        auto *editor = qobject_cast<TimeCtrl *>(table->cellWidget(0, 2));
+        QVERIFY(editor);
+        QCOMPARE(editor->timeText(), QStringLiteral("0.7"));
+        editor->setTimeText(QStringLiteral("25.9"));
+        QCOMPARE(editor->timeText(), QStringLiteral("25.0"));
+        QCOMPARE(table->QTableWidget::item(1, 2)->text(), QStringLiteral("25.0"));
+        QVERIFY(dialog.isChanged());
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contents(*device, 0xF04F), QList<QByteArray>{hex("fafaff000102")});
+        QCOMPARE(row(page->channelTable(), 0).at(3), QStringLiteral("25.0"));
+    }
+
     // On the 0..255 scale an unedited limit goes back as read: 2 % shows as 5
     // and would come back as 1 % through the scale.
     void limitsOnTheWideScaleDoNotDrift()
@@ -640,6 +665,9 @@ private slots:
         QCOMPARE(dialog.lamps().at(2).level, 100);
         QVERIFY(BusPeer::deliver(0x0032, hex("03f800")));
         QTRY_COMPARE(dialog.lamps().at(2).level, 0);
+        QVERIFY(!dialog.lampWidget()->item(0)->icon().pixmap(100, 100).isNull());
+        dialog.resize(900, 600);
+        QVERIFY(dialog.grab().save(TestEnv::screenshotPath(QStringLiteral("channeltestdlg.png"))));
         dialog.close();
         QString stored;
         readIniSetting(QStringLiteral("relay_test"), QStringLiteral("interval"), stored);
