@@ -223,10 +223,8 @@ void ChannelPage::updateDeviceList()
 
 void ChannelPage::comboBoxChange(int index)
 {
-    if (sender() != deviceCombo || fillingDeviceCombo || index < 0)
-        return;
-    selectDeviceFromCombo(deviceCombo);
-    refresh();
+    if (sender() == deviceCombo)
+        followDeviceCombo(deviceCombo, index);
 }
 
 ChannelDevice ChannelPage::channelDevice() const
