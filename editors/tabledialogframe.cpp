@@ -247,6 +247,22 @@ void TableDialogFrame::pushButtonOk_clicked()
             pending.append(PendingRow{row, cellText(row, 0), rowContent(row), rowTexts(row)});
         }
     }
+    if (strategy == Strategy::WholeList && !pending.isEmpty()) {
+        // The list goes in one packet: a list that cannot fit is refused
+        // before anything is sent.
+        QByteArray rows;
+        for (const PendingRow &row : qAsConst(pending))
+            rows += row.content;
+        const int frame = blockSave.writePrefix.size() + blockTrailer(rows).size();
+        if (frame + rows.size() > maxPacketContent) {
+            const int fit = (maxPacketContent - frame) / qMax(1, pending.first().content.size());
+            pending.clear();
+            emit signalsMessage(QCoreApplication::translate(context, "Too many entries to save in one packet (at most %1)!")
+                                    .arg(fit),
+                                InfoFailure);
+            return;
+        }
+    }
     setBusy(true);
     job = saveJob;
     startThread(true);
@@ -379,8 +395,10 @@ void TableDialogFrame::saveBlock()
             block.replace(row.row * blockSave.recordSize, row.content.size(), row.content);
         content += block;
     } else {
+        QByteArray rows;
         for (const PendingRow &row : qAsConst(pending))
-            content += row.content;
+            rows += row.content;
+        content += rows + blockTrailer(rows);
     }
     switch (sendWrite(blockSave.write, content)) {
     case WriteResult::Cancelled: return;

@@ -2,6 +2,7 @@
 // dimming lists read, changed in place and written back, and the gallery.
 #include "broadcastsocket.h"
 #include "editgallerydlg.h"
+#include "editwhitelistdlg.h"
 #include "globals.h"
 #include "keyoptiondialogs.h"
 #include "multilistctrl.h"
@@ -60,6 +61,30 @@ QStringList column(const QTableWidget *table, int column)
     QStringList out;
     for (int row = 0; row < table->rowCount(); ++row)
         out << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return out;
+}
+
+// The page's whitelist: SN, then status, subnet and device per row.
+QTableWidget *whitelist(QObject *owner, const QVector<QStringList> &rows)
+{
+    auto *table = new QTableWidget(rows.size(), 4);
+    QObject::connect(owner, &QObject::destroyed, table, [table] { delete table; });
+    for (int row = 0; row < rows.size(); ++row) {
+        table->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+        for (int c = 0; c < 3; ++c)
+            table->setItem(row, c + 1, new QTableWidgetItem(rows[row].value(c)));
+    }
+    return table;
+}
+
+// Request packets' length bytes of one operation.
+QList<int> lengths(const SimDevice *device, quint16 operation)
+{
+    QList<int> out;
+    for (const QByteArray &datagram : device->requests()) {
+        if (quint16((uchar(datagram[21]) << 8) | uchar(datagram[22])) == operation)
+            out << uchar(datagram[16]);
+    }
     return out;
 }
 
@@ -378,6 +403,83 @@ private slots:
             QVERIFY(dialog.isModified());
         }
         QCOMPARE(PageFixture::messages(said), messages);
+    }
+
+    // The whole whitelist in one packet: 0x68 0x03, three bytes per entry,
+    // the complement of their sum; a list that cannot fit is refused unsent.
+    void whitelistSaves_data()
+    {
+        QTest::addColumn<QVector<QStringList>>("rows");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("message");
+        const QByteArray answer = QByteArray::fromHex("6803f8");
+        QTest::newRow("one entry") << QVector<QStringList>{{"Disable", "1", "100"}} << answer
+                                   << hex("68 03 01 01 64 99") << 17 << "Success!";
+        QTest::newRow("status words as written only")
+            << QVector<QStringList>{{"Disable", "1", "2"}, {"disable", "3", "x"}} << answer
+            << hex("68 03 01 01 02 01 03 00 f7") << 20 << "Success!";
+        QVector<QStringList> sixteen(16, QStringList{"Disable", "255", "255"});
+        QTest::newRow("sixteen entries")
+            << sixteen << answer
+            << hex("68 03 01 ff ff" + QByteArray("00ffff").repeated(15) + "1e") << 62 << "Success!";
+        QTest::newRow("refused") << QVector<QStringList>{{"Disable", "1", "100"}} << QByteArray::fromHex("6803f5")
+                                 << hex("68 03 01 01 64 99") << 17 << "Failed To Save Whitelist Address Information!";
+        QTest::newRow("eighty-one entries") << QVector<QStringList>(81, QStringList{"Disable", "1", "1"}) << answer
+                                            << QString() << 0 << "Too many entries to save in one packet (at most 80)!";
+    }
+
+    void whitelistSaves()
+    {
+        QFETCH(QVector<QStringList>, rows);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, written);
+        QFETCH(int, length);
+        QFETCH(QString, message);
+        device->setReply(0x2024, reply);
+        EditWhitelistDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QString(), QStringLiteral("Converter"), QString());
+        dialog.srcTable = whitelist(&dialog, rows);
+        dialog.initDevice();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QVERIFY(said.isEmpty());
+
+        // Row 1 enabled.
+        clickRow(&dialog, 0);
+        qobject_cast<QComboBox *>(dialog.table()->cellWidget(0, 1))->setCurrentIndex(1);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{message});
+        QCOMPARE(sent(device, 0x2024), written.isEmpty() ? QStringList() : QStringList{written});
+        QCOMPARE(lengths(device, 0x2024), length ? QList<int>{length} : QList<int>());
+        const bool ok = message == QLatin1String("Success!");
+        QCOMPARE(dialog.srcTable->item(0, 1)->text(), ok ? QStringLiteral("Enable") : QStringLiteral("Disable"));
+        QCOMPARE(dialog.isModified(), !ok);
+    }
+
+    // Synchronous modify of the whitelist: the status box copies a choice,
+    // the subnet box every typed text, to the other rows.
+    void whitelistSynchronous()
+    {
+        EditWhitelistDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QString(), QString(), QString());
+        dialog.srcTable = whitelist(&dialog, QVector<QStringList>(3, QStringList{"Disable", "1", "1"}));
+        dialog.initDevice();
+        dialog.syncBox(1)->setChecked(true);
+        dialog.syncBox(2)->setChecked(true);
+        clickRow(&dialog, 1);
+        QVERIFY(!dialog.isModified());
+        qobject_cast<QComboBox *>(dialog.table()->cellWidget(1, 1))->setCurrentIndex(1);
+        qobject_cast<QLineEdit *>(dialog.table()->cellWidget(1, 2))->setText(QStringLiteral("300"));
+        qobject_cast<QLineEdit *>(dialog.table()->cellWidget(1, 3))->setText(QStringLiteral("9"));
+        clickRow(&dialog, 0);
+        QCOMPARE(column(dialog.table(), 1), (QStringList{"", "Enable", "Enable"}));
+        QCOMPARE(column(dialog.table(), 2), (QStringList{"", "255", "255"}));
+        QCOMPARE(column(dialog.table(), 3), (QStringList{"", "9", "1"}));
+        QVERIFY(dialog.isModified());
     }
 
     // The two galleries from the built-in pictures; only Save chooses.

@@ -1,0 +1,99 @@
+#include "editwhitelistdlg.h"
+
+#include "multilistctrl.h"
+#include "textnumbers.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+
+namespace WhitelistOps {
+// The whole list after the sub-command 0x68 0x03, whose reply echoes the two.
+const RowWrite saveList{0x2024, 2, true, QStringLiteral("Save Whitelist Address Information (Time Out)!"),
+                        QStringLiteral("Failed To Save Whitelist Address Information!")};
+} // namespace WhitelistOps
+
+EditWhitelistDlg::EditWhitelistDlg(QWidget *parent)
+    : TableDialogFrame("EditWhitelistDlg",
+                       QCoreApplication::translate("EditWhitelistDlg", "Edit Whitelist Address Information"),
+                       {QCoreApplication::translate("EditWhitelistDlg", "SN"),
+                        QCoreApplication::translate("EditWhitelistDlg", "Status"),
+                        QCoreApplication::translate("EditWhitelistDlg", "Subnet ID"),
+                        QCoreApplication::translate("EditWhitelistDlg", "Device ID")},
+                       parent)
+{
+    modifyBox->setTitle(QCoreApplication::translate(context, "Modify Whitelist Address Information"));
+    syncBoxes << addSyncBox(QCoreApplication::translate(context, "Synchronously Modify Status"), 0, 0)
+              << addSyncBox(QCoreApplication::translate(context, "Synchronously Modify Subnet ID"), 1, 0)
+              << addSyncBox(QCoreApplication::translate(context, "Synchronously Modify Device ID"), 2, 0);
+    setColumnWidths({80, 150, 150});
+    BlockSave save;
+    save.recordSize = 3;
+    save.write = WhitelistOps::saveList;
+    save.writePrefix = QByteArray::fromHex("6803");
+    setBlockSave(save);
+    setStrategy(Strategy::WholeList);
+}
+
+QStringList EditWhitelistDlg::statuses() const
+{
+    return {QCoreApplication::translate(context, "Disable"), QCoreApplication::translate(context, "Enable")};
+}
+
+void EditWhitelistDlg::initDevice()
+{
+    showDevice();
+    copySourceRows();
+}
+
+void EditWhitelistDlg::openRowEditors(int row)
+{
+    MultiListCtrl *t = table();
+    t->setColumnEditor(1, 0, 0, 0, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+    t->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
+    t->addComboItems(1, statuses());
+    t->selectComboItemByText(row, 1);
+    for (int column = 2; column <= 3; ++column) {
+        t->setColumnEditor(column, 0, 1, 255, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+        t->createCellEditor(row, column, MultiListCtrl::LineEditEditor);
+    }
+}
+
+void EditWhitelistDlg::copyToOtherRows(int column, const QString &text)
+{
+    if (!syncBox(column) || !syncBox(column)->isChecked())
+        return;
+    for (int row = 0; row < table()->rowCount(); ++row) {
+        if (row != editedRow())
+            setCellText(row, column, text);
+    }
+}
+
+void EditWhitelistDlg::comboChanged(int column, int index)
+{
+    if (column == 1 && index >= 0 && index < statuses().size() && table()->comboCurrentIndex(1) >= 0)
+        copyToOtherRows(1, statuses().at(index));
+}
+
+void EditWhitelistDlg::textEdited(int column, const QString &value)
+{
+    if (column == 2 || column == 3)
+        copyToOtherRows(column, value);
+}
+
+QByteArray EditWhitelistDlg::rowContent(int row)
+{
+    QByteArray entry(3, '\0');
+    entry[0] = cellText(row, 1) == statuses().at(0) ? 0 : 1;
+    entry[1] = char(TextNumbers::leadingInt(cellText(row, 2)) & 0xFF);
+    entry[2] = char(TextNumbers::leadingInt(cellText(row, 3)) & 0xFF);
+    return entry;
+}
+
+QByteArray EditWhitelistDlg::blockTrailer(const QByteArray &rows) const
+{
+    uchar sum = 0;
+    for (const char byte : rows)
+        sum = uchar(sum + uchar(byte));
+    return QByteArray(1, char(~sum));
+}
