@@ -549,6 +549,64 @@ private slots:
         QCOMPARE(BusPeer::contents(*device, 0x2024).last(), hex("0d030100012dbbb6"));
     }
 
+    // The time codes as the device keeps them, both ways.
+    void autoReleaseCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("0 s") << 0 << "Second" << "0" << 0;
+        QTest::newRow("180 s") << 180 << "Second" << "180" << 180;
+        QTest::newRow("5 min") << 181 << "Minute" << "5mins" << 181;
+        QTest::newRow("10 min") << 182 << "Minute" << "10mins" << 182;
+        QTest::newRow("15 min") << 183 << "Minute" << "15mins" << 183;
+        QTest::newRow("30 min") << 184 << "Minute" << "30mins" << 184;
+        QTest::newRow("45 min") << 185 << "Minute" << "45mins" << 185;
+        QTest::newRow("60 min") << 186 << "Minute" << "60mins" << 186;
+        QTest::newRow("187 reads as 5 min") << 187 << "Minute" << "5mins" << 181;
+        QTest::newRow("255 reads as 5 min") << 255 << "Minute" << "5mins" << 181;
+    }
+
+    void autoReleaseCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, type);
+        QFETCH(QString, time);
+        QFETCH(int, saved);
+        const auto texts = ChannelAutoReleaseDlg::timeTexts(code);
+        QCOMPARE(texts.first, type);
+        QCOMPARE(texts.second, time);
+        QCOMPARE(ChannelAutoReleaseDlg::timeCode(type, time), saved);
+        // A seconds text that is no number is 0; a minute type keeps its step.
+        QCOMPARE(ChannelAutoReleaseDlg::timeCode(QStringLiteral("Second"), QStringLiteral("x")), 0);
+        QCOMPARE(ChannelAutoReleaseDlg::timeCode(QStringLiteral("Minute"), QStringLiteral("30")), 181);
+    }
+
+    // The homepage holds 12 lights of the whole project.
+    void homepageLimit()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
+        for (int i = 1; i <= 12; ++i)
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,"
+                                                        "channel,rgb,room_id) values(?,1,9,?,0,0)"),
+                                         {i, i}));
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
+        QVERIFY(page);
+        ChannelCommentDlg dialog(page.get());
+        dialog.loadChannels();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.channelTable()->QTableWidget::item(0, 2)->setData(Qt::UserRole, 0);
+        dialog.cellWidgetComboBoxCurrentIndexChanged(1, 0);
+        dialog.saveButton()->click();
+        QCOMPARE(messages(said), QStringList{"The number of lights in the homepage exceeds the limit(12)!"});
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(device->requestCount(0xF010), 0);
+        QSqlQuery count = workDatabase.execQuery(QStringLiteral("select count(*) from tbl_project_light"));
+        QVERIFY(count.next());
+        QCOMPARE(count.value(0).toInt(), 12);
+    }
+
     void patch()
     {
         dimmer(32, "Kez V1.00");
@@ -624,6 +682,35 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(BusPeer::contents(*device, 0xF018),
                  (QList<QByteArray>{hex("000a0b0c0d0e0f1011"), hex("0150515253545556") + hex("64")}));
+    }
+
+    // The relay module's lamps are its channels 71 to 78.
+    void relayLamps_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QList<int>>("channels");
+        QTest::newRow("three channels only") << hex("0300642d") << QList<int>{};
+        QByteArray eighty(81, char(0));
+        eighty[0] = char(80);
+        eighty[71] = char(100);
+        QTest::newRow("eighty channels") << eighty << QList<int>{71, 72, 73, 74, 75, 76, 77, 78};
+    }
+
+    void relayLamps()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QList<int>, channels);
+        device->setReply(0x0033, reply);
+        ChannelTestDlg dialog;
+        dialog.setDeviceContext(1, 2, 33102, QStringLiteral("1-2-Relay"), QString(), QString());
+        dialog.loadSettings();
+        QVERIFY(waitIdle(&dialog));
+        QList<int> found;
+        for (const ChannelTestDlg::Lamp &lamp : dialog.lamps())
+            found << lamp.channel;
+        QCOMPARE(found, channels);
+        if (!channels.isEmpty())
+            QCOMPARE(dialog.lamps().at(0).level, 100);
     }
 
     // The load test: never a zero interval, its packets, and the lamps that
