@@ -206,6 +206,13 @@ void DigitalOutputPage::addGroup(QGroupBox *group)
     leftColumn->setRowStretch(leftRows + 1, 1);
 }
 
+void DigitalOutputPage::placeGroup(QGroupBox *group, Column column)
+{
+    Q_UNUSED(column)
+    addGroup(group);
+    group->show();
+}
+
 void DigitalOutputPage::buildSelectGroup()
 {
     auto *group = new QGroupBox(tr("Select Devices"), this);
@@ -286,6 +293,8 @@ void DigitalOutputPage::buildModeGroup()
         const int widths[] = {80, 150, 250, 150};
         for (int column = 0; column < headers.size() - 1; ++column)
             channelTable->setColumnWidth(column, widths[column]);
+        // Room for the rows of the larger modules without scrolling the page.
+        channelTable->setMinimumHeight(220);
         outer->addWidget(channelTable, 1, 0);
         outer->setRowStretch(1, 1);
         addTable(channelTable);
@@ -321,6 +330,7 @@ void DigitalOutputPage::buildOnOffGroup()
         for (int column = 0; column < 4; ++column)
             lightTable->setColumnWidth(column, widths[column]);
         grid->addWidget(onOffSave, 0, 0, Qt::AlignRight);
+        lightTable->setMinimumHeight(220);
         grid->addWidget(lightTable, 1, 0);
         grid->setRowStretch(2, 1);
         addTable(lightTable);
@@ -348,6 +358,7 @@ void DigitalOutputPage::buildHvacGroup()
     for (int column = 0; column < 3; ++column)
         hvacTable->setColumnEditor(column, 0, 0, 10, 0, 0, 0);
     grid->addWidget(hvacSave, 0, 0, Qt::AlignRight);
+    hvacTable->setMinimumHeight(80);
     grid->addWidget(hvacTable, 1, 0);
     grid->setRowStretch(2, 1);
     placeLeft(group);

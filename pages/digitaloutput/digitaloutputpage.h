@@ -148,9 +148,14 @@ protected:
 
     void clearFields() override;
     void captureInputs(int job) override;
+    // A member's own blocks go below the frame's groups.
+    void placeGroup(QGroupBox *group, Column column) override;
 
     // A group below the frame's own (a member's own settings).
     void addGroup(QGroupBox *group);
+    // The frame's data-read condition: false, with the message, while a table
+    // the saves depend on is empty (a member's own Save guards with it too).
+    bool tablesRead();
     int jobOf(Save save) const { return saveJobs.value(save); }
 
     ThreadComboBox *deviceCombo = nullptr;
@@ -220,7 +225,6 @@ private:
     void updateModeWidgets();
     void updateDiagram(int code);
     void showOption(int option);
-    bool tablesRead();
     // What every Save does: refused before the tables were read, open editors
     // committed, then the group's own check; nothing while a job runs.
     bool startSave(Save save, const std::function<bool()> &check = {});

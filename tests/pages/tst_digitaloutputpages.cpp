@@ -202,6 +202,21 @@ QByteArray comment(const char *text)
     return bytes;
 }
 
+// A member with a setting of its own, as a block of the page layer.
+class MemberWithOwnBlock : public DigitalOutputPage
+{
+public:
+    MemberWithOwnBlock()
+        : DigitalOutputPage(DigitalOutputTemplate17::declaration(), nullptr)
+    {
+        addBlock(Block(QStringLiteral("Relay On/Off Setting"),
+                       {QStringLiteral("Get Relay On/Off Setting"), 0x2024, QByteArray(1, 0x48), 1, 0},
+                       {QStringLiteral("Save Relay On/Off Setting"), 0x2024, QByteArray(1, 0x49), 1, 0}, 4)
+                     .field(QStringLiteral("NC(Normal Close)"), Field::flag(0))
+                     .guard([this] { return tablesRead(); }));
+    }
+};
+
 } // namespace
 
 class TestDigitalOutputPages : public QObject
@@ -232,6 +247,7 @@ class TestDigitalOutputPages : public QObject
             switch (uchar(content.at(0))) {
             case 0x0C: return QByteArray::fromHex("0CF803010001") + QByteArray::fromHex("0A141E");
             case 0x24: return QByteArray::fromHex("24F8020C");
+            case 0x48: return QByteArray::fromHex("48F801");
             default: return QByteArray(1, content.at(0)) + QByteArray(1, char(0xF8));
             }
         });
@@ -311,6 +327,30 @@ private slots:
             }
         }
         QCOMPARE(seen.size(), factories().size());
+    }
+
+    // A member's own block sits in the page, is read after the frame's
+    // reads and saved by its own job, under the frame's data-read condition.
+    void memberBlock()
+    {
+        startDevice(0x8153);
+        page.reset(new MemberWithOwnBlock);
+        page->setDeviceContext(1, 2, 0x8153, QStringLiteral("1-2-Out"), QStringLiteral("Out"), QString());
+        page->show();
+        QVERIFY(read());
+        QCOMPARE(asked(device), (QStringList{"EFFD", "A10D", "E004:101", "2024:0c", "A109", "2024:48"}));
+        QGroupBox *relay = group(page.get(), QStringLiteral("Relay On/Off Setting"));
+        QVERIFY(relay && relay->isVisible());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Relay On/Off Setting"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0x2024), QList<QByteArray>{QByteArray::fromHex("4901")});
+        device->setBehaviour(0xE004, SimDevice::Behaviour::Silent);
+        QVERIFY(read());
+        said.clear();
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Relay On/Off Setting"))));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(device->requests().size(), 0);
     }
 
     // The mode read: the option a code checks and what the rows are called
@@ -803,6 +843,7 @@ private slots:
         QCOMPARE(column(table, 3), (QStringList{"N/A", "N/A", "N/A"}));
         QTest::qWait(50);
         QCOMPARE(device->requests().size(), 0);
+        page->resize(1100, 900);
         page->grab().save(TestEnv::screenshotPath(QStringLiteral("digitaloutput-template1.png")));
     }
 
@@ -834,6 +875,7 @@ private slots:
         QVERIFY(press(saveOf(page.get(), QStringLiteral("FAN Black Out Setting"))));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(contents(device, 0x2024), QList<QByteArray>{QByteArray::fromHex("680F003C")});
+        page->resize(1100, 1000);
         page->grab().save(TestEnv::screenshotPath(QStringLiteral("digitaloutput-template14.png")));
     }
 
