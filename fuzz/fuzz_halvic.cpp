@@ -60,7 +60,7 @@ KEZ_FUZZ_TARGET(halvic)
     uint32_t version[6] = {};
     uint32_t words[8] = {};
     uint32_t bootloader = 0, mcuType = 0, mcuSize = 0, deviceType = 0, encrypt = 0;
-    switch (choice % 7) {
+    switch (choice % 8) {
     case 0:
         readFiles(data, size, false);
         break;
@@ -85,7 +85,21 @@ KEZ_FUZZ_TARGET(halvic)
     case 6: {
         // A package C as a reply holds it, in any of the three layouts.
         char text[HALVIC_DISPLAY_TEXT_SIZE];
-        Debug_IAP_STM_Agent(nullptr, copy.get(), n, uint32_t(choice / 7 % 4), text, sizeof text);
+        Debug_IAP_STM_Agent(nullptr, copy.get(), n, uint32_t(choice / 8 % 4), text, sizeof text);
+        break;
+    }
+    case 7: {
+        // The packages A, B and C a device sent, packed with an image: the
+        // chip codes, then the package area.
+        if (size < 8)
+            break;
+        std::vector<unsigned char> packages(HALVIC_PACKAGE_AREA_SIZE);
+        std::memcpy(packages.data(), data + 8, std::min<size_t>(size - 8, packages.size()));
+        std::vector<unsigned char> image(HALVIC_MAX_FILE_SIZE, 0xFF);
+        uint32_t lengths[3] = {};
+        Encrypt_IAP_STM_Agent(nullptr, packages.data(), uint32_t(packages.size()), lengths, 1, 0,
+                              uint32_t(choice / 8 % 3), 0x08000000u - (data[3] & 0x0F) * 0x1000u, data[1],
+                              data[2], image.data(), uint32_t(image.size()), 1);
         break;
     }
     }

@@ -219,7 +219,10 @@ def main():
             slot[length_at:length_at + 2] = struct.pack(">H", len(masked))
             at = length_at + 2
         slot[at:at + len(masked)] = masked
-        write("halvic", "display-layout-%d" % layout, bytes([6 + 7 * layout]) + bytes(slot))
+        write("halvic", "display-layout-%d" % layout, bytes([6 + 8 * layout]) + bytes(slot))
+        # The same package as A, B and C of a device's package area, for the packer (F103, 128 KB).
+        write("halvic", "packer-layout-%d" % layout,
+              bytes([7 + 8 * layout, 2, 1, 0, 0, 0, 0, 0]) + bytes(slot) * 3)
 
     # Saved project files: the current layout and an older release's.
     def project_file(statements):
