@@ -3,6 +3,7 @@
 #include "channeltemplates.h"
 #include "digitaloutputtemplates.h"
 #include "generaltemplates.h"
+#include "securitytabs.h"
 
 // The page classes written so far. A class that is not listed opens as a
 // placeholder that names it; a new page class adds its line here.
@@ -24,4 +25,11 @@ void registerKnownPages()
     PageRegistry::add<ChannelTemplate0>(QStringLiteral("ChannelTemplate0"));
     PageRegistry::add<ChannelTemplate1>(QStringLiteral("ChannelTemplate1"));
     PageRegistry::add<ChannelTemplate2>(QStringLiteral("ChannelTemplate2"));
+    PageRegistry::add<SecurityBasicDlg>(QStringLiteral("SecurityBasicDlg"));
+    PageRegistry::add<SecurityArmingDlg>(QStringLiteral("SecurityArmingDlg"));
+    PageRegistry::add<SecurityAlarmDlg>(QStringLiteral("SecurityAlarmDlg"));
+    PageRegistry::add<SecurityAdvancedDlg>(QStringLiteral("SecurityAdvancedDlg"));
+    PageRegistry::add<SecurityAutoDialOutDlg>(QStringLiteral("SecurityAutoDialOutDlg"));
+    PageRegistry::add<SecurityBypassDlg>(QStringLiteral("SecurityBypassDlg"));
+    PageRegistry::add<SecurityVacationDlg>(QStringLiteral("SecurityVacationDlg"));
 }

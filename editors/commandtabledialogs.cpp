@@ -210,3 +210,35 @@ QStringList EditSensorFunctionDlg::commandTypeNames() const
     removeWhen(types, !CommandGates::sensorUpb.passes(deviceType, firmwareVersion), {"UPB Channel", "UPB Scene"});
     return types;
 }
+
+// --- security module ------------------------------------------------------
+
+SecurityCommandDlg::SecurityCommandDlg(QWidget *parent)
+    : CommandTableDialog({"SecurityCommandDlg", "Command", Vocabularies::motionSensor, {}, 0, 3049}, parent)
+{
+}
+
+void SecurityCommandDlg::prepare()
+{
+    addGeneralRow(QCoreApplication::translate(context, "Current Area NO:"), areaText);
+    addGeneralRow(QCoreApplication::translate(context, "Current Status:"), statusText);
+    header[0] = TextNumbers::leadingInt(areaText);
+    header[1] = TextNumbers::leadingInt(statusText);
+    QVector<Byte> bytes{Byte::Number, Byte::Type, Byte::Subnet, Byte::Device, Byte::P1, Byte::P2, Byte::P3, Byte::P4};
+    if (autoDialOutLayout) {
+        bytes.prepend(Byte::Header0);
+    } else {
+        if (vacationLayout)
+            bytes.prepend(Byte::RowValue);
+        bytes.prepend(Byte::Header1);
+        bytes.prepend(Byte::Header0);
+    }
+    setRecordLayout(bytes);
+    setStrategy(Strategy::EachChangedRow, RowWrite{saveOpcode, 0, true});
+}
+
+QStringList SecurityCommandDlg::commandTypeNames() const
+{
+    // The module's commands have no rules past Reverse Control.
+    return typeItems(QStringLiteral("select item from tbl_fnt_type where policy=2 and value < 20 order by [index] asc"));
+}

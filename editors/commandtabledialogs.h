@@ -112,3 +112,30 @@ public:
 protected:
     void prepare() override;
 };
+
+// The command lists of the security module's tabs: one area and action (a
+// dial-out list has no action; a vacation list names its period and list).
+class SecurityCommandDlg : public CommandTableDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SecurityCommandDlg(QWidget *parent = nullptr);
+
+    QString areaText;
+    QString statusText;
+    quint16 saveOpcode = 0;
+    int extraValue = 0;
+    bool autoDialOutLayout = false;
+    bool vacationLayout = false;
+
+    QStringList commandTypeNames() const override;
+
+protected:
+    void prepare() override;
+    int rowValue(int row) override
+    {
+        Q_UNUSED(row)
+        return extraValue;
+    }
+};

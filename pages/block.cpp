@@ -92,6 +92,18 @@ Block &Block::readFirst()
     return *this;
 }
 
+Block &Block::readInJob(int job)
+{
+    otherReadJobs << job;
+    return *this;
+}
+
+Block &Block::writeFrom(int offset)
+{
+    writeOffset = offset;
+    return *this;
+}
+
 Block &Block::keyedBy(std::function<QByteArray()> key, bool echoed)
 {
     currentKey = std::move(key);

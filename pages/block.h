@@ -58,6 +58,11 @@ public:
     // Read in job 1 right after the firmware, before the page's other reads.
     Block &readFirst();
     Block &keyedBy(std::function<QByteArray()> currentKey, bool echoed = true);
+    // Also read by the page's own job number job (its key taken when it starts).
+    Block &readInJob(int job);
+    // The write sends the record from offset on (the read's reply leads with
+    // bytes the write does not carry).
+    Block &writeFrom(int offset);
     // GUI thread, before a save starts: false stops it (the guard says why).
     Block &guard(std::function<bool()> check);
     // Worker thread, after a successful read has been shown.
@@ -135,6 +140,8 @@ private:
     Gate condition;
     std::function<QByteArray()> currentKey;
     bool keyEchoed = true;
+    QVector<int> otherReadJobs;
+    int writeOffset = 0;
     std::function<bool()> saveGuard;
     std::function<void(const QByteArray &)> shownHook;
     std::function<void(QByteArray &)> captureHook;

@@ -115,7 +115,7 @@ bool DevicePage::startJob(int number)
     captureInputs(number);
     const DeviceState state = deviceState();
     for (const std::unique_ptr<Block> &block : blocks) {
-        if (number == 1 || block->readNumber == number)
+        if (number == 1 || block->readNumber == number || block->otherReadJobs.contains(number))
             block->jobKey = block->currentKey ? block->currentKey() : QByteArray();
         if (block->writes && block->saveNumber == number) {
             block->pendingRecord = block->capture(state);
@@ -245,7 +245,7 @@ bool DevicePage::readBlock(Block &block)
 
 bool DevicePage::saveBlock(Block &block)
 {
-    const BusReply reply = call(block.writeOperation, block.pendingKey + block.pendingRecord);
+    const BusReply reply = call(block.writeOperation, block.pendingKey + block.pendingRecord.mid(block.writeOffset));
     if (!check(reply, block.writeOperation))
         return false;
     // The device now holds what was sent.

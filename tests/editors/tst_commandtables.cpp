@@ -86,6 +86,15 @@ std::unique_ptr<CommandTableDialog> makeDialog(const QString &spec, int deviceTy
         d->inputNumberText = m.value("input");
         d->inputStatusText = m.value("status");
         dialog.reset(d);
+    } else if (kind == QLatin1String("SecurityCommandDlg")) {
+        auto *d = new SecurityCommandDlg;
+        d->areaText = m.value("area");
+        d->statusText = m.value("status");
+        d->saveOpcode = quint16(n("op", 0x026E));
+        d->autoDialOutLayout = m.contains("dialout");
+        d->vacationLayout = m.contains("list");
+        d->extraValue = n("list");
+        dialog.reset(d);
     } else if (kind == QLatin1String("EditPIRCommandDlg")) {
         auto *d = new EditPIRCommandDlg;
         d->actionType = n("action");
@@ -231,6 +240,37 @@ private slots:
         QTest::newRow("AC panel rise") << "EditACControlCommandDlg index=0 value=4" << 600 << 1.0
                                        << QStringList{"On", "Panel Control", "1", "20", "Panel AC 1", "Rise", "5", "N/A"}
                                        << "00 04 02 5f 01 14 19 09 00 00";
+
+        // The security module: area, action (a vacation list also its list
+        // byte, a dial-out list no action), then the command; the module keeps
+        // the scene command under 0 and the invalid one under 3.
+        const QString sec = QStringLiteral("SecurityCommandDlg area=3 status=6");
+        const QList<QPair<QStringList, const char *>> security = {
+            {{"1", "Scene Switch", "1", "40", "1(Area NO.)", "5(Scene NO.)", "N/A", "N/A"}, "03 06 01 00 01 28 01 05 00 00"},
+            {{"2", "Invalid Switch", "1", "40", "7", "9", "N/A", "N/A"}, "03 06 02 03 01 28 07 09 00 00"},
+            {{"1", "Sequence Switch", "1", "40", "2(Area NO.)", "3(Sequene NO.)", "N/A", "N/A"}, "03 06 01 01 01 28 02 03 00 00"},
+            {{"1", "Universal Switch", "1", "40", "9(Switch NO.)", "On(Switch Status)", "N/A", "N/A"}, "03 06 01 02 01 28 09 ff 00 00"},
+            {{"1", "Single Channel Lighting", "1", "20", "5(Channel NO.)", "80(Intensity %)", "1:30(Running Time(mm:ss))", "N/A"}, "03 06 01 04 01 14 05 50 00 5a"},
+            {{"1", "Single Channel Lighting", "1", "20", "5", "80", "10:0(Running Time(mm:ss))", "N/A"}, "03 06 01 04 01 14 05 50 02 58"},
+            {{"1", "Broadcast Scene", "1", "20", "All Areas", "7(Scene NO.)", "N/A", "N/A"}, "03 06 01 05 01 14 ff 07 00 00"},
+            {{"1", "Broadcast Channel", "1", "20", "All Channels", "40(Intensity %)", "0:5(Running Time(mm:ss))", "N/A"}, "03 06 01 06 01 14 ff 28 00 05"},
+            {{"1", "Curtain Switch", "1", "20", "2(Switch NO.)", "Off(Switch Status)", "N/A", "N/A"}, "03 06 01 07 01 14 02 02 00 00"},
+            {{"1", "Infrared Control", "1", "20", "4(Group NO.)", "6(Group Value)", "Open(Resend Times)", "N/A"}, "03 06 01 0c 01 14 04 06 2b d4"},
+            {{"1", "Infrared Control", "1", "20", "4(Group NO.)", "6(Group Value)", "Close(Resend Times)", "N/A"}, "03 06 01 0c 01 14 04 06 00 00"},
+            {{"1", "SMS Control", "1", "20", "Remote", "12(NO.)", "N/A", "N/A"}, "03 06 01 0d 01 14 02 0c 00 00"},
+            {{"1", "Panel Control", "1", "20", "AC Cooling Setpoint", "25\u00b0C(Temperature)", "N/A", "N/A"}, "03 06 01 0e 01 14 04 19 00 00"},
+            {{"1", "Audio Player", "1", "20", "Volume Control", "VOL", "Zone2 VOL Value", "VOL:100%"}, "03 06 01 12 01 14 05 01 0d 00"},
+            {{"1", "Reverse Control", "1", "20", "9", "N/A", "1:0(Running Time(mm:ss))", "N/A"}, "03 06 01 13 01 14 09 00 00 3c"},
+            {{"1", "Security Module", "1", "20", "9", "9", "9", "9"}, "03 06 01 14 01 14 00 00 00 00"},
+        };
+        for (const auto &c : security)
+            QTest::addRow("security %s %s", qPrintable(c.first.at(1)), qPrintable(c.first.at(6)))
+                << sec << 3049 << 1.0 << c.first << QString::fromLatin1(c.second);
+        const QStringList secScene = {"4", "Scene Switch", "1", "40", "1", "5", "N/A", "N/A"};
+        QTest::newRow("security dial-out") << "SecurityCommandDlg area=2 dialout" << 3049 << 1.0 << secScene
+                                           << "02 04 00 01 28 01 05 00 00";
+        QTest::newRow("security vacation Off list") << "SecurityCommandDlg area=2 status=5 list=1" << 3049 << 1.0
+                                                    << secScene << "02 05 01 04 00 01 28 01 05 00 00";
 
         // Digital inputs: input number - 1, status, then the command.
         const QString di = QStringLiteral("DigitalInputCommandDlg input=3 status=Off");

@@ -1,0 +1,164 @@
+#include "securitydialogs.h"
+
+#include "multilistctrl.h"
+#include "securityoperations.h"
+#include "textnumbers.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+
+namespace {
+
+const char *bypassContext = "BypassCommandDlg";
+const char *vacationContext = "VacationCommandDlg";
+
+QString text(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
+void copyToOtherRows(MultiListCtrl *table, int editedRow, int column, const QString &value)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (row == editedRow)
+            continue;
+        if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
+            cell->setText(value);
+        else
+            table->setItem(row, column, new QTableWidgetItem(value));
+    }
+}
+
+quint8 byteOf(const QString &text)
+{
+    return quint8(TextNumbers::leadingInt(text) & 0xFF);
+}
+
+} // namespace
+
+// --- bypass ---------------------------------------------------------------
+
+BypassCommandDlg::BypassCommandDlg(QWidget *parent)
+    : TableDialogFrame(bypassContext, text(bypassContext, "Modify Bypass"),
+                       {text(bypassContext, "NO."), text(bypassContext, "Status"), text(bypassContext, "SubID"),
+                        text(bypassContext, "DevID"), text(bypassContext, "Prm1")},
+                       parent)
+{
+    modifyBox->setTitle(text(bypassContext, "Modify Bypass"));
+    syncStatus = addSyncBox(text(bypassContext, "Synchronously Modify Status"), 0, 0);
+    syncPrm1 = addSyncBox(text(bypassContext, "Synchronously Modify Prm1"), 0, 1);
+    syncSubnet = addSyncBox(text(bypassContext, "Synchronously Modify Subnet Id"), 1, 0);
+    syncDevice = addSyncBox(text(bypassContext, "Synchronously Modify Device Id"), 2, 0);
+    setColumnWidths({80, 150, 150, 150});
+    setStrategy(Strategy::EachChangedRow, RowWrite{SecurityOps::writeBypassRecord, 0, true});
+}
+
+void BypassCommandDlg::initDevice()
+{
+    showDevice();
+    addGeneralRow(text(context, "Current Area NO:"), areaText);
+    copySourceRows();
+}
+
+void BypassCommandDlg::openRowEditors(int row)
+{
+    commandTableWidget->setColumnEditor(1, 0, 0, 0, QString(), 0, QString(), 0, 0, 0, 0, 0, 0, 0);
+    commandTableWidget->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
+    commandTableWidget->addComboItems(1, {text(context, "Disable"), text(context, "Enable")});
+    commandTableWidget->selectComboItemByText(row, 1);
+    for (int column = 2; column <= 4; ++column) {
+        commandTableWidget->setColumnEditor(column, 0, 0, 255, QString(), 0, QString(), 0, 0, 0, 0, 0, 0, 0);
+        commandTableWidget->createCellEditor(row, column, MultiListCtrl::LineEditEditor);
+    }
+}
+
+void BypassCommandDlg::comboChanged(int column, int index)
+{
+    if (column == 1 && syncStatus->isChecked() && commandTableWidget->comboCurrentIndex(1) >= 0)
+        copyToOtherRows(commandTableWidget, editedRow(), 1,
+                        index == 1 ? text(context, "Enable") : text(context, "Disable"));
+}
+
+void BypassCommandDlg::textEdited(int column, const QString &value)
+{
+    if ((column == 2 && syncSubnet->isChecked()) || (column == 3 && syncDevice->isChecked())
+        || (column == 4 && syncPrm1->isChecked()))
+        copyToOtherRows(commandTableWidget, editedRow(), column, value);
+}
+
+QByteArray BypassCommandDlg::rowContent(int row)
+{
+    QByteArray content;
+    content += char(byteOf(areaText));
+    content += char(byteOf(cellText(row, 0)));
+    content += char(cellText(row, 1) == text(context, "Enable") ? 1 : 0);
+    for (int column = 2; column <= 4; ++column)
+        content += char(byteOf(cellText(row, column)));
+    return content;
+}
+
+// --- vacation -------------------------------------------------------------
+
+VacationCommandDlg::VacationCommandDlg(QWidget *parent)
+    : TableDialogFrame(vacationContext, text(vacationContext, "Modify Vacation"),
+                       {QStringLiteral("NO."), text(vacationContext, "Start Time"), text(vacationContext, "End Time"),
+                        text(vacationContext, "Status")},
+                       parent)
+{
+    modifyBox->setTitle(text(vacationContext, "Modify Vacation"));
+    syncStart = addSyncBox(text(vacationContext, "Synchronously Modify Start Time"), 0, 0);
+    syncEnd = addSyncBox(text(vacationContext, "Synchronously Modify End Time"), 1, 0);
+    syncStatus = addSyncBox(text(vacationContext, "Synchronously Modify Status"), 2, 0);
+    setColumnWidths({80, 150, 150});
+    setStrategy(Strategy::EachChangedRow, RowWrite{SecurityOps::writeVacationPeriod, 0, true});
+    connect(commandTableWidget, &MultiListCtrl::cellWidgetTimeCtrlExValueChanged, this,
+            &VacationCommandDlg::cellWidgetTimeCtrlExValueChanged);
+}
+
+void VacationCommandDlg::initDevice()
+{
+    showDevice();
+    addGeneralRow(text(context, "Current Area NO:"), areaText);
+    copySourceRows();
+}
+
+void VacationCommandDlg::openRowEditors(int row)
+{
+    for (int column : {1, 2}) {
+        commandTableWidget->setColumnEditor(column, 0, 0, 0, QString(), 0, QStringLiteral(":"), 0, 23, 0, 59, 0, 59, 0);
+        commandTableWidget->createCellEditor(row, column, MultiListCtrl::TimeCtrlExEditor);
+    }
+    commandTableWidget->setColumnEditor(3, 0, 0, 0, QString(), 0, QString(), 0, 0, 0, 0, 0, 0, 0);
+    commandTableWidget->createCellEditor(row, 3, MultiListCtrl::ComboBoxEditor);
+    commandTableWidget->addComboItems(3, {text(context, "Disable"), text(context, "Enable")});
+    commandTableWidget->selectComboItemByText(row, 3);
+}
+
+void VacationCommandDlg::cellWidgetTimeCtrlExValueChanged(int column, QString value)
+{
+    if ((column == 1 && syncStart->isChecked()) || (column == 2 && syncEnd->isChecked()))
+        copyToOtherRows(commandTableWidget, editedRow(), column, value);
+    markChanged();
+}
+
+void VacationCommandDlg::comboChanged(int column, int index)
+{
+    if (column == 3 && syncStatus->isChecked() && commandTableWidget->comboCurrentIndex(3) >= 0)
+        copyToOtherRows(commandTableWidget, editedRow(), 3,
+                        index == 1 ? text(context, "Enable") : text(context, "Disable"));
+}
+
+QByteArray VacationCommandDlg::rowContent(int row)
+{
+    QByteArray content;
+    content += char(byteOf(areaText));
+    content += char(byteOf(cellText(row, 0)));
+    content += char(cellText(row, 3) == text(context, "Enable") ? 1 : 0);
+    for (int column : {1, 2}) {
+        const QStringList parts = cellText(row, column).split(QLatin1Char(':'));
+        for (int i = 0; i < 3; ++i)
+            content += char(i < parts.size() ? byteOf(parts.at(i)) : 0);
+    }
+    return content;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "tabledialogframe.h"
+
+// The table dialogs of the security module's Bypass and Vacation tabs: the
+// rows of one area, edited in place and written one changed row at a time.
+
+// The bypass records of an area: status, subnet, device and parameter.
+class BypassCommandDlg : public TableDialogFrame
+{
+    Q_OBJECT
+
+public:
+    explicit BypassCommandDlg(QWidget *parent = nullptr);
+
+    QString areaText;
+    void initDevice();
+
+protected:
+    void openRowEditors(int row) override;
+    void comboChanged(int column, int index) override;
+    void textEdited(int column, const QString &value) override;
+    QByteArray rowContent(int row) override;
+
+private:
+    QCheckBox *syncStatus;
+    QCheckBox *syncPrm1;
+    QCheckBox *syncSubnet;
+    QCheckBox *syncDevice;
+};
+
+// The eight vacation periods of an area: start, end and status.
+class VacationCommandDlg : public TableDialogFrame
+{
+    Q_OBJECT
+
+public:
+    explicit VacationCommandDlg(QWidget *parent = nullptr);
+
+    QString areaText;
+    void initDevice();
+
+public slots:
+    void cellWidgetTimeCtrlExValueChanged(int column, QString value);
+
+protected:
+    void openRowEditors(int row) override;
+    void comboChanged(int column, int index) override;
+    QByteArray rowContent(int row) override;
+
+private:
+    QCheckBox *syncStart;
+    QCheckBox *syncEnd;
+    QCheckBox *syncStatus;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "busoperation.h"
+
+// The security module's operations (device type 3049), and the panels' that
+// operate one. Every request of the module's tabs starts with the area number.
+namespace SecurityOps {
+// Basic: area comment and enable, delay setting.
+const BusOperation readAreaComment{"Get Area Comment", 0x0248, {}, 0, -1};
+const BusOperation writeAreaComment{"Save Area Comment", 0x024A, {}, 0, 0};
+const BusOperation readDelaySetting{"Get Delay Setting", 0x0250, {}, 0, -1};
+const BusOperation writeDelaySetting{"Save Delay Setting", 0x0252, {}, 0, 0};
+// Arming: the auto arming and disarming entries and the trigger status.
+const BusOperation readArmingEntry{"Get Delay Setting", 0x010E, {}, 0, -1};
+const BusOperation writeArmingEntry{"Save Delay Setting", 0x0110, {}, 0, 0};
+const BusOperation readTriggerStatus{"Get Trigger Status", 0x0264, {}, 0, -1};
+const BusOperation writeTriggerStatus{"Save Trigger Status", 0x0266, {}, 0, 0};
+// Advanced: the 9th and 10th lines of defence.
+const BusOperation readDefenceSetting{"Get Defence Setting", 0x0120, {}, 0, 0};
+const BusOperation writeDefenceSetting{"Save Defence Setting", 0x0122, {}, 0, 0};
+// Auto dial out.
+const BusOperation readAutoDialTarget{"Get Auto Dial Target", 0x0254, {}, 0, -1};
+const BusOperation writeAutoDialTarget{"Save Auto Dial Out Target", 0x0256, {}, 0, 0};
+const BusOperation readSmsModule{"Get SMS Module Address", 0x0258, {}, 0, -1};
+const BusOperation writeSmsModule{"Save SMS Module Address", 0x025A, {}, 0, 0,
+                                  3, 2000, -1, QStringLiteral("Save SMS Module Address(Time Out)!")};
+const BusOperation readMessageModule{"Get Message Module", 0x025C, {}, 0, -1};
+const BusOperation writeMessageModule{"Save Message Module", 0x025E, {}, 0, 0};
+// Bypass: record 0 of an area is its Auto Bypass setting.
+const BusOperation readAutoBypass{"Get Auto Bypass Status", 0x012E, {}, 0, 0};
+const BusOperation writeAutoBypass{"Save Auto Bypass Status", 0x0130, {}, 0, 0};
+
+// The command lists: the read of one command (the request is echoed), and
+// the write the command dialog sends.
+struct CommandList
+{
+    quint16 read;
+    quint16 write;
+};
+const CommandList basicCommands{0x024C, 0x024E};
+const CommandList armingCommands{0x0268, 0x026A};
+const CommandList alarmCommands{0x026C, 0x026E};
+const CommandList defenceCommands{0x0270, 0x0272};
+const CommandList dialOutCommands{0x0260, 0x0262};
+// Bypass records (status first, then two bytes not used) and vacation.
+const quint16 readBypassRecord = 0x012E;
+const quint16 writeBypassRecord = 0x0130;
+const quint16 readVacationPeriod = 0x0112;
+const quint16 writeVacationPeriod = 0x0114;
+const CommandList vacationCommands{0x0116, 0x0118};
+} // namespace SecurityOps
+
+// The panels' security tab.
+namespace PanelSecurityOps {
+const BusOperation readAddress{"Get Security Address Setting", 0x2024, QByteArray(1, char(0x92)), 1, 0};
+const BusOperation writeAddress{"Save Security Address Setting", 0x2024, QByteArray(1, char(0x93)), 1, 0};
+const quint16 readKeyCommand = 0xDC2B;
+const quint16 writeKeyCommand = 0xDC2D;
+} // namespace PanelSecurityOps

@@ -1,0 +1,356 @@
+#include "securitytabpage.h"
+
+#include "broadcastsocket.h"
+#include "commandtabledialogs.h"
+#include "commandtexts.h"
+#include "easycommand.h"
+#include "globals.h"
+#include "textnumbers.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+SecurityTabPage::SecurityTabPage(const char *objectName, QWidget *parent)
+    : DevicePage(parent)
+    , deviceCombo(new ThreadComboBox(this))
+    , areaCombo(new ThreadComboBox(this))
+    , commandTableWidget(new ThreadTableWidget(this))
+    , outer(new QGridLayout(this))
+{
+    setObjectName(QString::fromLatin1(objectName));
+    resize(400, 300);
+    setWindowTitle(tr("Dialog"));
+    outer->setSpacing(20);
+
+    auto *select = new QGroupBox(tr("Select Devices"), this);
+    selectGrid = new QGridLayout(select);
+    for (ThreadComboBox *combo : {deviceCombo, areaCombo}) {
+        combo->setEditable(false);
+        combo->setMinimumWidth(200);
+    }
+    for (int n = 1; n <= 8; ++n)
+        areaCombo->addItem(QString::number(n));
+    selectGrid->addWidget(new QLabel(tr("Device:"), select), 0, 0);
+    selectGrid->addWidget(deviceCombo, 0, 1);
+    selectGrid->addWidget(new QLabel(tr("Area:"), select), 0, 2);
+    selectGrid->addWidget(areaCombo, 0, 3);
+    outer->addWidget(select, 0, 0);
+    addSelector(areaCombo);
+
+    commandTableWidget->setColumnCount(8);
+    commandTableWidget->setHorizontalHeaderLabels({QStringLiteral("NO."), QStringLiteral("Type"), QStringLiteral("SubID"),
+                                                   QStringLiteral("DevID"), QStringLiteral("Prm1"), QStringLiteral("Prm2"),
+                                                   QStringLiteral("Prm3"), QStringLiteral("Prm4")});
+    const int widths[] = {80, 200, 120, 120, 150, 150, 150};
+    for (int column = 0; column < 7; ++column)
+        commandTableWidget->setColumnWidth(column, widths[column]);
+    commandTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SecurityTabPage::comboBoxChange);
+    connect(areaCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SecurityTabPage::comboBoxChange);
+    connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,
+            &SecurityTabPage::commandTableWidgetItemDoubleClicked);
+    connect(this, &MyDialog::dlgChanged, this, &SecurityTabPage::setDlgChanged);
+}
+
+void SecurityTabPage::addSelectWidget(QWidget *widget)
+{
+    selectGrid->addWidget(widget, 0, selectColumn++);
+    selectGrid->setColumnStretch(selectColumn, 1);
+}
+
+void SecurityTabPage::placeGroup(QGroupBox *group, Column)
+{
+    outer->addWidget(group, outer->rowCount(), 0);
+}
+
+Block &SecurityTabPage::addAreaBlock(Block &block, std::function<QByteArray()> moreKey)
+{
+    return addSetting(block.keyedBy([this, moreKey] {
+        QByteArray key(1, char(area()));
+        if (moreKey)
+            key += moreKey();
+        return key;
+    }));
+}
+
+Block &SecurityTabPage::addSetting(Block &block)
+{
+    Block &added = addBlock(block);
+    settings << &added;
+    return added;
+}
+
+int SecurityTabPage::area() const
+{
+    return qMax(0, areaCombo->currentIndex()) + 1;
+}
+
+void SecurityTabPage::setActions(const QVector<Action> &declared, int firstIcon)
+{
+    actions = declared;
+    previewTableWidget = new ThreadTableWidget(this);
+    previewTableWidget->setColumnCount(1);
+    previewTableWidget->setHorizontalHeaderLabels({QString()});
+    previewTableWidget->setIconSize(QSize(48, 48));
+    previewTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    previewTableWidget->horizontalHeader()->setStretchLastSection(true);
+    for (int row = 0; row < actions.size(); ++row) {
+        previewTableWidget->insertRow(row);
+        auto *item = new QTableWidgetItem(
+            QIcon(QStringLiteral(":/myImages/gif/security_module/icon%1.gif").arg(firstIcon + row)),
+            tr(actions.at(row).name));
+        previewTableWidget->setItem(row, 0, item);
+        previewTableWidget->setRowHeight(row, 48);
+    }
+    if (!actions.isEmpty()) {
+        actionRow = 0;
+        previewTableWidget->selectRow(0);
+    }
+    connect(previewTableWidget, &QTableWidget::itemClicked, this, &SecurityTabPage::previewTableWidgetItemClicked);
+}
+
+void SecurityTabPage::setList(const ListDeclaration &declaration)
+{
+    list = declaration;
+    addJob(list.listJob, [this] {
+        if (beforeListRead())
+            readList();
+    });
+    addReadStep([this] { return readList(); });
+}
+
+QGroupBox *SecurityTabPage::listGroup(const QString &title)
+{
+    listBox = new QGroupBox(title, this);
+    auto *row = new QHBoxLayout(listBox);
+    row->setSpacing(20);
+    if (previewTableWidget)
+        row->addWidget(previewTableWidget, 2);
+    rangeGrid = new QGridLayout;
+    row->addLayout(rangeGrid, 8);
+    if (list.fixedCount == 0) {
+        fromEdit = new QLineEdit(QStringLiteral("1"), listBox);
+        toEdit = new QLineEdit(QStringLiteral("8"), listBox);
+        pushButtonConfirm = new QPushButton(tr("Confirm"), listBox);
+        auto *range = new QHBoxLayout;
+        range->addWidget(new QLabel(list.rangeLabel, listBox));
+        range->addWidget(fromEdit);
+        range->addWidget(new QLabel(tr("To"), listBox));
+        range->addWidget(toEdit);
+        range->addStretch(1);
+        range->addWidget(pushButtonConfirm);
+        rangeGrid->addLayout(range, 0, 1, 1, 6);
+        for (QLineEdit *edit : {fromEdit, toEdit}) {
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] { clampRange(edit, false); });
+            connect(edit, &QLineEdit::editingFinished, this, [this, edit] { clampRange(edit, true); });
+        }
+        connect(pushButtonConfirm, &QPushButton::clicked, this, &SecurityTabPage::pushButtonConfirm_clicked);
+    }
+    rangeGrid->addWidget(commandTableWidget, 1, 0, 1, 7);
+    rangeGrid->setRowStretch(1, 1);
+    outer->addWidget(listBox, outer->rowCount(), 0);
+    outer->setRowStretch(outer->rowCount() - 1, 1);
+    return listBox;
+}
+
+void SecurityTabPage::clampRange(QLineEdit *edit, bool finished)
+{
+    const int value = edit->text().toInt();
+    if (!finished) {
+        if (value > list.rangeMaximum)
+            edit->setText(QString::number(list.rangeMaximum));
+        return;
+    }
+    if (value < 1)
+        edit->setText(QStringLiteral("1"));
+    if (fromEdit->text().toInt() > toEdit->text().toInt())
+        fromEdit->setText(toEdit->text());
+}
+
+void SecurityTabPage::updateDeviceList()
+{
+    fillDeviceCombo(deviceCombo);
+}
+
+void SecurityTabPage::comboBoxChange(int index)
+{
+    if (index < 0)
+        return;
+    if (sender() == deviceCombo) {
+        if (fillingDeviceCombo)
+            return;
+        // A job keeps the device it started with; the switch waits for it.
+        if (isThreadRunning()) {
+            fillingDeviceCombo = true;
+            deviceCombo->QComboBox::setCurrentIndex(deviceCombo->findText(info));
+            fillingDeviceCombo = false;
+            return;
+        }
+        selectDeviceFromCombo(deviceCombo);
+    }
+    refresh();
+}
+
+int SecurityTabPage::currentAction() const
+{
+    return actionRow >= 0 && actionRow < actions.size() ? actions.at(actionRow).code : 0;
+}
+
+void SecurityTabPage::previewTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    const int row = item ? item->row() : -1;
+    if (row < 0 || row == actionRow)
+        return;
+    // A pick during a read would leave the table showing another action.
+    if (isThreadRunning()) {
+        previewTableWidget->selectRow(actionRow);
+        return;
+    }
+    actionRow = row;
+    actionChanged();
+    setButtonsBusy(true, false);
+    startJob(list.listJob);
+}
+
+void SecurityTabPage::pushButtonConfirm_clicked()
+{
+    if (listRead())
+        startJob(list.listJob);
+}
+
+bool SecurityTabPage::listRead()
+{
+    if (commandTableWidget->QTableWidget::rowCount() > 0)
+        return true;
+    emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
+    return false;
+}
+
+void SecurityTabPage::captureInputs(int)
+{
+    jobArea = area();
+    jobAction = currentAction();
+    jobExtra = currentExtra();
+    jobFrom = fromEdit ? fromEdit->text().toInt() : 1;
+    jobTo = fromEdit ? toEdit->text().toInt() : list.fixedCount;
+}
+
+void SecurityTabPage::clearFields()
+{
+    commandTableWidget->setRowCount(0);
+}
+
+bool SecurityTabPage::readList()
+{
+    if (previewTableWidget && actionRow < 0)
+        return false;
+    commandTableWidget->setRowCount(0);
+    QByteArray prefix(1, char(jobArea));
+    if (list.actionByte)
+        prefix += char(jobAction);
+    if (jobExtra >= 0)
+        prefix += char(jobExtra);
+    const int area = jobArea;
+    const int action = jobAction;
+    const int extra = jobExtra;
+    for (int number = jobFrom; number <= jobTo; ++number) {
+        const QByteArray request = prefix + char(number);
+        BusOperation read{QString(), list.readCode, {}, list.statusFirst ? 0 : request.size(),
+                          list.statusFirst ? 0 : -1};
+        read.timeoutOverride = QString::asprintf("Get %dth Command (Time Out)!", number);
+        read.failedOverride = QString::asprintf("Failed To Get %dth Command!", number);
+        BusReply reply = call(read, request);
+        const QByteArray c = reply.content();
+        if (reply.ok() && c.size() < list.recordOffset + (list.bypassRecords ? 4 : 7))
+            reply = BusReply(BusReply::TooShort);
+        if (!check(reply, read))
+            return false;
+        const auto at = [&](int i) { return quint8(c.at(list.recordOffset + i)); };
+        QStringList texts;
+        if (list.bypassRecords) {
+            texts << (at(0) ? tr("Enable") : tr("Disable")) << QString::number(at(1)) << QString::number(at(2))
+                  << QString::number(at(3));
+        } else {
+            EasyCommand command;
+            command.type = at(0);
+            command.subnetId = at(1);
+            command.deviceId = at(2);
+            command.prm1 = at(3);
+            command.prm2 = at(4);
+            command.prm3 = at(5);
+            command.prm4 = at(6);
+            qstrncpy(command.commandNo, QByteArray::number(number).constData(), sizeof command.commandNo);
+            QString t[7] = {QStringLiteral("Invalid Switch"), QString::number(command.subnetId),
+                            QString::number(command.deviceId), QStringLiteral("N/A"), QStringLiteral("N/A"),
+                            QStringLiteral("N/A"), QStringLiteral("N/A")};
+            easyCommandTexts(2, target().deviceType, command, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6]);
+            for (const QString &text : t)
+                texts << text;
+        }
+        const int row = commandTableWidget->rowCount();
+        if (row < 0)
+            return false;
+        commandTableWidget->insertRow(row);
+        commandTableWidget->setItem(row, 0, new QTableWidgetItem(QString::number(number)));
+        for (int column = 0; column < texts.size(); ++column)
+            commandTableWidget->setItem(row, column + 1, new QTableWidgetItem(texts.at(column)));
+    }
+    QMetaObject::invokeMethod(this, [this, area, action, extra] {
+        listArea = area;
+        listAction = action;
+        listExtra = extra;
+    }, Qt::QueuedConnection);
+    return true;
+}
+
+void SecurityTabPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
+{
+    if (!item || item->row() < 0 || isThreadRunning())
+        return;
+    editCommands(list.writeCode, list.actionByte);
+}
+
+void SecurityTabPage::editCommands(quint16 writeCode, bool withAction)
+{
+    const int extraByte = listExtra;
+    SecurityCommandDlg dialog(this);
+    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    dialog.firmwareVersion = firmwareVersion;
+    dialog.srcTable = commandTableWidget;
+    // The list shown was read for this area and action.
+    dialog.areaText = QString::number(listArea);
+    dialog.saveOpcode = writeCode;
+    if (!withAction) {
+        dialog.autoDialOutLayout = true;
+    } else {
+        dialog.statusText = QString::number(listAction);
+        if (extraByte >= 0) {
+            dialog.vacationLayout = true;
+            dialog.extraValue = extraByte;
+        }
+    }
+    dialog.initDevice();
+    dialog.exec();
+}
+
+QVector<Choice> SecurityTabPage::flagSums(const QStringList &names)
+{
+    QVector<Choice> sums;
+    for (int value = 0; value < (1 << names.size()); ++value) {
+        QStringList parts;
+        for (int bit = 0; bit < names.size(); ++bit) {
+            if (value & (1 << bit))
+                parts << names.at(bit);
+        }
+        sums.append({value, parts.isEmpty() ? tr("None") : parts.join(QLatin1Char('+'))});
+    }
+    return sums;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "securitytabpage.h"
+
+#include <atomic>
+
+class QAbstractButton;
+class QButtonGroup;
+class QRadioButton;
+
+// The security module's tabs: each states its actions, its list and its
+// settings on the shared frame.
+
+class SecurityBasicDlg : public SecurityTabPage
+{
+    Q_OBJECT
+public:
+    explicit SecurityBasicDlg(QWidget *parent = nullptr);
+};
+
+class SecurityArmingDlg : public SecurityTabPage
+{
+    Q_OBJECT
+public:
+    explicit SecurityArmingDlg(QWidget *parent = nullptr);
+    ThreadComboBox *modeCombo;
+
+protected:
+    bool beforeListRead() override;
+    void actionChanged() override;
+
+private:
+    Block *trigger = nullptr;
+    Block *entries[3] = {};
+};
+
+class SecurityAlarmDlg : public SecurityTabPage
+{
+    Q_OBJECT
+public:
+    explicit SecurityAlarmDlg(QWidget *parent = nullptr);
+};
+
+class SecurityAdvancedDlg : public SecurityTabPage
+{
+    Q_OBJECT
+public:
+    explicit SecurityAdvancedDlg(QWidget *parent = nullptr);
+    QRadioButton *ninthDefence;
+    QRadioButton *tenthDefence;
+
+public slots:
+    void radioButtonAdvanced_clicked();
+
+protected:
+    int currentAction() const override;
+
+private:
+    int shownLine = 1;
+};
+
+class SecurityAutoDialOutDlg : public SecurityTabPage
+{
+    Q_OBJECT
+public:
+    explicit SecurityAutoDialOutDlg(QWidget *parent = nullptr);
+    ThreadComboBox *modeCombo;
+};
+
+class SecurityBypassDlg : public SecurityTabPage
+{
+    Q_OBJECT
+public:
+    explicit SecurityBypassDlg(QWidget *parent = nullptr);
+    void setBusy(bool busy) override;
+    void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item) override;
+
+private:
+    QAbstractButton *autoBypass = nullptr;
+};
+
+class SecurityVacationDlg : public SecurityTabPage
+{
+    Q_OBJECT
+public:
+    explicit SecurityVacationDlg(QWidget *parent = nullptr);
+    ThreadTableWidget *periodTableWidget;
+    QRadioButton *onList;
+    QRadioButton *offList;
+
+public slots:
+    void previewTableWidgetItemDoubleClicked(QTableWidgetItem *item);
+    void radioButtonVacation_clicked();
+
+protected:
+    int currentAction() const override;
+    int currentExtra() const override;
+    void clearFields() override;
+
+private:
+    bool readPeriods();
+    int period = -1;
+    int shownList = 0;
+    int jobAreaPeriods = 1;
+};
