@@ -214,7 +214,7 @@ QStringList EditSensorFunctionDlg::commandTypeNames() const
 // --- security module ------------------------------------------------------
 
 SecurityCommandDlg::SecurityCommandDlg(QWidget *parent)
-    : CommandTableDialog({"SecurityCommandDlg", "Command", Vocabularies::motionSensor, {}, 0, 3049}, parent)
+    : CommandTableDialog({"SecurityCommandDlg", "Command", Vocabularies::motionSensor, {}, 0, true}, parent)
 {
 }
 

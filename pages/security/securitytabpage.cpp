@@ -182,21 +182,12 @@ void SecurityTabPage::updateDeviceList()
 
 void SecurityTabPage::comboBoxChange(int index)
 {
-    if (index < 0)
-        return;
     if (sender() == deviceCombo) {
-        if (fillingDeviceCombo)
-            return;
-        // A job keeps the device it started with; the switch waits for it.
-        if (isThreadRunning()) {
-            fillingDeviceCombo = true;
-            deviceCombo->QComboBox::setCurrentIndex(deviceCombo->findText(info));
-            fillingDeviceCombo = false;
-            return;
-        }
-        selectDeviceFromCombo(deviceCombo);
+        followDeviceCombo(deviceCombo, index);
+        return;
     }
-    refresh();
+    if (index >= 0)
+        refresh();
 }
 
 int SecurityTabPage::currentAction() const
