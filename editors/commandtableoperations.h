@@ -3,6 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+// A bus packet's length byte counts its 11 bytes of frame too: the most
+// content one request carries.
+constexpr int maxPacketContent = 255 - 11;
+
 // The writes of command-table rows, one header for every family that keeps
 // such tables: the operation, the echo its reply repeats, whether the reply's
 // status byte must read success, and how the family words a failed row (with

@@ -108,8 +108,6 @@ protected:
     virtual QByteArray rowContent(int row) = 0;
     // WholeList: bytes sent after the rows (a checksum over them).
     virtual QByteArray blockTrailer(const QByteArray &rows) const { Q_UNUSED(rows) return {}; }
-    // A bus packet's length byte counts its 11 bytes of frame too.
-    static constexpr int maxPacketContent = 255 - 11;
     // Strategy Own, on the worker thread: the rows' bytes as taken at Save.
     virtual void saveOwn(const QVector<QByteArray> &rows) { Q_UNUSED(rows) }
     // The job number of the save (a dialog that also reads uses another).

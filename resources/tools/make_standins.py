@@ -460,6 +460,15 @@ def key_icon(number, hue_seed):
     return c
 
 
+def unknown_picture():
+    """The placeholder of a picture the program does not carry: a grey ring."""
+    c = Canvas(64, 64)
+    c.disc(32, 32, 30, GREY, inner=24)
+    c.rect(29, 18, 35, 38, GREY)
+    c.rect(29, 42, 35, 48, GREY)
+    return c
+
+
 def gallery_numbers():
     """The general gallery's files: 000 to 372 but 049 and 088 to 099, and 512 to 515."""
     return [n for n in range(373) if n != 49 and not 88 <= n <= 99] + list(range(512, 516))
@@ -504,6 +513,7 @@ def outputs():
     for number in range(62):
         items.append(("myImages/gif/orvel_collect/%03d.gif" % number,
                       lambda p, n=number: write_gif(key_icon(n, 120), p)))
+    items.append(("myImages/png/unknown/unknown64.png", lambda p: write_png(unknown_picture(), p)))
     items += [
         ("myFiles/audio/failed.wav", lambda p: write_tone(p, [(440, 0.12), (330, 0.18)])),
         ("myFiles/audio/success.wav", lambda p: write_tone(p, [(660, 0.08), (880, 0.12)])),

@@ -2,9 +2,11 @@
 // dimming lists read, changed in place and written back, and the gallery.
 #include "broadcastsocket.h"
 #include "editgallerydlg.h"
+#include "editpexapicturedlg.h"
 #include "editwhitelistdlg.h"
 #include "globals.h"
 #include "keyoptiondialogs.h"
+#include "keypictures.h"
 #include "multilistctrl.h"
 #include "pagefixture.h"
 #include "simdevice.h"
@@ -480,6 +482,95 @@ private slots:
         QCOMPARE(column(dialog.table(), 2), (QStringList{"", "255", "255"}));
         QCOMPARE(column(dialog.table(), 3), (QStringList{"", "9", "1"}));
         QVERIFY(dialog.isModified());
+    }
+
+    // The key pictures in one packet, shaped by the group: each key's Off
+    // and On numbers, On twice, or On alone; the list taken back on success.
+    void keyPictures_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("pageIndex");
+        QTest::addColumn<int>("keyRows");
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QStringList>("shownOn");
+        QTest::addColumn<QString>("picked");   // the new On picture of row 1
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("group 6") << 6 << 0 << 0 << QStringList{"005.gif", "121.gif", "300.gif"}
+                                 << QStringList{"005.gif", "121.gif", "300.gif"} << "120.gif"
+                                 << hex("06 00 05 00 78 01 2c") << 18
+                                 << QStringList{"005.gif", "120.gif", "300.gif"};
+        QTest::newRow("group 2") << 2 << 0 << 2 << QStringList{"010.gif", "011.gif", "000.gif", "001.gif"}
+                                 << QStringList{"011.gif", "001.gif"} << "372.gif"
+                                 << hex("02 00 0a 00 0b 00 00 01 74") << 20
+                                 << QStringList{"010.gif", "011.gif", "000.gif", "372.gif"};
+        QStringList twelve;
+        for (int i = 0; i < 12; ++i)
+            twelve << KeyPictures::name(i + 1);
+        QStringList twelveAfter = twelve;
+        twelveAfter[7] = QStringLiteral("400.gif");
+        QByteArray twelveBytes = "04";
+        for (int i = 0; i < 12; ++i)
+            twelveBytes += i == 7 ? "01900190" : QByteArray("00%1 00%1").replace("%1", QByteArray::number(i + 1, 16).rightJustified(2, '0'));
+        QTest::newRow("group 4, second page") << 4 << 1 << 6 << twelve << QStringList(twelve.mid(6)) << "400.gif"
+                                              << hex(twelveBytes.constData()) << 60 << twelveAfter;
+        QTest::newRow("group 5") << 5 << 0 << 2 << QStringList{"001.gif", "002.gif"}
+                                 << QStringList{"001.gif", "002.gif"} << "258.gif"
+                                 << hex("05 00 01 00 01 01 02 01 02") << 20 << QStringList{"001.gif", "258.gif"};
+    }
+
+    void keyPictures()
+    {
+        QFETCH(int, group);
+        QFETCH(int, pageIndex);
+        QFETCH(int, keyRows);
+        QFETCH(QStringList, list);
+        QFETCH(QStringList, shownOn);
+        QFETCH(QString, picked);
+        QFETCH(QString, written);
+        QFETCH(int, length);
+        QFETCH(QStringList, after);
+        EditPexaPictureDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QString(), QStringLiteral("Panel"), QString());
+        dialog.keyTable = keys(&dialog, 1, QVector<QString>(keyRows, QStringLiteral("Key")).toList());
+        dialog.pictureList = list;
+        dialog.pictureGroup = group;
+        dialog.pageIndex = pageIndex;
+        dialog.keysPerPage = 6;
+        dialog.initDevice();
+        QCOMPARE(column(dialog.table(), EditPexaPictureDlg::columnOn), shownOn);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QVERIFY(said.isEmpty());
+
+        dialog.pickPicture(1, EditPexaPictureDlg::columnOn, picked);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, KeyPictures::saveCode), QStringList{written});
+        QCOMPARE(lengths(device, KeyPictures::saveCode), QList<int>{length});
+        QCOMPARE(dialog.pictureList, after);
+        QVERIFY(dialog.saved);
+    }
+
+    // The encoder's capacity: 60 keys in four bytes each, 121 in two, 243
+    // in one; one more is refused.
+    void pictureEncoderLimits()
+    {
+        using KeyPictures::Layout;
+        QCOMPARE(KeyPictures::content(1, QList<int>(), Layout::TwoBytes), QByteArray::fromHex("01"));
+        QCOMPARE(KeyPictures::content(2, {0x1ff}, Layout::OneByte), QByteArray::fromHex("02ff"));
+        for (const auto &limit : {qMakePair(Layout::TwiceTwoBytes, 60), qMakePair(Layout::TwoBytes, 121),
+                                  qMakePair(Layout::OneByte, 243)}) {
+            QCOMPARE(KeyPictures::content(1, QVector<int>(limit.second, 7).toList(), limit.first).size() <= 244, true);
+            QVERIFY(!KeyPictures::content(1, QVector<int>(limit.second, 7).toList(), limit.first).isEmpty());
+            QVERIFY(KeyPictures::content(1, QVector<int>(limit.second + 1, 7).toList(), limit.first).isEmpty());
+        }
+        QCOMPARE(KeyPictures::number(QStringLiteral("abc.gif")), 0);
+        QCOMPARE(KeyPictures::pictureFile(QStringLiteral("400.gif")), KeyPictures::placeholder());
+        QVERIFY(QFile::exists(KeyPictures::placeholder()));
     }
 
     // The two galleries from the built-in pictures; only Save chooses.

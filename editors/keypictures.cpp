@@ -1,0 +1,63 @@
+#include "keypictures.h"
+
+#include "commandtableoperations.h"
+
+namespace KeyPictures {
+
+QString iconFolder()
+{
+    return QStringLiteral(":/myImages/gif/icon_collect/");
+}
+
+QString placeholder()
+{
+    return QStringLiteral(":/myImages/png/unknown/unknown64.png");
+}
+
+QString name(int number)
+{
+    return QStringLiteral("%1.gif").arg(number, 3, 10, QLatin1Char('0'));
+}
+
+int number(const QString &name)
+{
+    bool ok = false;
+    const int value = name.left(3).toInt(&ok);
+    return ok ? value : 0;
+}
+
+QString pictureFile(const QString &pictureName)
+{
+    return number(pictureName) > lastCarried ? placeholder() : iconFolder() + pictureName;
+}
+
+static int width(Layout layout)
+{
+    switch (layout) {
+    case Layout::TwoBytes: return 2;
+    case Layout::TwiceTwoBytes: return 4;
+    case Layout::OneByte: return 1;
+    }
+    return 1;
+}
+
+int capacity(Layout layout)
+{
+    return (maxPacketContent - 1) / width(layout);
+}
+
+QByteArray content(int group, const QList<int> &numbers, Layout layout)
+{
+    if (numbers.size() > capacity(layout))
+        return {};
+    QByteArray bytes(1, char(group));
+    for (const int value : numbers) {
+        const QByteArray one = layout == Layout::OneByte
+            ? QByteArray(1, char(value & 0xFF))
+            : QByteArray{1, char((value >> 8) & 0xFF)} + QByteArray(1, char(value & 0xFF));
+        bytes += layout == Layout::TwiceTwoBytes ? one + one : one;
+    }
+    return bytes;
+}
+
+} // namespace KeyPictures
