@@ -268,13 +268,17 @@ void TableDialogFrame::pushButtonOk_clicked()
     startThread(true);
 }
 
-void TableDialogFrame::closeEvent(QCloseEvent *event)
+bool TableDialogFrame::saveWantedOnClose(QWidget *dialog, const char *context)
 {
-    if (changed
-        && UserPrompt::warning(this, QCoreApplication::translate(context, "warning"),
+    return UserPrompt::warning(dialog, QCoreApplication::translate(context, "warning"),
                                QCoreApplication::translate(context, "The data has been changed,do you want to save it?"),
                                QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes) {
+        == QMessageBox::Yes;
+}
+
+void TableDialogFrame::closeEvent(QCloseEvent *event)
+{
+    if (changed && saveWantedOnClose(this, context)) {
         pushButtonOk_clicked();
         event->ignore();
         return;

@@ -46,6 +46,9 @@ public:
     MultiListCtrl *table() const { return commandTableWidget; }
 
     void run() override;
+    // The question every edit dialog asks when closed with changed values:
+    // true when the user wants them saved.
+    static bool saveWantedOnClose(QWidget *dialog, const char *context);
 
 public slots:
     void pushButtonOk_clicked();

@@ -7,13 +7,18 @@
 #include "globals.h"
 #include "keyoptiondialogs.h"
 #include "keypictures.h"
+#include "moodpicturedialogs.h"
 #include "multilistctrl.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "userprompt.h"
 
+#include "dragorvelpicturectrl.h"
+
 #include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -571,6 +576,76 @@ private slots:
         QCOMPARE(KeyPictures::number(QStringLiteral("abc.gif")), 0);
         QCOMPARE(KeyPictures::pictureFile(QStringLiteral("400.gif")), KeyPictures::placeholder());
         QVERIFY(QFile::exists(KeyPictures::placeholder()));
+    }
+
+    // The mood pictures, one byte per cell in group 2; where the device has a
+    // picture type, it is saved first and a refusal ends the save there.
+    void moodPictures_data()
+    {
+        QTest::addColumn<bool>("paged");
+        QTest::addColumn<bool>("typeSupported");
+        QTest::addColumn<int>("pictureType");
+        QTest::addColumn<QByteArray>("typeReply");
+        QTest::addColumn<QStringList>("typeWritten");
+        QTest::addColumn<QStringList>("picturesWritten");
+        QTest::addColumn<QString>("message");
+        const QByteArray ok = QByteArray::fromHex("9ff8");
+        const QString eighteen = hex("02 0d 0e 0f 10 11 12 13 14 15 16 17 18 19 1a 1b 1c 1d 1e");
+        QTest::newRow("comments") << false << true << 1 << ok << QStringList{hex("9f 01")} << QStringList{eighteen}
+                                  << "Success!";
+        QTest::newRow("pictures") << false << true << 2 << ok << QStringList{hex("9f 02")} << QStringList{eighteen}
+                                  << "Success!";
+        QTest::newRow("no picture type") << false << false << 2 << ok << QStringList() << QStringList{eighteen}
+                                         << "Success!";
+        QTest::newRow("type refused") << false << true << 1 << QByteArray::fromHex("9ff5") << QStringList{hex("9f 01")}
+                                      << QStringList() << "Failed To Save Key Picture Type !";
+        QTest::newRow("paged") << true << false << 0 << ok << QStringList()
+                               << QStringList{hex("02 0d 0e 0f 10 11 12 13 14 15 16 17 18")} << "Success!";
+    }
+
+    void moodPictures()
+    {
+        QFETCH(bool, paged);
+        QFETCH(bool, typeSupported);
+        QFETCH(int, pictureType);
+        QFETCH(QByteArray, typeReply);
+        QFETCH(QStringList, typeWritten);
+        QFETCH(QStringList, picturesWritten);
+        QFETCH(QString, message);
+        device->setReply(0x2024, typeReply);
+        const int cells = paged ? 12 : 18;
+        QStringList pictures;
+        QStringList names;
+        for (int i = 0; i < cells; ++i) {
+            pictures << QStringLiteral("%1.jpg").arg(13 + i);
+            names << QStringLiteral("Mood %1").arg(13 + i);
+        }
+        EditOrvelMoodPictureDlg full;
+        EditOrvelMoodPictureNewDlg newer;
+        MoodPictureDialog *dialog = paged ? static_cast<MoodPictureDialog *>(&newer) : &full;
+        dialog->setDeviceContext(1, 2, 600, QString(), QStringLiteral("Panel"), QString());
+        dialog->pictureList = pictures;
+        dialog->nameList = names;
+        full.pictureTypeSupported = typeSupported;
+        full.pictureType = pictureType;
+        paged ? newer.initDevice() : full.initDevice();
+        if (!paged) {
+            QCOMPARE(full.commentButton()->isVisibleTo(&full), typeSupported);
+            QCOMPARE(full.editCommentsButton()->isVisibleTo(&full), typeSupported && pictureType == 1);
+            QCOMPARE(full.grid()->isEnabled(), pictureType != 1);
+        }
+        QSignalSpy said(dialog, &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(dialog));
+        QVERIFY(said.isEmpty());
+        dialog->dataChanged();
+        dialog->pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{message});
+        QCOMPARE(sent(device, 0x2024), typeWritten);
+        QCOMPARE(sent(device, KeyPictures::saveCode), picturesWritten);
+        QCOMPARE(dialog->saved, message == QLatin1String("Success!"));
+        QCOMPARE(dialog->isModified(), message != QLatin1String("Success!"));
     }
 
     // The two galleries from the built-in pictures; only Save chooses.
