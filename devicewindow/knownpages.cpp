@@ -4,6 +4,7 @@
 #include "digitaloutputtemplates.h"
 #include "generaltemplates.h"
 #include "securitytabs.h"
+#include "logictemplates.h"
 
 // The page classes written so far. A class that is not listed opens as a
 // placeholder that names it; a new page class adds its line here.
@@ -32,4 +33,7 @@ void registerKnownPages()
     PageRegistry::add<SecurityAutoDialOutDlg>(QStringLiteral("SecurityAutoDialOutDlg"));
     PageRegistry::add<SecurityBypassDlg>(QStringLiteral("SecurityBypassDlg"));
     PageRegistry::add<SecurityVacationDlg>(QStringLiteral("SecurityVacationDlg"));
+    PageRegistry::add<LogicTemplate3>(QStringLiteral("LogicTemplate3"));
+    PageRegistry::add<LogicTemplate4>(QStringLiteral("LogicTemplate4"));
+    PageRegistry::add<LogicTemplate25>(QStringLiteral("LogicTemplate25"));
 }

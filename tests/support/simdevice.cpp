@@ -45,6 +45,14 @@ void SimDevice::setReplySource(quint16 operation, uchar subnet, uchar device)
     sources.insert(operation, qMakePair(subnet, device));
 }
 
+void SimDevice::setSilentWhen(quint16 operation, std::function<bool(const QByteArray &)> when)
+{
+    if (when)
+        silences.insert(operation, std::move(when));
+    else
+        silences.remove(operation);
+}
+
 int SimDevice::requestCount(quint16 operation) const
 {
     int count = 0;
@@ -108,6 +116,11 @@ void SimDevice::answer(const QByteArray &request, const QHostAddress &to, quint1
     const Behaviour behaviour = behaviours.value(operation, Behaviour::Answer);
     if (behaviour == Behaviour::Silent)
         return;
+    if (silences.contains(operation)) {
+        const int length = uchar(request.at(16));
+        if (silences.value(operation)(request.mid(25, qMax(0, length - 11))))
+            return;
+    }
 
     QByteArray content;
     if (responders.contains(operation))

@@ -42,6 +42,9 @@ public:
     void setReply(quint16 operation, const QByteArray &content);
     void setResponder(quint16 operation, Responder responder);
     void setBehaviour(quint16 operation, Behaviour behaviour);
+    // Stays silent to the requests of an operation that match (one
+    // sub-command of a shared operation, say).
+    void setSilentWhen(quint16 operation, std::function<bool(const QByteArray &content)> when);
     // Answers from another address (as a device does after an address change).
     void setReplySource(quint16 operation, uchar subnet, uchar device);
     // Answers come after a delay (ms), or twice in a row.
@@ -71,6 +74,7 @@ private:
     QHash<quint16, QByteArray> replies;
     QHash<quint16, Responder> responders;
     QHash<quint16, Behaviour> behaviours;
+    QHash<quint16, std::function<bool(const QByteArray &)>> silences;
     QHash<quint16, QPair<uchar, uchar>> sources;
     QList<QByteArray> received;
     int delayMs = 0;

@@ -1,0 +1,693 @@
+#include "logicitems.h"
+
+#include "logicfields.h"
+#include "threadwidgets.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("LogicPage", text);
+}
+
+class StateItem : public LogicItem
+{
+public:
+    StateItem(const QString &text, quint16 bit, int offset, QStringList choices, const QString &changedText)
+        : LogicItem(Kind::Plain, bit, 1, changedText)
+        , at(offset)
+        , texts(std::move(choices))
+    {
+        checkText = text;
+    }
+
+protected:
+    void encodeOwn(const int *values, QByteArray &record) const override
+    {
+        LogicRecord::putByte(record, at, values[0] > 0 ? 1 : 0);
+    }
+    void decodeOwn(const QByteArray &record, int *values) const override
+    {
+        values[0] = LogicRecord::byteAt(record, at) != 0 ? 1 : 0;
+    }
+    void buildOwn(QGridLayout *grid) override
+    {
+        combo = new ThreadComboBox(page);
+        combo->addItems(texts);
+        grid->addWidget(combo, 0, 1);
+        grid->setColumnStretch(2, 1);
+    }
+    void showOwn(const int *values) override { combo->setCurrentIndex(values[0]); }
+    void takeOwn(int *values) const override { values[0] = combo->currentIndex(); }
+    void resetOwn() override { combo->setCurrentIndex(-1); }
+    void enableOwn(bool enabled, bool) override { combo->setEnabled(enabled); }
+
+private:
+    int at;
+    QStringList texts;
+    ThreadComboBox *combo = nullptr;
+};
+
+class RangeItem : public LogicItem
+{
+public:
+    RangeItem(const QString &text, quint16 bit, int fromOffset, int toOffset, int width, int min, int max,
+              const QString &hint, const QString &changedText)
+        : LogicItem(Kind::Plain, bit, 2, changedText)
+        , at{fromOffset, toOffset}
+        , wide(width == 2)
+        , low(min)
+        , high(max)
+        , hintText(hint)
+    {
+        checkText = text;
+    }
+
+protected:
+    void encodeOwn(const int *values, QByteArray &record) const override
+    {
+        for (int i = 0; i < 2; ++i) {
+            if (wide)
+                LogicRecord::putWord(record, at[i], values[i]);
+            else
+                LogicRecord::putByte(record, at[i], values[i]);
+        }
+    }
+    void decodeOwn(const QByteArray &record, int *values) const override
+    {
+        for (int i = 0; i < 2; ++i)
+            values[i] = wide ? LogicRecord::wordAt(record, at[i]) : LogicRecord::byteAt(record, at[i]);
+    }
+    void buildOwn(QGridLayout *grid) override
+    {
+        for (int i = 0; i < 2; ++i)
+            edits[i] = new ThreadLineEdit(page);
+        grid->addWidget(edits[0], 0, 1);
+        grid->addWidget(new QLabel(tr("To"), page), 0, 2);
+        grid->addWidget(edits[1], 0, 3);
+        if (!hintText.isEmpty()) {
+            auto *hint = new QLabel(hintText, page);
+            LogicFields::contrast(hint);
+            grid->addWidget(hint, 0, 4);
+        }
+        LogicFields::keepWithin(edits[0], low, high);
+        LogicFields::keepWithin(edits[1], low, high);
+        LogicFields::keepOrdered(edits[0], edits[1]);
+    }
+    void showOwn(const int *values) override
+    {
+        for (int i = 0; i < 2; ++i)
+            edits[i]->setText(QString::number(values[i]));
+    }
+    void takeOwn(int *values) const override
+    {
+        for (int i = 0; i < 2; ++i)
+            values[i] = edits[i]->text().toInt();
+    }
+    void resetOwn() override
+    {
+        for (ThreadLineEdit *edit : edits)
+            edit->setText(QString());
+    }
+    void enableOwn(bool enabled, bool) override
+    {
+        for (ThreadLineEdit *edit : edits)
+            edit->setEnabled(enabled);
+    }
+
+private:
+    int at[2];
+    bool wide;
+    int low;
+    int high;
+    QString hintText;
+    ThreadLineEdit *edits[2] = {nullptr, nullptr};
+};
+
+// Monday first on screen; the byte counts from Sunday (bit 0).
+class WeekItem : public LogicItem
+{
+public:
+    WeekItem(quint16 bit, int offset)
+        : LogicItem(Kind::Plain, bit, 7, tr("The week has been changed!"))
+        , at(offset)
+    {
+        checkText = tr("Week");
+    }
+
+protected:
+    void encodeOwn(const int *values, QByteArray &record) const override
+    {
+        int byte = 0;
+        for (int day = 0; day < 7; ++day) {
+            if (values[day])
+                byte |= 1 << ((day + 1) % 7);
+        }
+        LogicRecord::putByte(record, at, byte);
+    }
+    void decodeOwn(const QByteArray &record, int *values) const override
+    {
+        const int byte = LogicRecord::byteAt(record, at);
+        for (int day = 0; day < 7; ++day)
+            values[day] = (byte >> ((day + 1) % 7)) & 1;
+    }
+    void buildOwn(QGridLayout *grid) override
+    {
+        static const char *const names[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
+                                            "Sunday"};
+        for (int day = 0; day < 7; ++day) {
+            days[day] = new ThreadCheckBox(tr(names[day]), page);
+            grid->addWidget(days[day], 1, day);
+        }
+        grid->setRowStretch(2, 1);
+    }
+    void showOwn(const int *values) override
+    {
+        for (int day = 0; day < 7; ++day)
+            days[day]->setChecked(values[day]);
+    }
+    void takeOwn(int *values) const override
+    {
+        for (int day = 0; day < 7; ++day)
+            values[day] = days[day]->isChecked() ? 1 : 0;
+    }
+    void resetOwn() override
+    {
+        for (ThreadCheckBox *day : days)
+            day->setChecked(false);
+    }
+    void enableOwn(bool enabled, bool) override
+    {
+        for (ThreadCheckBox *day : days)
+            day->setEnabled(enabled);
+    }
+
+private:
+    int at;
+    ThreadCheckBox *days[7] = {};
+};
+
+// AND or OR, and the delay; always part of the condition (no box, no bit).
+class RelationItem : public LogicItem
+{
+public:
+    RelationItem()
+        : LogicItem(Kind::Relation, 0, 4, tr("The relation has been changed!"))
+    {
+    }
+
+protected:
+    static constexpr int relationAt = 8;
+    static constexpr int delayAt = 9;
+
+    void encodeOwn(const int *values, QByteArray &record) const override
+    {
+        LogicRecord::putByte(record, relationAt, values[0] ? 1 : 0);
+        LogicRecord::putWord(record, delayAt, values[1] * 3600 + values[2] * 60 + values[3]);
+    }
+    void decodeOwn(const QByteArray &record, int *values) const override
+    {
+        values[0] = LogicRecord::byteAt(record, relationAt) != 0 ? 1 : 0;
+        const int seconds = LogicRecord::wordAt(record, delayAt);
+        values[1] = seconds / 3600;
+        values[2] = (seconds - values[1] * 3600) / 60;
+        values[3] = seconds % 60;
+    }
+    void buildOwn(QGridLayout *grid) override
+    {
+        andButton = new ThreadRadioButton(tr("AND"), page);
+        orButton = new ThreadRadioButton(tr("OR"), page);
+        andButton->setChecked(true);
+        auto *choice = new QHBoxLayout;
+        choice->addWidget(andButton);
+        choice->addWidget(orButton);
+        choice->addStretch(1);
+        grid->addLayout(choice, 0, 0);
+        auto *delay = new QGridLayout;
+        delay->addWidget(new QLabel(tr("Delay Time(hh:mm:ss):"), page), 0, 0);
+        for (int i = 0; i < 3; ++i) {
+            spins[i] = new ThreadSpinBox(page);
+            spins[i]->setRange(0, i == 0 ? 17 : 59);
+            delay->addWidget(spins[i], 0, 1 + 2 * i);
+            if (i < 2)
+                delay->addWidget(new QLabel(QStringLiteral(":"), page), 0, 2 + 2 * i);
+        }
+        delay->setColumnStretch(6, 1);
+        grid->addLayout(delay, 1, 0);
+        grid->setRowStretch(2, 1);
+    }
+    void showOwn(const int *values) override
+    {
+        (values[0] ? andButton : orButton)->setChecked(true);
+        for (int i = 0; i < 3; ++i)
+            spins[i]->setValue(values[1 + i]);
+    }
+    void takeOwn(int *values) const override
+    {
+        values[0] = orButton->isChecked() ? 0 : 1;
+        for (int i = 0; i < 3; ++i)
+            values[1 + i] = spins[i]->value();
+    }
+    void resetOwn() override
+    {
+        andButton->setChecked(true);
+        for (ThreadSpinBox *spin : spins)
+            spin->setValue(0);
+    }
+    void enableOwn(bool enabled, bool) override
+    {
+        andButton->setEnabled(enabled);
+        orButton->setEnabled(enabled);
+        for (ThreadSpinBox *spin : spins)
+            spin->setEnabled(enabled);
+    }
+
+private:
+    ThreadRadioButton *andButton = nullptr;
+    ThreadRadioButton *orButton = nullptr;
+    ThreadSpinBox *spins[3] = {};
+};
+
+} // namespace
+
+namespace LogicRecord {
+
+int byteAt(const QByteArray &record, int offset)
+{
+    return offset >= 0 && offset < record.size() ? uchar(record.at(offset)) : 0;
+}
+
+int wordAt(const QByteArray &record, int offset)
+{
+    return byteAt(record, offset) << 8 | byteAt(record, offset + 1);
+}
+
+void putByte(QByteArray &record, int offset, int value)
+{
+    if (offset >= 0 && offset < record.size())
+        record[offset] = char(value);
+}
+
+void putWord(QByteArray &record, int offset, int value)
+{
+    putByte(record, offset, value >> 8);
+    putByte(record, offset + 1, value);
+}
+
+QByteArray head(int index, int length)
+{
+    QByteArray record(length, '\0');
+    const char start[] = {char(0x13), char(index), 0x00, 0x01, 0x01, char(index)};
+    for (int i = 0; i < 6 && i < length; ++i)
+        record[i] = start[i];
+    return record;
+}
+
+} // namespace LogicRecord
+
+LogicItem::LogicItem(Kind kind, quint16 bit, int own, QString changedText)
+    : itemKind(kind)
+    , maskBit(bit)
+    , ownValues(own)
+    , changed(std::move(changedText))
+{
+}
+
+LogicItem::~LogicItem() = default;
+
+void LogicItem::encode(const int *values, QByteArray &record, quint16 &mask) const
+{
+    if (maskBit && values[0])
+        mask |= maskBit;
+    encodeOwn(values + 1, record);
+}
+
+void LogicItem::decode(const QByteArray &record, quint16 mask, int *values) const
+{
+    values[0] = maskBit ? ((mask & maskBit) ? 1 : 0) : 1;
+    decodeOwn(record, values + 1);
+}
+
+QGroupBox *LogicItem::build(QWidget *owner)
+{
+    page = owner;
+    box = new QGroupBox(itemKind == Kind::Relation ? tr("Relation") : QString(), owner);
+    auto *grid = new QGridLayout(box);
+    if (maskBit) {
+        check = new ThreadCheckBox(checkText, owner);
+        grid->addWidget(check, 0, 0);
+        grid->setRowStretch(1, 1);
+    }
+    buildOwn(grid);
+    return box;
+}
+
+void LogicItem::show(const int *values)
+{
+    if (check)
+        check->setChecked(values[0]);
+    showOwn(values + 1);
+}
+
+void LogicItem::take(int *values) const
+{
+    values[0] = check ? (check->isChecked() ? 1 : 0) : 1;
+    takeOwn(values + 1);
+}
+
+void LogicItem::reset()
+{
+    if (check)
+        check->setChecked(false);
+    resetOwn();
+}
+
+void LogicItem::setUsable(bool usable, bool followCheck)
+{
+    if (check)
+        check->setEnabled(usable);
+    if (!followCheck || !check)
+        enableOwn(usable, followCheck);
+    else
+        enableOwn(usable && check->isChecked(), true);
+}
+
+void LogicItem::followCheckBox()
+{
+    if (check)
+        enableOwn(check->isChecked(), true);
+}
+
+std::unique_ptr<LogicItem> LogicItem::state(const QString &text, quint16 bit, int offset, const QStringList &choices,
+                                            const QString &changedText)
+{
+    return std::make_unique<StateItem>(text, bit, offset, choices, changedText);
+}
+
+std::unique_ptr<LogicItem> LogicItem::range(const QString &text, quint16 bit, int fromOffset, int toOffset,
+                                            int width, int min, int max, const QString &hint,
+                                            const QString &changedText)
+{
+    return std::make_unique<RangeItem>(text, bit, fromOffset, toOffset, width, min, max, hint, changedText);
+}
+
+std::unique_ptr<LogicItem> LogicItem::week(quint16 bit, int offset)
+{
+    return std::make_unique<WeekItem>(bit, offset);
+}
+
+std::unique_ptr<LogicItem> LogicItem::relation()
+{
+    return std::make_unique<RelationItem>();
+}
+
+// Flags
+
+LogicFlagItem::LogicFlagItem(bool flagB, quint16 bit, int numberOffset, int stateOffset)
+    : LogicItem(flagB ? Kind::FlagB : Kind::FlagA, bit, 2,
+                flagB ? tr("The flag B has been changed!") : tr("The flag A has been changed!"))
+    , isB(flagB)
+    , numberAt(numberOffset)
+    , stateAt(stateOffset)
+{
+    checkText = flagB ? tr("Flag B") : tr("Flag A");
+}
+
+void LogicFlagItem::encodeOwn(const int *values, QByteArray &record) const
+{
+    LogicRecord::putByte(record, numberAt, values[0]);
+    LogicRecord::putByte(record, stateAt, values[1] > 0 ? 1 : 0);
+}
+
+void LogicFlagItem::decodeOwn(const QByteArray &record, int *values) const
+{
+    values[0] = qBound(lowest, LogicRecord::byteAt(record, numberAt), highest);
+    values[1] = LogicRecord::byteAt(record, stateAt) != 0 ? 1 : 0;
+}
+
+void LogicFlagItem::buildOwn(QGridLayout *grid)
+{
+    state = new ThreadComboBox(page);
+    state->addItems({tr("Off"), tr("On")});
+    number = new ThreadLineEdit(page);
+    comment = new ThreadLineEdit(page);
+    comment->setMaxLength(20);
+    saveComment = new QPushButton(tr("Save Comment"), page);
+    room = new ThreadComboBox(page);
+    auto *hint = new QLabel(QStringLiteral("(200~240)"), page);
+    LogicFields::contrast(hint);
+    grid->addWidget(new QLabel(tr("Status:"), page), 1, 0);
+    grid->addWidget(state, 1, 1);
+    grid->addWidget(new QLabel(tr("Flag NO:"), page), 1, 2);
+    grid->addWidget(number, 1, 3);
+    grid->addWidget(hint, 1, 4);
+    grid->addWidget(new QLabel(tr("Comment:"), page), 2, 0);
+    grid->addWidget(comment, 2, 1, 1, 3);
+    grid->addWidget(saveComment, 2, 4);
+    grid->addWidget(new QLabel(tr("Room:"), page), 3, 0);
+    grid->addWidget(room, 3, 1);
+    grid->setRowStretch(1, 0);
+    grid->setRowStretch(4, 1);
+    LogicFields::keepWithin(number, lowest, highest);
+    Q_UNUSED(isB)
+}
+
+void LogicFlagItem::showOwn(const int *values)
+{
+    number->setText(QString::number(values[0]));
+    state->setCurrentIndex(values[1]);
+}
+
+void LogicFlagItem::takeOwn(int *values) const
+{
+    values[0] = number->text().toInt();
+    values[1] = state->currentIndex();
+}
+
+void LogicFlagItem::resetOwn()
+{
+    number->setText(QString());
+    comment->setText(QString());
+    state->setCurrentIndex(-1);
+}
+
+void LogicFlagItem::enableOwn(bool enabled, bool)
+{
+    for (QWidget *widget : {static_cast<QWidget *>(state), static_cast<QWidget *>(number),
+                            static_cast<QWidget *>(comment), static_cast<QWidget *>(room)})
+        widget->setEnabled(enabled);
+}
+
+// Time window
+
+LogicTimeWindowItem::LogicTimeWindowItem(quint16 bit, int offset)
+    : LogicItem(Kind::TimeWindow, bit, 8, tr("The time has been changed!"))
+    , at(offset)
+{
+    checkText = tr("Time");
+}
+
+void LogicTimeWindowItem::encodeOwn(const int *values, QByteArray &record) const
+{
+    for (int row = 0; row < 2; ++row) {
+        const int *v = values + 4 * row;
+        const int base = at + 4 * row;
+        LogicRecord::putByte(record, base, v[0] + 1);
+        LogicRecord::putByte(record, base + 1, v[1] + 1);
+        LogicRecord::putWord(record, base + 2, v[2] * 60 + v[3]);
+    }
+}
+
+void LogicTimeWindowItem::decodeOwn(const QByteArray &record, int *values) const
+{
+    static constexpr int modes = 9;
+    static constexpr int offsets = 3;
+    for (int row = 0; row < 2; ++row) {
+        int *v = values + 4 * row;
+        const int base = at + 4 * row;
+        const int mode = LogicRecord::byteAt(record, base);
+        const int offset = LogicRecord::byteAt(record, base + 1);
+        v[0] = mode >= 1 && mode <= modes ? mode - 1 : 0;
+        v[1] = offset >= 1 && offset <= offsets ? offset - 1 : 0;
+        const int minutes = LogicRecord::wordAt(record, base + 2);
+        v[2] = minutes / 60;
+        v[3] = minutes % 60;
+    }
+}
+
+void LogicTimeWindowItem::buildOwn(QGridLayout *grid)
+{
+    const QStringList modeTexts{tr("Time"), tr("Sunrise"), tr("Sunset"), tr("Fajr"), tr("Pray-Sunrise"),
+                                tr("Dhuhr"), tr("Asr"), tr("Maghrib"), tr("Isha")};
+    const QStringList offsetTexts{tr("At Point"), tr("Before"), tr("After")};
+    for (int r = 0; r < 2; ++r) {
+        Row &row = rows[r];
+        row.mode = new ThreadComboBox(page);
+        row.mode->addItems(modeTexts);
+        row.offset = new ThreadComboBox(page);
+        row.offset->addItems(offsetTexts);
+        row.label = new ThreadLabel(page);
+        LogicFields::contrast(row.label);
+        row.hour = new ThreadSpinBox(page);
+        row.hour->setRange(0, 23);
+        row.colon = new ThreadLabel(QStringLiteral(":"), page);
+        row.minute = new ThreadSpinBox(page);
+        row.minute->setRange(0, 59);
+        grid->addWidget(new QLabel(r == 0 ? tr("Start Select Mode:") : tr("End Select Mode:"), page), 1 + r, 0);
+        int column = 1;
+        for (QWidget *widget : std::initializer_list<QWidget *>{row.mode, row.offset, row.label, row.hour,
+                                                                 row.colon, row.minute})
+            grid->addWidget(widget, 1 + r, column++);
+        QObject::connect(row.mode, QOverload<int>::of(&QComboBox::currentIndexChanged), row.mode,
+                         [this, r] { modeChanged(r, true); });
+        QObject::connect(row.offset, QOverload<int>::of(&QComboBox::currentIndexChanged), row.offset,
+                         [this, r] { offsetChanged(r); });
+    }
+    grid->setColumnStretch(7, 1);
+    grid->setRowStretch(1, 0);
+    grid->setRowStretch(3, 1);
+}
+
+void LogicTimeWindowItem::showClock(int r, bool visible)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{rows[r].label, rows[r].hour, rows[r].colon,
+                                                             rows[r].minute})
+        widget->setVisible(visible);
+}
+
+void LogicTimeWindowItem::modeChanged(int r, bool byUser)
+{
+    const Row &row = rows[r];
+    const int index = row.mode->currentIndex();
+    if (index < 0)
+        return;
+    // A stored condition being shown keeps its offset.
+    if (byUser && !showing) {
+        row.offset->setCurrentIndex(0);
+        row.offset->setEnabled(index != 0);
+    }
+    row.label->setText(row.mode->itemText(0));
+    showClock(r, index == 0);
+}
+
+void LogicTimeWindowItem::offsetChanged(int r)
+{
+    const Row &row = rows[r];
+    const int index = row.offset->currentIndex();
+    if (index < 0 || row.mode->currentIndex() < 1)
+        return;
+    if (index == 0) {
+        showClock(r, false);
+        return;
+    }
+    row.label->setText(row.mode->currentText() + QLatin1Char(' ') + row.offset->currentText());
+    showClock(r, true);
+}
+
+void LogicTimeWindowItem::showOwn(const int *values)
+{
+    showing = true;
+    for (int r = 0; r < 2; ++r) {
+        const int *v = values + 4 * r;
+        rows[r].mode->setCurrentIndex(v[0]);
+        rows[r].offset->setCurrentIndex(v[1]);
+        rows[r].hour->setValue(v[2]);
+        rows[r].minute->setValue(v[3]);
+    }
+    showing = false;
+    afterShow();
+}
+
+void LogicTimeWindowItem::afterShow()
+{
+    for (int r = 0; r < 2; ++r) {
+        modeChanged(r, false);
+        offsetChanged(r);
+    }
+}
+
+void LogicTimeWindowItem::takeOwn(int *values) const
+{
+    for (int r = 0; r < 2; ++r) {
+        int *v = values + 4 * r;
+        v[0] = rows[r].mode->currentIndex();
+        v[1] = rows[r].offset->currentIndex();
+        v[2] = rows[r].hour->value();
+        v[3] = rows[r].minute->value();
+    }
+}
+
+void LogicTimeWindowItem::resetOwn()
+{
+    for (const Row &row : rows) {
+        row.mode->setCurrentIndex(-1);
+        row.offset->setCurrentIndex(-1);
+        row.hour->setValue(0);
+        row.minute->setValue(0);
+        row.label->setText(QString());
+    }
+}
+
+void LogicTimeWindowItem::enableOwn(bool enabled, bool byMode)
+{
+    for (const Row &row : rows) {
+        row.mode->setEnabled(enabled);
+        row.offset->setEnabled(enabled && (!byMode || row.mode->currentIndex() > 0));
+        row.hour->setEnabled(enabled);
+        row.minute->setEnabled(enabled);
+    }
+}
+
+// Status lines
+
+namespace LogicStatus {
+
+LogicStatusLine runningTime(int offset)
+{
+    return [offset](const QByteArray &reply) {
+        return tr("Running time is %1 seconds").arg(LogicRecord::wordAt(reply, offset));
+    };
+}
+
+LogicStatusLine state(const char *format, int offset, const char *on, const char *off)
+{
+    return [=](const QByteArray &reply) {
+        return tr(format).arg(QLatin1String(LogicRecord::byteAt(reply, offset) ? on : off));
+    };
+}
+
+LogicStatusLine signedValue(const char *format, int offset)
+{
+    return [=](const QByteArray &reply) { return tr(format).arg(int(qint8(LogicRecord::byteAt(reply, offset)))); };
+}
+
+LogicStatusLine flag(const char *format, int offset)
+{
+    return [=](const QByteArray &reply) {
+        return tr(format)
+            .arg(LogicRecord::byteAt(reply, offset))
+            .arg(QLatin1String(LogicRecord::byteAt(reply, offset + 1) ? "On" : "Off"));
+    };
+}
+
+LogicStatusLine currentTime(int offset)
+{
+    return [offset](const QByteArray &reply) {
+        static const char *const days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
+                                           "Saturday"};
+        auto b = [&reply, offset](int i) { return LogicRecord::byteAt(reply, offset + i); };
+        const QString when = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", b(0) + 2000, b(1), b(2), b(3), b(4),
+                                               b(5));
+        const int day = b(6) <= 6 ? b(6) : 0;
+        return tr("Current time:%1,%2").arg(when, tr(days[day]));
+    };
+}
+
+} // namespace LogicStatus

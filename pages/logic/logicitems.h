@@ -1,0 +1,190 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+class ThreadCheckBox;
+class ThreadComboBox;
+class ThreadLabel;
+class ThreadLineEdit;
+class ThreadRadioButton;
+class ThreadSpinBox;
+
+// The condition record of a logic block as a save sends it: a head of six
+// bytes, the item mask (big-endian; 0x8000 = block valid), the relation, the
+// delay and the items' bytes. A read's reply carries the same from the mask
+// on, two bytes later (after its status byte and five bytes of its own).
+namespace LogicRecord {
+constexpr int maskOffset = 6;
+constexpr quint16 validBit = 0x8000;
+int byteAt(const QByteArray &record, int offset);
+int wordAt(const QByteArray &record, int offset);
+void putByte(QByteArray &record, int offset, int value);
+void putWord(QByteArray &record, int offset, int value);
+// The head of a save for the block with this index.
+QByteArray head(int index, int length);
+} // namespace LogicRecord
+
+// The values of a block's condition as plain numbers: each item owns a slice
+// of them, its check state first. The widgets are turned into them on the
+// GUI thread, so a job encodes, decodes and compares numbers only.
+using LogicValues = QVector<int>;
+
+// One item of a block's condition: its check box, its bit of the mask, its
+// bytes in the record, its widgets and the tip that names it when it changed.
+class LogicItem
+{
+public:
+    enum class Kind { Plain, FlagA, FlagB, TimeWindow, Relation };
+
+    virtual ~LogicItem();
+
+    Kind kind() const { return itemKind; }
+    quint16 bit() const { return maskBit; }
+    const QString &changedText() const { return changed; }
+    // The slice: the check state, then the item's own values.
+    int valueCount() const { return 1 + ownValues; }
+    ThreadCheckBox *checkBox() const { return check; }
+
+    // The record side (any thread).
+    void encode(const int *values, QByteArray &record, quint16 &mask) const;
+    void decode(const QByteArray &record, quint16 mask, int *values) const;
+
+    // The widget side (GUI thread).
+    QGroupBox *build(QWidget *page);
+    void show(const int *values);
+    void take(int *values) const;
+    void reset();
+    // The item's check box usable or not; its value widgets follow it when
+    // the condition is usable, are all usable when not by check, else not.
+    void setUsable(bool usable, bool followCheck);
+    // The value widgets as their check box now says (a toggle).
+    void followCheckBox();
+    // Widgets a job may have left visible or not (the time window's rows).
+    virtual void afterShow() {}
+
+    // The kinds of item the logic pages have.
+    static std::unique_ptr<LogicItem> state(const QString &text, quint16 bit, int offset, const QStringList &choices,
+                                            const QString &changedText);
+    // Two numbers, From and To, each byte- or word-wide, kept within min..max.
+    static std::unique_ptr<LogicItem> range(const QString &text, quint16 bit, int fromOffset, int toOffset,
+                                            int width, int min, int max, const QString &hint,
+                                            const QString &changedText);
+    static std::unique_ptr<LogicItem> week(quint16 bit, int offset);
+    static std::unique_ptr<LogicItem> relation();
+
+protected:
+    LogicItem(Kind kind, quint16 bit, int ownValues, QString changedText);
+
+    virtual void encodeOwn(const int *values, QByteArray &record) const = 0;
+    virtual void decodeOwn(const QByteArray &record, int *values) const = 0;
+    virtual void buildOwn(QGridLayout *grid) = 0;
+    virtual void showOwn(const int *values) = 0;
+    virtual void takeOwn(int *values) const = 0;
+    virtual void resetOwn() = 0;
+    virtual void enableOwn(bool enabled, bool byMode) = 0;
+
+    QString checkText;
+    ThreadCheckBox *check = nullptr;
+    QGroupBox *box = nullptr;
+    QWidget *page = nullptr;
+
+private:
+    Kind itemKind;
+    quint16 maskBit;
+    int ownValues;
+    QString changed;
+};
+
+// Flag A or B: number (200 to 240), state, and beside the record its comment
+// on the device and its room in the project.
+class LogicFlagItem : public LogicItem
+{
+public:
+    LogicFlagItem(bool flagB, quint16 bit, int numberOffset, int stateOffset);
+
+    ThreadLineEdit *number = nullptr;
+    ThreadComboBox *state = nullptr;
+    ThreadLineEdit *comment = nullptr;
+    QPushButton *saveComment = nullptr;
+    ThreadComboBox *room = nullptr;
+
+    static constexpr int lowest = 200;
+    static constexpr int highest = 240;
+
+protected:
+    void encodeOwn(const int *values, QByteArray &record) const override;
+    void decodeOwn(const QByteArray &record, int *values) const override;
+    void buildOwn(QGridLayout *grid) override;
+    void showOwn(const int *values) override;
+    void takeOwn(int *values) const override;
+    void resetOwn() override;
+    void enableOwn(bool enabled, bool byMode) override;
+
+private:
+    bool isB;
+    int numberAt;
+    int stateAt;
+};
+
+// The time window: start and end, each a mode (a clock time, sunrise, sunset
+// or a prayer time), an offset before or after the event, and hh:mm.
+class LogicTimeWindowItem : public LogicItem
+{
+public:
+    LogicTimeWindowItem(quint16 bit, int offset);
+
+    void afterShow() override;
+    // What a change of a mode or offset combo shows (the user's change also
+    // resets the offset).
+    void modeChanged(int row, bool byUser);
+    void offsetChanged(int row);
+
+    struct Row
+    {
+        ThreadComboBox *mode = nullptr;
+        ThreadComboBox *offset = nullptr;
+        ThreadLabel *label = nullptr;
+        ThreadSpinBox *hour = nullptr;
+        ThreadLabel *colon = nullptr;
+        ThreadSpinBox *minute = nullptr;
+    };
+    Row rows[2];
+
+protected:
+    void encodeOwn(const int *values, QByteArray &record) const override;
+    void decodeOwn(const QByteArray &record, int *values) const override;
+    void buildOwn(QGridLayout *grid) override;
+    void showOwn(const int *values) override;
+    void takeOwn(int *values) const override;
+    void resetOwn() override;
+    void enableOwn(bool enabled, bool byMode) override;
+
+private:
+    void showClock(int row, bool visible);
+    int at;
+    bool showing = false;
+};
+
+// The live state of a block's condition: one line per entry, each worded
+// from the status reply (bytes counted from its sub-command byte).
+using LogicStatusLine = std::function<QString(const QByteArray &reply)>;
+
+namespace LogicStatus {
+LogicStatusLine runningTime(int offset);
+// "<text> %s" with on (non-zero) or off.
+LogicStatusLine state(const char *format, int offset, const char *on, const char *off);
+LogicStatusLine signedValue(const char *format, int offset);
+LogicStatusLine flag(const char *format, int offset);
+LogicStatusLine currentTime(int offset);
+} // namespace LogicStatus

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "busoperation.h"
+
+// The bus operations of the logic pages and their set-function dialogs.
+// Operation 0x2024 carries a sub-command (and, for one block, the block's
+// index) that the reply repeats ahead of its status byte.
+namespace LogicOps {
+
+const BusOperation readStatus{QStringLiteral("Get Logic Status"), 0x2024, QByteArray(1, char(0x18)), 1, 0};
+const BusOperation saveStatus{QStringLiteral("Save Logic Status"), 0x2024, QByteArray(1, char(0x19)), 1, 0};
+// The comment texts name the block ("Get %dth Logic Comment ..."): the page words them.
+const BusOperation readComment{QStringLiteral("Get Logic Comment"), 0x2024, QByteArray(1, char(0x16)), 2, 0};
+const BusOperation saveComment{QStringLiteral("Save Logic Comment"), 0x2024, QByteArray(1, char(0x17)), 2, 0};
+const BusOperation readCondition{QStringLiteral("Get Edit Condition"), 0x2024, QByteArray(1, char(0x12)), 2, 0};
+// The record carries its own sub-command byte.
+const BusOperation saveCondition{QStringLiteral("Save Logic"), 0x2024, QByteArray(), 2, 0};
+const BusOperation readConditionStatus{QStringLiteral("Get Condition Status"), 0x2024, QByteArray(1, char(0x14)),
+                                       2, 0};
+const BusOperation readFlagComment{QStringLiteral("Get Flag Comment"), 0xDB34, QByteArray(), 1, 0};
+// "Save Flag NO.%d Comment ...": worded by the page with the flag number.
+const BusOperation saveFlagComment{QStringLiteral("Save Flag Comment"), 0xDB36, QByteArray(), 1, 0};
+// The reply is the command record itself, without a status byte.
+const BusOperation readCommand{QStringLiteral("Refresh Command"), 0xDC2B, QByteArray(), 2, -1};
+constexpr quint16 writeCommand = 0xDC2D;
+
+// Set-function dialogs: the state bytes of every sensor function, and one
+// switch at a time (every reply check but the one on our own address).
+const BusOperation readSensorStatus{QStringLiteral("Get Sensor Status"), 0xD994, QByteArray(), 0, -1};
+const BusOperation saveSensorSwitch{QStringLiteral("Save Sensor Status"), 0xE01C, QByteArray(), 2, -1, 3, 1000, -3};
+
+} // namespace LogicOps

@@ -1,0 +1,983 @@
+#include "logicpage.h"
+
+#include "broadcastsocket.h"
+#include "commandtabledialogs.h"
+#include "commandtexts.h"
+#include "cppsqlite3db.h"
+#include "devicetext.h"
+#include "globals.h"
+#include "logicfields.h"
+#include "logicoperations.h"
+#include "projectids.h"
+#include "queryhelpers.h"
+#include "setfunctiondialog.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidgetItem>
+
+namespace {
+
+constexpr int commentBytes = 20;
+
+// A device text field: the UTF-8 bytes cut to the field, the rest zero.
+QByteArray textField(const QString &text)
+{
+    QByteArray bytes = text.toUtf8().left(commentBytes);
+    bytes.append(QByteArray(commentBytes - bytes.size(), '\0'));
+    return bytes;
+}
+
+// Trailing 0xFF is padding; the text ends at the first zero byte.
+QString fieldText(const QByteArray &bytes)
+{
+    char buffer[commentBytes + 1] = {};
+    copyDeviceText(buffer, reinterpret_cast<const uchar *>(bytes.constData()), qMin(int(bytes.size()), commentBytes),
+                   false);
+    return QString::fromUtf8(buffer);
+}
+
+QTableWidgetItem *cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+QString cellText(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+LogicPage::LogicPage(Declaration declaration, QWidget *parent)
+    : DevicePage(parent)
+    , declared(std::move(declaration))
+    , pendingLogicRecord(256, '\0')
+    , logicStatusBytes(blockCount, '\0')
+{
+    for (const std::unique_ptr<LogicItem> &item : declared.items) {
+        allItems << item.get();
+        if (item->kind() == LogicItem::Kind::FlagA)
+            flags[0] = static_cast<LogicFlagItem *>(item.get());
+        else if (item->kind() == LogicItem::Kind::FlagB)
+            flags[1] = static_cast<LogicFlagItem *>(item.get());
+    }
+    declared.items.push_back(LogicItem::relation());
+    allItems << declared.items.back().get();
+
+    auto *left = new QGridLayout;
+    left->setSpacing(20);
+    left->addWidget(buildSelectDevices(), 0, 0);
+    left->addWidget(buildLogicList(), 1, 0);
+    left->setRowStretch(1, 1);
+    auto *right = new QGridLayout;
+    right->setSpacing(20);
+    right->addWidget(buildConditionStatus(), 0, 0);
+    right->addWidget(buildCommands(), 1, 0);
+    right->setRowStretch(1, 1);
+    auto *page = new QHBoxLayout(this);
+    page->setSpacing(20);
+    page->addLayout(left, 1);
+    page->addWidget(buildCondition(), 1);
+    page->addLayout(right, 1);
+
+    for (LogicItem *item : qAsConst(allItems)) {
+        if (item->checkBox())
+            connect(item->checkBox(), &QCheckBox::toggled, this, &LogicPage::checkBoxLogic_toggled);
+    }
+    baseline = widgetValues();
+    addJobs();
+    connect(this, &MyDialog::dlgChanged, this, &LogicPage::setDlgChanged);
+}
+
+LogicPage::~LogicPage()
+{
+    // The jobs use the items: stop one that runs before they go.
+    threadStop();
+}
+
+QGroupBox *LogicPage::buildSelectDevices()
+{
+    auto *box = new QGroupBox(tr("Select Devices"), this);
+    auto *grid = new QGridLayout(box);
+    comboBoxDevice = new ThreadComboBox(this);
+    comboBoxDevice->setMinimumWidth(200);
+    grid->addWidget(new QLabel(tr("Device:"), this), 0, 0);
+    grid->addWidget(comboBoxDevice, 0, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(1, 1);
+    connect(comboBoxDevice, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &LogicPage::comboBoxChange);
+    return box;
+}
+
+QGroupBox *LogicPage::buildLogicList()
+{
+    auto *box = new QGroupBox(tr("Logic"), this);
+    auto *grid = new QGridLayout(box);
+
+    auto *range = new QGridLayout;
+    lineEditLogicFrom = new ThreadLineEdit(QStringLiteral("1"), this);
+    lineEditLogicTo = new ThreadLineEdit(QStringLiteral("5"), this);
+    pushButtonConfirm = new QPushButton(tr("Confirm"), this);
+    range->addWidget(new QLabel(tr("Input Logic NO From:"), this), 0, 0);
+    range->addWidget(lineEditLogicFrom, 0, 1);
+    range->addWidget(new QLabel(tr("To"), this), 0, 2);
+    range->addWidget(lineEditLogicTo, 0, 3);
+    range->addWidget(pushButtonConfirm, 0, 4, Qt::AlignRight);
+    range->setRowStretch(1, 1);
+    LogicFields::keepWithin(lineEditLogicFrom, 1, blockCount);
+    LogicFields::keepWithin(lineEditLogicTo, 1, blockCount);
+    LogicFields::keepOrdered(lineEditLogicFrom, lineEditLogicTo);
+    grid->addLayout(range, 0, 0);
+
+    logicTableWidget = new ThreadTableWidget(0, 3, this);
+    logicTableWidget->setHorizontalHeaderLabels({tr("Logic NO."), tr("Comment"), tr("Status")});
+    logicTableWidget->setColumnWidth(0, 100);
+    logicTableWidget->setColumnWidth(1, 200);
+    logicTableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    logicTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    logicTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->addWidget(logicTableWidget, 1, 0);
+    grid->setRowStretch(1, 1);
+
+    auto *editor = new QGridLayout;
+    comboBoxLogicStatus = new ThreadComboBox(this);
+    comboBoxLogicStatus->addItems({tr("Invalid"), tr("Valid")});
+    pushButtonLogicStatus = new QPushButton(tr("Save"), this);
+    checkBoxLogicStatusSync = new ThreadCheckBox(tr("Modify Logic Status Synchronously"), this);
+    lineEditComment = new ThreadLineEdit(this);
+    lineEditComment->setMaxLength(commentBytes);
+    pushButtonComment = new QPushButton(tr("Save"), this);
+    editor->addWidget(new QLabel(tr("Logic Status:"), this), 0, 0);
+    editor->addWidget(comboBoxLogicStatus, 0, 1);
+    editor->addWidget(pushButtonLogicStatus, 0, 2, Qt::AlignRight);
+    editor->addWidget(checkBoxLogicStatusSync, 1, 1);
+    editor->addWidget(new QLabel(tr("Comment"), this), 2, 0);
+    editor->addWidget(lineEditComment, 2, 1);
+    editor->addWidget(pushButtonComment, 2, 2, Qt::AlignRight);
+    editor->setRowStretch(3, 1);
+    grid->addLayout(editor, 2, 0);
+
+    connect(pushButtonConfirm, &QPushButton::clicked, this, &LogicPage::pushButtonConfirm_clicked);
+    connect(logicTableWidget, &QTableWidget::itemClicked, this, &LogicPage::logicTableWidgetItemClicked);
+    connect(pushButtonLogicStatus, &QPushButton::clicked, this, &LogicPage::pushButtonLogicStatus_clicked);
+    connect(pushButtonComment, &QPushButton::clicked, this, &LogicPage::pushButtonComment_clicked);
+    return box;
+}
+
+QGroupBox *LogicPage::buildCondition()
+{
+    auto *box = new QGroupBox(tr("Edit Condition"), this);
+    auto *column = new QGridLayout(box);
+    int row = 0;
+    for (LogicItem *item : qAsConst(allItems))
+        column->addWidget(item->build(this), row++, 0);
+    fillRooms();
+    for (int which = 0; which < 2; ++which) {
+        LogicFlagItem *flagItem = flags[which];
+        if (!flagItem)
+            continue;
+        connect(flagItem->saveComment, &QPushButton::clicked, this,
+                which == 0 ? &LogicPage::pushButtonFlagCommentA_clicked : &LogicPage::pushButtonFlagCommentB_clicked);
+        // After the field's own correction to the lower limit.
+        connect(flagItem->number, &QLineEdit::editingFinished, this, [this, which] {
+            if (!isThreadRunning())
+                startJob(which == 0 ? ReadFlagCommentA : ReadFlagCommentB);
+        });
+    }
+
+    auto *buttons = new QHBoxLayout;
+    if (declared.setFunction) {
+        pushButtonSetFunction = new QPushButton(tr("Set Function"), this);
+        buttons->addWidget(pushButtonSetFunction);
+        connect(pushButtonSetFunction, &QPushButton::clicked, this, &LogicPage::pushButtonSetFunction_clicked);
+    }
+    pushButtonRefreshLogic = new QPushButton(tr("Refresh Logic"), this);
+    pushButtonLogic = new QPushButton(tr("Save Logic"), this);
+    buttons->addWidget(pushButtonRefreshLogic);
+    buttons->addWidget(pushButtonLogic);
+    column->addLayout(buttons, row++, 0);
+    column->setRowStretch(row, 1);
+    connect(pushButtonRefreshLogic, &QPushButton::clicked, this, &LogicPage::pushButtonRefreshLogic_clicked);
+    connect(pushButtonLogic, &QPushButton::clicked, this, &LogicPage::pushButtonLogic_clicked);
+    return box;
+}
+
+// Both room selectors: "N/A", then the project's rooms, read once.
+void LogicPage::fillRooms()
+{
+    static const QString sql = QStringLiteral("select *from tbl_project_room where room_id >0 order by id asc");
+    QStringList names;
+    QStringList ids;
+    queryStringList(sql, QStringLiteral("room_name"), names);
+    queryIntTextList(sql, QStringLiteral("room_id"), ids);
+    for (LogicFlagItem *flagItem : flags) {
+        if (!flagItem)
+            continue;
+        flagItem->room->QComboBox::addItem(QStringLiteral("N/A"), -1);
+        for (int i = 0; i < names.size() && i < ids.size(); ++i)
+            flagItem->room->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    }
+}
+
+QGroupBox *LogicPage::buildConditionStatus()
+{
+    auto *box = new QGroupBox(tr("Condition Status"), this);
+    auto *grid = new QGridLayout(box);
+    pushButtonRefreshSensorStatus = new QPushButton(tr("Refresh"), this);
+    for (int line = 0; line < declared.statusLines.size(); ++line) {
+        auto *label = new ThreadLabel(this);
+        LogicFields::contrast(label);
+        conditionStatusLabels << label;
+        grid->addWidget(label, line, 0);
+    }
+    grid->addWidget(pushButtonRefreshSensorStatus, 0, 1, Qt::AlignRight);
+    grid->setRowStretch(declared.statusLines.size(), 1);
+    connect(pushButtonRefreshSensorStatus, &QPushButton::clicked, this,
+            &LogicPage::pushButtonRefreshSensorStatus_clicked);
+    return box;
+}
+
+QGroupBox *LogicPage::buildCommands()
+{
+    auto *box = new QGroupBox(tr("Commands"), this);
+    auto *grid = new QGridLayout(box);
+    commandTableWidget = new ThreadTableWidget(0, 8, this);
+    commandTableWidget->setHorizontalHeaderLabels(
+        {tr("NO."), tr("Type"), tr("SubID"), tr("DevID"), tr("Prm1"), tr("Prm2"), tr("Prm3"), tr("Prm4")});
+    const int widths[] = {80, 200, 120, 120, 150, 150, 150};
+    for (int column = 0; column < 7; ++column)
+        commandTableWidget->setColumnWidth(column, widths[column]);
+    commandTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->addWidget(commandTableWidget, 0, 0);
+    grid->setRowStretch(0, 1);
+    auto *buttons = new QHBoxLayout;
+    pushButtonRefreshCommand = new QPushButton(tr("Refresh Command"), this);
+    pushButtonCommand = new QPushButton(tr("Modify Command"), this);
+    buttons->addWidget(pushButtonRefreshCommand);
+    buttons->addWidget(pushButtonCommand);
+    grid->addLayout(buttons, 1, 0);
+    connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,
+            &LogicPage::commandTableWidgetItemDoubleClicked);
+    connect(pushButtonRefreshCommand, &QPushButton::clicked, this, &LogicPage::pushButtonRefreshCommand_clicked);
+    connect(pushButtonCommand, &QPushButton::clicked, this, &LogicPage::pushButtonCommand_clicked);
+    return box;
+}
+
+// The job map. "Pending" is the save the user agreed to when leaving a changed block.
+void LogicPage::addJobs()
+{
+    addReadStep([this] { return readLogicTable(); });
+    addReadStep([this] { return readEditCondition(); });
+    addReadStep([this] { return readConditionStatus(); });
+    addReadStep([this] { return readCommands(); });
+    addJob(Confirm, [this] {
+        savePending() && readLogicTable() && readEditCondition() && readConditionStatus() && readCommands();
+    });
+    addJob(SaveStatus, [this] { saveStatus(); });
+    addJob(SaveComment, [this] { saveComment(); });
+    for (int which = 0; which < 2; ++which) {
+        addJob(which == 0 ? SaveFlagCommentA : SaveFlagCommentB, [this, which] {
+            const QString text = in.flagComment[which];
+            if (!saveFlagComment(in.flagNumber[which], text))
+                return;
+            onGui([this, which, text] { baselineComment[which] = text; });
+            report(QStringLiteral("Success!"), InfoSuccess);
+        });
+        addJob(which == 0 ? ReadFlagCommentA : ReadFlagCommentB, [this, which] {
+            QString text;
+            if (readFlagComment(in.flagNumber[which], &text))
+                onGui([this, which, text] { flags[which]->comment->setText(text); });
+        });
+    }
+    addJob(RefreshLogic, [this] { savePending() && readEditCondition(); });
+    addJob(SaveLogic, [this] { saveLogic(); });
+    addJob(RefreshConditionStatus, [this] { readConditionStatus(); });
+    addJob(RefreshCommands, [this] { readCommands(); });
+    addJob(SelectBlock, [this] {
+        if (!savePending())
+            return;
+        showSelectedLogic();
+        readEditCondition() && readConditionStatus() && readCommands();
+    });
+}
+
+// GUI thread
+
+void LogicPage::onGui(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+void LogicPage::updateDeviceList()
+{
+    fillDeviceCombo(comboBoxDevice);
+}
+
+void LogicPage::comboBoxChange(int index)
+{
+    if (sender() == comboBoxDevice)
+        followDeviceCombo(comboBoxDevice, index);
+}
+
+void LogicPage::setDlgChanged()
+{
+}
+
+void LogicPage::clearFields()
+{
+    logicTableWidget->setRowCount(0);
+    logicStatusBytes.fill('\0');
+    pendingLogicRecord.fill('\0');
+    checkBoxLogicStatusSync->setChecked(false);
+    lineEditComment->setText(QString());
+    commandTableWidget->setRowCount(0);
+    resetCondition();
+}
+
+void LogicPage::resetCondition()
+{
+    for (LogicItem *item : qAsConst(allItems))
+        item->reset();
+    for (ThreadLabel *label : qAsConst(conditionStatusLabels))
+        label->setText(QString());
+}
+
+LogicPage::Listed LogicPage::listedAt(int row) const
+{
+    Listed listed;
+    if (row < 0 || row >= logicTableWidget->rowCount())
+        return listed;
+    listed.number = cellText(logicTableWidget, row, 0).toInt();
+    listed.comment = cellText(logicTableWidget, row, 1);
+    listed.valid = cellText(logicTableWidget, row, 2) != tr("Invalid");
+    return listed;
+}
+
+LogicValues LogicPage::widgetValues() const
+{
+    LogicValues values;
+    for (LogicItem *item : qAsConst(allItems)) {
+        const int at = values.size();
+        values.resize(at + item->valueCount());
+        item->take(values.data() + at);
+    }
+    return values;
+}
+
+void LogicPage::showValues(const LogicValues &values)
+{
+    int at = 0;
+    for (LogicItem *item : qAsConst(allItems)) {
+        item->show(values.constData() + at);
+        at += item->valueCount();
+    }
+}
+
+QByteArray LogicPage::buildRecord(int row) const
+{
+    const Listed listed = listedAt(row);
+    QByteArray record = LogicRecord::head(listed.number - 1, declared.recordLength);
+    quint16 mask = listed.valid ? LogicRecord::validBit : 0;
+    const LogicValues values = widgetValues();
+    int at = 0;
+    for (LogicItem *item : qAsConst(allItems)) {
+        item->encode(values.constData() + at, record, mask);
+        at += item->valueCount();
+    }
+    LogicRecord::putWord(record, LogicRecord::maskOffset, mask);
+    return record;
+}
+
+void LogicPage::captureInputs(int job)
+{
+    Q_UNUSED(job)
+    in = Inputs();
+    for (int row = 0; row < logicTableWidget->rowCount(); ++row)
+        in.rows << listedAt(row);
+    in.selectedRow = selectedLogicRow;
+    in.from = lineEditLogicFrom->text().toInt();
+    in.to = lineEditLogicTo->text().toInt();
+    in.statusIndex = comboBoxLogicStatus->currentIndex();
+    in.sync = checkBoxLogicStatusSync->isChecked();
+    in.comment = lineEditComment->text();
+    in.values = widgetValues();
+    for (int which = 0; which < 2; ++which) {
+        if (!flags[which])
+            continue;
+        in.flagComment[which] = flags[which]->comment->text();
+        in.flagNumber[which] = flags[which]->number->text().toInt();
+        in.flagChecked[which] = flags[which]->checkBox()->isChecked();
+        in.room[which] = roomOf(which);
+    }
+    if (selectedLogicRow >= 0 && selectedLogicRow < in.rows.size())
+        in.record = buildRecord(selectedLogicRow);
+    // The pending save goes with this job only.
+    in.pending = pendingSaveFlag;
+    in.pendingRecord = pendingLogicRecord.left(declared.recordLength);
+    pendingSaveFlag = false;
+    blockRow = in.selectedRow;
+    blockKnown = blockRow >= 0 && blockRow < in.rows.size();
+    block = blockKnown ? in.rows.at(blockRow) : Listed();
+}
+
+bool LogicPage::dataRead(bool needsCommands)
+{
+    const int rows = logicTableWidget->rowCount();
+    if ((needsCommands && commandTableWidget->rowCount() < 1) || rows < 1 || selectedLogicRow < 0
+        || selectedLogicRow >= rows) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return false;
+    }
+    return true;
+}
+
+bool LogicPage::checkConditionChanged()
+{
+    const LogicValues now = widgetValues();
+    int at = 0;
+    for (LogicItem *item : qAsConst(allItems)) {
+        const int count = item->valueCount();
+        bool differs = now.mid(at, count) != baseline.mid(at, count);
+        if (item == flags[0] || item == flags[1]) {
+            const int which = item == flags[0] ? 0 : 1;
+            differs = differs || flags[which]->comment->text() != baselineComment[which];
+        }
+        if (differs) {
+            emit signalsMessage(item->changedText(), InfoTip);
+            return true;
+        }
+        at += count;
+    }
+    return false;
+}
+
+bool LogicPage::askToSave(int row)
+{
+    pendingSaveFlag = false;
+    if (!checkConditionChanged())
+        return false;
+    const auto answer = UserPrompt::warning(this, QStringLiteral("warning"),
+                                            tr("The data has been changed,do you want to save it?"),
+                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes)
+        return false;
+    pendingLogicRecord.fill('\0');
+    pendingLogicRecord.replace(0, declared.recordLength, buildRecord(row));
+    pendingSaveFlag = true;
+    return true;
+}
+
+void LogicPage::logicTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    const int row = item && item->tableWidget() ? item->row() : -1;
+    if (row == selectedLogicRow)
+        return;
+    // The editors show the block a job works on until it ends.
+    if (isThreadRunning()) {
+        logicTableWidget->selectRow(selectedLogicRow);
+        return;
+    }
+    if (selectedLogicRow >= 0)
+        askToSave(selectedLogicRow);
+    selectedLogicRow = row;
+    startJob(SelectBlock);
+}
+
+void LogicPage::pushButtonConfirm_clicked()
+{
+    if (!dataRead(true) || isThreadRunning())
+        return;
+    askToSave(selectedLogicRow);
+    startJob(Confirm);
+}
+
+void LogicPage::pushButtonRefreshLogic_clicked()
+{
+    if (!dataRead(true) || isThreadRunning())
+        return;
+    askToSave(selectedLogicRow);
+    startJob(RefreshLogic);
+}
+
+int LogicPage::roomOf(int which) const
+{
+    return flags[which] ? flags[which]->room->currentData().toInt() : -1;
+}
+
+bool LogicPage::commentsMissing(bool valid) const
+{
+    if (!valid)
+        return false;
+    static const char *const texts[] = {"The comment of flagA can not be empty!",
+                                        "The comment of flagB can not be empty!"};
+    for (int which = 0; which < 2; ++which) {
+        const LogicFlagItem *flagItem = flags[which];
+        if (flagItem && roomOf(which) > 0 && flagItem->checkBox()->isChecked() && flagItem->comment->text().isEmpty()) {
+            emit const_cast<LogicPage *>(this)->signalsMessage(tr(texts[which]), InfoFailure);
+            return true;
+        }
+    }
+    return false;
+}
+
+void LogicPage::pushButtonLogicStatus_clicked()
+{
+    if (!dataRead(true))
+        return;
+    if (comboBoxLogicStatus->currentIndex() < 0) {
+        emit signalsMessage(tr("Please select logic status!"), InfoFailure);
+        return;
+    }
+    if (commentsMissing(comboBoxLogicStatus->currentIndex() > 0))
+        return;
+    startJob(SaveStatus);
+}
+
+void LogicPage::pushButtonComment_clicked()
+{
+    if (dataRead(true))
+        startJob(SaveComment);
+}
+
+void LogicPage::pushButtonFlagCommentA_clicked()
+{
+    if (dataRead(true))
+        startJob(SaveFlagCommentA);
+}
+
+void LogicPage::pushButtonFlagCommentB_clicked()
+{
+    if (dataRead(true))
+        startJob(SaveFlagCommentB);
+}
+
+void LogicPage::pushButtonLogic_clicked()
+{
+    if (!dataRead(true) || isThreadRunning())
+        return;
+    // Checked here, before anything is sent.
+    if (commentsMissing(listedAt(selectedLogicRow).valid))
+        return;
+    startJob(SaveLogic);
+}
+
+void LogicPage::pushButtonRefreshSensorStatus_clicked()
+{
+    if (dataRead(true))
+        startJob(RefreshConditionStatus);
+}
+
+void LogicPage::pushButtonRefreshCommand_clicked()
+{
+    if (dataRead(false))
+        startJob(RefreshCommands);
+}
+
+void LogicPage::checkBoxLogic_toggled(bool checked)
+{
+    Q_UNUSED(checked)
+    for (LogicItem *item : qAsConst(allItems)) {
+        if (item->checkBox() == sender())
+            item->followCheckBox();
+    }
+}
+
+void LogicPage::setConditionEnabled(bool enabled)
+{
+    for (LogicItem *item : qAsConst(allItems))
+        item->setUsable(enabled, true);
+}
+
+void LogicPage::selectRoom(int which, int room)
+{
+    if (!flags[which])
+        return;
+    const int index = flags[which]->room->findData(room);
+    if (index >= 0)
+        flags[which]->room->setCurrentIndex(index);
+}
+
+void LogicPage::setBaseline(const LogicValues &values, const QString comments[2])
+{
+    baseline = values;
+    if (comments) {
+        baselineComment[0] = comments[0];
+        baselineComment[1] = comments[1];
+    }
+}
+
+void LogicPage::openDialog(SetFunctionDialog &dialog)
+{
+    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    dialog.firmwareVersion = firmwareVersion;
+    dialog.initDevice();
+    dialog.exec();
+}
+
+void LogicPage::pushButtonSetFunction_clicked()
+{
+    if (declared.setFunction)
+        declared.setFunction(*this);
+}
+
+void LogicPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
+{
+    if (item && item->row() >= 0)
+        pushButtonCommand_clicked();
+}
+
+void LogicPage::pushButtonCommand_clicked()
+{
+    if (!dataRead(true))
+        return;
+    EditFunctionDlg dialog(this);
+    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    dialog.firmwareVersion = firmwareVersion;
+    dialog.srcTable = commandTableWidget;
+    dialog.keyNo = listedAt(selectedLogicRow).number + 50;
+    dialog.writeOpcode = LogicOps::writeCommand;
+    dialog.recordLength = 9;
+    dialog.allowUPB = true;
+    dialog.initDevice();
+    dialog.exec();
+}
+
+// Worker thread
+
+bool LogicPage::sendRecord(const QByteArray &record)
+{
+    // "Save Logic" words its failures as they stand.
+    return check(call(LogicOps::saveCondition, record), LogicOps::saveCondition);
+}
+
+bool LogicPage::saveFlagComments()
+{
+    for (int which = 0; which < 2; ++which) {
+        if (flags[which] && !saveFlagComment(in.flagNumber[which], in.flagComment[which]))
+            return false;
+    }
+    return true;
+}
+
+bool LogicPage::savePending()
+{
+    if (!in.pending)
+        return true;
+    const bool valid = LogicRecord::wordAt(in.pendingRecord, LogicRecord::maskOffset) & LogicRecord::validBit;
+    for (int which = 0; which < 2; ++which) {
+        if (valid && flags[which] && in.room[which] > 0 && in.flagChecked[which] && in.flagComment[which].isEmpty()) {
+            report(which == 0 ? tr("The comment of flagA can not be empty!")
+                              : tr("The comment of flagB can not be empty!"));
+            return false;
+        }
+    }
+    if (!sendRecord(in.pendingRecord) || !saveFlagComments() || !registerFlagSwitches(valid))
+        return false;
+    in.pending = false;
+    return true;
+}
+
+bool LogicPage::readLogicStatus()
+{
+    logicStatusBytes.fill('\0');
+    BusReply reply = call(LogicOps::readStatus);
+    reply.need(blockCount);
+    if (!check(reply, LogicOps::readStatus))
+        return false;
+    logicStatusBytes = reply.content().left(blockCount);
+    return true;
+}
+
+bool LogicPage::saveLogicStatus()
+{
+    return check(call(LogicOps::saveStatus, logicStatusBytes), LogicOps::saveStatus);
+}
+
+bool LogicPage::readLogicTable()
+{
+    logicTableWidget->setRowCount(0);
+    in.rows.clear();
+    if (!readLogicStatus())
+        return false;
+    for (int n = qMax(1, in.from); n <= qMin(in.to, blockCount); ++n) {
+        BusReply reply = call(LogicOps::readComment, QByteArray(1, char(n - 1)));
+        reply.need(commentBytes);
+        if (reply.state() == BusReply::Cancelled)
+            return false;
+        if (reply.state() == BusReply::NoReply) {
+            report(QStringLiteral("Get %1th Logic Comment (Time Out)!").arg(n));
+            return false;
+        }
+        if (!reply.ok()) {
+            report(QStringLiteral("Failed To Get %1th Logic Comment!").arg(n));
+            return false;
+        }
+        Listed listed{n, fieldText(reply.content()), logicStatusBytes.at(n - 1) != 0};
+        in.rows << listed;
+        const int row = in.rows.size() - 1;
+        const QString status = listed.valid ? tr("Valid") : tr("Invalid");
+        logicTableWidget->insertRow(row);
+        logicTableWidget->setItem(row, 0, cell(QString::number(n)));
+        logicTableWidget->setItem(row, 1, cell(listed.comment));
+        logicTableWidget->setItem(row, 2, cell(status));
+    }
+    if (in.rows.isEmpty())
+        return true;
+    if (blockRow < 0 || blockRow >= in.rows.size())
+        blockRow = 0;
+    block = in.rows.at(blockRow);
+    blockKnown = true;
+    const int row = blockRow;
+    onGui([this, row] {
+        selectedLogicRow = row;
+        logicTableWidget->selectRow(row);
+    });
+    showSelectedLogic();
+    return true;
+}
+
+void LogicPage::showSelectedLogic()
+{
+    if (!blockKnown)
+        return;
+    const Listed shown = block;
+    onGui([this, shown] {
+        lineEditComment->setText(shown.comment);
+        comboBoxLogicStatus->setCurrentIndex(comboBoxLogicStatus->findText(shown.valid ? tr("Valid") : tr("Invalid")));
+        resetCondition();
+        for (LogicItem *item : qAsConst(allItems))
+            item->setUsable(shown.valid, false);
+    });
+}
+
+bool LogicPage::readEditCondition()
+{
+    if (!blockKnown)
+        return false;
+    BusReply reply = call(LogicOps::readCondition, QByteArray(1, char(block.number - 1)));
+    // From the mask on, the reply holds the record two bytes later (after
+    // the status byte the bus layer took off, and five bytes of its own).
+    reply.need(declared.recordLength - 1);
+    if (!check(reply, LogicOps::readCondition))
+        return false;
+    QByteArray record = QByteArray(LogicRecord::maskOffset, '\0') + reply.content().mid(5);
+    record.resize(declared.recordLength);
+    const quint16 mask = quint16(LogicRecord::wordAt(record, LogicRecord::maskOffset));
+    LogicValues values;
+    int flagNumber[2] = {0, 0};
+    bool flagChecked[2] = {false, false};
+    for (LogicItem *item : qAsConst(allItems)) {
+        const int at = values.size();
+        values.resize(at + item->valueCount());
+        item->decode(record, mask, values.data() + at);
+        for (int which = 0; which < 2; ++which) {
+            if (item == flags[which]) {
+                flagChecked[which] = values.at(at);
+                flagNumber[which] = values.at(at + 1);
+            }
+        }
+    }
+    const bool valid = block.valid;
+    onGui([this, values, valid] {
+        showValues(values);
+        setConditionEnabled(valid);
+        // What the widgets show (a spin box holds its own range).
+        setBaseline(widgetValues(), nullptr);
+    });
+    for (int which = 0; which < 2; ++which) {
+        if (!flags[which])
+            continue;
+        QString text;
+        if (!readFlagComment(flagNumber[which], &text))
+            return false;
+        onGui([this, which, text] {
+            flags[which]->comment->setText(text);
+            baselineComment[which] = text;
+        });
+    }
+    int rooms[2] = {-1, -1};
+    if (valid && (flagChecked[0] || flagChecked[1])) {
+        for (int which = 0; which < 2; ++which) {
+            const QString sql = QStringLiteral("select room_id from tbl_project_universal_switch where subnet_id=? "
+                                               "and device_id=? and universal_switch_no=? and type=?");
+            const QVariantList keys{target().subnetId, target().deviceId, flagNumber[which], universalSwitchType};
+            if (flags[which] && flagChecked[which] && queryExists(sql, keys))
+                rooms[which] = queryInt(sql, QStringLiteral("room_id"), keys);
+        }
+    }
+    onGui([this, rooms] {
+        selectRoom(0, rooms[0]);
+        selectRoom(1, rooms[1]);
+    });
+    return true;
+}
+
+bool LogicPage::readConditionStatus()
+{
+    if (!blockKnown)
+        return false;
+    BusReply reply = call(LogicOps::readConditionStatus, QByteArray(1, char(block.number - 1)));
+    // Its lines are worded from the reply as it came, sub-command first.
+    reply.need(declared.statusReplyLength - 3);
+    if (!check(reply, LogicOps::readConditionStatus))
+        return false;
+    QByteArray whole = QByteArray(3, '\0') + reply.content();
+    whole[0] = 0x14;
+    whole[1] = char(block.number - 1);
+    whole[2] = char(0xF8);
+    QStringList texts;
+    for (const LogicStatusLine &line : qAsConst(declared.statusLines))
+        texts << line(whole);
+    onGui([this, texts] {
+        for (int i = 0; i < texts.size() && i < conditionStatusLabels.size(); ++i)
+            conditionStatusLabels.at(i)->setText(texts.at(i));
+    });
+    return true;
+}
+
+bool LogicPage::readCommands()
+{
+    if (!blockKnown)
+        return false;
+    commandTableWidget->setRowCount(0);
+    const int key = block.number + 50;
+    for (int number = 1; number <= commandCount; ++number) {
+        BusReply reply = call(LogicOps::readCommand, QByteArray(1, char(key)) + char(number));
+        // type, subnet, device and four parameters after the echo
+        reply.need(7);
+        if (!check(reply, LogicOps::readCommand))
+            return false;
+        const QByteArray record = QByteArray(1, char(number)) + reply.content().left(7);
+        appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 0, false,
+                         QString());
+    }
+    return true;
+}
+
+bool LogicPage::readFlagComment(int flagNo, QString *comment)
+{
+    BusReply reply = call(LogicOps::readFlagComment, QByteArray(1, char(flagNo)));
+    reply.need(commentBytes);
+    if (!check(reply, LogicOps::readFlagComment))
+        return false;
+    *comment = fieldText(reply.content());
+    return true;
+}
+
+bool LogicPage::saveFlagComment(int flagNo, const QString &comment)
+{
+    const BusReply reply = call(LogicOps::saveFlagComment, QByteArray(1, char(flagNo)) + textField(comment));
+    if (reply.state() == BusReply::NoReply)
+        report(QStringLiteral("Save Flag NO.%1 Comment (Time Out)!").arg(flagNo));
+    else if (!reply.ok() && reply.state() != BusReply::Cancelled)
+        report(QStringLiteral("Failed To Save Flag NO.%1 Comment!").arg(flagNo));
+    return reply.ok();
+}
+
+// One row per flag number of the block in the project, rewritten at once:
+// either all of it lands or none of it.
+bool LogicPage::registerFlagSwitches(bool valid)
+{
+    const int subnet = target().subnetId;
+    const int device = target().deviceId;
+    int movedRoom = 0;
+    const bool written = workDatabase.transaction([&] {
+        bool ok = workDatabase.execDML(
+            QStringLiteral("delete from tbl_project_universal_switch where subnet_id=? and device_id=? and "
+                           "(universal_switch_no=? or universal_switch_no=?) and type=?"),
+            {subnet, device, in.flagNumber[0], in.flagNumber[1], universalSwitchType});
+        if (!ok || !valid)
+            return ok;
+        for (int which = 0; which < 2 && ok; ++which) {
+            if (!flags[which] || in.room[which] <= 0 || !in.flagChecked[which])
+                continue;
+            const QVariantList key{subnet, device, in.flagNumber[which], universalSwitchType};
+            // Flag B on flag A's number: the one row is flag A's.
+            if (which == 1 && queryExists(QStringLiteral("select id from tbl_project_universal_switch where "
+                                                         "subnet_id=? and device_id=? and universal_switch_no=? "
+                                                         "and type=?"),
+                                          key)) {
+                if (in.room[1] != in.room[0] && in.room[0] > 0)
+                    movedRoom = in.room[0];
+                continue;
+            }
+            ok = workDatabase.execDML(
+                QStringLiteral("insert into tbl_project_universal_switch(universal_switch_id,remark,subnet_id,"
+                               "device_id,universal_switch_no,type,room_id) values(?,?,?,?,?,?,?)"),
+                {nextFreeUniversalSwitchId(), in.flagComment[which], subnet, device, in.flagNumber[which],
+                 universalSwitchType, in.room[which]});
+        }
+        return ok;
+    });
+    if (!written) {
+        report(tr("The logic was saved, but the project could not be updated!"));
+        return false;
+    }
+    if (movedRoom > 0)
+        onGui([this, movedRoom] { selectRoom(1, movedRoom); });
+    return true;
+}
+
+void LogicPage::saveLogic()
+{
+    if (!blockKnown)
+        return;
+    const bool valid = LogicRecord::wordAt(in.record, LogicRecord::maskOffset) & LogicRecord::validBit;
+    if (!sendRecord(in.record) || !saveFlagComments() || !registerFlagSwitches(valid))
+        return;
+    const LogicValues saved = in.values;
+    const QString comments[2] = {in.flagComment[0], in.flagComment[1]};
+    onGui([this, saved, c0 = comments[0], c1 = comments[1]] {
+        const QString both[2] = {c0, c1};
+        setBaseline(saved, both);
+    });
+    report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void LogicPage::saveStatus()
+{
+    const bool valid = in.statusIndex > 0;
+    onGui([this, valid] { setConditionEnabled(valid); });
+    const QByteArray before = logicStatusBytes;
+    QVector<int> rows;
+    for (int row = 0; row < in.rows.size(); ++row) {
+        if (in.sync || row == in.selectedRow)
+            rows << row;
+    }
+    for (int row : qAsConst(rows)) {
+        const int n = in.rows.at(row).number;
+        if (n >= 1 && n <= blockCount)
+            logicStatusBytes[n - 1] = char(in.statusIndex);
+    }
+    if (!saveLogicStatus()) {
+        logicStatusBytes = before;
+        return;
+    }
+    const QString text = valid ? tr("Valid") : tr("Invalid");
+    for (int row : qAsConst(rows))
+        logicTableWidget->setItem(row, 2, cell(text));
+    if (registerFlagSwitches(valid))
+        report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void LogicPage::saveComment()
+{
+    if (!blockKnown)
+        return;
+    const BusReply reply = call(LogicOps::saveComment, QByteArray(1, char(block.number - 1)) + textField(in.comment));
+    if (!check(reply, LogicOps::saveComment))
+        return;
+    logicTableWidget->setItem(blockRow, 1, cell(in.comment));
+    report(QStringLiteral("Success!"), InfoSuccess);
+}

@@ -1,0 +1,216 @@
+#pragma once
+
+#include "devicepage.h"
+#include "logicitems.h"
+
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QGridLayout;
+class QPushButton;
+class QTableWidgetItem;
+class SetFunctionDialog;
+class ThreadCheckBox;
+class ThreadComboBox;
+class ThreadLabel;
+class ThreadLineEdit;
+class ThreadTableWidget;
+
+// The "Logic" tab of a device with 32 logic blocks: the block list with
+// status and comment, the condition of the selected block (its items, flags
+// A and B, relation and delay), its live state and its eight commands. A
+// member declares its condition items with their bytes, the length of its
+// record, its status lines and its set-function dialog; this frame builds the
+// form, runs the jobs and words the messages.
+//
+// Jobs take what they need of the widgets when they start and show what
+// they read on the GUI thread, so a block selected or edited meanwhile is
+// never mixed with the block a job works on.
+class LogicPage : public DevicePage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int blockCount = 32;
+    static constexpr int commandCount = 8;
+    static constexpr int universalSwitchType = 6;
+
+    struct Declaration
+    {
+        int recordLength = 0;
+        // In the order of the form, which is also the order of the change check.
+        std::vector<std::unique_ptr<LogicItem>> items;
+        QVector<LogicStatusLine> statusLines;
+        // The status reply's length, from its sub-command byte on.
+        int statusReplyLength = 22;
+        // Opens the member's set-function dialog; none: no "Set Function" button.
+        std::function<void(LogicPage &page)> setFunction;
+    };
+
+    // The jobs, by number.
+    enum Job {
+        ReadAll = 1, Confirm, SaveStatus, SaveComment, SaveFlagCommentA, SaveFlagCommentB, RefreshLogic, SaveLogic,
+        RefreshConditionStatus, RefreshCommands, SelectBlock, ReadFlagCommentA, ReadFlagCommentB
+    };
+
+    ~LogicPage() override;
+
+    void updateDeviceList() override;
+
+    // Opens a set-function dialog on this page's device.
+    template<typename Dialog>
+    static std::function<void(LogicPage &)> opens()
+    {
+        return [](LogicPage &page) {
+            Dialog dialog(&page);
+            page.openDialog(dialog);
+        };
+    }
+
+public slots:
+    void comboBoxChange(int index);
+    void setDlgChanged();
+    void logicTableWidgetItemClicked(QTableWidgetItem *item);
+    void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
+    void checkBoxLogic_toggled(bool checked);
+    void pushButtonConfirm_clicked();
+    void pushButtonLogicStatus_clicked();
+    void pushButtonComment_clicked();
+    void pushButtonFlagCommentA_clicked();
+    void pushButtonFlagCommentB_clicked();
+    void pushButtonSetFunction_clicked();
+    void pushButtonRefreshLogic_clicked();
+    void pushButtonLogic_clicked();
+    void pushButtonRefreshSensorStatus_clicked();
+    void pushButtonRefreshCommand_clicked();
+    void pushButtonCommand_clicked();
+
+protected:
+    LogicPage(Declaration declaration, QWidget *parent);
+
+    void clearFields() override;
+    void captureInputs(int job) override;
+
+    // The question before the selected block is left; false: the user was
+    // not asked or said No.
+    bool askToSave(int row);
+    // True when the widgets differ from the condition as last read or saved;
+    // says which item first.
+    bool checkConditionChanged();
+
+    ThreadComboBox *comboBoxDevice;
+    ThreadLineEdit *lineEditLogicFrom;
+    ThreadLineEdit *lineEditLogicTo;
+    QPushButton *pushButtonConfirm;
+    ThreadTableWidget *logicTableWidget;
+    ThreadComboBox *comboBoxLogicStatus;
+    QPushButton *pushButtonLogicStatus;
+    ThreadCheckBox *checkBoxLogicStatusSync;
+    ThreadLineEdit *lineEditComment;
+    QPushButton *pushButtonComment;
+    QPushButton *pushButtonSetFunction = nullptr;
+    QPushButton *pushButtonRefreshLogic;
+    QPushButton *pushButtonLogic;
+    QVector<ThreadLabel *> conditionStatusLabels;
+    QPushButton *pushButtonRefreshSensorStatus;
+    ThreadTableWidget *commandTableWidget;
+    QPushButton *pushButtonRefreshCommand;
+    QPushButton *pushButtonCommand;
+
+    LogicFlagItem *flag(int which) const { return flags[which]; }
+    const std::vector<std::unique_ptr<LogicItem>> &items() const { return declared.items; }
+
+    // GUI thread.
+    int selectedLogicRow = -1;
+    bool pendingSaveFlag = false;
+    QByteArray pendingLogicRecord;
+
+private:
+    // A logic block as the list shows it.
+    struct Listed
+    {
+        int number = 0;
+        QString comment;
+        bool valid = false;
+    };
+    // What a job takes of the widgets when it starts.
+    struct Inputs
+    {
+        QVector<Listed> rows;
+        int selectedRow = -1;
+        int from = 1;
+        int to = 1;
+        int statusIndex = -1;
+        bool sync = false;
+        QString comment;
+        LogicValues values;
+        QString flagComment[2];
+        int flagNumber[2] = {0, 0};
+        bool flagChecked[2] = {false, false};
+        int room[2] = {-1, -1};
+        QByteArray record;
+        bool pending = false;
+        QByteArray pendingRecord;
+    };
+
+    QGroupBox *buildSelectDevices();
+    QGroupBox *buildLogicList();
+    QGroupBox *buildCondition();
+    QGroupBox *buildConditionStatus();
+    QGroupBox *buildCommands();
+    void fillRooms();
+    void addJobs();
+
+    bool dataRead(bool needsCommands);
+    Listed listedAt(int row) const;
+    LogicValues widgetValues() const;
+    void showValues(const LogicValues &values);
+    QByteArray buildRecord(int row) const;
+    int roomOf(int which) const;
+    bool commentsMissing(bool valid) const;
+    void setConditionEnabled(bool enabled);
+    void resetCondition();
+    void selectRoom(int which, int room);
+    void setBaseline(const LogicValues &values, const QString comments[2]);
+    void onGui(std::function<void()> work);
+
+    // Worker thread.
+    bool savePending();
+    bool readLogicTable();
+    bool readLogicStatus();
+    bool saveLogicStatus();
+    void showSelectedLogic();
+    bool readEditCondition();
+    bool readConditionStatus();
+    bool readCommands();
+    bool readFlagComment(int flagNo, QString *comment);
+    bool saveFlagComment(int flagNo, const QString &comment);
+    bool sendRecord(const QByteArray &record);
+    bool saveFlagComments();
+    bool registerFlagSwitches(bool valid);
+    void saveLogic();
+    void saveStatus();
+    void saveComment();
+
+    void openDialog(SetFunctionDialog &dialog);
+
+    Declaration declared;
+    QVector<LogicItem *> allItems;     // the declared items and the relation
+    LogicFlagItem *flags[2] = {nullptr, nullptr};
+    int statusOfValid = 1;
+
+    // The condition as last read or saved (GUI thread).
+    LogicValues baseline;
+    QString baselineComment[2];
+
+    // The job's own: taken at its start, then kept up to date by its steps.
+    Inputs in;
+    bool blockKnown = false;
+    Listed block;
+    int blockRow = -1;
+    // Written by jobs only (and cleared before job 1).
+    QByteArray logicStatusBytes;
+};

@@ -1,0 +1,594 @@
+// The logic pages end to end against a simulated logic device: the read-all
+// chain, each member's condition record byte for byte, the question before a
+// changed block is left, the flags' project rows, and the set-function
+// dialogs.
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "logictemplates.h"
+#include "pagefixture.h"
+#include "pageregistry.h"
+#include "setfunctiondialog.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+template<typename Page>
+class Probe : public Page
+{
+public:
+    using Page::Page;
+    using LogicPage::checkConditionChanged;
+    using LogicPage::commandTableWidget;
+    using LogicPage::comboBoxLogicStatus;
+    using LogicPage::flag;
+    using LogicPage::items;
+    using LogicPage::logicTableWidget;
+    using LogicPage::pushButtonLogic;
+    using LogicPage::pushButtonRefreshLogic;
+    using LogicPage::selectedLogicRow;
+};
+
+// What a test needs of a page, whatever its member.
+struct PageUnderTest
+{
+    std::unique_ptr<LogicPage> page;
+    std::function<const std::vector<std::unique_ptr<LogicItem>> &()> items;
+    std::function<ThreadTableWidget *()> logicTable, commandTable;
+    std::function<QPushButton *()> saveLogic, refreshLogic;
+    std::function<LogicFlagItem *(int)> flag;
+    std::function<bool()> changed;
+};
+
+template<typename Page>
+PageUnderTest make()
+{
+    auto *probe = new Probe<Page>();
+    PageUnderTest t;
+    t.page.reset(probe);
+    t.items = [probe]() -> const std::vector<std::unique_ptr<LogicItem>> & { return probe->items(); };
+    t.logicTable = [probe] { return probe->logicTableWidget; };
+    t.commandTable = [probe] { return probe->commandTableWidget; };
+    t.saveLogic = [probe] { return probe->pushButtonLogic; };
+    t.refreshLogic = [probe] { return probe->pushButtonRefreshLogic; };
+    t.flag = [probe](int which) { return probe->flag(which); };
+    t.changed = [probe] { return probe->checkConditionChanged(); };
+    return t;
+}
+
+PageUnderTest makePage(const QString &name)
+{
+    if (name == QLatin1String("LogicTemplate4"))
+        return make<LogicTemplate4>();
+    if (name == QLatin1String("LogicTemplate25"))
+        return make<LogicTemplate25>();
+    return make<LogicTemplate3>();
+}
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+QByteArray contentOf(const QByteArray &request)
+{
+    return request.mid(25, uchar(request.at(16)) - 11);
+}
+
+quint16 operationOf(const QByteArray &request)
+{
+    return quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
+}
+
+// The requests of an operation (with its first content byte, when given), in order.
+QList<QByteArray> sent(SimDevice *device, quint16 operation, int sub = -1)
+{
+    QList<QByteArray> found;
+    for (const QByteArray &request : device->requests()) {
+        const QByteArray content = contentOf(request);
+        if (operationOf(request) == operation && (sub < 0 || (!content.isEmpty() && uchar(content.at(0)) == sub)))
+            found << content;
+    }
+    return found;
+}
+
+// A logic device: 32 blocks with status, comment and condition record, flag
+// comments and eight commands per block.
+struct LogicDevice
+{
+    QByteArray status = QByteArray(32, '\0');
+    QByteArray comments[32];
+    QByteArray records[32];
+    QHash<int, QByteArray> flagComments;
+    QByteArray liveStatus = QByteArray(19, '\0');
+    bool refuseSave = false;
+
+    void attach(SimDevice *device)
+    {
+        device->setResponder(0x2024, [this](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            const uchar sub = uchar(c.at(0));
+            const int index = c.size() > 1 ? uchar(c.at(1)) % 32 : 0;
+            const QByteArray echo = c.left(2);
+            switch (sub) {
+            case 0x18: return QByteArray("\x18\xF8", 2) + status;
+            case 0x19: status = c.mid(1, 32); return QByteArray("\x19\xF8", 2);
+            case 0x16: return echo + char(0xF8) + comments[index].leftJustified(20, '\0', true);
+            case 0x17: comments[index] = c.mid(2); return echo + char(0xF8);
+            case 0x12: return echo + char(0xF8) + QByteArray(5, '\0') + records[index].mid(6);
+            case 0x13:
+                if (refuseSave)
+                    return echo + char(0xF5);
+                records[index] = c;
+                return echo + char(0xF8);
+            case 0x14: return echo + char(0xF8) + liveStatus;
+            default: return QByteArray(1, char(0xF5));
+            }
+        });
+        device->setResponder(0xDB34, [this](const QByteArray &request) {
+            const int n = uchar(contentOf(request).at(0));
+            return QByteArray(1, char(n)) + char(0xF8) + flagComments.value(n, QByteArray(20, '\0'));
+        });
+        device->setResponder(0xDB36, [this](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            flagComments.insert(uchar(c.at(0)), c.mid(1));
+            return c.left(1) + char(0xF8);
+        });
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            return contentOf(request).left(2) + hex("59 01 14 01 64 00 00");
+        });
+    }
+};
+
+// The requests as sent once each (a try that got no answer is sent again).
+QList<QByteArray> once(QList<QByteArray> requests)
+{
+    for (int i = requests.size() - 1; i > 0; --i) {
+        if (requests.at(i) == requests.at(i - 1))
+            requests.removeAt(i);
+    }
+    return requests;
+}
+
+void setValues(const PageUnderTest &t, const QVector<QVector<int>> &values)
+{
+    const auto &items = t.items();
+    for (int i = 0; i < values.size() && i < int(items.size()); ++i)
+        items.at(i)->show(values.at(i).constData());
+}
+
+QVector<QVector<int>> takeValues(const PageUnderTest &t, int count)
+{
+    QVector<QVector<int>> values;
+    const auto &items = t.items();
+    for (int i = 0; i < count; ++i) {
+        QVector<int> slice(items.at(i)->valueCount());
+        items.at(i)->take(slice.data());
+        values << slice;
+    }
+    return values;
+}
+
+void clickRow(const PageUnderTest &t, int row)
+{
+    QTableWidgetItem *item = t.logicTable()->item(row, 0);
+    QVERIFY(item);
+    t.page->logicTableWidgetItemClicked(item);
+}
+
+UserPrompt::Answer answer(QMessageBox::StandardButton button)
+{
+    UserPrompt::Answer a;
+    a.button = button;
+    return a;
+}
+
+QStringList projectRows(const QString &path)
+{
+    const QString text = TestEnv::sqliteSays(path, QStringLiteral(
+        "select universal_switch_id,remark,subnet_id,device_id,universal_switch_no,type,room_id "
+        "from tbl_project_universal_switch order by universal_switch_id"));
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestLogicPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+    LogicDevice logic;
+    QString databasePath;
+
+    PageUnderTest openRead(const QString &name)
+    {
+        PageUnderTest t = makePage(name);
+        t.page->setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        t.page->refresh();
+        waitIdle(t.page.get());
+        return t;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        databasePath = PageFixture::prepare() + QStringLiteral("/kez.db3");
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create table tbl_project_room(id integer primary key,room_id integer,display_type integer,"
+            "icon_name nvarchar,room_name nvarchar)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create table tbl_project_universal_switch(id integer primary key,universal_switch_id integer,"
+            "remark nvarchar,subnet_id integer,device_id integer,universal_switch_no integer,type integer,"
+            "room_id integer)")));
+        for (const char *row : {"insert into tbl_project_room(room_id,room_name) values(3,'Hall')",
+                                "insert into tbl_project_room(room_id,room_name) values(4,'Kitchen')"})
+            QVERIFY(workDatabase.execDML(QString::fromLatin1(row)));
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 32847, this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.10"));
+        logic = LogicDevice();
+        logic.status[0] = 1;
+        logic.status[1] = 2; // any value but 0 is valid
+        for (int i = 0; i < 32; ++i)
+            logic.records[i] = QByteArray(30, '\0');
+        logic.comments[0] = QByteArray("Stairs");
+        logic.attach(device);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch")));
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+        delete device;
+        device = nullptr;
+    }
+
+    // Job 1 runs its reads in order; the first that gets no answer says so
+    // and nothing after it is sent.
+    void readAllStopsAtFirstSilence_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("laterOperation");
+        QTest::addColumn<int>("laterSub");
+        QTest::newRow("firmware") << 0xEFFD << -1 << "Get Firmware Version (Time Out)!" << 0x2024 << -1;
+        QTest::newRow("status") << 0x2024 << 0x18 << "Get Logic Status (Time Out)!" << 0x2024 << 0x16;
+        QTest::newRow("comment") << 0x2024 << 0x16 << "Get 1th Logic Comment (Time Out)!" << 0x2024 << 0x12;
+        QTest::newRow("condition") << 0x2024 << 0x12 << "Get Edit Condition (Time Out)!" << 0xDB34 << -1;
+        QTest::newRow("flag comment") << 0xDB34 << -1 << "Get Flag Comment (Time Out)!" << 0x2024 << 0x14;
+        QTest::newRow("condition status") << 0x2024 << 0x14 << "Get Condition Status (Time Out)!" << 0xDC2B << -1;
+    }
+
+    void readAllStopsAtFirstSilence()
+    {
+        QFETCH(int, operation);
+        QFETCH(int, sub);
+        QFETCH(QString, message);
+        QFETCH(int, laterOperation);
+        QFETCH(int, laterSub);
+        device->setSilentWhen(quint16(operation),
+                              [sub](const QByteArray &c) { return sub < 0 || (!c.isEmpty() && uchar(c.at(0)) == sub); });
+        PageUnderTest t = makePage(QStringLiteral("LogicTemplate3"));
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        QSignalSpy announced(t.page.get(), &MyDialog::tabWidgetChanged);
+        t.page->setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        QVERIFY(sent(device, quint16(laterOperation), laterSub).isEmpty());
+        QCOMPARE(announced.size(), operation == 0xEFFD ? 0 : 1);
+    }
+
+    // A read that goes through: the blocks of the range, the first selected,
+    // its commands read with key 51 and numbers 1 to 8; a silent command
+    // keeps the rows before it.
+    void readAllListsTheRange()
+    {
+        device->setSilentWhen(0xDC2B, [](const QByteArray &c) { return c.size() > 1 && c.at(1) == 5; });
+        PageUnderTest t = makePage(QStringLiteral("LogicTemplate3"));
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.page->setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Refresh Command (Time Out)!"});
+        QCOMPARE(sent(device, 0x2024, 0x16),
+                 (QList<QByteArray>{hex("16 00"), hex("16 01"), hex("16 02"), hex("16 03"), hex("16 04")}));
+        QCOMPARE(t.logicTable()->rowCount(), 5);
+        const QStringList first{t.logicTable()->item(0, 0)->text(), t.logicTable()->item(0, 1)->text(),
+                                t.logicTable()->item(0, 2)->text()};
+        QCOMPARE(first, (QStringList{"1", "Stairs", "Valid"}));
+        QCOMPARE(t.logicTable()->item(1, 2)->text(), QStringLiteral("Valid"));
+        QCOMPARE(t.logicTable()->item(2, 2)->text(), QStringLiteral("Invalid"));
+        QCOMPARE(sent(device, 0xDC2B).mid(0, 5),
+                 (QList<QByteArray>{hex("33 01"), hex("33 02"), hex("33 03"), hex("33 04"), hex("33 05")}));
+        QCOMPARE(t.commandTable()->rowCount(), 4);
+        QCOMPARE(t.flag(0)->number->text(), QStringLiteral("200")); // a number of 0 is shown as the lowest
+    }
+
+    // Each member's record: values → bytes sent by "Save Logic", and the
+    // same values again after the device's record is read back.
+    void recordPerMember_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QVector<QVector<int>>>("values");
+        QTest::addColumn<QByteArray>("record");
+        // Flag A 201 on, flag B 240 off and unchecked; Sunset 1:30 before to
+        // 22:15; Monday and Sunday; OR after 1:02:03.
+        const QVector<QVector<int>> tail{{1, 201, 1}, {0, 240, 0}, {1, 2, 1, 1, 30, 0, 0, 22, 15},
+                                         {1, 1, 0, 0, 0, 0, 0, 1}, {1, 0, 1, 2, 3}};
+        const QVector<QVector<int>> inputs{{1, 1}, {0, 0}, {1, 0}};
+        QTest::newRow("LogicTemplate3")
+            << "LogicTemplate3" << inputs + tail
+            << hex("13 01 00 01 01 01 ae 08 00 0e 8b 00 00 00 01 00 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
+        QTest::newRow("LogicTemplate4")
+            << "LogicTemplate4" << QVector<QVector<int>>{{1, 1}, {0, 0}, {1, 0}} + inputs + tail
+            << hex("13 01 00 01 01 01 ee 0c 00 0e 8b 01 00 00 01 00 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
+        QTest::newRow("LogicTemplate25")
+            << "LogicTemplate25" << QVector<QVector<int>>{{1, 1}, {1, 18, 25}} + tail
+            << hex("13 01 00 01 01 01 86 8a 00 0e 8b 01 12 19 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
+    }
+
+    void recordPerMember()
+    {
+        QFETCH(QString, page);
+        QFETCH(QVector<QVector<int>>, values);
+        QFETCH(QByteArray, record);
+        PageUnderTest t = openRead(page);
+        clickRow(t, 1);
+        QVERIFY(waitIdle(t.page.get()));
+        setValues(t, values);
+        t.flag(0)->comment->setText(QStringLiteral("Door"));
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, 0x13).value(0).toHex(' '), record.toHex(' '));
+        // The record first, then the comments of both flags.
+        QCOMPARE(sent(device, 0xDB36), (QList<QByteArray>{hex("c9") + QByteArray("Door").leftJustified(20, '\0'),
+                                                          hex("f0") + QByteArray(20, '\0')}));
+        QVERIFY(!t.changed());
+        // Read back: the widgets show what was sent.
+        setValues(t, QVector<QVector<int>>(values.size(), QVector<int>(10, 0)));
+        t.flag(0)->comment->setText(QString());
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::No); });
+        t.refreshLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(takeValues(t, values.size()), values);
+        QCOMPARE(t.flag(0)->comment->text(), QStringLiteral("Door"));
+        QVERIFY(!t.changed());
+    }
+
+    // Leaving a changed block asks first: Yes saves it before the next block
+    // is read, No drops the edits, a refused save stops the job with the old
+    // block still shown.
+    void leavingAChangedBlock_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("yes") << true << false << QStringList{"The digital input 1 has been changed!"};
+        QTest::newRow("no") << false << false << QStringList{"The digital input 1 has been changed!"};
+        QTest::newRow("refused")
+            << true << true << QStringList{"The digital input 1 has been changed!", "Failed To Save Logic!"};
+    }
+
+    void leavingAChangedBlock()
+    {
+        QFETCH(bool, yes);
+        QFETCH(bool, refuse);
+        QFETCH(QStringList, said);
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        logic.refuseSave = refuse;
+        const int digitalInput1[] = {1, 1};
+        t.items().at(0)->show(digitalInput1);
+        UserPrompt::setResponder(
+            [yes](const UserPrompt::Request &) { return answer(yes ? QMessageBox::Yes : QMessageBox::No); });
+        device->clearRequests();
+        QSignalSpy spy(t.page.get(), &MyDialog::signalsMessage);
+        clickRow(t, 2);
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(UserPrompt::asked().size(), 1);
+        QCOMPARE(UserPrompt::asked().at(0).text, QStringLiteral("The data has been changed,do you want to save it?"));
+        QStringList texts = messages(spy);
+        QCOMPARE(texts, said);
+        QList<QByteArray> order;
+        for (const QByteArray &request : device->requests()) {
+            const QByteArray c = contentOf(request);
+            if (operationOf(request) == 0x2024 && (c.at(0) == 0x13 || c.at(0) == 0x12))
+                order << c.left(2);
+        }
+        if (!yes)
+            QCOMPARE(order, (QList<QByteArray>{hex("12 02")}));
+        else if (!refuse)
+            QCOMPARE(order, (QList<QByteArray>{hex("13 00"), hex("12 02")}));
+        else
+            QCOMPARE(order, (QList<QByteArray>{hex("13 00")}));
+        // After a refused save the edits of the block left are still there.
+        int shown[2];
+        t.items().at(0)->take(shown);
+        QCOMPARE(shown[0] == 1 && shown[1] == 1, refuse);
+    }
+
+    // The flags of a block in the project: one row per flag number with a
+    // room, written at once; a failed statement leaves the rows as they were.
+    void flagRows_data()
+    {
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("numberB");
+        QTest::addColumn<bool>("failOnKitchen");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("message");
+        // Row 1 is another device's; row 5 an old one of this device's flag 201.
+        QTest::newRow("one row per flag")
+            << true << 202 << false << QStringList{"1|Other|1|9|201|6|3", "2|Door|1|2|201|6|3", "3|Sink|1|2|202|6|4"}
+            << "Success!";
+        QTest::newRow("one number for both")
+            << true << 201 << false << QStringList{"1|Other|1|9|201|6|3", "2|Door|1|2|201|6|3"} << "Success!";
+        QTest::newRow("invalid block") << false << 202 << false << QStringList{"1|Other|1|9|201|6|3"} << "Success!";
+        QTest::newRow("rolled back")
+            << true << 202 << true << QStringList{"1|Other|1|9|201|6|3", "5|Old|1|2|201|6|3"}
+            << "The logic was saved, but the project could not be updated!";
+    }
+
+    void flagRows()
+    {
+        QFETCH(bool, valid);
+        QFETCH(int, numberB);
+        QFETCH(bool, failOnKitchen);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, message);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(1,'Other',1,9,201,6,3),(5,'Old',1,2,201,6,3)")));
+        if (failOnKitchen) {
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "create trigger refuse_kitchen before insert on tbl_project_universal_switch when new.room_id=4 "
+                "begin select raise(abort,'no'); end")));
+        }
+        logic.status[1] = valid ? 1 : 0;
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        clickRow(t, 1);
+        QVERIFY(waitIdle(t.page.get()));
+        const int a[] = {1, 201, 1};
+        const int b[] = {1, numberB, 1};
+        t.flag(0)->show(a);
+        t.flag(1)->show(b);
+        t.flag(0)->comment->setText(QStringLiteral("Door"));
+        t.flag(1)->comment->setText(QStringLiteral("Sink"));
+        t.flag(0)->room->setCurrentIndex(t.flag(0)->room->findData(3));
+        t.flag(1)->room->setCurrentIndex(t.flag(1)->room->findData(4));
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        if (failOnKitchen)
+            QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse_kitchen")));
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(projectRows(databasePath), rows);
+        // Flag B on flag A's number takes flag A's room.
+        if (numberB == 201)
+            QCOMPARE(t.flag(1)->room->currentData().toInt(), 3);
+    }
+
+    // A valid block's checked flag with a room needs a comment; nothing is sent.
+    void flagWithRoomNeedsComment()
+    {
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        const int a[] = {1, 201, 1};
+        t.flag(0)->show(a);
+        t.flag(0)->comment->setText(QString());
+        t.flag(0)->room->setCurrentIndex(t.flag(0)->room->findData(3));
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"The comment of flagA can not be empty!"});
+        QVERIFY(device->requests().isEmpty());
+    }
+
+    // The set-function dialog reads every state and saves only the switches
+    // that changed; after a time-out the next Save sends the rest.
+    void setFunctionSendsOnlyChanges()
+    {
+        // States by reply byte: Digital Input 1 (byte 3) on, Flag B (7) 255.
+        device->setReply(0xD994, hex("00 00 00 01 00 00 00 ff 00 00 00"));
+        device->setResponder(0xE01C, [](const QByteArray &request) { return contentOf(request).left(2); });
+        SetFunctionTemplate0 dialog;
+        dialog.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        const QVector<ThreadCheckBox *> &boxes = dialog.checkBoxes();
+        // Save order: DI4, DI3, DI2, DI1, Relay 3, 2, 1, Flag B, Flag A, Time, Week.
+        QCOMPARE(boxes.at(3)->isChecked(), true);
+        QCOMPARE(boxes.at(7)->isChecked(), true);
+        QVERIFY(boxes.at(0)->isHidden());
+        boxes.at(3)->setChecked(false); // DI1 off
+        boxes.at(9)->setChecked(true);  // Time on
+        boxes.at(10)->setChecked(true); // Week on
+        // The second switch to go out gets no answer.
+        device->setSilentWhen(0xE01C, [](const QByteArray &c) { return uchar(c.at(0)) == 245; });
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        // Flag B is sent although untouched: the device holds 255, not 1.
+        QCOMPARE(once(sent(device, 0xE01C)), (QList<QByteArray>{hex("fb 00"), hex("f7 01"), hex("f5 01")}));
+        QCOMPARE(messages(said), QStringList{"Save Sensor Status (Time Out)!"});
+        device->setSilentWhen(0xE01C, nullptr);
+        device->clearRequests();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xE01C), (QList<QByteArray>{hex("f5 01"), hex("f4 01")}));
+        QCOMPARE(messages(said).last(), QStringLiteral("Success!"));
+        device->clearRequests();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QVERIFY(sent(device, 0xE01C).isEmpty());
+    }
+
+    void setFunctionVisibilityByDevice_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("firmware");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("32944 at 1.14") << 32944 << 1.14 << false;
+        QTest::newRow("32944 at 1.15") << 32944 << 1.15 << true;
+        QTest::newRow("32954 at 1.16") << 32954 << 1.16 << false;
+        QTest::newRow("33071 at 1.16") << 33071 << 1.16 << true;
+        QTest::newRow("other type") << 600 << 9.0 << false;
+    }
+
+    void setFunctionVisibilityByDevice()
+    {
+        QFETCH(int, type);
+        QFETCH(double, firmware);
+        QFETCH(bool, shown);
+        device->setBehaviour(0xD994, SimDevice::Behaviour::Silent);
+        SetFunctionTemplate7 dialog;
+        dialog.setDeviceContext(1, 2, type, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        dialog.firmwareVersion = float(firmware);
+        dialog.initDevice();
+        dialog.threadStop();
+        // Digital Input 2 and 1 stand fourth and fifth in save order.
+        QCOMPARE(!dialog.checkBoxes().at(3)->isHidden(), shown);
+        QCOMPARE(!dialog.checkBoxes().at(4)->isHidden(), shown);
+    }
+
+    // Every logic class of these pages opens as a real page, and looks the part.
+    void registeredAndShown()
+    {
+        registerKnownPages();
+        for (const char *name : {"LogicTemplate3", "LogicTemplate4", "LogicTemplate25"}) {
+            QWidget parent;
+            QVERIFY2(qobject_cast<LogicPage *>(PageRegistry::create(QString::fromLatin1(name), &parent)), name);
+        }
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate4"));
+        t.page->resize(1600, 1000);
+        const QString path = TestEnv::screenshotPath(QStringLiteral("logic-page.png"));
+        QVERIFY(t.page->grab().save(path));
+        qInfo("Logic page screenshot: %s", qPrintable(path));
+    }
+};
+
+QTEST_MAIN(TestLogicPages)
+#include "tst_logicpages.moc"
