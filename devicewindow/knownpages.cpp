@@ -3,6 +3,7 @@
 #include "channeltemplates.h"
 #include "digitaloutputtemplates.h"
 #include "generaltemplates.h"
+#include "digitalinputpage.h"
 #include "securitytabs.h"
 #include "logictemplates.h"
 
@@ -26,6 +27,8 @@ void registerKnownPages()
     PageRegistry::add<ChannelTemplate0>(QStringLiteral("ChannelTemplate0"));
     PageRegistry::add<ChannelTemplate1>(QStringLiteral("ChannelTemplate1"));
     PageRegistry::add<ChannelTemplate2>(QStringLiteral("ChannelTemplate2"));
+    PageRegistry::add<DigitalInputTemplate0>(QStringLiteral("DigitalInputTemplate0"));
+    PageRegistry::add<DigitalInputTemplate1>(QStringLiteral("DigitalInputTemplate1"));
     PageRegistry::add<SecurityBasicDlg>(QStringLiteral("SecurityBasicDlg"));
     PageRegistry::add<SecurityArmingDlg>(QStringLiteral("SecurityArmingDlg"));
     PageRegistry::add<SecurityAlarmDlg>(QStringLiteral("SecurityAlarmDlg"));

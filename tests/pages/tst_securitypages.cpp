@@ -1,6 +1,7 @@
 // The security module's tabs against the simulated module: what each read
 // and save sends (literal bytes), what a reply shows, and the guards.
 #include "broadcastsocket.h"
+#include "buspeer.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "pagefixture.h"
@@ -35,15 +36,9 @@ QByteArray bytes(const char *hex)
     return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
 }
 
-// The content of each request of operation, as hex.
 QStringList sent(const SimDevice *device, quint16 operation)
 {
-    QStringList out;
-    for (const QByteArray &datagram : device->requests()) {
-        if (datagram.size() > 26 && quint16(uchar(datagram[21]) << 8 | uchar(datagram[22])) == operation)
-            out << QString::fromLatin1(datagram.mid(25, uchar(datagram[16]) - 11).toHex(' '));
-    }
-    return out;
+    return BusPeer::contentsHex(*device, operation);
 }
 
 // A reply that repeats the first echo bytes of the request, then payload.

@@ -65,4 +65,12 @@ QList<QByteArray> contents(const SimDevice &device, quint16 operation)
     return found;
 }
 
+QStringList contentsHex(const SimDevice &device, quint16 operation)
+{
+    QStringList hex;
+    for (const QByteArray &content : contents(device, operation))
+        hex << QString::fromLatin1(content.toHex(' '));
+    return hex;
+}
+
 } // namespace BusPeer

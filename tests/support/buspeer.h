@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class SimDevice;
 
@@ -25,5 +26,7 @@ bool settle(SimDevice &device);
 
 // The contents of the packets of one operation the device received.
 QList<QByteArray> contents(const SimDevice &device, quint16 operation);
+// The same as hex pairs joined by blanks ("03 01 28"), as tests write them out.
+QStringList contentsHex(const SimDevice &device, quint16 operation);
 
 } // namespace BusPeer

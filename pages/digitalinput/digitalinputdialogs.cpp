@@ -1,0 +1,425 @@
+#include "digitalinputdialogs.h"
+
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "digitalinputoperations.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "queryhelpers.h"
+#include "textcut.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QString pageCell(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table ? table->item(row, column) : nullptr;
+    return item ? item->text() : QString();
+}
+
+QString translated(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+} // namespace
+
+// --- the edit frame -------------------------------------------------------
+
+DigitalInputEditDlg::DigitalInputEditDlg(Kind chosen, const char *names, const char *title, QWidget *parent)
+    : TableDialogFrame(names, translated(names, title),
+                       chosen == Kind::Comment ? QStringList{translated(names, "Digital Input NO."), translated(names, "Status"),
+                                                             translated(names, "Comment")}
+                       : chosen == Kind::Delay ? QStringList{translated(names, "Digital Input NO."), translated(names, "Status"),
+                                                             QStringLiteral("Delay(mm:ss)")}
+                       : chosen == Kind::Mode  ? QStringList{translated(names, "Digital Input NO."), translated(names, "Mode")}
+                                               : QStringList{translated(names, "Digital Input NO."), translated(names, "Type")},
+                       parent)
+    , kind(chosen)
+{
+    const char *sync[] = {nullptr, "Synchronously Modify Delay", "Synchronously Modify Mode", "Synchronously Modify Type"};
+    const char *box[] = {"Modify Comment", "Modify Mode For Mechanical Switch Only", "Modify Mode", "Modify Type"};
+    if (sync[int(kind)])
+        syncBox = addSyncBox(translated(names, sync[int(kind)]), 0, 0);
+    modifyBox->setTitle(translated(names, box[int(kind)]));
+    setColumnWidths({150, 100});
+    setStrategy(Strategy::Own);
+    connect(commandTableWidget, &MultiListCtrl::cellWidgetTimeCtrlExValueChanged, this, [this](int column, QString value) {
+        timeEdited(column, value);
+        markChanged();
+    });
+}
+
+void DigitalInputEditDlg::initDevice()
+{
+    showDevice();
+    if (kind == Kind::Delay)
+        commandTableWidget->setHorizontalHeaderItem(2, new QTableWidgetItem(DigitalInputPage::delayHeader(format)));
+    if (kind == Kind::Type)
+        queryStringList(QStringLiteral("select item from tbl_mode_data where type=5 order by [index] asc"),
+                        QStringLiteral("item"), typeItems);
+    if (!inputTable)
+        return;
+    const QString mechanical = tr("Mechanical Switch");
+    const int rows = inputTable->QTableWidget::rowCount();
+    for (int page = 0; page < rows; ++page) {
+        const bool isMechanical = pageCell(inputTable, page, 1) == mechanical;
+        QVector<int> columns;
+        switch (kind) {
+        case Kind::Comment: columns = {0, 3, 4}; break;
+        case Kind::Delay: if (isMechanical) columns = {0, 3, 5}; break;
+        case Kind::Mode: if (!isMechanical) columns = {0, 2}; break;
+        case Kind::Type: columns = {0, 1}; break;
+        }
+        if (!columns.isEmpty()) {
+            const int row = commandTableWidget->rowCount();
+            commandTableWidget->insertRow(row);
+            for (int c = 0; c < columns.size(); ++c)
+                commandTableWidget->setItem(row, c, new QTableWidgetItem(pageCell(inputTable, page, columns.at(c))));
+            pageRows << page;
+        }
+        // A mechanical switch is one type: its Off contact is skipped.
+        if (kind == Kind::Type && isMechanical)
+            ++page;
+    }
+    markUnchanged();
+}
+
+void DigitalInputEditDlg::openRowEditors(int row)
+{
+    switch (kind) {
+    case Kind::Comment:
+        commandTableWidget->setColumnEditor(2, 0, 0, 0, QString(), 20, QString(), 0, 0, 0, 0, 0, 0, 0);
+        commandTableWidget->createCellEditor(row, 2, MultiListCtrl::LineEditEditor);
+        break;
+    case Kind::Delay: {
+        using F = DigitalInputPage::DelayFormat;
+        const bool three = format != F::MinutesSeconds;
+        const int firstMax = format == F::HoursMinutesSeconds ? 7 : 59;
+        const int lastMax = format == F::Tenths ? 9 : 59;
+        commandTableWidget->setColumnEditor(2, 0, 0, 0, QString(), 0, tr(":"), 0, firstMax, 0, 59, 0,
+                                            three ? lastMax : 59, 0);
+        commandTableWidget->createCellEditor(row, 2, three ? MultiListCtrl::TimeCtrlExEditor : MultiListCtrl::TimeCtrlEditor);
+        break;
+    }
+    case Kind::Mode:
+    case Kind::Type:
+        commandTableWidget->setColumnEditor(1, 0, 0, 0, QString(), 0, QString(), 0, 0, 0, 0, 0, 0, 0);
+        commandTableWidget->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
+        commandTableWidget->addComboItems(1, kind == Kind::Mode ? QStringList{tr("On/Off"), tr("Dimming")} : typeItems);
+        commandTableWidget->selectComboItemByText(row, 1);
+        break;
+    }
+}
+
+void DigitalInputEditDlg::comboChanged(int column, int index)
+{
+    if (column != 1 || !syncBox || !syncBox->isChecked() || commandTableWidget->comboCurrentIndex(1) < 0)
+        return;
+    const QStringList items = kind == Kind::Mode ? QStringList{tr("On/Off"), tr("Dimming")} : typeItems;
+    for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
+        if (row != editedRow())
+            setCellText(row, 1, items.value(index));
+    }
+}
+
+void DigitalInputEditDlg::timeEdited(int column, const QString &value)
+{
+    if (kind != Kind::Delay || column != 2 || !syncBox || !syncBox->isChecked())
+        return;
+    for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
+        if (row != editedRow())
+            setCellText(row, 2, value);
+    }
+}
+
+// Comment and delay: the record of a changed contact, else nothing. Mode and
+// type: the row's byte of the one record.
+QByteArray DigitalInputEditDlg::rowContent(int row)
+{
+    const int page = pageRows.value(row);
+    const int index = cellText(row, 0).toInt() - 1;
+    switch (kind) {
+    case Kind::Comment: {
+        const QString text = cellText(row, 2);
+        if (text == pageCell(inputTable, page, 4))
+            return {};
+        QByteArray record = QByteArray(1, char(index)) + char(cellText(row, 1) == QLatin1String("Off") ? 0 : 1);
+        record += TextCut::withinUtf8Bytes(text, 20).toUtf8().leftJustified(20, '\0');
+        return record;
+    }
+    case Kind::Delay: {
+        const QString text = cellText(row, 2);
+        if (text == pageCell(inputTable, page, 5))
+            return {};
+        const int value = DigitalInputPage::delayValue(format, text);
+        return QByteArray(1, char(index)) + char(cellText(row, 1) == tr("On") ? 1 : 0) + char(value >> 8)
+            + char(value & 0xFF);
+    }
+    case Kind::Mode:
+        return QByteArray(1, char(index)) + char(cellText(row, 1) == tr("Dimming") ? 1 : 0);
+    case Kind::Type: {
+        const int value = queryInt(QStringLiteral("select value from tbl_mode_data where type=5 and item=?"),
+                                   QStringLiteral("value"), {cellText(row, 1)});
+        // Whether any row differs rides along in the second byte.
+        return QByteArray(1, char(value)) + char(cellText(row, 1) != pageCell(inputTable, page, 1) ? 1 : 0);
+    }
+    }
+    return {};
+}
+
+void DigitalInputEditDlg::saveOwn(const QVector<QByteArray> &rows)
+{
+    const auto fail = [this](WriteResult result, const QString &timeout, const QString &refused) {
+        if (result == WriteResult::NoReply)
+            emit signalsMessage(timeout, InfoFailure);
+        else if (result == WriteResult::Refused)
+            emit signalsMessage(refused, InfoFailure);
+        return result != WriteResult::Ok;
+    };
+    if (kind == Kind::Mode || kind == Kind::Type) {
+        QByteArray record = kind == Kind::Mode ? QByteArray(inputCount, '\0') : QByteArray();
+        bool differs = false;
+        for (const QByteArray &row : rows) {
+            if (kind == Kind::Mode) {
+                if (uchar(row.at(0)) < record.size())
+                    record[uchar(row.at(0))] = row.at(1);
+            } else {
+                record += row.at(0);
+                differs = differs || row.at(1);
+            }
+        }
+        if (kind == Kind::Mode || differs) {
+            const quint16 code = kind == Kind::Mode ? DigitalInputOps::writeModes.code : DigitalInputOps::writeTypes.code;
+            const QString what = kind == Kind::Mode ? QStringLiteral("Mode") : QStringLiteral("Type");
+            if (fail(sendWrite(RowWrite{code, 0, true}, record), QStringLiteral("Save %1 (Time Out)!").arg(what),
+                     QStringLiteral("Failed To Save %1!").arg(what)))
+                return;
+            QMetaObject::invokeMethod(this, [this] { saved = true; }, Qt::QueuedConnection);
+        }
+        finishSave();
+        return;
+    }
+    const bool comment = kind == Kind::Comment;
+    for (int row = 0; row < rows.size(); ++row) {
+        const QByteArray &record = rows.at(row);
+        if (record.isEmpty())
+            continue;
+        const int number = uchar(record.at(0)) + 1;
+        const QString timeout = comment ? QString::asprintf("Save the %dth Comment (Time Out)!", number)
+                                        : QString::asprintf("Save %dth Delay (Time Out)!", number);
+        const QString refused = comment ? QString::asprintf("Failed To Save the %dth Comment!", number)
+                                        : QString::asprintf("Failed To Save %dth Delay!", number);
+        const quint16 code = comment ? DigitalInputOps::writeComment : DigitalInputOps::writeDelay;
+        if (fail(sendWrite(RowWrite{code, 0, true}, record), timeout, refused))
+            return;
+        // The page shows what the device accepted.
+        QPointer<QTableWidget> page = inputTable;
+        const int pageRow = pageRows.value(row);
+        QMetaObject::invokeMethod(this, [this, page, pageRow, row, comment] {
+            if (page && pageRow < page->rowCount())
+                page->setItem(pageRow, comment ? 4 : 5, new QTableWidgetItem(cellText(row, 2)));
+        }, Qt::QueuedConnection);
+    }
+    finishSave();
+}
+
+DigitalInputCommentDlg::DigitalInputCommentDlg(QWidget *parent)
+    : DigitalInputEditDlg(Kind::Comment, "DigitalInputCommentDlg", "Comment", parent)
+{
+}
+
+DigitalInputDelayDlg::DigitalInputDelayDlg(QWidget *parent)
+    : DigitalInputEditDlg(Kind::Delay, "DigitalInputDelayDlg", "Delay", parent)
+{
+}
+
+DigitalInputModeDlg::DigitalInputModeDlg(QWidget *parent)
+    : DigitalInputEditDlg(Kind::Mode, "DigitalInputModeDlg", "Mode", parent)
+{
+}
+
+DigitalInputTypeDlg::DigitalInputTypeDlg(QWidget *parent)
+    : DigitalInputEditDlg(Kind::Type, "DigitalInputTypeDlg", "Type", parent)
+{
+}
+
+// --- enable ---------------------------------------------------------------
+
+DigitalInputEnableDlg::DigitalInputEnableDlg(QWidget *parent)
+    : MyDialog(parent)
+{
+    setObjectName(QStringLiteral("DigitalInputEnableDlg"));
+    auto *layout = new QVBoxLayout(this);
+    auto *box = new QGroupBox(tr("Enable Digital Input"), this);
+    auto *grid = new QGridLayout(box);
+    for (int i = 0; i < 22; ++i) {
+        boxes[i] = new ThreadCheckBox(tr("Enable Digital Input %1").arg(i + 1), box);
+        grid->addWidget(boxes[i], i / 2, i % 2);
+    }
+    layout->addWidget(box, 1);
+    auto *buttons = new QHBoxLayout;
+    auto *save = new QPushButton(tr("Save"), this);
+    auto *exit = new QPushButton(tr("Exit"), this);
+    buttons->addWidget(save);
+    buttons->addWidget(exit);
+    layout->addLayout(buttons);
+    setFixedSizeScaled(400, 500);
+    setWindowTitle(tr("Enable"));
+    connect(save, &QPushButton::clicked, this, &DigitalInputEnableDlg::pushButtonOk_clicked);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+DigitalInputEnableDlg::~DigitalInputEnableDlg()
+{
+    threadStop();
+}
+
+void DigitalInputEnableDlg::initDevice()
+{
+    const int h = height() / 5;
+    setFixedHeight(int(double(inputCount) / 22 * 4 * h + h));
+    for (int i = qMax(0, inputCount); i < 22; ++i)
+        boxes[i]->hide();
+    refresh();
+}
+
+void DigitalInputEnableDlg::refresh()
+{
+    if (isThreadRunning())
+        return;
+    for (ThreadCheckBox *box : boxes)
+        box->setChecked(false);
+    setBusy(true);
+    job = 1;
+    startThread(true);
+}
+
+void DigitalInputEnableDlg::pushButtonOk_clicked()
+{
+    if (isThreadRunning())
+        return;
+    flags = QByteArray(qMax(0, inputCount), '\0');
+    for (int i = 0; i < qMin(22, inputCount); ++i)
+        flags[i] = boxes[i]->isChecked() ? 1 : 0;
+    setBusy(true);
+    job = 2;
+    startThread(true);
+}
+
+void DigitalInputEnableDlg::run()
+{
+    if (job == 1) {
+        BusReply reply = callDevice(DigitalInputOps::readEnable, subnetId, deviceId);
+        if (reply.state() == BusReply::NoReply)
+            emit signalsMessage(tr("Get Enable (Time Out)!"), InfoFailure);
+        for (int i = 0; reply.ok() && i < qMin(22, inputCount) && i < reply.content().size(); ++i)
+            boxes[i]->setChecked(reply.byte(i) != 0);
+        return;
+    }
+    if (job != 2)
+        return;
+    for (const BusOperation *write : {&DigitalInputOps::writeEnable, &DigitalInputOps::confirmEnable}) {
+        // The second write follows only an accepted first.
+        const QByteArray content = write == &DigitalInputOps::writeEnable ? flags : QByteArray(flags.size(), '\0');
+        const BusReply reply = callDevice(*write, subnetId, deviceId, content);
+        if (reply.state() == BusReply::Cancelled)
+            return;
+        if (!reply.ok()) {
+            emit signalsMessage(reply.message(*write), InfoFailure);
+            return;
+        }
+    }
+    emit signalsMessage(tr("Success!"), InfoSuccess);
+}
+
+// --- status ---------------------------------------------------------------
+
+DigitalInputStatusDlg::DigitalInputStatusDlg(QWidget *parent)
+    : MyDialog(parent)
+    , statusView(new ThreadTextEdit(this))
+{
+    setObjectName(QStringLiteral("DigitalInputStatusDlg"));
+    statusView->setReadOnly(true);
+    auto *layout = new QVBoxLayout(this);
+    auto *box = new QGroupBox(tr("Status"), this);
+    (new QVBoxLayout(box))->addWidget(statusView);
+    layout->addWidget(box);
+    setFixedSizeScaled(300, 450);
+    setWindowTitle(tr("Status"));
+    pollTimer.setInterval(2000);
+    connect(&busSocket, &BroadcastSocket::dataIsComming, this,
+            [this](QByteArray data, QHostAddress addr, ushort) { dataIsComming(data, addr); });
+    connect(&pollTimer, &QTimer::timeout, this, &DigitalInputStatusDlg::getStatus);
+}
+
+void DigitalInputStatusDlg::startPolling()
+{
+    getStatus();
+    pollTimer.start();
+}
+
+void DigitalInputStatusDlg::getStatus()
+{
+    busSocket.sendPacket(11, DigitalInputOps::pollStatus, uchar(subnetId), uchar(deviceId), nullptr, 0);
+}
+
+QString DigitalInputStatusDlg::statusText(const QByteArray &received) const
+{
+    // At most 8192 bytes are looked at.
+    const QByteArray datagram = received.left(8192);
+    const auto at = [&datagram](int i) { return i < datagram.size() ? int(uchar(datagram.at(i))) : -1; };
+    if (!Bus::isBusPacket(reinterpret_cast<const uchar *>(datagram.constData()), datagram.size()) || at(17) != subnetId
+        || at(18) != deviceId || at(23) != subId.toInt() || at(24) != devId.toInt() || (at(21) << 8 | at(22)) != 0x012D
+        || at(25) != 0xF8)
+        return QString();
+    const int count = at(26);
+    const int shown = inputCount >= 1 && inputCount < count ? inputCount : count;
+    const int extra = (deviceType == 7040 || deviceType == 7050 || deviceType == 7060 || deviceType == 7070) ? 1 : 0;
+    // The packet's own length bounds what is read.
+    const int end = 16 + at(16);
+    QString text;
+    for (int i = 0; i < shown; ++i) {
+        const int offset = 27 + shown + i + extra;
+        if (offset >= end - 2)
+            break;
+        const int status = at(offset);
+        const char *word = status == 1 ? "Dry Contact %d Status:Disconnect!\r\n\n"
+                         : status == 2 ? "Dry Contact %d Status:Disable!\r\n\n"
+                                       : "Dry Contact %d Status:Connect!\r\n\n";
+        text += QString::asprintf(word, i + 1);
+    }
+    return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+void DigitalInputStatusDlg::dataIsComming(QByteArray recv_data, QHostAddress addr)
+{
+    if (!busSocket.acceptsSender(addr))
+        return;
+    const QString text = statusText(recv_data);
+    if (text.isEmpty())
+        return;
+    // A user who scrolled keeps the view while it refreshes.
+    const int position = statusView->verticalScrollBar()->value();
+    statusView->clear();
+    statusView->append(text.trimmed().isEmpty() ? QString() : text);
+    statusView->verticalScrollBar()->setValue(position);
+}
+
+void DigitalInputStatusDlg::closeEvent(QCloseEvent *event)
+{
+    pollTimer.stop();
+    MyDialog::closeEvent(event);
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "digitalinputpage.h"
+#include "mydialog.h"
+#include "tabledialogframe.h"
+
+#include <QHostAddress>
+#include <QTimer>
+#include <QVector>
+
+class QCheckBox;
+class ThreadCheckBox;
+class ThreadTextEdit;
+
+// The edit dialogs of the digital input page: one frame over the page's input
+// table (inputTable), which differ in the rows they take, the column edited
+// and how the save is written. Comment and delay write each changed contact
+// and put the saved text into the page's table; mode and type write all
+// inputs at once and set saved, on which the page reads itself again.
+class DigitalInputEditDlg : public TableDialogFrame
+{
+    Q_OBJECT
+
+public:
+    ThreadTableWidget *inputTable = nullptr;
+    bool saved = false;
+    void initDevice();
+
+protected:
+    enum class Kind { Comment, Delay, Mode, Type };
+
+    DigitalInputEditDlg(Kind kind, const char *context, const char *title, QWidget *parent);
+
+    void openRowEditors(int row) override;
+    void comboChanged(int column, int index) override;
+    void timeEdited(int column, const QString &value) override;
+    QByteArray rowContent(int row) override;
+    void saveOwn(const QVector<QByteArray> &rows) override;
+
+    Kind kind;
+    QCheckBox *syncBox = nullptr;
+    QVector<int> pageRows;   // the page row of each dialog row
+    QStringList typeItems;
+
+public:
+    DigitalInputPage::DelayFormat format = DigitalInputPage::DelayFormat::MinutesSeconds;
+    int inputCount = 0;
+};
+
+class DigitalInputCommentDlg : public DigitalInputEditDlg
+{
+    Q_OBJECT
+public:
+    explicit DigitalInputCommentDlg(QWidget *parent = nullptr);
+};
+
+class DigitalInputDelayDlg : public DigitalInputEditDlg
+{
+    Q_OBJECT
+public:
+    explicit DigitalInputDelayDlg(QWidget *parent = nullptr);
+};
+
+class DigitalInputModeDlg : public DigitalInputEditDlg
+{
+    Q_OBJECT
+public:
+    explicit DigitalInputModeDlg(QWidget *parent = nullptr);
+};
+
+class DigitalInputTypeDlg : public DigitalInputEditDlg
+{
+    Q_OBJECT
+public:
+    explicit DigitalInputTypeDlg(QWidget *parent = nullptr);
+};
+
+// Which inputs are enabled: read (0x0128), written (0x012A, then 0x015A).
+class DigitalInputEnableDlg : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DigitalInputEnableDlg(QWidget *parent = nullptr);
+    ~DigitalInputEnableDlg() override;
+
+    int inputCount = 0;
+    ThreadCheckBox *boxes[22];
+
+    void initDevice();
+    void run() override;
+    void refresh() override;
+
+public slots:
+    void pushButtonOk_clicked();
+
+private:
+    QByteArray flags;   // taken when Save starts
+};
+
+// The live state of every dry contact, polled every 2000 ms.
+class DigitalInputStatusDlg : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    explicit DigitalInputStatusDlg(QWidget *parent = nullptr);
+
+    int inputCount = 0;
+    ThreadTextEdit *statusView;
+
+    void startPolling();
+    // The text a status reply gives; empty when the datagram is not one of ours.
+    QString statusText(const QByteArray &datagram) const;
+
+public slots:
+    void getStatus();
+    void dataIsComming(QByteArray recv_data, QHostAddress addr);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QTimer pollTimer;
+};

@@ -1,0 +1,558 @@
+#include "digitalinputpage.h"
+
+#include "commandtabledialogs.h"
+#include "commandtexts.h"
+#include "devicecommon.h"
+#include "digitalinputdialogs.h"
+#include "digitalinputoperations.h"
+#include "easycommand.h"
+#include "queryhelpers.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+#include "devicetext.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const int mechanicalSwitch = 0;
+
+Gate checkingTimeGate()
+{
+    return [](const DeviceState &d) { return d.type == 118 && d.version >= 3.06f; };
+}
+
+// The firmware from which a device's Type and Mode buttons are shown.
+bool typeAndModeEditable(const DeviceState &d)
+{
+    switch (d.type) {
+    case 7040: case 7050: case 7060: return d.version >= 1.99f;
+    case 7070: return d.version >= 2.0f;
+    case 9010: return d.version >= 1.9f;
+    case 9210: return d.version >= 1.02f;
+    default: return true;
+    }
+}
+
+// A comment as the device keeps it: trailing 0xFF dropped, up to the first zero.
+QString commentText(const QByteArray &bytes)
+{
+    char buffer[256] = {};
+    copyDeviceText(buffer, reinterpret_cast<const uchar *>(bytes.constData()), qMin(bytes.size(), 20), false);
+    return QString::fromUtf8(buffer);
+}
+
+QTableWidgetItem *textItem(const QString &text)
+{
+    return new QTableWidgetItem(text);
+}
+
+} // namespace
+
+DigitalInputPage::DelayFormat DigitalInputPage::delayFormat(const DeviceState &d, bool gated)
+{
+    if (!gated)
+        return DelayFormat::MinutesSeconds;
+    if ((d.type == 118 && d.version >= 3.06f) || d.type == 32937)
+        return DelayFormat::Tenths;
+    if ((d.type == 32811 && d.version >= 1.16f) || d.type == 33102 || (d.type == 32813 && d.version >= 1.22f))
+        return DelayFormat::HoursMinutesSeconds;
+    return DelayFormat::MinutesSeconds;
+}
+
+QString DigitalInputPage::delayHeader(DelayFormat format)
+{
+    switch (format) {
+    case DelayFormat::Tenths: return QStringLiteral("Delay(mm:ss:ms(100ms))");
+    case DelayFormat::HoursMinutesSeconds: return QStringLiteral("Delay(hh:mm:ss)");
+    default: return QStringLiteral("Delay(mm:ss)");
+    }
+}
+
+QString DigitalInputPage::delayText(DelayFormat format, int v)
+{
+    switch (format) {
+    case DelayFormat::Tenths: return QString::asprintf("%d:%d:%d", v / 600, (v % 600) / 10, v % 10);
+    case DelayFormat::HoursMinutesSeconds: return QString::asprintf("%d:%d:%d", v / 3600, (v % 3600) / 60, v % 60);
+    default: return QString::asprintf("%d:%d", v / 60, v % 60);
+    }
+}
+
+int DigitalInputPage::delayValue(DelayFormat format, const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    const auto part = [&parts](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
+    switch (format) {
+    case DelayFormat::Tenths: return part(0) * 600 + part(1) * 10 + part(2);
+    case DelayFormat::HoursMinutesSeconds: return part(0) * 3600 + part(1) * 60 + part(2);
+    default: return part(0) * 60 + part(1);
+    }
+}
+
+DigitalInputPage::DigitalInputPage(const Variant &declared, QWidget *parent)
+    : DevicePage(parent)
+    , deviceCombo(new ThreadComboBox(this))
+    , digitalInputTableWidget(new ThreadTableWidget(this))
+    , commandTableWidget(new ThreadTableWidget(this))
+    , currentInputLabel(new ThreadLabel(this))
+    , currentStatusLabel(new ThreadLabel(this))
+    , currentModeLabel(new ThreadLabel(this))
+    , fromEdit(new QLineEdit(QStringLiteral("1"), this))
+    , toEdit(new QLineEdit(QStringLiteral("5"), this))
+    , variant(declared)
+{
+    setObjectName(QString::fromLatin1(variant.objectName));
+    resize(400, 300);
+    setWindowTitle(tr("Dialog"));
+    auto *columns = new QHBoxLayout(this);
+    columns->setSpacing(20);
+
+    auto *left = new QVBoxLayout;
+    auto *select = new QGroupBox(tr("Select Devices"), this);
+    auto *selectRow = new QHBoxLayout(select);
+    deviceCombo->setEditable(false);
+    deviceCombo->setMinimumWidth(200);
+    selectRow->addWidget(new QLabel(tr("Device:"), select));
+    selectRow->addWidget(deviceCombo);
+    selectRow->addStretch(1);
+    left->addWidget(select);
+    auto *inputs = new QGroupBox(tr("Digital Input"), this);
+    (new QVBoxLayout(inputs))->addWidget(digitalInputTableWidget);
+    left->addWidget(inputs, 1);
+    digitalInputTableWidget->setColumnCount(6);
+    digitalInputTableWidget->setHorizontalHeaderLabels({tr("Digital Input NO."), tr("Type"), tr("Mode"), tr("Status"),
+                                                        tr("Comment"), delayHeader(DelayFormat::MinutesSeconds)});
+    const int widths[] = {150, 150, 100, 100, 150};
+    for (int column = 0; column < 5; ++column)
+        digitalInputTableWidget->setColumnWidth(column, widths[column]);
+
+    auto *middle = new QVBoxLayout;
+    auto *status = new QGroupBox(tr("Status"), this);
+    auto *statusRow = new QHBoxLayout(status);
+    const QPalette valuePalette = textPaletteForBackground(palette().color(QPalette::Base), 0);
+    for (auto pair : {qMakePair(tr("Current Digital Input NO:"), currentInputLabel),
+                      qMakePair(tr("Current Status:"), currentStatusLabel),
+                      qMakePair(tr("Current Mode:"), currentModeLabel)}) {
+        pair.second->setPalette(valuePalette);
+        pair.second->setTextFormat(Qt::PlainText);
+        statusRow->addWidget(new QLabel(pair.first, status));
+        statusRow->addWidget(pair.second);
+    }
+    middle->addWidget(status);
+    auto *range = new QHBoxLayout;
+    auto *confirm = new QPushButton(tr("Confirm"), this);
+    range->addWidget(new QLabel(tr("Input Command NO From:"), this));
+    range->addWidget(fromEdit);
+    range->addWidget(new QLabel(tr("To"), this));
+    range->addWidget(toEdit);
+    range->addStretch(1);
+    range->addWidget(confirm);
+    middle->addLayout(range);
+    auto *commandsBox = new QGroupBox(tr("Commands Of Current Digital Input"), this);
+    (new QVBoxLayout(commandsBox))->addWidget(commandTableWidget);
+    middle->addWidget(commandsBox, 1);
+    commandTableWidget->setColumnCount(8);
+    commandTableWidget->setHorizontalHeaderLabels({QStringLiteral("NO."), QStringLiteral("Type"),
+                                                   QStringLiteral("SubID"), QStringLiteral("DevID"),
+                                                   QStringLiteral("Prm1"), QStringLiteral("Prm2"),
+                                                   QStringLiteral("Prm3"), QStringLiteral("Prm4")});
+    const int commandWidths[] = {80, 200, 120, 120, 150, 150, 150};
+    for (int column = 0; column < 7; ++column)
+        commandTableWidget->setColumnWidth(column, commandWidths[column]);
+    for (ThreadTableWidget *table : {digitalInputTableWidget, commandTableWidget}) {
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    }
+
+    buttonColumn = new QVBoxLayout;
+    buttonColumn->setSpacing(20);
+    auto addButtons = [this](const QString &title, const QVector<QPair<QString, void (DigitalInputPage::*)()>> &buttons) {
+        auto *box = new QGroupBox(title, this);
+        auto *layout = new QVBoxLayout(box);
+        QVector<QPushButton *> made;
+        for (const auto &b : buttons) {
+            auto *button = new QPushButton(b.first, box);
+            layout->addWidget(button);
+            connect(button, &QPushButton::clicked, this, b.second);
+            made << button;
+        }
+        buttonColumn->addWidget(box);
+        return made;
+    };
+    addButtons(QString(), {{tr("Enable"), &DigitalInputPage::pushButtonEnable_clicked},
+                           {tr("Status"), &DigitalInputPage::pushButtonStatus_clicked}});
+    if (variant.full) {
+        const auto made = addButtons(tr("Digital Input Modification"),
+                                     {{tr("Type"), &DigitalInputPage::pushButtonType_clicked},
+                                      {tr("Mode"), &DigitalInputPage::pushButtonMode_clicked},
+                                      {tr("Comment"), &DigitalInputPage::pushButtonComment_clicked},
+                                      {tr("Delay"), &DigitalInputPage::pushButtonDelay_clicked}});
+        pushButtonType = made.at(0);
+        pushButtonMode = made.at(1);
+    } else {
+        addButtons(tr("Digital Input Modification"), {{tr("Comment"), &DigitalInputPage::pushButtonComment_clicked},
+                                                      {tr("Delay"), &DigitalInputPage::pushButtonDelay_clicked}});
+    }
+    addButtons(tr("Command Modification"), {{tr("Command"), &DigitalInputPage::pushButtonCommand_clicked}});
+
+    columns->addLayout(left, 4);
+    columns->addLayout(middle, 4);
+    columns->addLayout(buttonColumn, 1);
+
+    addReadStep([this] { return readInputs(); });
+    addReadStep([this] { return readCommands(5); });
+    addJob(2, [this] { readCommands(5); });
+    addJob(3, [this] { readCommands(jobTo); });
+    if (variant.full) {
+        Block &checking = addBlock(Block(tr("Checking Time"), DigitalInputOps::readCheckingTime,
+                                         DigitalInputOps::writeCheckingTime, 4)
+                                       .inOneRow()
+                                       .field(QString(), Field::u16be(0).range(20, 500))
+                                       .caption(0, 2, tr("(ms)"))
+                                       .gate(checkingTimeGate())
+                                       .guard([this] { return dataGuard(); }));
+        checking.group()->hide();
+    }
+    buttonColumn->addStretch(1);
+
+    // The range edits: typed above 20 is 20; left below 1 is 1; From never above To.
+    for (QLineEdit *edit : {fromEdit, toEdit}) {
+        connect(edit, &QLineEdit::textChanged, this, [edit] {
+            if (edit->text().toInt() > 20)
+                edit->setText(QStringLiteral("20"));
+        });
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+            if (edit->text().toInt() < 1)
+                edit->setText(QStringLiteral("1"));
+            if (toEdit->text().toInt() < fromEdit->text().toInt())
+                fromEdit->setText(toEdit->text());
+        });
+    }
+    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DigitalInputPage::comboBoxChange);
+    connect(digitalInputTableWidget, &QTableWidget::itemClicked, this,
+            &DigitalInputPage::digitalInputTableWidgetItemClicked);
+    connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,
+            &DigitalInputPage::commandTableWidgetItemDoubleClicked);
+    connect(confirm, &QPushButton::clicked, this, &DigitalInputPage::pushButtonConfirm_clicked);
+    connect(this, &MyDialog::dlgChanged, this, &DigitalInputPage::setDlgChanged);
+}
+
+
+void DigitalInputPage::placeGroup(QGroupBox *group, Column)
+{
+    buttonColumn->addWidget(group);
+}
+
+void DigitalInputPage::updateDeviceList()
+{
+    fillDeviceCombo(deviceCombo);
+}
+
+void DigitalInputPage::comboBoxChange(int index)
+{
+    followDeviceCombo(deviceCombo, index);
+}
+
+void DigitalInputPage::setDlgChanged()
+{
+    if (!variant.full)
+        return;
+    const DeviceState state = deviceState();
+    digitalInputTableWidget->setHorizontalHeaderItem(5, textItem(delayHeader(delayFormat(state))));
+    pushButtonType->setVisible(typeAndModeEditable(state));
+    pushButtonMode->setVisible(typeAndModeEditable(state));
+}
+
+void DigitalInputPage::clearFields()
+{
+    inputCount = 0;
+    for (ThreadLabel *label : {currentInputLabel, currentStatusLabel, currentModeLabel})
+        label->clear();
+    fromEdit->setText(QStringLiteral("1"));
+    toEdit->setText(QStringLiteral("5"));
+    digitalInputTableWidget->setRowCount(0);
+    commandTableWidget->setRowCount(0);
+}
+
+void DigitalInputPage::captureInputs(int)
+{
+    jobRow = currentRow;
+    const auto cell = [this](int column) {
+        const QTableWidgetItem *item = digitalInputTableWidget->QTableWidget::item(currentRow, column);
+        return item ? item->text() : QString();
+    };
+    jobNumber = cell(0);
+    jobType = cell(1);
+    jobStatus = cell(3);
+    jobFrom = fromEdit->text().toInt();
+    jobTo = toEdit->text().toInt();
+}
+
+QString DigitalInputPage::inputTypeName(int value) const
+{
+    QString name;
+    queryString(QStringLiteral("select item from tbl_mode_data where type=5 and value=?"), QStringLiteral("item"),
+                name, {value});
+    return name.isEmpty() ? tr("Invalid") : name;
+}
+
+bool DigitalInputPage::readInputs()
+{
+    digitalInputTableWidget->setRowCount(0);
+    BusReply count = call(DigitalInputOps::readInputCount);
+    if (!count.need(1))
+        return check(count, DigitalInputOps::readInputCount);
+    int inputs = count.byte(0);
+    if (variant.twoInputTypes.contains(target().deviceType))
+        inputs = 2;
+    QMetaObject::invokeMethod(this, [this, inputs] { inputCount = inputs; }, Qt::QueuedConnection);
+    BusReply types = call(DigitalInputOps::readTypes);
+    if (!types.need(inputs))
+        return check(types, DigitalInputOps::readTypes);
+    BusReply modes = call(DigitalInputOps::readModes);
+    if (!modes.need(inputs))
+        return check(modes, DigitalInputOps::readModes);
+    const DelayFormat format = delayFormat(target().state(), variant.full);
+    int rows = 0;
+    for (int input = 0; input < inputs; ++input) {
+        const int type = types.byte(input);
+        const QString typeName = inputTypeName(type);
+        const bool mechanical = type == mechanicalSwitch;
+        for (int contact = 0; contact < (mechanical ? 2 : 1); ++contact) {
+            const QByteArray key{QByteArray(1, char(input)) + char(mechanical && contact == 1 ? 0 : 1)};
+            BusOperation comment{QString(), DigitalInputOps::readComment, {}, 0, 0};
+            comment.timeoutOverride = QString::asprintf("Get %dth Digital Input Comment (Time Out)!", input + 1);
+            comment.failedOverride = QString::asprintf("Failed To Get %dth Digital Input Comment!", input + 1);
+            BusReply text = call(comment, key);
+            if (!text.need(3))
+                return check(text, comment);
+            BusOperation delay{QString(), DigitalInputOps::readDelay, {}, 0, 0};
+            delay.timeoutOverride = QString::asprintf("Get %dth Digital Input Delay (Time Out)!", input + 1);
+            delay.failedOverride = QString::asprintf("Failed To Get %dth Digital Input Delay!", input + 1);
+            BusReply time = call(delay, key);
+            if (!time.need(4))
+                return check(time, delay);
+            const QString mode = mechanical ? QStringLiteral("N/A") : (modes.byte(input) == 1 ? tr("Dimming") : tr("On/Off"));
+            const QString status = mechanical ? (contact == 0 ? tr("On") : tr("Off")) : QStringLiteral("N/A");
+            const QString delayShown = mechanical ? delayText(format, time.byte(2) * 256 + time.byte(3))
+                                                  : QStringLiteral("N/A");
+            const QStringList texts{QString::number(input + 1), typeName, mode, status,
+                                    commentText(text.content().mid(2, 20)), delayShown};
+            digitalInputTableWidget->insertRow(rows);
+            for (int column = 0; column < texts.size(); ++column)
+                digitalInputTableWidget->setItem(rows, column, textItem(texts.at(column)));
+            ++rows;
+        }
+    }
+    // The contact chosen before, while it still exists; else the first.
+    const int row = jobRow < 0 || jobRow >= rows ? 0 : jobRow;
+    if (rows > 0) {
+        QMetaObject::invokeMethod(this, [this, row] {
+            currentRow = row;
+            digitalInputTableWidget->selectRow(row);
+            captureInputs(1);
+            currentInputLabel->setText(jobNumber);
+            currentModeLabel->setText(digitalInputTableWidget->QTableWidget::item(row, 2)->text());
+            currentStatusLabel->setText(jobStatus);
+        }, Qt::BlockingQueuedConnection);
+    }
+    return true;
+}
+
+bool DigitalInputPage::readCommands(int lastNo)
+{
+    if (jobRow < 0 || jobNumber.isEmpty())
+        return false;
+    commandTableWidget->setRowCount(0);
+    int from = jobFrom;
+    int to = lastNo;
+    const bool single = jobType == tr("Invalid") || jobType.contains(tr("Single"));
+    if (single)
+        from = to = 1;
+    QMetaObject::invokeMethod(this, [this, single, to] {
+        if (single)
+            fromEdit->setText(QStringLiteral("1"));
+        toEdit->setText(QString::number(to));
+        fromEdit->setEnabled(!single);
+        toEdit->setEnabled(!single);
+    }, Qt::QueuedConnection);
+    const QByteArray key = QByteArray(1, char(jobNumber.toInt() - 1)) + char(jobStatus == tr("Off") ? 0 : 1);
+    for (int index = from - 1; index < to; ++index) {
+        BusOperation read{QString(), DigitalInputOps::readCommand, {}, 0, 0};
+        read.timeoutOverride = QString::asprintf("Get %dth Command (Time Out)!", index + 1);
+        read.failedOverride = QString::asprintf("Failed To Get %dth Command!", index + 1);
+        BusReply reply = call(read, key + char(index));
+        if (!reply.need(10))
+            return check(reply, read);
+        EasyCommand command;
+        command.type = quint8(reply.byte(3));
+        command.subnetId = quint8(reply.byte(4));
+        command.deviceId = quint8(reply.byte(5));
+        command.prm1 = quint8(reply.byte(6));
+        command.prm2 = quint8(reply.byte(7));
+        command.prm3 = quint8(reply.byte(8));
+        command.prm4 = quint8(reply.byte(9));
+        qstrncpy(command.commandNo, QByteArray::number(index + 1).constData(), sizeof command.commandNo);
+        QString t[7] = {QStringLiteral("Invalid Switch"), QString::number(command.subnetId),
+                        QString::number(command.deviceId), QStringLiteral("N/A"), QStringLiteral("N/A"),
+                        QStringLiteral("N/A"), QStringLiteral("N/A")};
+        easyCommandTexts(2, target().deviceType, command, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6]);
+        const int row = commandTableWidget->rowCount();
+        if (row < 0)
+            return false;
+        commandTableWidget->insertRow(row);
+        commandTableWidget->setItem(row, 0, textItem(QString::number(index + 1)));
+        for (int column = 0; column < 7; ++column)
+            commandTableWidget->setItem(row, column + 1, textItem(t[column]));
+    }
+    return true;
+}
+
+bool DigitalInputPage::dataGuard()
+{
+    const int rows = digitalInputTableWidget->QTableWidget::rowCount();
+    if (rows > 0 && currentRow >= 0 && currentRow < rows && commandTableWidget->QTableWidget::rowCount() > 0)
+        return true;
+    emit signalsMessage(notReadYet, InfoFailure);
+    return false;
+}
+
+void DigitalInputPage::digitalInputTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    if (!item || item->row() == currentRow)
+        return;
+    // The commands shown stay those of the contact the labels name.
+    if (isThreadRunning()) {
+        digitalInputTableWidget->selectRow(currentRow);
+        return;
+    }
+    currentRow = item->row();
+    const auto cell = [this](int column) { return digitalInputTableWidget->QTableWidget::item(currentRow, column)->text(); };
+    currentInputLabel->setText(cell(0));
+    currentModeLabel->setText(cell(2));
+    currentStatusLabel->setText(cell(3));
+    setButtonsBusy(true, false);
+    startJob(2);
+}
+
+void DigitalInputPage::pushButtonConfirm_clicked()
+{
+    if (dataGuard())
+        startJob(3);
+}
+
+template<typename Dialog>
+bool DigitalInputPage::openEditor(Dialog &dialog)
+{
+    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    dialog.firmwareVersion = firmwareVersion;
+    return true;
+}
+
+void DigitalInputPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
+{
+    if (item)
+        pushButtonCommand_clicked();
+}
+
+void DigitalInputPage::pushButtonCommand_clicked()
+{
+    if (isThreadRunning() || !dataGuard())
+        return;
+    DigitalInputCommandDlg dialog(this);
+    openEditor(dialog);
+    dialog.srcTable = commandTableWidget;
+    dialog.inputNumberText = currentInputLabel->text();
+    dialog.inputStatusText = currentStatusLabel->text();
+    dialog.initDevice();
+    dialog.exec();
+}
+
+void DigitalInputPage::pushButtonEnable_clicked()
+{
+    if (isThreadRunning() || !dataGuard())
+        return;
+    DigitalInputEnableDlg dialog(this);
+    openEditor(dialog);
+    dialog.inputCount = inputCount;
+    dialog.initDevice();
+    dialog.exec();
+}
+
+void DigitalInputPage::pushButtonStatus_clicked()
+{
+    if (isThreadRunning() || !dataGuard())
+        return;
+    DigitalInputStatusDlg dialog(this);
+    openEditor(dialog);
+    dialog.inputCount = inputCount;
+    dialog.startPolling();
+    dialog.exec();
+}
+
+void DigitalInputPage::pushButtonComment_clicked()
+{
+    if (isThreadRunning() || !dataGuard())
+        return;
+    DigitalInputCommentDlg dialog(this);
+    openEditor(dialog);
+    dialog.inputTable = digitalInputTableWidget;
+    dialog.initDevice();
+    dialog.exec();
+}
+
+void DigitalInputPage::pushButtonDelay_clicked()
+{
+    if (isThreadRunning() || !dataGuard())
+        return;
+    DigitalInputDelayDlg dialog(this);
+    openEditor(dialog);
+    dialog.format = delayFormat(deviceState(), variant.full);
+    dialog.inputTable = digitalInputTableWidget;
+    dialog.initDevice();
+    dialog.exec();
+}
+
+void DigitalInputPage::pushButtonType_clicked()
+{
+    if (isThreadRunning() || !dataGuard())
+        return;
+    DigitalInputTypeDlg dialog(this);
+    openEditor(dialog);
+    dialog.inputTable = digitalInputTableWidget;
+    dialog.initDevice();
+    dialog.exec();
+    if (dialog.saved)
+        refresh();
+}
+
+void DigitalInputPage::pushButtonMode_clicked()
+{
+    if (isThreadRunning() || !dataGuard())
+        return;
+    DigitalInputModeDlg dialog(this);
+    openEditor(dialog);
+    dialog.inputTable = digitalInputTableWidget;
+    dialog.inputCount = inputCount;
+    dialog.initDevice();
+    dialog.exec();
+    if (dialog.saved)
+        refresh();
+}
+
+DigitalInputTemplate0::DigitalInputTemplate0(QWidget *parent)
+    : DigitalInputPage({"DigitalInputTemplate0", true, {32944, 32954, 33071}}, parent)
+{
+}
+
+DigitalInputTemplate1::DigitalInputTemplate1(QWidget *parent)
+    : DigitalInputPage({"DigitalInputTemplate1", false, {32938}}, parent)
+{
+}

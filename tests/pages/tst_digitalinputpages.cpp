@@ -1,0 +1,230 @@
+// The digital input page and its dialogs against the simulated device: the
+// rows a device's inputs give, what each request carries (literal bytes),
+// the delay formats and the edit dialogs' writes.
+#include "broadcastsocket.h"
+#include "buspeer.h"
+#include "cppsqlite3db.h"
+#include "digitalinputdialogs.h"
+#include "digitalinputpage.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "pagefixture.h"
+#include "referencetables.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "workingschema.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+QByteArray bytes(const char *hex)
+{
+    return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+}
+
+QStringList sent(const SimDevice *device, quint16 operation)
+{
+    return BusPeer::contentsHex(*device, operation);
+}
+
+QStringList rowTexts(QTableWidget *table, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        texts << (table->QTableWidget::item(row, column) ? table->QTableWidget::item(row, column)->text() : QString());
+    return texts;
+}
+
+} // namespace
+
+class TestDigitalInputPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    std::unique_ptr<DigitalInputPage> open(bool full, int type)
+    {
+        std::unique_ptr<DigitalInputPage> page;
+        if (full)
+            page = std::make_unique<DigitalInputTemplate0>();
+        else
+            page = std::make_unique<DigitalInputTemplate1>();
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
+        page->refresh();
+        if (!waitIdle(page.get()))
+            return nullptr;
+        return page;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const QString &table : referenceTableNames())
+            QVERIFY(workDatabase.execDML(createTableStatement(table)));
+        fillFntTypeTable();
+        fillModeDataTable();
+    }
+
+    // Three inputs: a mechanical switch (two contacts), a single and an
+    // invalid type; the firmware decides the delay format and the checking time.
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 118, this);
+        device->setReply(0xEFFD, QByteArray("DI V3.06"));
+        device->setReply(0x012C, bytes("f8 03"));
+        device->setReply(0xD205, bytes("f8 00 01 ff"));
+        device->setReply(0xD230, bytes("f8 00 01 00"));
+        device->setReply(0xD210, bytes("f8 00 00") + "abc" + QByteArray(17, char(0xFF)));
+        device->setReply(0xD218, bytes("f8 00 00 01 02"));
+        device->setReply(0xD21C, bytes("f8 00 00 00 03 01 28 01 05 00 00"));
+        device->setResponder(0x2024, [](const QByteArray &) { return bytes("86 f8 01 2c"); });
+        for (quint16 write : {0xD220, 0xD20C, 0xD232, 0xD207})
+            device->setReply(write, bytes("f8"));
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    void readJob_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("delay");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<bool>("checking");
+        QTest::newRow("3.06 tenths") << true << "DI V3.06" << "0:25:8" << "Delay(mm:ss:ms(100ms))" << true;
+        QTest::newRow("3.05 minutes") << true << "DI V3.05" << "4:18" << "Delay(mm:ss)" << false;
+        QTest::newRow("reduced page") << false << "DI V3.06" << "4:18" << "Delay(mm:ss)" << false;
+    }
+
+    void readJob()
+    {
+        QFETCH(bool, full);
+        QFETCH(QString, firmware);
+        QFETCH(QString, delay);
+        QFETCH(QString, header);
+        QFETCH(bool, checking);
+        device->setReply(0xEFFD, firmware.toLatin1());
+        auto page = open(full, 118);
+        QVERIFY(page);
+        QTableWidget *inputs = page->digitalInputTableWidget;
+        QCOMPARE(inputs->rowCount(), 4);
+        QCOMPARE(rowTexts(inputs, 0), (QStringList{"1", "Mechanical Switch", "N/A", "On", "abc", delay}));
+        QCOMPARE(rowTexts(inputs, 1), (QStringList{"1", "Mechanical Switch", "N/A", "Off", "abc", delay}));
+        QCOMPARE(rowTexts(inputs, 2), (QStringList{"2", "Single On", "Dimming", "N/A", "abc", "N/A"}));
+        QCOMPARE(rowTexts(inputs, 3).mid(0, 4), (QStringList{"3", "Invalid", "On/Off", "N/A"}));
+        QCOMPARE(inputs->horizontalHeaderItem(5)->text(), header);
+        QCOMPARE(sent(device, 0xD210), (QStringList{"00 01", "00 00", "01 01", "02 01"}));
+        QCOMPARE(sent(device, 0xD21C), (QStringList{"00 01 00", "00 01 01", "00 01 02", "00 01 03", "00 01 04"}));
+        QCOMPARE(sent(device, 0x2024), checking ? QStringList{"86"} : QStringList());
+
+        // A single input reads exactly its one command.
+        device->clearRequests();
+        page->digitalInputTableWidgetItemClicked(inputs->item(2, 0));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xD21C), QStringList{"01 01 00"});
+        QCOMPARE(page->fromEdit->text(), QStringLiteral("1"));
+        QVERIFY(!page->fromEdit->isEnabled());
+    }
+
+    // A device that counts two inputs whatever it reports.
+    void fixedCount()
+    {
+        device->setReply(0x012C, bytes("f8 05"));
+        device->setReply(0xD205, bytes("f8 01 01 01 01 01"));
+        auto page = open(true, 32944);
+        QVERIFY(page);
+        QCOMPARE(page->digitalInputTableWidget->rowCount(), 2);
+    }
+
+    // The delay texts and values of the three formats.
+    void delayFormats()
+    {
+        using F = DigitalInputPage::DelayFormat;
+        QCOMPARE(DigitalInputPage::delayValue(F::Tenths, "1:2:3"), 623);
+        QCOMPARE(DigitalInputPage::delayValue(F::HoursMinutesSeconds, "1:2:3"), 3723);
+        QCOMPARE(DigitalInputPage::delayValue(F::MinutesSeconds, "1:2"), 62);
+        QCOMPARE(DigitalInputPage::delayValue(F::HoursMinutesSeconds, "7:59:59"), 0x707F);
+        QCOMPARE(DigitalInputPage::delayValue(F::MinutesSeconds, "5"), 300);
+        QCOMPARE(DigitalInputPage::delayText(F::HoursMinutesSeconds, 258), QStringLiteral("0:4:18"));
+        QCOMPARE(DigitalInputPage::delayFormat({32813, 1.21f}), F::MinutesSeconds);
+        QCOMPARE(DigitalInputPage::delayFormat({32813, 1.22f}), F::HoursMinutesSeconds);
+        QCOMPARE(DigitalInputPage::delayFormat({118, 3.05f}), F::MinutesSeconds);
+    }
+
+    // The edit dialogs: the rows each takes, what a change sends, and that
+    // unchanged rows are not sent.
+    void editDialogs()
+    {
+        auto page = open(true, 118);
+        QVERIFY(page);
+        QTableWidget *inputs = page->digitalInputTableWidget;
+        {
+            DigitalInputCommentDlg dialog;
+            dialog.setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
+            dialog.inputTable = page->digitalInputTableWidget;
+            dialog.initDevice();
+            QCOMPARE(dialog.table()->rowCount(), 4);
+            dialog.commandTableWidgetItemClicked(dialog.table()->item(1, 0));
+            auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(1, 2));
+            QVERIFY(edit);
+            edit->setText(QStringLiteral("xyz"));
+            QVERIFY(dialog.isChanged());
+            dialog.pushButtonOk_clicked();
+            QVERIFY(waitIdle(&dialog));
+            QCOMPARE(sent(device, 0xD220), QStringList{"00 00 78 79 7a" + QString(" 00").repeated(17)});
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(inputs->item(1, 4)->text(), QStringLiteral("xyz"));
+        }
+        {
+            DigitalInputModeDlg dialog;
+            dialog.setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
+            dialog.inputTable = page->digitalInputTableWidget;
+            dialog.inputCount = 3;
+            dialog.initDevice();
+            QCOMPARE(dialog.table()->rowCount(), 2);
+            dialog.commandTableWidgetItemClicked(dialog.table()->item(1, 0));
+            auto *combo = qobject_cast<QComboBox *>(dialog.table()->cellWidget(1, 1));
+            QVERIFY(combo);
+            combo->setCurrentIndex(1);
+            dialog.pushButtonOk_clicked();
+            QVERIFY(waitIdle(&dialog));
+            QCOMPARE(sent(device, 0xD232), QStringList{"00 01 01"});
+            QVERIFY(dialog.saved);
+        }
+        {
+            DigitalInputTypeDlg dialog;
+            dialog.setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
+            dialog.inputTable = page->digitalInputTableWidget;
+            dialog.initDevice();
+            QCOMPARE(dialog.table()->rowCount(), 3);
+            dialog.commandTableWidgetItemClicked(dialog.table()->item(2, 0));
+            auto *combo = qobject_cast<QComboBox *>(dialog.table()->cellWidget(2, 1));
+            QVERIFY(combo);
+            combo->setCurrentIndex(2);
+            dialog.pushButtonOk_clicked();
+            QVERIFY(waitIdle(&dialog));
+            QCOMPARE(sent(device, 0xD207), QStringList{"00 01 02"});
+        }
+    }
+};
+
+QTEST_MAIN(TestDigitalInputPages)
+#include "tst_digitalinputpages.moc"
