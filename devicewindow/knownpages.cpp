@@ -39,4 +39,5 @@ void registerKnownPages()
     PageRegistry::add<LogicTemplate3>(QStringLiteral("LogicTemplate3"));
     PageRegistry::add<LogicTemplate4>(QStringLiteral("LogicTemplate4"));
     PageRegistry::add<LogicTemplate25>(QStringLiteral("LogicTemplate25"));
+    PageRegistry::add<LogicTemplate26>(QStringLiteral("LogicTemplate26"));
 }

@@ -6,14 +6,15 @@
 
 namespace LogicFields {
 
-void keepWithin(QLineEdit *edit, int min, int max)
+// Compared in single precision, so a limit such as 655.35 is itself allowed.
+void keepWithin(QLineEdit *edit, double min, double max)
 {
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, max](const QString &text) {
-        if (text.toInt() > max)
+        if (text.toFloat() > float(max))
             edit->setText(QString::number(max));
     });
     QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, min] {
-        if (edit->text().toInt() < min)
+        if (edit->text().isEmpty() || edit->text().toFloat() < float(min))
             edit->setText(QString::number(min));
     });
 }
@@ -22,7 +23,7 @@ void keepOrdered(QLineEdit *from, QLineEdit *to)
 {
     for (QLineEdit *edit : {from, to}) {
         QObject::connect(edit, &QLineEdit::editingFinished, edit, [from, to] {
-            if (from->text().toInt() > to->text().toInt())
+            if (from->text().toFloat() > to->text().toFloat())
                 from->setText(to->text());
         });
     }

@@ -8,7 +8,7 @@ class QWidget;
 // value gets the lower limit when editing ends, and a From above its To
 // takes To's value.
 namespace LogicFields {
-void keepWithin(QLineEdit *edit, int min, int max);
+void keepWithin(QLineEdit *edit, double min, double max);
 void keepOrdered(QLineEdit *from, QLineEdit *to);
 // Hints, time labels and status lines in the colour that stands out on the
 // page's background.

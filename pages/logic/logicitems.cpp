@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace {
 
 QString tr(const char *text)
@@ -55,14 +57,37 @@ private:
     ThreadComboBox *combo = nullptr;
 };
 
-class RangeItem : public LogicItem
+// An item whose values are typed into line edits.
+class EditsItem : public LogicItem
+{
+protected:
+    EditsItem(Kind kind, quint16 bit, int count, QString changedText)
+        : LogicItem(kind, bit, count, std::move(changedText))
+        , edits(count, nullptr)
+    {
+    }
+    void resetOwn() override
+    {
+        for (ThreadLineEdit *edit : qAsConst(edits))
+            edit->setText(QString());
+    }
+    void enableOwn(bool enabled, bool) override
+    {
+        for (ThreadLineEdit *edit : qAsConst(edits))
+            edit->setEnabled(enabled);
+    }
+
+    QVector<ThreadLineEdit *> edits;
+};
+
+class RangeItem : public EditsItem
 {
 public:
-    RangeItem(const QString &text, quint16 bit, int fromOffset, int toOffset, int width, int min, int max,
+    RangeItem(const QString &text, quint16 bit, int fromOffset, int toOffset, Number kind, double min, double max,
               const QString &hint, const QString &changedText)
-        : LogicItem(Kind::Plain, bit, 2, changedText)
+        : EditsItem(Kind::Plain, bit, 2, changedText)
         , at{fromOffset, toOffset}
-        , wide(width == 2)
+        , number(kind)
         , low(min)
         , high(max)
         , hintText(hint)
@@ -74,7 +99,7 @@ protected:
     void encodeOwn(const int *values, QByteArray &record) const override
     {
         for (int i = 0; i < 2; ++i) {
-            if (wide)
+            if (number == Number::Word || number == Number::Hundredths)
                 LogicRecord::putWord(record, at[i], values[i]);
             else
                 LogicRecord::putByte(record, at[i], values[i]);
@@ -82,8 +107,13 @@ protected:
     }
     void decodeOwn(const QByteArray &record, int *values) const override
     {
-        for (int i = 0; i < 2; ++i)
-            values[i] = wide ? LogicRecord::wordAt(record, at[i]) : LogicRecord::byteAt(record, at[i]);
+        for (int i = 0; i < 2; ++i) {
+            switch (number) {
+            case Number::Byte: values[i] = LogicRecord::byteAt(record, at[i]); break;
+            case Number::SignedByte: values[i] = qint8(LogicRecord::byteAt(record, at[i])); break;
+            default: values[i] = LogicRecord::wordAt(record, at[i]); break;
+            }
+        }
     }
     void buildOwn(QGridLayout *grid) override
     {
@@ -103,32 +133,101 @@ protected:
     }
     void showOwn(const int *values) override
     {
-        for (int i = 0; i < 2; ++i)
-            edits[i]->setText(QString::number(values[i]));
+        for (int i = 0; i < 2; ++i) {
+            edits[i]->setText(number == Number::Hundredths ? QString::number(values[i] / 100.0, 'f', 2)
+                                                           : QString::number(values[i]));
+        }
     }
     void takeOwn(int *values) const override
     {
-        for (int i = 0; i < 2; ++i)
-            values[i] = edits[i]->text().toInt();
-    }
-    void resetOwn() override
-    {
-        for (ThreadLineEdit *edit : edits)
-            edit->setText(QString());
-    }
-    void enableOwn(bool enabled, bool) override
-    {
-        for (ThreadLineEdit *edit : edits)
-            edit->setEnabled(enabled);
+        for (int i = 0; i < 2; ++i) {
+            // Hundredths: halves away from zero.
+            values[i] = number == Number::Hundredths ? int(std::lround(edits[i]->text().toDouble() * 100))
+                                                     : edits[i]->text().toInt();
+        }
     }
 
 private:
     int at[2];
-    bool wide;
-    int low;
-    int high;
+    Number number;
+    double low;
+    double high;
     QString hintText;
-    ThreadLineEdit *edits[2] = {nullptr, nullptr};
+};
+
+// Two rows of two number fields: a daily window (hh:mm, each row a word of
+// minutes) or a date window (mm:dd, a byte each).
+class WindowFieldsItem : public EditsItem
+{
+public:
+    WindowFieldsItem(bool clock, quint16 bit, int offset)
+        : EditsItem(Kind::Plain, bit, 4, clock ? tr("The time has been changed!") : tr("The date has been changed!"))
+        , isClock(clock)
+        , at(offset)
+    {
+        checkText = clock ? tr("Time") : tr("Date");
+    }
+
+protected:
+    void encodeOwn(const int *values, QByteArray &record) const override
+    {
+        for (int row = 0; row < 2; ++row) {
+            if (isClock) {
+                LogicRecord::putWord(record, at + 2 * row, values[2 * row] * 60 + values[2 * row + 1]);
+            } else {
+                LogicRecord::putByte(record, at + 2 * row, values[2 * row]);
+                LogicRecord::putByte(record, at + 2 * row + 1, values[2 * row + 1]);
+            }
+        }
+    }
+    void decodeOwn(const QByteArray &record, int *values) const override
+    {
+        for (int row = 0; row < 2; ++row) {
+            if (isClock) {
+                const int minutes = LogicRecord::wordAt(record, at + 2 * row);
+                values[2 * row] = minutes / 60;
+                values[2 * row + 1] = minutes % 60;
+            } else {
+                values[2 * row] = LogicRecord::byteAt(record, at + 2 * row);
+                values[2 * row + 1] = LogicRecord::byteAt(record, at + 2 * row + 1);
+            }
+        }
+    }
+    void buildOwn(QGridLayout *grid) override
+    {
+        const char *const captions[2][2] = {{"Start Time:", "End Time:"}, {"Start Date:", "End Date:"}};
+        for (int row = 0; row < 2; ++row) {
+            grid->addWidget(new QLabel(tr(captions[isClock ? 0 : 1][row]), page), 1 + row, 0);
+            for (int i = 0; i < 2; ++i) {
+                ThreadLineEdit *&edit = edits[2 * row + i];
+                edit = new ThreadLineEdit(page);
+                // hours 0..23 and minutes 0..59, or months 1..12 and days 1..31
+                const int low = isClock ? 0 : 1;
+                const int high = isClock ? (i == 0 ? 23 : 59) : (i == 0 ? 12 : 31);
+                LogicFields::keepWithin(edit, low, high);
+                grid->addWidget(edit, 1 + row, 1 + 2 * i);
+            }
+            grid->addWidget(new QLabel(QStringLiteral(":"), page), 1 + row, 2);
+            grid->addWidget(new QLabel(isClock ? QStringLiteral("(hh:mm)") : QStringLiteral("(mm:dd)"), page),
+                            1 + row, 4);
+        }
+        grid->setRowStretch(1, 0);
+        grid->setRowStretch(3, 1);
+    }
+    void showOwn(const int *values) override
+    {
+        for (int i = 0; i < 4; ++i)
+            edits[i]->setText(QString::number(values[i]));
+    }
+    void takeOwn(int *values) const override
+    {
+        for (int i = 0; i < 4; ++i)
+            values[i] = edits[i]->text().toInt();
+    }
+
+private:
+    bool isClock;
+    int at;
 };
 
 // Monday first on screen; the byte counts from Sunday (bit 0).
@@ -392,10 +491,20 @@ std::unique_ptr<LogicItem> LogicItem::state(const QString &text, quint16 bit, in
 }
 
 std::unique_ptr<LogicItem> LogicItem::range(const QString &text, quint16 bit, int fromOffset, int toOffset,
-                                            int width, int min, int max, const QString &hint,
+                                            Number number, double min, double max, const QString &hint,
                                             const QString &changedText)
 {
-    return std::make_unique<RangeItem>(text, bit, fromOffset, toOffset, width, min, max, hint, changedText);
+    return std::make_unique<RangeItem>(text, bit, fromOffset, toOffset, number, min, max, hint, changedText);
+}
+
+std::unique_ptr<LogicItem> LogicItem::clockWindow(quint16 bit, int offset)
+{
+    return std::make_unique<WindowFieldsItem>(true, bit, offset);
+}
+
+std::unique_ptr<LogicItem> LogicItem::dateWindow(quint16 bit, int offset)
+{
+    return std::make_unique<WindowFieldsItem>(false, bit, offset);
 }
 
 std::unique_ptr<LogicItem> LogicItem::week(quint16 bit, int offset)
@@ -651,42 +760,80 @@ namespace LogicStatus {
 
 LogicStatusLine runningTime(int offset)
 {
-    return [offset](const QByteArray &reply) {
+    return [offset](const QByteArray &reply, const LogicBaseline &) {
         return tr("Running time is %1 seconds").arg(LogicRecord::wordAt(reply, offset));
     };
 }
 
 LogicStatusLine state(const char *format, int offset, const char *on, const char *off)
 {
-    return [=](const QByteArray &reply) {
+    return [=](const QByteArray &reply, const LogicBaseline &) {
         return tr(format).arg(QLatin1String(LogicRecord::byteAt(reply, offset) ? on : off));
     };
 }
 
 LogicStatusLine signedValue(const char *format, int offset)
 {
-    return [=](const QByteArray &reply) { return tr(format).arg(int(qint8(LogicRecord::byteAt(reply, offset)))); };
+    return [=](const QByteArray &reply, const LogicBaseline &) { return tr(format).arg(int(qint8(LogicRecord::byteAt(reply, offset)))); };
 }
 
 LogicStatusLine flag(const char *format, int offset)
 {
-    return [=](const QByteArray &reply) {
+    return [=](const QByteArray &reply, const LogicBaseline &) {
         return tr(format)
             .arg(LogicRecord::byteAt(reply, offset))
             .arg(QLatin1String(LogicRecord::byteAt(reply, offset + 1) ? "On" : "Off"));
     };
 }
 
-LogicStatusLine currentTime(int offset)
+LogicStatusLine currentTime(int offset, bool weekday)
 {
-    return [offset](const QByteArray &reply) {
+    return [offset, weekday](const QByteArray &reply, const LogicBaseline &) {
         static const char *const days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
                                            "Saturday"};
         auto b = [&reply, offset](int i) { return LogicRecord::byteAt(reply, offset + i); };
         const QString when = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", b(0) + 2000, b(1), b(2), b(3), b(4),
                                                b(5));
+        if (!weekday)
+            return QStringLiteral("Current time:") + when;
         const int day = b(6) <= 6 ? b(6) : 0;
         return tr("Current time:%1,%2").arg(when, tr(days[day]));
+    };
+}
+
+LogicStatusLine brightness(int offset, quint16 bit)
+{
+    return [offset, bit](const QByteArray &reply, const LogicBaseline &baseline) {
+        const int lux = LogicRecord::wordAt(reply, offset);
+        const LogicValues window = baseline(bit);
+        const bool inside = window.size() >= 3 && lux >= window.at(1) && lux <= window.at(2);
+        return QStringLiteral("Room brightness %1,%2")
+            .arg(lux)
+            .arg(QLatin1String(inside ? "In brightness range" : "Beyond the brightness range"));
+    };
+}
+
+LogicStatusLine gas(int number, int offset)
+{
+    return [number, offset](const QByteArray &reply, const LogicBaseline &) {
+        struct Sensor
+        {
+            int kind;
+            const char *name;
+            const char *range;
+        };
+        static const Sensor sensors[] = {{0x1C, "H\u2082S", "0~2ppm"}, {0x20, "NH\u2083", "0~100ppm"},
+                                         {0x32, "Smell", "0~5ppm"}};
+        const int kind = LogicRecord::byteAt(reply, offset);
+        const QString reading = QString::number(LogicRecord::wordAt(reply, offset + 1) / 100.0, 'f', 2);
+        for (const Sensor &sensor : sensors) {
+            if (sensor.kind == kind) {
+                return QStringLiteral("Gas %1:<font size=\"10\">%2</font> %3ppm <font color=\"red\">(Range:%4)</font>")
+                    .arg(number)
+                    .arg(QString::fromUtf8(sensor.name), reading, QLatin1String(sensor.range));
+            }
+        }
+        return tr("Gas %1:Unused").arg(number);
     };
 }
 

@@ -76,10 +76,16 @@ public:
     // The kinds of item the logic pages have.
     static std::unique_ptr<LogicItem> state(const QString &text, quint16 bit, int offset, const QStringList &choices,
                                             const QString &changedText);
-    // Two numbers, From and To, each byte- or word-wide, kept within min..max.
+    // How a number of a range sits in the record.
+    enum class Number { Byte, SignedByte, Word, Hundredths /* word; shown with two decimals */ };
+    // Two numbers, From and To, kept within min..max.
     static std::unique_ptr<LogicItem> range(const QString &text, quint16 bit, int fromOffset, int toOffset,
-                                            int width, int min, int max, const QString &hint,
+                                            Number number, double min, double max, const QString &hint,
                                             const QString &changedText);
+    // A daily window of hh:mm fields (two words of minutes) or a date window
+    // of mm:dd fields (four bytes).
+    static std::unique_ptr<LogicItem> clockWindow(quint16 bit, int offset);
+    static std::unique_ptr<LogicItem> dateWindow(quint16 bit, int offset);
     static std::unique_ptr<LogicItem> week(quint16 bit, int offset);
     static std::unique_ptr<LogicItem> relation();
 
@@ -177,8 +183,10 @@ private:
 };
 
 // The live state of a block's condition: one line per entry, each worded
-// from the status reply (bytes counted from its sub-command byte).
-using LogicStatusLine = std::function<QString(const QByteArray &reply)>;
+// from the status reply (bytes counted from its sub-command byte) and, where
+// it needs them, the values last read of the item with a mask bit.
+using LogicBaseline = std::function<LogicValues(quint16 bit)>;
+using LogicStatusLine = std::function<QString(const QByteArray &reply, const LogicBaseline &baseline)>;
 
 namespace LogicStatus {
 LogicStatusLine runningTime(int offset);
@@ -186,5 +194,10 @@ LogicStatusLine runningTime(int offset);
 LogicStatusLine state(const char *format, int offset, const char *on, const char *off);
 LogicStatusLine signedValue(const char *format, int offset);
 LogicStatusLine flag(const char *format, int offset);
-LogicStatusLine currentTime(int offset);
+// The device's clock; with the weekday byte after it when weekday is set.
+LogicStatusLine currentTime(int offset, bool weekday = true);
+// "Room brightness ..." against the window of the item with bit.
+LogicStatusLine brightness(int offset, quint16 bit);
+// A gas reading by the kind of its sensor (the byte before the reading).
+LogicStatusLine gas(int number, int offset);
 } // namespace LogicStatus

@@ -836,12 +836,19 @@ bool LogicPage::readConditionStatus()
     whole[0] = 0x14;
     whole[1] = char(block.number - 1);
     whole[2] = char(0xF8);
-    QStringList texts;
-    for (const LogicStatusLine &line : qAsConst(declared.statusLines))
-        texts << line(whole);
-    onGui([this, texts] {
-        for (int i = 0; i < texts.size() && i < conditionStatusLabels.size(); ++i)
-            conditionStatusLabels.at(i)->setText(texts.at(i));
+    // Worded on the GUI thread, where the condition last read is kept.
+    onGui([this, whole] {
+        const LogicBaseline baselineOf = [this](quint16 bit) {
+            int at = 0;
+            for (LogicItem *item : qAsConst(allItems)) {
+                if (item->bit() == bit)
+                    return baseline.mid(at, item->valueCount());
+                at += item->valueCount();
+            }
+            return LogicValues();
+        };
+        for (int i = 0; i < declared.statusLines.size() && i < conditionStatusLabels.size(); ++i)
+            conditionStatusLabels.at(i)->setText(declared.statusLines.at(i)(whole, baselineOf));
     });
     return true;
 }

@@ -92,7 +92,7 @@ LogicPage::Declaration motionAndTemperature()
     d.recordLength = 27;
     d.items.push_back(LogicItem::state(tr("Motion Sensor"), 0x0002, 11, {tr("No Movement"), tr("Movement")},
                                        tr("The motion sensor has been changed!")));
-    d.items.push_back(LogicItem::range(tr("Temperature"), 0x0080, 12, 13, 1, 0, 60, QStringLiteral("(0~60\u00B0C)"),
+    d.items.push_back(LogicItem::range(tr("Temperature"), 0x0080, 12, 13, LogicItem::Number::Byte, 0, 60, QStringLiteral("(0~60\u00B0C)"),
                                        tr("The temperature has been changed!")));
     addFlagsTimeAndWeek(d, 14);
     d.statusLines = {LogicStatus::runningTime(3),
@@ -102,6 +102,50 @@ LogicPage::Declaration motionAndTemperature()
                      LogicStatus::flag("Flag B NO.%1 is %2", 9),
                      LogicStatus::currentTime(11)};
     d.statusReplyLength = 18;
+    return d;
+}
+
+// The multi-sensor: windows of light, gas, temperature and humidity beside
+// motion, inputs, flags, a daily time and a date window.
+LogicPage::Declaration multiSensor()
+{
+    using N = LogicItem::Number;
+    LogicPage::Declaration d;
+    d.recordLength = 43;
+    d.items.push_back(LogicItem::state(tr("Motion Sensor"), 0x0002, 22, {tr("No Movement"), tr("Movement")},
+                                       tr("The motion sensor has been changed!")));
+    d.items.push_back(LogicItem::range(tr("LUX"), 0x0001, 11, 13, N::Word, 0, 5000, QStringLiteral("(0~5000)"),
+                                       tr("The lux meter has been changed!")));
+    addDigitalInputs(d, 19);
+    d.items.push_back(LogicItem::range(tr("Gas 1"), 0x0004, 35, 37, N::Hundredths, 0, 655.35, QString(),
+                                       tr("The gas 1 has been changed!")));
+    d.items.push_back(LogicItem::range(tr("Gas 2"), 0x0200, 39, 41, N::Hundredths, 0, 655.35, QString(),
+                                       tr("The gas 2 has been changed!")));
+    d.items.push_back(LogicItem::range(tr("Temperature"), 0x0080, 15, 16, N::SignedByte, -40, 60,
+                                       QStringLiteral("(-40C~60\u00B0C)"), tr("The temperature has been changed!")));
+    d.items.push_back(LogicItem::range(tr("Humidity"), 0x0100, 17, 18, N::Byte, 0, 100, QStringLiteral("(0~100%)"),
+                                       tr("The humidity has been changed!")));
+    d.items.push_back(flagA(23));
+    d.items.push_back(flagB(25));
+    d.items.push_back(LogicItem::clockWindow(0x0020, 27));
+    d.items.push_back(LogicItem::dateWindow(0x0040, 31));
+    d.statusLines = {LogicStatus::runningTime(3),
+                     LogicStatus::brightness(5, 0x0001),
+                     LogicStatus::gas(1, 23),
+                     LogicStatus::gas(2, 26),
+                     LogicStatus::signedValue("Temperature:%1\u00B0C", 7),
+                     [](const QByteArray &reply, const LogicBaseline &) {
+                         return QStringLiteral("Humidity:%1%").arg(LogicRecord::byteAt(reply, 8));
+                     },
+                     LogicStatus::state("Digital Input 1 %1", 9, "Connect", "Disconnect"),
+                     LogicStatus::state("Digital Input 2 %1", 10, "Connect", "Disconnect"),
+                     LogicStatus::state("Digital Input 3 %1", 11, "Connect", "Disconnect"),
+                     LogicStatus::state("Motion Sensor %1", 12, "Movement", "No Movement"),
+                     LogicStatus::flag("Flag A NO.%1 is %2", 13),
+                     LogicStatus::flag("Flag B NO.%1 is %2", 15),
+                     LogicStatus::currentTime(17, false)};
+    d.statusReplyLength = 29;
+    d.setFunction = LogicPage::opens<SetFunctionTemplate10>();
     return d;
 }
 
@@ -119,5 +163,10 @@ LogicTemplate4::LogicTemplate4(QWidget *parent)
 
 LogicTemplate25::LogicTemplate25(QWidget *parent)
     : LogicPage(motionAndTemperature(), parent)
+{
+}
+
+LogicTemplate26::LogicTemplate26(QWidget *parent)
+    : LogicPage(multiSensor(), parent)
 {
 }

@@ -25,3 +25,10 @@ class LogicTemplate25 : public LogicPage
 public:
     explicit LogicTemplate25(QWidget *parent = nullptr);
 };
+
+class LogicTemplate26 : public LogicPage
+{
+    Q_OBJECT
+public:
+    explicit LogicTemplate26(QWidget *parent = nullptr);
+};

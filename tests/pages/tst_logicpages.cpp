@@ -78,6 +78,8 @@ PageUnderTest makePage(const QString &name)
         return make<LogicTemplate4>();
     if (name == QLatin1String("LogicTemplate25"))
         return make<LogicTemplate25>();
+    if (name == QLatin1String("LogicTemplate26"))
+        return make<LogicTemplate26>();
     return make<LogicTemplate3>();
 }
 
@@ -116,7 +118,7 @@ struct LogicDevice
     QByteArray comments[32];
     QByteArray records[32];
     QHash<int, QByteArray> flagComments;
-    QByteArray liveStatus = QByteArray(19, '\0');
+    QByteArray liveStatus = QByteArray(26, '\0');
     bool refuseSave = false;
 
     void attach(SimDevice *device)
@@ -251,7 +253,7 @@ private slots:
         logic.status[0] = 1;
         logic.status[1] = 2; // any value but 0 is valid
         for (int i = 0; i < 32; ++i)
-            logic.records[i] = QByteArray(30, '\0');
+            logic.records[i] = QByteArray(43, '\0');
         logic.comments[0] = QByteArray("Stairs");
         logic.attach(device);
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch")));
@@ -348,6 +350,15 @@ private slots:
         QTest::newRow("LogicTemplate25")
             << "LogicTemplate25" << QVector<QVector<int>>{{1, 1}, {1, 18, 25}} + tail
             << hex("13 01 00 01 01 01 86 8a 00 0e 8b 01 12 19 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
+        // Lux 100 to 4000, gas 1 from 1.50 to 655.35 ppm, -5 to 30 degrees,
+        // 20 to 80 %, 6:30 to 22:15, 1 March to 31 October.
+        QTest::newRow("LogicTemplate26")
+            << "LogicTemplate26"
+            << QVector<QVector<int>>{{1, 1}, {1, 100, 4000}, {1, 1}, {0, 0}, {0, 0}, {1, 150, 65535}, {0, 0, 0},
+                                     {1, -5, 30}, {1, 20, 80}, {1, 201, 1}, {0, 240, 0}, {1, 6, 30, 22, 15},
+                                     {1, 3, 1, 10, 31}, {1, 0, 1, 2, 3}}
+            << hex("13 01 00 01 01 01 89 ef 00 0e 8b 00 64 0f a0 fb 1e 14 50 01 00 00 01 c9 01 f0 00 01 86 05 37"
+                   " 03 01 0a 1f 00 96 ff ff 00 00 00 00");
     }
 
     void recordPerMember()
@@ -578,7 +589,7 @@ private slots:
     void registeredAndShown()
     {
         registerKnownPages();
-        for (const char *name : {"LogicTemplate3", "LogicTemplate4", "LogicTemplate25"}) {
+        for (const char *name : {"LogicTemplate3", "LogicTemplate4", "LogicTemplate25", "LogicTemplate26"}) {
             QWidget parent;
             QVERIFY2(qobject_cast<LogicPage *>(PageRegistry::create(QString::fromLatin1(name), &parent)), name);
         }
