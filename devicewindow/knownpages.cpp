@@ -6,6 +6,16 @@
 #include "digitalinputpage.h"
 #include "securitytabs.h"
 #include "logictemplates.h"
+#include "publicscenetemplate0.h"
+#include "pushalarmtemplate0.h"
+#include "pushalarmtemplate1.h"
+#include "radarconfigtemplate0.h"
+#include "remotecontroltemplate0.h"
+#include "remotecontroltemplate1.h"
+#include "remotecontroltemplate2.h"
+#include "remotecontroltemplate3.h"
+#include "remotecontroltemplate4.h"
+#include "rgbsettingtemplate0.h"
 
 // The page classes written so far. A class that is not listed opens as a
 // placeholder that names it; a new page class adds its line here.
@@ -40,4 +50,14 @@ void registerKnownPages()
     PageRegistry::add<LogicTemplate4>(QStringLiteral("LogicTemplate4"));
     PageRegistry::add<LogicTemplate25>(QStringLiteral("LogicTemplate25"));
     PageRegistry::add<LogicTemplate26>(QStringLiteral("LogicTemplate26"));
+    PageRegistry::add<PublicSceneTemplate0>(QStringLiteral("PublicSceneTemplate0"));
+    PageRegistry::add<RgbSettingTemplate0>(QStringLiteral("RgbSettingTemplate0"));
+    PageRegistry::add<PushAlarmTemplate0>(QStringLiteral("PushAlarmTemplate0"));
+    PageRegistry::add<PushAlarmTemplate1>(QStringLiteral("PushAlarmTemplate1"));
+    PageRegistry::add<RemoteControlTemplate0>(QStringLiteral("RemoteControlTemplate0"));
+    PageRegistry::add<RemoteControlTemplate1>(QStringLiteral("RemoteControlTemplate1"));
+    PageRegistry::add<RemoteControlTemplate2>(QStringLiteral("RemoteControlTemplate2"));
+    PageRegistry::add<RemoteControlTemplate3>(QStringLiteral("RemoteControlTemplate3"));
+    PageRegistry::add<RemoteControlTemplate4>(QStringLiteral("RemoteControlTemplate4"));
+    PageRegistry::add<RadarConfigTemplate0>(QStringLiteral("RadarConfigTemplate0"));
 }

@@ -14,6 +14,15 @@ QString BusOperation::failedText() const
     return failedOverride.isEmpty() ? QStringLiteral("Failed To ") + name + QStringLiteral("!") : failedOverride;
 }
 
+BusOperation BusOperation::numbered(int n) const
+{
+    BusOperation item = *this;
+    const QString number = QString::number(n);
+    for (QString *text : {&item.name, &item.timeoutOverride, &item.failedOverride})
+        text->replace(QStringLiteral("%1"), number);
+    return item;
+}
+
 BusReply::BusReply(State state, QByteArray content)
     : replyState(state)
     , bytes(std::move(content))

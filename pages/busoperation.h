@@ -23,6 +23,8 @@ struct BusOperation
 
     QString timeoutText() const;  // "<name> (Time Out)!"
     QString failedText() const;   // "Failed To <name>!"
+    // The operation of item n: "%1" in its texts becomes n ("Get 3th Command").
+    BusOperation numbered(int n) const;
 };
 
 // What came back: the state, and the content after the echo and status byte,

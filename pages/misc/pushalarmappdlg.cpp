@@ -1,0 +1,106 @@
+#include "pushalarmappdlg.h"
+
+#include "field.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "pushalarmoperations.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QTableWidget>
+
+namespace {
+
+const char *const context = "PushAlarmAppDlg";
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+} // namespace
+
+PushAlarmAppDlg::PushAlarmAppDlg(QWidget *parent)
+    : TableDialogFrame(context, translated("Edit External App Address Information"),
+                       {translated("SN"), translated("Status"), translated("Subnet ID"), translated("Device ID"),
+                        translated("Comment")},
+                       parent)
+{
+    modifyBox->setTitle(translated("Modify External App Address Information"));
+    checkBoxSyncStatus = addSyncBox(translated("Synchronously Modify Status"), 0, 0);
+    checkBoxSyncSubnet = addSyncBox(translated("Synchronously Modify Subnet ID"), 1, 0);
+    checkBoxSyncDevice = addSyncBox(translated("Synchronously Modify Device ID"), 2, 0);
+    setColumnWidths({80, 150, 150, 150});
+    setStrategy(Strategy::EachChangedRow, PushAlarmOperations::writeSlot);
+    const int width = availableScreenWidth > 0 ? qMin(availableScreenWidth, 1280) : 1280;
+    const int height = availableScreenHeight > 0 ? qMin(availableScreenHeight, 728) : 728;
+    setMinimumSize(width, height);
+}
+
+void PushAlarmAppDlg::initDevice()
+{
+    showDevice();
+    copySourceRows();
+}
+
+bool PushAlarmAppDlg::rowChanged(int row) const
+{
+    if (!srcTable || row < 0 || row >= srcTable->rowCount())
+        return true;
+    for (int column = StatusColumn; column <= CommentColumn; ++column) {
+        const QTableWidgetItem *source = srcTable->item(row, column);
+        if ((source ? source->text() : QString()) != cellText(row, column))
+            return true;
+    }
+    return false;
+}
+
+void PushAlarmAppDlg::openRowEditors(int row)
+{
+    MultiListCtrl *table = commandTableWidget;
+    table->setColumnEditor(StatusColumn, 0, 0, 255, QString(), 0, QString(), 0, 59, 0, 59, 0, 9, 0);
+    table->createCellEditor(row, StatusColumn, MultiListCtrl::ComboBoxEditor);
+    table->addComboItems(StatusColumn, {translated("Disable"), translated("Enable")});
+    table->selectComboItemByText(row, StatusColumn);
+    for (int column : {SubnetColumn, DeviceColumn}) {
+        table->setColumnEditor(column, 0, 1, 255, QString(), 0, QString(), 0, 59, 0, 59, 0, 9, 0);
+        table->createCellEditor(row, column, MultiListCtrl::LineEditEditor);
+    }
+    table->setColumnEditor(CommentColumn, 0, 0, 255, QString(), PushAlarmOperations::commentWidth, QString(), 0, 59, 0,
+                           59, 0, 9, 0);
+    table->createCellEditor(row, CommentColumn, MultiListCtrl::LineEditEditor);
+}
+
+void PushAlarmAppDlg::copyToOtherRows(int column, const QString &text)
+{
+    for (int row = 0; row < commandTableWidget->QTableWidget::rowCount(); ++row) {
+        if (row != editedRow())
+            setCellText(row, column, text);
+    }
+}
+
+void PushAlarmAppDlg::comboChanged(int column, int index)
+{
+    if (column == StatusColumn && checkBoxSyncStatus->isChecked() && index >= 0)
+        copyToOtherRows(column, index == 0 ? translated("Disable") : translated("Enable"));
+}
+
+void PushAlarmAppDlg::textEdited(int column, const QString &value)
+{
+    if ((column == SubnetColumn && checkBoxSyncSubnet->isChecked())
+        || (column == DeviceColumn && checkBoxSyncDevice->isChecked()))
+        copyToOtherRows(column, value);
+}
+
+QByteArray PushAlarmAppDlg::rowContent(int row)
+{
+    QByteArray content;
+    content.append(char(0x11));
+    content.append(char(row));
+    content.append(char(cellText(row, StatusColumn) == translated("Disable") ? 0 : 1));
+    content.append(char(cellText(row, SubnetColumn).toInt() & 0xFF));
+    content.append(char(cellText(row, DeviceColumn).toInt() & 0xFF));
+    Field::text(5, PushAlarmOperations::commentWidth).encode(content, cellText(row, CommentColumn));
+    return content;
+}

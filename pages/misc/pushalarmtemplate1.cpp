@@ -1,0 +1,6 @@
+#include "pushalarmtemplate1.h"
+
+PushAlarmTemplate1::PushAlarmTemplate1(QWidget *parent)
+    : PushAlarmPage("PushAlarmTemplate1", Variant{true, true, false}, parent)
+{
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "devicepage.h"
+
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTableWidgetItem;
+class ThreadCheckBox;
+class ThreadComboBox;
+class ThreadLabel;
+class ThreadLineEdit;
+class ThreadTableWidget;
+
+// The "Remote Control" tab: the up to eight commands of each key of a key fob,
+// read per key and edited in the command-table editor, and on the fuller
+// members the remote's own targets (music zone, air conditioner, floor heat).
+// Job 1 reads all, job 2 the chosen key, jobs 3 to 5 save the targets.
+class RemoteControlPage : public DevicePage
+{
+    Q_OBJECT
+
+public:
+    // What a member of the family differs in.
+    struct Member
+    {
+        const char *className;
+        QVector<int> keyNumbers;          // on the wire, per key of keyTexts
+        QStringList keyTexts;
+        bool musicZone = false;
+        bool audioPlayerRow = false;
+        bool acAndFloorHeat = false;      // also reads the keys first
+        // Whether the audio player row is shown, read and sent.
+        std::function<bool(const DeviceState &)> audioPlayer = [](const DeviceState &) { return true; };
+        // Whether the editor offers the UPB command types.
+        std::function<bool(const DeviceState &)> upb = [](const DeviceState &) { return true; };
+    };
+
+    ~RemoteControlPage() override;
+
+    void updateDeviceList() override;
+    bool supportsAudioPlayerDevice() const;
+
+public slots:
+    void comboBoxChange(int index);
+    void setDlgChanged();
+    void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
+    void textChanged(QString text);
+    void editingFinished();
+    void pushButtonMusicZoneAddress_clicked();
+    void pushButtonACAddress_clicked();
+    void pushButtonFHAddress_clicked();
+
+protected:
+    RemoteControlPage(const Member &member, QWidget *parent);
+
+    void clearFields() override;
+    void captureInputs(int job) override;
+
+    ThreadComboBox *deviceCombo;
+    ThreadComboBox *keyCombo;
+    ThreadTableWidget *commandTable;
+    // The target groups, null on members without them.
+    struct TargetGroup
+    {
+        QGroupBox *box = nullptr;
+        ThreadLineEdit *subnet = nullptr;
+        ThreadLineEdit *device = nullptr;
+        ThreadCheckBox *enable = nullptr;
+        QPushButton *save = nullptr;
+        bool read = false;   // set by a read that completed, cleared with the page
+    };
+    TargetGroup music, airConditioner, floorHeat;
+    ThreadLabel *audioPlayerLabel = nullptr;
+    ThreadComboBox *audioPlayerCombo = nullptr;
+
+private:
+    QGroupBox *makeGroup(TargetGroup &group, const QString &title, const QString &subnetLabel,
+                         const QString &deviceLabel, const QString &enableLabel);
+    bool readKeyCommands();
+    bool readMusicZone();
+    bool readAirConditionerAddress();
+    bool readFloorHeatAddress();
+    void saveMusicZone();
+    void saveAirConditioner();
+    void saveFloorHeat();
+    void markRead(TargetGroup &group);
+    bool requestTargetSave(TargetGroup &group, int job);
+
+    const Member member;
+    // Taken on the GUI thread when a job starts.
+    struct Inputs
+    {
+        int key = 0;
+        QByteArray subnetDevice;
+        int audioPlayer = -1;
+        bool enabled = false;
+    } inputs;
+    // The key whose commands the table shows.
+    int tableKey = 0;
+};

@@ -1,0 +1,125 @@
+#include "rgbsetting.h"
+
+#include "field.h"
+
+namespace RgbSetting {
+
+namespace {
+
+constexpr int panelType = 0x2332;
+constexpr int keypadType = 0x802C;
+
+void append(QByteArray &bytes, const Target &target)
+{
+    bytes.append(char(target.net));
+    bytes.append(char(target.device));
+    bytes.append(char(target.channel));
+}
+
+Target targetAt(const QByteArray &bytes, int offset)
+{
+    return Target{uchar(bytes.at(offset)), uchar(bytes.at(offset + 1)), uchar(bytes.at(offset + 2))};
+}
+
+} // namespace
+
+Layout layoutFor(int type, float version)
+{
+    if (type == panelType && version < 1.93f)
+        return Layout::SingleLamp;
+    if ((type == panelType && version < 3.02f) || (type == keypadType && version < 1.08f))
+        return Layout::TwoLamp;
+    return Layout::LampKind;
+}
+
+bool hasWhite(int type, float version)
+{
+    switch (layoutFor(type, version)) {
+    case Layout::SingleLamp: return false;
+    case Layout::TwoLamp: return !(type == panelType && version < 2.05f);
+    case Layout::LampKind: return true;
+    }
+    return false;
+}
+
+QByteArray singleLampSave(const Lamp &lamp)
+{
+    QByteArray bytes(1, char(lamp.enabled ? 1 : 0));
+    for (const Target &target : {lamp.red, lamp.green, lamp.blue})
+        append(bytes, target);
+    return bytes;
+}
+
+QByteArray part0Save(Layout layout, int lampIndex, const Lamp &lamp, bool white)
+{
+    QByteArray bytes;
+    bytes.append(char(lampIndex));
+    bytes.append(char(0));
+    if (layout == Layout::LampKind && lamp.hsb) {
+        bytes.append(char(lamp.enabled ? 3 : 2));
+        append(bytes, lamp.controller);
+        bytes.append(QByteArray(9, '\0'));
+        return bytes;
+    }
+    bytes.append(char(lamp.enabled ? 1 : 0));
+    for (const Target &target : {lamp.red, lamp.green, lamp.blue})
+        append(bytes, target);
+    if (layout == Layout::LampKind || white)
+        append(bytes, lamp.white);
+    return bytes;
+}
+
+QByteArray part1Save(int lampIndex, const QString &comment)
+{
+    QByteArray bytes;
+    bytes.append(char(lampIndex));
+    bytes.append(char(1));
+    Field::text(2, 20).encode(bytes, comment);
+    return bytes;
+}
+
+bool readSingleLamp(const QByteArray &content, Lamp &lamp)
+{
+    if (content.size() < 10)
+        return false;
+    lamp.enabled = content.at(0) != 0;
+    lamp.red = targetAt(content, 1);
+    lamp.green = targetAt(content, 4);
+    lamp.blue = targetAt(content, 7);
+    return true;
+}
+
+bool readPart0(Layout layout, const QByteArray &content, bool white, Lamp &lamp)
+{
+    if (content.isEmpty())
+        return false;
+    const int code = uchar(content.at(0));
+    if (layout == Layout::LampKind && code > 3)
+        return false;
+    if (layout == Layout::LampKind && code >= 2) {
+        if (content.size() < 4)
+            return false;
+        lamp.enabled = code == 3;
+        lamp.hsb = true;
+        lamp.controller = targetAt(content, 1);
+        return true;
+    }
+    const bool withWhite = layout == Layout::LampKind || white;
+    if (content.size() < (withWhite ? 13 : 10))
+        return false;
+    lamp.enabled = code != 0;
+    lamp.hsb = false;
+    lamp.red = targetAt(content, 1);
+    lamp.green = targetAt(content, 4);
+    lamp.blue = targetAt(content, 7);
+    if (withWhite)
+        lamp.white = targetAt(content, 10);
+    return true;
+}
+
+QString readComment(const QByteArray &content)
+{
+    return Field::text(0, 20).decode(content).toString();
+}
+
+} // namespace RgbSetting

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "busoperation.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The RGB lamps of a panel: per lamp whether it is on, how it is driven (four
+// channel targets, or one controller/gateway target where the device offers
+// the choice) and a comment. The record differs by device type and firmware.
+namespace RgbSetting {
+
+enum class Layout {
+    SingleLamp,   // one lamp, red, green and blue targets, no comment
+    TwoLamp,      // lamp number, channel targets, comment
+    LampKind,     // as TwoLamp, with the kind in the code byte
+};
+
+Layout layoutFor(int type, float version);
+// Whether the layout's channel targets include white.
+bool hasWhite(int type, float version);
+
+struct Target
+{
+    uchar net = 0;
+    uchar device = 0;
+    uchar channel = 0;
+};
+
+struct Lamp
+{
+    bool enabled = false;
+    bool hsb = false;    // driven through the controller/gateway target
+    Target red, green, blue, white, controller;
+    QString comment;
+};
+
+// The save requests, content from byte 0.
+QByteArray singleLampSave(const Lamp &lamp);
+QByteArray part0Save(Layout layout, int lampIndex, const Lamp &lamp, bool white);
+QByteArray part1Save(int lampIndex, const QString &comment);
+
+// The get replies (after the echoed lamp and part of the two-lamp forms).
+// False when the reply is too short for the layout or, in the lamp-kind
+// layout, names no kind; lamp is then unchanged.
+bool readSingleLamp(const QByteArray &content, Lamp &lamp);
+bool readPart0(Layout layout, const QByteArray &content, bool white, Lamp &lamp);
+QString readComment(const QByteArray &content);
+
+} // namespace RgbSetting
+
+// The bus operations of the RGB setting page, once.
+namespace RgbOperations {
+
+inline const BusOperation readSingle{QStringLiteral("Get RGB Setting"), 0xA160};
+// [lamp, part], both echoed.
+inline const BusOperation read{QStringLiteral("Get RGB Setting"), 0xA160, {}, 2};
+inline const BusOperation saveSingle{QStringLiteral("Save RGB Setting"), 0xA162, {}, 0, 0};
+inline const BusOperation save{QStringLiteral("Save RGB Setting"), 0xA162, {}, 2, 0};
+
+} // namespace RgbOperations

@@ -1,0 +1,302 @@
+#include "rgbsettingtemplate0.h"
+
+#include "threadwidgets.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace RgbSetting;
+
+namespace {
+
+uchar idValue(const QLineEdit *edit)
+{
+    return uchar(edit->text().toInt() & 0xFF);
+}
+
+} // namespace
+
+RgbSettingTemplate0::RgbSettingTemplate0(QWidget *parent)
+    : DevicePage(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("RgbSettingTemplate0"));
+    resize(400, 300);
+    setWindowTitle(QStringLiteral("Dialog"));
+
+    auto *select = new QGroupBox(tr("Select Devices"), this);
+    auto *selectGrid = new QGridLayout(select);
+    deviceCombo = new ThreadComboBox(select);
+    deviceCombo->setEditable(false);
+    deviceCombo->setMinimumWidth(200);
+    selectGrid->addWidget(new QLabel(tr("Device:"), select), 0, 0);
+    selectGrid->addWidget(deviceCombo, 0, 1);
+    selectGrid->setColumnStretch(2, 1);
+    selectGrid->setRowStretch(1, 1);
+
+    auto *setting = new QGroupBox(tr("RGB Setting"), this);
+    auto *grid = new QGridLayout(setting);
+    auto *lampGrid = new QGridLayout;
+    enableBox = new ThreadCheckBox(tr("Enable"), setting);
+    lampLabel = new ThreadLabel(tr("Lamp NO:"), setting);
+    lampCombo = new ThreadComboBox(setting);
+    lampCombo->setEditable(false);
+    lampCombo->addItems({tr("1st RGB"), tr("2nd RGB")});
+    commentLabel = new ThreadLabel(tr("Comment:"), setting);
+    commentEdit = new ThreadLineEdit(setting);
+    commentEdit->setMaxLength(20);
+    kezRgb = new ThreadRadioButton(tr("Kez RGB"), setting);
+    hsbRgb = new ThreadRadioButton(tr("HSB RGB"), setting);
+    auto *kinds = new QButtonGroup(setting);
+    kinds->addButton(kezRgb);
+    kinds->addButton(hsbRgb);
+    kezRgb->setChecked(true);
+    lampGrid->addWidget(enableBox, 0, 0);
+    lampGrid->addWidget(lampLabel, 1, 0);
+    lampGrid->addWidget(lampCombo, 1, 1);
+    lampGrid->addWidget(commentLabel, 1, 2);
+    lampGrid->addWidget(commentEdit, 1, 3);
+    lampGrid->addWidget(kezRgb, 2, 0);
+    lampGrid->addWidget(hsbRgb, 2, 1);
+    lampGrid->setRowStretch(3, 1);
+    saveButton = new QPushButton(tr("Save"), setting);
+    grid->addLayout(lampGrid, 0, 0);
+    grid->addWidget(saveButton, 0, 1, Qt::AlignRight);
+
+    struct GroupText
+    {
+        const char *title;
+        const char *labels[3];
+    };
+    const GroupText texts[TargetGroups] = {
+        {"Controller/Gateway", {"Net ID:", "Dev ID:", "Channel:"}},
+        {"Red", {"R Net ID:", "R Dev ID:", "R Channel:"}},
+        {"Green", {"G Net ID:", "G Dev ID:", "G Channel:"}},
+        {"Blue", {"B Net ID:", "B Dev ID:", "B Channel:"}},
+        {"White", {"W Net ID:", "W Dev ID:", "W Channel:"}},
+    };
+    for (int g = 0; g < TargetGroups; ++g) {
+        groups[g] = new ThreadGroupBox(tr(texts[g].title), setting);
+        auto *row = new QHBoxLayout(groups[g]);
+        for (int i = 0; i < 3; ++i) {
+            row->addWidget(new QLabel(tr(texts[g].labels[i]), groups[g]));
+            ids[g][i] = new ThreadLineEdit(groups[g]);
+            ids[g][i]->setEnabled(false);
+            row->addWidget(ids[g][i]);
+            connect(ids[g][i], &QLineEdit::textChanged, this, &RgbSettingTemplate0::textChanged);
+            connect(ids[g][i], &QLineEdit::editingFinished, this, &RgbSettingTemplate0::editingFinished);
+        }
+        // Controller/Gateway and Red share a cell; one of them is shown.
+        grid->addWidget(groups[g], g == Controller ? 1 : g, 0, 1, 2);
+    }
+    grid->setRowStretch(5, 1);
+
+    auto *left = new QGridLayout;
+    left->setSpacing(20);
+    left->addWidget(select, 0, 0);
+    left->addWidget(setting, 1, 0);
+    left->setRowStretch(2, 1);
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(20);
+    outer->addLayout(left, 1);
+    outer->addStretch(1);
+
+    addSelector(deviceCombo);
+    addSelector(lampCombo);
+    addReadStep([this] { return readRgbSetting(); });
+    addJob(2, [this] { readRgbSetting(); });
+    addJob(3, [this] { saveRgbSetting(); });
+
+    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &RgbSettingTemplate0::comboBoxChange);
+    connect(lampCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &RgbSettingTemplate0::comboBoxChange);
+    connect(this, &MyDialog::dlgChanged, this, &RgbSettingTemplate0::setDlgChanged);
+    connect(enableBox, &QCheckBox::toggled, this, &RgbSettingTemplate0::checkBoxRgb_toggled);
+    connect(kezRgb, &QRadioButton::clicked, this, &RgbSettingTemplate0::radioButtonRgb_clicked);
+    connect(hsbRgb, &QRadioButton::clicked, this, &RgbSettingTemplate0::radioButtonRgb_clicked);
+    connect(saveButton, &QPushButton::clicked, this, &RgbSettingTemplate0::pushButtonRgbSetting_clicked);
+}
+
+RgbSettingTemplate0::~RgbSettingTemplate0()
+{
+    threadStop();
+}
+
+void RgbSettingTemplate0::updateDeviceList()
+{
+    fillDeviceCombo(deviceCombo);
+}
+
+void RgbSettingTemplate0::comboBoxChange(int index)
+{
+    if (index < 0 || isThreadRunning())
+        return;
+    if (sender() == lampCombo) {
+        clearFields();
+        startJob(2);
+        return;
+    }
+    if (sender() != deviceCombo || fillingDeviceCombo)
+        return;
+    selectDeviceFromCombo(deviceCombo);
+    refresh();
+}
+
+void RgbSettingTemplate0::clearFields()
+{
+    enableBox->setChecked(false);
+    commentEdit->setText(QString());
+    for (auto &group : ids) {
+        for (ThreadLineEdit *edit : group)
+            edit->setText(QString());
+    }
+    lampRead = false;
+}
+
+void RgbSettingTemplate0::setDlgChanged()
+{
+    const Layout layout = layoutFor(deviceType, firmwareVersion);
+    for (QWidget *widget : {static_cast<QWidget *>(lampLabel), static_cast<QWidget *>(lampCombo),
+                            static_cast<QWidget *>(commentLabel), static_cast<QWidget *>(commentEdit)})
+        widget->setVisible(layout != Layout::SingleLamp);
+    kezRgb->setVisible(layout == Layout::LampKind);
+    hsbRgb->setVisible(layout == Layout::LampKind);
+    radioButtonRgb_clicked();
+}
+
+void RgbSettingTemplate0::radioButtonRgb_clicked()
+{
+    const Layout layout = layoutFor(deviceType, firmwareVersion);
+    const bool channels = layout != Layout::LampKind || kezRgb->isChecked();
+    for (int g : {Red, Green, Blue})
+        groups[g]->setVisible(channels);
+    groups[White]->setVisible(layout == Layout::LampKind ? kezRgb->isChecked() : hasWhite(deviceType, firmwareVersion));
+    groups[Controller]->setVisible(layout == Layout::LampKind && hsbRgb->isChecked());
+}
+
+void RgbSettingTemplate0::textChanged(QString text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (edit && text.toInt() > 255)
+        edit->setText(QStringLiteral("255"));
+}
+
+void RgbSettingTemplate0::editingFinished()
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (edit && edit->text().toInt() < 1)
+        edit->setText(QStringLiteral("1"));
+}
+
+void RgbSettingTemplate0::checkBoxRgb_toggled(bool checked)
+{
+    for (auto &group : ids) {
+        for (ThreadLineEdit *edit : group)
+            edit->setEnabled(checked);
+    }
+}
+
+void RgbSettingTemplate0::pushButtonRgbSetting_clicked()
+{
+    if (isThreadRunning())
+        return;
+    // A lamp whose read failed would be written with the cleared fields.
+    if (!lampRead) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
+    startJob(3);
+}
+
+RgbSetting::Lamp RgbSettingTemplate0::lampOnPage() const
+{
+    Lamp lamp;
+    lamp.enabled = enableBox->isChecked();
+    lamp.hsb = hsbRgb->isChecked();
+    RgbSetting::Target *targets[TargetGroups] = {&lamp.controller, &lamp.red, &lamp.green, &lamp.blue, &lamp.white};
+    for (int g = 0; g < TargetGroups; ++g)
+        *targets[g] = RgbSetting::Target{idValue(ids[g][0]), idValue(ids[g][1]), idValue(ids[g][2])};
+    lamp.comment = commentEdit->text();
+    return lamp;
+}
+
+void RgbSettingTemplate0::captureInputs(int job)
+{
+    jobLamp = lampCombo->currentIndex();
+    if (job == 3)
+        savingLamp = lampOnPage();
+}
+
+void RgbSettingTemplate0::showLamp(const Lamp &lamp, bool white)
+{
+    const RgbSetting::Target *targets[TargetGroups] = {&lamp.controller, &lamp.red, &lamp.green, &lamp.blue, &lamp.white};
+    const bool shown[TargetGroups] = {lamp.hsb, !lamp.hsb, !lamp.hsb, !lamp.hsb, !lamp.hsb && white};
+    for (int g = 0; g < TargetGroups; ++g) {
+        if (!shown[g])
+            continue;
+        ids[g][0]->setText(QString::number(targets[g]->net));
+        ids[g][1]->setText(QString::number(targets[g]->device));
+        ids[g][2]->setText(QString::number(targets[g]->channel));
+    }
+    enableBox->setChecked(lamp.enabled);
+}
+
+bool RgbSettingTemplate0::readRgbSetting()
+{
+    const DeviceState device = target().state();
+    const Layout layout = layoutFor(device.type, device.version);
+    const bool white = hasWhite(device.type, device.version);
+    Lamp lamp;
+    if (layout == Layout::SingleLamp) {
+        BusReply reply = call(RgbOperations::readSingle);
+        if (reply.ok() && !readSingleLamp(reply.content(), lamp))
+            reply = BusReply(BusReply::TooShort);
+        if (!check(reply, RgbOperations::readSingle))
+            return false;
+        showLamp(lamp, false);
+    } else {
+        const QByteArray lampByte(1, char(jobLamp));
+        BusReply part0 = call(RgbOperations::read, lampByte + char(0));
+        if (!check(part0, RgbOperations::read))
+            return false;
+        const bool known = readPart0(layout, part0.content(), white, lamp);
+        if (!known && (layout != Layout::LampKind || part0.content().isEmpty() || uchar(part0.content().at(0)) <= 3)) {
+            check(BusReply(BusReply::TooShort), RgbOperations::read);
+            return false;
+        }
+        if (known) {
+            showLamp(lamp, white);
+            if (layout == Layout::LampKind)
+                (lamp.hsb ? hsbRgb : kezRgb)->setChecked(true);
+        }
+        const BusReply part1 = call(RgbOperations::read, lampByte + char(1));
+        if (!check(part1, RgbOperations::read))
+            return false;
+        commentEdit->setText(readComment(part1.content()));
+    }
+    QMetaObject::invokeMethod(this, [this] {
+        lampRead = true;
+        radioButtonRgb_clicked();
+    }, Qt::QueuedConnection);
+    return true;
+}
+
+void RgbSettingTemplate0::saveRgbSetting()
+{
+    const DeviceState device = target().state();
+    const Layout layout = layoutFor(device.type, device.version);
+    if (layout == Layout::SingleLamp) {
+        if (!check(call(RgbOperations::saveSingle, singleLampSave(savingLamp)), RgbOperations::saveSingle))
+            return;
+    } else {
+        const QByteArray part0 = part0Save(layout, jobLamp, savingLamp, hasWhite(device.type, device.version));
+        if (!check(call(RgbOperations::save, part0), RgbOperations::save))
+            return;
+        if (!check(call(RgbOperations::save, part1Save(jobLamp, savingLamp.comment)), RgbOperations::save))
+            return;
+    }
+    report(QStringLiteral("Success!"), InfoSuccess);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "devicepage.h"
+#include "rgbsetting.h"
+
+class QLabel;
+class QPushButton;
+class ThreadCheckBox;
+class ThreadComboBox;
+class ThreadGroupBox;
+class ThreadLabel;
+class ThreadLineEdit;
+class ThreadRadioButton;
+
+// The "RGB Setting" tab: the lamp chosen in "Lamp NO:", on or off, driven
+// through red, green, blue (and white) channel targets or through one
+// controller/gateway, and its comment. Job 1 reads the firmware and the lamp,
+// job 2 the lamp chosen in the combo, job 3 saves it; the record layout
+// follows the device type and firmware.
+class RgbSettingTemplate0 : public DevicePage
+{
+    Q_OBJECT
+
+public:
+    explicit RgbSettingTemplate0(QWidget *parent = nullptr);
+    ~RgbSettingTemplate0() override;
+
+    void updateDeviceList() override;
+
+public slots:
+    void comboBoxChange(int index);
+    void setDlgChanged();
+    void textChanged(QString text);
+    void editingFinished();
+    void checkBoxRgb_toggled(bool checked);
+    void radioButtonRgb_clicked();
+    void pushButtonRgbSetting_clicked();
+
+protected:
+    void clearFields() override;
+    void captureInputs(int job) override;
+
+    enum TargetGroup { Controller, Red, Green, Blue, White, TargetGroups };
+
+    ThreadComboBox *deviceCombo;
+    ThreadCheckBox *enableBox;
+    ThreadLabel *lampLabel;
+    ThreadComboBox *lampCombo;
+    ThreadLabel *commentLabel;
+    ThreadLineEdit *commentEdit;
+    ThreadRadioButton *kezRgb;
+    ThreadRadioButton *hsbRgb;
+    QPushButton *saveButton;
+    ThreadGroupBox *groups[TargetGroups];
+    // Net ID, device ID, channel of each group.
+    ThreadLineEdit *ids[TargetGroups][3];
+
+private:
+    bool readRgbSetting();
+    void saveRgbSetting();
+    void showLamp(const RgbSetting::Lamp &lamp, bool white);
+    RgbSetting::Lamp lampOnPage() const;
+
+    // Set by a read that completed, cleared with the page.
+    bool lampRead = false;
+    // Taken on the GUI thread when a job starts.
+    int jobLamp = 0;
+    RgbSetting::Lamp savingLamp;
+};
