@@ -1,0 +1,89 @@
+// The public scene, RGB, push alarm, remote-control and radar pages in the
+// device window: each opens as itself in every type whose tab set names it,
+// and the radar tab's keep-alive follows the tab.
+#include "expectedtabsets.h"
+#include "radarconfigtemplate0.h"
+#include "windowfixture.h"
+
+using namespace WindowFixture;
+
+namespace {
+
+const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",    "PushAlarmTemplate0",
+                             "PushAlarmTemplate1",     "RemoteControlTemplate0", "RemoteControlTemplate1",
+                             "RemoteControlTemplate2", "RemoteControlTemplate3", "RemoteControlTemplate4",
+                             "RadarConfigTemplate0"};
+
+int keepAlives(const SimDevice *sim)
+{
+    int count = 0;
+    for (const QByteArray &datagram : sim->requests()) {
+        if (datagram.size() > 26 && uchar(datagram[21]) == 0x20 && uchar(datagram[22]) == 0x24
+            && uchar(datagram[16]) == 12 && uchar(datagram[25]) == 0xF3)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class TestMiscTabs : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *sim = nullptr;
+
+private slots:
+    void initTestCase() { setUpOnce(); }
+    void init() { QVERIFY((sim = startDevice(this))); }
+    void cleanup() { stopDevice(sim); }
+
+    void everyTypeOpensTheRealPage()
+    {
+        QSet<QString> seen;
+        for (int type : ExpectedTabSets::types()) {
+            const QStringList classes = ExpectedTabSets::classes(type);
+            if (std::none_of(classes.cbegin(), classes.cend(), [](const QString &c) { return ourClasses.contains(c); }))
+                continue;
+            QPointer<MainPlatform> window = open(type);
+            QVERIFY(window);
+            for (int i = 0; i < classes.size() && i < window->tabWidget->count(); ++i) {
+                if (!ourClasses.contains(classes.at(i)))
+                    continue;
+                const MyDialog *page = window->pageAt(i);
+                QVERIFY2(page && page->inherits(qPrintable(classes.at(i))) && !page->inherits("PlaceholderPage"),
+                         qPrintable(QStringLiteral("%1 in %2").arg(classes.at(i)).arg(type)));
+                QCOMPARE(page->objectName(), classes.at(i));
+                seen << classes.at(i);
+            }
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(seen.size(), ourClasses.size());
+    }
+
+    void radarKeepAliveFollowsTheTab()
+    {
+        sim->setBehaviour(0x2024, SimDevice::Behaviour::Silent);
+        QPointer<MainPlatform> window = open(0x80BA);
+        QVERIFY(settle(window));
+        const int radar = window->findPageTab(QStringLiteral("Radar Config"));
+        QVERIFY(radar >= 0);
+        auto *page = qobject_cast<RadarConfigTemplate0 *>(window->pageAt(radar));
+        QVERIFY(page);
+        QVERIFY(!page->keepAliveActive());
+        window->tabWidget->setCurrentIndex(radar);
+        QVERIFY(page->keepAliveActive());
+        QTRY_COMPARE(keepAlives(sim), 1);
+        window->tabWidget->setCurrentIndex(0);
+        QVERIFY(!page->keepAliveActive());
+        QVERIFY(settle(window));
+        window->tabWidget->setCurrentIndex(radar);
+        QTRY_COMPARE(keepAlives(sim), 2);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QTEST_MAIN(TestMiscTabs)
+#include "tst_misctabs.moc"

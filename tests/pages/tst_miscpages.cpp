@@ -1,0 +1,610 @@
+// The public scene, push alarm, remote-control, RGB and radar pages end to
+// end against the simulated device: what each job asks, in how many requests,
+// what a save sends and when it refuses, and the radar tunnel's waiting.
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "editlistctrl.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "pagefixture.h"
+#include "publicscenetemplate0.h"
+#include "pushalarmappdlg.h"
+#include "pushalarmtemplate0.h"
+#include "pushalarmtemplate1.h"
+#include "radarconfigtemplate0.h"
+#include "radartunnel.h"
+#include "remotecontroltemplate3.h"
+#include "remotecontroltemplate4.h"
+#include "rgbsettingtemplate0.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtCharts/QBarSet>
+#include <QtTest>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using B = SimDevice::Behaviour;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+QByteArray contentOf(const QByteArray &datagram)
+{
+    return datagram.mid(25, uchar(datagram.at(16)) - 11);
+}
+
+quint16 operationOf(const QByteArray &datagram)
+{
+    return quint16(uchar(datagram.at(21)) << 8 | uchar(datagram.at(22)));
+}
+
+// The contents of the requests of operation whose content starts with lead.
+QList<QByteArray> sent(const SimDevice *device, quint16 operation, const QByteArray &lead = QByteArray())
+{
+    QList<QByteArray> out;
+    for (const QByteArray &datagram : device->requests()) {
+        if (datagram.size() > 26 && operationOf(datagram) == operation && contentOf(datagram).startsWith(lead))
+            out << contentOf(datagram);
+    }
+    return out;
+}
+
+template<typename Page>
+struct Probe : Page
+{
+    using Page::Page;
+    using Page::channelTable;
+    using Page::sceneCombo;
+    using Page::sceneTable;
+    using Page::saveButton;
+    using Page::syncAction;
+};
+
+struct AlarmProbe : PushAlarmTemplate0
+{
+    using PushAlarmTemplate0::appTable;
+    using PushAlarmTemplate0::messageTable;
+    using PushAlarmTemplate0::saveButton;
+};
+
+struct AlarmProbe1 : PushAlarmTemplate1
+{
+    using PushAlarmTemplate1::appTable;
+    using PushAlarmTemplate1::messageTable;
+};
+
+struct RemoteProbe3 : RemoteControlTemplate3
+{
+    using RemoteControlTemplate3::commandTable;
+    using RemoteControlTemplate3::music;
+    using RemoteControlTemplate3::audioPlayerCombo;
+};
+
+struct RemoteProbe4 : RemoteControlTemplate4
+{
+    using RemoteControlTemplate4::music;
+    using RemoteControlTemplate4::audioPlayerCombo;
+};
+
+struct RgbProbe : RgbSettingTemplate0
+{
+    using RgbSettingTemplate0::enableBox;
+    using RgbSettingTemplate0::ids;
+    using RgbSettingTemplate0::saveButton;
+    using RgbSettingTemplate0::lampCombo;
+    using RgbSettingTemplate0::commentEdit;
+    using RgbSettingTemplate0::Blue;
+    using RgbSettingTemplate0::Red;
+};
+
+struct RadarProbe : RadarConfigTemplate0
+{
+    using RadarConfigTemplate0::advancedSave;
+    using RadarConfigTemplate0::energySets;
+    using RadarConfigTemplate0::gateTable;
+    using RadarConfigTemplate0::moduleVersion;
+    using RadarConfigTemplate0::reportValues;
+    using RadarConfigTemplate0::sensitivitySets;
+    using RadarConfigTemplate0::targetState;
+    using RadarConfigTemplate0::MotionDistance;
+    using RadarConfigTemplate0::StationaryDistance;
+    using RadarConfigTemplate0::MaxMotionDistance;
+};
+
+template<typename Page>
+void openPage(Page &page, int type)
+{
+    page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+    page.show();
+}
+
+// The radar module: each command's answer (L, data) framed as the module does.
+QByteArray radarAnswer(const QByteArray &request)
+{
+    const QByteArray content = contentOf(request);
+    if (content.size() < 6 || uchar(content.at(0)) != 0xC3)
+        return hex("f8");
+    const uchar command = uchar(content.at(5));
+    QByteArray data;
+    switch (command) {
+    case 0xF0: data = hex("01 02 03 02 00 01 05"); break;
+    case 0xF4: data = hex("01 02 03 08 0a 05 00"); break;
+    case 0xF1: data = hex("11 0102030405060708090a0b0c"); break;
+    case 0xF2: data = hex("22 1112131415161718191a1b1c"); break;
+    case 0xF3: data = hex("33 2122232425262728292a2b2c"); break;
+    case 0x04: data = QByteArray(7, '\0'); break;
+    case 0x00: break;
+    default: data = QByteArray(13, '\0');
+    }
+    QByteArray frame = hex("aa aa") + char(1 + data.size()) + char(command) + data + hex("55 55");
+    return hex("c3") + char(frame.size()) + frame;
+}
+
+} // namespace
+
+class TestMiscPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create table tbl_project_scene(id integer primary key,scene_id integer,subnet_id integer,"
+            "device_id integer,area_no integer,scene_no integer,scene_remark nvarchar,scene_type integer)")));
+        for (int scene = 1; scene <= 3; ++scene)
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_scene(scene_no,scene_remark,scene_type) "
+                                                        "values(?,?,0)"),
+                                         {scene, QStringLiteral("Scene %1").arg(scene)}));
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 0x80B0, this);
+        device->setReply(0xEFFD, QByteArray("Kez V2.05"));
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // Channels listed twice are read once; scenes are read and saved per
+    // kind in batches; a save resends what was read, edits included.
+    void publicScene()
+    {
+        // Eleven on/off channels (one listed twice), nine dimmers, one unknown kind.
+        QByteArray info = hex("16 f8");
+        QByteArray pairs;
+        for (int c = 0; c < 10; ++c)
+            pairs += char(c) + QByteArray(1, 0x11);
+        pairs += hex("00 11");
+        for (int c = 10; c < 19; ++c)
+            pairs += char(c) + QByteArray(1, 0x12);
+        pairs += hex("13 99");
+        device->setReply(0x201C, QByteArray());
+        device->setResponder(0x201C, [info, pairs](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            if (c.at(0) == 0x16)
+                return info + char(pairs.size() / 2) + pairs;
+            if (c.at(0) == 0x19)
+                return hex("19 f8");
+            // 0x18: a record per asked channel, with scene 1 enabled.
+            const int n = uchar(c.at(1));
+            const int kind = uchar(c.at(2)) < 10 ? 0x11 : 0x12;
+            QByteArray reply = hex("18 f8") + char(n) + '\0';
+            for (int i = 0; i < n; ++i) {
+                QByteArray record = QByteArray(1, c.at(2 + i)) + char(kind) + hex("01 00 00");
+                record += kind == 0x11 ? hex("00 00 00") : QByteArray(24, char(40));
+                reply += record;
+            }
+            return reply;
+        });
+        device->setResponder(0xF00E, [](const QByteArray &request) {
+            return QByteArray(1, contentOf(request).at(0)) + QByteArray("Lamp");
+        });
+        Probe<PublicSceneTemplate0> page;
+        openPage(page, 0x01A8);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        // Nothing to save before a read.
+        page.saveButton->click();
+        QCOMPARE(messages(said), QStringList{notRead});
+        said.clear();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(page.channelTable->QTableWidget::rowCount(), 20);
+        QCOMPARE(page.channelTable->QTableWidget::item(19, 2)->text(), QStringLiteral("On Off"));
+        QCOMPARE(page.channelTable->QTableWidget::item(0, 3)->text(), QStringLiteral("N/A"));
+        QCOMPARE(sent(device, 0xF00E).size(), 20);
+        const QList<QByteArray> reads = sent(device, 0x201C, hex("18"));
+        QCOMPARE(reads.size(), 3);   // 10 on/off, then 8 and 1 dimmers
+        QCOMPARE(reads.at(0), hex("18 0a 00010203040506070809"));
+        QCOMPARE(reads.at(1).size(), 10);
+        QCOMPARE(reads.at(2), hex("18 01 12"));
+        // Scene 1 shows what was read; the unknown kind has no row.
+        QCOMPARE(page.sceneTable->QTableWidget::rowCount(), 19);
+        QCOMPARE(page.sceneTable->QTableWidget::item(0, 2)->text(), QStringLiteral("Enable"));
+        QCOMPARE(page.sceneTable->QTableWidget::item(10, 3)->text(), QStringLiteral("40(Intensity %)"));
+
+        // Disable scene 1 on every channel at once, then save.
+        page.syncAction->setChecked(true);
+        emit page.sceneTable->itemClicked(page.sceneTable->QTableWidget::item(0, 0));
+        QCOMPARE(page.sceneTable->editingRow(), 0);
+        auto *action = qobject_cast<QComboBox *>(page.sceneTable->cellWidget(0, 2));
+        QVERIFY(action);
+        action->setCurrentIndex(0);
+        QCOMPARE(page.sceneTable->QTableWidget::item(18, 2)->text(), QStringLiteral("Disable"));
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QList<QByteArray> saves = sent(device, 0x201C, hex("19"));
+        QCOMPARE(saves.size(), 3);
+        QCOMPARE(saves.at(0).size(), 3 + 10 * 8);
+        QCOMPARE(saves.at(0).left(11), hex("19 0a 18 00 11 00 00 00 00 00 00"));
+        QCOMPARE(saves.at(1).size(), 3 + 8 * 29);   // length byte 246
+        QCOMPARE(saves.at(1).mid(3, 6), hex("0a 12 00 00 00 28"));
+        QCOMPARE(saves.at(2).size(), 3 + 29);
+    }
+
+    // A scene read that stops part way leaves the page unsaveable.
+    void publicSceneFailedRead()
+    {
+        device->setResponder(0x201C, [](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            return c.at(0) == 0x16 ? hex("16 f8 01 00 11") : hex("18 f5");
+        });
+        device->setResponder(0xF00E, [](const QByteArray &) { return hex("01"); });
+        Probe<PublicSceneTemplate0> page;
+        openPage(page, 0x01A8);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Scene Information!"});
+        page.saveButton->click();
+        QCOMPARE(messages(said).last(), notRead);
+        QCOMPARE(sent(device, 0x201C, hex("19")).size(), 0);
+    }
+
+    // Only changed messages go out; a silent one stops the save and is sent
+    // again by the next; an explicit refusal is a failure.
+    void pushAlarmMessages()
+    {
+        device->setResponder(0x201C, [](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            if (c.at(0) == 0x10)
+                return c.left(2) + hex("01 01 32") + QByteArray("Phone");
+            if (c.at(0) == 0x12)
+                return c.left(2) + QByteArray("Text ") + QByteArray::number(uchar(c.at(1)));
+            return c.left(2) + (uchar(c.at(1)) == 4 ? hex("f5") : hex("f8"));
+        });
+        bool silent = true;
+        device->setSilentWhen(0x201C, [&silent](const QByteArray &request) {
+            return silent && contentOf(request).startsWith(hex("13 02"));
+        });
+        AlarmProbe page;
+        openPage(page, 0x802D);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(page.appTable->QTableWidget::rowCount(), 8);
+        QCOMPARE(page.appTable->QTableWidget::item(7, 4)->text(), QStringLiteral("Phone"));
+        QCOMPARE(page.messageTable->QTableWidget::rowCount(), 32);
+        QCOMPARE(page.messageTable->QTableWidget::item(31, 1)->text(), QStringLiteral("Text 31"));
+
+        page.messageTable->QTableWidget::item(0, 1)->setText(QStringLiteral("Fire"));
+        page.messageTable->QTableWidget::item(2, 1)->setText(QStringLiteral("Flood"));
+        page.messageTable->QTableWidget::item(5, 1)->setText(QStringLiteral("Text 5"));   // as read
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Save 3th Message Content (Time Out)!"});
+        QList<QByteArray> writes = sent(device, 0x201C, hex("13"));
+        QCOMPARE(writes.size(), 1 + 3);   // message 1, then three tries of message 3
+        QCOMPARE(writes.at(0), hex("13 00") + QByteArray("Fire").leftJustified(64, '\0'));
+        QCOMPARE(writes.at(0).size(), 66);
+
+        silent = false;
+        device->clearRequests();
+        said.clear();
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        writes = sent(device, 0x201C, hex("13"));
+        QCOMPARE(writes.size(), 1);
+        QVERIFY(writes.at(0).startsWith(hex("13 02") + "Flood"));
+
+        page.messageTable->QTableWidget::item(4, 1)->setText(QStringLiteral("Gas"));
+        said.clear();
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Save 5th Message Content!"});
+    }
+
+    void pushAlarmAllSlotsRefused()
+    {
+        device->setReply(0x201C, hex("10 ff f5"));
+        AlarmProbe1 page;
+        openPage(page, 0x80AF);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Get App Address Information!"});
+        QCOMPARE(page.appTable->QTableWidget::rowCount(), 0);
+        QCOMPARE(sent(device, 0x201C, hex("12")).size(), 0);
+    }
+
+    // The dialog writes the rows that differ from the page, stops at a silent
+    // one and leaves it changed for the next save; a refusal fails the row.
+    void appAddressDialog()
+    {
+        bool silent = true;
+        device->setResponder(0x201C, [](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            return c.left(1) + (uchar(c.at(1)) == 6 ? hex("f5") : hex("f8"));
+        });
+        device->setSilentWhen(0x201C, [&silent](const QByteArray &request) {
+            return silent && contentOf(request).startsWith(hex("11 04"));
+        });
+        ThreadTableWidget pageTable(8, 5);
+        for (int row = 0; row < 8; ++row) {
+            const QStringList cells{QString::number(row + 1), QStringLiteral("Disable"), QStringLiteral("1"),
+                                    QStringLiteral("50"), QString()};
+            for (int column = 0; column < 5; ++column)
+                pageTable.QTableWidget::setItem(row, column, new QTableWidgetItem(cells.at(column)));
+        }
+        PushAlarmAppDlg dialog;
+        dialog.setDeviceContext(1, 2, 0x802D, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        dialog.srcTable = &pageTable;
+        dialog.initDevice();
+        dialog.show();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        // Rows 2, 3 and 5 (SN) enabled; row 5's slot stays silent.
+        for (int row : {1, 2, 4}) {
+            emit dialog.table()->itemClicked(dialog.table()->QTableWidget::item(row, 0));
+            auto *status = qobject_cast<QComboBox *>(dialog.table()->cellWidget(row, 1));
+            QVERIFY(status);
+            status->setCurrentIndex(1);
+        }
+        QVERIFY(dialog.rowChanged(1) && !dialog.rowChanged(0));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Save 5th App Address Information (Time Out)!"});
+        QList<QByteArray> writes = sent(device, 0x201C, hex("11"));
+        QCOMPARE(writes.first(), hex("11 01 01 01 32") + QByteArray(20, '\0'));
+        QCOMPARE(writes.size(), 2 + 3);
+        QCOMPARE(pageTable.QTableWidget::item(2, 1)->text(), QStringLiteral("Enable"));
+        QCOMPARE(pageTable.QTableWidget::item(4, 1)->text(), QStringLiteral("Disable"));
+        QVERIFY(dialog.isChanged());
+
+        silent = false;
+        device->clearRequests();
+        said.clear();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x201C, hex("11")), QList<QByteArray>{hex("11 04 01 01 32") + QByteArray(20, '\0')});
+
+        emit dialog.table()->itemClicked(dialog.table()->QTableWidget::item(6, 0));
+        qobject_cast<QComboBox *>(dialog.table()->cellWidget(6, 1))->setCurrentIndex(1);
+        said.clear();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Failed To Save 7th App Address Information!"});
+        QCOMPARE(pageTable.QTableWidget::item(6, 1)->text(), QStringLiteral("Disable"));
+    }
+
+    // The keys of the fullest member go out as 131..137; the audio player
+    // model is sent where the firmware has it.
+    void remoteControl_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QByteArray>("zoneSave");
+        QTest::newRow("0x0135 at 2.11") << 0x0135 << "Kez V2.11" << hex("03 32");
+        QTest::newRow("0x0135 at 2.12") << 0x0135 << "Kez V2.12" << hex("03 32 01");
+        QTest::newRow("other type at 1.00") << 0x0136 << "Kez V1.00" << hex("03 32 01");
+    }
+
+    void remoteControl()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QByteArray, zoneSave);
+        device->setReply(0xEFFD, firmware.toLatin1());
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            return contentOf(request) + hex("59 01 14 05 50 00 00");
+        });
+        device->setReply(0x1934, hex("03 32 01"));
+        device->setReply(0xA126, hex("01"));
+        device->setReply(0xE0E4, hex("f8 00 04 0a 01"));
+        device->setReply(0x1940, hex("f8 00 03 32"));
+        RemoteProbe4 page;
+        openPage(page, type);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(sent(device, 0xDC2B).first(), hex("01 01"));
+        QCOMPARE(sent(device, 0xDC2B).size(), 8);
+        QCOMPARE(page.music.subnet->text(), QStringLiteral("3"));
+        QVERIFY(page.music.enable->isChecked());
+        page.music.save->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x1936), QList<QByteArray>{zoneSave});
+        QCOMPARE(sent(device, 0xA128), QList<QByteArray>{hex("01")});
+    }
+
+    void remoteControlStops()
+    {
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            return contentOf(request) + hex("59 01 14 05 50 00 00");
+        });
+        device->setSilentWhen(0xDC2B, [](const QByteArray &request) { return contentOf(request).at(1) == 3; });
+        RemoteProbe3 page;
+        openPage(page, 0x8038);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get 3th Command (Time Out)!"});
+        QCOMPARE(sent(device, 0xDC2B).first(), hex("83 01"));
+        QCOMPARE(page.commandTable->QTableWidget::rowCount(), 2);
+        QCOMPARE(sent(device, 0x1934).size(), 0);
+        // The combo was never read: the model must be chosen first, then the
+        // zone was never read at all.
+        page.music.save->click();
+        QCOMPARE(messages(said).last(), QStringLiteral("Please select audio player device!"));
+        page.audioPlayerCombo->setCurrentIndex(0);
+        page.music.save->click();
+        QCOMPARE(messages(said).last(), notRead);
+        QCOMPARE(sent(device, 0x1936).size(), 0);
+    }
+
+    void rgbSingleLamp()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V1.92"));
+        device->setReply(0xA160, hex("01 010203 040506 070809"));
+        RgbProbe page;
+        openPage(page, 0x2332);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.saveButton->click();
+        QCOMPARE(messages(said), QStringList{notRead});
+        said.clear();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        QVERIFY(page.enableBox->isChecked());
+        QCOMPARE(page.ids[RgbProbe::Blue][2]->text(), QStringLiteral("9"));
+        QVERIFY(page.lampCombo->isHidden());
+        QCOMPARE(sent(device, 0xA160), QList<QByteArray>{QByteArray()});
+        page.ids[RgbProbe::Red][0]->setText(QStringLiteral("300"));
+        QCOMPARE(page.ids[RgbProbe::Red][0]->text(), QStringLiteral("255"));
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA162), QList<QByteArray>{hex("01 ff0203 040506 070809")});
+    }
+
+    // A live report arriving while the tunnel waits is passed over without
+    // using up a try; the answer that follows is taken.
+    void radarPushDuringWait()
+    {
+        device->setReplyDelay(300);
+        device->setResponder(0x2024, radarAnswer);
+        QUdpSocket pusher;
+        QByteArray report = hex("c4 31 f4 f3 f2 f1 27 00") + QByteArray(43, '\0');
+        const QByteArray push = device->buildReply(QByteArray(25, '\0').replace(17, 2, hex("01 fe")), 0x2025, report, 1, 2);
+        connect(device, &SimDevice::requestReceived, &pusher, [&pusher, push](const QByteArray &) {
+            pusher.writeDatagram(push, QHostAddress::LocalHost, TestEnv::busPort());
+        });
+        QVERIFY(TestEnv::runJob([] { return RadarTunnel::sendFrameAndWait(1, 2, RadarTunnel::Commands::readVersion); }));
+        QCOMPARE(sent(device, 0x2024).size(), 1);
+        QCOMPARE(RadarTunnel::versionText(RadarTunnel::answerData(7)), QStringLiteral("V1.2.3.2015"));
+    }
+
+    // Every try repeats the exchange's own request, whatever keep-alives the
+    // GUI thread sends meanwhile; a stop ends the exchange at once.
+    void radarKeepAliveAndStop()
+    {
+        device->setBehaviour(0x2024, B::Silent);
+        QTimer alive;
+        connect(&alive, &QTimer::timeout, [] {
+            const uchar f3 = 0xF3;
+            busSocket.sendPacket(12, 0x2024, 1, 2, &f3, 1);
+        });
+        alive.start(150);
+        const RadarTunnel::Command quick{0xF4, 8, 3, 400, QString()};
+        QVERIFY(!TestEnv::runJob([&quick] { return RadarTunnel::sendFrameAndWait(1, 2, quick); }));
+        alive.stop();
+        QCOMPARE(sent(device, 0x2024, hex("c3")), (QList<QByteArray>{RadarTunnel::requestContent(0xF4), RadarTunnel::requestContent(0xF4), RadarTunnel::requestContent(0xF4)}));
+        QVERIFY(sent(device, 0x2024, hex("f3")).size() >= 3);
+
+        device->clearRequests();
+        TestEnv::BackgroundJob job([] { return RadarTunnel::sendFrameAndWait(1, 2, RadarTunnel::Commands::readBasic); });
+        QTest::qWait(200);
+        QElapsedTimer clock;
+        clock.start();
+        job.cancel();
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(!job.result());
+        QCOMPARE(sent(device, 0x2024).size(), 1);
+    }
+
+    // Refresh sends a keep-alive at once and every 10 s after, leaving stops
+    // it; reads fill the page, and live reports reach the charts.
+    void radarPage()
+    {
+        device->setResponder(0x2024, radarAnswer);
+        RadarProbe page;
+        openPage(page, 0x80BA);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.advancedSave->click();
+        QCOMPARE(messages(said), QStringList{notRead});
+        said.clear();
+        page.refresh();
+        QVERIFY(page.keepAliveActive());
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(sent(device, 0x2024, hex("f3")).size(), 1);
+        QCOMPARE(page.moduleVersion->text(), QStringLiteral("V1.2.3.2015"));
+        QCOMPARE(page.gateTable->QTableWidget::rowCount(), 3);
+        QCOMPARE(page.gateTable->QTableWidget::item(1, 12)->text(), QStringLiteral("28"));
+        QCOMPARE(page.sensitivitySets[0]->count(), 12);
+        QCOMPARE(page.sensitivitySets[1]->at(0), 17.0);
+        page.slotsLeaveRadarConfig();
+        QVERIFY(!page.keepAliveActive());
+
+        // A saved table goes back with its leading byte.
+        page.gateTable->QTableWidget::item(0, 1)->setText(QStringLiteral("99"));
+        page.advancedSave->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QList<QByteArray> writes = sent(device, 0x2024, hex("c3 13"));
+        QCOMPARE(writes.size(), 3);
+        QCOMPARE(writes.at(0), hex("c3 13 bb bb 0e 01 11 63 02030405060708090a0b0c 55 55"));
+        QCOMPARE(page.sensitivitySets[0]->at(0), 99.0);
+
+        QByteArray frame = hex("f4 f3 f2 f1 27 00 00 00 02 00 00 28 2c 01 37 08 06 00");
+        for (int gate = 1; gate <= 12; ++gate)
+            frame.append(char(gate * 10));
+        frame.append('\0');
+        for (int gate = 1; gate <= 12; ++gate)
+            frame.append(char(gate));
+        QByteArray request(25, '\0');
+        request[17] = 1;
+        request[18] = char(254);
+        const QByteArray datagram = device->buildReply(request, 0x2025, hex("c4 31") + frame.leftJustified(49, '\0'), 1, 2);
+        emit busSocket.dataIsComming(datagram, deviceAddress, TestEnv::busPort());
+        QCOMPARE(page.targetState->text(), QStringLiteral("Occ"));
+        QCOMPARE(page.reportValues[RadarProbe::MotionDistance]->text(), QStringLiteral("None"));
+        QCOMPARE(page.reportValues[RadarProbe::StationaryDistance]->text(), QStringLiteral("300(cm)"));
+        QCOMPARE(page.reportValues[RadarProbe::MaxMotionDistance]->text(), QStringLiteral("6.00(m)"));
+        QCOMPARE(page.energySets[0]->count(), 12);
+        QCOMPARE(page.energySets[0]->at(11), 120.0);
+        QCOMPARE(page.energySets[1]->at(0), 1.0);
+        page.grab().save(TestEnv::screenshotPath(QStringLiteral("radarconfig.png")));
+    }
+};
+
+QTEST_MAIN(TestMiscPages)
+#include "tst_miscpages.moc"
