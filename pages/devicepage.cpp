@@ -3,9 +3,11 @@
 #include "broadcastsocket.h"
 #include "devicecommon.h"
 #include "multilistctrl.h"
+#include "threadwidgets.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -66,6 +68,39 @@ Block &DevicePage::addBlock(Block &declared, Column column)
         connect(added->reader, &QPushButton::clicked, this, [this, job] { startJob(job); });
     }
     return *added;
+}
+
+void DevicePage::nameTabPage(const char *className)
+{
+    if (objectName().isEmpty())
+        setObjectName(QString::fromLatin1(className));
+    resize(400, 300);
+    setWindowTitle(QStringLiteral("Dialog"));
+}
+
+QGroupBox *DevicePage::buildDeviceSelector(QGridLayout **grid)
+{
+    auto *group = new QGroupBox(tr("Select Devices"), this);
+    auto *layout = new QGridLayout(group);
+    devices = new ThreadComboBox(group);
+    devices->setEditable(false);
+    devices->setMinimumWidth(200);
+    layout->addWidget(new QLabel(tr("Device:"), group), 0, 0);
+    layout->addWidget(devices, 0, 1);
+    layout->setColumnStretch(layout->columnCount(), 1);
+    layout->setRowStretch(1, 1);
+    addSelector(devices);
+    connect(devices, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { followDeviceCombo(devices, index); });
+    if (grid)
+        *grid = layout;
+    return group;
+}
+
+void DevicePage::updateDeviceList()
+{
+    if (devices)
+        fillDeviceCombo(devices);
 }
 
 void DevicePage::addSelector(QWidget *selector)

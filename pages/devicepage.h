@@ -12,7 +12,9 @@
 
 class MultiListCtrl;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class ThreadComboBox;
 
 // What every device tab shares. Jobs are registered by number; job 1 reads the
 // firmware version, announces it (tabWidgetChanged, then dlgChanged, on which
@@ -49,6 +51,8 @@ public:
     void run() override;
     void refresh() override;
     void setBusy(bool busy) override;
+    // Fills the device combo of buildDeviceSelector, when the page has one.
+    void updateDeviceList() override;
 
     // The user picked index in the page's device combo: the page takes that
     // device and reads it. A job keeps the device it started with, so while
@@ -69,6 +73,15 @@ protected:
     using ReadStep = std::function<bool()>;
 
     enum Column { LeftColumn, RightColumn };
+
+    // Names the page after its class (when it has no name) and gives it the
+    // size and title every tab page starts with.
+    void nameTabPage(const char *className);
+    // The "Select Devices" group: "Device:" and the device combo in the first
+    // row of its grid (the page may add rows). Choosing a device there
+    // switches the page to it and reads it; while a job runs it cannot change.
+    QGroupBox *buildDeviceSelector(QGridLayout **grid = nullptr);
+    ThreadComboBox *deviceSelector() const { return devices; }
 
     void addJob(int number, Job work);
     // A step of job 1 after the firmware read; it reports its own failure.
@@ -120,5 +133,6 @@ private:
     std::vector<std::unique_ptr<Block>> blocks;
     QVector<QWidget *> selectors;
     QVector<MultiListCtrl *> tables;
+    ThreadComboBox *devices = nullptr;
     Target running;
 };

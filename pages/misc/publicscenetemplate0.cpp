@@ -58,20 +58,8 @@ QString hslText(int level, int hue, int saturation)
 PublicSceneTemplate0::PublicSceneTemplate0(QWidget *parent)
     : DevicePage(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("PublicSceneTemplate0"));
-    resize(400, 300);
-    setWindowTitle(QStringLiteral("Dialog"));
-
-    auto *select = new QGroupBox(tr("Select Devices"), this);
-    auto *selectGrid = new QGridLayout(select);
-    deviceCombo = new ThreadComboBox(select);
-    deviceCombo->setEditable(false);
-    deviceCombo->setMinimumWidth(200);
-    selectGrid->addWidget(new QLabel(tr("Device:"), select), 0, 0);
-    selectGrid->addWidget(deviceCombo, 0, 1);
-    selectGrid->setColumnStretch(2, 1);
-    selectGrid->setRowStretch(1, 1);
+    nameTabPage("PublicSceneTemplate0");
+    QGroupBox *select = buildDeviceSelector();
 
     auto *setting = new QGroupBox(tr("Channel Scene Setting"), this);
     auto *settingGrid = new QGridLayout(setting);
@@ -130,14 +118,11 @@ PublicSceneTemplate0::PublicSceneTemplate0(QWidget *parent)
                     QStringLiteral("scene_remark"), scenes);
     sceneCombo->addItems(scenes);
 
-    addSelector(deviceCombo);
     addSelector(sceneCombo);
     addTable(sceneTable);
     addReadStep([this] { return readChannelInformation() && readSceneInformation(); });
     addJob(2, [this] { saveScenes(); });
 
-    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &PublicSceneTemplate0::comboBoxChange);
     connect(sceneCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PublicSceneTemplate0::comboBoxChange);
     connect(this, &PublicSceneTemplate0::signalsUpdateStatus, this, &PublicSceneTemplate0::slotsUpdateStatus);
@@ -160,22 +145,10 @@ PublicSceneTemplate0::~PublicSceneTemplate0()
     threadStop();
 }
 
-void PublicSceneTemplate0::updateDeviceList()
-{
-    fillDeviceCombo(deviceCombo);
-}
-
 void PublicSceneTemplate0::comboBoxChange(int index)
 {
-    if (sender() == sceneCombo) {
-        if (index >= 0)
-            slotsUpdateStatus();
-        return;
-    }
-    if (sender() != deviceCombo || fillingDeviceCombo || index < 0 || isThreadRunning())
-        return;
-    selectDeviceFromCombo(deviceCombo);
-    refresh();
+    if (sender() == sceneCombo && index >= 0)
+        slotsUpdateStatus();
 }
 
 void PublicSceneTemplate0::clearFields()

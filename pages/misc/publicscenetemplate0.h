@@ -24,8 +24,6 @@ public:
     explicit PublicSceneTemplate0(QWidget *parent = nullptr);
     ~PublicSceneTemplate0() override;
 
-    void updateDeviceList() override;
-
 signals:
     void signalsUpdateStatus();
 
@@ -44,7 +42,6 @@ protected:
     void clearFields() override;
     void captureInputs(int job) override;
 
-    ThreadComboBox *deviceCombo;
     ThreadComboBox *sceneCombo;
     QPushButton *saveButton;
     ThreadTableWidget *channelTable;

@@ -35,16 +35,9 @@ PushAlarmPage::PushAlarmPage(const char *className, Variant variant, QWidget *pa
     : DevicePage(parent)
     , variant(variant)
 {
-    if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(className));
-    resize(400, 300);
-    setWindowTitle(QStringLiteral("Dialog"));
-
-    auto *select = new QGroupBox(tr("Select Devices"), this);
-    auto *selectGrid = new QGridLayout(select);
-    deviceCombo = new ThreadComboBox(select);
-    deviceCombo->setEditable(false);
-    deviceCombo->setMinimumWidth(200);
+    nameTabPage(className);
+    QGridLayout *selectGrid = nullptr;
+    QGroupBox *select = buildDeviceSelector(&selectGrid);
     helpIcon = new ThreadLabel(select);
     helpIcon->setFixedSize(24, 24);
     const QPixmap help(QStringLiteral(":/myImages/png/help.png"));
@@ -53,11 +46,9 @@ PushAlarmPage::PushAlarmPage(const char *className, Variant variant, QWidget *pa
     else
         helpIcon->QLabel::setPixmap(help.scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     helpIcon->installEventFilter(this);
-    selectGrid->addWidget(new QLabel(tr("Device:"), select), 0, 0);
-    selectGrid->addWidget(deviceCombo, 0, 1);
     selectGrid->addWidget(helpIcon, 0, 2);
+    selectGrid->setColumnStretch(2, 0);
     selectGrid->setColumnStretch(3, 1);
-    selectGrid->setRowStretch(1, 1);
 
     auto *apps = new QGroupBox(tr("External App Address Information"), this);
     auto *appsLayout = new QVBoxLayout(apps);
@@ -95,11 +86,9 @@ PushAlarmPage::PushAlarmPage(const char *className, Variant variant, QWidget *pa
     outer->addLayout(left, 1);
     outer->addLayout(new QVBoxLayout, 1);
 
-    addSelector(deviceCombo);
     addReadStep([this] { return readAppAddresses() && readMessageComments(); });
     addJob(2, [this] { saveMessages(); });
 
-    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PushAlarmPage::comboBoxChange);
     connect(this, &MyDialog::dlgChanged, this, &PushAlarmPage::setDlgChanged);
     connect(appTable, &QTableWidget::itemDoubleClicked, this, &PushAlarmPage::appTableWidgetItemDoubleClicked);
     connect(saveButton, &QPushButton::clicked, this, &PushAlarmPage::pushButtonMSG_clicked);
@@ -110,22 +99,9 @@ PushAlarmPage::~PushAlarmPage()
     threadStop();
 }
 
-void PushAlarmPage::updateDeviceList()
-{
-    fillDeviceCombo(deviceCombo);
-}
-
 int PushAlarmPage::messageCount() const
 {
     return messagesOf(deviceState(), variant.moreMessages);
-}
-
-void PushAlarmPage::comboBoxChange(int index)
-{
-    if (sender() != deviceCombo || fillingDeviceCombo || index < 0 || isThreadRunning())
-        return;
-    selectDeviceFromCombo(deviceCombo);
-    refresh();
 }
 
 void PushAlarmPage::clearFields()

@@ -29,12 +29,10 @@ public:
 
     ~PushAlarmPage() override;
 
-    void updateDeviceList() override;
     // Messages of the device the page shows.
     int messageCount() const;
 
 public slots:
-    void comboBoxChange(int index);
     void setDlgChanged() {}
     void appTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void pushButtonMSG_clicked();
@@ -46,7 +44,6 @@ protected:
     void clearFields() override;
     void captureInputs(int job) override;
 
-    ThreadComboBox *deviceCombo;
     ThreadLabel *helpIcon;
     ThreadTableWidget *appTable;
     EditListCtrl *messageTable;

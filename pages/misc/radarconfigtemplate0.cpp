@@ -50,10 +50,7 @@ QStringList gateTitles()
 RadarConfigTemplate0::RadarConfigTemplate0(QWidget *parent)
     : DevicePage(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("RadarConfigTemplate0"));
-    resize(400, 300);
-    setWindowTitle(QStringLiteral("Dialog"));
+    nameTabPage("RadarConfigTemplate0");
     const QPalette valuePalette = textPaletteForBackground(palette().color(QPalette::Base), 0);
     auto valueLabel = [this, &valuePalette](const QString &text) {
         auto *label = new ThreadLabel(text, this);
@@ -62,14 +59,7 @@ RadarConfigTemplate0::RadarConfigTemplate0(QWidget *parent)
         return label;
     };
 
-    auto *select = new QGroupBox(tr("Select Devices"), this);
-    auto *selectGrid = new QGridLayout(select);
-    deviceCombo = new ThreadComboBox(select);
-    deviceCombo->setEditable(false);
-    deviceCombo->setMinimumWidth(200);
-    selectGrid->addWidget(new QLabel(tr("Device:"), select), 0, 0);
-    selectGrid->addWidget(deviceCombo, 0, 1);
-    selectGrid->setColumnStretch(2, 1);
+    QGroupBox *select = buildDeviceSelector();
 
     auto *system = new QGroupBox(tr("System Setting"), this);
     auto *systemRow = new QHBoxLayout(system);
@@ -205,7 +195,6 @@ RadarConfigTemplate0::RadarConfigTemplate0(QWidget *parent)
     outer->addLayout(left, 1);
     outer->addWidget(chartBox, 1);
 
-    addSelector(deviceCombo);
     addReadStep([this] { return readModuleVersion() && readBasicSetting() && readAdvancedSetting(); });
     addJob(factoryResetJob, [this] { factoryReset(); });
     addJob(basicReadJob, [this] { readBasicSetting(); });
@@ -217,7 +206,6 @@ RadarConfigTemplate0::RadarConfigTemplate0(QWidget *parent)
     connect(&keepAlive, &QTimer::timeout, this, &RadarConfigTemplate0::slotsAlive);
     connect(&busSocket, &BroadcastSocket::dataIsComming, this,
             [this](QByteArray datagram, QHostAddress address, ushort) { dataIsComming(datagram, address); });
-    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &RadarConfigTemplate0::comboBoxChange);
     connect(this, &MyDialog::dlgChanged, this, &RadarConfigTemplate0::setDlgChanged);
     connect(delayEdit, &QLineEdit::textChanged, this, &RadarConfigTemplate0::textChanged);
     connect(delayEdit, &QLineEdit::editingFinished, this, &RadarConfigTemplate0::editingFinished);
@@ -232,19 +220,6 @@ RadarConfigTemplate0::~RadarConfigTemplate0()
 {
     keepAlive.stop();
     threadStop();
-}
-
-void RadarConfigTemplate0::updateDeviceList()
-{
-    fillDeviceCombo(deviceCombo);
-}
-
-void RadarConfigTemplate0::comboBoxChange(int index)
-{
-    if (sender() != deviceCombo || fillingDeviceCombo || index < 0 || isThreadRunning())
-        return;
-    selectDeviceFromCombo(deviceCombo);
-    refresh();
 }
 
 void RadarConfigTemplate0::onGuiThread(std::function<void()> call)

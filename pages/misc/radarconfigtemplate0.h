@@ -36,14 +36,12 @@ public:
     explicit RadarConfigTemplate0(QWidget *parent = nullptr);
     ~RadarConfigTemplate0() override;
 
-    void updateDeviceList() override;
     bool keepAliveActive() const { return keepAlive.isActive(); }
 
 public slots:
     void slotsLeaveRadarConfig();
     void slotsAlive();
     void dataIsComming(QByteArray recv_data, QHostAddress addr);
-    void comboBoxChange(int index);
     void setDlgChanged() {}
     void editingFinished();
     void textChanged(QString text);
@@ -63,7 +61,6 @@ protected:
     void beforeRead() override;
     void captureInputs(int job) override;
 
-    ThreadComboBox *deviceCombo;
     ThreadLabel *moduleVersion;
     QPushButton *factoryResetButton;
     ThreadCheckBox *presence;

@@ -33,26 +33,17 @@ RemoteControlPage::RemoteControlPage(const Member &declared, QWidget *parent)
     : DevicePage(parent)
     , member(declared)
 {
-    if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(member.className));
-    resize(400, 300);
-    setWindowTitle(QStringLiteral("Dialog"));
-
-    auto *select = new QGroupBox(tr("Select Devices"), this);
-    auto *selectGrid = new QGridLayout(select);
-    deviceCombo = new ThreadComboBox(select);
-    deviceCombo->setEditable(false);
-    deviceCombo->setMinimumWidth(200);
+    nameTabPage(member.className);
+    QGridLayout *selectGrid = nullptr;
+    QGroupBox *select = buildDeviceSelector(&selectGrid);
     keyCombo = new ThreadComboBox(select);
     keyCombo->setEditable(false);
     keyCombo->setMinimumWidth(200);
     for (const QString &key : member.keyTexts)
         keyCombo->QComboBox::addItem(tr(qPrintable(key)));
-    selectGrid->addWidget(new QLabel(tr("Device:"), select), 0, 0);
-    selectGrid->addWidget(deviceCombo, 0, 1);
     selectGrid->addWidget(new QLabel(tr("Remote Key:"), select), 1, 0);
     selectGrid->addWidget(keyCombo, 1, 1);
-    selectGrid->setColumnStretch(2, 1);
+    selectGrid->setRowStretch(1, 0);
     selectGrid->setRowStretch(2, 1);
 
     auto *commands = new QGroupBox(tr("Command"), this);
@@ -119,9 +110,7 @@ RemoteControlPage::RemoteControlPage(const Member &declared, QWidget *parent)
     addJob(2, [this] { readKeyCommands(); });
 
     // The commands shown belong to the key chosen: it stays while a read runs.
-    addSelector(deviceCombo);
     addSelector(keyCombo);
-    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &RemoteControlPage::comboBoxChange);
     connect(keyCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &RemoteControlPage::comboBoxChange);
     connect(commandTable, &QTableWidget::itemDoubleClicked, this,
             &RemoteControlPage::commandTableWidgetItemDoubleClicked);
@@ -156,11 +145,6 @@ QGroupBox *RemoteControlPage::makeGroup(TargetGroup &group, const QString &title
     return group.box;
 }
 
-void RemoteControlPage::updateDeviceList()
-{
-    fillDeviceCombo(deviceCombo);
-}
-
 bool RemoteControlPage::supportsAudioPlayerDevice() const
 {
     return member.audioPlayerRow && member.audioPlayer(deviceState());
@@ -168,16 +152,8 @@ bool RemoteControlPage::supportsAudioPlayerDevice() const
 
 void RemoteControlPage::comboBoxChange(int index)
 {
-    if (index < 0 || isThreadRunning())
-        return;
-    if (sender() == keyCombo) {
+    if (sender() == keyCombo && index >= 0 && !isThreadRunning())
         startJob(2);
-        return;
-    }
-    if (sender() != deviceCombo || fillingDeviceCombo)
-        return;
-    selectDeviceFromCombo(deviceCombo);
-    refresh();
 }
 
 void RemoteControlPage::setDlgChanged()

@@ -41,7 +41,6 @@ public:
 
     ~RemoteControlPage() override;
 
-    void updateDeviceList() override;
     bool supportsAudioPlayerDevice() const;
 
 public slots:
@@ -60,7 +59,6 @@ protected:
     void clearFields() override;
     void captureInputs(int job) override;
 
-    ThreadComboBox *deviceCombo;
     ThreadComboBox *keyCombo;
     ThreadTableWidget *commandTable;
     // The target groups, null on members without them.

@@ -23,20 +23,8 @@ uchar idValue(const QLineEdit *edit)
 RgbSettingTemplate0::RgbSettingTemplate0(QWidget *parent)
     : DevicePage(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("RgbSettingTemplate0"));
-    resize(400, 300);
-    setWindowTitle(QStringLiteral("Dialog"));
-
-    auto *select = new QGroupBox(tr("Select Devices"), this);
-    auto *selectGrid = new QGridLayout(select);
-    deviceCombo = new ThreadComboBox(select);
-    deviceCombo->setEditable(false);
-    deviceCombo->setMinimumWidth(200);
-    selectGrid->addWidget(new QLabel(tr("Device:"), select), 0, 0);
-    selectGrid->addWidget(deviceCombo, 0, 1);
-    selectGrid->setColumnStretch(2, 1);
-    selectGrid->setRowStretch(1, 1);
+    nameTabPage("RgbSettingTemplate0");
+    QGroupBox *select = buildDeviceSelector();
 
     auto *setting = new QGroupBox(tr("RGB Setting"), this);
     auto *grid = new QGridLayout(setting);
@@ -105,13 +93,11 @@ RgbSettingTemplate0::RgbSettingTemplate0(QWidget *parent)
     outer->addLayout(left, 1);
     outer->addStretch(1);
 
-    addSelector(deviceCombo);
     addSelector(lampCombo);
     addReadStep([this] { return readRgbSetting(); });
     addJob(2, [this] { readRgbSetting(); });
     addJob(3, [this] { saveRgbSetting(); });
 
-    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &RgbSettingTemplate0::comboBoxChange);
     connect(lampCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &RgbSettingTemplate0::comboBoxChange);
     connect(this, &MyDialog::dlgChanged, this, &RgbSettingTemplate0::setDlgChanged);
     connect(enableBox, &QCheckBox::toggled, this, &RgbSettingTemplate0::checkBoxRgb_toggled);
@@ -125,24 +111,12 @@ RgbSettingTemplate0::~RgbSettingTemplate0()
     threadStop();
 }
 
-void RgbSettingTemplate0::updateDeviceList()
-{
-    fillDeviceCombo(deviceCombo);
-}
-
 void RgbSettingTemplate0::comboBoxChange(int index)
 {
-    if (index < 0 || isThreadRunning())
+    if (sender() != lampCombo || index < 0 || isThreadRunning())
         return;
-    if (sender() == lampCombo) {
-        clearFields();
-        startJob(2);
-        return;
-    }
-    if (sender() != deviceCombo || fillingDeviceCombo)
-        return;
-    selectDeviceFromCombo(deviceCombo);
-    refresh();
+    clearFields();
+    startJob(2);
 }
 
 void RgbSettingTemplate0::clearFields()

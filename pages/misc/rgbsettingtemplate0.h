@@ -25,8 +25,6 @@ public:
     explicit RgbSettingTemplate0(QWidget *parent = nullptr);
     ~RgbSettingTemplate0() override;
 
-    void updateDeviceList() override;
-
 public slots:
     void comboBoxChange(int index);
     void setDlgChanged();
@@ -42,7 +40,6 @@ protected:
 
     enum TargetGroup { Controller, Red, Green, Blue, White, TargetGroups };
 
-    ThreadComboBox *deviceCombo;
     ThreadCheckBox *enableBox;
     ThreadLabel *lampLabel;
     ThreadComboBox *lampCombo;
