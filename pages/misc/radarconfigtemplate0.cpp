@@ -187,6 +187,7 @@ RadarConfigTemplate0::RadarConfigTemplate0(QWidget *parent)
         chart->legend()->setAlignment(Qt::AlignBottom);
         charts[c] = new QChartView(chart, chartBox);
         charts[c]->setRenderHint(QPainter::Antialiasing);
+        charts[c]->setMinimumSize(480, 300);
         chartLayout->addWidget(charts[c], 1);
     }
 

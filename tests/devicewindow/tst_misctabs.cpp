@@ -75,11 +75,15 @@ private slots:
         window->tabWidget->setCurrentIndex(radar);
         QVERIFY(page->keepAliveActive());
         QTRY_COMPARE(keepAlives(sim), 1);
+        // Then one every ten seconds while the tab stays.
+        QTest::qWait(8000);
+        QCOMPARE(keepAlives(sim), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(keepAlives(sim), 2, 4000);
         window->tabWidget->setCurrentIndex(0);
         QVERIFY(!page->keepAliveActive());
         QVERIFY(settle(window));
         window->tabWidget->setCurrentIndex(radar);
-        QTRY_COMPARE(keepAlives(sim), 2);
+        QTRY_COMPARE(keepAlives(sim), 3);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

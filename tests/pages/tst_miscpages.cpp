@@ -264,6 +264,8 @@ private slots:
         QCOMPARE(saves.at(1).size(), 3 + 8 * 29);   // length byte 246
         QCOMPARE(saves.at(1).mid(3, 6), hex("0a 12 00 00 00 28"));
         QCOMPARE(saves.at(2).size(), 3 + 29);
+        page.resize(1400, 800);
+        page.grab().save(TestEnv::screenshotPath(QStringLiteral("publicscene.png")));
     }
 
     // A scene read that stops part way leaves the page unsaveable.
@@ -602,6 +604,7 @@ private slots:
         QCOMPARE(page.energySets[0]->count(), 12);
         QCOMPARE(page.energySets[0]->at(11), 120.0);
         QCOMPARE(page.energySets[1]->at(0), 1.0);
+        page.resize(1600, 1000);
         page.grab().save(TestEnv::screenshotPath(QStringLiteral("radarconfig.png")));
     }
 };
