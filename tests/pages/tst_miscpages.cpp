@@ -300,8 +300,8 @@ private slots:
             return c.left(2) + (uchar(c.at(1)) == 4 ? hex("f5") : hex("f8"));
         });
         bool silent = true;
-        device->setSilentWhen(0x201C, [&silent](const QByteArray &request) {
-            return silent && contentOf(request).startsWith(hex("13 02"));
+        device->setSilentWhen(0x201C, [&silent](const QByteArray &content) {
+            return silent && content.startsWith(hex("13 02"));
         });
         AlarmProbe page;
         openPage(page, 0x802D);
@@ -364,8 +364,8 @@ private slots:
             const QByteArray c = contentOf(request);
             return c.left(1) + (uchar(c.at(1)) == 6 ? hex("f5") : hex("f8"));
         });
-        device->setSilentWhen(0x201C, [&silent](const QByteArray &request) {
-            return silent && contentOf(request).startsWith(hex("11 04"));
+        device->setSilentWhen(0x201C, [&silent](const QByteArray &content) {
+            return silent && content.startsWith(hex("11 04"));
         });
         ThreadTableWidget pageTable(8, 5);
         for (int row = 0; row < 8; ++row) {
@@ -462,7 +462,7 @@ private slots:
         device->setResponder(0xDC2B, [](const QByteArray &request) {
             return contentOf(request) + hex("59 01 14 05 50 00 00");
         });
-        device->setSilentWhen(0xDC2B, [](const QByteArray &request) { return contentOf(request).at(1) == 3; });
+        device->setSilentWhen(0xDC2B, [](const QByteArray &content) { return content.at(1) == 3; });
         RemoteProbe3 page;
         openPage(page, 0x8038);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
