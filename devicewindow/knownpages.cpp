@@ -4,6 +4,7 @@
 #include "digitaloutputtemplates.h"
 #include "generaltemplates.h"
 #include "digitalinputpage.h"
+#include "panelsecuritypage.h"
 #include "securitytabs.h"
 #include "logictemplates.h"
 #include "publicscenetemplate0.h"
@@ -39,6 +40,7 @@ void registerKnownPages()
     PageRegistry::add<ChannelTemplate2>(QStringLiteral("ChannelTemplate2"));
     PageRegistry::add<DigitalInputTemplate0>(QStringLiteral("DigitalInputTemplate0"));
     PageRegistry::add<DigitalInputTemplate1>(QStringLiteral("DigitalInputTemplate1"));
+    PageRegistry::add<SecurityTemplate0>(QStringLiteral("SecurityTemplate0"));
     PageRegistry::add<SecurityBasicDlg>(QStringLiteral("SecurityBasicDlg"));
     PageRegistry::add<SecurityArmingDlg>(QStringLiteral("SecurityArmingDlg"));
     PageRegistry::add<SecurityAlarmDlg>(QStringLiteral("SecurityAlarmDlg"));

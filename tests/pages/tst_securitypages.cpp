@@ -8,6 +8,7 @@
 #include "referencetables.h"
 #include "multilistctrl.h"
 #include "securitydialogs.h"
+#include "panelsecuritypage.h"
 #include "securitytabs.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -369,6 +370,52 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(source.item(0, statusColumn)->text(), QStringLiteral("Enable"));
         QVERIFY(!frame->isChanged());
+    }
+    // The panels' tab: the key number by device type, the address read and
+    // its guards, and the gate that hides the address on older firmware.
+    void panelSecurity_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("address");
+        QTest::addColumn<QString>("firstKeyRequest");
+        QTest::newRow("0x802C 2.07") << 0x802C << "PNL V2.07" << true << "0c 01";
+        QTest::newRow("0x802C 2.06") << 0x802C << "PNL V2.06" << false << "0c 01";
+        QTest::newRow("0x2332 3.10") << 0x2332 << "PNL V3.10" << false << "19 01";
+        QTest::newRow("other type") << 600 << "PNL V1.00" << true << "05 01";
+    }
+
+    void panelSecurity()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(bool, address);
+        QFETCH(QString, firstKeyRequest);
+        device->setReply(0xEFFD, firmware.toLatin1());
+        device->setReply(0x2024, bytes("92 f8 01 09 03"));
+        echoing(device, 0xDC2B, 2, bytes("59 01 14 05 50 00 00"));
+        auto page = std::make_unique<SecurityTemplate0>();
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Panel"), QStringLiteral("PNL"), QString());
+        page->remoteKeyCombo->setCurrentIndex(5);   // DURESS
+        page->show();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x2024), address ? QStringList{"92"} : QStringList());
+        QCOMPARE(sent(device, 0xDC2B).value(0), firstKeyRequest);
+        QCOMPARE(page->commandTableWidget->QTableWidget::rowCount(), 8);
+        QCOMPARE(page->address->group()->isVisible(), address);
+        if (!address)
+            return;
+        QCOMPARE(editorText(page->address, 1), QStringLiteral("9"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->address->widgetAs<QLineEdit>(2)->clear();
+        page->address->saveButton()->click();
+        QCOMPARE(messages(said), QStringList{"Please input area no!"});
+        page->address->widgetAs<QLineEdit>(2)->setText(QStringLiteral("4"));
+        device->setReply(0x2024, bytes("93 f8"));
+        page->address->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x2024).last(), QStringLiteral("93 01 09 04"));
     }
 };
 
