@@ -15,14 +15,15 @@ const RowWrite savePictures{KeyPictures::saveCode, 0, true, QStringLiteral("Save
                             QStringLiteral("Failed To Save Key Picture!")};
 }
 
-EditPexaPictureDlg::EditPexaPictureDlg(QWidget *parent)
-    : TableDialogFrame("EditPexaPictureDlg", QCoreApplication::translate("EditPexaPictureDlg", "Edit Key Picture"),
+EditPexaPictureDlg::EditPexaPictureDlg(const char *objectName, bool panelFamily, QWidget *parent)
+    : TableDialogFrame(objectName, QCoreApplication::translate("EditPexaPictureDlg", "Edit Key Picture"),
                        {QCoreApplication::translate("EditPexaPictureDlg", "Key NO."),
                         QCoreApplication::translate("EditPexaPictureDlg", "Comment"),
                         QCoreApplication::translate("EditPexaPictureDlg", "On"),
                         QCoreApplication::translate("EditPexaPictureDlg", "Off")},
                        parent)
 {
+    this->panelFamily = panelFamily;
     modifyBox->setTitle(QCoreApplication::translate(context, "Modify Key Picture"));
     setColumnWidths({150, 250, 200});
     table()->setIconSize(QSize(64, 64));
@@ -53,9 +54,12 @@ void EditPexaPictureDlg::addRow(const QString &key, const QString &comment, cons
 
 void EditPexaPictureDlg::setPicture(int row, int column, const QString &name)
 {
-    auto *cell = new QTableWidgetItem(QIcon(KeyPictures::pictureFile(name)), name);
-    cell->setBackground(QColor(2, 4, 117));
-    cell->setForeground(Qt::white);
+    auto *cell = new QTableWidgetItem(
+        QIcon(panelFamily ? KeyPictures::panelPictureFile(name) : KeyPictures::pictureFile(name)), name);
+    if (!panelFamily) {
+        cell->setBackground(QColor(2, 4, 117));
+        cell->setForeground(Qt::white);
+    }
     table()->setItem(row, column, cell);
 }
 
@@ -66,14 +70,14 @@ void EditPexaPictureDlg::initDevice()
     if (pictureGroup == 6 || pictureGroup == 5) {
         for (int i = 0; i < names; ++i)
             addRow(QString::number(i + 1), pictureGroup == 5 ? keyText(i, 1) : QString(), pictureList.at(i), {});
-    } else if (pictureGroup == 4) {
+    } else if (pictureGroup == 4 && !panelFamily) {
         if (keysPerPage > 0 && names >= 2 * keysPerPage && pageIndex >= 0 && (pageIndex + 1) * keysPerPage <= names) {
             for (int i = 0; i < keysPerPage; ++i)
                 addRow(QString::number(i + 1), keyText(i, 1), pictureList.at(pageIndex * keysPerPage + i), {});
         }
-    } else if (keyTable && names >= 2 * keyTable->rowCount()) {
+    } else if (keyTable && pictureGroup >= 1 && names >= 2 * keyIndex(keyTable->rowCount())) {
         for (int r = 0; r < keyTable->rowCount(); ++r)
-            addRow(keyText(r, 0), keyText(r, 1), pictureList.at(2 * r + 1), pictureList.at(2 * r));
+            addRow(keyText(r, 0), keyText(r, 1), pictureList.at(2 * keyIndex(r) + 1), pictureList.at(2 * keyIndex(r)));
     }
 }
 
@@ -85,6 +89,7 @@ void EditPexaPictureDlg::cellDoubleClicked(int row, int column)
     if (current.isEmpty())
         return;
     EditGalleryDlg gallery(this);
+    gallery.panelIcons = panelFamily;
     gallery.pictureName = current;
     gallery.loadPictures();
     if (gallery.exec() != QDialog::Accepted)
@@ -106,10 +111,16 @@ QByteArray EditPexaPictureDlg::rowContent(int row)
 
 QStringList EditPexaPictureDlg::savedList(const QVector<QByteArray> &rows) const
 {
-    QStringList list = pictureGroup == 4 ? pictureList : QStringList();
+    // The mood pages and the second family's key pages keep every key's
+    // names in one list; the others send only the shown keys.
+    const bool wholeList = pictureGroup != 6 && (panelFamily || pictureGroup == 4);
+    QStringList list = wholeList ? pictureList : QStringList();
     for (int r = 0; r < rows.size(); ++r) {
         const QStringList names = QString::fromUtf8(rows.at(r)).split(QLatin1Char('\n'));
-        if (pictureGroup == 4)
+        if (wholeList && pictureGroup != 4) {
+            list[2 * keyIndex(r)] = names.value(1);
+            list[2 * keyIndex(r) + 1] = names.value(0);
+        } else if (pictureGroup == 4)
             list[pageIndex * keysPerPage + r] = names.value(0);
         else if (pictureGroup == 5 || pictureGroup == 6)
             list << names.value(0);
@@ -126,9 +137,12 @@ void EditPexaPictureDlg::saveOwn(const QVector<QByteArray> &rows)
     for (const QString &pictureName : list)
         numbers << KeyPictures::number(pictureName);
     // The mood groups send each On number twice; the others each number once.
-    const KeyPictures::Layout layout = pictureGroup == 4 || pictureGroup == 5 ? KeyPictures::Layout::TwiceTwoBytes
-                                                                              : KeyPictures::Layout::TwoBytes;
-    const QByteArray content = KeyPictures::content(pictureGroup, numbers, layout);
+    const KeyPictures::Layout layout = !panelFamily && (pictureGroup == 4 || pictureGroup == 5)
+        ? KeyPictures::Layout::TwiceTwoBytes
+        : KeyPictures::Layout::TwoBytes;
+    // The second family's key pages all go out as group 1.
+    const int groupByte = panelFamily && pictureGroup != 6 ? 1 : pictureGroup;
+    const QByteArray content = KeyPictures::content(groupByte, numbers, layout);
     if (content.isEmpty()) {
         emit signalsMessage(QCoreApplication::translate(context, "Too many pictures to save in one packet (at most %1)!")
                                 .arg(KeyPictures::capacity(layout)),

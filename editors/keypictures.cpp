@@ -31,6 +31,16 @@ QString pictureFile(const QString &pictureName)
     return number(pictureName) > lastCarried ? placeholder() : iconFolder() + pictureName;
 }
 
+QString panelFolder()
+{
+    return QStringLiteral(":/myImages/gif/orvel_collect/");
+}
+
+QString panelPictureFile(const QString &pictureName)
+{
+    return number(pictureName) > lastPanelCarried ? placeholder() : panelFolder() + pictureName;
+}
+
 static int width(Layout layout)
 {
     switch (layout) {

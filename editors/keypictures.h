@@ -25,6 +25,10 @@ QString name(int number);
 int number(const QString &name);
 // The picture of a name, or the placeholder for a number the program lacks.
 QString pictureFile(const QString &name);
+// The same in the second panel family's set (000 to 061).
+QString panelPictureFile(const QString &name);
+QString panelFolder();
+constexpr int lastPanelCarried = 61;
 
 // The most numbers one packet carries in a layout.
 int capacity(Layout layout);

@@ -493,6 +493,7 @@ private slots:
     // and On numbers, On twice, or On alone; the list taken back on success.
     void keyPictures_data()
     {
+        QTest::addColumn<bool>("panel");
         QTest::addColumn<int>("group");
         QTest::addColumn<int>("pageIndex");
         QTest::addColumn<int>("keyRows");
@@ -502,11 +503,11 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::addColumn<int>("length");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("group 6") << 6 << 0 << 0 << QStringList{"005.gif", "121.gif", "300.gif"}
+        QTest::newRow("group 6") << false << 6 << 0 << 0 << QStringList{"005.gif", "121.gif", "300.gif"}
                                  << QStringList{"005.gif", "121.gif", "300.gif"} << "120.gif"
                                  << hex("06 00 05 00 78 01 2c") << 18
                                  << QStringList{"005.gif", "120.gif", "300.gif"};
-        QTest::newRow("group 2") << 2 << 0 << 2 << QStringList{"010.gif", "011.gif", "000.gif", "001.gif"}
+        QTest::newRow("group 2") << false << 2 << 0 << 2 << QStringList{"010.gif", "011.gif", "000.gif", "001.gif"}
                                  << QStringList{"011.gif", "001.gif"} << "372.gif"
                                  << hex("02 00 0a 00 0b 00 00 01 74") << 20
                                  << QStringList{"010.gif", "011.gif", "000.gif", "372.gif"};
@@ -518,15 +519,31 @@ private slots:
         QByteArray twelveBytes = "04";
         for (int i = 0; i < 12; ++i)
             twelveBytes += i == 7 ? "01900190" : QByteArray("00%1 00%1").replace("%1", QByteArray::number(i + 1, 16).rightJustified(2, '0'));
-        QTest::newRow("group 4, second page") << 4 << 1 << 6 << twelve << QStringList(twelve.mid(6)) << "400.gif"
+        QTest::newRow("group 4, second page") << false << 4 << 1 << 6 << twelve << QStringList(twelve.mid(6)) << "400.gif"
                                               << hex(twelveBytes.constData()) << 60 << twelveAfter;
-        QTest::newRow("group 5") << 5 << 0 << 2 << QStringList{"001.gif", "002.gif"}
+        // The second family: key page P2 shows keys 4 to 6 of a list of
+        // twelve keys and sends the whole list as group 1.
+        QStringList panelKeys;
+        for (int i = 0; i < 24; ++i)
+            panelKeys << KeyPictures::name(i);
+        QStringList panelAfter = panelKeys;
+        panelAfter[9] = QStringLiteral("061.gif");
+        QByteArray panelBytes = "01";
+        for (int i = 0; i < 24; ++i)
+            panelBytes += QByteArray("00") + QByteArray::number(i == 9 ? 61 : i, 16).rightJustified(2, '0');
+        QTest::newRow("panel page P2") << true << 2 << 0 << 3 << panelKeys << QStringList{"007.gif", "009.gif", "011.gif"}
+                                       << "061.gif" << hex(panelBytes.constData()) << 60 << panelAfter;
+        QTest::newRow("panel music") << true << 6 << 0 << 0 << QStringList{"000.gif", "062.gif"}
+                                     << QStringList{"000.gif", "062.gif"} << "061.gif" << hex("06 00 00 00 3d") << 16
+                                     << QStringList{"000.gif", "061.gif"};
+        QTest::newRow("group 5") << false << 5 << 0 << 2 << QStringList{"001.gif", "002.gif"}
                                  << QStringList{"001.gif", "002.gif"} << "258.gif"
                                  << hex("05 00 01 00 01 01 02 01 02") << 20 << QStringList{"001.gif", "258.gif"};
     }
 
     void keyPictures()
     {
+        QFETCH(bool, panel);
         QFETCH(int, group);
         QFETCH(int, pageIndex);
         QFETCH(int, keyRows);
@@ -536,7 +553,9 @@ private slots:
         QFETCH(QString, written);
         QFETCH(int, length);
         QFETCH(QStringList, after);
-        EditPexaPictureDlg dialog;
+        EditPexaPictureDlg pexa;
+        EditOrvelPictureDlg orvel;
+        EditPexaPictureDlg &dialog = panel ? orvel : pexa;
         dialog.setDeviceContext(1, 2, 600, QString(), QStringLiteral("Panel"), QString());
         dialog.keyTable = keys(&dialog, 1, QVector<QString>(keyRows, QStringLiteral("Key")).toList());
         dialog.pictureList = list;
