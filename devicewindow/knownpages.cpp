@@ -1,6 +1,7 @@
 #include "pageregistry.h"
 
 #include "channeltemplates.h"
+#include "combinationtemplates.h"
 #include "digitaloutputtemplates.h"
 #include "generaltemplates.h"
 #include "digitalinputpage.h"
@@ -62,4 +63,12 @@ void registerKnownPages()
     PageRegistry::add<RemoteControlTemplate3>(QStringLiteral("RemoteControlTemplate3"));
     PageRegistry::add<RemoteControlTemplate4>(QStringLiteral("RemoteControlTemplate4"));
     PageRegistry::add<RadarConfigTemplate0>(QStringLiteral("RadarConfigTemplate0"));
+    PageRegistry::add<CombinationTemplate0>(QStringLiteral("CombinationTemplate0"));
+    PageRegistry::add<CombinationTemplate1>(QStringLiteral("CombinationTemplate1"));
+    PageRegistry::add<CombinationTemplate2>(QStringLiteral("CombinationTemplate2"));
+    PageRegistry::add<CombinationTemplate3>(QStringLiteral("CombinationTemplate3"));
+    PageRegistry::add<CombinationTemplate4>(QStringLiteral("CombinationTemplate4"));
+    PageRegistry::add<CombinationTemplate5>(QStringLiteral("CombinationTemplate5"));
+    PageRegistry::add<CombinationTemplate6>(QStringLiteral("CombinationTemplate6"));
+    PageRegistry::add<CombinationTemplate7>(QStringLiteral("CombinationTemplate7"));
 }

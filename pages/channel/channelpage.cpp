@@ -8,6 +8,7 @@
 #include "channeltestdlg.h"
 #include "devicecommon.h"
 #include "devicetext.h"
+#include "selectdevices.h"
 #include "settings.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -91,14 +92,6 @@ ChannelPage::ChannelPage(const Spec &declared, QWidget *parent)
     setObjectName(spec.objectName);
     setWindowTitle(QStringLiteral("Dialog"));
     resize(400, 300);
-    deviceCombo = new ThreadComboBox(this);
-    deviceCombo->setEditable(false);
-    deviceCombo->setMinimumWidth(200);
-    helpIcon = new ThreadLabel(this);
-    helpIcon->setFixedSize(24, 24);
-    helpIcon->setScaledContents(true);
-    helpIcon->QLabel::setPixmap(QPixmap(QStringLiteral(":/myImages/png/help.png")));
-    helpIcon->installEventFilter(this);
 
     QVector<QPair<QString, int>> columns;
     for (const ColumnSpec &column : qAsConst(spec.columns))
@@ -130,14 +123,10 @@ ChannelPage::~ChannelPage()
 
 QWidget *ChannelPage::buildSelect()
 {
-    auto *select = new QGroupBox(tr("Select Devices"), this);
-    auto *selectGrid = new QGridLayout(select);
-    selectGrid->addWidget(new QLabel(tr("Device:"), select), 0, 0);
-    selectGrid->addWidget(deviceCombo, 0, 1);
-    selectGrid->addWidget(helpIcon, 0, 2);
-    selectGrid->setColumnStretch(3, 1);
-    selectGrid->setRowStretch(1, 1);
-    return select;
+    const SelectDevices select = buildSelectDevices(this);
+    deviceCombo = select.combo;
+    helpIcon = select.helpIcon;
+    return select.group;
 }
 
 void ChannelPage::buildAreaLayout()

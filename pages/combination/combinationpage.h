@@ -1,0 +1,148 @@
+#pragma once
+
+#include "devicepage.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <atomic>
+#include <functional>
+
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class ThreadCheckBox;
+class ThreadComboBox;
+class ThreadLabel;
+class ThreadLineEdit;
+class ThreadSpinBox;
+
+// The "Combination" tab of relay modules. Neighbouring relays either drive a
+// motor as an interlocked pair (close on the odd, open on the even relay, with
+// a running time) or run a fan coil in groups of three. A relay serves one use
+// at a time: ticking a box unticks every box whose relays overlap it.
+//
+// The motor pairs are kept in step with the app project: a read deletes the
+// project rows of pairs the device reports disabled, a successful save
+// rewrites the rows of every pair; each in one transaction.
+//
+// Job 1 reads firmware, motor configuration, AC configuration; job 2 saves
+// them in that order. Each CombinationTemplateN is a declaration.
+class CombinationPage : public DevicePage
+{
+    Q_OBJECT
+
+public:
+    struct Spec
+    {
+        QString objectName;
+        int pairs = 2;                 // pair rows built
+        int firstChannel = 1;          // bus channel of relay 1
+        int curtainBase = 40;          // curtain number of pair k is base + k
+        bool wideMask = false;         // two mask bytes, high first
+        int acGroups = 0;
+        // Pairs the device has now; none: all.
+        std::function<int(const DeviceState &)> activePairs;
+        // Where the relay labels start counting (older firmware numbers from 2).
+        std::function<int(const DeviceState &)> labelShift;
+        // Whether the pairs' curtains are kept in the project; none: always.
+        std::function<bool(const DeviceState &)> projectRows;
+        // The AC save: 0 sends the kept block back with the group bytes
+        // replaced; n sends the group bytes and zeros up to n bytes.
+        std::function<int(const DeviceState &)> acZeroFilledLength;
+    };
+
+    explicit CombinationPage(const Spec &spec, QWidget *parent = nullptr);
+    ~CombinationPage() override;
+
+    void updateDeviceList() override;
+
+    // The motor configuration record of the pairs' states (ticked, seconds).
+    static QByteArray motorRecord(bool wideMask, const QVector<bool> &enabled, const QVector<int> &seconds);
+    // The relays (1-based) of pair k and of AC group g (0-based).
+    static QVector<int> pairRelays(int pair);
+    static QVector<int> groupRelays(int group);
+
+    const Spec &declaration() const { return spec; }
+    bool hasProjectRows() const;
+    int activePairs() const;
+    QByteArray keptAcBlock() const { return acBlock; }
+
+    // Widgets, for the window's tests.
+    ThreadCheckBox *pairBox(int pair) const { return pairRows.at(pair).box; }
+    ThreadSpinBox *pairTime(int pair) const { return pairRows.at(pair).seconds; }
+    ThreadLineEdit *pairName(int pair) const { return pairRows.at(pair).name; }
+    ThreadComboBox *pairRoom(int pair) const { return pairRows.at(pair).room; }
+    QLabel *pairLabel(int pair, int relay) const;
+    ThreadCheckBox *groupBox(int group) const { return groupRows.at(group).box; }
+    QPushButton *saveButton() const { return save; }
+
+public slots:
+    void comboBoxChange(int index);
+    void setDlgChanged();
+    void checkBoxMotorControl_toggled(bool checked);
+    void checkBoxAirControl_toggled(bool checked);
+    void pushButtonCombination_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void clearFields() override;
+    void captureInputs(int job) override;
+
+private:
+    struct PairRow
+    {
+        ThreadCheckBox *box = nullptr;
+        QLabel *relays[2] = {nullptr, nullptr};
+        QVector<QWidget *> timeWidgets;
+        QVector<QWidget *> projectWidgets;
+        ThreadSpinBox *seconds = nullptr;
+        ThreadLineEdit *name = nullptr;
+        ThreadComboBox *room = nullptr;
+    };
+    struct GroupRow
+    {
+        ThreadCheckBox *box = nullptr;
+        QLabel *relays[3] = {nullptr, nullptr, nullptr};
+    };
+    struct PairInput
+    {
+        bool enabled = false;
+        int seconds = 0;
+        QString name;
+        int roomId = -1;
+    };
+    struct Inputs
+    {
+        QVector<PairInput> pairs;
+        QVector<bool> groups;
+    };
+
+    QGroupBox *buildMotorGroup();
+    QGroupBox *buildAcGroup();
+    void untickSharing(const QVector<int> &relays, QCheckBox *except);
+    bool readMotor();
+    bool readAc();
+    void saveAll();
+    bool writeProjectRows(const Inputs &values);
+    int roomIndex(int roomId) const;
+    DeviceState jobState() const { return target().state(); }
+    bool projectRowsFor(const DeviceState &state) const;
+    int pairsFor(const DeviceState &state) const;
+
+    Spec spec;
+    ThreadComboBox *deviceCombo;
+    ThreadLabel *helpIcon;
+    QPushButton *save;
+    QVector<PairRow> pairRows;
+    QVector<GroupRow> groupRows;
+    // The room combos' items, the same in every pair: ids, -1 first for "N/A".
+    QVector<int> roomIds;
+    QStringList roomNames;
+    QByteArray acBlock;
+    // Set by job 1 when every read step succeeded: a save writes only what was read.
+    std::atomic<bool> readDone{false};
+    Inputs inputs;
+};

@@ -1,0 +1,343 @@
+// The relay combination pages against the simulated device: the records of
+// every member written out byte by byte, the sharing rule of the relays, the
+// project rows of the motor pairs and the registered tabs.
+#include "../devicewindow/expectedtabsets.h"
+#include "broadcastsocket.h"
+#include "buspeer.h"
+#include "combinationtemplates.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "pagefixture.h"
+#include "pageregistry.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+#include "workingschema.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+std::unique_ptr<CombinationPage> makePage(int member)
+{
+    switch (member) {
+    case 1: return std::make_unique<CombinationTemplate1>();
+    case 2: return std::make_unique<CombinationTemplate2>();
+    case 3: return std::make_unique<CombinationTemplate3>();
+    case 4: return std::make_unique<CombinationTemplate4>();
+    case 5: return std::make_unique<CombinationTemplate5>();
+    case 6: return std::make_unique<CombinationTemplate6>();
+    case 7: return std::make_unique<CombinationTemplate7>();
+    default: return std::make_unique<CombinationTemplate0>();
+    }
+}
+
+// "1" for each ticked box in order, "0" for each unticked one.
+QString ticks(const QVector<QCheckBox *> &boxes)
+{
+    QString text;
+    for (const QCheckBox *box : boxes)
+        text += box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    return text;
+}
+
+QVector<QCheckBox *> pairBoxes(const CombinationPage &page)
+{
+    QVector<QCheckBox *> boxes;
+    for (int k = 0; k < page.declaration().pairs; ++k)
+        boxes << page.pairBox(k);
+    return boxes;
+}
+
+QVector<QCheckBox *> groupBoxes(const CombinationPage &page)
+{
+    QVector<QCheckBox *> boxes;
+    for (int g = 0; g < page.declaration().acGroups; ++g)
+        boxes << page.groupBox(g);
+    return boxes;
+}
+
+} // namespace
+
+class TestCombinationPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+    QString database;
+
+    void module(int type, const char *firmware, const QByteArray &motor, const QByteArray &ac = QByteArray())
+    {
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, quint16(type), this);
+        device->setReply(0xEFFD, QByteArray(firmware));
+        device->setReply(0xDC23, motor);
+        device->setReply(0xA103, ac);
+        device->setReply(0xDC25, hex("f8"));
+        device->setReply(0xA101, hex("f8"));
+    }
+
+    std::unique_ptr<CombinationPage> readPage(int member, int type)
+    {
+        auto page = makePage(member);
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Relay"), QStringLiteral("MR"), QString());
+        page->show();
+        page->refresh();
+        if (!waitIdle(page.get()))
+            return nullptr;
+        return page;
+    }
+
+    QString rows(const char *sql) const { return TestEnv::sqliteSays(database, QString::fromLatin1(sql)); }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_project_room", "tbl_project_curtain", "tbl_project_relay_shutters"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(5,'Hall')")));
+        database = workDatabase.databaseName();
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_curtain")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_relay_shutters")));
+    }
+
+    void cleanup()
+    {
+        delete device;
+        device = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // Each member reads its records, shows them (a later read wins where
+    // relays are shared) and saves them back.
+    void memberRecords_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QByteArray>("motor");
+        QTest::addColumn<QByteArray>("ac");
+        QTest::addColumn<QString>("pairs");
+        QTest::addColumn<QString>("groups");
+        QTest::addColumn<QString>("firstLabels");
+        QTest::addColumn<QByteArray>("motorSaved");
+        QTest::addColumn<QByteArray>("acSaved");
+        QTest::newRow("0: two pairs") << 0 << 424 << "Kez V4.10" << hex("011e00") << QByteArray() << "10" << ""
+                                      << "CH1 CH2" << hex("011e00") << QByteArray();
+        QTest::newRow("3: four pairs") << 3 << 428 << "Kez V4.10" << hex("0e01020304") << QByteArray() << "0111"
+                                       << "" << "CH1 CH2" << hex("0e01020304") << QByteArray();
+        QTest::newRow("7: channels 71-78, two mask bytes")
+            << 7 << 33102 << "Kez V1.00" << hex("00080000003c") << QByteArray() << "0001" << "" << "CH71 CH72"
+            << hex("00080000003c") << QByteArray();
+        QTest::newRow("1 below 1.2: three pairs from CH2")
+            << 1 << 7098 << "Kez V1.10" << hex("050a0b0c") << hex("0000010203040506070809") << "1010" << "00"
+            << "CH2 CH3" << hex("050a0b0c") << hex("0000010203040506070809");
+        // C-1 and A both reported: the AC read comes last and wins.
+        QTest::newRow("1 at 1.2: kept AC bytes return")
+            << 1 << 7098 << "Kez V1.20" << hex("0900000014") << hex("0100010203040506070809") << "0001" << "10"
+            << "CH1 CH2" << hex("0800000014") << hex("0100010203040506070809");
+        QTest::newRow("2 on 426: AC in nine bytes") << 2 << 426 << "Kez V4.10" << hex("00000000") << hex("0101ff")
+                                                    << "000" << "11" << "CH1 CH2" << hex("00000000")
+                                                    << hex("010100000000000000");
+        QTest::newRow("2 on 7099: AC short reply kept as zeros")
+            << 2 << 7099 << "Kez V1.00" << hex("04000007") << hex("0000ff") << "001" << "00" << "CH1 CH2"
+            << hex("04000007") << hex("0000ff0000000000000000");
+        QTest::newRow("4: AC in seventeen bytes")
+            << 4 << 440 << "Kez V4.10" << hex("20000000000005") << hex("0100000009") << "000001" << "1000"
+            << "CH1 CH2" << hex("20000000000005") << hex("0100000000000000000000000000000000");
+        QTest::newRow("5: ten pairs, six groups")
+            << 5 << 32813 << "Kez V1.31" << hex("020000000000000000000078") << hex("0000000000010a0b0c0d0e")
+            << "0000000001" << "000001" << "CH1 CH2" << hex("020000000000000000000078")
+            << hex("0000000000010a0b0c0d0e");
+        QTest::newRow("6: twelve pairs, eight groups")
+            << 6 << 32811 << "Kez V1.31" << hex("0800000000000000000000000010") << hex("0000000000000100aabbcc")
+            << "000000000001" << "00000010" << "CH1 CH2" << hex("0800000000000000000000000010")
+            << hex("0000000000000100aabbcc");
+    }
+
+    void memberRecords()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QByteArray, motor);
+        QFETCH(QByteArray, ac);
+        module(type, firmware.toLatin1().constData(), motor, ac);
+        auto page = readPage(member, type);
+        QVERIFY(page);
+        QTEST(ticks(pairBoxes(*page)), "pairs");
+        QTEST(ticks(groupBoxes(*page)), "groups");
+        QTEST(page->pairLabel(0, 0)->text() + QLatin1Char(' ') + page->pairLabel(0, 1)->text(), "firstLabels");
+        QCOMPARE(BusPeer::contents(*device, 0xA103).size(), page->declaration().acGroups > 0 ? 1 : 0);
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QFETCH(QByteArray, motorSaved);
+        QFETCH(QByteArray, acSaved);
+        QCOMPARE(BusPeer::contents(*device, 0xDC25), QList<QByteArray>{motorSaved});
+        QCOMPARE(BusPeer::contents(*device, 0xA101),
+                 acSaved.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{acSaved});
+    }
+
+    // Ticking a box unticks exactly the boxes that share a relay with it.
+    void sharingRule_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pairs");
+        QTest::addColumn<QString>("groups");
+        // Everything ticked first; the expected states after ticking the box.
+        QTest::newRow("1: C-2 unticks A and B") << 1 << "C-2" << "1111" << "00";
+        QTest::newRow("1: C-4 unticks nothing") << 1 << "C-4" << "1111" << "11";
+        QTest::newRow("1: B unticks C-2 and C-3") << 1 << "B" << "1001" << "11";
+        QTest::newRow("6: C-5 unticks C and D") << 6 << "C-5" << "111111111111" << "11001111";
+        QTest::newRow("6: D unticks C-5 and C-6") << 6 << "D" << "111100111111" << "11111111";
+        QTest::newRow("6: C-12 unticks H") << 6 << "C-12" << "111111111111" << "11111110";
+        QTest::newRow("6: A unticks C-1 and C-2") << 6 << "A" << "001111111111" << "11111111";
+    }
+
+    void sharingRule()
+    {
+        QFETCH(int, member);
+        QFETCH(QString, box);
+        auto page = makePage(member);
+        const QVector<QCheckBox *> all = pairBoxes(*page) + groupBoxes(*page);
+        QCheckBox *target = nullptr;
+        for (QCheckBox *each : all) {
+            QSignalBlocker quiet(each);
+            each->setChecked(each->text() != box);
+            if (each->text() == box)
+                target = each;
+        }
+        QVERIFY(target);
+        target->setChecked(true);
+        QTEST(ticks(pairBoxes(*page)), "pairs");
+        QTEST(ticks(groupBoxes(*page)), "groups");
+    }
+
+    // A read deletes the rows of disabled pairs and finds only rows of its own
+    // type; a save rewrites every pair's rows; old firmware touches none.
+    void projectRows()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
+            "room_id) values(1,2,'Old',1,2,42,5),(2,3,'Other type',1,2,41,5),(3,2,'Elsewhere',1,9,42,5)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_relay_shutters(subnet_id,device_id,close,open) values(1,2,3,4),(1,9,3,4)")));
+
+        // Firmware 4.0 keeps no project rows: nothing is deleted, no name asked.
+        module(424, "Kez V4.00", hex("010000"));
+        auto old = readPage(0, 424);
+        QVERIFY(old);
+        QVERIFY(!old->pairName(0)->isVisible());
+        QCOMPARE(rows("select count(*) from tbl_project_curtain"), QStringLiteral("3"));
+        old.reset();
+
+        // A short reply is a failed read: nothing deleted, and no save.
+        module(424, "Kez V4.10", hex("01"));
+        auto page = readPage(0, 424);
+        QVERIFY(page);
+        QCOMPARE(rows("select count(*) from tbl_project_curtain"), QStringLiteral("3"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QVERIFY(BusPeer::contents(*device, 0xDC25).isEmpty());
+
+        device->setReply(0xDC23, hex("010a00"));
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(page->pairName(0)->isVisible());
+        QCOMPARE(rows("select curtain_remark from tbl_project_curtain order by curtain_id"),
+                 QStringLiteral("Other type\nElsewhere"));
+        QCOMPARE(rows("select subnet_id,device_id,close,open from tbl_project_relay_shutters"),
+                 QStringLiteral("1|9|3|4"));
+        QCOMPARE(page->pairName(0)->text(), QString());
+        QCOMPARE(page->pairRoom(0)->currentText(), QStringLiteral("N/A"));
+
+        // A ticked pair in a room needs its name.
+        page->pairRoom(0)->QComboBox::setCurrentIndex(1);
+        said.clear();
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("The motor name of channel no.41 can not be empty!")});
+        QVERIFY(BusPeer::contents(*device, 0xDC25).isEmpty());
+
+        page->pairName(0)->QLineEdit::setText(QStringLiteral("Salon \"blind\"'; drop table x"));
+        said.clear();
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QCOMPARE(BusPeer::contents(*device, 0xDC25), QList<QByteArray>{hex("010a00")});
+        QCOMPARE(rows("select curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,switch_no_2,"
+                      "switch_no_3,icon_name,room_id from tbl_project_curtain where device_id=2"),
+                 QStringLiteral("1|2|Salon \"blind\"'; drop table x|1|2|41|0|0|curtain_01|5"));
+        QCOMPARE(rows("select subnet_id,device_id,close,open from tbl_project_relay_shutters order by device_id"),
+                 QStringLiteral("1|2|1|2\n1|9|3|4"));
+
+        // Read back: the row gives name and room.
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->pairName(0)->text(), QStringLiteral("Salon \"blind\"'; drop table x"));
+        QCOMPARE(page->pairRoom(0)->currentText(), QStringLiteral("Hall"));
+
+        // A refused save touches no row.
+        device->setReply(0xDC25, hex("f5"));
+        page->pairBox(0)->QCheckBox::setChecked(false);
+        said.clear();
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Failed To Save Motor Config!")});
+        QCOMPARE(rows("select count(*) from tbl_project_curtain where device_id=2"), QStringLiteral("1"));
+    }
+
+    // Every type whose tab set names a combination page gets the real page.
+    void combinationTabsOpenAsRealPages()
+    {
+        registerKnownPages();
+        QMap<QString, QList<int>> types;
+        for (const ExpectedTabSets::Set &set : ExpectedTabSets::all()) {
+            for (const ExpectedTabSets::Tab &tab : set.tabs) {
+                const QString name = QString::fromLatin1(tab.pageClass);
+                if (!name.startsWith(QLatin1String("CombinationTemplate")))
+                    continue;
+                types[name] << set.type;
+                std::unique_ptr<MyDialog> page(PageRegistry::create(name, nullptr));
+                QVERIFY2(qobject_cast<CombinationPage *>(page.get()), qPrintable(name));
+                QCOMPARE(page->objectName(), name);
+            }
+        }
+        const QMap<QString, QList<int>> expected{
+            {"CombinationTemplate0", {424}},   {"CombinationTemplate1", {7098}},
+            {"CombinationTemplate2", {426, 7099}}, {"CombinationTemplate3", {428}},
+            {"CombinationTemplate4", {440}},   {"CombinationTemplate5", {32813}},
+            {"CombinationTemplate6", {32811}}, {"CombinationTemplate7", {33102}}};
+        QCOMPARE(types, expected);
+    }
+};
+
+QTEST_MAIN(TestCombinationPages)
+#include "tst_combinationpages.moc"
