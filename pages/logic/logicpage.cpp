@@ -4,6 +4,7 @@
 #include "commandtabledialogs.h"
 #include "commandtexts.h"
 #include "cppsqlite3db.h"
+#include "devicecommon.h"
 #include "devicetext.h"
 #include "globals.h"
 #include "logicfields.h"
@@ -26,14 +27,6 @@
 namespace {
 
 constexpr int commentBytes = 20;
-
-// A device text field: the UTF-8 bytes cut to the field, the rest zero.
-QByteArray textField(const QString &text)
-{
-    QByteArray bytes = text.toUtf8().left(commentBytes);
-    bytes.append(QByteArray(commentBytes - bytes.size(), '\0'));
-    return bytes;
-}
 
 // Trailing 0xFF is padding; the text ends at the first zero byte.
 QString fieldText(const QByteArray &bytes)
@@ -884,7 +877,7 @@ bool LogicPage::readFlagComment(int flagNo, QString *comment)
 
 bool LogicPage::saveFlagComment(int flagNo, const QString &comment)
 {
-    const BusReply reply = call(LogicOps::saveFlagComment, QByteArray(1, char(flagNo)) + textField(comment));
+    const BusReply reply = call(LogicOps::saveFlagComment, QByteArray(1, char(flagNo)) + remarkField(comment));
     if (reply.state() == BusReply::NoReply)
         report(QStringLiteral("Save Flag NO.%1 Comment (Time Out)!").arg(flagNo));
     else if (!reply.ok() && reply.state() != BusReply::Cancelled)
@@ -982,7 +975,7 @@ void LogicPage::saveComment()
 {
     if (!blockKnown)
         return;
-    const BusReply reply = call(LogicOps::saveComment, QByteArray(1, char(block.number - 1)) + textField(in.comment));
+    const BusReply reply = call(LogicOps::saveComment, QByteArray(1, char(block.number - 1)) + remarkField(in.comment));
     if (!check(reply, LogicOps::saveComment))
         return;
     logicTableWidget->setItem(blockRow, 1, cell(in.comment));

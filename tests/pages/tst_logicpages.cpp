@@ -371,6 +371,8 @@ private slots:
         QVERIFY(waitIdle(t.page.get()));
         setValues(t, values);
         t.flag(0)->comment->setText(QStringLiteral("Door"));
+        // 22 bytes of UTF-8: cut to the 20 that hold whole characters.
+        t.flag(1)->comment->setText(QString(11, QChar(0xE9)));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
         t.saveLogic()->click();
         QVERIFY(waitIdle(t.page.get()));
@@ -378,7 +380,7 @@ private slots:
         QCOMPARE(sent(device, 0x2024, 0x13).value(0).toHex(' '), record.toHex(' '));
         // The record first, then the comments of both flags.
         QCOMPARE(sent(device, 0xDB36), (QList<QByteArray>{hex("c9") + QByteArray("Door").leftJustified(20, '\0'),
-                                                          hex("f0") + QByteArray(20, '\0')}));
+                                                          hex("f0") + QString(10, QChar(0xE9)).toUtf8()}));
         QVERIFY(!t.changed());
         // Read back: the widgets show what was sent.
         setValues(t, QVector<QVector<int>>(values.size(), QVector<int>(10, 0)));
