@@ -71,4 +71,8 @@ void registerKnownPages()
     PageRegistry::add<CombinationTemplate5>(QStringLiteral("CombinationTemplate5"));
     PageRegistry::add<CombinationTemplate6>(QStringLiteral("CombinationTemplate6"));
     PageRegistry::add<CombinationTemplate7>(QStringLiteral("CombinationTemplate7"));
+    PageRegistry::add<GeneralTemplate2>(QStringLiteral("GeneralTemplate2"));
+    PageRegistry::add<GeneralTemplate3>(QStringLiteral("GeneralTemplate3"));
+    PageRegistry::add<GeneralTemplate11>(QStringLiteral("GeneralTemplate11"));
+    PageRegistry::add<GeneralTemplate34>(QStringLiteral("GeneralTemplate34"));
 }

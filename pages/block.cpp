@@ -61,6 +61,12 @@ Block &Block::anyLength()
     return *this;
 }
 
+Block &Block::atLeast(int bytes)
+{
+    minimumLength = bytes;
+    return *this;
+}
+
 Block &Block::gate(Gate gate)
 {
     condition = std::move(gate);
@@ -73,10 +79,11 @@ Block &Block::saveWithoutRead()
     return *this;
 }
 
-Block &Block::readButton(const QString &text, int job)
+Block &Block::readButton(const QString &text, int job, bool clearFirst)
 {
     readText = text;
     readNumber = job;
+    clearBeforeRead = clearFirst;
     return *this;
 }
 
@@ -192,10 +199,10 @@ int Block::recordLength(const DeviceState &device) const
 {
     if (fixedLength > 0)
         return fixedLength;
-    int length = 0;
+    int length = minimumLength;
     for (const Placed &placed : fields) {
         if (!placed.field.isPresent(device))
-            return qMin(length, placed.field.offset());
+            return qMax(minimumLength, qMin(length, placed.field.offset()));
         length = qMax(length, placed.field.end());
     }
     return length;
@@ -205,7 +212,7 @@ int Block::neededLength(const DeviceState &device) const
 {
     if (fixedLength > 0)
         return fixedLength;
-    int length = 0;
+    int length = minimumLength;
     for (const Placed &placed : fields) {
         if (!placed.field.isPresent(device))
             break;

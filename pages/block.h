@@ -49,10 +49,13 @@ public:
     // field present. anyLength keeps every byte that arrived (lists).
     Block &length(int bytes);
     Block &anyLength();
+    // A read needs at least this many bytes (a list's count).
+    Block &atLeast(int bytes);
     Block &gate(Gate condition);
     Block &saveWithoutRead();
-    // A button of its own that reads only this block as job number job.
-    Block &readButton(const QString &text, int job);
+    // A button of its own that reads only this block as job number job,
+    // emptying it first when clearFirst.
+    Block &readButton(const QString &text, int job, bool clearFirst = false);
     // Read only by its own button or job, not in job 1.
     Block &notInFirstJob();
     // Read in job 1 right after the firmware, before the page's other reads.
@@ -136,6 +139,8 @@ private:
     bool oneRow = false;
     int fixedLength = 0;
     bool variable = false;
+    int minimumLength = 0;
+    bool clearBeforeRead = false;
     bool needsRead = true;
     Gate condition;
     std::function<QByteArray()> currentKey;

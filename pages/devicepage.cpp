@@ -65,7 +65,13 @@ Block &DevicePage::addBlock(Block &declared, Column column)
     if (added->readNumber) {
         const int job = added->readNumber;
         addJob(job, [this, added] { readBlock(*added); });
-        connect(added->reader, &QPushButton::clicked, this, [this, job] { startJob(job); });
+        connect(added->reader, &QPushButton::clicked, this, [this, added, job] {
+            if (isThreadRunning() || !added->present(deviceState()))
+                return;
+            if (added->clearBeforeRead)
+                added->clear();
+            startJob(job);
+        });
     }
     return *added;
 }

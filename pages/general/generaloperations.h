@@ -1,5 +1,6 @@
 #pragma once
 
+#include "broadcastsocket.h"
 #include "busoperation.h"
 
 // The bus operations of the General pages, once.
@@ -17,3 +18,30 @@ inline const BusOperation writeManualProgramming{QStringLiteral("Save Manual Pro
 inline const BusOperation writeManualProgrammingFlags{QStringLiteral("Save Manual Programming"), 0x0282, {}, 0, 0};
 
 } // namespace GeneralOperations
+
+// Replies of these come back echoing the sub-command, then the status byte.
+namespace DimmerOperations {
+inline const BusOperation readDimming{QStringLiteral("Get Dimming Setting"), 0x2024, QByteArray(1, 0x0A), 1, 0};
+inline const BusOperation writeDimming{QStringLiteral("Save Dimming Setting"), 0x2024, QByteArray(1, 0x0B), 1, 0};
+inline const BusOperation readWorkingStatus{QStringLiteral("Get Working Status"), 0x2024, QByteArray(1, char(0x89)), 1,
+                                            0};
+} // namespace DimmerOperations
+
+namespace RoomControlOperations {
+inline const BusOperation readKeys{QStringLiteral("Get Key Configuration"), 0x2024, QByteArray(1, 0x42), 1, 0};
+inline const BusOperation writeKeys{QStringLiteral("Save Key Configuration"), 0x2024, QByteArray(1, 0x43), 1, 0};
+} // namespace RoomControlOperations
+
+// The bell's replies may be addressed to another tool; its read carries no status byte.
+namespace BellOperations {
+constexpr int anyTarget = ~int(BroadcastSocket::CheckTarget);
+inline const BusOperation readRelay{QStringLiteral("Get Bell Relay Parameters"), 0x2024, QByteArray(1, char(0x9A)), 1,
+                                    -1, 3, 1000, anyTarget};
+inline const BusOperation writeRelay{QStringLiteral("Save Bell Relay Parameters"), 0x2024, QByteArray(1, char(0x9B)), 1,
+                                     0, 3, 1000, anyTarget, {}, QStringLiteral("Failed To Save Bell Relay Parameters !")};
+} // namespace BellOperations
+
+namespace WeatherOperations {
+inline const BusOperation readUnit{QStringLiteral("Get Wind Speed Unit"), 0x2020, QByteArray(1, 0x10), 1, 0};
+inline const BusOperation writeUnit{QStringLiteral("Save Wind Speed Unit"), 0x2020, QByteArray(1, 0x11), 1, 0};
+} // namespace WeatherOperations

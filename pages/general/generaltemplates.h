@@ -2,6 +2,10 @@
 
 #include "generalpage.h"
 
+class MultiListCtrl;
+class QTableWidgetItem;
+class ThreadLabel;
+
 // The General tab of every device without a page of its own.
 class GeneralTemplate0 : public GeneralPage
 {
@@ -11,12 +15,63 @@ public:
     explicit GeneralTemplate0(QWidget *parent = nullptr);
 };
 
-// The General tab of relay and dimmer modules: the common page with the
-// module's manual-programming setting.
+// Relay and dimmer modules: the common page with manual programming.
 class GeneralTemplate1 : public GeneralPage
 {
     Q_OBJECT
 
 public:
     explicit GeneralTemplate1(QWidget *parent = nullptr);
+};
+
+// Leading- and trailing-edge dimmers: each channel's dimming mode, and the
+// module's working status (mains frequency, temperature, over-current).
+class GeneralTemplate2 : public GeneralPage
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralTemplate2(QWidget *parent = nullptr);
+
+    // Types 7092 and 7094 need firmware 2.0 for the modes, 2.05 for the status.
+    static bool supportsDimmingSetting(const DeviceState &device);
+    static bool supportsWorkingStatus(const DeviceState &device);
+
+public slots:
+    void dimmingSettingTableWidgetItemClicked(QTableWidgetItem *item);
+
+protected:
+    MultiListCtrl *dimmingTable;
+    ThreadLabel *statusLines[7];
+
+private:
+    void showModes(const QByteArray &record);
+    void showStatus(const QByteArray &record);
+};
+
+// The room control unit: area and scene of its two keys.
+class GeneralTemplate3 : public GeneralPage
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralTemplate3(QWidget *parent = nullptr);
+};
+
+// The weather-station adaptor: the unit it reports wind speed in.
+class GeneralTemplate11 : public GeneralPage
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralTemplate11(QWidget *parent = nullptr);
+};
+
+// The outdoor bell: the relay channel it rings and for how long.
+class GeneralTemplate34 : public GeneralPage
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralTemplate34(QWidget *parent = nullptr);
 };

@@ -1,0 +1,529 @@
+// Every General page class against the simulated device, from one table
+// written out from the page descriptions: the reads of job 1 in order and
+// where a failure stops them, the gates either side of their thresholds, the
+// saves (refused before a read, then the bytes sent), the caps of the edits
+// and device texts shown as they are.
+#include "broadcastsocket.h"
+#include "generaltemplates.h"
+#include "globals.h"
+#include "pagefixture.h"
+#include "pageregistry.h"
+#include "tabsets.h"
+#include "simdevice.h"
+#include "testenv.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+const QByteArray markupFirmware("<b>Kez</b> V2.05");
+
+// One read of job 1: operation, sub-command (-1: none), the reply content as
+// the device sends it, and the message when it fails (refused, or short for
+// replies without a status byte).
+struct Step
+{
+    quint16 operation;
+    int sub;
+    QByteArray reply;
+    QString failed;
+};
+
+// A Save after the read with nothing changed: its group, and the request's
+// operation and content.
+struct Save
+{
+    QString group;
+    quint16 operation;
+    QByteArray content;
+};
+
+struct PageRow
+{
+    QString name;
+    int type;
+    QVector<Step> steps;   // after firmware, comment and MAC
+    QVector<Save> saves;
+};
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+const Step manualStep{0x0280, -1, hex("00"), "Failed To Get Manual Programming!"};
+const Save manualSave{"Manual Programming", 0x0282, hex("00")};
+
+const QVector<PageRow> &pageRows()
+{
+    static const QVector<PageRow> rows = {
+        {"GeneralTemplate0", 600, {}, {}},
+        {"GeneralTemplate1", 7090, {manualStep}, {manualSave}},
+        {"GeneralTemplate2", 33056,
+         {manualStep,
+          {0x2024, 0x0A, hex("0af803010005"), "Failed To Get Dimming Setting!"},
+          {0x2024, 0x89, hex("89f803e81e0000000000"), "Failed To Get Working Status!"}},
+         {manualSave, {"Dimming Setting", 0x2024, hex("0b03010001")}}},
+        {"GeneralTemplate3", 32811,
+         {manualStep, {0x2024, 0x42, hex("42f801050200"), "Failed To Get Key Configuration!"}},
+         {manualSave, {"Key Configuration", 0x2024, hex("4301050200")}}},
+        {"GeneralTemplate11", 32855,
+         {{0x2020, 0x10, hex("10f800"), "Failed To Get Wind Speed Unit!"}},
+         {{"Wind Speed Unit", 0x2020, hex("1102")}}},
+        {"GeneralTemplate34", 32914,
+         {{0x2024, 0x9A, hex("9a0114030a"), "Failed To Get Bell Relay Parameters!"}},
+         {{"Bell Relay Parameters", 0x2024, hex("9b0114030a")}}},
+    };
+    return rows;
+}
+
+const PageRow &row(const QString &name)
+{
+    for (const PageRow &r : pageRows()) {
+        if (r.name == name)
+            return r;
+    }
+    qFatal("no row");
+}
+
+std::unique_ptr<GeneralPage> makePage(const QString &name)
+{
+    static const std::map<QString, std::function<GeneralPage *()>> factories = {
+        {"GeneralTemplate0", [] { return new GeneralTemplate0; }},
+        {"GeneralTemplate1", [] { return new GeneralTemplate1; }},
+        {"GeneralTemplate2", [] { return new GeneralTemplate2; }},
+        {"GeneralTemplate3", [] { return new GeneralTemplate3; }},
+        {"GeneralTemplate11", [] { return new GeneralTemplate11; }},
+        {"GeneralTemplate34", [] { return new GeneralTemplate34; }},
+    };
+    return std::unique_ptr<GeneralPage>(factories.at(name)());
+}
+
+QString stepName(quint16 operation, int sub)
+{
+    return sub < 0 ? QString::asprintf("%04X", operation) : QString::asprintf("%04X/%02X", operation, sub);
+}
+
+QGroupBox *group(QWidget *page, const QString &title)
+{
+    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        if (box->title() == title)
+            return box;
+    }
+    return nullptr;
+}
+
+QPushButton *button(QWidget *page, const QString &title, const QString &text = QStringLiteral("Save"))
+{
+    QGroupBox *box = group(page, title);
+    for (QPushButton *found : box ? box->findChildren<QPushButton *>() : QList<QPushButton *>()) {
+        if (found->text() == text)
+            return found;
+    }
+    return nullptr;
+}
+
+QLineEdit *edit(QWidget *page, const QString &title, int index)
+{
+    QGroupBox *box = group(page, title);
+    const QList<QLineEdit *> edits = box ? box->findChildren<QLineEdit *>() : QList<QLineEdit *>();
+    return index < edits.size() ? edits.at(index) : nullptr;
+}
+
+} // namespace
+
+class TestGeneralConformance : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+    // Replies by operation and sub-command; a muted step answers with a wrong
+    // echo, which the page never takes.
+    std::map<quint16, std::map<int, QByteArray>> replies;
+    QString muted;
+
+    void answer(const PageRow &page)
+    {
+        replies.clear();
+        for (const Step &step : page.steps) {
+            if (step.sub < 0)
+                device->setReply(step.operation, step.reply);
+            else
+                replies[step.operation][step.sub] = step.reply;
+        }
+        for (const auto &byOperation : replies) {
+            const quint16 operation = byOperation.first;
+            device->setResponder(operation, [this, operation](const QByteArray &request) {
+                const int sub = uchar(request.at(25));
+                if (muted == stepName(operation, sub))
+                    return QByteArray(1, char(sub ^ 0x80));
+                const auto found = replies[operation].find(sub);
+                return found == replies[operation].end() ? QByteArray::fromHex("00f8") : found->second;
+            });
+        }
+    }
+
+    QStringList asked() const
+    {
+        QStringList names;
+        for (const QByteArray &request : device->requests()) {
+            const quint16 operation = quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
+            const bool multiplexed = replies.count(operation) > 0;
+            names << stepName(operation, multiplexed ? uchar(request.at(25)) : -1);
+        }
+        return names;
+    }
+
+    std::unique_ptr<GeneralPage> readPage(const QString &name, int type)
+    {
+        std::unique_ptr<GeneralPage> page = makePage(name);
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->resize(1000, 700);
+        page->show();
+        page->refresh();
+        waitIdle(page.get());
+        return page;
+    }
+
+private slots:
+    void initTestCase() { PageFixture::prepare(); }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
+        device->setReply(0xEFFD, markupFirmware);
+        device->setReply(0x000E, QByteArray("<i>Hall</i>"));
+        device->setReply(0xF003, hex("0102030405060708"));
+        muted.clear();
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // Job 1 of every page: all steps in order when all answer; a refused
+    // (or short) step ends it with its message; a short MAC ends it before
+    // the page's own reads.
+    void readJob_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("failing");   // index into the page's steps; -1 none, -2 the MAC
+        for (const PageRow &page : pageRows()) {
+            QTest::addRow("%s all answer", qPrintable(page.name)) << page.name << -1;
+            QTest::addRow("%s short MAC", qPrintable(page.name)) << page.name << -2;
+            for (int i = 0; i < page.steps.size(); ++i)
+                QTest::addRow("%s %s fails", qPrintable(page.name),
+                              qPrintable(stepName(page.steps[i].operation, page.steps[i].sub)))
+                    << page.name << i;
+        }
+    }
+
+    void readJob()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, failing);
+        const PageRow &spec = row(page);
+        PageRow answered = spec;
+        QStringList expectedAsked{"EFFD", "000E", "F003"};
+        QStringList expectedSaid;
+        if (failing == -2) {
+            device->setReply(0xF003, hex("01020304050607"));
+            expectedSaid << "Failed To Get MAC!";
+        }
+        for (int i = 0; i < spec.steps.size() && failing != -2; ++i) {
+            const Step &step = spec.steps[i];
+            expectedAsked << stepName(step.operation, step.sub);
+            if (i == failing) {
+                // Refused, or short when the reply has no status byte.
+                const bool hasStatus = step.reply.size() > 1 && uchar(step.reply.at(1)) == 0xF8;
+                answered.steps[i].reply = step.sub < 0 ? QByteArray() : step.reply.left(1) + (hasStatus ? hex("f5") : "");
+                expectedSaid << step.failed;
+                break;
+            }
+        }
+        answer(answered);
+        std::unique_ptr<GeneralPage> shown = makePage(page);
+        shown->setDeviceContext(1, 2, spec.type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        shown->show();
+        QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(asked(), expectedAsked);
+        QCOMPARE(messages(said), expectedSaid);
+        // Device texts as they came, never as markup.
+        QLabel *firmware = nullptr;
+        for (QLabel *label : shown->findChildren<QLabel *>()) {
+            if (label->text() == QString::fromLatin1(markupFirmware))
+                firmware = label;
+        }
+        QVERIFY(firmware);
+        QCOMPARE(firmware->textFormat(), Qt::PlainText);
+        QCOMPARE(edit(shown.get(), "Device Comment", 0)->text(), QStringLiteral("<i>Hall</i>"));
+    }
+
+    // A silent step: the time-out text, after the operation's own tries.
+    void silentStep()
+    {
+        answer(row("GeneralTemplate34"));
+        muted = QStringLiteral("2024/9A");
+        std::unique_ptr<GeneralPage> shown = makePage(QStringLiteral("GeneralTemplate34"));
+        shown->setDeviceContext(1, 2, 32914, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        shown->show();
+        QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+        QElapsedTimer clock;
+        clock.start();
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(said), QStringList{"Get Bell Relay Parameters (Time Out)!"});
+        // Three tries of a second each, not two.
+        QVERIFY(clock.elapsed() < 5500);
+        QCOMPARE(asked().count(QStringLiteral("2024/9A")), 3);
+    }
+
+    // Every Save: refused before its read, sending nothing; after the read,
+    // unchanged, the bytes written out in the table.
+    void saves_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("index");
+        for (const PageRow &page : pageRows()) {
+            for (int i = 0; i < page.saves.size(); ++i)
+                QTest::addRow("%s %s", qPrintable(page.name), qPrintable(page.saves[i].group)) << page.name << i;
+        }
+    }
+
+    void saves()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, index);
+        const PageRow &spec = row(page);
+        const Save &save = spec.saves[index];
+        answer(spec);
+        device->setReply(save.operation, hex("f8"));
+        if (replies.count(save.operation))
+            replies[save.operation][uchar(save.content.at(0))] = save.content.left(1) + hex("f8");
+        std::unique_ptr<GeneralPage> shown = makePage(page);
+        shown->setDeviceContext(1, 2, spec.type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        shown->show();
+        QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+        QPushButton *saveButton = button(shown.get(), save.group);
+        QVERIFY(saveButton);
+        saveButton->click();
+        QCOMPARE(messages(said), QStringList{notRead});
+        QVERIFY(device->requests().isEmpty());
+        said.clear();
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        device->clearRequests();
+        saveButton->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(device->requests().size(), 1);
+        const QByteArray sent = device->requests().first();
+        QCOMPARE(quint16(uchar(sent.at(21)) << 8 | uchar(sent.at(22))), save.operation);
+        QCOMPARE(sent.mid(25, uchar(sent.at(16)) - 11).toHex(), save.content.toHex());
+    }
+
+    // Gates either side of their thresholds: which reads job 1 sends and
+    // which groups show.
+    void gates_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QStringList>("ownReads");
+        QTest::addColumn<QStringList>("hidden");
+        const QStringList both{"Dimming Setting", "Working Status"};
+        QTest::newRow("7092 1.99") << "GeneralTemplate2" << 7092 << QByteArray("Kez V1.99") << QStringList() << both;
+        QTest::newRow("7092 2.00") << "GeneralTemplate2" << 7092 << QByteArray("Kez V2.00") << QStringList{"2024/0A"}
+                                   << QStringList{"Working Status"};
+        QTest::newRow("7094 2.04") << "GeneralTemplate2" << 7094 << QByteArray("Kez V2.04") << QStringList{"2024/0A"}
+                                   << QStringList{"Working Status"};
+        QTest::newRow("7094 2.05") << "GeneralTemplate2" << 7094 << QByteArray("Kez V2.05")
+                                   << QStringList{"2024/0A", "2024/89"} << QStringList();
+        QTest::newRow("33056 1.00") << "GeneralTemplate2" << 33056 << QByteArray("Kez V1.00")
+                                    << QStringList{"2024/0A", "2024/89"} << QStringList();
+    }
+
+    void gates()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QStringList, ownReads);
+        QFETCH(QStringList, hidden);
+        answer(row(page));
+        device->setReply(0xEFFD, firmware);
+        std::unique_ptr<GeneralPage> shown = readPage(page, type);
+        QCOMPARE(asked().filter(QStringLiteral("/")), ownReads);
+        for (const QString &title : {QStringLiteral("Dimming Setting"), QStringLiteral("Working Status")})
+            QCOMPARE(group(shown.get(), title)->isVisible(), !hidden.contains(title));
+        // A gated Save does nothing at all.
+        if (hidden.contains(QStringLiteral("Dimming Setting"))) {
+            QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+            device->clearRequests();
+            button(shown.get(), QStringLiteral("Dimming Setting"))->click();
+            QVERIFY(said.isEmpty());
+            QVERIFY(device->requests().isEmpty());
+        }
+    }
+
+    // The range of a number is its edit's cap; an emptied edit becomes "0" when left.
+    void caps_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("key area 256") << "GeneralTemplate3" << "Key Configuration" << 0 << "256" << "255";
+        QTest::newRow("key scene 255") << "GeneralTemplate3" << "Key Configuration" << 3 << "255" << "255";
+        QTest::newRow("working time 999") << "GeneralTemplate34" << "Bell Relay Parameters" << 3 << "999" << "255";
+        QTest::newRow("bell emptied") << "GeneralTemplate34" << "Bell Relay Parameters" << 0 << "" << "0";
+    }
+
+    void caps()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, title);
+        QFETCH(int, index);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        std::unique_ptr<GeneralPage> built = makePage(page);
+        built->show();
+        QLineEdit *field = edit(built.get(), title, index);
+        QVERIFY(field);
+        field->setText(typed);
+        QMetaObject::invokeMethod(field, "editingFinished");
+        QCOMPARE(field->text(), shown);
+    }
+
+    // The key configuration needs both areas; an empty scene goes out as 0.
+    void keyConfigurationNeedsAreas()
+    {
+        const PageRow &spec = row(QStringLiteral("GeneralTemplate3"));
+        answer(spec);
+        replies[0x2024][0x43] = hex("43f8");
+        std::unique_ptr<GeneralPage> shown = readPage(spec.name, spec.type);
+        QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        edit(shown.get(), "Key Configuration", 2)->clear();
+        button(shown.get(), "Key Configuration")->click();
+        QCOMPARE(messages(said), QStringList{"Please input area NO!"});
+        QVERIFY(device->requests().isEmpty());
+        edit(shown.get(), "Key Configuration", 2)->setText(QStringLiteral("7"));
+        edit(shown.get(), "Key Configuration", 3)->clear();
+        button(shown.get(), "Key Configuration")->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(device->requests().first().mid(25, 5).toHex(), QByteArray("4301050700"));
+    }
+
+    // The working status lines, with the palettes of their limits.
+    void workingStatus_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("red");   // one flag per line
+        QTest::newRow("50 Hz, 30 degrees") << hex("89f803e81e0000000000") << 33056
+                                           << QStringList{"Frequence:50.00(HZ)", "Temperature:30(°C)", "", "", "", "",
+                                                          ""}
+                                           << "0000000";
+        QTest::newRow("55.56 Hz red, 101 red, too hot") << hex("89f80384650100000000") << 33056
+                                                        << QStringList{"Frequence:55.56(HZ)", "Temperature:101(°C)",
+                                                                       "The Temperature Of The Equipment Is Too High, "
+                                                                       "It Needs To Stop Working, And It Can Be "
+                                                                       "Restarted After Cooling Down",
+                                                                       "", "", "", ""}
+                                                        << "1110000";
+        QTest::newRow("60.02 Hz, channels of 7094") << hex("89f80341640001000100") << 7094
+                                                    << QStringList{"Frequence:60.02(HZ)", "Temperature:100(°C)", "",
+                                                                   "The Current Of CH 1 Too Large", "CH 2 Normal",
+                                                                   "The Current Of CH 3 Too Large", "CH 4 Normal"}
+                                                    << "0001010";
+        QTest::newRow("no mains, 7092") << hex("89f80000000000010000") << 7092
+                                        << QStringList{"Frequence:0.00(HZ)", "Temperature:0(°C)", "", "CH 1 Normal",
+                                                       "The Current Of CH 2 Too Large", "", ""}
+                                        << "1000100";
+        QTest::newRow("875 normal") << hex("89f8036b000000000000") << 33056
+                                    << QStringList{"Frequence:57.14(HZ)", "Temperature:0(°C)", "", "", "", "", ""}
+                                    << "0000000";
+        QTest::newRow("876 red") << hex("89f8036c000000000000") << 33056
+                                 << QStringList{"Frequence:57.08(HZ)", "Temperature:0(°C)", "", "", "", "", ""}
+                                 << "1000000";
+    }
+
+    void workingStatus()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, type);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, red);
+        PageRow spec = row(QStringLiteral("GeneralTemplate2"));
+        spec.steps[2].reply = reply;
+        answer(spec);
+        std::unique_ptr<GeneralPage> shown = readPage(spec.name, type);
+        const QList<QLabel *> labels = group(shown.get(), "Working Status")->findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 7);
+        const QColor redText = textPaletteRed.color(QPalette::WindowText);
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(labels[i]->text(), lines[i]);
+            if (!lines[i].isEmpty())
+                QCOMPARE(labels[i]->palette().color(QPalette::WindowText) == redText, red[i] == QLatin1Char('1'));
+        }
+    }
+
+    // Each type whose tab set names one of these classes opens it as a real page.
+    void realPagesInTheWindow_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("page");
+        const QVector<QPair<int, const char *>> types = {
+            {40000, "GeneralTemplate0"},  {7090, "GeneralTemplate1"},   {7092, "GeneralTemplate2"},
+            {7094, "GeneralTemplate2"},   {33056, "GeneralTemplate2"},  {32811, "GeneralTemplate3"},
+            {32855, "GeneralTemplate11"}, {32914, "GeneralTemplate34"},
+        };
+        for (const auto &type : types)
+            QTest::addRow("%d", type.first) << type.first << type.second;
+    }
+
+    void realPagesInTheWindow()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, page);
+        registerKnownPages();
+        QCOMPARE(QString::fromLatin1(TabSets::tabsFor(type).first().pageClass), page);
+        std::unique_ptr<MyDialog> made(PageRegistry::create(page, nullptr));
+        QCOMPARE(QString::fromLatin1(made->metaObject()->className()), page);
+    }
+
+    void screenshots()
+    {
+        for (const PageRow &page : pageRows()) {
+            answer(page);
+            std::unique_ptr<GeneralPage> shown = readPage(page.name, page.type);
+            const QString path = TestEnv::screenshotPath(page.name + QStringLiteral(".png"));
+            QVERIFY(shown->grab().save(path));
+        }
+    }
+};
+
+QTEST_MAIN(TestGeneralConformance)
+#include "tst_generalconformance.moc"
