@@ -18,6 +18,8 @@
 #include "remotecontroltemplate3.h"
 #include "remotecontroltemplate4.h"
 #include "rgbsettingtemplate0.h"
+#include "motorgeneralpage.h"
+#include "securitygeneralpage.h"
 
 // The page classes written so far. A class that is not listed opens as a
 // placeholder that names it; a new page class adds its line here.
@@ -73,6 +75,8 @@ void registerKnownPages()
     PageRegistry::add<CombinationTemplate7>(QStringLiteral("CombinationTemplate7"));
     PageRegistry::add<GeneralTemplate2>(QStringLiteral("GeneralTemplate2"));
     PageRegistry::add<GeneralTemplate3>(QStringLiteral("GeneralTemplate3"));
+    PageRegistry::add<GeneralTemplate10>(QStringLiteral("GeneralTemplate10"));
     PageRegistry::add<GeneralTemplate11>(QStringLiteral("GeneralTemplate11"));
+    PageRegistry::add<GeneralTemplate12>(QStringLiteral("GeneralTemplate12"));
     PageRegistry::add<GeneralTemplate34>(QStringLiteral("GeneralTemplate34"));
 }

@@ -45,3 +45,14 @@ namespace WeatherOperations {
 inline const BusOperation readUnit{QStringLiteral("Get Wind Speed Unit"), 0x2020, QByteArray(1, 0x10), 1, 0};
 inline const BusOperation writeUnit{QStringLiteral("Save Wind Speed Unit"), 0x2020, QByteArray(1, 0x11), 1, 0};
 } // namespace WeatherOperations
+
+// The security module's clock, daylight saving and broadcasting time; each
+// reply leads with the status byte.
+namespace SecurityOperations {
+inline const BusOperation readTime{QStringLiteral("Get Device Time"), 0xDA00, {}, 0, 0};
+inline const BusOperation writeTime{QStringLiteral("Save Device Time"), 0xDA02, {}, 0, 0};
+inline const BusOperation readDaylight{QStringLiteral("Get Daylight Saving Date"), 0xDA04, {}, 0, 0};
+inline const BusOperation writeDaylight{QStringLiteral("Save Daylight Saving Date"), 0xDA06, {}, 0, 0};
+inline const BusOperation readBroadcast{QStringLiteral("Get Broadcasting Time"), 0xDA40, {}, 0, 0};
+inline const BusOperation writeBroadcast{QStringLiteral("Save Broadcasting Time"), 0xDA42, {}, 0, 0};
+} // namespace SecurityOperations

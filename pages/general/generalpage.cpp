@@ -179,11 +179,13 @@ void GeneralPage::addCommentExtra(QWidget *widget)
     grid->addWidget(commentSave, 0, 2 + commentExtras, Qt::AlignRight);
 }
 
-void GeneralPage::addCommentRow(const QString &label, QWidget *widget)
+QWidget *GeneralPage::addCommentRow(const QString &label, QWidget *widget)
 {
     QGridLayout *grid = comment->grid();
-    grid->addWidget(new QLabel(label, comment->group()), commentRows, 0);
+    auto *text = new QLabel(label, comment->group());
+    grid->addWidget(text, commentRows, 0);
     grid->addWidget(widget, commentRows++, 1);
+    return text;
 }
 
 bool GeneralPage::commentSaved(const QString &text)

@@ -51,8 +51,8 @@ protected:
     void addSelectExtra(QWidget *widget);
     // A widget beside the comment field, before its Save.
     void addCommentExtra(QWidget *widget);
-    // A row below the comment: a label and a widget.
-    void addCommentRow(const QString &label, QWidget *widget);
+    // A row below the comment: a label (returned) and a widget.
+    QWidget *addCommentRow(const QString &label, QWidget *widget);
     // After the device accepted a comment (worker thread): the page keeps its
     // project rows in step. comment is the whole text of the field. False is
     // a failure the page has reported.

@@ -5,6 +5,8 @@
 // and device texts shown as they are.
 #include "broadcastsocket.h"
 #include "generaltemplates.h"
+#include "motorgeneralpage.h"
+#include "securitygeneralpage.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -50,6 +52,8 @@ struct Save
     QString group;
     quint16 operation;
     QByteArray content;
+    // Before a read: refused with a message, gated off (silent), or sent.
+    enum Before { Refused, Silent, Sent } before = Refused;
 };
 
 struct PageRow
@@ -84,6 +88,14 @@ const QVector<PageRow> &pageRows()
         {"GeneralTemplate11", 32855,
          {{0x2020, 0x10, hex("10f800"), "Failed To Get Wind Speed Unit!"}},
          {{"Wind Speed Unit", 0x2020, hex("1102")}}},
+        {"GeneralTemplate10", 32784, {}, {}},
+        {"GeneralTemplate12", 3049,
+         {{0xDA00, -1, hex("f818060a0a141e"), "Failed To Get Device Time!"},
+          {0xDA04, -1, hex("f801031d0a19"), "Failed To Get Daylight Saving Date!"},
+          {0xDA40, -1, hex("f801"), "Failed To Get Broadcasting Time!"}},
+         {{"Date Time Of Logic Module", 0xDA02, hex("18060a0a141e01"), Save::Sent},
+          {"Daylight Saving Date", 0xDA06, hex("01031d0a19")},
+          {"Broadcasting Time", 0xDA42, hex("01"), Save::Silent}}},
         {"GeneralTemplate34", 32914,
          {{0x2024, 0x9A, hex("9a0114030a"), "Failed To Get Bell Relay Parameters!"}},
          {{"Bell Relay Parameters", 0x2024, hex("9b0114030a")}}},
@@ -108,6 +120,8 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate2", [] { return new GeneralTemplate2; }},
         {"GeneralTemplate3", [] { return new GeneralTemplate3; }},
         {"GeneralTemplate11", [] { return new GeneralTemplate11; }},
+        {"GeneralTemplate10", [] { return new GeneralTemplate10; }},
+        {"GeneralTemplate12", [] { return new GeneralTemplate12; }},
         {"GeneralTemplate34", [] { return new GeneralTemplate34; }},
     };
     return std::unique_ptr<GeneralPage>(factories.at(name)());
@@ -325,10 +339,12 @@ private slots:
         QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
         QPushButton *saveButton = button(shown.get(), save.group);
         QVERIFY(saveButton);
-        saveButton->click();
-        QCOMPARE(messages(said), QStringList{notRead});
-        QVERIFY(device->requests().isEmpty());
-        said.clear();
+        if (save.before != Save::Sent) {
+            saveButton->click();
+            QCOMPARE(messages(said), save.before == Save::Refused ? QStringList{notRead} : QStringList());
+            QVERIFY(device->requests().isEmpty());
+            said.clear();
+        }
         shown->refresh();
         QVERIFY(waitIdle(shown.get()));
         device->clearRequests();
@@ -341,8 +357,8 @@ private slots:
         QCOMPARE(sent.mid(25, uchar(sent.at(16)) - 11).toHex(), save.content.toHex());
     }
 
-    // Gates either side of their thresholds: which reads job 1 sends and
-    // which groups show.
+    // Gates either side of their thresholds: which of the page's own reads
+    // job 1 sends and which groups show; a gated Save does nothing.
     void gates_data()
     {
         QTest::addColumn<QString>("page");
@@ -350,16 +366,24 @@ private slots:
         QTest::addColumn<QByteArray>("firmware");
         QTest::addColumn<QStringList>("ownReads");
         QTest::addColumn<QStringList>("hidden");
-        const QStringList both{"Dimming Setting", "Working Status"};
-        QTest::newRow("7092 1.99") << "GeneralTemplate2" << 7092 << QByteArray("Kez V1.99") << QStringList() << both;
+        QTest::addColumn<QStringList>("shown");
+        const QString modes = QStringLiteral("Dimming Setting");
+        const QString status = QStringLiteral("Working Status");
+        const QString broadcast = QStringLiteral("Broadcasting Time");
+        QTest::newRow("7092 1.99") << "GeneralTemplate2" << 7092 << QByteArray("Kez V1.99") << QStringList()
+                                   << QStringList{modes, status} << QStringList();
         QTest::newRow("7092 2.00") << "GeneralTemplate2" << 7092 << QByteArray("Kez V2.00") << QStringList{"2024/0A"}
-                                   << QStringList{"Working Status"};
+                                   << QStringList{status} << QStringList{modes};
         QTest::newRow("7094 2.04") << "GeneralTemplate2" << 7094 << QByteArray("Kez V2.04") << QStringList{"2024/0A"}
-                                   << QStringList{"Working Status"};
+                                   << QStringList{status} << QStringList{modes};
         QTest::newRow("7094 2.05") << "GeneralTemplate2" << 7094 << QByteArray("Kez V2.05")
-                                   << QStringList{"2024/0A", "2024/89"} << QStringList();
+                                   << QStringList{"2024/0A", "2024/89"} << QStringList() << QStringList{modes, status};
         QTest::newRow("33056 1.00") << "GeneralTemplate2" << 33056 << QByteArray("Kez V1.00")
-                                    << QStringList{"2024/0A", "2024/89"} << QStringList();
+                                    << QStringList{"2024/0A", "2024/89"} << QStringList() << QStringList{modes, status};
+        QTest::newRow("3049 2.00") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.00")
+                                   << QStringList{"DA00", "DA04"} << QStringList{broadcast} << QStringList();
+        QTest::newRow("3049 2.01") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.01")
+                                   << QStringList{"DA00", "DA04", "DA40"} << QStringList() << QStringList{broadcast};
     }
 
     void gates()
@@ -369,17 +393,24 @@ private slots:
         QFETCH(QByteArray, firmware);
         QFETCH(QStringList, ownReads);
         QFETCH(QStringList, hidden);
+        QFETCH(QStringList, shown);
         answer(row(page));
         device->setReply(0xEFFD, firmware);
-        std::unique_ptr<GeneralPage> shown = readPage(page, type);
-        QCOMPARE(asked().filter(QStringLiteral("/")), ownReads);
-        for (const QString &title : {QStringLiteral("Dimming Setting"), QStringLiteral("Working Status")})
-            QCOMPARE(group(shown.get(), title)->isVisible(), !hidden.contains(title));
-        // A gated Save does nothing at all.
-        if (hidden.contains(QStringLiteral("Dimming Setting"))) {
-            QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+        std::unique_ptr<GeneralPage> built = readPage(page, type);
+        QStringList own = asked();
+        for (const char *common : {"EFFD", "000E", "F003", "0280"})
+            own.removeAll(QString::fromLatin1(common));
+        QCOMPARE(own, ownReads);
+        for (const QString &title : hidden)
+            QVERIFY(!group(built.get(), title)->isVisible());
+        for (const QString &title : shown)
+            QVERIFY(group(built.get(), title)->isVisible());
+        for (const QString &title : hidden) {
+            if (!button(built.get(), title))
+                continue;
+            QSignalSpy said(built.get(), &MyDialog::signalsMessage);
             device->clearRequests();
-            button(shown.get(), QStringLiteral("Dimming Setting"))->click();
+            button(built.get(), title)->click();
             QVERIFY(said.isEmpty());
             QVERIFY(device->requests().isEmpty());
         }
@@ -498,7 +529,9 @@ private slots:
         const QVector<QPair<int, const char *>> types = {
             {40000, "GeneralTemplate0"},  {7090, "GeneralTemplate1"},   {7092, "GeneralTemplate2"},
             {7094, "GeneralTemplate2"},   {33056, "GeneralTemplate2"},  {32811, "GeneralTemplate3"},
-            {32855, "GeneralTemplate11"}, {32914, "GeneralTemplate34"},
+            {32855, "GeneralTemplate11"}, {32914, "GeneralTemplate34"},  {32784, "GeneralTemplate10"},
+            {32853, "GeneralTemplate10"}, {32892, "GeneralTemplate10"},  {33040, "GeneralTemplate10"},
+            {3049, "GeneralTemplate12"},
         };
         for (const auto &type : types)
             QTest::addRow("%d", type.first) << type.first << type.second;

@@ -1,0 +1,124 @@
+#include "motorgeneralpage.h"
+
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "projectrows.h"
+#include "queryhelpers.h"
+#include "threadwidgets.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSqlQuery>
+
+namespace {
+
+constexpr int rollerMotor = 33040;   // always curtain type 1, no choice shown
+constexpr quint16 motorTest = 0xE3E0;
+
+} // namespace
+
+GeneralTemplate10::GeneralTemplate10(QWidget *parent)
+    : GeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate10"));
+    curtainTypeCombo = new ThreadComboBox(this);
+    curtainTypeCombo->setEditable(false);
+    curtainTypeCombo->QComboBox::addItems({tr("Curtain Switch/Old Q9 Motor"), tr("Motors With Position Feedback")});
+    curtainTypeLabel = addCommentRow(tr("Curtain Type:"), curtainTypeCombo);
+    roomCombo = new ThreadComboBox(this);
+    roomCombo->setEditable(false);
+    roomCombo->QComboBox::addItem(QStringLiteral("N/A"), -1);
+    QSqlQuery rooms = workDatabase.execQuery(
+        QStringLiteral("select room_name,room_id from tbl_project_room where room_id>0 order by id asc"));
+    while (rooms.next())
+        roomCombo->QComboBox::addItem(rooms.value(0).toString(), rooms.value(1).toInt());
+    addCommentRow(tr("Room:"), roomCombo);
+    // A curtain in a room needs a name there.
+    commentBlock().guard([this] {
+        if (chosenRoom() < 0 || !commentField->text().isEmpty())
+            return true;
+        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
+        return false;
+    });
+
+    auto *test = new QGroupBox(tr("Device Test"), this);
+    auto *row = new QHBoxLayout(test);
+    const QVector<QPair<QString, void (GeneralTemplate10::*)()>> buttons = {
+        {tr("Open"), &GeneralTemplate10::pushButtonOpen_clicked},
+        {tr("Stop"), &GeneralTemplate10::pushButtonStop_clicked},
+        {tr("Close"), &GeneralTemplate10::pushButtonClose_clicked}};
+    for (const auto &button : buttons) {
+        auto *push = new QPushButton(button.first, test);
+        row->addWidget(push);
+        connect(push, &QPushButton::clicked, this, button.second);
+    }
+    addGroup(test);
+}
+
+int GeneralTemplate10::chosenRoom() const
+{
+    return roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
+}
+
+void GeneralTemplate10::clearFields()
+{
+    GeneralPage::clearFields();
+    roomCombo->setCurrentIndex(0);
+}
+
+void GeneralTemplate10::beforeRead()
+{
+    const QString sql = QStringLiteral("select room_id,curtain_type from tbl_project_curtain "
+                                       "where subnet_id=? and device_id=? and switch_no=1");
+    const QVariantList device = {subnetId, deviceId};
+    int room = 0;
+    int type = 0;
+    if (queryExists(sql, device)) {
+        room = queryInt(sql, QStringLiteral("room_id"), device);
+        type = queryInt(sql, QStringLiteral("curtain_type"), device);
+    }
+    curtainTypeCombo->setCurrentIndex(type == 2 ? 1 : 0);
+    const int index = roomCombo->findData(room);
+    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+    const bool typeShown = deviceType != rollerMotor;
+    curtainTypeLabel->setVisible(typeShown);
+    curtainTypeCombo->setVisible(typeShown);
+}
+
+void GeneralTemplate10::captureInputs(int job)
+{
+    GeneralPage::captureInputs(job);
+    savedRoom = chosenRoom();
+    savedCurtainType = deviceType == rollerMotor ? 1 : curtainTypeCombo->currentIndex() == 1 ? 2 : 0;
+}
+
+bool GeneralTemplate10::commentSaved(const QString &comment)
+{
+    if (ProjectRows::rewriteCurtain(target().subnetId, target().deviceId, savedRoom, savedCurtainType, comment))
+        return true;
+    reportProjectFailure();
+    return false;
+}
+
+void GeneralTemplate10::sendTest(int action, int actionAgain)
+{
+    // Curtain 1, the action, two zero bytes, the action again in its other numbering.
+    const uchar content[5] = {1, uchar(action), 0, 0, uchar(actionAgain)};
+    busSocket.sendPacket(16, motorTest, uchar(subnetId), uchar(deviceId), content, 5);
+}
+
+void GeneralTemplate10::pushButtonOpen_clicked()
+{
+    sendTest(1, 1);
+}
+
+void GeneralTemplate10::pushButtonStop_clicked()
+{
+    sendTest(0, 2);
+}
+
+void GeneralTemplate10::pushButtonClose_clicked()
+{
+    sendTest(2, 3);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The rows of the app project that the General pages keep in step with a
+// device when its comment is saved. Each rewrite runs in one transaction:
+// it either happens whole or not at all, and false says it did not.
+namespace ProjectRows {
+
+// The device's curtain (switch 1): removed, and added again in roomId when
+// roomId is 0 or more, with a fresh curtain id.
+bool rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, const QString &remark);
+
+// The security module's rows: removed everywhere; with homepage it becomes
+// the one security module of the homepage (room 0, area 1, the default
+// PINs); with a remark it is a target of commands again, with a fresh id.
+bool rewriteSecurity(int subnetId, int deviceId, bool homepage, const QString &remark);
+
+// The PINs a module gets on the homepage: settings "security" /
+// "defaultUnlockPin" and "defaultSecurityPin", 7360 and 3916 when unset.
+int defaultUnlockPin();
+int defaultSecurityPin();
+
+} // namespace ProjectRows

@@ -1,0 +1,150 @@
+#include "securitygeneralpage.h"
+
+#include "generaloperations.h"
+#include "projectrows.h"
+#include "queryhelpers.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace {
+
+// The years the clock's byte can hold.
+const QDate firstClockDay(2000, 1, 1);
+const QDate lastClockDay(2255, 12, 31);
+// What a clock that reports no real date shows.
+const QDate noDate(2005, 5, 18);
+
+Field spin(int offset, int low, int high)
+{
+    return Field::u8(offset).range(low, high).shownAs(EditorKind::Spin);
+}
+
+} // namespace
+
+bool GeneralTemplate12::isBroadcastingTimeSupported(const DeviceState &device)
+{
+    return device.type != 3049 || device.version >= 2.01f;
+}
+
+QDate GeneralTemplate12::clockDate(const QByteArray &record)
+{
+    const int month = uchar(record.at(1));
+    const int day = uchar(record.at(2));
+    const QDate date(uchar(record.at(0)) + 2000, month, day);
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && date.isValid() ? date : noDate;
+}
+
+void GeneralTemplate12::putClockDate(QByteArray &record, const QDate &date)
+{
+    record.resize(6);
+    record[0] = char((date.year() + 48) % 256);
+    record[1] = char(date.month());
+    record[2] = char(date.day());
+    // Sunday 0, Monday 1 ... Saturday 6.
+    record.append(char(date.dayOfWeek() % 7));
+}
+
+GeneralTemplate12::GeneralTemplate12(QWidget *parent)
+    : GeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate12"));
+    addToHomepage = new ThreadCheckBox(tr("Add To Homepage"), this);
+    addCommentExtra(addToHomepage);
+
+    dateField = new ThreadDateEdit(QDate::currentDate(), this);
+    dateField->setCalendarPopup(true);
+    dateField->setDateRange(firstClockDay, lastClockDay);
+    weekdayLabel = new ThreadLabel(this);
+    weekdayLabel->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    clock = &addBlock(Block(tr("Date Time Of Logic Module"), SecurityOperations::readTime,
+                            SecurityOperations::writeTime, 5)
+                          .length(6)
+                          .saveWithoutRead()
+                          .readButton(tr("Refresh"), 4)
+                          .caption(0, 0, tr("Date:"))
+                          .caption(1, 0, tr("Time:"))
+                          .cell(1, 1, spin(3, 0, 23))
+                          .caption(1, 2, QStringLiteral(":"))
+                          .cell(1, 3, spin(4, 0, 59))
+                          .caption(1, 4, QStringLiteral(":"))
+                          .cell(1, 5, spin(5, 0, 59))
+                          .caption(1, 6, tr("(hh:mm:ss)"))
+                          .onShown([this](const QByteArray &record) { dateField->setDate(clockDate(record)); })
+                          .onCapture([this](QByteArray &record) { putClockDate(record, dateField->date()); })
+                          .onCleared([this] { weekdayLabel->setText(QString()); }));
+    QGridLayout *grid = clock->grid();
+    grid->addWidget(dateField, 0, 1, 1, 3);
+    grid->addWidget(weekdayLabel, 0, 4, 1, 3);
+    auto *pcTime = new QPushButton(tr("Get PC Time"), clock->group());
+    grid->addWidget(pcTime, 2, 0, 1, 2);
+    for (QPushButton *button : {clock->readButtonWidget(), clock->saveButton()})
+        grid->removeWidget(button);
+    grid->addWidget(clock->readButtonWidget(), 2, 2, 1, 3);
+    grid->addWidget(clock->saveButton(), 2, 5, 1, 2);
+    connect(pcTime, &QPushButton::clicked, this, &GeneralTemplate12::pushButtonGetPCTime_clicked);
+    connect(dateField, &QDateEdit::dateChanged, this, &GeneralTemplate12::userDateChanged);
+
+    daylight = &addBlock(Block(tr("Daylight Saving Date"), SecurityOperations::readDaylight,
+                               SecurityOperations::writeDaylight, 6)
+                             .cell(0, 0, Field::flag(0))
+                             .caption(1, 0, tr("Start Date:"))
+                             .cell(1, 1, spin(1, 1, 12))
+                             .caption(1, 2, QStringLiteral("/"))
+                             .cell(1, 3, spin(2, 1, 31))
+                             .caption(2, 0, tr("End Date::"))
+                             .cell(2, 1, spin(3, 1, 12))
+                             .caption(2, 2, QStringLiteral("/"))
+                             .cell(2, 3, spin(4, 1, 31)));
+    auto *enable = daylight->widgetAs<ThreadCheckBox>(0);
+    enable->QCheckBox::setText(tr("Enable"));
+    connect(enable, &QCheckBox::toggled, this, &GeneralTemplate12::checkBoxDayLightSavingDate_toggled);
+    checkBoxDayLightSavingDate_toggled(false);
+
+    addBlock(Block(tr("Broadcasting Time"), SecurityOperations::readBroadcast, SecurityOperations::writeBroadcast, 7)
+                 .gate(isBroadcastingTimeSupported)
+                 .field(tr("Broadcasting Time"), Field::flag(0)));
+}
+
+void GeneralTemplate12::userDateChanged(const QDate &date)
+{
+    static const char *const names[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    weekdayLabel->setText(tr(names[qBound(1, date.dayOfWeek(), 7) - 1]));
+}
+
+void GeneralTemplate12::pushButtonGetPCTime_clicked()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    dateField->setDate(now.date());
+    const int parts[3] = {now.time().hour(), now.time().minute(), now.time().second()};
+    for (int i = 0; i < 3; ++i)
+        clock->editor(i)->show(parts[i]);
+}
+
+void GeneralTemplate12::checkBoxDayLightSavingDate_toggled(bool checked)
+{
+    for (int i = 1; i <= 4; ++i)
+        daylight->widget(i)->setEnabled(checked);
+}
+
+void GeneralTemplate12::beforeRead()
+{
+    addToHomepage->setChecked(queryExists(
+        QStringLiteral("select id from tbl_project_security where subnet_id=? and device_id=?"), {subnetId, deviceId}));
+}
+
+void GeneralTemplate12::captureInputs(int job)
+{
+    GeneralPage::captureInputs(job);
+    homepage = addToHomepage->isChecked();
+}
+
+bool GeneralTemplate12::commentSaved(const QString &comment)
+{
+    if (ProjectRows::rewriteSecurity(target().subnetId, target().deviceId, homepage, comment))
+        return true;
+    reportProjectFailure();
+    return false;
+}

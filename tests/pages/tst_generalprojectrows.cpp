@@ -1,0 +1,285 @@
+// The project rows the motor and security General pages keep in step with a
+// device, read back with sqlite3; the motor test packets; the security clock.
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "motorgeneralpage.h"
+#include "pagefixture.h"
+#include "securitygeneralpage.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+#include "workingschema.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString projectFailure = QStringLiteral("The comment was saved, but the project could not be updated!");
+
+// The rows of a table as sqlite3 prints them.
+QString rows(const QString &sql)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {workDatabase.databaseName(), sql});
+    sqlite.waitForFinished(10000);
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
+}
+
+const QString curtains = QStringLiteral(
+    "select curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,switch_no_2,switch_no_3,icon_name,"
+    "reverse_control,percentage,original_type,version,tuya_id,connect_stop,room_id from tbl_project_curtain "
+    "order by device_id,switch_no");
+const QString securities = QStringLiteral(
+    "select room_id,subnet_id,device_id,area_no,unlock_pwd,security_pwd from tbl_project_security order by device_id");
+const QString commandTargets = QStringLiteral(
+    "select security_id,remark,subnet_id,device_id from tbl_project_security_easy_command order by security_id");
+
+QPushButton *button(QWidget *page, const QString &title, const QString &text)
+{
+    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        if (box->title() != title)
+            continue;
+        for (QPushButton *found : box->findChildren<QPushButton *>()) {
+            if (found->text() == text)
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+template<typename Page>
+std::unique_ptr<Page> readPage(int type)
+{
+    auto page = std::make_unique<Page>();
+    page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+    page->show();
+    page->refresh();
+    waitIdle(page.get());
+    return page;
+}
+
+// Saves the comment and returns what the page said.
+QStringList saveComment(GeneralPage *page, const QString &text)
+{
+    QSignalSpy said(page, &MyDialog::signalsMessage);
+    page->findChildren<QGroupBox *>();
+    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        if (box->title() == QStringLiteral("Device Comment"))
+            box->findChild<QLineEdit *>()->setText(text);
+    }
+    button(page, QStringLiteral("Device Comment"), QStringLiteral("Save"))->click();
+    waitIdle(page);
+    return messages(said);
+}
+
+} // namespace
+
+class TestGeneralProjectRows : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_project_room", "tbl_project_curtain", "tbl_project_security",
+                                  "tbl_project_security_easy_command"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_room(room_id,room_name) values(0,'Home'),(3,'Kitchen'),(5,'Hall')")));
+    }
+
+    void init()
+    {
+        for (const char *table : {"tbl_project_curtain", "tbl_project_security", "tbl_project_security_easy_command"})
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(QString::fromLatin1(table))));
+        workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 32784, this);
+        device->setReply(0xEFFD, QByteArray("Kez V2.05"));
+        device->setReply(0x000E, QByteArray("Blind"));
+        device->setReply(0xF003, QByteArray::fromHex("0102030405060708"));
+        device->setReply(0x0010, QByteArray::fromHex("f8"));
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    void curtainRow()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
+            "room_id) values(1,0,'Other',1,1,1,5),(2,2,'Old',1,2,1,3),(3,0,'Second switch',1,2,2,3)")));
+        auto page = readPage<GeneralTemplate10>(32784);
+        auto *room = page->findChildren<ThreadComboBox *>().at(2);
+        auto *type = page->findChildren<ThreadComboBox *>().at(1);
+        QCOMPARE(room->currentText(), QStringLiteral("Kitchen"));
+        QCOMPARE(type->currentIndex(), 1);
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Blind")), QStringList{"Success!"});
+        // Only switch 1 of this device is rewritten, with the smallest free id.
+        QCOMPARE(rows(curtains), QStringLiteral("1|0|Other|1|1|1||||||||||5\n"
+                                                "2|2|Blind|1|2|1|0|0|curtain_01|0|0|0|||0|3\n"
+                                                "3|0|Second switch|1|2|2||||||||||3"));
+        // A room needs a comment; N/A removes the curtain, an empty comment then allowed.
+        QCOMPARE(saveComment(page.get(), QString()), QStringList{"The comment can not be empty!"});
+        room->QComboBox::setCurrentIndex(0);
+        QCOMPARE(saveComment(page.get(), QString()), QStringList{"Success!"});
+        QCOMPARE(rows(curtains), QStringLiteral("1|0|Other|1|1|1||||||||||5\n3|0|Second switch|1|2|2||||||||||3"));
+    }
+
+    void rollerMotorIsAlwaysType1()
+    {
+        auto page = readPage<GeneralTemplate10>(33040);
+        page->findChildren<ThreadComboBox *>().at(2)->QComboBox::setCurrentIndex(2);
+        QVERIFY(!page->findChildren<ThreadComboBox *>().at(1)->isVisible());
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Roller")), QStringList{"Success!"});
+        QCOMPARE(rows(QStringLiteral("select curtain_id,curtain_type,room_id from tbl_project_curtain")),
+                 QStringLiteral("1|1|5"));
+    }
+
+    void aFailedRewriteIsReportedAndChangesNothing()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,"
+            "room_id) values(4,0,'Old',1,2,1,3)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on tbl_project_curtain "
+                                                    "begin select raise(abort,'refused'); end")));
+        auto page = readPage<GeneralTemplate10>(32784);
+        QCOMPARE(saveComment(page.get(), QStringLiteral("New")), QStringList{projectFailure});
+        QCOMPARE(rows(QStringLiteral("select curtain_id,curtain_remark from tbl_project_curtain")),
+                 QStringLiteral("4|Old"));
+    }
+
+    void motorTestPackets()
+    {
+        GeneralTemplate10 page;
+        page.setDeviceContext(1, 2, 32784, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page.show();
+        const QStringList expected{"0101000001", "0100000002", "0102000003"};
+        const QStringList names{"Open", "Stop", "Close"};
+        for (int i = 0; i < 3; ++i) {
+            button(&page, QStringLiteral("Device Test"), names[i])->click();
+            QTRY_COMPARE(device->requestCount(0xE3E0), i + 1);
+            const QByteArray sent = device->requests().last();
+            QCOMPARE(int(uchar(sent.at(16))), 16);
+            QCOMPARE(sent.mid(25, 5).toHex(), expected[i].toLatin1());
+        }
+    }
+
+    void securityRows_data()
+    {
+        QTest::addColumn<bool>("homepage");
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QString>("security");
+        QTest::addColumn<QString>("targets");
+        QTest::newRow("homepage") << true << QString::fromUtf8("Überwachung Süd-Öst")
+                                  << "0|1|2|1|7360|3916"
+                                  << QString::fromUtf8("1|Other|1|1\n2|Überwachung Süd-Öst|1|2");
+        QTest::newRow("not on the homepage") << false << "Alarm" << "0|1|1|1|1111|2222" << "1|Other|1|1\n2|Alarm|1|2";
+        QTest::newRow("empty remark") << true << "" << "0|1|2|1|7360|3916" << "1|Other|1|1";
+    }
+
+    void securityRows()
+    {
+        QFETCH(bool, homepage);
+        QFETCH(QString, remark);
+        QFETCH(QString, security);
+        QFETCH(QString, targets);
+        // Another module on the homepage, this one in a room; ids 1 and 3 taken.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_security(room_id,subnet_id,device_id,area_no,unlock_pwd,security_pwd) "
+            "values(0,1,1,1,1111,2222),(5,1,2,1,7360,3916)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_security_easy_command(security_id,remark,subnet_id,device_id) "
+            "values(1,'Other',1,1),(3,'Old',1,2)")));
+        device->setReply(0xDA00, QByteArray::fromHex("f818060a0a141e"));
+        device->setReply(0xDA04, QByteArray::fromHex("f801031d0a19"));
+        device->setReply(0xDA40, QByteArray::fromHex("f801"));
+        auto page = readPage<GeneralTemplate12>(3049);
+        auto *box = page->findChild<ThreadCheckBox *>();
+        QCOMPARE(box->text(), QStringLiteral("Add To Homepage"));
+        // A row in any room ticks the box.
+        QVERIFY(box->isChecked());
+        box->setChecked(homepage);
+        QCOMPARE(saveComment(page.get(), remark), QStringList{"Success!"});
+        QCOMPARE(rows(securities), security);
+        QCOMPARE(rows(commandTargets), targets);
+    }
+
+    // Year byte 0 is 2000 and 255 is 2255; a month or day out of range shows 18 May 2005.
+    void securityClock_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("2000") << QByteArray::fromHex("f800010100000000") << QDate(2000, 1, 1);
+        QTest::newRow("2255") << QByteArray::fromHex("f8ff0c1f17003b") << QDate(2255, 12, 31);
+        QTest::newRow("month 13") << QByteArray::fromHex("f8180d0101020300") << QDate(2005, 5, 18);
+        QTest::newRow("day 0") << QByteArray::fromHex("f818010001020300") << QDate(2005, 5, 18);
+    }
+
+    void securityClock()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QDate, date);
+        device->setReply(0xDA00, reply);
+        device->setReply(0xDA04, QByteArray::fromHex("f801031d0a19"));
+        device->setReply(0xDA40, QByteArray::fromHex("f801"));
+        auto page = readPage<GeneralTemplate12>(3049);
+        QCOMPARE(page->findChild<QDateEdit *>()->date(), date);
+    }
+
+    // Saved: year less 2000, month, day, time, the weekday with Sunday 0;
+    // the date field holds no year the byte cannot.
+    void securityClockSave_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("Sunday 2024") << QDate(2024, 6, 2) << QByteArray("180602" "0a141e" "00");
+        QTest::newRow("Monday") << QDate(2024, 6, 3) << QByteArray("180603" "0a141e" "01");
+        QTest::newRow("Saturday 2255") << QDate(2255, 12, 29) << QByteArray("ff0c1d" "0a141e" "06");
+        QTest::newRow("1999 held at 2000") << QDate(1999, 12, 31) << QByteArray("000101" "0a141e" "06");
+        QTest::newRow("2256 held at 2255") << QDate(2256, 1, 1) << QByteArray("ff0c1f" "0a141e" "01");
+    }
+
+    void securityClockSave()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QByteArray, sent);
+        device->setReply(0xDA02, QByteArray::fromHex("f8"));
+        GeneralTemplate12 page;
+        page.setDeviceContext(1, 2, 3049, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page.show();
+        page.findChild<QDateEdit *>()->setDate(date);
+        const QList<QSpinBox *> spins = page.findChildren<QSpinBox *>();
+        const int time[3] = {10, 20, 30};
+        for (int i = 0; i < 3; ++i)
+            spins.at(i)->setValue(time[i]);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        // The clock may be set before it was read.
+        button(&page, QStringLiteral("Date Time Of Logic Module"), QStringLiteral("Save"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(device->requests().last().mid(25, 7).toHex(), sent);
+    }
+};
+
+QTEST_MAIN(TestGeneralProjectRows)
+#include "tst_generalprojectrows.moc"
