@@ -3,6 +3,7 @@
 #include "channeltemplates.h"
 #include "combinationtemplates.h"
 #include "digitaloutputtemplates.h"
+#include "convertergeneralpage.h"
 #include "generaltemplates.h"
 #include "digitalinputpage.h"
 #include "panelsecuritypage.h"
@@ -78,5 +79,6 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate10>(QStringLiteral("GeneralTemplate10"));
     PageRegistry::add<GeneralTemplate11>(QStringLiteral("GeneralTemplate11"));
     PageRegistry::add<GeneralTemplate12>(QStringLiteral("GeneralTemplate12"));
+    PageRegistry::add<GeneralTemplate17>(QStringLiteral("GeneralTemplate17"));
     PageRegistry::add<GeneralTemplate34>(QStringLiteral("GeneralTemplate34"));
 }

@@ -65,6 +65,14 @@ public:
     // gated off; refused before the blocks were read or when a guard says no.
     bool requestSave(int job);
 
+    // For the running job and the parts of a page that help it (worker thread).
+    const Target &target() const { return running; }
+    BusReply call(const BusOperation &operation, const QByteArray &data = QByteArray()) const;
+    // A message for the user; a cancelled job says nothing.
+    void report(const QString &text, InfoAudioType type = InfoFailure);
+    // Reports a failed reply with its operation's text; true when the reply is ok.
+    bool check(const BusReply &reply, const BusOperation &operation);
+
     // The device as the GUI thread knows it.
     DeviceState deviceState() const { return DeviceState{deviceType, firmwareVersion}; }
 
@@ -112,12 +120,6 @@ protected:
     // Shows the firmware text job 1 read (worker thread: thread-safe widgets only).
     virtual void showFirmware(const QString &text) { Q_UNUSED(text) }
 
-    const Target &target() const { return running; }
-    BusReply call(const BusOperation &operation, const QByteArray &data = QByteArray()) const;
-    // A message for the user; a cancelled job says nothing.
-    void report(const QString &text, InfoAudioType type = InfoFailure);
-    // Reports a failed reply with its operation's text; true when the reply is ok.
-    bool check(const BusReply &reply, const BusOperation &operation);
     // Reads or saves one block in the running job; false after a failure it reported.
     bool readBlock(Block &block);
     bool saveBlock(Block &block);

@@ -4,6 +4,7 @@
 // saves (refused before a read, then the bytes sent), the caps of the edits
 // and device texts shown as they are.
 #include "broadcastsocket.h"
+#include "convertergeneralpage.h"
 #include "generaltemplates.h"
 #include "motorgeneralpage.h"
 #include "securitygeneralpage.h"
@@ -28,7 +29,15 @@
 namespace {
 
 using PageFixture::messages;
+using PageFixture::button;
+using PageFixture::group;
 using PageFixture::waitIdle;
+
+QLineEdit *edit(QWidget *page, const QString &title, int index)
+{
+    const QList<QLineEdit *> all = PageFixture::edits(page, title);
+    return index < all.size() ? all.at(index) : nullptr;
+}
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
@@ -132,31 +141,8 @@ QString stepName(quint16 operation, int sub)
     return sub < 0 ? QString::asprintf("%04X", operation) : QString::asprintf("%04X/%02X", operation, sub);
 }
 
-QGroupBox *group(QWidget *page, const QString &title)
-{
-    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
-        if (box->title() == title)
-            return box;
-    }
-    return nullptr;
-}
 
-QPushButton *button(QWidget *page, const QString &title, const QString &text = QStringLiteral("Save"))
-{
-    QGroupBox *box = group(page, title);
-    for (QPushButton *found : box ? box->findChildren<QPushButton *>() : QList<QPushButton *>()) {
-        if (found->text() == text)
-            return found;
-    }
-    return nullptr;
-}
 
-QLineEdit *edit(QWidget *page, const QString &title, int index)
-{
-    QGroupBox *box = group(page, title);
-    const QList<QLineEdit *> edits = box ? box->findChildren<QLineEdit *>() : QList<QLineEdit *>();
-    return index < edits.size() ? edits.at(index) : nullptr;
-}
 
 } // namespace
 
@@ -531,7 +517,7 @@ private slots:
             {7094, "GeneralTemplate2"},   {33056, "GeneralTemplate2"},  {32811, "GeneralTemplate3"},
             {32855, "GeneralTemplate11"}, {32914, "GeneralTemplate34"},  {32784, "GeneralTemplate10"},
             {32853, "GeneralTemplate10"}, {32892, "GeneralTemplate10"},  {33040, "GeneralTemplate10"},
-            {3049, "GeneralTemplate12"},
+            {3049, "GeneralTemplate12"},  {32890, "GeneralTemplate17"},
         };
         for (const auto &type : types)
             QTest::addRow("%d", type.first) << type.first << type.second;

@@ -24,6 +24,7 @@
 namespace {
 
 using PageFixture::messages;
+using PageFixture::button;
 using PageFixture::waitIdle;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
@@ -47,18 +48,6 @@ const QString securities = QStringLiteral(
 const QString commandTargets = QStringLiteral(
     "select security_id,remark,subnet_id,device_id from tbl_project_security_easy_command order by security_id");
 
-QPushButton *button(QWidget *page, const QString &title, const QString &text)
-{
-    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
-        if (box->title() != title)
-            continue;
-        for (QPushButton *found : box->findChildren<QPushButton *>()) {
-            if (found->text() == text)
-                return found;
-        }
-    }
-    return nullptr;
-}
 
 template<typename Page>
 std::unique_ptr<Page> readPage(int type)

@@ -8,6 +8,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,4 +42,29 @@ QStringList PageFixture::messages(const QSignalSpy &spy)
     for (const QList<QVariant> &args : spy)
         texts << args.at(0).toString();
     return texts;
+}
+
+QGroupBox *PageFixture::group(QWidget *page, const QString &title)
+{
+    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        if (box->title() == title)
+            return box;
+    }
+    return nullptr;
+}
+
+QPushButton *PageFixture::button(QWidget *page, const QString &title, const QString &text)
+{
+    QGroupBox *box = group(page, title);
+    for (QPushButton *found : box ? box->findChildren<QPushButton *>() : QList<QPushButton *>()) {
+        if (found->text() == text)
+            return found;
+    }
+    return nullptr;
+}
+
+QList<QLineEdit *> PageFixture::edits(QWidget *page, const QString &title)
+{
+    QGroupBox *box = group(page, title);
+    return box ? box->findChildren<QLineEdit *>() : QList<QLineEdit *>();
 }

@@ -4,7 +4,11 @@
 #include <QStringList>
 
 class MyDialog;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
 class QSignalSpy;
+class QWidget;
 
 // What the page tests share: an isolated working folder whose database holds
 // tbl_online, jobs waited for, and the texts a page said.
@@ -15,5 +19,10 @@ QString prepare();
 // Waits until the page's job has ended and its queued calls have run.
 bool waitIdle(MyDialog *page);
 QStringList messages(const QSignalSpy &spy);
+
+// The group of a page by its title, a button in it by its text, its line edits.
+QGroupBox *group(QWidget *page, const QString &title);
+QPushButton *button(QWidget *page, const QString &title, const QString &text = QStringLiteral("Save"));
+QList<QLineEdit *> edits(QWidget *page, const QString &title);
 
 } // namespace PageFixture
