@@ -9,6 +9,7 @@
 #include "globals.h"
 #include "mainplatform.h"
 #include "mydialog.h"
+#include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
 
@@ -29,15 +30,10 @@ constexpr int subnet = 1;
 constexpr int device = 20;
 inline QString deviceInfo() { return QStringLiteral("1-20-ABC"); }
 
+// The same isolated working folder the page tests use.
 inline void setUpOnce()
 {
-    const QString home = TestEnv::isolate();
-    qRegisterMetaType<InfoAudioType>("InfoAudioType");
-    buildGlobalPalettes();
-    workDatabase.setDatabaseName(home + QStringLiteral("/kez.db3"));
-    workDatabase.execDML(QStringLiteral(
-        "create table tbl_online(id integer primary key,status integer,subnet_id integer,dev_id integer,"
-        "type integer,info nvarchar,model nvarchar,remark nvarchar,desc nvarchar)"));
+    PageFixture::prepare();
 }
 
 // The device answers every request at once: firmware, comment, MAC, and 0xF8
