@@ -36,8 +36,10 @@ inline void setUpOnce()
     PageFixture::prepare();
 }
 
-// The device answers every request at once: firmware, comment, MAC, and 0xF8
-// to anything else.
+// The device answers every request at once: firmware, comment, MAC, and to
+// anything else its own content followed by 0xF8. Repeating the content lets
+// the pages whose replies must echo a sub-command take the answer as theirs
+// (and find it short) instead of waiting out every try.
 inline SimDevice *startDevice(QObject *parent, const QString &firmware = QStringLiteral("Kez V1.00"))
 {
     if (!TestEnv::openLoopbackBus(deviceAddress().toString()))
@@ -47,6 +49,10 @@ inline SimDevice *startDevice(QObject *parent, const QString &firmware = QString
     sim->setReply(0x000E, QByteArray("Hall"));
     sim->setReply(0xF003, QByteArray::fromHex("0102030405060708"));
     sim->setReply(0x0280, QByteArray(1, '\0'));
+    sim->setFallback([](const QByteArray &request) {
+        const int length = uchar(request.at(16));
+        return request.mid(25, qMax(0, length - 11)) + char(0xF8);
+    });
     return sim;
 }
 

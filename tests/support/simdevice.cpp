@@ -125,8 +125,10 @@ void SimDevice::answer(const QByteArray &request, const QHostAddress &to, quint1
     QByteArray content;
     if (responders.contains(operation))
         content = responders.value(operation)(request);
-    else
+    else if (replies.contains(operation) || !fallback)
         content = replies.value(operation, QByteArray(1, char(0xF8)));
+    else
+        content = fallback(request);
     if (behaviour == Behaviour::Refuse)
         content = QByteArray(1, char(0xF5));
 

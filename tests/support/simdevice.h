@@ -41,6 +41,9 @@ public:
     // The reply content for an operation (the request's operation code).
     void setReply(quint16 operation, const QByteArray &content);
     void setResponder(quint16 operation, Responder responder);
+    // The content for operations with neither a reply nor a responder of
+    // their own (by default the single byte 0xF8).
+    void setFallback(Responder responder) { fallback = std::move(responder); }
     void setBehaviour(quint16 operation, Behaviour behaviour);
     // Stays silent to the requests of an operation that match (one
     // sub-command of a shared operation, say).
@@ -73,6 +76,7 @@ private:
     quint16 deviceType;
     QHash<quint16, QByteArray> replies;
     QHash<quint16, Responder> responders;
+    Responder fallback;
     QHash<quint16, Behaviour> behaviours;
     QHash<quint16, std::function<bool(const QByteArray &)>> silences;
     QHash<quint16, QPair<uchar, uchar>> sources;
