@@ -14,6 +14,20 @@ inline const BusOperation writeMotorConfig{QStringLiteral("Save Motor Config"), 
 inline const BusOperation readAcConfig{QStringLiteral("Get Air-Condition Config"), 0xA103};
 inline const BusOperation writeAcConfig{QStringLiteral("Save Air-Condition Config"), 0xA101, {}, 0, 0};
 
+// The module's fan-coil logic, multiplexed under 0x2024: per AC group an
+// enable byte and the temperature sensor's subnet, device and channel. The
+// read answers the echoed sub-command, one byte, then the entries; it has no
+// status byte. The save sends the entry count first.
+inline const BusOperation readSensorSource{QStringLiteral("Get Temperature Sensor Source"), 0x2024,
+                                           QByteArray(1, 0x56), 1};
+inline const BusOperation writeSensorSource{QStringLiteral("Save Temperature Sensor Source"), 0x2024,
+                                            QByteArray(1, 0x57), 1, 0};
+constexpr int sensorEntryLength = 4;
+
+// Valve links: one flag per linkable relay, behind a status byte.
+inline const BusOperation readValveLink{QStringLiteral("Get Valve Link"), 0x2024, QByteArray(1, char(0x8C)), 1, 0};
+inline const BusOperation writeValveLink{QStringLiteral("Save Valve Link"), 0x2024, QByteArray(1, char(0x8D)), 1, 0};
+
 // The reply holds this many bytes of the AC record.
 constexpr int keptAcBlockLength = 11;
 

@@ -92,11 +92,20 @@ CombinationPage::CombinationPage(const Spec &declared, QWidget *parent)
     left->addWidget(select.group, 0, 0);
     auto *combination = new QGroupBox(tr("Combination"), this);
     auto *grid = new QGridLayout(combination);
-    save = new QPushButton(tr("Save"), combination);
-    grid->addWidget(save, 0, 1, Qt::AlignRight);
-    grid->addWidget(buildMotorGroup(), 1, 0, 1, 2);
+    // The smaller sections stand side by side below the motor pairs.
+    QVector<QGroupBox *> sections;
     if (spec.acGroups > 0)
-        grid->addWidget(buildAcGroup(), 2, 0);
+        sections << buildAcGroup();
+    if (!spec.valveRelays.isEmpty())
+        sections << buildValveGroup();
+    if (spec.sensorSource)
+        sections << buildSensorGroup();
+    const int lastColumn = qMax(1, sections.size() - 1);
+    save = new QPushButton(tr("Save"), combination);
+    grid->addWidget(save, 0, lastColumn, Qt::AlignRight);
+    grid->addWidget(buildMotorGroup(), 1, 0, 1, lastColumn + 1);
+    for (int i = 0; i < sections.size(); ++i)
+        grid->addWidget(sections.at(i), 2, i);
     grid->setRowStretch(3, 1);
     left->addWidget(combination, 1, 0);
     left->setRowStretch(2, 1);
@@ -112,9 +121,26 @@ CombinationPage::CombinationPage(const Spec &declared, QWidget *parent)
     addReadStep([this] { return readMotor(); });
     if (spec.acGroups > 0)
         addReadStep([this] { return readAc(); });
+    if (spec.sensorSource)
+        addReadStep([this] { return readSensorSource(); });
+    if (!spec.valveRelays.isEmpty())
+        addReadStep([this] { return readValveLink(); });
+    // Only a page read whole may be saved.
+    addReadStep([this] { return readDone = true; });
     addJob(2, [this] { saveAll(); });
     clearFields();
     setDlgChanged();
+    // What a gate governs stays hidden until a firmware has been read.
+    for (const PairRow &pair : qAsConst(pairRows)) {
+        for (QWidget *widget : pair.projectWidgets)
+            widget->setVisible(!spec.projectRows);
+    }
+    if (acGroup && spec.noAcType)
+        acGroup->hide();
+    if (sensorGroup)
+        sensorGroup->hide();
+    if (valveGroup)
+        valveGroup->hide();
 }
 
 CombinationPage::~CombinationPage() = default;
@@ -157,7 +183,8 @@ QGroupBox *CombinationPage::buildMotorGroup()
 
 QGroupBox *CombinationPage::buildAcGroup()
 {
-    auto *group = new QGroupBox(tr("Relay Channels For Air-Condition Control"), this);
+    auto *group = new ThreadGroupBox(tr("Relay Channels For Air-Condition Control"), this);
+    acGroup = group;
     auto *grid = new QGridLayout(group);
     for (int g = 0; g < spec.acGroups; ++g) {
         GroupRow row;
@@ -174,6 +201,48 @@ QGroupBox *CombinationPage::buildAcGroup()
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(spec.acGroups, 1);
     return group;
+}
+
+QGroupBox *CombinationPage::buildSensorGroup()
+{
+    sensorGroup = new ThreadGroupBox(tr("Temperature Sensor Source"), this);
+    auto *grid = new QGridLayout(sensorGroup);
+    grid->addWidget(new QLabel(tr("Subnet ID"), sensorGroup), 0, 1);
+    grid->addWidget(new QLabel(tr("Device ID"), sensorGroup), 0, 2);
+    grid->addWidget(new QLabel(tr("Channel NO"), sensorGroup), 0, 3);
+    for (int g = 0; g < spec.acGroups; ++g) {
+        FcuRow row;
+        row.box = new ThreadCheckBox(sensorGroup);
+        row.box->QCheckBox::setText(QStringLiteral("FCU Logic AC %1").arg(g + 1));
+        grid->addWidget(row.box, g + 1, 0);
+        connect(row.box, &QCheckBox::toggled, this, &CombinationPage::checkBoxFCULogicAir_toggled);
+        for (int i = 0; i < 3; ++i) {
+            row.edits[i] = new ThreadLineEdit(sensorGroup);
+            grid->addWidget(row.edits[i], g + 1, i + 1);
+            connect(row.edits[i], &QLineEdit::textChanged, this, &CombinationPage::textChanged);
+            connect(row.edits[i], &QLineEdit::editingFinished, this, &CombinationPage::editingFinished);
+        }
+        fcuRows << row;
+    }
+    grid->setColumnStretch(4, 1);
+    grid->setRowStretch(spec.acGroups + 1, 1);
+    return sensorGroup;
+}
+
+QGroupBox *CombinationPage::buildValveGroup()
+{
+    valveGroup = new ThreadGroupBox(tr("Valve Link"), this);
+    auto *grid = new QGridLayout(valveGroup);
+    for (int j = 0; j < spec.valveRelays.size(); ++j) {
+        auto *box = new ThreadCheckBox(valveGroup);
+        box->QCheckBox::setText(QStringLiteral("Valve Link To CH%1").arg(spec.valveRelays.at(j)));
+        grid->addWidget(box, j, 0);
+        connect(box, &QCheckBox::toggled, this, &CombinationPage::checkBoxValveLink_toggled);
+        valveBoxes << box;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(spec.valveRelays.size(), 1);
+    return valveGroup;
 }
 
 QByteArray CombinationPage::motorRecord(bool wideMask, const QVector<bool> &enabled, const QVector<int> &seconds)
@@ -215,6 +284,21 @@ bool CombinationPage::projectRowsFor(const DeviceState &state) const
 int CombinationPage::pairsFor(const DeviceState &state) const
 {
     return spec.activePairs ? qBound(0, spec.activePairs(state), spec.pairs) : spec.pairs;
+}
+
+bool CombinationPage::acFor(const DeviceState &state, const QString &firmware) const
+{
+    return spec.acGroups > 0 && !(spec.noAcType && state.type == spec.noAcType && firmware == spec.noAcFirmware);
+}
+
+bool CombinationPage::sensorSourceFor(const DeviceState &state) const
+{
+    return spec.sensorSource && spec.sensorSource(state);
+}
+
+bool CombinationPage::valveLinkFor(const DeviceState &state) const
+{
+    return !spec.valveRelays.isEmpty() && (!spec.valveLink || spec.valveLink(state));
 }
 
 bool CombinationPage::hasProjectRows() const
@@ -260,6 +344,12 @@ void CombinationPage::setDlgChanged()
         for (int i = 0; i < 3; ++i)
             groupRows.at(g).relays[i]->setText(channel(relays.at(i)));
     }
+    if (acGroup)
+        acGroup->setVisible(acFor(state, shownFirmware));
+    if (sensorGroup)
+        sensorGroup->setVisible(sensorSourceFor(state));
+    if (valveGroup)
+        valveGroup->setVisible(valveLinkFor(state));
 }
 
 void CombinationPage::untickSharing(const QVector<int> &relays, QCheckBox *except)
@@ -274,6 +364,24 @@ void CombinationPage::untickSharing(const QVector<int> &relays, QCheckBox *excep
         if (box != except && overlaps(relays, groupRelays(g)))
             box->QCheckBox::setChecked(false);
     }
+    for (int j = 0; j < valveBoxes.size(); ++j) {
+        QCheckBox *box = valveBoxes.at(j);
+        if (box != except && relays.contains(spec.valveRelays.at(j)))
+            box->QCheckBox::setChecked(false);
+    }
+}
+
+// A group's fan-coil logic can be chosen while the group runs a fan coil, and
+// its sensor named while the logic is on; a tick survives being disabled.
+void CombinationPage::enableFcuRow(int group)
+{
+    if (group >= fcuRows.size())
+        return;
+    const FcuRow &row = fcuRows.at(group);
+    const bool running = groupRows.at(group).box->isChecked();
+    row.box->setEnabled(running);
+    for (ThreadLineEdit *edit : row.edits)
+        edit->setEnabled(running && row.box->isChecked());
 }
 
 void CombinationPage::checkBoxMotorControl_toggled(bool checked)
@@ -292,9 +400,43 @@ void CombinationPage::checkBoxMotorControl_toggled(bool checked)
 void CombinationPage::checkBoxAirControl_toggled(bool checked)
 {
     for (int g = 0; g < groupRows.size(); ++g) {
-        if (sender() == groupRows.at(g).box && checked)
+        if (sender() != groupRows.at(g).box)
+            continue;
+        enableFcuRow(g);
+        if (checked)
             untickSharing(groupRelays(g), groupRows.at(g).box);
     }
+}
+
+void CombinationPage::checkBoxFCULogicAir_toggled(bool checked)
+{
+    Q_UNUSED(checked)
+    for (int g = 0; g < fcuRows.size(); ++g) {
+        if (sender() == fcuRows.at(g).box)
+            enableFcuRow(g);
+    }
+}
+
+void CombinationPage::checkBoxValveLink_toggled(bool checked)
+{
+    const int link = valveBoxes.indexOf(qobject_cast<ThreadCheckBox *>(sender()));
+    if (link >= 0 && checked)
+        untickSharing({spec.valveRelays.at(link)}, valveBoxes.at(link));
+}
+
+// The sensor edits hold byte values: above 255 is 255, nothing is 0.
+void CombinationPage::textChanged(const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (edit && text.toInt() > 255)
+        edit->setText(QStringLiteral("255"));
+}
+
+void CombinationPage::editingFinished()
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (edit && edit->text().isEmpty())
+        edit->setText(QStringLiteral("0"));
 }
 
 void CombinationPage::clearFields()
@@ -309,8 +451,25 @@ void CombinationPage::clearFields()
     }
     for (const GroupRow &group : qAsConst(groupRows))
         group.box->QCheckBox::setChecked(false);
+    for (const FcuRow &row : qAsConst(fcuRows)) {
+        row.box->QCheckBox::setChecked(false);
+        row.box->setEnabled(false);
+        for (ThreadLineEdit *edit : row.edits) {
+            edit->QLineEdit::clear();
+            edit->setEnabled(false);
+        }
+    }
+    for (ThreadCheckBox *box : qAsConst(valveBoxes))
+        box->QCheckBox::setChecked(false);
     acBlock.fill('\0');
     readDone = false;
+}
+
+void CombinationPage::showFirmware(const QString &text)
+{
+    jobFirmware = text;
+    // Ahead of dlgChanged, whose gates look at it.
+    QMetaObject::invokeMethod(this, [this, text] { shownFirmware = text; }, Qt::QueuedConnection);
 }
 
 void CombinationPage::captureInputs(int job)
@@ -323,6 +482,15 @@ void CombinationPage::captureInputs(int job)
                                   pair.room->currentData().isValid() ? pair.room->currentData().toInt() : -1};
     for (const GroupRow &group : qAsConst(groupRows))
         inputs.groups << group.box->isChecked();
+    // A text that is no number is 0; only its low byte is sent.
+    for (const FcuRow &row : qAsConst(fcuRows)) {
+        inputs.sensorEntries.append(char(row.box->isChecked() ? 1 : 0));
+        for (const ThreadLineEdit *edit : row.edits)
+            inputs.sensorEntries.append(char(edit->text().toInt() & 0xFF));
+    }
+    for (const ThreadCheckBox *box : qAsConst(valveBoxes))
+        inputs.valveFlags.append(char(box->isChecked() ? 1 : 0));
+    inputs.firmware = shownFirmware;
 }
 
 void CombinationPage::pushButtonCombination_clicked()
@@ -409,13 +577,13 @@ bool CombinationPage::readMotor()
             return false;
         }
     }
-    if (spec.acGroups == 0)
-        readDone = true;
     return true;
 }
 
 bool CombinationPage::readAc()
 {
+    if (!acFor(jobState(), jobFirmware))
+        return true;
     acBlock.fill('\0');
     const BusReply reply = call(Ops::readAcConfig);
     if (!check(reply, Ops::readAcConfig))
@@ -425,7 +593,40 @@ bool CombinationPage::readAc()
     acBlock.replace(0, content.size(), content);
     for (int g = 0; g < groupRows.size(); ++g)
         groupRows.at(g).box->setChecked(reply.byte(g) > 0);
-    readDone = true;
+    return true;
+}
+
+bool CombinationPage::readSensorSource()
+{
+    if (!sensorSourceFor(jobState()))
+        return true;
+    BusReply reply = call(Ops::readSensorSource);
+    // After the echo one byte that is not read, then the entries at fixed places.
+    if (reply.ok())
+        reply.need(1 + Ops::sensorEntryLength * fcuRows.size());
+    if (!check(reply, Ops::readSensorSource))
+        return false;
+    for (int g = 0; g < fcuRows.size(); ++g) {
+        const FcuRow &row = fcuRows.at(g);
+        const int at = 1 + Ops::sensorEntryLength * g;
+        row.box->setChecked(reply.byte(at) != 0);
+        for (int i = 0; i < 3; ++i)
+            row.edits[i]->setText(QString::number(reply.byte(at + 1 + i)));
+    }
+    return true;
+}
+
+bool CombinationPage::readValveLink()
+{
+    if (!valveLinkFor(jobState()))
+        return true;
+    BusReply reply = call(Ops::readValveLink);
+    if (reply.ok())
+        reply.need(valveBoxes.size());
+    if (!check(reply, Ops::readValveLink))
+        return false;
+    for (int j = 0; j < valveBoxes.size(); ++j)
+        valveBoxes.at(j)->setChecked(reply.byte(j) != 0);
     return true;
 }
 
@@ -493,7 +694,7 @@ void CombinationPage::saveAll()
             pairRows.at(k).room->setCurrentIndex(0);
         }
     }
-    if (spec.acGroups > 0) {
+    if (acFor(state, values.firmware)) {
         const int zeroFilled = spec.acZeroFilledLength ? spec.acZeroFilledLength(state) : 0;
         QByteArray record = zeroFilled > 0 ? QByteArray(zeroFilled, '\0') : acBlock;
         for (int g = 0; g < values.groups.size(); ++g)
@@ -503,6 +704,13 @@ void CombinationPage::saveAll()
         if (zeroFilled == 0)
             acBlock = record;
     }
+    if (sensorSourceFor(state)) {
+        const QByteArray record = char(fcuRows.size()) + values.sensorEntries;
+        if (!check(call(Ops::writeSensorSource, record), Ops::writeSensorSource))
+            return;
+    }
+    if (valveLinkFor(state) && !check(call(Ops::writeValveLink, values.valveFlags), Ops::writeValveLink))
+        return;
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 

@@ -28,8 +28,12 @@ class ThreadSpinBox;
 // project rows of pairs the device reports disabled, a successful save
 // rewrites the rows of every pair; each in one transaction.
 //
-// Job 1 reads firmware, motor configuration, AC configuration; job 2 saves
-// them in that order. Each CombinationTemplateN is a declaration.
+// Larger modules add the fan-coil logic of each AC group with its temperature
+// sensor, and relays that may be linked to a valve instead (a third use).
+//
+// Job 1 reads firmware, motor configuration, AC configuration, sensor source
+// and valve links; job 2 saves them in that order, stopping at the first
+// failure. Each CombinationTemplateN is a declaration.
 class CombinationPage : public DevicePage
 {
     Q_OBJECT
@@ -52,6 +56,16 @@ public:
         // The AC save: 0 sends the kept block back with the group bytes
         // replaced; n sends the group bytes and zeros up to n bytes.
         std::function<int(const DeviceState &)> acZeroFilledLength;
+        // The oldest firmware of this type (by its exact text) has no AC section.
+        int noAcType = 0;
+        QString noAcFirmware;
+        // The module's own fan-coil logic, one row per AC group with the
+        // temperature sensor that feeds it; none: the page has no such section.
+        std::function<bool(const DeviceState &)> sensorSource;
+        // Relays that can be linked to a valve instead, and when the section
+        // is there; no relays: none.
+        QVector<int> valveRelays;
+        std::function<bool(const DeviceState &)> valveLink;
     };
 
     explicit CombinationPage(const Spec &spec, QWidget *parent = nullptr);
@@ -77,6 +91,13 @@ public:
     ThreadComboBox *pairRoom(int pair) const { return pairRows.at(pair).room; }
     QLabel *pairLabel(int pair, int relay) const;
     ThreadCheckBox *groupBox(int group) const { return groupRows.at(group).box; }
+    ThreadCheckBox *fcuBox(int group) const { return fcuRows.at(group).box; }
+    // The sensor's subnet ID, device ID and channel edits of a group.
+    ThreadLineEdit *sensorEdit(int group, int field) const { return fcuRows.at(group).edits[field]; }
+    ThreadCheckBox *valveBox(int link) const { return valveBoxes.at(link); }
+    QGroupBox *acSection() const { return acGroup; }
+    QGroupBox *sensorSection() const { return sensorGroup; }
+    QGroupBox *valveSection() const { return valveGroup; }
     QPushButton *saveButton() const { return save; }
 
 public slots:
@@ -84,12 +105,17 @@ public slots:
     void setDlgChanged();
     void checkBoxMotorControl_toggled(bool checked);
     void checkBoxAirControl_toggled(bool checked);
+    void checkBoxFCULogicAir_toggled(bool checked);
+    void checkBoxValveLink_toggled(bool checked);
+    void textChanged(const QString &text);
+    void editingFinished();
     void pushButtonCombination_clicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void clearFields() override;
     void captureInputs(int job) override;
+    void showFirmware(const QString &text) override;
 
 private:
     struct PairRow
@@ -107,6 +133,12 @@ private:
         ThreadCheckBox *box = nullptr;
         QLabel *relays[3] = {nullptr, nullptr, nullptr};
     };
+    // A group's fan-coil logic: its box and the sensor's three address edits.
+    struct FcuRow
+    {
+        ThreadCheckBox *box = nullptr;
+        ThreadLineEdit *edits[3] = {nullptr, nullptr, nullptr};
+    };
     struct PairInput
     {
         bool enabled = false;
@@ -118,19 +150,30 @@ private:
     {
         QVector<PairInput> pairs;
         QVector<bool> groups;
+        QByteArray sensorEntries;   // four bytes per group, as sent
+        QByteArray valveFlags;      // one per link, as sent
+        QString firmware;
     };
 
     QGroupBox *buildMotorGroup();
     QGroupBox *buildAcGroup();
+    QGroupBox *buildSensorGroup();
+    QGroupBox *buildValveGroup();
     void untickSharing(const QVector<int> &relays, QCheckBox *except);
+    void enableFcuRow(int group);
     bool readMotor();
     bool readAc();
+    bool readSensorSource();
+    bool readValveLink();
     void saveAll();
     bool writeProjectRows(const Inputs &values);
     int roomIndex(int roomId) const;
     DeviceState jobState() const { return target().state(); }
     bool projectRowsFor(const DeviceState &state) const;
     int pairsFor(const DeviceState &state) const;
+    bool acFor(const DeviceState &state, const QString &firmware) const;
+    bool sensorSourceFor(const DeviceState &state) const;
+    bool valveLinkFor(const DeviceState &state) const;
 
     Spec spec;
     ThreadComboBox *deviceCombo;
@@ -138,6 +181,14 @@ private:
     QPushButton *save;
     QVector<PairRow> pairRows;
     QVector<GroupRow> groupRows;
+    QVector<FcuRow> fcuRows;
+    QVector<ThreadCheckBox *> valveBoxes;
+    QGroupBox *acGroup = nullptr;
+    QGroupBox *sensorGroup = nullptr;
+    QGroupBox *valveGroup = nullptr;
+    // The firmware text of the last read: the GUI thread's copy and the job's.
+    QString shownFirmware;
+    QString jobFirmware;
     // The room combos' items, the same in every pair: ids, -1 first for "N/A".
     QVector<int> roomIds;
     QStringList roomNames;

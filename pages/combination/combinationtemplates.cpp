@@ -4,11 +4,15 @@ namespace {
 
 using Spec = CombinationPage::Spec;
 
-// Older firmware of these types keeps no curtains in the project.
-std::function<bool(const DeviceState &)> projectRowsFrom(int type, float version)
+// A part of the page that this type has only from the given firmware on.
+std::function<bool(const DeviceState &)> fromFirmware(int type, float version)
 {
     return [type, version](const DeviceState &d) { return !(d.type == type && d.version < version); };
 }
+
+// The firmware text of the oldest six- and twelve-relay modules, which have
+// no AC section.
+const QString firstFirmware = QStringLiteral("G4 Apr 09,2012 V1.03");
 
 Spec spec(const char *name, int pairs, int acGroups = 0)
 {
@@ -22,7 +26,7 @@ Spec spec(const char *name, int pairs, int acGroups = 0)
 Spec spec0()
 {
     Spec s = spec("CombinationTemplate0", 2);
-    s.projectRows = projectRowsFrom(424, 4.1f);
+    s.projectRows = fromFirmware(424, 4.1f);
     return s;
 }
 
@@ -40,23 +44,29 @@ Spec spec1()
 Spec spec2()
 {
     Spec s = spec("CombinationTemplate2", 3, 2);
-    s.projectRows = projectRowsFrom(426, 4.1f);
+    s.projectRows = fromFirmware(426, 4.1f);
     s.acZeroFilledLength = [](const DeviceState &d) { return d.type == 426 ? 9 : 0; };
+    s.noAcType = 426;
+    s.noAcFirmware = firstFirmware;
+    s.sensorSource = fromFirmware(426, 4.03f);
     return s;
 }
 
 Spec spec3()
 {
     Spec s = spec("CombinationTemplate3", 4);
-    s.projectRows = projectRowsFrom(428, 4.1f);
+    s.projectRows = fromFirmware(428, 4.1f);
     return s;
 }
 
 Spec spec4()
 {
     Spec s = spec("CombinationTemplate4", 6, 4);
-    s.projectRows = projectRowsFrom(440, 4.1f);
+    s.projectRows = fromFirmware(440, 4.1f);
     s.acZeroFilledLength = [](const DeviceState &) { return 17; };
+    s.noAcType = 440;
+    s.noAcFirmware = firstFirmware;
+    s.sensorSource = fromFirmware(440, 4.03f);
     return s;
 }
 
@@ -64,7 +74,8 @@ Spec spec5()
 {
     Spec s = spec("CombinationTemplate5", 10, 6);
     s.wideMask = true;
-    s.projectRows = projectRowsFrom(32813, 1.31f);
+    s.projectRows = fromFirmware(32813, 1.31f);
+    s.sensorSource = fromFirmware(32813, 1.12f);
     return s;
 }
 
@@ -72,7 +83,10 @@ Spec spec6()
 {
     Spec s = spec("CombinationTemplate6", 12, 8);
     s.wideMask = true;
-    s.projectRows = projectRowsFrom(32811, 1.31f);
+    s.projectRows = fromFirmware(32811, 1.31f);
+    s.sensorSource = fromFirmware(32811, 1.07f);
+    s.valveRelays = {9, 10, 11, 12};
+    s.valveLink = fromFirmware(32811, 1.2f);
     return s;
 }
 

@@ -72,6 +72,25 @@ QVector<QCheckBox *> groupBoxes(const CombinationPage &page)
     return boxes;
 }
 
+// n zero bytes as hex pairs, and n zeros as decimal texts.
+QString zeros(int n)
+{
+    return QStringList(QVector<QString>(n, QStringLiteral("00")).toList()).join(QLatin1Char(' '));
+}
+
+QString zeroTexts(int n)
+{
+    return QStringList(QVector<QString>(n, QStringLiteral("0")).toList()).join(QLatin1Char(' '));
+}
+
+QVector<QCheckBox *> valveBoxes(const CombinationPage &page)
+{
+    QVector<QCheckBox *> boxes;
+    for (int j = 0; j < page.declaration().valveRelays.size(); ++j)
+        boxes << page.valveBox(j);
+    return boxes;
+}
+
 } // namespace
 
 class TestCombinationPages : public QObject
@@ -80,6 +99,8 @@ class TestCombinationPages : public QObject
 
     SimDevice *device = nullptr;
     QString database;
+    // Replies to the sub-commands of 0x2024, by sub-command; none: silent.
+    QHash<int, QByteArray> subReplies;
 
     void module(int type, const char *firmware, const QByteArray &motor, const QByteArray &ac = QByteArray())
     {
@@ -90,7 +111,19 @@ class TestCombinationPages : public QObject
         device->setReply(0xA103, ac);
         device->setReply(0xDC25, hex("f8"));
         device->setReply(0xA101, hex("f8"));
+        subReplies = {{0x56, QByteArray(34, '\0')}, {0x57, hex("57f8")}, {0x8C, hex("8cf800000000")},
+                      {0x8D, hex("8df8")}};
+        subReplies[0x56][0] = char(0x56);
+        device->setSilentWhen(0x2024, [this](const QByteArray &content) {
+            return content.isEmpty() || !subReplies.contains(uchar(content.at(0)));
+        });
+        device->setResponder(0x2024, [this](const QByteArray &request) {
+            return subReplies.value(uchar(request.at(25)));
+        });
     }
+
+    // The 0x2024 requests the device received, as hex.
+    QStringList multiplexed() const { return BusPeer::contentsHex(*device, 0x2024); }
 
     std::unique_ptr<CombinationPage> readPage(int member, int type)
     {
@@ -209,14 +242,29 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("pairs");
         QTest::addColumn<QString>("groups");
+        QTest::addColumn<QString>("valves");
         // Everything ticked first; the expected states after ticking the box.
-        QTest::newRow("1: C-2 unticks A and B") << 1 << "C-2" << "1111" << "00";
-        QTest::newRow("1: C-4 unticks nothing") << 1 << "C-4" << "1111" << "11";
-        QTest::newRow("1: B unticks C-2 and C-3") << 1 << "B" << "1001" << "11";
-        QTest::newRow("6: C-5 unticks C and D") << 6 << "C-5" << "111111111111" << "11001111";
-        QTest::newRow("6: D unticks C-5 and C-6") << 6 << "D" << "111100111111" << "11111111";
-        QTest::newRow("6: C-12 unticks H") << 6 << "C-12" << "111111111111" << "11111110";
-        QTest::newRow("6: A unticks C-1 and C-2") << 6 << "A" << "001111111111" << "11111111";
+        QTest::newRow("1: C-2 unticks A and B") << 1 << "C-2" << "1111" << "00" << "";
+        QTest::newRow("1: C-4 unticks nothing") << 1 << "C-4" << "1111" << "11" << "";
+        QTest::newRow("1: B unticks C-2 and C-3") << 1 << "B" << "1001" << "11" << "";
+        QTest::newRow("4: C-5 unticks C and D") << 4 << "C-5" << "111111" << "1100" << "";
+        QTest::newRow("4: C-4 leaves D") << 4 << "C-4" << "111111" << "1101" << "";
+        QTest::newRow("5: C-10 unticks nothing") << 5 << "C-10" << "1111111111" << "111111" << "";
+        QTest::newRow("5: F unticks C-8 and C-9") << 5 << "F" << "1111111001" << "111111" << "";
+        QTest::newRow("6: C-5 unticks C, D, links 9 and 10")
+            << 6 << "C-5" << "111111111111" << "11001111" << "0011";
+        QTest::newRow("6: C-6 unticks D, links 11 and 12") << 6 << "C-6" << "111111111111" << "11101111" << "1100";
+        QTest::newRow("6: C unticks C-4, C-5, link 9") << 6 << "C" << "111001111111" << "11111111" << "0111";
+        QTest::newRow("6: D unticks C-5, C-6, links 10 to 12 but not 9")
+            << 6 << "D" << "111100111111" << "11111111" << "1000";
+        QTest::newRow("6: C-12 unticks H") << 6 << "C-12" << "111111111111" << "11111110" << "1111";
+        QTest::newRow("6: A unticks C-1 and C-2") << 6 << "A" << "001111111111" << "11111111" << "1111";
+        QTest::newRow("6: link 9 unticks C-5 and C") << 6 << "Valve Link To CH9" << "111101111111" << "11011111"
+                                                      << "1111";
+        QTest::newRow("6: link 10 unticks C-5 and D, leaves link 9")
+            << 6 << "Valve Link To CH10" << "111101111111" << "11101111" << "1111";
+        QTest::newRow("6: link 12 unticks C-6 and D") << 6 << "Valve Link To CH12" << "111110111111" << "11101111"
+                                                       << "1111";
     }
 
     void sharingRule()
@@ -224,7 +272,7 @@ private slots:
         QFETCH(int, member);
         QFETCH(QString, box);
         auto page = makePage(member);
-        const QVector<QCheckBox *> all = pairBoxes(*page) + groupBoxes(*page);
+        const QVector<QCheckBox *> all = pairBoxes(*page) + groupBoxes(*page) + valveBoxes(*page);
         QCheckBox *target = nullptr;
         for (QCheckBox *each : all) {
             QSignalBlocker quiet(each);
@@ -236,6 +284,213 @@ private slots:
         target->setChecked(true);
         QTEST(ticks(pairBoxes(*page)), "pairs");
         QTEST(ticks(groupBoxes(*page)), "groups");
+        QTEST(ticks(valveBoxes(*page)), "valves");
+    }
+
+    // Unticking a link gives nothing back and unticks nothing.
+    void untickingALinkDoesNothingElse()
+    {
+        auto page = makePage(6);
+        page->valveBox(0)->QCheckBox::setChecked(true);
+        page->valveBox(0)->QCheckBox::setChecked(false);
+        QCOMPARE(ticks(pairBoxes(*page)), QStringLiteral("000000000000"));
+        page->pairBox(4)->QCheckBox::setChecked(true);
+        page->valveBox(0)->QCheckBox::setChecked(true);
+        page->valveBox(0)->QCheckBox::setChecked(false);
+        QCOMPARE(ticks(pairBoxes(*page)), QStringLiteral("000000000000"));
+        QCOMPARE(ticks(valveBoxes(*page)), QStringLiteral("0000"));
+    }
+
+    // The sensor source and valve link sections by firmware: what job 1
+    // asks, what job 2 sends (the 0x2024 contents written out), what shows.
+    void sensorAndValveSections_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QByteArray>("sensorReply");
+        QTest::addColumn<QByteArray>("valveReply");
+        QTest::addColumn<QString>("fcu");
+        QTest::addColumn<QString>("edits");
+        QTest::addColumn<QStringList>("read");
+        QTest::addColumn<QStringList>("saved");
+        QTest::addColumn<int>("acReads");
+        const QStringList none;
+        // Group A's logic on with sensor 1-2-3, B's off with sensor 4-5-6; the
+        // second byte is not read.
+        QTest::newRow("2 on 7099: two entries") << 2 << 7099 << "Kez V1.00" << hex("5609010102030004050600")
+                                               << QByteArray() << "10" << "1 2 3 4 5 6" << QStringList{"56"}
+                                               << QStringList{"57 02 01 01 02 03 00 04 05 06"} << 1;
+        QTest::newRow("2 on 426 at 4.03: sensor source") << 2 << 426 << "Kez V4.03" << hex("5602000000000107080a")
+                                                        << QByteArray() << "01" << "0 0 0 7 8 10"
+                                                        << QStringList{"56"}
+                                                        << QStringList{"57 02 00 00 00 00 01 07 08 0a"} << 1;
+        QTest::newRow("2 on 426 at 4.02: no sensor source")
+            << 2 << 426 << "Kez V4.02" << QByteArray() << QByteArray() << "00" << "" << none << none << 1;
+        QTest::newRow("2 on 426 with the first firmware: motors only")
+            << 2 << 426 << "G4 Apr 09,2012 V1.03" << QByteArray() << QByteArray() << "00" << "" << none << none
+            << 0;
+        QTest::newRow("4 on 440 with the first firmware: motors only")
+            << 4 << 440 << "G4 Apr 09,2012 V1.03" << QByteArray() << QByteArray() << "0000" << "" << none << none
+            << 0;
+        QTest::newRow("4: four entries") << 4 << 440 << "Kez V4.10"
+                                         << hex("560401010203010405060107080901fefdfc") << QByteArray() << "1111"
+                                         << "1 2 3 4 5 6 7 8 9 254 253 252" << QStringList{"56"}
+                                         << QStringList{"57 04 01 01 02 03 01 04 05 06 01 07 08 09 01 fe fd fc"}
+                                         << 1;
+        QTest::newRow("5 at 1.11: no sensor source") << 5 << 32813 << "Kez V1.11" << QByteArray() << QByteArray()
+                                                     << "000000" << "" << none << none << 1;
+        QTest::newRow("5 at 1.12: six entries")
+            << 5 << 32813 << "Kez V1.12" << hex("5606") + QByteArray(20, '\0') + hex("01141e28") << QByteArray()
+            << "000001" << zeroTexts(15) + " 20 30 40" << QStringList{"56"}
+            << QStringList{"57 06 " + zeros(20) + " 01 14 1e 28"} << 1;
+        QTest::newRow("6 at 1.06: neither") << 6 << 32811 << "Kez V1.06" << QByteArray() << QByteArray()
+                                            << "00000000" << "" << none << none << 1;
+        QTest::newRow("6 at 1.19: sensor source only")
+            << 6 << 32811 << "Kez V1.19" << QByteArray() << QByteArray() << "00000000" << zeroTexts(24)
+            << QStringList{"56"} << QStringList{"57 08 " + zeros(32)} << 1;
+        QTest::newRow("6 at 1.20: valve link read and saved last")
+            << 6 << 32811 << "Kez V1.20" << QByteArray() << hex("8cf800000100") << "00000000" << zeroTexts(24)
+            << QStringList{"56", "8c"} << QStringList{"57 08 " + zeros(32), "8d 00 00 01 00"} << 1;
+    }
+
+    void sensorAndValveSections()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QByteArray, sensorReply);
+        QFETCH(QByteArray, valveReply);
+        QFETCH(QStringList, read);
+        module(type, firmware.toLatin1().constData(), QByteArray(14, '\0'), QByteArray(11, '\0'));
+        if (!sensorReply.isEmpty())
+            subReplies[0x56] = sensorReply;
+        if (!valveReply.isEmpty())
+            subReplies[0x8C] = valveReply;
+        auto page = readPage(member, type);
+        QVERIFY(page);
+        QTEST(BusPeer::contents(*device, 0xA103).size(), "acReads");
+        QCOMPARE(multiplexed(), read);
+        QCOMPARE(page->sensorSection()->isVisible(), read.contains(QStringLiteral("56")));
+        if (page->valveSection())
+            QCOMPARE(page->valveSection()->isVisible(), read.contains(QStringLiteral("8c")));
+        QFETCH(int, acReads);
+        QCOMPARE(page->acSection()->isVisible(), acReads > 0);
+        QString fcu;
+        QStringList edits;
+        for (int g = 0; g < page->declaration().acGroups; ++g) {
+            fcu += page->fcuBox(g)->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+            for (int i = 0; i < 3; ++i)
+                edits << page->sensorEdit(g, i)->text();
+        }
+        QTEST(fcu, "fcu");
+        QTEST(edits.join(QLatin1Char(' ')).trimmed(), "edits");
+
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QTEST(multiplexed(), "saved");
+        // The AC record goes before them, or not at all.
+        QCOMPARE(BusPeer::contents(*device, 0xA101).size(), acReads);
+    }
+
+    // The valve link is read last and wins over the pair and group it shares
+    // relays with; a save then sends them off.
+    void valveLinkReadLastWins()
+    {
+        module(32811, "Kez V1.20", hex("0010000000000000000000000000"), hex("0000040000000000000000"));
+        subReplies[0x8C] = hex("8cf801000000");
+        auto page = readPage(6, 32811);
+        QVERIFY(page);
+        QCOMPARE(ticks(pairBoxes(*page)), QStringLiteral("000000000000"));
+        QCOMPARE(ticks(groupBoxes(*page)), QStringLiteral("00000000"));
+        QCOMPARE(ticks(valveBoxes(*page)), QStringLiteral("1000"));
+        device->clearRequests();
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(BusPeer::contents(*device, 0xDC25), QList<QByteArray>{QByteArray(14, '\0')});
+        QCOMPARE(BusPeer::contents(*device, 0xA101), QList<QByteArray>{QByteArray(11, '\0')});
+        QCOMPARE(multiplexed().last(), QStringLiteral("8d 01 00 00 00"));
+    }
+
+    // Each failure of the two sections: its message, and what went out.
+    void sensorAndValveFailures_data()
+    {
+        QTest::addColumn<QByteArray>("valveRead");
+        QTest::addColumn<QByteArray>("sensorSave");
+        QTest::addColumn<QByteArray>("valveSave");
+        QTest::addColumn<QString>("readSays");
+        QTest::addColumn<QString>("saveSays");
+        QTest::addColumn<int>("savedSubCommands");
+        QTest::newRow("valve link read refused") << hex("8cf5ffffffff") << QByteArray() << QByteArray()
+                                                 << "Failed To Get Valve Link!" << notRead << 0;
+        QTest::newRow("sensor source save refused") << QByteArray() << hex("57f5") << QByteArray() << ""
+                                                    << "Failed To Save Temperature Sensor Source!" << 1;
+        QTest::newRow("valve link save refused") << QByteArray() << QByteArray() << hex("8df5") << ""
+                                                 << "Failed To Save Valve Link!" << 2;
+    }
+
+    void sensorAndValveFailures()
+    {
+        QFETCH(QByteArray, valveRead);
+        QFETCH(QByteArray, sensorSave);
+        QFETCH(QByteArray, valveSave);
+        module(32811, "Kez V1.31", QByteArray(14, '\0'), QByteArray(11, '\0'));
+        for (const QByteArray &reply : {valveRead, sensorSave, valveSave}) {
+            if (!reply.isEmpty())
+                subReplies[uchar(reply.at(0))] = reply;
+        }
+        auto page = makePage(6);
+        page->setDeviceContext(1, 2, 32811, QStringLiteral("1-2-Relay"), QStringLiteral("MR"), QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QFETCH(QString, readSays);
+        QCOMPARE(messages(said), readSays.isEmpty() ? QStringList{} : QStringList{readSays});
+        QCOMPARE(ticks(valveBoxes(*page)), QStringLiteral("0000"));
+        device->clearRequests();
+        said.clear();
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QTEST(messages(said).value(0), "saveSays");
+        QTEST(multiplexed().size(), "savedSubCommands");
+    }
+
+    // A group's fan-coil logic follows the group; its tick survives being
+    // disabled and is still sent. The sensor edits hold bytes.
+    void fanCoilLogicRows()
+    {
+        module(7099, "Kez V1.00", hex("00000000"), hex("0100"));
+        subReplies[0x56] = hex("5602010a0b0c0000000000");
+        auto page = readPage(2, 7099);
+        QVERIFY(page);
+        QVERIFY(page->fcuBox(0)->isEnabled());
+        QVERIFY(page->sensorEdit(0, 0)->isEnabled());
+        QVERIFY(!page->fcuBox(1)->isEnabled());
+        QVERIFY(!page->sensorEdit(1, 0)->isEnabled());
+
+        page->fcuBox(0)->QCheckBox::setChecked(false);
+        QVERIFY(!page->sensorEdit(0, 0)->isEnabled());
+        page->fcuBox(0)->QCheckBox::setChecked(true);
+        QVERIFY(page->sensorEdit(0, 0)->isEnabled());
+        page->groupBox(0)->QCheckBox::setChecked(false);
+        QVERIFY(page->fcuBox(0)->isChecked());
+        QVERIFY(!page->fcuBox(0)->isEnabled());
+        QVERIFY(!page->sensorEdit(0, 2)->isEnabled());
+
+        page->sensorEdit(0, 0)->QLineEdit::setText(QStringLiteral("300"));
+        QCOMPARE(page->sensorEdit(0, 0)->text(), QStringLiteral("255"));
+        page->sensorEdit(0, 1)->QLineEdit::setText(QStringLiteral("abc"));
+        page->sensorEdit(0, 2)->QLineEdit::clear();
+        emit page->sensorEdit(0, 2)->editingFinished();
+        QCOMPARE(page->sensorEdit(0, 2)->text(), QStringLiteral("0"));
+
+        device->clearRequests();
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(multiplexed(), QStringList{QStringLiteral("57 02 01 ff 00 00 00 00 00 00")});
     }
 
     // A read deletes the rows of disabled pairs and finds only rows of its own
