@@ -242,3 +242,31 @@ QStringList SecurityCommandDlg::commandTypeNames() const
     // The module's commands have no rules past Reverse Control.
     return typeItems(QStringLiteral("select item from tbl_fnt_type where policy=2 and value < 20 order by [index] asc"));
 }
+
+// --- Zigbee command tables -------------------------------------------------
+
+ZigbeeEditFunctionDlg::ZigbeeEditFunctionDlg(QWidget *parent)
+    : CommandTableDialog({"ZigbeeEditFunctionDlg", "Edit Key Function", Vocabularies::general, {}, -1}, parent)
+{
+}
+
+void ZigbeeEditFunctionDlg::prepare()
+{
+    addGeneralRow(QCoreApplication::translate(context, "Current Key:"), QString::number(entryNumber));
+    // The record starts with the command's index, NO. - 1.
+    setRecordLayout({Byte::Number, Byte::Type, Byte::Subnet, Byte::Device, Byte::P1, Byte::P2, Byte::P3, Byte::P4});
+    const int rows = srcTable ? srcTable->rowCount() : 0;
+    BlockSave save;
+    save.write = ZigbeeCommandOps::saveTable;
+    save.writePrefix = QByteArray(4, '\0');
+    save.writePrefix[0] = char(entryNumber & 0xFF);
+    save.writePrefix[2] = 1;
+    save.writePrefix[3] = char(rows & 0xFF);
+    setBlockSave(save);
+    setStrategy(Strategy::WholeList);
+}
+
+QStringList ZigbeeEditFunctionDlg::commandTypeNames() const
+{
+    return policyTypes(1);
+}

@@ -139,3 +139,24 @@ protected:
         return extraValue;
     }
 };
+
+// The command table of one entry of a Zigbee-generation device (a logic
+// block, an SMS command, an alarm action), written back whole in one request
+// as page 0 of 1: [entry, 0x00, 0x01, row count, 8 bytes per row].
+class ZigbeeEditFunctionDlg : public CommandTableDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ZigbeeEditFunctionDlg(QWidget *parent = nullptr);
+
+    int entryNumber = 0;
+
+    // What the openers call after setting the members.
+    void loadCommandTable() { initDevice(); }
+
+    QStringList commandTypeNames() const override;
+
+protected:
+    void prepare() override;
+};

@@ -48,3 +48,10 @@ const RowWrite saveCommand{0xD80A, 0, false};
 namespace SensorFunctionOps {
 inline RowWrite saveCommand(quint16 code) { return RowWrite{code, 0, false}; }
 } // namespace SensorFunctionOps
+
+// The Zigbee generation's command tables: the whole table in one write,
+// whose reply carries the status first.
+namespace ZigbeeCommandOps {
+const RowWrite saveTable{0xDC2D, 0, true, QStringLiteral("Save Current Command (Time Out)!"),
+                         QStringLiteral("Failed To Save Current Command!")};
+} // namespace ZigbeeCommandOps

@@ -95,6 +95,10 @@ std::unique_ptr<CommandTableDialog> makeDialog(const QString &spec, int deviceTy
         d->vacationLayout = m.contains("list");
         d->extraValue = n("list");
         dialog.reset(d);
+    } else if (kind == QLatin1String("ZigbeeEditFunctionDlg")) {
+        auto *d = new ZigbeeEditFunctionDlg;
+        d->entryNumber = n("entry");
+        dialog.reset(d);
     } else if (kind == QLatin1String("EditPIRCommandDlg")) {
         auto *d = new EditPIRCommandDlg;
         d->actionType = n("action");
@@ -640,6 +644,53 @@ private slots:
         QVERIFY(waitIdle(d.get()));
         QVERIFY(sent(device, 0xE002).isEmpty());
         QVERIFY(said.isEmpty());
+    }
+
+    // The Zigbee table goes whole, as page 0 of 1 under its entry, records led
+    // by NO. - 1; only a success status copies it back, and a later close
+    // after a failure still asks.
+    void zigbeeTableGoesWhole_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("saved") << QByteArray::fromHex("f8") << "Success!";
+        QTest::newRow("refused") << QByteArray::fromHex("f5") << "Failed To Save Current Command!";
+        QTest::newRow("silent") << QByteArray() << "Save Current Command (Time Out)!";
+    }
+
+    void zigbeeTableGoesWhole()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QString, message);
+        auto table = sourceTable({lighting, {"2", "Scene Switch", "1", "40", "2(Area NO.)", "5(Scene NO.)", "N/A", "N/A"},
+                                  {"3", "Invalid Switch", "0", "0", "0", "0", "N/A", "N/A"}});
+        auto d = makeDialog(QStringLiteral("ZigbeeEditFunctionDlg entry=6"), 32890, 1.3f);
+        d->srcTable = table.get();
+        static_cast<ZigbeeEditFunctionDlg *>(d.get())->loadCommandTable();
+        QSignalSpy said(d.get(), &MyDialog::signalsMessage);
+        EasyCommand command;
+        command.subnetId = 1;
+        command.deviceId = 41;
+        command.type = 85;
+        command.prm1 = 3;
+        command.prm2 = 9;
+        qstrcpy(command.commandNo, "2");
+        d->easyCommandValueChanged(command);
+        said.clear();
+        if (status.isEmpty())
+            device->setBehaviour(0xDC2D, B::Silent);
+        else
+            device->setReply(0xDC2D, status);
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(sent(device, 0xDC2D).size(), status.isEmpty() ? 3 : 1);
+        QCOMPARE(sent(device, 0xDC2D).first(),
+                 QStringLiteral("06 00 01 03 00 59 01 14 05 50 00 96 01 55 01 29 03 09 00 00 02 00 00 00 00 00 00 00"));
+        QCOMPARE(uchar(device->requests().last().at(16)), uchar(39));
+        QCOMPARE(messages(said), QStringList{message});
+        const bool saved = message == QLatin1String("Success!");
+        QCOMPARE(rowOf(table.get(), 1).at(3), saved ? QStringLiteral("41") : QStringLiteral("40"));
+        QCOMPARE(d->isChanged(), !saved);
     }
 
     // Edits that were undone send nothing but still end in success; a
