@@ -6,6 +6,7 @@
 #include "convertergeneralpage.h"
 #include "generaltemplates.h"
 #include "digitalinputpage.h"
+#include "dryinputsecuritypage.h"
 #include "panelsecuritypage.h"
 #include "securitytabs.h"
 #include "logictemplates.h"
@@ -44,6 +45,8 @@ void registerKnownPages()
     PageRegistry::add<ChannelTemplate2>(QStringLiteral("ChannelTemplate2"));
     PageRegistry::add<DigitalInputTemplate0>(QStringLiteral("DigitalInputTemplate0"));
     PageRegistry::add<DigitalInputTemplate1>(QStringLiteral("DigitalInputTemplate1"));
+    PageRegistry::add<DryInputSecurityTemplate0>(QStringLiteral("DryInputSecurityTemplate0"));
+    PageRegistry::add<DryInputSecurityTemplate1>(QStringLiteral("DryInputSecurityTemplate1"));
     PageRegistry::add<SecurityTemplate0>(QStringLiteral("SecurityTemplate0"));
     PageRegistry::add<SecurityBasicDlg>(QStringLiteral("SecurityBasicDlg"));
     PageRegistry::add<SecurityArmingDlg>(QStringLiteral("SecurityArmingDlg"));

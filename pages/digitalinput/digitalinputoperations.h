@@ -25,15 +25,20 @@ const BusOperation confirmEnable{"Save Enable Status", 0x015A, {}, 0, 0, 3, 2000
                                  QStringLiteral("Failed To Save Enable Status (Time Out)!")};
 const quint16 pollStatus = 0x012C;
 
-// Dry-contact security: settings per contact, comments by N + k - 1.
-const quint16 readSecurity = 0x0124;
-const quint16 writeSecurity = 0x0126;
+// Dry-contact security: a setting per contact addressed by k - 1, the
+// contact's comment by N + k - 1 (N contacts); "%1" is the contact number.
+const BusOperation readContactStatus{"Get Status Of Dry Contact", 0x012C, {}, 0, 0};
+const BusOperation readContactComment{"Get %1th Comment", 0xD210, {}, 0, 0};
+const BusOperation writeContactComment{"Save %1th Comment", 0xD220, {}, 0, 0};
+const BusOperation readSecurity{"Get %1th Security Setting", 0x0124, {}, 0, 0};
+const BusOperation writeSecurity{"Save %1th Security Setting", 0x0126, {}, 0, 0};
 } // namespace DigitalInputOps
 
-// Motion sensors' own inputs (two dry contacts and the sensor).
+// Motion sensors' own inputs (two dry contacts and the sensor), addressed by
+// wire index; the comment read has no status byte, the settings echo the index.
 namespace MotionSensorSecurityOps {
-const quint16 readComment = 0xDB0A;
-const quint16 writeComment = 0xDB08;
-const quint16 readSecurity = 0xDB06;
-const quint16 writeSecurity = 0xDB04;
+const BusOperation readComment{"Get %1th Comment", 0xDB0A, {}, 0, -1};
+const BusOperation writeComment{"Save %1th Comment", 0xDB08, {}, 0, 1};
+const BusOperation readSecurity{"Get %1th Security Setting", 0xDB06, {}, 1, -1};
+const BusOperation writeSecurity{"Save %1th Security Setting", 0xDB04, {}, 1, 0};
 } // namespace MotionSensorSecurityOps

@@ -1,0 +1,705 @@
+#include "dryinputsecuritypage.h"
+
+#include "cppsqlite3db.h"
+#include "devicecommon.h"
+#include "devicetext.h"
+#include "digitalinputoperations.h"
+#include "globals.h"
+#include "projectids.h"
+#include "queryhelpers.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The zone type of each zone radio, in the order the radios are tested on a save.
+const struct
+{
+    DryInputSecurityPage::ZoneRadio radio;
+    int code;
+} zoneCodes[] = {{DryInputSecurityPage::Panic, 4},
+                 {DryInputSecurityPage::Current, 16},
+                 {DryInputSecurityPage::Gas, 2},
+                 {DryInputSecurityPage::SalienceEmergency, 8}};
+
+const int delayOn = 0x80;
+const int multiplierCodes[] = {0x01, 0x02, 0x04};
+
+QString rowsOf(int subnetId, int deviceId, int channel, QVariantList &values)
+{
+    values = {subnetId, deviceId, channel};
+    return QStringLiteral(" from tbl_project_sensor where subnet_id=? and device_id=? and channel=?");
+}
+
+QString stateText(int value)
+{
+    return value == 1 ? DryInputSecurityPage::tr("Disconnect")
+                      : value == 2 ? DryInputSecurityPage::tr("Disable") : DryInputSecurityPage::tr("Connect");
+}
+
+} // namespace
+
+bool DryInputSecurityPage::Setting::operator==(const Setting &o) const
+{
+    return enabled == o.enabled && normallyOpen == o.normallyOpen && subnetId == o.subnetId && deviceId == o.deviceId
+           && area == o.area && zoneType == o.zoneType && modes == o.modes && delay == o.delay;
+}
+
+DryInputSecurityPage::DryInputSecurityPage(const Variant &declared, QWidget *parent)
+    : DevicePage(parent)
+    , sensorTableWidget(new ThreadTableWidget(this))
+    , sensorLabel(new ThreadLabel(this))
+    , commentEdit(new ThreadLineEdit(this))
+    , homepageCheckBox(new ThreadCheckBox(tr("Add To Homepage"), this))
+    , checkBoxSecurity(new ThreadCheckBox(tr("Enable Security Function For Above Dry Contact NO."), this))
+    , disconnectRadio(new ThreadRadioButton(tr("Disconnect/NO"), this))
+    , connectRadio(new ThreadRadioButton(tr("Connect/NC"), this))
+    , conditionBox(new ThreadGroupBox(tr("Select Condition"), this))
+    , moduleSubnetEdit(new ThreadLineEdit(this))
+    , moduleDeviceEdit(new ThreadLineEdit(this))
+    , areaCombo(new ThreadComboBox(this))
+    , modeCombo(new ThreadComboBox(this))
+    , checkBoxDelay(new ThreadCheckBox(tr("Delay"), this))
+    , multiplierBox(new ThreadGroupBox(this))
+    , pushButtonSecurity(new QPushButton(tr("Save"), this))
+    , variant(declared)
+{
+    nameTabPage(variant.objectName);
+    auto *columns = new QHBoxLayout(this);
+    columns->setSpacing(20);
+    columns->setSizeConstraint(QLayout::SetNoConstraint);
+
+    auto *left = new QGridLayout;
+    left->setSpacing(20);
+    left->addWidget(buildDeviceSelector(), 0, 0);
+    auto *sensorBox = new QGroupBox(tr("Sensor"), this);
+    (new QVBoxLayout(sensorBox))->addWidget(sensorTableWidget);
+    left->addWidget(sensorBox, 1, 0);
+    left->setRowStretch(1, 1);
+    sensorTableWidget->setColumnCount(3);
+    sensorTableWidget->setHorizontalHeaderLabels({tr("SN"), tr("Sensor"), tr("Comment")});
+    sensorTableWidget->setColumnWidth(0, 80);
+    sensorTableWidget->setColumnWidth(1, 150);
+    sensorTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sensorTableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sensorTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (variant.statusBox) {
+        auto *statusBox = new QGroupBox(tr("Status Of Dry Contact"), this);
+        auto *statusGrid = new QGridLayout(statusBox);
+        pushButtonStatus = new QPushButton(tr("Refresh"), statusBox);
+        statusTextEdit = new ThreadTextEdit(statusBox);
+        statusTextEdit->setReadOnly(true);
+        statusGrid->addWidget(pushButtonStatus, 0, 0, Qt::AlignRight);
+        statusGrid->addWidget(statusTextEdit, 1, 0);
+        statusGrid->setRowStretch(1, 1);
+        left->addWidget(statusBox, 2, 0);
+    }
+
+    auto *settingBox = new QGroupBox(tr("Security Setting"), this);
+    auto *setting = new QGridLayout(settingBox);
+    setting->setSpacing(20);
+    auto *commentRow = new QGridLayout;
+    sensorLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    sensorLabel->setTextFormat(Qt::PlainText);
+    commentEdit->setMaxLength(20);
+    commentRow->addWidget(sensorLabel, 0, 0);
+    commentRow->addWidget(new QLabel(tr("Comment:"), settingBox), 0, 1);
+    commentRow->addWidget(commentEdit, 0, 2);
+    commentRow->addWidget(homepageCheckBox, 0, 3);
+    commentRow->setColumnStretch(4, 1);
+    setting->addLayout(commentRow, 0, 0);
+    setting->addWidget(checkBoxSecurity, 1, 0);
+
+    auto *trigger = new QGroupBox(tr("Trigger Condition"), settingBox);
+    auto *triggerGrid = new QGridLayout(trigger);
+    triggerGrid->setSpacing(20);
+    auto *conditionRow = new QHBoxLayout(conditionBox);
+    conditionRow->addWidget(disconnectRadio);
+    conditionRow->addWidget(connectRadio);
+    auto *conditionGroup = new QButtonGroup(this);
+    conditionGroup->addButton(disconnectRadio, 0);
+    conditionGroup->addButton(connectRadio, 1);
+    disconnectRadio->QRadioButton::setChecked(true);
+    triggerGrid->addWidget(conditionBox, 0, 0);
+
+    auto *module = new QGroupBox(tr("Security Module"), trigger);
+    auto *moduleGrid = new QGridLayout(module);
+    moduleGrid->addWidget(new QLabel(tr("Subnet ID"), module), 0, 1);
+    moduleGrid->addWidget(new QLabel(tr("Device ID"), module), 0, 2);
+    moduleGrid->addWidget(new QLabel(tr("Area"), module), 0, 3);
+    moduleGrid->addWidget(new QLabel(tr("Security Module:"), module), 1, 0);
+    moduleGrid->addWidget(moduleSubnetEdit, 1, 1);
+    moduleGrid->addWidget(moduleDeviceEdit, 1, 2);
+    moduleGrid->addWidget(areaCombo, 1, 3);
+    moduleGrid->setColumnStretch(4, 1);
+    moduleGrid->setRowStretch(2, 1);
+    for (int area = 1; area <= 8; ++area)
+        areaCombo->QComboBox::addItem(QString::number(area));
+    triggerGrid->addWidget(module, 1, 0);
+
+    auto *modeBox = new QGroupBox(tr("Select Mode For Using Current Dry Contact"), trigger);
+    auto *modeGrid = new QGridLayout(modeBox);
+    auto *modeRow = new QGridLayout;
+    modeRow->addWidget(new QLabel(tr("Mode:"), modeBox), 0, 0);
+    modeRow->addWidget(modeCombo, 0, 1);
+    modeRow->setColumnStretch(2, 1);
+    modeCombo->QComboBox::addItems({tr("24 Hours Active Zone"), tr("Security Mode")});
+    modeGrid->addLayout(modeRow, 0, 0);
+    // The zone radios and the mode boxes share one cell; one set shows at a time.
+    auto *zones = new QWidget(modeBox);
+    auto *zoneRow = new QHBoxLayout(zones);
+    zoneRow->setContentsMargins(0, 0, 0, 0);
+    auto *zoneGroup = new QButtonGroup(this);
+    const QString zoneNames[] = {tr("Fire"), tr("Panic"), tr("Current"), tr("Gas"), tr("Salience Emergency")};
+    for (int i = 0; i < 5; ++i) {
+        zoneRadios[i] = new ThreadRadioButton(zoneNames[i], zones);
+        zoneRow->addWidget(zoneRadios[i]);
+        zoneGroup->addButton(zoneRadios[i], i);
+    }
+    zoneRadios[Fire]->QRadioButton::setChecked(true);
+    auto *modes = new QWidget(modeBox);
+    auto *modesRow = new QHBoxLayout(modes);
+    modesRow->setContentsMargins(0, 0, 0, 0);
+    const QString modeNames[] = {tr("Vacation"), tr("Away"), tr("Night"), tr("Night With Guest"), tr("Day")};
+    for (int i = 0; i < 5; ++i) {
+        modeBoxes[i] = new ThreadCheckBox(modeNames[i], modes);
+        modesRow->addWidget(modeBoxes[i]);
+        modeBoxes[i]->hide();
+    }
+    checkBoxDelay->setParent(modes);
+    modesRow->addWidget(checkBoxDelay);
+    checkBoxDelay->hide();
+    modeGrid->addWidget(zones, 1, 0);
+    modeGrid->addWidget(modes, 1, 0);
+    auto *multipliers = new QHBoxLayout(multiplierBox);
+    auto *multiplierGroup = new QButtonGroup(this);
+    const char *multiplierNames[] = {"1X", "2X", "4X"};
+    for (int i = 0; i < 3; ++i) {
+        multiplierRadios[i] = new ThreadRadioButton(QString::fromLatin1(multiplierNames[i]), multiplierBox);
+        multipliers->addWidget(multiplierRadios[i]);
+        multiplierGroup->addButton(multiplierRadios[i], i);
+    }
+    multiplierRadios[0]->QRadioButton::setChecked(true);
+    multiplierBox->setParent(modeBox);
+    modeGrid->addWidget(multiplierBox, 2, 0);
+    multiplierBox->hide();
+    modeGrid->setRowStretch(3, 1);
+    triggerGrid->addWidget(modeBox, 2, 0);
+    triggerGrid->setRowStretch(3, 1);
+    setting->addWidget(trigger, 2, 0);
+    setting->addWidget(pushButtonSecurity, 3, 0, Qt::AlignRight);
+    setting->setRowStretch(4, 1);
+
+    columns->addLayout(left, 1);
+    columns->addWidget(settingBox, 1);
+
+    addReadStep([this] { return readSensors(); });
+    addJob(variant.rowJob, [this] { readSelectedSetting(jobRow, jobSensor); });
+    addJob(variant.saveJob, [this] { save(); });
+
+    connect(modeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DryInputSecurityPage::comboBoxChange);
+    connect(sensorTableWidget, &QTableWidget::itemClicked, this, &DryInputSecurityPage::sensorTableWidgetItemClicked);
+    connect(pushButtonSecurity, &QPushButton::clicked, this, &DryInputSecurityPage::pushButtonSecurity_clicked);
+    connect(checkBoxSecurity, &QCheckBox::toggled, this, &DryInputSecurityPage::checkBoxSecurity_toggled);
+    connect(checkBoxDelay, &QCheckBox::toggled, this, &DryInputSecurityPage::checkBoxDelay_toggled);
+    for (ThreadLineEdit *edit : {moduleSubnetEdit, moduleDeviceEdit}) {
+        connect(edit, &QLineEdit::textChanged, this, &DryInputSecurityPage::textChanged);
+        connect(edit, &QLineEdit::editingFinished, this, &DryInputSecurityPage::editingFinished);
+    }
+    connect(this, &MyDialog::dlgChanged, this, &DryInputSecurityPage::setDlgChanged);
+}
+
+void DryInputSecurityPage::placeGroup(QGroupBox *group, Column)
+{
+    group->show();
+}
+
+DryInputSecurityPage::Sensor DryInputSecurityPage::sensorOf(int number, const QString &name) const
+{
+    return Sensor{number, name == tr("Motion Sensor")};
+}
+
+QString DryInputSecurityPage::commentText(const QByteArray &bytes)
+{
+    char buffer[32] = {};
+    copyDeviceText(buffer, reinterpret_cast<const uchar *>(bytes.constData()), qMin(bytes.size(), 20), false);
+    return QString::fromUtf8(buffer);
+}
+
+QByteArray DryInputSecurityPage::moduleFields(const Setting &s)
+{
+    const char fields[] = {char(s.subnetId), char(s.deviceId), char(s.area), char(s.zoneType), char(s.modes),
+                           char(s.delay)};
+    return QByteArray(fields, sizeof fields);
+}
+
+void DryInputSecurityPage::readModuleFields(const QByteArray &fields, Setting &s)
+{
+    const auto at = [&fields](int i) { return int(uchar(fields.at(i))); };
+    s.subnetId = at(0);
+    s.deviceId = at(1);
+    s.area = at(2);
+    s.zoneType = at(3);
+    s.modes = at(4);
+    s.delay = at(5);
+}
+
+void DryInputSecurityPage::setDlgChanged()
+{
+}
+
+void DryInputSecurityPage::comboBoxChange(int index)
+{
+    if (sender() != modeCombo || index < 0)
+        return;
+    for (ThreadRadioButton *radio : zoneRadios)
+        radio->setVisible(index == 0);
+    for (ThreadCheckBox *box : modeBoxes)
+        box->setVisible(index != 0);
+    checkBoxDelay->setVisible(index != 0);
+    multiplierBox->setVisible(index != 0 && checkBoxDelay->isChecked());
+}
+
+void DryInputSecurityPage::checkBoxDelay_toggled(bool checked)
+{
+    multiplierBox->setVisible(modeCombo->currentIndex() > 0 && checked);
+}
+
+void DryInputSecurityPage::checkBoxSecurity_toggled(bool checked)
+{
+    setSecurityControlsEnabled(checked);
+}
+
+void DryInputSecurityPage::setSecurityControlsEnabled(bool enabled)
+{
+    QList<QWidget *> controls{disconnectRadio, connectRadio, moduleSubnetEdit, moduleDeviceEdit,
+                              areaCombo,       modeCombo,    checkBoxDelay};
+    for (int i = 0; i < 5; ++i)
+        controls << zoneRadios[i] << modeBoxes[i];
+    for (ThreadRadioButton *radio : multiplierRadios)
+        controls << radio;
+    for (QWidget *control : controls)
+        control->setEnabled(enabled);
+}
+
+void DryInputSecurityPage::textChanged(QString text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (edit && text.toInt() > 255)
+        edit->setText(QStringLiteral("255"));
+}
+
+void DryInputSecurityPage::editingFinished()
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (edit && edit->text().isEmpty())
+        edit->setText(tr("0"));
+}
+
+DryInputSecurityPage::Setting DryInputSecurityPage::formSetting() const
+{
+    Setting setting;
+    setting.enabled = checkBoxSecurity->isChecked();
+    setting.normallyOpen = disconnectRadio->isChecked();
+    setting.subnetId = moduleSubnetEdit->text().toInt() & 0xFF;
+    setting.deviceId = moduleDeviceEdit->text().toInt() & 0xFF;
+    setting.area = areaCombo->currentIndex() + 1;
+    if (modeCombo->currentIndex() > 0) {
+        setting.zoneType = 0;
+        for (int i = 0; i < 5; ++i)
+            setting.modes |= modeBoxes[i]->isChecked() ? 1 << i : 0;
+        if (checkBoxDelay->isChecked())
+            setting.delay = delayOn
+                            | (multiplierRadios[0]->isChecked()   ? multiplierCodes[0]
+                               : multiplierRadios[1]->isChecked() ? multiplierCodes[1]
+                                                                  : multiplierCodes[2]);
+        return setting;
+    }
+    setting.zoneType = 1;
+    for (const auto &zone : zoneCodes) {
+        if (zoneRadios[zone.radio]->isChecked()) {
+            setting.zoneType = zone.code;
+            break;
+        }
+    }
+    return setting;
+}
+
+void DryInputSecurityPage::showSetting(const Setting &setting)
+{
+    checkBoxSecurity->setChecked(setting.enabled);
+    (setting.normallyOpen ? disconnectRadio : connectRadio)->setChecked(true);
+    moduleSubnetEdit->setText(QString::number(setting.subnetId));
+    moduleDeviceEdit->setText(QString::number(setting.deviceId));
+    // An area the combo cannot show is area 1; area 0 leaves it without a choice.
+    areaCombo->setCurrentIndex(setting.area > areaCombo->count() ? 0 : setting.area - 1);
+    if (setting.zoneType == 0) {
+        for (int i = 0; i < 5; ++i)
+            modeBoxes[i]->setChecked(setting.modes & (1 << i));
+        checkBoxDelay->setChecked(setting.delay & delayOn);
+        if (setting.delay & delayOn)
+            multiplierRadios[setting.delay & 0x02 ? 1 : setting.delay & 0x04 ? 2 : 0]->setChecked(true);
+        modeCombo->setCurrentIndex(setting.modes & 0x1F ? 1 : 0);
+    } else {
+        ZoneRadio radio = Fire;
+        for (const auto &zone : zoneCodes) {
+            if (setting.zoneType == zone.code)
+                radio = zone.radio;
+        }
+        zoneRadios[radio]->setChecked(true);
+        modeCombo->setCurrentIndex(0);
+    }
+    setSecurityControlsEnabled(setting.enabled);
+}
+
+void DryInputSecurityPage::clearFields()
+{
+    sensorTableWidget->setRowCount(0);
+    if (statusTextEdit)
+        statusTextEdit->clear();
+    for (ThreadLineEdit *edit : {commentEdit, moduleSubnetEdit, moduleDeviceEdit})
+        edit->clear();
+    sensorLabel->clear();
+    homepageCheckBox->setChecked(false);
+    checkBoxSecurity->setChecked(false);
+    areaCombo->setCurrentIndex(-1);
+    modeCombo->setCurrentIndex(-1);
+    for (ThreadCheckBox *box : modeBoxes)
+        box->setChecked(false);
+    checkBoxDelay->setChecked(false);
+    settingRow = -1;
+}
+
+void DryInputSecurityPage::captureInputs(int job)
+{
+    const auto cell = [this](int row, int column) {
+        const QTableWidgetItem *item = sensorTableWidget->QTableWidget::item(row, column);
+        return item ? item->text() : QString();
+    };
+    jobRow = currentRow;
+    jobSensor = sensorOf(cell(currentRow, 0).toInt(), cell(currentRow, 1));
+    if (job != variant.saveJob)
+        return;
+    saveInput.row = currentRow;
+    saveInput.sensor = jobSensor;
+    saveInput.comment = commentEdit->text();
+    saveInput.shownComment = cell(currentRow, 2);
+    saveInput.homepage = homepageCheckBox->isChecked();
+    saveInput.setting = formSetting();
+}
+
+void DryInputSecurityPage::selectRow(int row)
+{
+    currentRow = row;
+    sensorTableWidget->selectRow(row);
+    const QTableWidgetItem *name = sensorTableWidget->QTableWidget::item(row, 1);
+    const QTableWidgetItem *comment = sensorTableWidget->QTableWidget::item(row, 2);
+    sensorLabel->setText(name ? name->text() : QString());
+    commentEdit->setText(comment ? comment->text() : QString());
+    conditionBox->setVisible(!name || name->text() != tr("Motion Sensor"));
+}
+
+bool DryInputSecurityPage::readSensors()
+{
+    QStringList names;
+    if (!listSensors(names))
+        return false;
+    sensorTableWidget->setRowCount(0);
+    for (int i = 0; i < names.size(); ++i) {
+        QString comment;
+        if (!readComment(sensorOf(i + 1, names.at(i)), comment))
+            return false;
+        sensorTableWidget->insertRow(i);
+        sensorTableWidget->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
+        sensorTableWidget->setItem(i, 1, new QTableWidgetItem(names.at(i)));
+        sensorTableWidget->setItem(i, 2, new QTableWidgetItem(comment));
+    }
+    if (names.isEmpty())
+        return true;
+    // The input chosen before, while it still exists; else the first.
+    const int row = jobRow < 0 || jobRow >= names.size() ? 0 : jobRow;
+    QMetaObject::invokeMethod(this, [this, row] { selectRow(row); }, Qt::QueuedConnection);
+    return readSelectedSetting(row, sensorOf(row + 1, names.at(row)));
+}
+
+bool DryInputSecurityPage::readSelectedSetting(int row, const Sensor &sensor)
+{
+    QMetaObject::invokeMethod(this, [this] {
+        homepageCheckBox->setChecked(false);
+        settingRow = -1;
+    }, Qt::QueuedConnection);
+    if (row < 0 || sensor.number < 1)
+        return true;
+    Setting setting;
+    if (!readSetting(sensor, setting))
+        return false;
+    QVariantList where;
+    const QString rows = rowsOf(target().subnetId, target().deviceId, homepageChannel(sensor), where);
+    bool onHomepage = false;
+    if (setting.enabled) {
+        onHomepage = queryExists(QStringLiteral("select id") + rows, where);
+    } else if (!workDatabase.transaction([&] { return workDatabase.execDML(QStringLiteral("delete") + rows, where); })) {
+        // An input whose security is off is never on the homepage.
+        report(tr("The project could not be updated!"));
+    }
+    QMetaObject::invokeMethod(this, [this, row, setting, onHomepage] {
+        showSetting(setting);
+        homepageCheckBox->setChecked(onHomepage);
+        settingRow = row;
+    }, Qt::QueuedConnection);
+    return true;
+}
+
+void DryInputSecurityPage::save()
+{
+    const SaveInput input = saveInput;
+    if (input.comment != input.shownComment) {
+        if (!writeComment(input.sensor, remarkField(input.comment)))
+            return;
+        sensorTableWidget->setItem(input.row, 2, new QTableWidgetItem(input.comment));
+    }
+    if (!writeSetting(input.sensor, input.setting))
+        return;
+    const bool homepage = input.homepage && input.setting.enabled;
+    QVariantList where;
+    const QString rows = rowsOf(target().subnetId, target().deviceId, homepageChannel(input.sensor), where);
+    const bool written = workDatabase.transaction([&] {
+        if (!workDatabase.execDML(QStringLiteral("delete") + rows, where))
+            return false;
+        return !homepage
+               || workDatabase.execDML(
+                   QStringLiteral("insert into tbl_project_sensor(room_id,sensor_id,subnet_id,device_id,channel,"
+                                  "sensor_remark,sensor_type,condition,icon_name) values(0,?,?,?,?,?,?,?,'sensor_01')"),
+                   {nextFreeSensorId(), target().subnetId, target().deviceId, homepageChannel(input.sensor),
+                    input.comment, variant.sensorType, homepageCondition(input.sensor, input.setting)});
+    });
+    if (!homepage)
+        homepageCheckBox->setChecked(false);
+    if (!written) {
+        report(tr("The security setting was saved, but the project could not be updated!"));
+        return;
+    }
+    if (afterSave())
+        report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void DryInputSecurityPage::sensorTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    if (!item || item->row() == currentRow)
+        return;
+    // The form keeps showing the input it was read for.
+    if (isThreadRunning()) {
+        sensorTableWidget->selectRow(currentRow);
+        return;
+    }
+    selectRow(item->row());
+    setButtonsBusy(true, false);
+    startJob(variant.rowJob);
+}
+
+void DryInputSecurityPage::pushButtonSecurity_clicked()
+{
+    if (isThreadRunning())
+        return;
+    const int rows = sensorTableWidget->QTableWidget::rowCount();
+    // Only a setting that was read for this input is written back to it.
+    if (rows == 0 || currentRow < 0 || currentRow >= rows || settingRow != currentRow) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
+    if (areaCombo->currentIndex() < 0) {
+        emit signalsMessage(tr("Please select area!"), InfoFailure);
+        return;
+    }
+    if (modeCombo->currentIndex() < 0) {
+        emit signalsMessage(tr("Please select mode!"), InfoFailure);
+        return;
+    }
+    if (homepageCheckBox->isChecked() && checkBoxSecurity->isChecked() && commentEdit->text().isEmpty()) {
+        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
+        return;
+    }
+    startJob(variant.saveJob);
+}
+
+// --- dry contacts of input modules ----------------------------------------
+
+DryInputSecurityTemplate0::DryInputSecurityTemplate0(QWidget *parent)
+    : DryInputSecurityPage({"DryInputSecurityTemplate0", true, 3, 4, 2}, parent)
+{
+    addJob(2, [this] { readContactStatus(); });
+    connect(pushButtonStatus, &QPushButton::clicked, this, &DryInputSecurityTemplate0::pushButtonStatus_clicked);
+}
+
+void DryInputSecurityTemplate0::pushButtonStatus_clicked()
+{
+    startJob(2);
+}
+
+void DryInputSecurityTemplate0::captureInputs(int job)
+{
+    jobContactCount = contactCount;
+    DryInputSecurityPage::captureInputs(job);
+}
+
+QString DryInputSecurityTemplate0::statusText(const QByteArray &content)
+{
+    const int count = content.isEmpty() ? 0 : uchar(content.at(0));
+    const auto at = [&content](int i) { return i < content.size() ? int(uchar(content.at(i))) : -1; };
+    QString text;
+    for (int k = 1; k <= count; ++k)
+        text += QString::asprintf("Dry Contact %d,Trigger Condition:%s,Status:%s\r\n", k,
+                                  qPrintable(stateText(at(k))), qPrintable(stateText(at(count + k))));
+    return text;
+}
+
+bool DryInputSecurityTemplate0::readContactStatus()
+{
+    statusTextEdit->clear();
+    BusReply reply = call(DigitalInputOps::readContactStatus);
+    // The count, then a trigger condition and a status byte per contact.
+    if (reply.need(1))
+        reply.need(1 + 2 * reply.byte(0));
+    if (!check(reply, DigitalInputOps::readContactStatus))
+        return false;
+    jobContactCount = reply.byte(0);
+    QMetaObject::invokeMethod(this, [this, count = jobContactCount] { contactCount = count; }, Qt::QueuedConnection);
+    statusTextEdit->append(statusText(reply.content()));
+    return true;
+}
+
+bool DryInputSecurityTemplate0::listSensors(QStringList &names)
+{
+    if (!readContactStatus())
+        return false;
+    for (int k = 1; k <= jobContactCount; ++k)
+        names << QString::asprintf("Dry Contact %d", k);
+    return true;
+}
+
+bool DryInputSecurityTemplate0::readComment(const Sensor &sensor, QString &comment)
+{
+    const BusOperation read = DigitalInputOps::readContactComment.numbered(sensor.number);
+    BusReply reply = call(read, QByteArray(1, char(jobContactCount + sensor.number - 1)) + char(0));
+    if (!reply.need(22))
+        return check(reply, read);
+    comment = commentText(reply.content().mid(2, 20));
+    return true;
+}
+
+bool DryInputSecurityTemplate0::writeComment(const Sensor &sensor, const QByteArray &field)
+{
+    const BusOperation write = DigitalInputOps::writeContactComment.numbered(sensor.number);
+    return check(call(write, QByteArray(1, char(jobContactCount + sensor.number - 1)) + char(0) + field), write);
+}
+
+QByteArray DryInputSecurityTemplate0::settingRecord(int index, const Setting &s)
+{
+    const char trigger = s.enabled ? (s.normallyOpen ? 1 : 0) : 2;
+    return QByteArray(1, char(index)) + char(s.enabled ? 0xF8 : 0xF5) + trigger + moduleFields(s);
+}
+
+bool DryInputSecurityTemplate0::settingFromReply(const QByteArray &content, int index, Setting &s)
+{
+    if (content.size() < 9 || uchar(content.at(0)) != index)
+        return false;
+    s.enabled = uchar(content.at(1)) == 0xF8;
+    s.normallyOpen = content.at(2) != 0;
+    readModuleFields(content.mid(3), s);
+    return true;
+}
+
+bool DryInputSecurityTemplate0::readSetting(const Sensor &sensor, Setting &setting)
+{
+    const BusOperation read = DigitalInputOps::readSecurity.numbered(sensor.number);
+    BusReply reply = call(read, QByteArray(1, char(sensor.number - 1)));
+    // A reply for another contact is a refusal.
+    if (reply.ok() && !settingFromReply(reply.content(), sensor.number - 1, setting))
+        reply = BusReply(BusReply::Refused);
+    return check(reply, read);
+}
+
+bool DryInputSecurityTemplate0::writeSetting(const Sensor &sensor, const Setting &setting)
+{
+    const BusOperation write = DigitalInputOps::writeSecurity.numbered(sensor.number);
+    return check(call(write, settingRecord(sensor.number - 1, setting)), write);
+}
+
+// --- motion sensors -------------------------------------------------------
+
+DryInputSecurityTemplate1::DryInputSecurityTemplate1(QWidget *parent)
+    : DryInputSecurityPage({"DryInputSecurityTemplate1", false, 2, 3, 1}, parent)
+{
+}
+
+QStringList DryInputSecurityTemplate1::sensorNames(const DeviceState &device)
+{
+    const bool sensorOnly = (device.type == 32944 && device.version < 1.15f) || device.type == 32823
+                            || device.type == 32831 || device.type == 32834;
+    if (sensorOnly)
+        return {tr("Motion Sensor")};
+    return {tr("Dry Contact 1"), tr("Dry Contact 2"), tr("Motion Sensor")};
+}
+
+bool DryInputSecurityTemplate1::listSensors(QStringList &names)
+{
+    names = sensorNames(target().state());
+    return true;
+}
+
+bool DryInputSecurityTemplate1::readComment(const Sensor &sensor, QString &comment)
+{
+    // Numbered by wire index: the motion sensor reports as the 3rd.
+    const BusOperation read = MotionSensorSecurityOps::readComment.numbered(wireIndex(sensor) + 1);
+    BusReply reply = call(read, QByteArray(1, char(wireIndex(sensor))));
+    if (!reply.need(20))
+        return check(reply, read);
+    comment = commentText(reply.content().left(20));
+    return true;
+}
+
+bool DryInputSecurityTemplate1::writeComment(const Sensor &sensor, const QByteArray &field)
+{
+    const BusOperation write = MotionSensorSecurityOps::writeComment.numbered(sensor.number);
+    return check(call(write, field + char(wireIndex(sensor))), write);
+}
+
+QByteArray DryInputSecurityTemplate1::settingRecord(int index, bool motion, const Setting &s)
+{
+    const char trigger = !s.enabled ? 0 : (motion || !s.normallyOpen) ? 2 : 1;
+    return QByteArray(1, char(index)) + trigger + moduleFields(s) + char(0);
+}
+
+bool DryInputSecurityTemplate1::settingFromReply(const QByteArray &content, Setting &s)
+{
+    if (content.size() < 7)
+        return false;
+    s.enabled = content.at(0) != 0;
+    s.normallyOpen = content.at(0) != 2;
+    readModuleFields(content.mid(1), s);
+    return true;
+}
+
+bool DryInputSecurityTemplate1::readSetting(const Sensor &sensor, Setting &setting)
+{
+    const BusOperation read = MotionSensorSecurityOps::readSecurity.numbered(sensor.number);
+    BusReply reply = call(read, QByteArray(1, char(wireIndex(sensor))));
+    if (reply.ok() && !settingFromReply(reply.content(), setting))
+        reply = BusReply(BusReply::TooShort);
+    return check(reply, read);
+}
+
+bool DryInputSecurityTemplate1::writeSetting(const Sensor &sensor, const Setting &setting)
+{
+    const BusOperation write = MotionSensorSecurityOps::writeSecurity.numbered(sensor.number);
+    return check(call(write, settingRecord(wireIndex(sensor), sensor.motion, setting)), write);
+}

@@ -1,0 +1,432 @@
+// The security pages of dry contacts and motion sensors against the simulated
+// device: the records both ways, what each request carries (literal bytes),
+// the homepage sensor row read back with sqlite3, and the live status text of
+// the digital input status dialog.
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "buspeer.h"
+#include "cppsqlite3db.h"
+#include "digitalinputdialogs.h"
+#include "dryinputsecuritypage.h"
+#include "globals.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "workingschema.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using Setting = DryInputSecurityPage::Setting;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+QByteArray bytes(const char *hex)
+{
+    return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+}
+
+QString hexOf(const QByteArray &data)
+{
+    return QString::fromLatin1(data.toHex(' '));
+}
+
+QStringList sent(const SimDevice *device, quint16 operation)
+{
+    return BusPeer::contentsHex(*device, operation);
+}
+
+QString sensorRows()
+{
+    return TestEnv::sqliteSays(workDatabase.databaseName(),
+                               QStringLiteral("select room_id,sensor_id,subnet_id,device_id,channel,sensor_remark,"
+                                              "sensor_type,condition,icon_name from tbl_project_sensor order by "
+                                              "channel"));
+}
+
+Setting setting(bool enabled, bool normallyOpen, int subnet, int device, int area, int zone, int modes, int delay)
+{
+    return Setting{enabled, normallyOpen, subnet, device, area, zone, modes, delay};
+}
+
+// A comment field as the devices send it: text, then 0xFF to 20 bytes.
+QByteArray commentField(const QByteArray &text)
+{
+    return text + QByteArray(20 - text.size(), char(0xFF));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DryInputSecurityPage::Setting)
+
+class TestDryInputSecurity : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    template<typename Page>
+    std::unique_ptr<Page> open(int type)
+    {
+        auto page = std::make_unique<Page>();
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Inputs"), QStringLiteral("DI"), QString());
+        page->show();
+        page->refresh();
+        if (!waitIdle(page.get()))
+            return nullptr;
+        return page;
+    }
+
+    static QStringList rowTexts(QTableWidget *table, int row)
+    {
+        QStringList texts;
+        for (int column = 0; column < table->columnCount(); ++column)
+            texts << table->QTableWidget::item(row, column)->text();
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        // The tool's own address, as the settings give it.
+        subId = QStringLiteral("1");
+        devId = QStringLiteral("254");
+        QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_sensor"))));
+    }
+
+    void init()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_sensor")));
+        workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 118, this);
+        device->setReply(0xEFFD, QByteArray("DI V3.06"));
+        // Four contacts: trigger conditions 1 0 2 1, status 0 1 1 2.
+        device->setReply(0x012C, bytes("f8 04 01 00 02 01 00 01 01 02"));
+        device->setResponder(0xD210, [](const QByteArray &request) {
+            const int number = uchar(request.at(25));
+            return bytes("f8") + request.mid(25, 2) + commentField("Door " + QByteArray::number(number));
+        });
+        // Contact k - 1 enabled, Connect/NC, module 1/100 area 3, Gas.
+        device->setResponder(0x0124, [](const QByteArray &request) {
+            return bytes("f8") + request.at(25) + bytes("f8 00 01 64 03 02 00 00");
+        });
+        for (quint16 write : {0xD220, 0x0126, 0xDB08})
+            device->setReply(write, write == 0xDB08 ? bytes("00 f8") : bytes("f8"));
+        device->setResponder(0xDB0A, [](const QByteArray &request) {
+            return commentField("Sensor " + QByteArray::number(uchar(request.at(25))));
+        });
+        // Enabled, Disconnect/NO, module 1/100 area 2, security mode Away, delay 2X.
+        device->setResponder(0xDB06, [](const QByteArray &request) {
+            return request.mid(25, 1) + bytes("01 01 64 02 00 02 82");
+        });
+        device->setResponder(0xDB04, [](const QByteArray &request) { return request.mid(25, 1) + bytes("f8"); });
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // The setting records of both kinds: inputs to bytes, and back.
+    void records_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("motion");
+        QTest::addColumn<Setting>("input");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("roundTrip");
+        QTest::newRow("contact NO, modes, delay 2X")
+            << 0 << 1 << false << setting(true, true, 1, 100, 3, 0, 0x06, 0x82) << "01 f8 01 01 64 03 00 06 82" << true;
+        QTest::newRow("contact NC, Gas") << 0 << 2 << false << setting(true, false, 10, 20, 8, 2, 0, 0)
+                                         << "02 f8 00 0a 14 08 02 00 00" << true;
+        QTest::newRow("contact disabled") << 0 << 0 << false << setting(false, true, 1, 2, 1, 1, 0, 0)
+                                          << "00 f5 02 01 02 01 01 00 00" << true;
+        QTest::newRow("sensor contact NO") << 1 << 0 << false << setting(true, true, 1, 100, 2, 0, 0x11, 0x84)
+                                           << "00 01 01 64 02 00 11 84 00" << true;
+        QTest::newRow("sensor contact NC") << 1 << 1 << false << setting(true, false, 1, 100, 2, 16, 0, 0)
+                                           << "01 02 01 64 02 10 00 00 00" << true;
+        QTest::newRow("motion sensor is always NC") << 1 << 2 << true << setting(true, true, 3, 4, 5, 4, 0, 0)
+                                                    << "02 02 03 04 05 04 00 00 00" << false;
+        QTest::newRow("sensor disabled") << 1 << 2 << true << setting(false, true, 3, 4, 5, 8, 0, 0)
+                                         << "02 00 03 04 05 08 00 00 00" << true;
+    }
+
+    void records()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, index);
+        QFETCH(bool, motion);
+        QFETCH(Setting, input);
+        QFETCH(QString, record);
+        QFETCH(bool, roundTrip);
+        const QByteArray written = kind == 0 ? DryInputSecurityTemplate0::settingRecord(index, input)
+                                             : DryInputSecurityTemplate1::settingRecord(index, motion, input);
+        QCOMPARE(hexOf(written), record);
+        // A read reply carries the same fields (the motion sensor's without the trailing byte).
+        Setting decoded;
+        const bool read = kind == 0 ? DryInputSecurityTemplate0::settingFromReply(written, index, decoded)
+                                    : DryInputSecurityTemplate1::settingFromReply(written.mid(1, 7), decoded);
+        QVERIFY(read);
+        if (roundTrip)
+            QVERIFY(decoded == input);
+        QVERIFY(!DryInputSecurityTemplate0::settingFromReply(bytes("01 f8 01 01 64 03 00 06"), 1, decoded));
+        QVERIFY(!DryInputSecurityTemplate0::settingFromReply(bytes("02 f8 01 01 64 03 00 06 82"), 1, decoded));
+    }
+
+    // A read device reads contact comments as N + k - 1 and settings as k - 1,
+    // shows the live state, and a save writes only what changed.
+    void contactsReadAndSave()
+    {
+        auto page = open<DryInputSecurityTemplate0>(118);
+        QVERIFY(page);
+        QCOMPARE(DryInputSecurityTemplate0::statusText(bytes("04 01 00 02 01 00 01 01 02")),
+                 QStringLiteral("Dry Contact 1,Trigger Condition:Disconnect,Status:Connect\r\n"
+                                "Dry Contact 2,Trigger Condition:Connect,Status:Disconnect\r\n"
+                                "Dry Contact 3,Trigger Condition:Disable,Status:Disconnect\r\n"
+                                "Dry Contact 4,Trigger Condition:Disconnect,Status:Disable\r\n"));
+        QVERIFY(page->statusTextEdit->toPlainText().contains(
+            QStringLiteral("Dry Contact 2,Trigger Condition:Connect,Status:Disconnect")));
+        QCOMPARE(page->sensorTableWidget->rowCount(), 4);
+        QCOMPARE(rowTexts(page->sensorTableWidget, 1), (QStringList{"2", "Dry Contact 2", "Door 5"}));
+        QCOMPARE(sent(device, 0xD210), (QStringList{"04 00", "05 00", "06 00", "07 00"}));
+        QCOMPARE(sent(device, 0x0124), QStringList{"00"});
+        QVERIFY(page->connectRadio->isChecked());
+        QCOMPARE(page->moduleDeviceEdit->text(), QStringLiteral("100"));
+        QCOMPARE(page->areaCombo->currentIndex(), 2);
+        QVERIFY(page->zoneRadios[DryInputSecurityPage::Gas]->isChecked());
+
+        device->clearRequests();
+        page->sensorTableWidgetItemClicked(page->sensorTableWidget->item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x0124), QStringList{"01"});
+
+        // Into security mode, Night and Day, delay 4X, on the homepage.
+        device->clearRequests();
+        page->commentEdit->setText(QStringLiteral("Back door"));
+        page->modeCombo->setCurrentIndex(1);
+        page->modeBoxes[2]->setChecked(true);
+        page->modeBoxes[4]->setChecked(true);
+        page->checkBoxDelay->setChecked(true);
+        page->multiplierRadios[2]->setChecked(true);
+        page->disconnectRadio->setChecked(true);
+        page->homepageCheckBox->setChecked(true);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xD220), QStringList{"05 00 " + hexOf("Back door") + QString(" 00").repeated(11)});
+        QCOMPARE(sent(device, 0x0126), QStringList{"01 f8 01 01 64 03 00 14 84"});
+        QCOMPARE(device->requestCount(0x012C), 1);
+        QCOMPARE(page->sensorTableWidget->item(1, 2)->text(), QStringLiteral("Back door"));
+        QCOMPARE(sensorRows(), QStringLiteral("0|1|1|2|2|Back door|2|1|sensor_01"));
+
+        // Security off: trigger 2, the row goes and the box is unchecked.
+        device->clearRequests();
+        page->checkBoxSecurity->setChecked(false);
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xD220), QStringList());
+        QCOMPARE(sent(device, 0x0126), QStringList{"01 f5 02 01 64 03 00 14 84"});
+        QCOMPARE(sensorRows(), QString());
+        QVERIFY(!page->homepageCheckBox->isChecked());
+    }
+
+    // The save's checks, in their order, and what a failure leaves.
+    void contactFailures()
+    {
+        // A setting reply for another contact is a refusal, and that form is not saved.
+        device->setResponder(0x0124, [](const QByteArray &) { return bytes("f8 03 f8 00 01 64 03 02 00 00"); });
+        auto page = std::make_unique<DryInputSecurityTemplate0>();
+        QSignalSpy told(page.get(), &MyDialog::signalsMessage);
+        page->setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI"), QString());
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        page->pushButtonSecurity_clicked();
+        QCOMPARE(messages(told), (QStringList{"Failed To Get 1th Security Setting!", DevicePage::notReadYet}));
+
+        device->setResponder(0x0124, [](const QByteArray &request) {
+            return bytes("f8") + request.at(25) + bytes("00 01 01 64 00 00 00 00");
+        });
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        // Area 0 leaves the area without a choice.
+        QCOMPARE(page->areaCombo->currentIndex(), -1);
+        told.clear();
+        page->pushButtonSecurity_clicked();
+        page->areaCombo->setCurrentIndex(0);
+        page->modeCombo->setCurrentIndex(-1);
+        page->pushButtonSecurity_clicked();
+        page->modeCombo->setCurrentIndex(0);
+        page->checkBoxSecurity->setChecked(true);
+        page->homepageCheckBox->setChecked(true);
+        page->commentEdit->clear();
+        page->pushButtonSecurity_clicked();
+        QCOMPARE(messages(told),
+                 (QStringList{"Please select area!", "Please select mode!", "The comment can not be empty!"}));
+
+        // The project refuses the row: the device took the setting, the user hears the project failed.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create trigger refuse before insert on tbl_project_sensor begin select raise(abort,'refused'); end")));
+        page->commentEdit->setText(QStringLiteral("Door 4"));
+        told.clear();
+        device->clearRequests();
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x0126), QStringList{"00 f8 01 01 64 01 01 00 00"});
+        QCOMPARE(messages(told),
+                 QStringList{"The security setting was saved, but the project could not be updated!"});
+    }
+
+    // Which inputs a motion sensor lists, by type and firmware.
+    void sensorLists_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("version");
+        QTest::addColumn<QStringList>("names");
+        const QStringList one{"Motion Sensor"};
+        const QStringList three{"Dry Contact 1", "Dry Contact 2", "Motion Sensor"};
+        QTest::newRow("32944 at 1.14") << 32944 << 1.14f << one;
+        QTest::newRow("32944 at 1.15") << 32944 << 1.15f << three;
+        QTest::newRow("32823") << 32823 << 9.0f << one;
+        QTest::newRow("32831") << 32831 << 1.0f << one;
+        QTest::newRow("32834") << 32834 << 1.0f << one;
+        QTest::newRow("other") << 32940 << 1.0f << three;
+    }
+
+    void sensorLists()
+    {
+        QFETCH(int, type);
+        QFETCH(float, version);
+        QFETCH(QStringList, names);
+        QCOMPARE(DryInputSecurityTemplate1::sensorNames({type, version}), names);
+    }
+
+    // The lone motion sensor keeps wire index 2 and homepage channel 3.
+    void motionSensorAlone()
+    {
+        device->setReply(0xEFFD, QByteArray("MS V1.14"));
+        auto page = open<DryInputSecurityTemplate1>(32944);
+        QVERIFY(page);
+        QCOMPARE(rowTexts(page->sensorTableWidget, 0), (QStringList{"1", "Motion Sensor", "Sensor 2"}));
+        QCOMPARE(sent(device, 0xDB0A), QStringList{"02"});
+        QCOMPARE(sent(device, 0xDB06), QStringList{"02"});
+        QVERIFY(page->conditionBox->isHidden());
+        QCOMPARE(page->modeCombo->currentIndex(), 1);
+        QVERIFY(page->modeBoxes[1]->isChecked());
+        QVERIFY(page->multiplierRadios[1]->isChecked());
+
+        page->homepageCheckBox->setChecked(true);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xDB08), QStringList());
+        QCOMPARE(sent(device, 0xDB04), QStringList{"02 02 01 64 02 00 02 82 00"});
+        QCOMPARE(sensorRows(), QStringLiteral("0|1|1|2|3|Sensor 2|1|1|sensor_01"));
+
+        // A time-out names the comment by wire index and the setting by row.
+        device->setBehaviour(0xDB06, SimDevice::Behaviour::Silent);
+        said.clear();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        device->setBehaviour(0xDB0A, SimDevice::Behaviour::Silent);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), (QStringList{"Get 1th Security Setting (Time Out)!", "Get 3th Comment (Time Out)!"}));
+    }
+
+    // Both dry contacts and the sensor: a contact's comment and trigger.
+    void motionSensorContacts()
+    {
+        device->setReply(0xEFFD, QByteArray("MS V1.15"));
+        auto page = open<DryInputSecurityTemplate1>(32944);
+        QVERIFY(page);
+        QCOMPARE(sent(device, 0xDB0A), (QStringList{"00", "01", "02"}));
+        page->sensorTableWidgetItemClicked(page->sensorTableWidget->item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(!page->conditionBox->isHidden());
+        device->clearRequests();
+        page->connectRadio->setChecked(true);
+        page->commentEdit->setText(QStringLiteral("Window"));
+        page->homepageCheckBox->setChecked(true);
+        page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xDB08), QStringList{hexOf("Window") + QString(" 00").repeated(14) + " 01"});
+        QCOMPARE(sent(device, 0xDB04), QStringList{"01 02 01 64 02 00 02 82 00"});
+        QCOMPARE(sensorRows(), QStringLiteral("0|1|1|2|2|Window|1|1|sensor_01"));
+        page->resize(1200, 700);
+        QVERIFY(page->grab().save(TestEnv::screenshotPath(QStringLiteral("dryinputsecurity-motion.png"))));
+    }
+
+    void screenshot()
+    {
+        auto page = open<DryInputSecurityTemplate0>(118);
+        QVERIFY(page);
+        page->resize(1200, 700);
+        QVERIFY(page->grab().save(TestEnv::screenshotPath(QStringLiteral("dryinputsecurity-contacts.png"))));
+    }
+
+    // The status dialog's text of a status reply: which bytes it reads and
+    // which datagrams it drops.
+    void statusDialog_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("inputCount");
+        QTest::addColumn<QByteArray>("datagram");
+        QTest::addColumn<QString>("text");
+        const QString four = QStringLiteral("Dry Contact 1 Status:Connect!\r\n\nDry Contact 2 Status:Disconnect!\r\n\n"
+                                            "Dry Contact 3 Status:Disable!\r\n\nDry Contact 4 Status:Connect!\r\n\n");
+        const QByteArray reply = BusPeer::packet(0x012D, bytes("f8 04 09 09 09 09 00 01 02 07 05"));
+        QTest::newRow("four inputs") << 32937 << 4 << reply << four;
+        QTest::newRow("one byte further")
+            << 7050 << 4 << BusPeer::packet(0x012D, bytes("f8 04 09 09 09 09 09 00 01 02 07")) << four;
+        QTest::newRow("page shows fewer") << 32937 << 4
+                                          << BusPeer::packet(0x012D, bytes("f8 16 09 09 09 09 00 01 02 07")
+                                                                         + QByteArray(18, '\0'))
+                                          << four;
+        QTest::newRow("all the device counts")
+            << 32937 << 0 << BusPeer::packet(0x012D, bytes("f8 02 09 09 01 00")) << QStringLiteral(
+                   "Dry Contact 1 Status:Disconnect!\r\n\nDry Contact 2 Status:Connect!\r\n\n");
+        QTest::newRow("another device") << 32937 << 4
+                                        << BusPeer::packet(0x012D, bytes("f8 04 09 09 09 09 00 01 02 07"), 1, 3)
+                                        << QString();
+        QTest::newRow("another operation")
+            << 32937 << 4 << BusPeer::packet(0x012B, bytes("f8 04 09 09 09 09 00 01 02 07")) << QString();
+        QTest::newRow("refused") << 32937 << 4 << BusPeer::packet(0x012D, bytes("f5 04 09 09 09 09 00 01 02 07"))
+                                 << QString();
+        QByteArray badCrc = reply;
+        badCrc[badCrc.size() - 1] = char(badCrc.at(badCrc.size() - 1) ^ 0x01);
+        QTest::newRow("bad crc") << 32937 << 4 << badCrc << QString();
+        QTest::newRow("another tool") << 32937 << 4
+                                      << Bus::buildDatagram(QStringLiteral("127.0.0.3"), 1, 2, 0x012D, 1, 253,
+                                                            bytes("f8 04 09 09 09 09 00 01 02 07"))
+                                      << QString();
+    }
+
+    void statusDialog()
+    {
+        QFETCH(int, type);
+        QFETCH(int, inputCount);
+        QFETCH(QByteArray, datagram);
+        QFETCH(QString, text);
+        DigitalInputStatusDlg dialog;
+        dialog.setDeviceContext(1, 2, type, QStringLiteral("1-2-Inputs"), QStringLiteral("DI"), QString());
+        dialog.inputCount = inputCount;
+        QCOMPARE(dialog.statusText(datagram), text);
+    }
+};
+
+QTEST_MAIN(TestDryInputSecurity)
+#include "tst_dryinputsecurity.moc"
