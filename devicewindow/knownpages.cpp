@@ -9,6 +9,10 @@
 #include "dryinputsecuritypage.h"
 #include "panelsecuritypage.h"
 #include "securitytabs.h"
+#include "logictemplate16.h"
+#include "logictemplate17.h"
+#include "logictemplate2.h"
+#include "logictemplate20.h"
 #include "logictemplates.h"
 #include "publicscenetemplate0.h"
 #include "pushalarmtemplate0.h"
@@ -59,6 +63,10 @@ void registerKnownPages()
     PageRegistry::add<LogicTemplate4>(QStringLiteral("LogicTemplate4"));
     PageRegistry::add<LogicTemplate25>(QStringLiteral("LogicTemplate25"));
     PageRegistry::add<LogicTemplate26>(QStringLiteral("LogicTemplate26"));
+    PageRegistry::add<LogicTemplate2>(QStringLiteral("LogicTemplate2"));
+    PageRegistry::add<LogicTemplate16>(QStringLiteral("LogicTemplate16"));
+    PageRegistry::add<LogicTemplate17>(QStringLiteral("LogicTemplate17"));
+    PageRegistry::add<LogicTemplate20>(QStringLiteral("LogicTemplate20"));
     PageRegistry::add<PublicSceneTemplate0>(QStringLiteral("PublicSceneTemplate0"));
     PageRegistry::add<RgbSettingTemplate0>(QStringLiteral("RgbSettingTemplate0"));
     PageRegistry::add<PushAlarmTemplate0>(QStringLiteral("PushAlarmTemplate0"));

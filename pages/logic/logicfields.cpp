@@ -6,16 +6,36 @@
 
 namespace LogicFields {
 
-// Compared in single precision, so a limit such as 655.35 is itself allowed.
+Limits Limits::fixed(double min, double max)
+{
+    Limits limits;
+    limits.min = [min] { return min; };
+    limits.max = [max] { return max; };
+    return limits;
+}
+
 void keepWithin(QLineEdit *edit, double min, double max)
 {
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, max](const QString &text) {
-        if (text.toFloat() > float(max))
-            edit->setText(QString::number(max));
+    keepWithin(edit, Limits::fixed(min, max));
+}
+
+// Compared in single precision, so a limit such as 655.35 is itself allowed.
+void keepWithin(QLineEdit *edit, const Limits &limits)
+{
+    const auto written = [limits](double value) {
+        return limits.text ? limits.text(value) : QString::number(value);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, limits, written](const QString &text) {
+        if (text.toFloat() > float(limits.max()))
+            edit->setText(written(limits.max()));
+        else if (limits.lowWhileTyping && text.toFloat() < float(limits.min()))
+            edit->setText(written(limits.min()));
     });
-    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, min] {
-        if (edit->text().isEmpty() || edit->text().toFloat() < float(min))
-            edit->setText(QString::number(min));
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, limits, written] {
+        if (edit->text().isEmpty() && !limits.empty.isEmpty())
+            edit->setText(limits.empty);
+        else if (edit->text().isEmpty() || edit->text().toFloat() < float(limits.min()))
+            edit->setText(written(limits.min()));
     });
 }
 

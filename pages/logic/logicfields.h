@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 
@@ -8,7 +12,25 @@ class QWidget;
 // value gets the lower limit when editing ends, and a From above its To
 // takes To's value.
 namespace LogicFields {
+
+// Limits that may change with the device (an input measured in volts or
+// milliamperes), and how a limit is written back.
+struct Limits
+{
+    std::function<double()> min;
+    std::function<double()> max;
+    // The text of a limit put back; none: the plain number.
+    std::function<QString(double)> text;
+    // What an empty field becomes; none: the lower limit.
+    QString empty;
+    // Values below the lower limit are put back while typing, not only on leaving.
+    bool lowWhileTyping = false;
+
+    static Limits fixed(double min, double max);
+};
+
 void keepWithin(QLineEdit *edit, double min, double max);
+void keepWithin(QLineEdit *edit, const Limits &limits);
 void keepOrdered(QLineEdit *from, QLineEdit *to);
 // Hints, time labels and status lines in the colour that stands out on the
 // page's background.

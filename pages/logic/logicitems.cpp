@@ -19,6 +19,34 @@ QString tr(const char *text)
     return QCoreApplication::translate("LogicPage", text);
 }
 
+using Number = LogicItem::Number;
+using Scale = LogicItem::Scale;
+
+// A typed number and its record value.
+namespace LogicNumbers {
+
+QString show(Number number, int value, const Scale &scale)
+{
+    switch (number) {
+    case Number::Hundredths: return QString::number(value / 100.0, 'f', 2);
+    case Number::Scaled: return QString::number(value / double(scale()), 'f', 1);
+    default: return QString::number(value);
+    }
+}
+
+int take(Number number, const QString &text, const Scale &scale)
+{
+    switch (number) {
+    // Halves away from zero.
+    case Number::Hundredths: return int(std::lround(text.toDouble() * 100));
+    // Halves upwards; the record keeps the low byte.
+    case Number::Scaled: return int(std::floor(double(text.toFloat()) * scale() + 0.5)) & 0xFF;
+    default: return text.toInt();
+    }
+}
+
+} // namespace LogicNumbers
+
 class StateItem : public LogicItem
 {
 public:
@@ -83,16 +111,23 @@ protected:
 class RangeItem : public EditsItem
 {
 public:
-    RangeItem(const QString &text, quint16 bit, int fromOffset, int toOffset, Number kind, double min, double max,
-              const QString &hint, const QString &changedText)
+    RangeItem(const QString &text, quint16 bit, int fromOffset, int toOffset, Number kind,
+              const LogicFields::Limits &limits, const QString &hint, const QString &changedText, Scale scale)
         : EditsItem(Kind::Plain, bit, 2, changedText)
         , at{fromOffset, toOffset}
         , number(kind)
-        , low(min)
-        , high(max)
+        , limits(limits)
         , hintText(hint)
+        , scale(std::move(scale))
     {
         checkText = text;
+    }
+
+    void setHint(const QString &text) override
+    {
+        hintText = text;
+        if (hint)
+            hint->setText(text);
     }
 
 protected:
@@ -109,7 +144,8 @@ protected:
     {
         for (int i = 0; i < 2; ++i) {
             switch (number) {
-            case Number::Byte: values[i] = LogicRecord::byteAt(record, at[i]); break;
+            case Number::Byte:
+            case Number::Scaled: values[i] = LogicRecord::byteAt(record, at[i]); break;
             case Number::SignedByte: values[i] = qint8(LogicRecord::byteAt(record, at[i])); break;
             default: values[i] = LogicRecord::wordAt(record, at[i]); break;
             }
@@ -123,36 +159,123 @@ protected:
         grid->addWidget(new QLabel(tr("To"), page), 0, 2);
         grid->addWidget(edits[1], 0, 3);
         if (!hintText.isEmpty()) {
-            auto *hint = new QLabel(hintText, page);
+            hint = new ThreadLabel(hintText, page);
             LogicFields::contrast(hint);
             grid->addWidget(hint, 0, 4);
         }
-        LogicFields::keepWithin(edits[0], low, high);
-        LogicFields::keepWithin(edits[1], low, high);
+        LogicFields::keepWithin(edits[0], limits);
+        LogicFields::keepWithin(edits[1], limits);
         LogicFields::keepOrdered(edits[0], edits[1]);
     }
     void showOwn(const int *values) override
     {
-        for (int i = 0; i < 2; ++i) {
-            edits[i]->setText(number == Number::Hundredths ? QString::number(values[i] / 100.0, 'f', 2)
-                                                           : QString::number(values[i]));
-        }
+        for (int i = 0; i < 2; ++i)
+            edits[i]->setText(LogicNumbers::show(number, values[i], scale));
     }
     void takeOwn(int *values) const override
     {
-        for (int i = 0; i < 2; ++i) {
-            // Hundredths: halves away from zero.
-            values[i] = number == Number::Hundredths ? int(std::lround(edits[i]->text().toDouble() * 100))
-                                                     : edits[i]->text().toInt();
-        }
+        for (int i = 0; i < 2; ++i)
+            values[i] = LogicNumbers::take(number, edits[i]->text(), scale);
     }
 
 private:
     int at[2];
     Number number;
-    double low;
-    double high;
+    LogicFields::Limits limits;
     QString hintText;
+    Scale scale;
+    ThreadLabel *hint = nullptr;
+};
+
+// Channel A more than channel B by a difference.
+class CompareItem : public LogicItem
+{
+public:
+    CompareItem(const QString &text, quint16 bit, int offset, QStringList channels, const QString &unit,
+                const LogicFields::Limits &limits, const QString &changedText, Scale scale)
+        : LogicItem(Kind::Plain, bit, 3, changedText)
+        , at(offset)
+        , channelTexts(std::move(channels))
+        , unitText(unit)
+        , limits(limits)
+        , scale(std::move(scale))
+    {
+        checkText = text;
+    }
+
+    void setHint(const QString &text) override
+    {
+        unitText = text;
+        if (unit)
+            unit->setText(text);
+    }
+
+protected:
+    Number number() const { return scale ? Number::Scaled : Number::Byte; }
+
+    void encodeOwn(const int *values, QByteArray &record) const override
+    {
+        for (int i = 0; i < 3; ++i)
+            LogicRecord::putByte(record, at + i, values[i]);
+    }
+    void decodeOwn(const QByteArray &record, int *values) const override
+    {
+        // A channel beyond the list is shown as the first.
+        for (int i = 0; i < 2; ++i) {
+            const int channel = LogicRecord::byteAt(record, at + i);
+            values[i] = channel < channelTexts.size() ? channel : 0;
+        }
+        values[2] = LogicRecord::byteAt(record, at + 2);
+    }
+    void buildOwn(QGridLayout *grid) override
+    {
+        for (ThreadComboBox *&combo : channels) {
+            combo = new ThreadComboBox(page);
+            combo->addItems(channelTexts);
+        }
+        difference = new ThreadLineEdit(page);
+        unit = new ThreadLabel(unitText, page);
+        grid->addWidget(channels[0], 0, 1);
+        grid->addWidget(new QLabel(tr("more than"), page), 0, 2);
+        grid->addWidget(channels[1], 0, 3);
+        grid->addWidget(difference, 0, 4);
+        grid->addWidget(unit, 0, 5);
+        LogicFields::keepWithin(difference, limits);
+    }
+    void showOwn(const int *values) override
+    {
+        channels[0]->setCurrentIndex(values[0]);
+        channels[1]->setCurrentIndex(values[1]);
+        difference->setText(LogicNumbers::show(number(), values[2], scale));
+    }
+    void takeOwn(int *values) const override
+    {
+        values[0] = channels[0]->currentIndex();
+        values[1] = channels[1]->currentIndex();
+        values[2] = LogicNumbers::take(number(), difference->text(), scale);
+    }
+    void resetOwn() override
+    {
+        channels[0]->setCurrentIndex(-1);
+        channels[1]->setCurrentIndex(-1);
+        difference->setText(QString());
+    }
+    void enableOwn(bool enabled, bool) override
+    {
+        channels[0]->setEnabled(enabled);
+        channels[1]->setEnabled(enabled);
+        difference->setEnabled(enabled);
+    }
+
+private:
+    int at;
+    QStringList channelTexts;
+    QString unitText;
+    LogicFields::Limits limits;
+    Scale scale;
+    ThreadComboBox *channels[2] = {};
+    ThreadLineEdit *difference = nullptr;
+    ThreadLabel *unit = nullptr;
 };
 
 // Two rows of two number fields: a daily window (hh:mm, each row a word of
@@ -494,7 +617,36 @@ std::unique_ptr<LogicItem> LogicItem::range(const QString &text, quint16 bit, in
                                             Number number, double min, double max, const QString &hint,
                                             const QString &changedText)
 {
-    return std::make_unique<RangeItem>(text, bit, fromOffset, toOffset, number, min, max, hint, changedText);
+    return range(text, bit, fromOffset, toOffset, number, LogicFields::Limits::fixed(min, max), hint, changedText);
+}
+
+std::unique_ptr<LogicItem> LogicItem::range(const QString &text, quint16 bit, int fromOffset, int toOffset,
+                                            Number number, const LogicFields::Limits &limits,
+                                            const QString &hint, const QString &changedText, Scale scale)
+{
+    return std::make_unique<RangeItem>(text, bit, fromOffset, toOffset, number, limits, hint, changedText,
+                                       std::move(scale));
+}
+
+std::unique_ptr<LogicItem> LogicItem::compare(const QString &text, quint16 bit, int offset,
+                                              const QStringList &channels, const QString &unit,
+                                              const LogicFields::Limits &limits, const QString &changedText,
+                                              Scale scale)
+{
+    return std::make_unique<CompareItem>(text, bit, offset, channels, unit, limits, changedText, std::move(scale));
+}
+
+std::unique_ptr<LogicItem> LogicItem::timePoint(const QString &text, quint16 bit, int offset,
+                                                const QString &changedText)
+{
+    return std::make_unique<LogicTimeWindowItem>(text, bit, offset, 1, changedText);
+}
+
+void LogicItem::setCheckText(const QString &text)
+{
+    checkText = text;
+    if (check)
+        check->setText(text);
 }
 
 std::unique_ptr<LogicItem> LogicItem::clockWindow(quint16 bit, int offset)
@@ -594,18 +746,82 @@ void LogicFlagItem::enableOwn(bool enabled, bool)
         widget->setEnabled(enabled);
 }
 
+// Digital inputs
+
+LogicInputItem::LogicInputItem(int index, quint16 bit, int offset)
+    : LogicItem(Kind::Input, bit, 1, tr("The digital input %1 has been changed!").arg(index + 1))
+    , inputIndex(index)
+    , at(offset)
+{
+    checkText = tr("Digital Input %1").arg(index + 1);
+}
+
+void LogicInputItem::encodeOwn(const int *values, QByteArray &record) const
+{
+    LogicRecord::putByte(record, at, values[0] > 0 ? 1 : 0);
+}
+
+void LogicInputItem::decodeOwn(const QByteArray &record, int *values) const
+{
+    values[0] = LogicRecord::byteAt(record, at) != 0 ? 1 : 0;
+}
+
+void LogicInputItem::buildOwn(QGridLayout *grid)
+{
+    state = new ThreadComboBox(page);
+    state->addItems({tr("Disconnect"), tr("Connect")});
+    comment = new ThreadLineEdit(page);
+    comment->setMaxLength(20);
+    saveComment = new QPushButton(tr("Save Comment"), page);
+    grid->addWidget(state, 0, 1);
+    grid->addWidget(new QLabel(tr("Comment:"), page), 0, 2);
+    grid->addWidget(comment, 0, 3);
+    grid->addWidget(saveComment, 0, 4, Qt::AlignRight);
+    grid->setColumnStretch(3, 1);
+}
+
+void LogicInputItem::showOwn(const int *values)
+{
+    state->setCurrentIndex(values[0]);
+}
+
+void LogicInputItem::takeOwn(int *values) const
+{
+    values[0] = state->currentIndex();
+}
+
+void LogicInputItem::resetOwn()
+{
+    state->setCurrentIndex(-1);
+    comment->setText(QString());
+}
+
+// Its "Save Comment" stays usable.
+void LogicInputItem::enableOwn(bool enabled, bool)
+{
+    state->setEnabled(enabled);
+    comment->setEnabled(enabled);
+}
+
 // Time window
 
 LogicTimeWindowItem::LogicTimeWindowItem(quint16 bit, int offset)
-    : LogicItem(Kind::TimeWindow, bit, 8, tr("The time has been changed!"))
-    , at(offset)
+    : LogicTimeWindowItem(tr("Time"), bit, offset, 2, tr("The time has been changed!"))
 {
-    checkText = tr("Time");
+}
+
+LogicTimeWindowItem::LogicTimeWindowItem(const QString &text, quint16 bit, int offset, int rowCount,
+                                         const QString &changedText)
+    : LogicItem(Kind::TimeWindow, bit, 4 * rowCount, changedText)
+    , at(offset)
+    , count(rowCount)
+{
+    checkText = text;
 }
 
 void LogicTimeWindowItem::encodeOwn(const int *values, QByteArray &record) const
 {
-    for (int row = 0; row < 2; ++row) {
+    for (int row = 0; row < count; ++row) {
         const int *v = values + 4 * row;
         const int base = at + 4 * row;
         LogicRecord::putByte(record, base, v[0] + 1);
@@ -618,7 +834,7 @@ void LogicTimeWindowItem::decodeOwn(const QByteArray &record, int *values) const
 {
     static constexpr int modes = 9;
     static constexpr int offsets = 3;
-    for (int row = 0; row < 2; ++row) {
+    for (int row = 0; row < count; ++row) {
         int *v = values + 4 * row;
         const int base = at + 4 * row;
         const int mode = LogicRecord::byteAt(record, base);
@@ -636,7 +852,7 @@ void LogicTimeWindowItem::buildOwn(QGridLayout *grid)
     const QStringList modeTexts{tr("Time"), tr("Sunrise"), tr("Sunset"), tr("Fajr"), tr("Pray-Sunrise"),
                                 tr("Dhuhr"), tr("Asr"), tr("Maghrib"), tr("Isha")};
     const QStringList offsetTexts{tr("At Point"), tr("Before"), tr("After")};
-    for (int r = 0; r < 2; ++r) {
+    for (int r = 0; r < count; ++r) {
         Row &row = rows[r];
         row.mode = new ThreadComboBox(page);
         row.mode->addItems(modeTexts);
@@ -649,7 +865,9 @@ void LogicTimeWindowItem::buildOwn(QGridLayout *grid)
         row.colon = new ThreadLabel(QStringLiteral(":"), page);
         row.minute = new ThreadSpinBox(page);
         row.minute->setRange(0, 59);
-        grid->addWidget(new QLabel(r == 0 ? tr("Start Select Mode:") : tr("End Select Mode:"), page), 1 + r, 0);
+        const QString caption = count == 1 ? tr("Select Mode:") : r == 0 ? tr("Start Select Mode:")
+                                                                         : tr("End Select Mode:");
+        grid->addWidget(new QLabel(caption, page), 1 + r, 0);
         int column = 1;
         for (QWidget *widget : std::initializer_list<QWidget *>{row.mode, row.offset, row.label, row.hour,
                                                                  row.colon, row.minute})
@@ -703,7 +921,7 @@ void LogicTimeWindowItem::offsetChanged(int r)
 void LogicTimeWindowItem::showOwn(const int *values)
 {
     showing = true;
-    for (int r = 0; r < 2; ++r) {
+    for (int r = 0; r < count; ++r) {
         const int *v = values + 4 * r;
         rows[r].mode->setCurrentIndex(v[0]);
         rows[r].offset->setCurrentIndex(v[1]);
@@ -716,7 +934,7 @@ void LogicTimeWindowItem::showOwn(const int *values)
 
 void LogicTimeWindowItem::afterShow()
 {
-    for (int r = 0; r < 2; ++r) {
+    for (int r = 0; r < count; ++r) {
         modeChanged(r, false);
         offsetChanged(r);
     }
@@ -724,7 +942,7 @@ void LogicTimeWindowItem::afterShow()
 
 void LogicTimeWindowItem::takeOwn(int *values) const
 {
-    for (int r = 0; r < 2; ++r) {
+    for (int r = 0; r < count; ++r) {
         int *v = values + 4 * r;
         v[0] = rows[r].mode->currentIndex();
         v[1] = rows[r].offset->currentIndex();
@@ -735,7 +953,8 @@ void LogicTimeWindowItem::takeOwn(int *values) const
 
 void LogicTimeWindowItem::resetOwn()
 {
-    for (const Row &row : rows) {
+    for (int r = 0; r < count; ++r) {
+        const Row &row = rows[r];
         row.mode->setCurrentIndex(-1);
         row.offset->setCurrentIndex(-1);
         row.hour->setValue(0);
@@ -746,7 +965,8 @@ void LogicTimeWindowItem::resetOwn()
 
 void LogicTimeWindowItem::enableOwn(bool enabled, bool byMode)
 {
-    for (const Row &row : rows) {
+    for (int r = 0; r < count; ++r) {
+        const Row &row = rows[r];
         row.mode->setEnabled(enabled);
         row.offset->setEnabled(enabled && (!byMode || row.mode->currentIndex() > 0));
         row.hour->setEnabled(enabled);
@@ -786,18 +1006,44 @@ LogicStatusLine flag(const char *format, int offset)
     };
 }
 
+namespace {
+
+QString dateTime(const QByteArray &reply, int offset)
+{
+    auto b = [&reply, offset](int i) { return LogicRecord::byteAt(reply, offset + i); };
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", b(0) + 2000, b(1), b(2), b(3), b(4), b(5));
+}
+
+QString dayName(int day)
+{
+    static const char *const days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
+                                       "Saturday"};
+    return tr(days[day >= 1 && day <= 6 ? day : 0]);
+}
+
+} // namespace
+
 LogicStatusLine currentTime(int offset, bool weekday)
 {
     return [offset, weekday](const QByteArray &reply, const LogicBaseline &) {
-        static const char *const days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-                                           "Saturday"};
-        auto b = [&reply, offset](int i) { return LogicRecord::byteAt(reply, offset + i); };
-        const QString when = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", b(0) + 2000, b(1), b(2), b(3), b(4),
-                                               b(5));
+        const QString when = dateTime(reply, offset);
         if (!weekday)
             return QStringLiteral("Current time:") + when;
-        const int day = b(6) <= 6 ? b(6) : 0;
-        return tr("Current time:%1,%2").arg(when, tr(days[day]));
+        return tr("Current time:%1,%2").arg(when, dayName(LogicRecord::byteAt(reply, offset + 6)));
+    };
+}
+
+LogicStatusLine clock(const char *caption, int offset)
+{
+    return [caption, offset](const QByteArray &reply, const LogicBaseline &) {
+        return QLatin1String(caption) + dateTime(reply, offset);
+    };
+}
+
+LogicStatusLine weekday(int offset)
+{
+    return [offset](const QByteArray &reply, const LogicBaseline &) {
+        return dayName(LogicRecord::byteAt(reply, offset));
     };
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "field.h"
+#include "logicfields.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -45,7 +48,7 @@ using LogicValues = QVector<int>;
 class LogicItem
 {
 public:
-    enum class Kind { Plain, FlagA, FlagB, TimeWindow, Relation };
+    enum class Kind { Plain, FlagA, FlagB, Input, TimeWindow, Relation };
 
     virtual ~LogicItem();
 
@@ -55,6 +58,17 @@ public:
     // The slice: the check state, then the item's own values.
     int valueCount() const { return 1 + ownValues; }
     ThreadCheckBox *checkBox() const { return check; }
+    QGroupBox *groupBox() const { return box; }
+
+    // Whether the device has the item (a firmware rule); without a gate, always.
+    void setGate(Gate rule) { gate = std::move(rule); }
+    bool present(const DeviceState &state) const { return !gate || gate(state); }
+    // A text the device keeps beside the record (a flag's or an input's
+    // comment): compared with the condition, not part of the record.
+    virtual ThreadLineEdit *commentField() const { return nullptr; }
+    // Captions that follow the device (volts or milliamperes).
+    void setCheckText(const QString &text);
+    virtual void setHint(const QString &text) { Q_UNUSED(text) }
 
     // The record side (any thread).
     void encode(const int *values, QByteArray &record, quint16 &mask) const;
@@ -77,11 +91,30 @@ public:
     static std::unique_ptr<LogicItem> state(const QString &text, quint16 bit, int offset, const QStringList &choices,
                                             const QString &changedText);
     // How a number of a range sits in the record.
-    enum class Number { Byte, SignedByte, Word, Hundredths /* word; shown with two decimals */ };
+    enum class Number {
+        Byte, SignedByte, Word,
+        Hundredths, // word; shown with two decimals
+        Scaled      // byte; shown with one decimal as the byte over the scale
+    };
+    using Scale = std::function<int()>;
     // Two numbers, From and To, kept within min..max.
     static std::unique_ptr<LogicItem> range(const QString &text, quint16 bit, int fromOffset, int toOffset,
                                             Number number, double min, double max, const QString &hint,
                                             const QString &changedText);
+    static std::unique_ptr<LogicItem> range(const QString &text, quint16 bit, int fromOffset, int toOffset,
+                                            Number number, const LogicFields::Limits &limits,
+                                            const QString &hint, const QString &changedText,
+                                            Scale scale = Scale());
+    // Channel A more than channel B by a difference: three bytes from offset
+    // (the channels' indexes, then the difference, scaled when a scale is given).
+    static std::unique_ptr<LogicItem> compare(const QString &text, quint16 bit, int offset,
+                                              const QStringList &channels, const QString &unit,
+                                              const LogicFields::Limits &limits, const QString &changedText,
+                                              Scale scale = Scale());
+    // One time point: a mode (a clock time, a sun or prayer event), an offset
+    // before or after the event, and hh:mm (four bytes from offset).
+    static std::unique_ptr<LogicItem> timePoint(const QString &text, quint16 bit, int offset,
+                                                const QString &changedText);
     // A daily window of hh:mm fields (two words of minutes) or a date window
     // of mm:dd fields (four bytes).
     static std::unique_ptr<LogicItem> clockWindow(quint16 bit, int offset);
@@ -110,6 +143,7 @@ private:
     quint16 maskBit;
     int ownValues;
     QString changed;
+    Gate gate;
 };
 
 // Flag A or B: number (200 to 240), state, and beside the record its comment
@@ -128,6 +162,8 @@ public:
     static constexpr int lowest = 200;
     static constexpr int highest = 240;
 
+    ThreadLineEdit *commentField() const override { return comment; }
+
 protected:
     void encodeOwn(const int *values, QByteArray &record) const override;
     void decodeOwn(const QByteArray &record, int *values) const override;
@@ -143,12 +179,42 @@ private:
     int stateAt;
 };
 
+// A digital input: its state, and beside the record its comment on the
+// device (index 0 is input 1), saved with its own button.
+class LogicInputItem : public LogicItem
+{
+public:
+    LogicInputItem(int index, quint16 bit, int offset);
+
+    int index() const { return inputIndex; }
+    ThreadLineEdit *commentField() const override { return comment; }
+
+    ThreadComboBox *state = nullptr;
+    ThreadLineEdit *comment = nullptr;
+    QPushButton *saveComment = nullptr;
+
+protected:
+    void encodeOwn(const int *values, QByteArray &record) const override;
+    void decodeOwn(const QByteArray &record, int *values) const override;
+    void buildOwn(QGridLayout *grid) override;
+    void showOwn(const int *values) override;
+    void takeOwn(int *values) const override;
+    void resetOwn() override;
+    void enableOwn(bool enabled, bool byMode) override;
+
+private:
+    int inputIndex;
+    int at;
+};
+
 // The time window: start and end, each a mode (a clock time, sunrise, sunset
 // or a prayer time), an offset before or after the event, and hh:mm.
+// One row of them is a time point.
 class LogicTimeWindowItem : public LogicItem
 {
 public:
     LogicTimeWindowItem(quint16 bit, int offset);
+    LogicTimeWindowItem(const QString &text, quint16 bit, int offset, int rowCount, const QString &changedText);
 
     void afterShow() override;
     // What a change of a mode or offset combo shows (the user's change also
@@ -179,6 +245,7 @@ protected:
 private:
     void showClock(int row, bool visible);
     int at;
+    int count;
     bool showing = false;
 };
 
@@ -196,6 +263,10 @@ LogicStatusLine signedValue(const char *format, int offset);
 LogicStatusLine flag(const char *format, int offset);
 // The device's clock; with the weekday byte after it when weekday is set.
 LogicStatusLine currentTime(int offset, bool weekday = true);
+// The clock after a caption of the member's own ("Current Time:").
+LogicStatusLine clock(const char *caption, int offset);
+// The name of the weekday byte: 1 Monday to 6 Saturday, any other Sunday.
+LogicStatusLine weekday(int offset);
 // "Room brightness ..." against the window of the item with bit.
 LogicStatusLine brightness(int offset, quint16 bit);
 // A gas reading by the kind of its sensor (the byte before the reading).

@@ -20,6 +20,10 @@ const BusOperation readConditionStatus{QStringLiteral("Get Condition Status"), 0
 const BusOperation readFlagComment{QStringLiteral("Get Flag Comment"), 0xDB34, QByteArray(), 1, 0};
 // "Save Flag NO.%d Comment ...": worded by the page with the flag number.
 const BusOperation saveFlagComment{QStringLiteral("Save Flag Comment"), 0xDB36, QByteArray(), 1, 0};
+// A digital input's comment (index 0 is input 1): read without a status
+// byte; saved as [20 bytes, index], the status second in the reply.
+const BusOperation readInputComment{QStringLiteral("Get Digital Input %1 Comment"), 0xDB0A, QByteArray(), 0, -1};
+const BusOperation saveInputComment{QStringLiteral("Save Digital Input %1 Comment"), 0xDB08, QByteArray(), 0, 1};
 // The reply is the command record itself, without a status byte.
 const BusOperation readCommand{QStringLiteral("Refresh Command"), 0xDC2B, QByteArray(), 2, -1};
 constexpr quint16 writeCommand = 0xDC2D;

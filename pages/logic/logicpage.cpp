@@ -64,9 +64,13 @@ LogicPage::LogicPage(Declaration declaration, QWidget *parent)
             flags[0] = static_cast<LogicFlagItem *>(item.get());
         else if (item->kind() == LogicItem::Kind::FlagB)
             flags[1] = static_cast<LogicFlagItem *>(item.get());
+        else if (item->kind() == LogicItem::Kind::Input)
+            inputs[static_cast<LogicInputItem *>(item.get())->index() % 2] = static_cast<LogicInputItem *>(item.get());
     }
-    declared.items.push_back(LogicItem::relation());
-    allItems << declared.items.back().get();
+    if (declared.relation) {
+        declared.items.push_back(LogicItem::relation());
+        allItems << declared.items.back().get();
+    }
 
     auto *left = new QGridLayout;
     left->setSpacing(20);
@@ -188,6 +192,13 @@ QGroupBox *LogicPage::buildCondition()
                 startJob(which == 0 ? ReadFlagCommentA : ReadFlagCommentB);
         });
     }
+    for (int index = 0; index < 2; ++index) {
+        if (inputs[index]) {
+            connect(inputs[index]->saveComment, &QPushButton::clicked, this,
+                    index == 0 ? &LogicPage::pushButtonDigitalInputComment1_clicked
+                               : &LogicPage::pushButtonDigitalInputComment2_clicked);
+        }
+    }
 
     auto *buttons = new QHBoxLayout;
     if (declared.setFunction) {
@@ -284,13 +295,22 @@ void LogicPage::addJobs()
             const QString text = in.flagComment[which];
             if (!saveFlagComment(in.flagNumber[which], text))
                 return;
-            onGui([this, which, text] { baselineComment[which] = text; });
+            onGui([this, which, text] { baselineTexts[flags[which]] = text; });
             report(QStringLiteral("Success!"), InfoSuccess);
         });
         addJob(which == 0 ? ReadFlagCommentA : ReadFlagCommentB, [this, which] {
             QString text;
             if (readFlagComment(in.flagNumber[which], &text))
                 onGui([this, which, text] { flags[which]->comment->setText(text); });
+        });
+    }
+    for (int index = 0; index < 2; ++index) {
+        addJob(index == 0 ? SaveInputComment1 : SaveInputComment2, [this, index] {
+            const QString text = in.inputComment[index];
+            if (!saveInputComment(index, text))
+                return;
+            onGui([this, index, text] { baselineTexts[inputs[index]] = text; });
+            report(QStringLiteral("Success!"), InfoSuccess);
         });
     }
     addJob(RefreshLogic, [this] { savePending() && readEditCondition(); });
@@ -323,8 +343,34 @@ void LogicPage::comboBoxChange(int index)
         followDeviceCombo(comboBoxDevice, index);
 }
 
+bool LogicPage::present(const LogicItem *item, const DeviceState &state) const
+{
+    return item->present(state);
+}
+
 void LogicPage::setDlgChanged()
 {
+    const DeviceState state = deviceState();
+    for (LogicItem *item : qAsConst(allItems)) {
+        if (item->groupBox())
+            item->groupBox()->setVisible(present(item, state));
+    }
+    for (int i = 0; i < declared.statusGates.size() && i < conditionStatusLabels.size(); ++i) {
+        const Gate &gate = declared.statusGates.at(i);
+        conditionStatusLabels.at(i)->setVisible(!gate || gate(state));
+    }
+}
+
+int LogicPage::recordLengthFor(const DeviceState &state) const
+{
+    return declared.fullRecord && !declared.fullRecord(state) ? declared.shortRecordLength : declared.recordLength;
+}
+
+bool LogicPage::recordValid(const QByteArray &record) const
+{
+    const int mask = declared.maskBytes == 1 ? LogicRecord::byteAt(record, LogicRecord::maskOffset)
+                                             : LogicRecord::wordAt(record, LogicRecord::maskOffset);
+    return mask & declared.validBit;
 }
 
 void LogicPage::clearFields()
@@ -380,15 +426,21 @@ void LogicPage::showValues(const LogicValues &values)
 QByteArray LogicPage::buildRecord(int row) const
 {
     const Listed listed = listedAt(row);
-    QByteArray record = LogicRecord::head(listed.number - 1, declared.recordLength);
-    quint16 mask = listed.valid ? LogicRecord::validBit : 0;
+    const DeviceState state = deviceState();
+    QByteArray record = LogicRecord::head(listed.number - 1, recordLengthFor(state));
+    quint16 mask = listed.valid ? declared.validBit : 0;
     const LogicValues values = widgetValues();
     int at = 0;
     for (LogicItem *item : qAsConst(allItems)) {
-        item->encode(values.constData() + at, record, mask);
+        // An item the device lacks adds neither its bit nor its bytes.
+        if (present(item, state))
+            item->encode(values.constData() + at, record, mask);
         at += item->valueCount();
     }
-    LogicRecord::putWord(record, LogicRecord::maskOffset, mask);
+    if (declared.maskBytes == 1)
+        LogicRecord::putByte(record, LogicRecord::maskOffset, mask);
+    else
+        LogicRecord::putWord(record, LogicRecord::maskOffset, mask);
     return record;
 }
 
@@ -413,11 +465,15 @@ void LogicPage::captureInputs(int job)
         in.flagChecked[which] = flags[which]->checkBox()->isChecked();
         in.room[which] = roomOf(which);
     }
+    for (int index = 0; index < 2; ++index) {
+        if (inputs[index])
+            in.inputComment[index] = inputs[index]->comment->text();
+    }
     if (selectedLogicRow >= 0 && selectedLogicRow < in.rows.size())
         in.record = buildRecord(selectedLogicRow);
     // The pending save goes with this job only.
     in.pending = pendingSaveFlag;
-    in.pendingRecord = pendingLogicRecord.left(declared.recordLength);
+    in.pendingRecord = pendingLogicRecord.left(recordLengthFor(deviceState()));
     pendingSaveFlag = false;
     blockRow = in.selectedRow;
     blockKnown = blockRow >= 0 && blockRow < in.rows.size();
@@ -438,14 +494,13 @@ bool LogicPage::dataRead(bool needsCommands)
 bool LogicPage::checkConditionChanged()
 {
     const LogicValues now = widgetValues();
+    const DeviceState state = deviceState();
     int at = 0;
     for (LogicItem *item : qAsConst(allItems)) {
         const int count = item->valueCount();
-        bool differs = now.mid(at, count) != baseline.mid(at, count);
-        if (item == flags[0] || item == flags[1]) {
-            const int which = item == flags[0] ? 0 : 1;
-            differs = differs || flags[which]->comment->text() != baselineComment[which];
-        }
+        bool differs = present(item, state) && now.mid(at, count) != baseline.mid(at, count);
+        if (present(item, state) && item->commentField())
+            differs = differs || item->commentField()->text() != baselineTexts.value(item);
         if (differs) {
             emit signalsMessage(item->changedText(), InfoTip);
             return true;
@@ -466,7 +521,8 @@ bool LogicPage::askToSave(int row)
     if (answer != QMessageBox::Yes)
         return false;
     pendingLogicRecord.fill('\0');
-    pendingLogicRecord.replace(0, declared.recordLength, buildRecord(row));
+    const QByteArray record = buildRecord(row);
+    pendingLogicRecord.replace(0, record.size(), record);
     pendingSaveFlag = true;
     return true;
 }
@@ -543,6 +599,19 @@ void LogicPage::pushButtonComment_clicked()
         startJob(SaveComment);
 }
 
+void LogicPage::pushButtonDigitalInputComment1_clicked()
+{
+    // A device without the inputs has nothing to save.
+    if (inputs[0] && present(inputs[0], deviceState()) && dataRead(true))
+        startJob(SaveInputComment1);
+}
+
+void LogicPage::pushButtonDigitalInputComment2_clicked()
+{
+    if (inputs[1] && present(inputs[1], deviceState()) && dataRead(true))
+        startJob(SaveInputComment2);
+}
+
 void LogicPage::pushButtonFlagCommentA_clicked()
 {
     if (dataRead(true))
@@ -601,13 +670,9 @@ void LogicPage::selectRoom(int which, int room)
         flags[which]->room->setCurrentIndex(index);
 }
 
-void LogicPage::setBaseline(const LogicValues &values, const QString comments[2])
+void LogicPage::setBaseline(const LogicValues &values)
 {
     baseline = values;
-    if (comments) {
-        baselineComment[0] = comments[0];
-        baselineComment[1] = comments[1];
-    }
 }
 
 void LogicPage::openDialog(SetFunctionDialog &dialog)
@@ -632,8 +697,12 @@ void LogicPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 
 void LogicPage::pushButtonCommand_clicked()
 {
-    if (!dataRead(true))
-        return;
+    if (dataRead(true))
+        openCommandEditor();
+}
+
+void LogicPage::openCommandEditor()
+{
     EditFunctionDlg dialog(this);
     dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     dialog.firmwareVersion = firmwareVersion;
@@ -663,11 +732,21 @@ bool LogicPage::saveFlagComments()
     return true;
 }
 
+bool LogicPage::saveInputComments()
+{
+    for (int index = 0; index < 2; ++index) {
+        if (inputs[index] && present(inputs[index], target().state())
+            && !saveInputComment(index, in.inputComment[index]))
+            return false;
+    }
+    return true;
+}
+
 bool LogicPage::savePending()
 {
     if (!in.pending)
         return true;
-    const bool valid = LogicRecord::wordAt(in.pendingRecord, LogicRecord::maskOffset) & LogicRecord::validBit;
+    const bool valid = recordValid(in.pendingRecord);
     for (int which = 0; which < 2; ++which) {
         if (valid && flags[which] && in.room[which] > 0 && in.flagChecked[which] && in.flagComment[which].isEmpty()) {
             report(which == 0 ? tr("The comment of flagA can not be empty!")
@@ -675,7 +754,8 @@ bool LogicPage::savePending()
             return false;
         }
     }
-    if (!sendRecord(in.pendingRecord) || !saveFlagComments() || !registerFlagSwitches(valid))
+    if (!sendRecord(in.pendingRecord) || !saveInputComments() || !saveFlagComments() || !registerFlagSwitches(valid)
+        || !afterSave(in.pendingRecord))
         return false;
     in.pending = false;
     return true;
@@ -697,26 +777,39 @@ bool LogicPage::saveLogicStatus()
     return check(call(LogicOps::saveStatus, logicStatusBytes), LogicOps::saveStatus);
 }
 
+bool LogicPage::prepareList()
+{
+    return readLogicStatus();
+}
+
+bool LogicPage::readListed(int n, Listed &listed)
+{
+    BusReply reply = call(LogicOps::readComment, QByteArray(1, char(n - 1)));
+    reply.need(commentBytes);
+    if (reply.state() == BusReply::Cancelled)
+        return false;
+    if (reply.state() == BusReply::NoReply) {
+        report(QStringLiteral("Get %1th Logic Comment (Time Out)!").arg(n));
+        return false;
+    }
+    if (!reply.ok()) {
+        report(QStringLiteral("Failed To Get %1th Logic Comment!").arg(n));
+        return false;
+    }
+    listed = Listed{n, fieldText(reply.content()), logicStatusBytes.at(n - 1) != 0};
+    return true;
+}
+
 bool LogicPage::readLogicTable()
 {
     logicTableWidget->setRowCount(0);
     in.rows.clear();
-    if (!readLogicStatus())
+    if (!prepareList())
         return false;
     for (int n = qMax(1, in.from); n <= qMin(in.to, blockCount); ++n) {
-        BusReply reply = call(LogicOps::readComment, QByteArray(1, char(n - 1)));
-        reply.need(commentBytes);
-        if (reply.state() == BusReply::Cancelled)
+        Listed listed;
+        if (!readListed(n, listed))
             return false;
-        if (reply.state() == BusReply::NoReply) {
-            report(QStringLiteral("Get %1th Logic Comment (Time Out)!").arg(n));
-            return false;
-        }
-        if (!reply.ok()) {
-            report(QStringLiteral("Failed To Get %1th Logic Comment!").arg(n));
-            return false;
-        }
-        Listed listed{n, fieldText(reply.content()), logicStatusBytes.at(n - 1) != 0};
         in.rows << listed;
         const int row = in.rows.size() - 1;
         const QString status = listed.valid ? tr("Valid") : tr("Invalid");
@@ -754,26 +847,39 @@ void LogicPage::showSelectedLogic()
     });
 }
 
+bool LogicPage::fetchRecord(QByteArray &record)
+{
+    const int length = recordLengthFor(target().state());
+    BusReply reply = call(LogicOps::readCondition, QByteArray(1, char(block.number - 1)));
+    // From the mask on, the reply holds the record two bytes later (after
+    // the status byte the bus layer took off, and five bytes of its own).
+    reply.need(length - 1);
+    if (!check(reply, LogicOps::readCondition))
+        return false;
+    record = QByteArray(LogicRecord::maskOffset, '\0') + reply.content().mid(5);
+    record.resize(length);
+    return true;
+}
+
 bool LogicPage::readEditCondition()
 {
     if (!blockKnown)
         return false;
-    BusReply reply = call(LogicOps::readCondition, QByteArray(1, char(block.number - 1)));
-    // From the mask on, the reply holds the record two bytes later (after
-    // the status byte the bus layer took off, and five bytes of its own).
-    reply.need(declared.recordLength - 1);
-    if (!check(reply, LogicOps::readCondition))
+    QByteArray record;
+    if (!fetchRecord(record))
         return false;
-    QByteArray record = QByteArray(LogicRecord::maskOffset, '\0') + reply.content().mid(5);
-    record.resize(declared.recordLength);
-    const quint16 mask = quint16(LogicRecord::wordAt(record, LogicRecord::maskOffset));
+    const DeviceState state = target().state();
+    const quint16 mask = quint16(declared.maskBytes == 1 ? LogicRecord::byteAt(record, LogicRecord::maskOffset)
+                                                         : LogicRecord::wordAt(record, LogicRecord::maskOffset));
     LogicValues values;
     int flagNumber[2] = {0, 0};
     bool flagChecked[2] = {false, false};
     for (LogicItem *item : qAsConst(allItems)) {
         const int at = values.size();
         values.resize(at + item->valueCount());
-        item->decode(record, mask, values.data() + at);
+        // An item the device lacks is shown cleared.
+        item->decode(present(item, state) ? record : QByteArray(), present(item, state) ? mask : 0,
+                     values.data() + at);
         for (int which = 0; which < 2; ++which) {
             if (item == flags[which]) {
                 flagChecked[which] = values.at(at);
@@ -786,8 +892,10 @@ bool LogicPage::readEditCondition()
         showValues(values);
         setConditionEnabled(valid);
         // What the widgets show (a spin box holds its own range).
-        setBaseline(widgetValues(), nullptr);
+        setBaseline(widgetValues());
     });
+    if (!readInputComments())
+        return false;
     for (int which = 0; which < 2; ++which) {
         if (!flags[which])
             continue;
@@ -796,7 +904,7 @@ bool LogicPage::readEditCondition()
             return false;
         onGui([this, which, text] {
             flags[which]->comment->setText(text);
-            baselineComment[which] = text;
+            baselineTexts[flags[which]] = text;
         });
     }
     int rooms[2] = {-1, -1};
@@ -813,6 +921,45 @@ bool LogicPage::readEditCondition()
         selectRoom(0, rooms[0]);
         selectRoom(1, rooms[1]);
     });
+    return afterConditionRead();
+}
+
+bool LogicPage::readInputComments()
+{
+    for (int index = 0; index < 2; ++index) {
+        if (!inputs[index] || !present(inputs[index], target().state()))
+            continue;
+        const BusOperation operation = LogicOps::readInputComment.numbered(index + 1);
+        BusReply reply = call(operation, QByteArray(1, char(index)));
+        reply.need(commentBytes);
+        if (!check(reply, operation))
+            return false;
+        const QString text = fieldText(reply.content());
+        onGui([this, index, text] {
+            inputs[index]->comment->setText(text);
+            baselineTexts[inputs[index]] = text;
+        });
+    }
+    return true;
+}
+
+bool LogicPage::saveInputComment(int index, const QString &comment)
+{
+    const BusOperation operation = LogicOps::saveInputComment.numbered(index + 1);
+    return check(call(operation, remarkField(comment) + char(index)), operation);
+}
+
+bool LogicPage::fetchConditionStatus(QByteArray &whole)
+{
+    BusReply reply = call(LogicOps::readConditionStatus, QByteArray(1, char(block.number - 1)));
+    // Its lines are worded from the reply as it came, sub-command first.
+    reply.need(declared.statusReplyLength - 3);
+    if (!check(reply, LogicOps::readConditionStatus))
+        return false;
+    whole = QByteArray(3, '\0') + reply.content();
+    whole[0] = 0x14;
+    whole[1] = char(block.number - 1);
+    whole[2] = char(0xF8);
     return true;
 }
 
@@ -820,17 +967,12 @@ bool LogicPage::readConditionStatus()
 {
     if (!blockKnown)
         return false;
-    BusReply reply = call(LogicOps::readConditionStatus, QByteArray(1, char(block.number - 1)));
-    // Its lines are worded from the reply as it came, sub-command first.
-    reply.need(declared.statusReplyLength - 3);
-    if (!check(reply, LogicOps::readConditionStatus))
+    QByteArray whole;
+    if (!fetchConditionStatus(whole))
         return false;
-    QByteArray whole = QByteArray(3, '\0') + reply.content();
-    whole[0] = 0x14;
-    whole[1] = char(block.number - 1);
-    whole[2] = char(0xF8);
+    const DeviceState state = target().state();
     // Worded on the GUI thread, where the condition last read is kept.
-    onGui([this, whole] {
+    onGui([this, whole, state] {
         const LogicBaseline baselineOf = [this](quint16 bit) {
             int at = 0;
             for (LogicItem *item : qAsConst(allItems)) {
@@ -840,8 +982,11 @@ bool LogicPage::readConditionStatus()
             }
             return LogicValues();
         };
-        for (int i = 0; i < declared.statusLines.size() && i < conditionStatusLabels.size(); ++i)
-            conditionStatusLabels.at(i)->setText(declared.statusLines.at(i)(whole, baselineOf));
+        for (int i = 0; i < declared.statusLines.size() && i < conditionStatusLabels.size(); ++i) {
+            const Gate gate = declared.statusGates.value(i);
+            if (!gate || gate(state))
+                conditionStatusLabels.at(i)->setText(declared.statusLines.at(i)(whole, baselineOf));
+        }
     });
     return true;
 }
@@ -856,6 +1001,10 @@ bool LogicPage::readCommands()
         BusReply reply = call(LogicOps::readCommand, QByteArray(1, char(key)) + char(number));
         // type, subnet, device and four parameters after the echo
         reply.need(7);
+        if (!declared.commandTimeout.isEmpty() && reply.state() == BusReply::NoReply) {
+            report(declared.commandTimeout.arg(number));
+            return false;
+        }
         if (!check(reply, LogicOps::readCommand))
             return false;
         const QByteArray record = QByteArray(1, char(number)) + reply.content().left(7);
@@ -889,6 +1038,9 @@ bool LogicPage::saveFlagComment(int flagNo, const QString &comment)
 // either all of it lands or none of it.
 bool LogicPage::registerFlagSwitches(bool valid)
 {
+    // A member without flags has no rows in the project.
+    if (!flags[0] && !flags[1])
+        return true;
     const int subnet = target().subnetId;
     const int device = target().deviceId;
     int movedRoom = 0;
@@ -933,51 +1085,75 @@ void LogicPage::saveLogic()
 {
     if (!blockKnown)
         return;
-    const bool valid = LogicRecord::wordAt(in.record, LogicRecord::maskOffset) & LogicRecord::validBit;
-    if (!sendRecord(in.record) || !saveFlagComments() || !registerFlagSwitches(valid))
+    const bool valid = recordValid(in.record);
+    if (!sendRecord(in.record) || !saveInputComments() || !saveFlagComments() || !registerFlagSwitches(valid)
+        || !afterSave(in.record))
         return;
     const LogicValues saved = in.values;
-    const QString comments[2] = {in.flagComment[0], in.flagComment[1]};
-    onGui([this, saved, c0 = comments[0], c1 = comments[1]] {
-        const QString both[2] = {c0, c1};
-        setBaseline(saved, both);
+    QHash<const LogicItem *, QString> texts;
+    for (int which = 0; which < 2; ++which) {
+        if (flags[which])
+            texts.insert(flags[which], in.flagComment[which]);
+        if (inputs[which] && present(inputs[which], target().state()))
+            texts.insert(inputs[which], in.inputComment[which]);
+    }
+    onGui([this, saved, texts] {
+        setBaseline(saved);
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            baselineTexts[it.key()] = it.value();
     });
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 
-void LogicPage::saveStatus()
+bool LogicPage::writeStatus(const QVector<int> &rows, QVector<int> &written)
 {
-    const bool valid = in.statusIndex > 0;
-    onGui([this, valid] { setConditionEnabled(valid); });
     const QByteArray before = logicStatusBytes;
-    QVector<int> rows;
-    for (int row = 0; row < in.rows.size(); ++row) {
-        if (in.sync || row == in.selectedRow)
-            rows << row;
-    }
-    for (int row : qAsConst(rows)) {
+    for (int row : rows) {
         const int n = in.rows.at(row).number;
         if (n >= 1 && n <= blockCount)
             logicStatusBytes[n - 1] = char(in.statusIndex);
     }
     if (!saveLogicStatus()) {
         logicStatusBytes = before;
-        return;
+        return false;
     }
+    written = rows;
+    return true;
+}
+
+void LogicPage::saveStatus()
+{
+    const bool valid = in.statusIndex > 0;
+    onGui([this, valid] { setConditionEnabled(valid); });
+    QVector<int> rows;
+    for (int row = 0; row < in.rows.size(); ++row) {
+        if (in.sync || row == in.selectedRow)
+            rows << row;
+    }
+    QVector<int> written;
+    const bool saved = writeStatus(rows, written);
     const QString text = valid ? tr("Valid") : tr("Invalid");
-    for (int row : qAsConst(rows))
+    for (int row : qAsConst(written))
         logicTableWidget->setItem(row, 2, cell(text));
-    if (registerFlagSwitches(valid))
+    if (saved && registerFlagSwitches(valid))
         report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+bool LogicPage::writeComment(const QString &text, bool &listed)
+{
+    const BusReply reply = call(LogicOps::saveComment, QByteArray(1, char(block.number - 1)) + remarkField(text));
+    listed = true;
+    return check(reply, LogicOps::saveComment);
 }
 
 void LogicPage::saveComment()
 {
     if (!blockKnown)
         return;
-    const BusReply reply = call(LogicOps::saveComment, QByteArray(1, char(block.number - 1)) + remarkField(in.comment));
-    if (!check(reply, LogicOps::saveComment))
+    bool listed = false;
+    if (!writeComment(in.comment, listed))
         return;
-    logicTableWidget->setItem(blockRow, 1, cell(in.comment));
+    if (listed)
+        logicTableWidget->setItem(blockRow, 1, cell(in.comment));
     report(QStringLiteral("Success!"), InfoSuccess);
 }

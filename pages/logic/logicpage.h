@@ -41,11 +41,23 @@ public:
     struct Declaration
     {
         int recordLength = 0;
+        // Without the gated items (a firmware rule) the record ends earlier.
+        Gate fullRecord;
+        int shortRecordLength = 0;
+        // The item mask: two bytes (0x8000 = block valid) or one (0x80).
+        int maskBytes = 2;
+        quint16 validBit = LogicRecord::validBit;
+        // AND or OR and a delay after the items.
+        bool relation = true;
         // In the order of the form, which is also the order of the change check.
         std::vector<std::unique_ptr<LogicItem>> items;
         QVector<LogicStatusLine> statusLines;
+        // A line whose gate fails is hidden and not written.
+        QVector<Gate> statusGates;
         // The status reply's length, from its sub-command byte on.
         int statusReplyLength = 22;
+        // A command read that gets no answer, worded with its number; none: the operation's text.
+        QString commandTimeout;
         // Opens the member's set-function dialog; none: no "Set Function" button.
         std::function<void(LogicPage &page)> setFunction;
     };
@@ -53,7 +65,8 @@ public:
     // The jobs, by number.
     enum Job {
         ReadAll = 1, Confirm, SaveStatus, SaveComment, SaveFlagCommentA, SaveFlagCommentB, RefreshLogic, SaveLogic,
-        RefreshConditionStatus, RefreshCommands, SelectBlock, ReadFlagCommentA, ReadFlagCommentB
+        RefreshConditionStatus, RefreshCommands, SelectBlock, ReadFlagCommentA, ReadFlagCommentB,
+        SaveInputComment1, SaveInputComment2
     };
 
     ~LogicPage() override;
@@ -72,13 +85,16 @@ public:
 
 public slots:
     void comboBoxChange(int index);
-    void setDlgChanged();
+    // Shows the items and status lines the device has.
+    virtual void setDlgChanged();
     void logicTableWidgetItemClicked(QTableWidgetItem *item);
     void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void checkBoxLogic_toggled(bool checked);
     void pushButtonConfirm_clicked();
     void pushButtonLogicStatus_clicked();
     void pushButtonComment_clicked();
+    void pushButtonDigitalInputComment1_clicked();
+    void pushButtonDigitalInputComment2_clicked();
     void pushButtonFlagCommentA_clicked();
     void pushButtonFlagCommentB_clicked();
     void pushButtonSetFunction_clicked();
@@ -121,14 +137,17 @@ protected:
     QPushButton *pushButtonCommand;
 
     LogicFlagItem *flag(int which) const { return flags[which]; }
+    LogicInputItem *input(int index) const { return inputs[index]; }
     const std::vector<std::unique_ptr<LogicItem>> &items() const { return declared.items; }
+    const Declaration &declaration() const { return declared; }
+    int recordLengthFor(const DeviceState &state) const;
+    bool recordValid(const QByteArray &record) const;
 
     // GUI thread.
     int selectedLogicRow = -1;
     bool pendingSaveFlag = false;
     QByteArray pendingLogicRecord;
 
-private:
     // A logic block as the list shows it.
     struct Listed
     {
@@ -151,10 +170,47 @@ private:
         int flagNumber[2] = {0, 0};
         bool flagChecked[2] = {false, false};
         int room[2] = {-1, -1};
+        QString inputComment[2];
         QByteArray record;
         bool pending = false;
         QByteArray pendingRecord;
     };
+
+    // How the member talks to its device (worker thread). The family's
+    // operations by default; a device with operations of its own replaces them.
+    // Before the blocks of the range are read.
+    virtual bool prepareList();
+    // Block n's comment and status for the list.
+    virtual bool readListed(int n, Listed &listed);
+    // The selected block's record, as a save would send it.
+    virtual bool fetchRecord(QByteArray &record);
+    // After the record and the comments beside it were read and shown.
+    virtual bool afterConditionRead() { return true; }
+    // The live state, as the status lines read it (from the sub-command byte on).
+    virtual bool fetchConditionStatus(QByteArray &whole);
+    virtual bool readCommands();
+    virtual bool sendRecord(const QByteArray &record);
+    // After the record, the comments and the project rows were written.
+    virtual bool afterSave(const QByteArray &record) { Q_UNUSED(record) return true; }
+    // Writes the status of the rows (all of them or none); written: the rows that took it.
+    virtual bool writeStatus(const QVector<int> &rows, QVector<int> &written);
+    // Writes the selected block's comment; listed: the list shows it at once.
+    virtual bool writeComment(const QString &text, bool &listed);
+    // The command editor of the selected block (GUI thread).
+    virtual void openCommandEditor();
+
+    void onGui(std::function<void()> work);
+    int logicNumber() const { return listedAt(selectedLogicRow).number; }
+
+    // The job's own: taken at its start, then kept up to date by its steps.
+    Inputs in;
+    bool blockKnown = false;
+    Listed block;
+    int blockRow = -1;
+    // Written by jobs only (and cleared before job 1).
+    QByteArray logicStatusBytes;
+
+private:
 
     QGroupBox *buildSelectDevices();
     QGroupBox *buildLogicList();
@@ -174,8 +230,8 @@ private:
     void setConditionEnabled(bool enabled);
     void resetCondition();
     void selectRoom(int which, int room);
-    void setBaseline(const LogicValues &values, const QString comments[2]);
-    void onGui(std::function<void()> work);
+    void setBaseline(const LogicValues &values);
+    bool present(const LogicItem *item, const DeviceState &state) const;
 
     // Worker thread.
     bool savePending();
@@ -185,10 +241,11 @@ private:
     void showSelectedLogic();
     bool readEditCondition();
     bool readConditionStatus();
-    bool readCommands();
     bool readFlagComment(int flagNo, QString *comment);
     bool saveFlagComment(int flagNo, const QString &comment);
-    bool sendRecord(const QByteArray &record);
+    bool readInputComments();
+    bool saveInputComment(int index, const QString &comment);
+    bool saveInputComments();
     bool saveFlagComments();
     bool registerFlagSwitches(bool valid);
     void saveLogic();
@@ -200,17 +257,11 @@ private:
     Declaration declared;
     QVector<LogicItem *> allItems;     // the declared items and the relation
     LogicFlagItem *flags[2] = {nullptr, nullptr};
+    LogicInputItem *inputs[2] = {nullptr, nullptr};
     int statusOfValid = 1;
 
-    // The condition as last read or saved (GUI thread).
+    // The condition as last read or saved (GUI thread), and the comments
+    // kept beside it.
     LogicValues baseline;
-    QString baselineComment[2];
-
-    // The job's own: taken at its start, then kept up to date by its steps.
-    Inputs in;
-    bool blockKnown = false;
-    Listed block;
-    int blockRow = -1;
-    // Written by jobs only (and cleared before job 1).
-    QByteArray logicStatusBytes;
+    QHash<const LogicItem *, QString> baselineTexts;
 };
