@@ -13,6 +13,7 @@
 #include "logictemplate17.h"
 #include "logictemplate2.h"
 #include "logictemplate20.h"
+#include "logictemplate10.h"
 #include "logictemplates.h"
 #include "publicscenetemplate0.h"
 #include "pushalarmtemplate0.h"
@@ -63,6 +64,7 @@ void registerKnownPages()
     PageRegistry::add<LogicTemplate4>(QStringLiteral("LogicTemplate4"));
     PageRegistry::add<LogicTemplate25>(QStringLiteral("LogicTemplate25"));
     PageRegistry::add<LogicTemplate26>(QStringLiteral("LogicTemplate26"));
+    PageRegistry::add<LogicTemplate10>(QStringLiteral("LogicTemplate10"));
     PageRegistry::add<LogicTemplate2>(QStringLiteral("LogicTemplate2"));
     PageRegistry::add<LogicTemplate16>(QStringLiteral("LogicTemplate16"));
     PageRegistry::add<LogicTemplate17>(QStringLiteral("LogicTemplate17"));

@@ -56,7 +56,7 @@ LogicPage::LogicPage(Declaration declaration, QWidget *parent)
     : DevicePage(parent)
     , declared(std::move(declaration))
     , pendingLogicRecord(256, '\0')
-    , logicStatusBytes(blockCount, '\0')
+    , logicStatusBytes(maxBlocks, '\0')
 {
     for (const std::unique_ptr<LogicItem> &item : declared.items) {
         allItems << item.get();
@@ -132,8 +132,10 @@ QGroupBox *LogicPage::buildLogicList()
     range->addWidget(lineEditLogicTo, 0, 3);
     range->addWidget(pushButtonConfirm, 0, 4, Qt::AlignRight);
     range->setRowStretch(1, 1);
-    LogicFields::keepWithin(lineEditLogicFrom, 1, blockCount);
-    LogicFields::keepWithin(lineEditLogicTo, 1, blockCount);
+    LogicFields::Limits numbers = LogicFields::Limits::fixed(1, blockCount);
+    numbers.max = [this] { return double(blocksNow()); };
+    LogicFields::keepWithin(lineEditLogicFrom, numbers);
+    LogicFields::keepWithin(lineEditLogicTo, numbers);
     LogicFields::keepOrdered(lineEditLogicFrom, lineEditLogicTo);
     grid->addLayout(range, 0, 0);
 
@@ -359,6 +361,11 @@ void LogicPage::setDlgChanged()
         const Gate &gate = declared.statusGates.at(i);
         conditionStatusLabels.at(i)->setVisible(!gate || gate(state));
     }
+}
+
+int LogicPage::blocksFor(const DeviceState &state) const
+{
+    return qBound(1, declared.blocks ? declared.blocks(state) : blockCount, maxBlocks);
 }
 
 int LogicPage::recordLengthFor(const DeviceState &state) const
@@ -765,16 +772,18 @@ bool LogicPage::readLogicStatus()
 {
     logicStatusBytes.fill('\0');
     BusReply reply = call(LogicOps::readStatus);
-    reply.need(blockCount);
+    const int count = blocksOfJob();
+    reply.need(count);
     if (!check(reply, LogicOps::readStatus))
         return false;
-    logicStatusBytes = reply.content().left(blockCount);
+    logicStatusBytes.replace(0, count, reply.content().left(count));
     return true;
 }
 
 bool LogicPage::saveLogicStatus()
 {
-    return check(call(LogicOps::saveStatus, logicStatusBytes), LogicOps::saveStatus);
+    const int count = declared.statusSaveBytes > 0 ? declared.statusSaveBytes : blocksOfJob();
+    return check(call(LogicOps::saveStatus, logicStatusBytes.left(count)), LogicOps::saveStatus);
 }
 
 bool LogicPage::prepareList()
@@ -806,7 +815,7 @@ bool LogicPage::readLogicTable()
     in.rows.clear();
     if (!prepareList())
         return false;
-    for (int n = qMax(1, in.from); n <= qMin(in.to, blockCount); ++n) {
+    for (int n = qMax(1, in.from); n <= qMin(in.to, blocksOfJob()); ++n) {
         Listed listed;
         if (!readListed(n, listed))
             return false;
@@ -1110,7 +1119,7 @@ bool LogicPage::writeStatus(const QVector<int> &rows, QVector<int> &written)
     const QByteArray before = logicStatusBytes;
     for (int row : rows) {
         const int n = in.rows.at(row).number;
-        if (n >= 1 && n <= blockCount)
+        if (n >= 1 && n <= blocksOfJob())
             logicStatusBytes[n - 1] = char(in.statusIndex);
     }
     if (!saveLogicStatus()) {

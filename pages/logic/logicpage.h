@@ -34,7 +34,8 @@ class LogicPage : public DevicePage
     Q_OBJECT
 
 public:
-    static constexpr int blockCount = 32;
+    static constexpr int blockCount = 32;   // unless the member says otherwise
+    static constexpr int maxBlocks = 64;
     static constexpr int commandCount = 8;
     static constexpr int universalSwitchType = 6;
 
@@ -60,6 +61,10 @@ public:
         QString commandTimeout;
         // Opens the member's set-function dialog; none: no "Set Function" button.
         std::function<void(LogicPage &page)> setFunction;
+        // The device's blocks, by its type and firmware; none: blockCount.
+        std::function<int(const DeviceState &state)> blocks;
+        // The valid flags a status save sends; 0: one per block.
+        int statusSaveBytes = 0;
     };
 
     // The jobs, by number.
@@ -141,6 +146,11 @@ protected:
     const std::vector<std::unique_ptr<LogicItem>> &items() const { return declared.items; }
     const Declaration &declaration() const { return declared; }
     int recordLengthFor(const DeviceState &state) const;
+    // The blocks of the device: as far as the page knows its firmware, or
+    // as the running job read it.
+    int blocksFor(const DeviceState &state) const;
+    int blocksNow() const { return blocksFor(DeviceState{deviceType, firmwareVersion}); }
+    int blocksOfJob() const { return blocksFor(target().state()); }
     bool recordValid(const QByteArray &record) const;
 
     // GUI thread.

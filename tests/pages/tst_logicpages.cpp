@@ -5,6 +5,7 @@
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "logictemplate10.h"
 #include "logictemplates.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -37,6 +38,8 @@ public:
     using LogicPage::checkConditionChanged;
     using LogicPage::commandTableWidget;
     using LogicPage::comboBoxLogicStatus;
+    using LogicPage::lineEditLogicFrom;
+    using LogicPage::pushButtonLogicStatus;
     using LogicPage::flag;
     using LogicPage::items;
     using LogicPage::logicTableWidget;
@@ -80,6 +83,8 @@ PageUnderTest makePage(const QString &name)
         return make<LogicTemplate25>();
     if (name == QLatin1String("LogicTemplate26"))
         return make<LogicTemplate26>();
+    if (name == QLatin1String("LogicTemplate10"))
+        return make<LogicTemplate10>();
     return make<LogicTemplate3>();
 }
 
@@ -359,6 +364,13 @@ private slots:
                                      {1, 3, 1, 10, 31}, {1, 0, 1, 2, 3}}
             << hex("13 01 00 01 01 01 89 ef 00 0e 8b 00 64 0f a0 fb 1e 14 50 01 00 00 01 c9 01 f0 00 01 86 05 37"
                    " 03 01 0a 1f 00 96 ff ff 00 00 00 00");
+        // Movement, lux 100 to 4000, relay 1 off and unchecked, relay 2 on,
+        // 7:30 to 22:15, 1 March to 31 October.
+        QTest::newRow("LogicTemplate10")
+            << "LogicTemplate10"
+            << QVector<QVector<int>>{{1, 1}, {1, 100, 4000}, {0, 0}, {1, 1}, {1, 201, 1}, {0, 240, 0},
+                                     {1, 7, 30, 22, 15}, {1, 3, 1, 10, 31}, {1, 0, 1, 2, 3}}
+            << hex("13 01 00 01 01 01 81 6b 00 0e 8b 00 64 0f a0 01 00 01 c9 01 f0 00 01 c2 05 37 03 01 0a 1f");
     }
 
     void recordPerMember()
@@ -587,11 +599,34 @@ private slots:
         QCOMPARE(!dialog.checkBoxes().at(4)->isHidden(), shown);
     }
 
+    // The motion, lux and relay device has eight blocks: the numbers stop at
+    // 8, and a status save sends its eight flags padded to the 32 the device
+    // takes.
+    void motionLuxRelayBlocks()
+    {
+        auto page = std::make_unique<Probe<LogicTemplate10>>();
+        page->setDeviceContext(1, 2, 32834, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        page->lineEditLogicFrom->setText(QStringLiteral("9"));
+        QCOMPARE(page->lineEditLogicFrom->text(), QStringLiteral("8"));
+        page->lineEditLogicFrom->setText(QStringLiteral("1"));
+        page->comboBoxLogicStatus->setCurrentIndex(0);
+        page->pushButtonLogicStatus->click();
+        QVERIFY(waitIdle(page.get()));
+        QByteArray expected = hex("19 00 02");
+        expected.append(QByteArray(30, '\0'));
+        QCOMPARE(sent(device, 0x2024, 0x19).value(0).toHex(' '), expected.toHex(' '));
+        // Commands are keyed by block + 50.
+        QCOMPARE(sent(device, 0xDC2B).value(0).toHex(' '), QByteArray("33 01"));
+    }
+
     // Every logic class of these pages opens as a real page, and looks the part.
     void registeredAndShown()
     {
         registerKnownPages();
-        for (const char *name : {"LogicTemplate3", "LogicTemplate4", "LogicTemplate25", "LogicTemplate26"}) {
+        for (const char *name :
+             {"LogicTemplate3", "LogicTemplate4", "LogicTemplate25", "LogicTemplate26", "LogicTemplate10"}) {
             QWidget parent;
             QVERIFY2(qobject_cast<LogicPage *>(PageRegistry::create(QString::fromLatin1(name), &parent)), name);
         }
