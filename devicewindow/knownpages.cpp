@@ -2,6 +2,7 @@
 
 #include "channeltemplates.h"
 #include "combinationtemplates.h"
+#include "curtaintemplate0.h"
 #include "digitaloutputtemplates.h"
 #include "convertergeneralpage.h"
 #include "generaltemplates.h"
@@ -87,6 +88,7 @@ void registerKnownPages()
     PageRegistry::add<CombinationTemplate5>(QStringLiteral("CombinationTemplate5"));
     PageRegistry::add<CombinationTemplate6>(QStringLiteral("CombinationTemplate6"));
     PageRegistry::add<CombinationTemplate7>(QStringLiteral("CombinationTemplate7"));
+    PageRegistry::add<CurtainTemplate0>(QStringLiteral("CurtainTemplate0"));
     PageRegistry::add<GeneralTemplate2>(QStringLiteral("GeneralTemplate2"));
     PageRegistry::add<GeneralTemplate3>(QStringLiteral("GeneralTemplate3"));
     PageRegistry::add<GeneralTemplate10>(QStringLiteral("GeneralTemplate10"));

@@ -3,6 +3,7 @@
 
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "projectcurtaintypes.h"
 #include "projectids.h"
 #include "queryhelpers.h"
 #include "selectdevices.h"
@@ -24,8 +25,10 @@ namespace Ops = CombinationOperations;
 namespace {
 
 constexpr int maxRunningSeconds = 180;
-// The project's curtain rows of combined relays.
-constexpr int pairCurtainType = 2;
+// A pair's curtain is driven through the module's curtain number (its one
+// switch number) with the position the module keeps from the running time;
+// the pair's two relays are listed apart, in tbl_project_relay_shutters.
+constexpr int pairCurtainType = ProjectCurtainType::PositionFeedback;
 
 QStringList helpText()
 {

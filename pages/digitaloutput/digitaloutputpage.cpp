@@ -7,6 +7,7 @@
 #include "editlistctrl.h"
 #include "globals.h"
 #include "multilistctrl.h"
+#include "projectcurtaintypes.h"
 #include "projectids.h"
 #include "queryhelpers.h"
 #include "threadwidgets.h"
@@ -985,7 +986,9 @@ bool DigitalOutputPage::readChannelComments()
             if (queryExists(sql, values)) {
                 roomId = queryInt(sql, QStringLiteral("room_id"), values);
                 const int type = queryInt(sql, QStringLiteral("curtain_type"), values);
-                curtainType = type == 2 ? motorsText() : type == 3 ? relaysText() : na();
+                curtainType = type == ProjectCurtainType::PositionFeedback ? motorsText()
+                    : type == ProjectCurtainType::RelaysShutters                ? relaysText()
+                                                                                : na();
             }
         } else if (!fan && declared.options.value(option).kind == ModeOption::NoOutputs) {
             ProjectRow gone;
@@ -1188,7 +1191,9 @@ bool DigitalOutputPage::rewriteProject(const QVector<ProjectRow> &rows)
                                        "subnet_id,device_id,switch_no,switch_no_2,switch_no_3,icon_name,"
                                        "reverse_control,percentage,original_type,version,tuya_id,connect_stop,"
                                        "room_id) values(?,?,?,?,?,?,?,0,'curtain_01',0,0,0,'','',0,?)"),
-                        {nextFreeCurtainId(), row.relays ? 3 : 2, row.comment, subnet, device,
+                        {nextFreeCurtainId(),
+                         row.relays ? ProjectCurtainType::RelaysShutters : ProjectCurtainType::PositionFeedback,
+                         row.comment, subnet, device,
                          row.relays ? row.channel + 1 : row.channel, row.relays ? row.channel : 0, row.roomId}))
                     return false;
             }

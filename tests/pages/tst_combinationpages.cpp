@@ -6,6 +6,7 @@
 #include "buspeer.h"
 #include "combinationtemplates.h"
 #include "cppsqlite3db.h"
+#include "curtainpickers.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -142,7 +143,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_room", "tbl_project_curtain", "tbl_project_relay_shutters"})
+        for (const char *table :
+             {"tbl_project_room", "tbl_project_curtain", "tbl_project_relay_shutters", "tbl_project_light"})
             QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(5,'Hall')")));
         database = workDatabase.databaseName();
@@ -558,6 +560,20 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(page->pairName(0)->text(), QStringLiteral("Salon \"blind\"'; drop table x"));
         QCOMPARE(page->pairRoom(0)->currentText(), QStringLiteral("Hall"));
+
+        // The pair's curtain is driven through the module's curtain number:
+        // panels find it among the motors with position feedback, not among
+        // the relays/shutters curtains.
+        CurtainSearchDlg motors;
+        motors.curtainType = 2;
+        motors.loadRooms();
+        motors.curtainList()->QComboBox::setCurrentIndex(
+            motors.curtainList()->findText(QStringLiteral("Salon \"blind\"'; drop table x")));
+        motors.pushButtonOk_clicked();
+        QCOMPARE(QVector<int>({motors.subnetId, motors.deviceId, motors.switchNo}), QVector<int>({1, 2, 41}));
+        CurtainRelaysShuttersDlg shutters;
+        shutters.loadChoices();
+        QCOMPARE(shutters.shutterList()->count(), 0);
 
         // A refused save touches no row.
         device->setReply(0xDC25, hex("f5"));

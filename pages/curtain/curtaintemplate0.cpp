@@ -1,0 +1,380 @@
+#include "curtaintemplate0.h"
+#include "curtainoperations.h"
+#include "curtainpickers.h"
+
+#include "devicecommon.h"
+#include "devicetext.h"
+#include "projectcurtaintypes.h"
+#include "threadwidgets.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Ops = CurtainOperations;
+namespace Type = ProjectCurtainType;
+
+namespace {
+
+// Types with an open and a close channel; the serial motor adds a stop channel.
+bool hasCloseChannel(int position)
+{
+    return position == Type::RelaysShutters || position == Type::SerialMotor;
+}
+
+// The type list position of a code on the bus (position + 1); what the list
+// does not hold shows as the first type.
+int positionOfCode(int code, bool serialMotorListed)
+{
+    if (code >= 2 && code <= 4)
+        return code - 1;
+    if (code == 5 && serialMotorListed)
+        return Type::SerialMotor;
+    return Type::SwitchOrOldMotor;
+}
+
+ThreadLineEdit *numberField(QWidget *parent)
+{
+    return new ThreadLineEdit(parent);
+}
+
+} // namespace
+
+CurtainTemplate0::CurtainTemplate0(QWidget *parent)
+    : DevicePage(parent)
+{
+    nameTabPage("CurtainTemplate0");
+
+    auto *page = new QHBoxLayout(this);
+    page->setSpacing(20);
+    auto *left = new QGridLayout;
+    left->setSpacing(20);
+    left->addWidget(buildDeviceSelector(), 0, 0);
+
+    auto *group = new QGroupBox(tr("Curtain Setting"), this);
+    auto *grid = new QGridLayout(group);
+    comment = new ThreadLineEdit(group);
+    comment->setMaxLength(Ops::commentBytes);
+    save = new QPushButton(tr("Save"), group);
+    slotBox = new ThreadComboBox(group);
+    slotBox->setEditable(false);
+    status = new ThreadComboBox(group);
+    status->setEditable(false);
+    status->QComboBox::addItems({tr("Invalid"), tr("Valid")});
+    types = new ThreadComboBox(group);
+    types->setEditable(false);
+    types->QComboBox::addItems({tr("Curtain Switch/Old Q9 Motor"), tr("Blinds QV480"),
+                                tr("Motors With Position Feedback"), tr("Kez Relays/Shutters ")});
+    search = new QToolButton(group);
+    search->setIcon(QIcon(QStringLiteral(":/myImages/icons/search.ico")));
+    search->setToolTip(tr("Search Curtain"));
+    subnet = numberField(group);
+    device = numberField(group);
+    close = numberField(group);
+    channel = numberField(group);
+    stop = numberField(group);
+    channelCaption = new ThreadLabel(tr("Channel:"), group);
+    closeCaption = new ThreadLabel(tr("Close:"), group);
+    stopCaption = new ThreadLabel(tr("Stop:"), group);
+    actually = new ThreadRadioButton(tr("Send Actually"), group);
+    reversely = new ThreadRadioButton(tr("Send Reversely"), group);
+    actually->QRadioButton::setChecked(true);
+    sendType = new QButtonGroup(this);
+    sendType->setExclusive(true);
+    sendType->addButton(actually, 0);
+    sendType->addButton(reversely, 1);
+
+    const auto label = [group](const QString &text) { return new QLabel(text, group); };
+    grid->addWidget(label(tr("Comment:")), 0, 0);
+    grid->addWidget(comment, 0, 1);
+    grid->addWidget(save, 0, 2, Qt::AlignRight);
+    grid->addWidget(label(tr("Curtain NO:")), 1, 0);
+    grid->addWidget(slotBox, 1, 1);
+    grid->addWidget(label(tr("Curtain Status:")), 2, 0);
+    grid->addWidget(status, 2, 1);
+    grid->addWidget(label(tr("Curtain Type:")), 3, 0);
+    grid->addWidget(types, 3, 1);
+    grid->addWidget(search, 3, 2);
+    grid->addWidget(label(tr("Subnet ID:")), 4, 0);
+    grid->addWidget(subnet, 4, 1);
+    grid->addWidget(label(tr("Device ID:")), 5, 0);
+    grid->addWidget(device, 5, 1);
+    grid->addWidget(closeCaption, 6, 0);
+    grid->addWidget(close, 6, 1);
+    grid->addWidget(channelCaption, 7, 0);
+    grid->addWidget(channel, 7, 1);
+    grid->addWidget(stopCaption, 8, 0);
+    grid->addWidget(stop, 8, 1);
+    grid->addWidget(label(tr("Send Type:")), 9, 0);
+    auto *sendRow = new QHBoxLayout;
+    sendRow->addWidget(actually);
+    sendRow->addWidget(reversely);
+    grid->addLayout(sendRow, 9, 1);
+    grid->setRowStretch(10, 1);
+    left->addWidget(group, 1, 0);
+    left->setRowStretch(2, 1);
+    page->addLayout(left, 1);
+    page->addLayout(new QVBoxLayout, 1);
+
+    for (ThreadComboBox *list : {slotBox, types})
+        connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CurtainTemplate0::comboBoxChange);
+    for (ThreadLineEdit *field : {subnet, device, channel, close, stop}) {
+        connect(field, &QLineEdit::textChanged, this, &CurtainTemplate0::textChanged);
+        connect(field, &QLineEdit::editingFinished, this, &CurtainTemplate0::editingFinished);
+    }
+    connect(save, &QPushButton::clicked, this, &CurtainTemplate0::pushButtonCurtain_clicked);
+    connect(search, &QToolButton::clicked, this, &CurtainTemplate0::pushButtonSearchMotor_clicked);
+    connect(this, &MyDialog::dlgChanged, this, &CurtainTemplate0::setDlgChanged);
+    // The fields belong to the slot they were read for: no other slot while a job runs.
+    addSelector(slotBox);
+    addReadStep([this] { return readCurtain(); });
+    addJob(2, [this] { readCurtain(); });
+    addJob(3, [this] { saveCurtain(); });
+    showTypeFields(types->currentIndex());
+}
+
+CurtainTemplate0::~CurtainTemplate0() = default;
+
+int CurtainTemplate0::slotCount(int deviceType)
+{
+    switch (deviceType) {
+    case 32918:
+    case 32812: return 6;
+    case 33092: return 2;
+    default: return 4;
+    }
+}
+
+bool CurtainTemplate0::hasStopChannel(const DeviceState &state)
+{
+    return !(state.type == 9010 && state.version < 3.03f);
+}
+
+void CurtainTemplate0::updateDeviceList()
+{
+    DevicePage::updateDeviceList();
+}
+
+void CurtainTemplate0::clearFields()
+{
+    clearCurtainFields();
+}
+
+void CurtainTemplate0::clearCurtainFields()
+{
+    for (ThreadLineEdit *field : {comment, subnet, device, channel, close, stop})
+        field->QLineEdit::clear();
+    status->QComboBox::setCurrentIndex(-1);
+    readSlot = -1;
+}
+
+void CurtainTemplate0::beforeRead()
+{
+    fillingSlots = true;
+    const int kept = slotBox->currentIndex();
+    const int count = slotCount(deviceType);
+    slotBox->QComboBox::clear();
+    for (int k = 1; k <= count; ++k)
+        slotBox->QComboBox::addItem(tr("Curtain %1").arg(k));
+    slotBox->QComboBox::setCurrentIndex(kept >= 0 && kept < count ? kept : 0);
+    fillingSlots = false;
+}
+
+void CurtainTemplate0::captureInputs(int job)
+{
+    if (job == 1 || job == 2) {
+        jobSlot = qMax(0, slotBox->currentIndex());
+        return;
+    }
+    if (job != 3)
+        return;
+    const auto number = [](const QLineEdit *field) { return field->text().toInt() & 0xFF; };
+    inputs = Inputs{readSlot,
+                    status->currentIndex(),
+                    types->currentIndex(),
+                    number(subnet),
+                    number(device),
+                    number(channel),
+                    number(close),
+                    number(stop),
+                    reversely->isChecked(),
+                    comment->text()};
+    jobSlot = readSlot;
+}
+
+void CurtainTemplate0::comboBoxChange(int index)
+{
+    if (sender() == types) {
+        showTypeFields(index);
+        return;
+    }
+    if (sender() != slotBox || fillingSlots || index < 0)
+        return;
+    if (isThreadRunning()) {
+        // The fields still hold the slot of the running job.
+        fillingSlots = true;
+        slotBox->QComboBox::setCurrentIndex(jobSlot);
+        fillingSlots = false;
+        return;
+    }
+    clearCurtainFields();
+    startJob(2);
+}
+
+void CurtainTemplate0::showTypeFields(int position)
+{
+    const bool twoChannels = hasCloseChannel(position);
+    channelCaption->QLabel::setText(twoChannels ? tr("Open") : tr("Channel:"));
+    closeCaption->setVisible(twoChannels);
+    close->setVisible(twoChannels);
+    stopCaption->setVisible(position == Type::SerialMotor);
+    stop->setVisible(position == Type::SerialMotor);
+}
+
+void CurtainTemplate0::setDlgChanged()
+{
+    updateCurtainTypeList();
+}
+
+void CurtainTemplate0::updateCurtainTypeList()
+{
+    const int at = types->findText(tr("3rd Party Serial Motor"));
+    if (!hasStopChannel()) {
+        if (at >= 0)
+            types->QComboBox::removeItem(at);
+    } else if (at < 0) {
+        types->QComboBox::addItem(tr("3rd Party Serial Motor"));
+    }
+}
+
+// Address and channel fields hold 1 to 255.
+void CurtainTemplate0::textChanged(const QString &text)
+{
+    auto *field = qobject_cast<QLineEdit *>(sender());
+    if (field && text.toInt() > 255)
+        field->setText(QStringLiteral("255"));
+}
+
+void CurtainTemplate0::editingFinished()
+{
+    auto *field = qobject_cast<QLineEdit *>(sender());
+    if (field && field->text().toInt() < 1)
+        field->setText(QStringLiteral("1"));
+}
+
+void CurtainTemplate0::pushButtonCurtain_clicked()
+{
+    const auto refuse = [this](const QString &text) { emit signalsMessage(text, InfoFailure); };
+    const int position = types->currentIndex();
+    if (status->currentIndex() < 0)
+        return refuse(tr("Please select curtain status!"));
+    if (subnet->text().isEmpty() || device->text().isEmpty())
+        return refuse(tr("Please input subnet id and device id!"));
+    if (hasCloseChannel(position)) {
+        if (close->text().isEmpty())
+            return refuse(tr("Please input close channel!"));
+        if (channel->text().isEmpty())
+            return refuse(tr("Please input open channel!"));
+        if (position == Type::SerialMotor && stop->text().isEmpty())
+            return refuse(tr("Please input stop channel!"));
+    } else if (channel->text().isEmpty()) {
+        return refuse(tr("Please input channel!"));
+    }
+    if (isThreadRunning())
+        return;
+    // Only a slot read whole is saved, and under its own number.
+    if (readSlot < 0 || readSlot != slotBox->currentIndex())
+        return refuse(notReadYet);
+    startJob(3);
+}
+
+void CurtainTemplate0::pushButtonSearchMotor_clicked()
+{
+    const int position = types->currentIndex();
+    if (position == Type::RelaysShutters) {
+        CurtainRelaysShuttersDlg picker(this);
+        picker.loadChoices();
+        if (picker.exec() != QDialog::Accepted)
+            return;
+        subnet->QLineEdit::setText(QString::number(picker.subnetId));
+        device->QLineEdit::setText(QString::number(picker.deviceId));
+        channel->QLineEdit::setText(QString::number(picker.openChannel));
+        close->QLineEdit::setText(QString::number(picker.closeChannel));
+        return;
+    }
+    CurtainSearchDlg picker(this);
+    const bool listed = position == Type::Blinds || position == Type::PositionFeedback || position == Type::SerialMotor;
+    picker.curtainType = listed ? position : Type::SwitchOrOldMotor;
+    picker.loadRooms();
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    subnet->QLineEdit::setText(QString::number(picker.subnetId));
+    device->QLineEdit::setText(QString::number(picker.deviceId));
+    channel->QLineEdit::setText(QString::number(picker.switchNo));
+    if (position == Type::SerialMotor) {
+        close->QLineEdit::setText(QString::number(picker.switchNo2));
+        stop->QLineEdit::setText(QString::number(picker.switchNo3));
+    }
+}
+
+bool CurtainTemplate0::readCurtain()
+{
+    const int n = jobSlot;
+    const bool withStop = hasStopChannel(target().state());
+    BusReply setting = call(Ops::readSetting, QByteArray(1, char(n)));
+    if (setting.ok())
+        setting.need(Ops::settingLength + (withStop ? 1 : 0));
+    if (!check(setting, Ops::readSetting))
+        return false;
+    // After the status: valid, type code, subnet, device, two channels, send type, stop.
+    const int code = setting.byte(1);
+    status->setCurrentIndex(setting.byte(0) != 0 ? 1 : 0);
+    // The serial motor is listed exactly where the setting has a stop channel.
+    types->setCurrentIndex(positionOfCode(code, withStop));
+    subnet->setText(QString::number(setting.byte(2)));
+    device->setText(QString::number(setting.byte(3)));
+    const bool closeFirst = code == 4 || code == 5;
+    close->setText(QString::number(setting.byte(closeFirst ? 4 : 5)));
+    channel->setText(QString::number(setting.byte(closeFirst ? 5 : 4)));
+    if (setting.byte(6) == 0)
+        actually->setChecked(true);
+    else
+        reversely->setChecked(true);
+    if (withStop)
+        stop->setText(QString::number(setting.byte(7)));
+
+    BusReply text = call(Ops::readComment, QByteArray(1, char(n)));
+    if (text.ok())
+        text.need(Ops::commentBytes);
+    if (!check(text, Ops::readComment))
+        return false;
+    char buffer[256] = {};
+    copyDeviceText(buffer, reinterpret_cast<const uchar *>(text.content().constData()), Ops::commentBytes, false);
+    comment->setText(QString::fromUtf8(buffer));
+    QMetaObject::invokeMethod(this, [this, n] { readSlot = n; }, Qt::QueuedConnection);
+    return true;
+}
+
+void CurtainTemplate0::saveCurtain()
+{
+    const Inputs v = inputs;
+    const bool twoChannels = hasCloseChannel(v.type);
+    QByteArray setting;
+    for (int value : {v.slot, v.status, v.type + 1, v.subnet, v.device, twoChannels ? v.close : v.channel,
+                      twoChannels ? v.channel : v.close, v.reversely ? 1 : 0})
+        setting.append(char(value));
+    if (hasStopChannel(target().state()))
+        setting.append(char(v.stop));
+    if (!check(call(Ops::writeSetting, setting), Ops::writeSetting))
+        return;
+    // Twenty bytes of UTF-8, cut at a character boundary.
+    if (!check(call(Ops::writeComment, char(v.slot) + remarkField(v.comment)), Ops::writeComment))
+        return;
+    report(QStringLiteral("Success!"), InfoSuccess);
+}

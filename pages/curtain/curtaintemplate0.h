@@ -1,0 +1,115 @@
+#pragma once
+
+#include "devicepage.h"
+
+#include <QString>
+
+class QButtonGroup;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class ThreadComboBox;
+class ThreadLabel;
+class ThreadLineEdit;
+class ThreadRadioButton;
+
+// The "Curtain" tab of panels and touch screens. The panel has a fixed
+// number of curtain slots; each says which curtain it drives: valid or not,
+// the curtain type, the address of the device that drives it, one to three
+// channels of that device, a send type and a comment. The page reads and
+// writes one slot at a time; the search button fills address and channels
+// from the curtains and relay pairs of the app project.
+//
+// Job 1 reads the firmware and the chosen slot, job 2 the chosen slot, job 3
+// saves it (setting, then comment). The fields always belong to the slot
+// they were read for: the slot list cannot change while a job runs, and a
+// slot is saved only after it was read whole.
+class CurtainTemplate0 : public DevicePage
+{
+    Q_OBJECT
+
+public:
+    explicit CurtainTemplate0(QWidget *parent = nullptr);
+    ~CurtainTemplate0() override;
+
+    void updateDeviceList() override;
+
+    // How many slots a device type has.
+    static int slotCount(int deviceType);
+    // Whether the setting carries the stop channel (not on type 9010 before 3.03).
+    static bool hasStopChannel(const DeviceState &state);
+    bool hasStopChannel() const { return hasStopChannel(deviceState()); }
+
+    // Widgets, for tests.
+    ThreadComboBox *slotList() const { return slotBox; }
+    ThreadComboBox *statusList() const { return status; }
+    ThreadComboBox *typeList() const { return types; }
+    ThreadLineEdit *commentField() const { return comment; }
+    ThreadLineEdit *subnetField() const { return subnet; }
+    ThreadLineEdit *deviceField() const { return device; }
+    ThreadLineEdit *channelField() const { return channel; }
+    ThreadLineEdit *closeField() const { return close; }
+    ThreadLineEdit *stopField() const { return stop; }
+    ThreadLabel *channelLabel() const { return channelCaption; }
+    ThreadRadioButton *reverselyButton() const { return reversely; }
+    QPushButton *saveButton() const { return save; }
+    QToolButton *searchButton() const { return search; }
+
+public slots:
+    void comboBoxChange(int index);
+    void setDlgChanged();
+    void textChanged(const QString &text);
+    void editingFinished();
+    void pushButtonCurtain_clicked();
+    void pushButtonSearchMotor_clicked();
+
+protected:
+    void clearFields() override;
+    void beforeRead() override;
+    void captureInputs(int job) override;
+
+private:
+    struct Inputs
+    {
+        int slot = 0;
+        int status = 0;
+        int type = 0;
+        int subnet = 0;
+        int device = 0;
+        int channel = 0;
+        int close = 0;
+        int stop = 0;
+        bool reversely = false;
+        QString comment;
+    };
+
+    void clearCurtainFields();
+    void updateCurtainTypeList();
+    void showTypeFields(int position);
+    bool readCurtain();
+    void saveCurtain();
+
+    ThreadComboBox *slotBox;
+    ThreadComboBox *status;
+    ThreadComboBox *types;
+    ThreadLineEdit *comment;
+    ThreadLineEdit *subnet;
+    ThreadLineEdit *device;
+    ThreadLineEdit *channel;
+    ThreadLineEdit *close;
+    ThreadLineEdit *stop;
+    ThreadLabel *channelCaption;
+    ThreadLabel *closeCaption;
+    ThreadLabel *stopCaption;
+    ThreadRadioButton *actually;
+    ThreadRadioButton *reversely;
+    QButtonGroup *sendType;
+    QPushButton *save;
+    QToolButton *search;
+    bool fillingSlots = false;
+    // The slot the fields were read for (GUI thread); -1 while they hold none.
+    int readSlot = -1;
+    // The slot the running job reads or saves.
+    int jobSlot = 0;
+    Inputs inputs;
+};

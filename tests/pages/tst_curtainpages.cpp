@@ -1,0 +1,566 @@
+// The curtain page against the simulated panel (the slot setting and comment
+// written out byte by byte, the layouts by type and firmware, the checks
+// before a save, the slot a job belongs to) and its two pickers against a
+// project in the working database.
+#include "../devicewindow/expectedtabsets.h"
+#include "broadcastsocket.h"
+#include "buspeer.h"
+#include "cppsqlite3db.h"
+#include "curtainpickers.h"
+#include "curtaintemplate0.h"
+#include "globals.h"
+#include "pagefixture.h"
+#include "pageregistry.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+#include "workingschema.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress panelAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+// A comment reply's twenty text bytes: the text, then 0xFF fill.
+QByteArray commentBytes(const QByteArray &utf8)
+{
+    return utf8 + QByteArray(20 - utf8.size(), char(0xFF));
+}
+
+QStringList itemTexts(const QComboBox *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    return texts;
+}
+
+} // namespace
+
+class TestCurtainPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *panel = nullptr;
+    // What the panel answers after [sub-command, slot]: a status and the rest.
+    QByteArray settingReply;
+    QByteArray commentReply;
+    QByteArray saveStatus = hex("f8");
+
+    void startPanel(int type, const char *firmware)
+    {
+        delete panel;
+        panel = new SimDevice(panelAddress, TestEnv::busPort(), 1, 2, quint16(type), this);
+        panel->setReply(0xEFFD, QByteArray(firmware));
+        panel->setResponder(0x2024, [this](const QByteArray &request) {
+            const QByteArray head = request.mid(25, 2);
+            switch (uchar(head.at(0))) {
+            case 0x0E: return head + settingReply;
+            case 0x10: return head + commentReply;
+            default: return head + saveStatus;
+            }
+        });
+    }
+
+    std::unique_ptr<CurtainTemplate0> readPage(int type)
+    {
+        auto page = std::make_unique<CurtainTemplate0>();
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Panel"), QStringLiteral("PNL"), QString());
+        page->show();
+        page->refresh();
+        if (!waitIdle(page.get()))
+            return nullptr;
+        return page;
+    }
+
+    QStringList multiplexed() const { return BusPeer::contentsHex(*panel, 0x2024); }
+
+    static void addRoom(int id, const char *name)
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(?,?)"),
+                                     {id, QString::fromUtf8(name)}));
+    }
+
+    static void addCurtain(int id, int type, const char *remark, int room, int subnet, int device, int s1, int s2,
+                           int s3)
+    {
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,room_id,subnet_id,"
+                           "device_id,switch_no,switch_no_2,switch_no_3) values(?,?,?,?,?,?,?,?,?)"),
+            {id, type, QString::fromUtf8(remark), room, subnet, device, s1, s2, s3}));
+    }
+
+    static void addLight(int id, int type, const char *remark, int subnet, int device, int channel, int room)
+    {
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,"
+                           "room_id) values(?,?,?,?,?,?,?)"),
+            {id, type, QString::fromUtf8(remark), subnet, device, channel, room}));
+    }
+
+    static void addRelayPair(int subnet, int device, int open, int close)
+    {
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_relay_shutters(subnet_id,device_id,open,close) values(?,?,?,?)"),
+            {subnet, device, open, close}));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_project_room", "tbl_project_curtain", "tbl_project_relay_shutters",
+                                  "tbl_project_light"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(panelAddress.toString()));
+        for (const char *table : {"tbl_project_room", "tbl_project_curtain", "tbl_project_relay_shutters",
+                                  "tbl_project_light"})
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from ") + QString::fromLatin1(table)));
+        settingReply = hex("f80103010205060007");
+        commentReply = hex("f8") + commentBytes("Hall");
+        saveStatus = hex("f8");
+    }
+
+    void cleanup()
+    {
+        delete panel;
+        panel = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // A slot read as the panel reports it, then saved back unchanged.
+    void slotRoundTrip_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<int>("typeCount");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("saved");
+        // Shown: status, type, subnet, device, channel, close, stop, send type, channel label.
+        QTest::newRow("9010 below 3.03: four types, no stop byte")
+            << 9010 << "Kez V3.02" << hex("f801030102050600") << 4
+            << "Valid|Motors With Position Feedback|1|2|5|6||Actually|Channel:" << "0f 00 01 03 01 02 05 06 00";
+        QTest::newRow("9010 at 3.03: the serial motor and its stop byte")
+            << 9010 << "Kez V3.03" << hex("f80105010207080109") << 5
+            << "Valid|3rd Party Serial Motor|1|2|8|7|9|Reversely|Open" << "0f 00 01 05 01 02 07 08 01 09";
+        QTest::newRow("code 5 where the serial motor is not listed")
+            << 9010 << "Kez V3.02" << hex("f801050102070800") << 4
+            << "Valid|Curtain Switch/Old Q9 Motor|1|2|8|7||Actually|Channel:" << "0f 00 01 01 01 02 08 07 00";
+        QTest::newRow("code 6, status 2 and send type 2") << 32918 << "Kez V1.00" << hex("f80206010203040205")
+                                                          << 5 << "Valid|Curtain Switch/Old Q9 Motor|1|2|3|4|5|Reversely|Channel:"
+                                                          << "0f 00 01 01 01 02 03 04 01 05";
+        QTest::newRow("code 0 shows the first type") << 32918 << "Kez V1.00" << hex("f8ff00010203040005") << 5
+                                                     << "Valid|Curtain Switch/Old Q9 Motor|1|2|3|4|5|Actually|Channel:"
+                                                     << "0f 00 01 01 01 02 03 04 00 05";
+        QTest::newRow("relays/shutters: close first on the wire")
+            << 33092 << "Kez V1.00" << hex("f800040a0b0c0d0000") << 5
+            << "Invalid|Kez Relays/Shutters |10|11|13|12|0|Actually|Open" << "0f 00 00 04 0a 0b 0c 0d 00 00";
+    }
+
+    void slotRoundTrip()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QByteArray, setting);
+        startPanel(type, firmware.toLatin1().constData());
+        settingReply = setting;
+        commentReply = hex("f8") + commentBytes("Sal\xc3\xb3n");
+        auto page = readPage(type);
+        QVERIFY(page);
+        QCOMPARE(multiplexed(), QStringList({QStringLiteral("0e 00"), QStringLiteral("10 00")}));
+        QTEST(page->typeList()->count(), "typeCount");
+        const QStringList shown{page->statusList()->currentText(),
+                                page->typeList()->currentText(),
+                                page->subnetField()->text(),
+                                page->deviceField()->text(),
+                                page->channelField()->text(),
+                                page->closeField()->text(),
+                                page->stopField()->text(),
+                                page->reverselyButton()->isChecked() ? QStringLiteral("Reversely")
+                                                                     : QStringLiteral("Actually"),
+                                page->channelLabel()->text()};
+        QTEST(shown.join(QLatin1Char('|')), "shown");
+        QCOMPARE(page->commentField()->text(), QString::fromUtf8("Sal\xc3\xb3n"));
+        const int position = page->typeList()->currentIndex();
+        QCOMPARE(page->closeField()->isVisible(), position == 3 || position == 4);
+        QCOMPARE(page->stopField()->isVisible(), position == 4);
+
+        panel->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QFETCH(QString, saved);
+        QCOMPARE(multiplexed(), QStringList({saved, QStringLiteral("11 00 53 61 6c c3 b3 6e 00 00 00 00 00 00 00 00 "
+                                                                   "00 00 00 00 00 00")}));
+    }
+
+    // The number of slots by type; a refresh keeps the chosen slot where it
+    // still exists.
+    void slotsByType()
+    {
+        startPanel(32918, "Kez V1.00");
+        auto page = readPage(32918);
+        QVERIFY(page);
+        QCOMPARE(itemTexts(page->slotList()),
+                 QStringList({"Curtain 1", "Curtain 2", "Curtain 3", "Curtain 4", "Curtain 5", "Curtain 6"}));
+        panel->clearRequests();
+        page->slotList()->QComboBox::setCurrentIndex(5);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(multiplexed(), QStringList({QStringLiteral("0e 05"), QStringLiteral("10 05")}));
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->slotList()->currentIndex(), 5);
+
+        page->setDeviceContext(1, 2, 33092, QStringLiteral("1-2-Panel"), QStringLiteral("PNL"), QString());
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->slotList()->count(), 2);
+        QCOMPARE(page->slotList()->currentIndex(), 0);
+        page->setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Panel"), QStringLiteral("PNL"), QString());
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->slotList()->count(), 4);
+    }
+
+    // A slot chosen while a job runs starts nothing and is put back: the
+    // fields, and the save, stay with the slot the job read.
+    void slotChangeDuringAJob()
+    {
+        startPanel(32918, "Kez V1.00");
+        auto page = std::make_unique<CurtainTemplate0>();
+        page->setDeviceContext(1, 2, 32918, QStringLiteral("1-2-Panel"), QStringLiteral("PNL"), QString());
+        page->show();
+        page->refresh();
+        QVERIFY(page->isThreadRunning());
+        QVERIFY(!page->slotList()->isEnabled());
+        page->slotList()->QComboBox::setCurrentIndex(3);
+        QCOMPARE(page->slotList()->currentIndex(), 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(multiplexed(), QStringList({QStringLiteral("0e 00"), QStringLiteral("10 00")}));
+        panel->clearRequests();
+        page->saveButton()->click();
+        QVERIFY(page->isThreadRunning());
+        page->slotList()->QComboBox::setCurrentIndex(2);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->slotList()->currentIndex(), 0);
+        const QStringList sent = multiplexed();
+        QCOMPARE(sent.size(), 2);
+        QVERIFY(sent.at(0).startsWith(QLatin1String("0f 00 ")));
+        QVERIFY(sent.at(1).startsWith(QLatin1String("11 00 ")));
+    }
+
+    // What a save checks first, in order; a refused save sends nothing.
+    void saveChecks_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no status") << 0 << "status" << "Please select curtain status!";
+        QTest::newRow("no subnet") << 0 << "subnet" << "Please input subnet id and device id!";
+        QTest::newRow("no device") << 2 << "device" << "Please input subnet id and device id!";
+        QTest::newRow("one channel") << 1 << "channel" << "Please input channel!";
+        QTest::newRow("relays without close") << 3 << "close" << "Please input close channel!";
+        QTest::newRow("relays without open") << 3 << "channel" << "Please input open channel!";
+        QTest::newRow("serial motor without stop") << 4 << "stop" << "Please input stop channel!";
+        QTest::newRow("a stop not needed") << 3 << "stop" << "Success!";
+    }
+
+    void saveChecks()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, emptied);
+        startPanel(32918, "Kez V1.00");
+        settingReply = hex("f80105010207080109");
+        auto page = readPage(32918);
+        QVERIFY(page);
+        page->typeList()->QComboBox::setCurrentIndex(position);
+        if (emptied == QLatin1String("status"))
+            page->statusList()->QComboBox::setCurrentIndex(-1);
+        const QMap<QString, QLineEdit *> fields{{"subnet", page->subnetField()},
+                                                {"device", page->deviceField()},
+                                                {"channel", page->channelField()},
+                                                {"close", page->closeField()},
+                                                {"stop", page->stopField()}};
+        if (fields.contains(emptied))
+            fields.value(emptied)->clear();
+        panel->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QFETCH(QString, message);
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(multiplexed().isEmpty(), message != QLatin1String("Success!"));
+    }
+
+    // The number fields hold 1 to 255; the comment goes out as twenty bytes
+    // cut at a character boundary.
+    void fieldLimits()
+    {
+        startPanel(32918, "Kez V1.00");
+        auto page = readPage(32918);
+        QVERIFY(page);
+        page->channelField()->QLineEdit::setText(QStringLiteral("300"));
+        QCOMPARE(page->channelField()->text(), QStringLiteral("255"));
+        for (const char *text : {"0", "-4", "abc", ""}) {
+            page->subnetField()->QLineEdit::setText(QString::fromLatin1(text));
+            emit page->subnetField()->editingFinished();
+            QCOMPARE(page->subnetField()->text(), QStringLiteral("1"));
+        }
+        // One byte, then ten two-byte characters: the tenth would end past twenty.
+        page->commentField()->QLineEdit::setText(QString::fromUtf8("a\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                                                                   "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"));
+        panel->clearRequests();
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        const QStringList nine = QVector<QString>(9, QStringLiteral("c3 a9")).toList();
+        QCOMPARE(multiplexed().value(1), QStringLiteral("11 00 61 ") + nine.join(QLatin1Char(' ')) + " 00");
+    }
+
+    // Each failure of the reads and writes: its message, and what follows.
+    void failures_data()
+    {
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<QByteArray>("comment");
+        QTest::addColumn<QString>("readSays");
+        QTest::addColumn<QString>("subnetShown");
+        QTest::addColumn<QString>("commentShown");
+        QTest::addColumn<QString>("saveSays");
+        QTest::newRow("setting refused") << hex("f5") << hex("f8") + commentBytes("Hall")
+                                         << "Failed To Get Curtain Setting!" << "" << "" << "Please select curtain status!";
+        QTest::newRow("setting too short") << hex("f8010301") << hex("f8") + commentBytes("Hall")
+                                           << "Failed To Get Curtain Setting!" << "" << "" << "Please select curtain status!";
+        // The setting shows; the comment was never read, so no save writes it.
+        QTest::newRow("comment refused") << hex("f801030102050600") << hex("f5") << "Failed To Get Curtain Comment!"
+                                         << "1" << "" << notRead;
+    }
+
+    void failures()
+    {
+        QFETCH(QByteArray, setting);
+        QFETCH(QByteArray, comment);
+        startPanel(9010, "Kez V3.02");
+        settingReply = setting;
+        commentReply = comment;
+        auto page = std::make_unique<CurtainTemplate0>();
+        page->setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Panel"), QStringLiteral("PNL"), QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QTEST(messages(said).value(0), "readSays");
+        QTEST(page->subnetField()->text(), "subnetShown");
+        QTEST(page->commentField()->text(), "commentShown");
+        said.clear();
+        panel->clearRequests();
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QTEST(messages(said).value(0), "saveSays");
+        QVERIFY(multiplexed().isEmpty());
+    }
+
+    void saveFailures_data()
+    {
+        QTest::addColumn<int>("refused");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("setting refused") << 0x0F << "Failed To Save Curtain Setting!" << 1;
+        QTest::newRow("comment refused") << 0x11 << "Failed To Save Curtain Comment!" << 2;
+    }
+
+    void saveFailures()
+    {
+        QFETCH(int, refused);
+        startPanel(32918, "Kez V1.00");
+        auto page = readPage(32918);
+        QVERIFY(page);
+        panel->setResponder(0x2024, [refused](const QByteArray &request) {
+            const QByteArray head = request.mid(25, 2);
+            return head + (uchar(head.at(0)) == refused ? hex("f5") : hex("f8"));
+        });
+        panel->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QTEST(messages(said).value(0), "message");
+        QTEST(multiplexed().size(), "sent");
+    }
+
+    // The curtain picker: rooms of one type in ascending id (a room without
+    // a row has no name), a room's curtains, the chosen row's numbers.
+    void curtainPicker()
+    {
+        addRoom(2, "Bed");
+        addRoom(10, "Hall");
+        addCurtain(1, 2, "Hall left", 10, 1, 20, 41, 0, 0);
+        addCurtain(2, 2, "Bed", 2, 1, 21, 42, 0, 0);
+        addCurtain(3, 2, "Lost room", 7, 1, 22, 43, 0, 0);
+        addCurtain(4, 2, "Hall right", 10, 1, 20, 44, 0, 0);
+        addCurtain(5, 4, "Serial", 10, 3, 30, 5, 6, 7);
+
+        CurtainSearchDlg picker;
+        picker.curtainType = 2;
+        picker.loadRooms();
+        QCOMPARE(itemTexts(picker.roomList()), QStringList({"Bed", "", "Hall"}));
+        QCOMPARE(itemTexts(picker.curtainList()), QStringList{"Bed"});
+        picker.roomList()->QComboBox::setCurrentIndex(2);
+        QCOMPARE(itemTexts(picker.curtainList()), QStringList({"Hall left", "Hall right"}));
+        picker.curtainList()->QComboBox::setCurrentIndex(1);
+        picker.pushButtonOk_clicked();
+        QCOMPARE(picker.result(), int(QDialog::Accepted));
+        QCOMPARE(QVector<int>({picker.subnetId, picker.deviceId, picker.switchNo}), QVector<int>({1, 20, 44}));
+
+        CurtainSearchDlg none;
+        none.curtainType = 1;
+        none.loadRooms();
+        QSignalSpy said(&none, &MyDialog::signalsMessage);
+        none.pushButtonOk_clicked();
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Please select curtain!")});
+        QCOMPARE(none.result(), int(QDialog::Rejected));
+    }
+
+    // The search button opens the picker of the chosen type; the serial
+    // motor fills all three channels, the others only one.
+    void searchFillsTheFields_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("fields");
+        QTest::newRow("serial motor") << 4 << "3 30 5 6 7";
+        QTest::newRow("position feedback") << 2 << "1 20 41 x x";
+    }
+
+    void searchFillsTheFields()
+    {
+        addRoom(10, "Hall");
+        addCurtain(1, 2, "Hall left", 10, 1, 20, 41, 0, 0);
+        addCurtain(5, 4, "Serial", 10, 3, 30, 5, 6, 7);
+        CurtainTemplate0 page;
+        page.setDeviceContext(1, 2, 32918, QStringLiteral("1-2-Panel"), QStringLiteral("PNL"), QString());
+        page.setDlgChanged();
+        QFETCH(int, position);
+        page.typeList()->QComboBox::setCurrentIndex(position);
+        for (QLineEdit *field : {page.closeField(), page.stopField()})
+            field->QLineEdit::setText(QStringLiteral("x"));
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            auto *picker = qobject_cast<CurtainSearchDlg *>(QApplication::activeModalWidget());
+            if (!picker)
+                return;
+            opened = QString::number(picker->curtainType);
+            picker->pushButtonOk_clicked();
+        });
+        page.searchButton()->click();
+        QCOMPARE(opened, QString::number(position));
+        QTEST(QStringList({page.subnetField()->text(), page.deviceField()->text(), page.channelField()->text(),
+                           page.closeField()->text(), page.stopField()->text()})
+                  .join(QLatin1Char(' ')),
+              "fields");
+    }
+
+    // The relays/shutters picker: relay pairs whose two channels are lights,
+    // rooms by the close light in ascending id, and shutters of type 3.
+    void relaysShuttersPicker()
+    {
+        addRoom(2, "Bed");
+        addRoom(10, "Hall");
+        // Module 1-20: lights on 1 to 4 (3 and 4 in room 2); module 1-21 has
+        // a light on its close channel only.
+        addLight(11, 0, "Close A", 1, 20, 1, 10);
+        addLight(12, 1, "Open A", 1, 20, 2, 10);
+        addLight(13, 0, "Close B", 1, 20, 3, 2);
+        addLight(14, 0, "Open B", 1, 20, 4, 2);
+        addLight(15, 0, "Close C", 1, 21, 1, 2);
+        addLight(16, 5, "Not a light", 1, 21, 2, 2);
+        addRelayPair(1, 20, 2, 1);
+        addRelayPair(1, 21, 2, 1);
+        addRelayPair(1, 20, 4, 3);
+        addRelayPair(1, 20, 5, 3);
+        addCurtain(7, 3, "Shutter", 10, 4, 40, 8, 9, 0);
+        addCurtain(8, 2, "Motor", 10, 4, 41, 41, 0, 0);
+
+        CurtainRelaysShuttersDlg picker;
+        picker.loadChoices();
+        QCOMPARE(picker.relayPairs.size(), 2);
+        QCOMPARE(itemTexts(picker.relayRoomList()), QStringList({"Bed", "Hall"}));
+        QCOMPARE(itemTexts(picker.closeList()), QStringList{"Close B"});
+        QCOMPARE(itemTexts(picker.openList()), QStringList{"Open B"});
+        QCOMPARE(itemTexts(picker.shutterList()), QStringList{"Shutter"});
+        picker.relayRoomList()->QComboBox::setCurrentIndex(1);
+        QCOMPARE(itemTexts(picker.closeList()), QStringList{"Close A"});
+        QCOMPARE(itemTexts(picker.openList()), QStringList{"Open A"});
+        picker.pushButtonOk_clicked();
+        QCOMPARE(picker.result(), int(QDialog::Accepted));
+        QCOMPARE(QVector<int>({picker.subnetId, picker.deviceId, picker.openChannel, picker.closeChannel}),
+                 QVector<int>({1, 20, 2, 1}));
+
+        CurtainRelaysShuttersDlg shutter;
+        shutter.loadChoices();
+        shutter.shutterButton()->click();
+        QVERIFY(!shutter.relayRoomList()->isVisibleTo(&shutter));
+        shutter.pushButtonOk_clicked();
+        QCOMPARE(QVector<int>({shutter.subnetId, shutter.deviceId, shutter.openChannel, shutter.closeChannel}),
+                 QVector<int>({4, 40, 8, 9}));
+    }
+
+    void relaysShuttersRefusals_data()
+    {
+        QTest::addColumn<bool>("shutters");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("relays, no room") << false << "please add light to room!";
+        QTest::newRow("shutters, no room") << true << "Please add shutter to room!";
+    }
+
+    void relaysShuttersRefusals()
+    {
+        QFETCH(bool, shutters);
+        CurtainRelaysShuttersDlg picker;
+        picker.loadChoices();
+        if (shutters)
+            picker.shutterButton()->click();
+        QSignalSpy said(&picker, &MyDialog::signalsMessage);
+        picker.pushButtonOk_clicked();
+        QTEST(messages(said).value(0), "message");
+        QCOMPARE(picker.result(), int(QDialog::Rejected));
+    }
+
+    // Every type whose tab set names the curtain page gets the real page.
+    void curtainTabsOpenAsRealPages()
+    {
+        registerKnownPages();
+        int types = 0;
+        for (const ExpectedTabSets::Set &set : ExpectedTabSets::all()) {
+            for (const ExpectedTabSets::Tab &tab : set.tabs) {
+                if (QByteArray(tab.pageClass) != "CurtainTemplate0")
+                    continue;
+                ++types;
+                std::unique_ptr<MyDialog> page(PageRegistry::create(QStringLiteral("CurtainTemplate0"), nullptr));
+                QVERIFY(qobject_cast<CurtainTemplate0 *>(page.get()));
+                QCOMPARE(page->objectName(), QStringLiteral("CurtainTemplate0"));
+            }
+        }
+        QVERIFY(types > 0);
+    }
+};
+
+QTEST_MAIN(TestCurtainPages)
+#include "tst_curtainpages.moc"
