@@ -513,6 +513,15 @@ private slots:
         QCOMPARE(QVector<int>({picker.subnetId, picker.deviceId, picker.openChannel, picker.closeChannel}),
                  QVector<int>({1, 20, 2, 1}));
 
+        // A close light deleted after listing leaves address and close channel 0.
+        CurtainRelaysShuttersDlg gone;
+        gone.loadChoices();
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light where light_id=13")));
+        gone.pushButtonOk_clicked();
+        QCOMPARE(gone.result(), int(QDialog::Accepted));
+        QCOMPARE(QVector<int>({gone.subnetId, gone.deviceId, gone.openChannel, gone.closeChannel}),
+                 QVector<int>({0, 0, 4, 0}));
+
         CurtainRelaysShuttersDlg shutter;
         shutter.loadChoices();
         shutter.shutterButton()->click();
