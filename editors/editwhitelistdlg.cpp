@@ -49,10 +49,7 @@ void EditWhitelistDlg::initDevice()
 void EditWhitelistDlg::openRowEditors(int row)
 {
     MultiListCtrl *t = table();
-    t->setColumnEditor(1, 0, 0, 0, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
-    t->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
-    t->addComboItems(1, statuses());
-    t->selectComboItemByText(row, 1);
+    openComboEditor(row, 1, statuses());
     for (int column = 2; column <= 3; ++column) {
         t->setColumnEditor(column, 0, 1, 255, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
         t->createCellEditor(row, column, MultiListCtrl::LineEditEditor);

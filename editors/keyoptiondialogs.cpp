@@ -18,15 +18,6 @@ QString translated(const char *context, const char *text)
     return QCoreApplication::translate(context, text);
 }
 
-// A combo editor in the column, with no unit hint and no text limit.
-void openCombo(MultiListCtrl *table, int row, int column, const QStringList &items)
-{
-    table->setColumnEditor(column, 0, 0, 0, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
-    table->createCellEditor(row, column, MultiListCtrl::ComboBoxEditor);
-    table->addComboItems(column, items);
-    table->selectComboItemByText(row, column);
-}
-
 } // namespace
 
 // ---- EditCommentDlg -------------------------------------------------------
@@ -188,7 +179,7 @@ void EditDimmingAndLedDlg::readStatus()
 void EditDimmingAndLedDlg::openRowEditors(int row)
 {
     for (int column = 1; column <= 3; ++column)
-        openCombo(table(), row, column, choices(column));
+        openComboEditor(row, column, choices(column));
 }
 
 void EditDimmingAndLedDlg::comboChanged(int column, int index)

@@ -138,6 +138,30 @@ void TableDialogFrame::copySourceRows(int filledColumn)
     }
 }
 
+void TableDialogFrame::clearRows()
+{
+    closeEditedRow();
+    commandTableWidget->setRowCount(0);
+    readRows.clear();
+}
+
+void TableDialogFrame::appendReadRow(const QStringList &texts)
+{
+    const int row = commandTableWidget->rowCount();
+    commandTableWidget->insertRow(row);
+    for (int column = 0; column < texts.size(); ++column)
+        commandTableWidget->setItem(row, column, new QTableWidgetItem(texts.at(column)));
+    readRows.append(true);
+}
+
+void TableDialogFrame::openComboEditor(int row, int column, const QStringList &items)
+{
+    commandTableWidget->setColumnEditor(column, 0, 0, 0, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+    commandTableWidget->createCellEditor(row, column, MultiListCtrl::ComboBoxEditor);
+    commandTableWidget->addComboItems(column, items);
+    commandTableWidget->selectComboItemByText(row, column);
+}
+
 QString TableDialogFrame::cellText(int row, int column) const
 {
     const QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column);
@@ -241,8 +265,10 @@ void TableDialogFrame::pushButtonOk_clicked()
         }
     }
     if (changed && strategy != Strategy::Own) {
+        const bool everyRow = strategy == Strategy::WholeList
+            || (strategy == Strategy::BlockReadModifyWrite && blockSave.everyRow);
         for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
-            if (!rowWasRead(row) || (strategy != Strategy::WholeList && !rowDiffers(row)))
+            if (!rowWasRead(row) || (!everyRow && !rowDiffers(row)))
                 continue;
             pending.append(PendingRow{row, cellText(row, 0), rowContent(row), rowTexts(row)});
         }
@@ -315,9 +341,12 @@ void TableDialogFrame::copyBack(int row, const QStringList &texts)
 {
     // The opener's table lives in the GUI thread: the copy is applied there.
     QPointer<QTableWidget> target = srcTable;
+    const bool tellOpener = savedOnEachRow;
     QMetaObject::invokeMethod(
         this,
-        [target, row, texts] {
+        [this, target, row, texts, tellOpener] {
+            if (tellOpener)
+                saved = true;
             if (!target || row >= target->rowCount())
                 return;
             for (int i = 0; i < texts.size(); ++i) {
@@ -390,13 +419,14 @@ void TableDialogFrame::saveBlock()
         }
         QByteArray block = busSocket.replyContent().mid(blockSave.readSkip);
         // Rows the device did not send cannot be written back in place.
-        const int needed = pending.isEmpty() ? 0 : (pending.last().row + 1) * blockSave.recordSize;
-        if (block.size() < needed) {
+        const int needed =
+            pending.isEmpty() ? 0 : blockSave.blockOffset + (pending.last().row + 1) * blockSave.recordSize;
+        if (blockSave.blockOffset < 0 || block.size() < needed) {
             emit signalsMessage(blockSave.failedText, InfoFailure);
             return;
         }
         for (const PendingRow &row : qAsConst(pending))
-            block.replace(row.row * blockSave.recordSize, row.content.size(), row.content);
+            block.replace(blockSave.blockOffset + row.row * blockSave.recordSize, row.content.size(), row.content);
         content += block;
     } else {
         QByteArray rows;

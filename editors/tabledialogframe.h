@@ -63,19 +63,23 @@ protected:
     // writes them; nothing is copied back into srcTable.
     enum class Strategy { EachChangedRow, BlockReadModifyWrite, WholeList, Own };
 
+public:
     // A whole-table save: the operations and the words of its failures.
     struct BlockSave
     {
         quint16 readCode = 0;
         QByteArray readContent;   // what the read sends
         int readSkip = 0;         // reply bytes before the block
-        int recordSize = 0;       // row r's bytes go to r x recordSize in the block
+        int recordSize = 0;       // row r's bytes go to blockOffset + r x recordSize
+        int blockOffset = 0;      // where the table's first row stands in the block
+        bool everyRow = false;    // every read row is written, not only the changed ones
         RowWrite write;
         QByteArray writePrefix;   // sent before the block
         QString readTimeoutText;
         QString failedText;       // a refused or short reply
     };
 
+protected:
     TableDialogFrame(const char *context, const QString &title, const QStringList &headers, QWidget *parent);
 
     // Declaration (constructor): the box beside "General", the check boxes
@@ -96,6 +100,12 @@ protected:
     // A row the opener never filled (no Type text) is never written: its
     // bytes would replace a command no one has seen.
     bool rowWasRead(int row) const { return row >= 0 && row < readRows.size() && readRows.at(row); }
+    // A dialog that fills its table from its own read (GUI thread): no rows,
+    // then rows that count as read.
+    void clearRows();
+    void appendReadRow(const QStringList &texts);
+    // A combo editor in the row's cell holding items, the cell's text chosen.
+    void openComboEditor(int row, int column, const QStringList &items);
 
     // What the dialog adds to the row life: a row was clicked (before its
     // editors open), its editors, and the edits the frame reports.
@@ -115,6 +125,9 @@ protected:
     virtual void saveOwn(const QVector<QByteArray> &rows) { Q_UNUSED(rows) }
     // The job number of the save (a dialog that also reads uses another).
     int saveJob = 1;
+    // Where each row is written on its own: the opener is told of a save as
+    // soon as one row is in its table, not only when all are.
+    bool savedOnEachRow = false;
 
     void closeEditedRow();
     void markChanged() { changed = true; }

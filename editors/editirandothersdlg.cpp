@@ -1,0 +1,232 @@
+#include "editirandothersdlg.h"
+
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "deviceinfobox.h"
+#include "globals.h"
+#include "tabledialogframe.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace {
+
+// Devices without an IR receiver: the switches stay hidden (their byte is
+// still read and written back).
+bool hasNoReceiver(int type)
+{
+    static const QSet<int> types = {6000,  32794, 32795, 32796, 32812, 32869, 32870, 32877, 32881, 32917,
+                                    32918, 32926, 32930, 32931, 32932, 32934, 32976, 32977, 32978, 33074,
+                                    33075, 33090, 33091, 33092, 33103, 33104, 33106, 33107, 33108};
+    return types.contains(type);
+}
+
+} // namespace
+
+EditIRAndOthersDlg::EditIRAndOthersDlg(QWidget *parent)
+    : MyDialog(parent)
+    , generalBox(new DeviceInfoBox("EditIRAndOthersDlg", this))
+    , dimmingSlider(new ThreadSlider(Qt::Horizontal))
+    , percentLabel(new ThreadLabel(QStringLiteral("0%")))
+    , remoteBox(new ThreadGroupBox(tr("Remote Function")))
+    , insideBox(new ThreadCheckBox(tr("Enable Inside Receive")))
+    , outsideBox(new ThreadCheckBox(tr("Enable Outside Receive")))
+    , pushButtonOk(new QPushButton(tr("Save")))
+    , pushButtonExit(new QPushButton(tr("Exit")))
+{
+    setObjectName(QStringLiteral("EditIRAndOthersDlg"));
+    setWindowTitle(tr("IR And Others"));
+    setMinimumSize(500, 300);
+
+    // The title's lone closing parenthesis is the device's own wording.
+    auto *dimmingBox = new QGroupBox(tr("Minimum Dimming Value Setting)"));
+    auto *dimmingRow = new QHBoxLayout(dimmingBox);
+    dimmingSlider->setRange(0, 50);
+    dimmingSlider->setSingleStep(1);
+    dimmingSlider->setTickPosition(QSlider::TicksBothSides);
+    dimmingSlider->setTickInterval(10);
+    dimmingSlider->setFocusPolicy(Qt::StrongFocus);
+    percentLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    dimmingRow->addWidget(new QLabel(tr("Minimum Dimming Value:")));
+    dimmingRow->addWidget(dimmingSlider, 1);
+    dimmingRow->addWidget(percentLabel);
+
+    auto *receiveRow = new QHBoxLayout(remoteBox);
+    receiveRow->addWidget(insideBox);
+    receiveRow->addWidget(outsideBox);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(pushButtonOk);
+    buttons->addWidget(pushButtonExit);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(generalBox);
+    layout->addWidget(dimmingBox);
+    layout->addWidget(remoteBox);
+    layout->addLayout(buttons);
+
+    connect(dimmingSlider, &QSlider::valueChanged, this, &EditIRAndOthersDlg::valueChanged);
+    connect(pushButtonOk, &QPushButton::clicked, this, &EditIRAndOthersDlg::pushButtonOk_clicked);
+    connect(pushButtonExit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool EditIRAndOthersDlg::usesLongLayout() const
+{
+    return deviceType == 9010 && firmwareVersion >= 1.85f;
+}
+
+void EditIRAndOthersDlg::initDevice()
+{
+    generalBox->showDevice(*this);
+    longLayout = usesLongLayout();
+    remoteBox->setVisible(!hasNoReceiver(deviceType));
+    if (!longLayout) {
+        insideBox->setText(tr("Enable Receive"));
+        outsideBox->setVisible(false);
+    }
+    if (deviceType == 32812 || deviceType == 32918)
+        setWindowTitle(tr("Dimming Value"));
+    refresh();
+}
+
+QString EditIRAndOthersDlg::percentText() const
+{
+    return percentLabel->text();
+}
+
+void EditIRAndOthersDlg::valueChanged(int value)
+{
+    percentLabel->setText(QStringLiteral("%1%").arg(value));
+}
+
+EditIRAndOthersDlg::Values EditIRAndOthersDlg::shownValues() const
+{
+    return Values{dimmingSlider->value(), insideBox->isChecked(), outsideBox->isChecked()};
+}
+
+void EditIRAndOthersDlg::showValues(const Values &values)
+{
+    dimmingSlider->setValue(values.dimming);
+    insideBox->setChecked(values.inside);
+    outsideBox->setChecked(values.outside);
+    // What the controls can show is what a save would write.
+    readValues = shownValues();
+}
+
+bool EditIRAndOthersDlg::isModified() const
+{
+    return !(shownValues() == readValues);
+}
+
+void EditIRAndOthersDlg::refresh()
+{
+    if (isThreadRunning())
+        return;
+    showValues(Values());
+    preservedByte = 0;
+    statusRead = false;
+    setBusy(true);
+    job = readJob;
+    startThread(true);
+}
+
+void EditIRAndOthersDlg::pushButtonOk_clicked()
+{
+    if (isThreadRunning())
+        return;
+    // Values never read are not written: the device's own would be lost,
+    // the carried byte with them.
+    if (!statusRead) {
+        emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
+        return;
+    }
+    const Values values = shownValues();
+    const char inside = values.inside ? 1 : 0;
+    if (longLayout)
+        saveContent = QByteArray(1, char(preservedByte)) + char(values.dimming) + inside + char(values.outside ? 1 : 0);
+    else
+        saveContent = QByteArray(1, inside) + char(values.dimming);
+    setBusy(true);
+    job = saveJob;
+    startThread(true);
+}
+
+void EditIRAndOthersDlg::run()
+{
+    if (job == readJob)
+        readStatus();
+    else if (job == saveJob)
+        saveStatus();
+}
+
+void EditIRAndOthersDlg::readStatus()
+{
+    if (!busSocket.sendAndWait(11, 0xE0E0, uchar(subnetId), uchar(deviceId), nullptr, 0, 0, 3, 2000, -1)) {
+        if (!BroadcastSocket::stopRequested())
+            emit signalsMessage(tr("Get IR And Others Status (Time Out)!"), InfoFailure);
+        return;
+    }
+    const QByteArray reply = busSocket.replyContent();
+    // Status, then two bytes (short layout) or four (long): a reply that
+    // ends sooner has no values to show.
+    if (reply.size() < (longLayout ? 5 : 3) || uchar(reply.at(0)) != Bus::replyOk) {
+        emit signalsMessage(tr("Failed To Get IR And Others Status!"), InfoFailure);
+        return;
+    }
+    Values values;
+    values.dimming = uchar(reply.at(2));
+    uchar preserved = 0;
+    if (longLayout) {
+        preserved = uchar(reply.at(1));
+        values.inside = reply.at(3) != 0;
+        values.outside = reply.at(4) != 0;
+    } else {
+        values.inside = reply.at(1) != 0;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, values, preserved] {
+            preservedByte = preserved;
+            showValues(values);
+            statusRead = true;
+        },
+        Qt::QueuedConnection);
+}
+
+void EditIRAndOthersDlg::saveStatus()
+{
+    const QByteArray content = saveContent;
+    if (!busSocket.sendAndWait(uchar(11 + content.size()), 0xE0E2, uchar(subnetId), uchar(deviceId),
+                               reinterpret_cast<const uchar *>(content.constData()), uint(content.size()), 0, 3, 2000,
+                               -1)) {
+        if (!BroadcastSocket::stopRequested())
+            emit signalsMessage(QStringLiteral("Save IR And Others (Time Out)!"), InfoFailure);
+        return;
+    }
+    const QByteArray reply = busSocket.replyContent();
+    if (reply.isEmpty() || uchar(reply.at(0)) != Bus::replyOk) {
+        emit signalsMessage(QStringLiteral("Failed To Save IR And Others!"), InfoFailure);
+        return;
+    }
+    // The dimming value is the second byte of both layouts.
+    const Values saved{uchar(content.at(1)), content.at(longLayout ? 2 : 0) != 0, longLayout && content.at(3) != 0};
+    QMetaObject::invokeMethod(this, [this, saved] { readValues = saved; }, Qt::QueuedConnection);
+    emit signalsMessage(tr("Success!"), InfoSuccess);
+}
+
+void EditIRAndOthersDlg::closeEvent(QCloseEvent *event)
+{
+    if (isModified() && TableDialogFrame::saveWantedOnClose(this, "EditIRAndOthersDlg")) {
+        pushButtonOk_clicked();
+        event->ignore();
+        return;
+    }
+    MyDialog::closeEvent(event);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "mydialog.h"
+
+class DeviceInfoBox;
+class QCloseEvent;
+class QPushButton;
+class ThreadCheckBox;
+class ThreadGroupBox;
+class ThreadLabel;
+class ThreadSlider;
+
+// The minimum dimming value and the IR receive switches of a panel or wall
+// switch, read and written with one pair of operations. The newer layout of
+// one switch (9010 from firmware 1.85) has an outside receiver too and a
+// byte of its own that is carried from the read to the save.
+class EditIRAndOthersDlg : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    explicit EditIRAndOthersDlg(QWidget *parent = nullptr);
+
+    void initDevice();
+    void refresh() override;
+    void run() override;
+    // A value differs from what was last read or saved.
+    bool isModified() const;
+    bool usesLongLayout() const;
+
+    ThreadSlider *slider() const { return dimmingSlider; }
+    ThreadCheckBox *insideReceive() const { return insideBox; }
+    ThreadCheckBox *outsideReceive() const { return outsideBox; }
+    ThreadGroupBox *remoteFunction() const { return remoteBox; }
+    QString percentText() const;
+
+public slots:
+    void pushButtonOk_clicked();
+    void valueChanged(int value);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum { readJob = 1, saveJob = 2 };
+    struct Values
+    {
+        int dimming = 0;
+        bool inside = false;
+        bool outside = false;
+        bool operator==(const Values &other) const
+        {
+            return dimming == other.dimming && inside == other.inside && outside == other.outside;
+        }
+    };
+
+    Values shownValues() const;
+    void showValues(const Values &values);
+    void readStatus();
+    void saveStatus();
+
+    DeviceInfoBox *generalBox;
+    ThreadSlider *dimmingSlider;
+    ThreadLabel *percentLabel;
+    ThreadGroupBox *remoteBox;
+    ThreadCheckBox *insideBox;
+    ThreadCheckBox *outsideBox;
+    QPushButton *pushButtonOk;
+    QPushButton *pushButtonExit;
+
+    bool longLayout = false;   // fixed at initDevice
+    uchar preservedByte = 0;   // the long layout's first byte, as read
+    bool statusRead = false;   // a save needs the device's values first
+    Values readValues;         // as last read or saved
+    QByteArray saveContent;    // taken when Save starts
+};

@@ -1,0 +1,210 @@
+// The IR receive and minimum dimming dialog: its two layouts as read and
+// written, the byte carried from the read to the save, and its failures.
+#include "broadcastsocket.h"
+#include "editirandothersdlg.h"
+#include "globals.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+QStringList sent(const SimDevice *device, quint16 operation)
+{
+    QStringList out;
+    for (const QByteArray &datagram : device->requests()) {
+        if (quint16((uchar(datagram[21]) << 8) | uchar(datagram[22])) == operation)
+            out << datagram.mid(16, 1).toHex() + QStringLiteral(": ") + datagram.mid(25, uchar(datagram[16]) - 11).toHex(' ');
+    }
+    return out;
+}
+
+} // namespace
+
+class TestIRAndOthers : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    void open(EditIRAndOthersDlg &dialog, int type, float firmware)
+    {
+        dialog.setDeviceContext(1, 2, type, QStringLiteral("1-2-Hall"), QStringLiteral("Panel"), QString());
+        dialog.firmwareVersion = firmware;
+        dialog.initDevice();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+    }
+
+private slots:
+    void initTestCase() { PageFixture::prepare(); }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 9010, this);
+        device->setReply(0xE0E2, QByteArray::fromHex("f8"));
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // What each layout reads and writes back ("length: content"); the save
+    // toggles the inside receiver.
+    void layouts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("firmware");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("dimming");
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<bool>("outside");
+        QTest::addColumn<bool>("remoteShown");
+        QTest::addColumn<QString>("insideText");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("9010 before 1.85") << 9010 << 1.84f << QByteArray::fromHex("f8011e") << 30 << true << false
+                                          << true << "Enable Receive" << "IR And Others" << "0d: 00 1e";
+        QTest::newRow("9010, firmware unknown") << 9010 << 0.0f << QByteArray::fromHex("f8001e") << 30 << false
+                                                << false << true << "Enable Receive" << "IR And Others" << "0d: 01 1e";
+        QTest::newRow("9010 from 1.85") << 9010 << 1.85f << QByteArray::fromHex("f85a140001") << 20 << false << true
+                                        << true << "Enable Inside Receive" << "IR And Others" << "0f: 5a 14 01 01";
+        QTest::newRow("no receiver, its byte kept") << 6000 << 2.0f << QByteArray::fromHex("f8010a") << 10 << true
+                                                    << false << false << "Enable Receive" << "IR And Others"
+                                                    << "0d: 00 0a";
+        QTest::newRow("dimming only, above 50") << 32812 << 2.0f << QByteArray::fromHex("f80050") << 50 << false
+                                                << false << false << "Enable Receive" << "Dimming Value" << "0d: 01 32";
+        QTest::newRow("32918") << 32918 << 2.0f << QByteArray::fromHex("f80005") << 5 << false << false << false
+                               << "Enable Receive" << "Dimming Value" << "0d: 01 05";
+    }
+
+    void layouts()
+    {
+        QFETCH(int, type);
+        QFETCH(float, firmware);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, dimming);
+        QFETCH(bool, inside);
+        QFETCH(bool, outside);
+        QFETCH(bool, remoteShown);
+        QFETCH(QString, insideText);
+        QFETCH(QString, title);
+        QFETCH(QString, written);
+        device->setReply(0xE0E0, reply);
+        EditIRAndOthersDlg dialog;
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        open(dialog, type, firmware);
+        QVERIFY(said.isEmpty());
+        QCOMPARE(dialog.windowTitle(), title);
+        QCOMPARE(dialog.remoteFunction()->isVisibleTo(&dialog), remoteShown);
+        QCOMPARE(dialog.outsideReceive()->isVisibleTo(&dialog), remoteShown && dialog.usesLongLayout());
+        QCOMPARE(dialog.insideReceive()->text(), insideText);
+        QCOMPARE(dialog.slider()->value(), dimming);
+        QCOMPARE(dialog.percentText(), QStringLiteral("%1%").arg(dimming));
+        QCOMPARE(dialog.insideReceive()->isChecked(), inside);
+        QCOMPARE(dialog.outsideReceive()->isChecked(), outside);
+        QVERIFY(!dialog.isModified());
+
+        dialog.insideReceive()->setChecked(!inside);
+        QVERIFY(dialog.isModified());
+        // A second press while the save runs starts nothing.
+        dialog.pushButtonOk_clicked();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xE0E2), QStringList{written});
+        QVERIFY(!dialog.isModified());
+    }
+
+    // A read that fails leaves the reset values and refuses a save; a short
+    // reply is a failed read; the save's own failures.
+    void failures_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("readBehaviour");
+        QTest::addColumn<int>("saveBehaviour");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("saves");
+        const int answer = int(SimDevice::Behaviour::Answer);
+        const int silent = int(SimDevice::Behaviour::Silent);
+        const QByteArray good = QByteArray::fromHex("f85a140001");
+        const QString unread = "Data have not been read yet,it can not be modified,Please read again!";
+        QTest::newRow("no read answer") << good << silent << answer
+                                        << QStringList{"Get IR And Others Status (Time Out)!", unread} << 0;
+        QTest::newRow("read refused") << QByteArray::fromHex("f5") << answer << answer
+                                      << QStringList{"Failed To Get IR And Others Status!", unread} << 0;
+        QTest::newRow("reply ends early") << good.left(4) << answer << answer
+                                          << QStringList{"Failed To Get IR And Others Status!", unread} << 0;
+        QTest::newRow("save refused") << good << answer << int(SimDevice::Behaviour::Refuse)
+                                      << QStringList{"Failed To Save IR And Others!"} << 1;
+        QTest::newRow("no save answer") << good << answer << silent << QStringList{"Save IR And Others (Time Out)!"}
+                                        << 3;
+    }
+
+    void failures()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, readBehaviour);
+        QFETCH(int, saveBehaviour);
+        QFETCH(QStringList, messages);
+        QFETCH(int, saves);
+        device->setReply(0xE0E0, reply);
+        device->setBehaviour(0xE0E0, SimDevice::Behaviour(readBehaviour));
+        device->setBehaviour(0xE0E2, SimDevice::Behaviour(saveBehaviour));
+        EditIRAndOthersDlg dialog;
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        open(dialog, 9010, 1.85f);
+        if (saves == 0) {
+            QCOMPARE(dialog.slider()->value(), 0);
+            QVERIFY(!dialog.outsideReceive()->isChecked());
+        }
+        dialog.slider()->setValue(7);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(PageFixture::messages(said), messages);
+        QCOMPARE(device->requestCount(0xE0E2), saves);
+        QVERIFY(dialog.isModified());
+    }
+
+    // Closing asks only with changed values; Yes saves and keeps it open.
+    void closePrompt()
+    {
+        int asked = 0;
+        UserPrompt::setResponder([&asked](const UserPrompt::Request &request) {
+            ++asked;
+            UserPrompt::Answer answer;
+            answer.button = request.title == QLatin1String("warning")
+                    && request.text == QLatin1String("The data has been changed,do you want to save it?")
+                ? QMessageBox::Yes
+                : QMessageBox::Cancel;
+            return answer;
+        });
+        device->setReply(0xE0E0, QByteArray::fromHex("f8010a"));
+        EditIRAndOthersDlg dialog;
+        open(dialog, 600, 2.0f);
+        dialog.show();
+        QVERIFY(dialog.close());
+        QCOMPARE(asked, 0);
+        dialog.show();
+        dialog.slider()->setValue(12);
+        QVERIFY(!dialog.close());
+        QCOMPARE(asked, 1);
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xE0E2), QStringList{"0d: 01 0c"});
+        QVERIFY(dialog.close());
+        QCOMPARE(asked, 1);
+    }
+};
+
+QTEST_MAIN(TestIRAndOthers)
+#include "tst_irandothers.moc"
