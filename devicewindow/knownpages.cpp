@@ -10,6 +10,7 @@
 #include "dryinputsecuritypage.h"
 #include "panelsecuritypage.h"
 #include "securitytabs.h"
+#include "logictemplate15.h"
 #include "logictemplate16.h"
 #include "logictemplate17.h"
 #include "logictemplate2.h"
@@ -67,6 +68,7 @@ void registerKnownPages()
     PageRegistry::add<LogicTemplate26>(QStringLiteral("LogicTemplate26"));
     PageRegistry::add<LogicTemplate10>(QStringLiteral("LogicTemplate10"));
     PageRegistry::add<LogicTemplate2>(QStringLiteral("LogicTemplate2"));
+    PageRegistry::add<LogicTemplate15>(QStringLiteral("LogicTemplate15"));
     PageRegistry::add<LogicTemplate16>(QStringLiteral("LogicTemplate16"));
     PageRegistry::add<LogicTemplate17>(QStringLiteral("LogicTemplate17"));
     PageRegistry::add<LogicTemplate20>(QStringLiteral("LogicTemplate20"));

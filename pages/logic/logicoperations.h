@@ -34,3 +34,34 @@ const BusOperation readSensorStatus{QStringLiteral("Get Sensor Status"), 0xD994,
 const BusOperation saveSensorSwitch{QStringLiteral("Save Sensor Status"), 0xE01C, QByteArray(), 2, -1, 3, 1000, -3};
 
 } // namespace LogicOps
+
+// The multi-sensor of type 309 has an operation of its own for each piece of
+// a block (index = logic number - 1): the condition in two parts of eight
+// bytes, the comment in two halves of ten, the light-level range, the
+// validity, the commands, the live state.
+namespace SensorLogicOps {
+
+// [part, index] -> bytes 3 to 8 hold bytes 2 to 7 of the part.
+const BusOperation readCondition{QStringLiteral("Get Edit Condition"), 0xD982, QByteArray(), 0, -1};
+// The part; its reply is not examined.
+const BusOperation saveCondition{QStringLiteral("Save Logic"), 0xD984, QByteArray(), 0, -1};
+// [0, index, half] -> bytes 4 to 13 hold the half.
+const BusOperation readComment{QStringLiteral("Get %1th Logic Comment"), 0xD986, QByteArray(), 0, -1};
+// [0, index, half, ten bytes], the status after the echo.
+const BusOperation saveComment{QStringLiteral("Save %1th Logic Comment"), 0xD988, QByteArray(), 3, 0};
+// [index, number] -> subnet, device, parameters 1 to 4, type after the echo.
+const BusOperation readCommand{QStringLiteral("Refresh Command"), 0xD98A, QByteArray(), 2, -1};
+constexpr quint16 writeCommand = 0xD98C;
+// [index, upper bound, lower bound], each high byte first.
+const BusOperation saveLux{QStringLiteral("Save LUX Meter"), 0xD98E, QByteArray(), 0, -1};
+// [index] -> bytes 1 to 4: upper bound, lower bound.
+const BusOperation readLux{QStringLiteral("Get LUX Meter"), 0xD990, QByteArray(), 0, -1};
+const BusOperation readBrightness{QStringLiteral("Get Room Brightness"), 0xD992, QByteArray(), 0, -1};
+// [index] -> inputs 1 and 2, in range, motion, flags A and B, running time.
+const BusOperation readStatus{QStringLiteral("Get Condition Status"), 0xDB00, QByteArray(), 0, -1};
+// [index, valid], the status after the echo.
+const BusOperation saveValid{QStringLiteral("Save %1th Logic Status"), 0xDB30, QByteArray(), 2, 0};
+// [index] -> byte 1: 0 invalid, any other value valid.
+const BusOperation readValid{QStringLiteral("Get %1th Logic Status"), 0xDB32, QByteArray(), 0, -1};
+
+} // namespace SensorLogicOps

@@ -930,7 +930,7 @@ bool LogicPage::readEditCondition()
         selectRoom(0, rooms[0]);
         selectRoom(1, rooms[1]);
     });
-    return afterConditionRead();
+    return true;
 }
 
 bool LogicPage::readInputComments()

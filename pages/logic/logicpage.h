@@ -194,8 +194,6 @@ protected:
     virtual bool readListed(int n, Listed &listed);
     // The selected block's record, as a save would send it.
     virtual bool fetchRecord(QByteArray &record);
-    // After the record and the comments beside it were read and shown.
-    virtual bool afterConditionRead() { return true; }
     // The live state, as the status lines read it (from the sub-command byte on).
     virtual bool fetchConditionStatus(QByteArray &whole);
     virtual bool readCommands();
