@@ -15,6 +15,7 @@
 #include "logictemplate17.h"
 #include "logictemplate2.h"
 #include "logictemplate20.h"
+#include "logictemplate1.h"
 #include "logictemplate10.h"
 #include "logictemplates.h"
 #include "publicscenetemplate0.h"
@@ -67,6 +68,7 @@ void registerKnownPages()
     PageRegistry::add<LogicTemplate25>(QStringLiteral("LogicTemplate25"));
     PageRegistry::add<LogicTemplate26>(QStringLiteral("LogicTemplate26"));
     PageRegistry::add<LogicTemplate10>(QStringLiteral("LogicTemplate10"));
+    PageRegistry::add<LogicTemplate1>(QStringLiteral("LogicTemplate1"));
     PageRegistry::add<LogicTemplate2>(QStringLiteral("LogicTemplate2"));
     PageRegistry::add<LogicTemplate15>(QStringLiteral("LogicTemplate15"));
     PageRegistry::add<LogicTemplate16>(QStringLiteral("LogicTemplate16"));

@@ -560,6 +560,8 @@ void LogicItem::decode(const QByteArray &record, quint16 mask, int *values) cons
 QGroupBox *LogicItem::build(QWidget *owner)
 {
     page = owner;
+    if (!hasBox())
+        return nullptr;
     box = new QGroupBox(itemKind == Kind::Relation ? tr("Relation") : QString(), owner);
     auto *grid = new QGridLayout(box);
     if (maskBit) {

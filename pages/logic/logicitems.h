@@ -132,6 +132,8 @@ protected:
     virtual void takeOwn(int *values) const = 0;
     virtual void resetOwn() = 0;
     virtual void enableOwn(bool enabled, bool byMode) = 0;
+    // False: values the record carries that have no widgets (no box is built).
+    virtual bool hasBox() const { return true; }
 
     QString checkText;
     ThreadCheckBox *check = nullptr;

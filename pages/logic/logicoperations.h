@@ -33,6 +33,10 @@ constexpr quint16 writeCommand = 0xDC2D;
 const BusOperation readSensorStatus{QStringLiteral("Get Sensor Status"), 0xD994, QByteArray(), 0, -1};
 const BusOperation saveSensorSwitch{QStringLiteral("Save Sensor Status"), 0xE01C, QByteArray(), 2, -1, 3, 1000, -3};
 
+// Commands of the Zigbee generation, a page at a time:
+// [block - 1, page] -> [0xF8, block - 1, page, pages, n, n records of 8 bytes].
+const BusOperation readCommandPage{QStringLiteral("Refresh Command"), 0xDC2B, QByteArray(), 0, 0};
+
 } // namespace LogicOps
 
 // The multi-sensor of type 309 has an operation of its own for each piece of

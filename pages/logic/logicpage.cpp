@@ -179,8 +179,10 @@ QGroupBox *LogicPage::buildCondition()
     auto *box = new QGroupBox(tr("Edit Condition"), this);
     auto *column = new QGridLayout(box);
     int row = 0;
-    for (LogicItem *item : qAsConst(allItems))
-        column->addWidget(item->build(this), row++, 0);
+    for (LogicItem *item : qAsConst(allItems)) {
+        if (QGroupBox *itemBox = item->build(this))
+            column->addWidget(itemBox, row++, 0);
+    }
     fillRooms();
     for (int which = 0; which < 2; ++which) {
         LogicFlagItem *flagItem = flags[which];
@@ -525,7 +527,7 @@ bool LogicPage::askToSave(int row)
     const auto answer = UserPrompt::warning(this, QStringLiteral("warning"),
                                             tr("The data has been changed,do you want to save it?"),
                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
+    if (answer != QMessageBox::Yes || !recordCanBeBuilt())
         return false;
     pendingLogicRecord.fill('\0');
     const QByteArray record = buildRecord(row);
@@ -636,7 +638,7 @@ void LogicPage::pushButtonLogic_clicked()
     if (!dataRead(true) || isThreadRunning())
         return;
     // Checked here, before anything is sent.
-    if (commentsMissing(listedAt(selectedLogicRow).valid))
+    if (!recordCanBeBuilt() || commentsMissing(listedAt(selectedLogicRow).valid))
         return;
     startJob(SaveLogic);
 }
@@ -783,7 +785,10 @@ bool LogicPage::readLogicStatus()
 bool LogicPage::saveLogicStatus()
 {
     const int count = declared.statusSaveBytes > 0 ? declared.statusSaveBytes : blocksOfJob();
-    return check(call(LogicOps::saveStatus, logicStatusBytes.left(count)), LogicOps::saveStatus);
+    BusOperation operation = LogicOps::saveStatus;
+    if (declared.statusSaveWaitMs > 0)
+        operation.waitMs = declared.statusSaveWaitMs;
+    return check(call(operation, logicStatusBytes.left(count)), operation);
 }
 
 bool LogicPage::prepareList()

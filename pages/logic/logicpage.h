@@ -65,6 +65,8 @@ public:
         std::function<int(const DeviceState &state)> blocks;
         // The valid flags a status save sends; 0: one per block.
         int statusSaveBytes = 0;
+        // How long each try of the status save waits; 0: as every request.
+        int statusSaveWaitMs = 0;
     };
 
     // The jobs, by number.
@@ -206,6 +208,9 @@ protected:
     virtual bool writeComment(const QString &text, bool &listed);
     // The command editor of the selected block (GUI thread).
     virtual void openCommandEditor();
+    // GUI thread, before the record of a save or an agreed pending save is
+    // built from the widgets; false: nothing is built or sent (it said why).
+    virtual bool recordCanBeBuilt() { return true; }
 
     void onGui(std::function<void()> work);
     int logicNumber() const { return listedAt(selectedLogicRow).number; }
