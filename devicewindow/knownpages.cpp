@@ -30,6 +30,8 @@
 #include "rgbsettingtemplate0.h"
 #include "motorgeneralpage.h"
 #include "securitygeneralpage.h"
+#include "scenetemplates.h"
+#include "zigbeescenepage.h"
 
 // The page classes written so far. A class that is not listed opens as a
 // placeholder that names it; a new page class adds its line here.
@@ -74,6 +76,9 @@ void registerKnownPages()
     PageRegistry::add<LogicTemplate16>(QStringLiteral("LogicTemplate16"));
     PageRegistry::add<LogicTemplate17>(QStringLiteral("LogicTemplate17"));
     PageRegistry::add<LogicTemplate20>(QStringLiteral("LogicTemplate20"));
+    PageRegistry::add<SceneTemplate0>(QStringLiteral("SceneTemplate0"));
+    PageRegistry::add<SceneTemplate1>(QStringLiteral("SceneTemplate1"));
+    PageRegistry::add<SceneTemplate2>(QStringLiteral("SceneTemplate2"));
     PageRegistry::add<PublicSceneTemplate0>(QStringLiteral("PublicSceneTemplate0"));
     PageRegistry::add<RgbSettingTemplate0>(QStringLiteral("RgbSettingTemplate0"));
     PageRegistry::add<PushAlarmTemplate0>(QStringLiteral("PushAlarmTemplate0"));

@@ -1,0 +1,176 @@
+#include "areatabpage.h"
+
+#include "channeloperations.h"
+#include "channelpage.h"
+#include "devicecommon.h"
+#include "selectdevices.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "utilities.h"
+
+#include <QEvent>
+#include <QGroupBox>
+
+AreaTabPage::AreaTabPage(QWidget *parent)
+    : DevicePage(parent)
+{
+    areaCombo = new ThreadComboBox(this);
+    areaCombo->setEditable(false);
+    areaCombo->setMinimumWidth(200);
+}
+
+AreaTabPage::~AreaTabPage()
+{
+    threadStop();
+}
+
+QComboBox *AreaTabPage::areaSelector() const
+{
+    return areaCombo;
+}
+
+QString AreaTabPage::areaText() const
+{
+    return areaCombo->currentText();
+}
+
+int AreaTabPage::areaNumber() const
+{
+    return areaCombo->currentIndex() + 1;
+}
+
+QWidget *AreaTabPage::buildSelect()
+{
+    const SelectDevices select = buildSelectDevices(this);
+    deviceCombo = select.combo;
+    helpIcon = select.helpIcon;
+    connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { followDeviceCombo(deviceCombo, index); });
+    addSelector(deviceCombo);
+    return select.group;
+}
+
+ThreadLabel *AreaTabPage::valueLabel(const QString &text)
+{
+    auto *label = new ThreadLabel(text, this);
+    // Device texts are shown as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    return label;
+}
+
+ThreadTableWidget *AreaTabPage::plainTable(const QVector<QPair<QString, int>> &columns)
+{
+    auto *table = new ThreadTableWidget(0, columns.size(), this);
+    QStringList headers;
+    for (int i = 0; i < columns.size(); ++i) {
+        headers << columns.at(i).first;
+        if (columns.at(i).second > 0)
+            table->setColumnWidth(i, columns.at(i).second);
+    }
+    table->setHorizontalHeaderLabels(headers);
+    table->setSortable(false);
+    return table;
+}
+
+QString AreaTabPage::cellText(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table ? table->item(row, column) : nullptr;
+    return item ? item->text() : QString();
+}
+
+void AreaTabPage::setCellText(QTableWidget *table, int row, int column, const QString &text)
+{
+    if (!table || row < 0 || row >= table->rowCount())
+        return;
+    if (QTableWidgetItem *item = table->item(row, column))
+        item->setText(text);
+    else
+        table->setItem(row, column, new QTableWidgetItem(text));
+}
+
+void AreaTabPage::appendRow(QTableWidget *table, const QStringList &texts)
+{
+    const int row = table->rowCount();
+    table->insertRow(row);
+    for (int column = 0; column < texts.size(); ++column)
+        table->setItem(row, column, new QTableWidgetItem(texts.at(column)));
+}
+
+void AreaTabPage::gui(std::function<void()> fn)
+{
+    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+}
+
+bool AreaTabPage::readSystemConfiguration(QStringList &areas)
+{
+    if (!readChannelAreas(target().subnetId, target().deviceId, areas)) {
+        report(QStringLiteral("Get System Configuration (Time Out)!"));
+        return false;
+    }
+    return true;
+}
+
+void AreaTabPage::clearAreas()
+{
+    areasFilling = true;
+    areaCombo->QComboBox::clear();
+    areasFilling = false;
+    if (totalAreasLabel)
+        totalAreasLabel->QLabel::setText(QStringLiteral("0"));
+}
+
+void AreaTabPage::setAreaItems(const QStringList &items)
+{
+    areasFilling = true;
+    areaCombo->QComboBox::clear();
+    areaCombo->QComboBox::addItems(items);
+    if (!items.isEmpty())
+        areaCombo->QComboBox::setCurrentIndex(0);
+    areasFilling = false;
+}
+
+bool AreaTabPage::readAreaComments(int count, int &jobArea, QStringList *comments)
+{
+    QStringList items;
+    gui([this] { setAreaItems({}); });
+    bool ok = true;
+    for (int number = 1; number <= count; ++number) {
+        QString comment;
+        if (!ChannelComments::read(ChannelOperations::readAreaComment, target().subnetId, target().deviceId, number,
+                                   comment)
+                 .ok()) {
+            report(QStringLiteral("Get %1th Area Comment (Time Out)!").arg(number));
+            ok = false;
+            break;
+        }
+        items << QStringLiteral("%1-%2").arg(number).arg(comment);
+        if (comments)
+            *comments << comment;
+    }
+    // The areas read before a failure stay listed.
+    gui([this, items] {
+        setAreaItems(items);
+        if (totalAreasLabel)
+            totalAreasLabel->QLabel::setText(QString::number(items.size()));
+    });
+    jobArea = items.isEmpty() ? 0 : 1;
+    return ok;
+}
+
+bool AreaTabPage::hasAreaChannels(const QStringList &areas)
+{
+    for (int i = 1; i < areas.size(); ++i) {
+        if (areas.at(i).toInt() != 0)
+            return true;
+    }
+    return false;
+}
+
+bool AreaTabPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == helpIcon && event->type() == QEvent::MouseButtonPress)
+        UserPrompt::information(this, info, help.join(QStringLiteral("\n")));
+    return DevicePage::eventFilter(watched, event);
+}

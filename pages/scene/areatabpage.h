@@ -1,0 +1,73 @@
+#pragma once
+
+#include "devicepage.h"
+
+#include <QStringList>
+#include <atomic>
+#include <functional>
+
+class QComboBox;
+class QTableWidget;
+class ThreadComboBox;
+class ThreadLabel;
+class ThreadTableWidget;
+
+// What the scene and sequence tabs of a module share: "Select Devices" with
+// the help icon, the area combo ("%d-%s", area number = index + 1) filled by
+// the area comment reads, value labels and plain tables. Jobs never touch a
+// widget: they work on what was taken when the job started and post every
+// change of the page to the GUI thread, in order (gui()).
+class AreaTabPage : public DevicePage
+{
+    Q_OBJECT
+
+public:
+    explicit AreaTabPage(QWidget *parent = nullptr);
+
+    // "Total Areas:", when the page shows it.
+    ThreadLabel *totalAreasLabel = nullptr;
+    ~AreaTabPage() override;
+
+    QComboBox *areaSelector() const;
+    // Whether the area combo is being refilled (its change signals are ignored).
+    bool fillingAreas() const { return areasFilling; }
+
+    // The area last shown (GUI thread): its combo text and number, 0 for none.
+    QString areaText() const;
+    int areaNumber() const;
+
+    static QString cellText(const QTableWidget *table, int row, int column);
+    static void setCellText(QTableWidget *table, int row, int column, const QString &text);
+    static void appendRow(QTableWidget *table, const QStringList &texts);
+
+protected:
+    QWidget *buildSelect();
+    ThreadLabel *valueLabel(const QString &text = QString());
+    ThreadTableWidget *plainTable(const QVector<QPair<QString, int>> &columns);
+    void setHelp(const QStringList &lines) { help = lines; }
+
+    // Worker thread: fn runs on the GUI thread after every change posted before it.
+    void gui(std::function<void()> fn);
+
+    // Job steps (worker thread). The system configuration read into areas
+    // ("Get System Configuration (Time Out)!").
+    bool readSystemConfiguration(QStringList &areas);
+    // Fills the area combo with the comments of areas 1..count, selects the
+    // first; the job's area becomes 1 when any was read.
+    bool readAreaComments(int count, int &jobArea, QStringList *comments = nullptr);
+    // Some channel belongs to an area.
+    static bool hasAreaChannels(const QStringList &areas);
+    // The area combo is emptied and the total shown (GUI thread, posted).
+    void clearAreas();
+    void setAreaItems(const QStringList &items);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    ThreadComboBox *deviceCombo = nullptr;
+    ThreadComboBox *areaCombo = nullptr;
+
+private:
+    ThreadLabel *helpIcon = nullptr;
+    QStringList help;
+    bool areasFilling = false;
+};

@@ -1,0 +1,111 @@
+#include "commentdialogs.h"
+
+#include "bytelist.h"
+#include "devicecommon.h"
+#include "multilistctrl.h"
+#include "sceneoperations.h"
+#include "sceneprojectrows.h"
+#include "textnumbers.h"
+
+#include <QGroupBox>
+#include <QPointer>
+#include <QTableWidget>
+
+namespace {
+
+// [area, sequence, 20-byte comment]
+const BusOperation writeSequenceComment{QStringLiteral("Save Sequence Comment"), 0xF030, {}, 2};
+
+} // namespace
+
+CommentDialog::CommentDialog(const Spec &declared, QWidget *parent)
+    : TableDialogFrame(declared.context, declared.title, {declared.numberHeader, tr("Comment")}, parent)
+    , spec(declared)
+{
+    modifyBox->setTitle(spec.groupTitle);
+    setColumnWidths({150});
+    setStrategy(Strategy::Own);
+}
+
+SceneCommentDlg::SceneCommentDlg(QWidget *parent)
+    : CommentDialog({"SceneCommentDlg", tr("Scene Comment"), tr("Modify Scene Comment"), tr("Scene NO."),
+                     SceneOps::writeSceneComment, false, true},
+                    parent)
+{
+}
+
+SequenceCommentDlg::SequenceCommentDlg(QWidget *parent)
+    : CommentDialog({"SequenceCommentDlg", tr("Sequence Comment"), tr("Modify Sequence Comment"),
+                     tr("Sequence NO."), writeSequenceComment, true, false},
+                    parent)
+{
+}
+
+void CommentDialog::initDevice()
+{
+    showDevice();
+    addGeneralRow(tr("Current Area:"), currentAreaText);
+    copySourceRows(-1);
+    markUnchanged();
+}
+
+void CommentDialog::openRowEditors(int row)
+{
+    commandTableWidget->setColumnEditor(1, 0, 0, 255, QString(), 20, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+    commandTableWidget->createCellEditor(row, 1, MultiListCtrl::LineEditEditor);
+}
+
+QByteArray CommentDialog::rowContent(int row)
+{
+    if (row == 0)
+        saveRows.clear();
+    const QString text = cellText(row, 1);
+    const QTableWidgetItem *old = srcTable ? srcTable->item(row, 1) : nullptr;
+    saveRows.append(SaveRow{row, TextNumbers::leadingInt(cellText(row, 0)), text, !old || old->text() != text});
+    return QByteArray();
+}
+
+void CommentDialog::saveOwn(const QVector<QByteArray> &rows)
+{
+    Q_UNUSED(rows)
+    const bool dmx = spec.projectRows && deviceType == SceneOps::dmxType;
+    SceneProjectRows::Numbered reached;
+    bool complete = true;
+    for (const SaveRow &row : qAsConst(saveRows)) {
+        if (row.changed) {
+            const BusReply reply = callDevice(spec.write, subnetId, deviceId,
+                                              byteList({char(areaNo), char(row.number)}) + remarkField(row.text));
+            if (reply.state() == BusReply::Cancelled)
+                return;
+            if (!reply.ok()) {
+                emit signalsMessage(QStringLiteral("Save the %1th Comment (Time Out)!").arg(row.number), InfoFailure);
+                complete = false;
+                break;
+            }
+            QPointer<QTableWidget> target = srcTable;
+            const int index = row.row;
+            const QString text = row.text;
+            QMetaObject::invokeMethod(
+                this,
+                [target, index, text] {
+                    if (target && index < target->rowCount()) {
+                        if (QTableWidgetItem *cell = target->item(index, 1))
+                            cell->setText(text);
+                        else
+                            target->setItem(index, 1, new QTableWidgetItem(text));
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        reached.append(qMakePair(row.number, row.text));
+    }
+    if (dmx && !SceneProjectRows::rewrite(subnetId, deviceId, {}, areaNo, reached))
+        emit signalsMessage(tr("The project could not be updated!"), InfoFailure);
+    if (!complete)
+        return;
+    if (spec.successMessage) {
+        finishSave();
+    } else {
+        QMetaObject::invokeMethod(this, [this] { markUnchanged(); }, Qt::QueuedConnection);
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "busoperation.h"
+
+// The scene operations of relay and dimmer modules, the DMX controller and
+// the Zigbee gateways, once. Area and channel comments are the channel
+// pages' (ChannelOperations).
+namespace SceneOps {
+
+// [area, scene] -> [area, scene, comment]
+inline const BusOperation readSceneComment{QStringLiteral("Get Scene Comment"), 0xF024, {}, 2};
+// [area, scene, 20-byte comment]
+inline const BusOperation writeSceneComment{QStringLiteral("Save Scene Comment"), 0xF026, {}, 2};
+// [area, scene] -> [area, scene, running time (s, high first), one value per channel]
+inline const BusOperation readSceneStatus{QStringLiteral("Get Scene Channel Status"), 0x0000, {}, 2};
+// [area, scene, time high, time low, values] -> [0xF8]
+inline const BusOperation writeSceneSetup{QStringLiteral("Save Scene Setup"), 0x0008, {}, 0, 0};
+inline const BusOperation onSiteRun{QStringLiteral("On-Site Run Scene"), 0xF074, {}, 0, 0};
+inline const BusOperation onSiteRunEnd{QStringLiteral("On-Site Run Scene"), 0xF076, {}, 0, 0};
+
+// One byte per area, area 1 first.
+inline const BusOperation readResumeMode{QStringLiteral("Get Resume Mode"), 0xF051};
+inline const BusOperation readResumeScene{QStringLiteral("Get Scene NO"), 0xF055};
+inline const BusOperation writeResumeMode{QStringLiteral("Save Resume Mode"), 0xF053};
+inline const BusOperation writeResumeScene{QStringLiteral("Save Scene NO"), 0xF057};
+
+// Zigbee gateways: sub-commands of 0x2024, echoed, with a status after them.
+inline const BusOperation readAreaConfig{QStringLiteral("Get Area Config"), 0x2024, QByteArray("\xF7\x01", 2), 2, 0};
+inline const BusOperation readAreaChannelConfig{QStringLiteral("Get Area Channel Config"), 0x2024,
+                                                QByteArray("\xF7\x02", 2), 2, 0};
+inline const BusOperation readChannelSceneConfig{QStringLiteral("Get %1th Channel Scene Config"), 0x2024,
+                                                 QByteArray("\xF7\x05", 2), 2, 0};
+// The status is read by the dialog: 0xF9 means the channel is in all the scenes it can hold.
+inline const BusOperation saveChannelScene{QStringLiteral("Save %1th Channel Scene"), 0x2024,
+                                           QByteArray("\xF7\x06", 2), 2};
+
+// The highest scene number of a Zigbee gateway, and how many scenes one channel joins.
+constexpr int zigbeeSceneCount = 10;
+constexpr int dmxType = 32;
+constexpr int dmxSceneCount = 99;
+
+// The scenes a relay or dimmer module offers: twice its channels, at most 24.
+int moduleSceneCount(int deviceType);
+
+} // namespace SceneOps

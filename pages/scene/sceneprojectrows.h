@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+// The DMX controller's own areas and scenes in the app project (scene type
+// 2). A read rewrites the rows of what it read, and only rows of that scene
+// type: the areas and scenes other kinds of device keep stay. Each rewrite is
+// one transaction; false when it failed (nothing changed then).
+namespace SceneProjectRows {
+
+constexpr int moduleSceneType = 2;
+
+using Numbered = QVector<QPair<int, QString>>;   // number, comment
+
+// areas: rewritten areas; scenes: rewritten scenes of area sceneArea. An
+// empty comment removes the row and writes none.
+bool rewrite(int subnetId, int deviceId, const Numbered &areas, int sceneArea, const Numbered &scenes);
+
+} // namespace SceneProjectRows

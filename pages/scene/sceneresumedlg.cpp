@@ -1,0 +1,169 @@
+#include "sceneresumedlg.h"
+
+#include "bytelist.h"
+#include "broadcastsocket.h"
+#include "multilistctrl.h"
+#include "sceneoperations.h"
+#include "textnumbers.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+
+namespace {
+
+const QString beforePowerOff = QStringLiteral("Resume the same scene as before power off");
+const QString specifyScene = QStringLiteral("Specify Scene");
+const QString sceneBeforePowerOff = QStringLiteral("Scene before power off");
+
+} // namespace
+
+SceneResumeDlg::SceneResumeDlg(QWidget *parent)
+    : TableDialogFrame("SceneResumeDlg", tr("Scene Resume When Power On"),
+                       {tr("Area NO."), tr("Resume Mode"), tr("Scene NO")}, parent)
+{
+    modifyBox->setTitle(tr("Modify Resume When Power On"));
+    syncMode = addSyncBox(tr("Synchronously Modify Resume Mode"), 0, 0);
+    setColumnWidths({150, 150});
+    setStrategy(Strategy::Own);
+    saveJob = 2;
+}
+
+SceneResumeDlg::~SceneResumeDlg()
+{
+    threadStop();
+}
+
+void SceneResumeDlg::initDevice()
+{
+    showDevice();
+    addGeneralRow(tr("Total Area:"), totalAreasText);
+    refresh();
+}
+
+void SceneResumeDlg::refresh()
+{
+    if (isThreadRunning())
+        return;
+    closeEditedRow();
+    commandTableWidget->QTableWidget::setRowCount(0);
+    markUnchanged();
+    setBusy(true);
+    job = 1;
+    startThread(true);
+}
+
+void SceneResumeDlg::run()
+{
+    if (job == 1)
+        readResume();
+    else
+        TableDialogFrame::run();
+}
+
+void SceneResumeDlg::readResume()
+{
+    const int areas = TextNumbers::leadingInt(totalAreasText);
+    if (areas <= 0)
+        return;
+    BusReply modes = callDevice(SceneOps::readResumeMode, subnetId, deviceId);
+    if (!modes.ok()) {
+        if (modes.state() != BusReply::Cancelled)
+            emit signalsMessage(SceneOps::readResumeMode.timeoutText(), InfoFailure);
+        return;
+    }
+    BusReply scenes = callDevice(SceneOps::readResumeScene, subnetId, deviceId);
+    if (!scenes.ok()) {
+        if (scenes.state() != BusReply::Cancelled)
+            emit signalsMessage(SceneOps::readResumeScene.timeoutText(), InfoFailure);
+        return;
+    }
+    const int count = qMin(areas, qMin(modes.content().size(), scenes.content().size()));
+    QVector<QStringList> rows;
+    for (int i = 0; i < count; ++i) {
+        const bool specified = modes.byte(i) != 0;
+        rows.append({QString::number(i + 1), specified ? specifyScene : beforePowerOff,
+                     specified ? QString::number(scenes.byte(i)) : sceneBeforePowerOff});
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, rows] {
+            for (const QStringList &texts : rows) {
+                const int row = commandTableWidget->QTableWidget::rowCount();
+                commandTableWidget->QTableWidget::insertRow(row);
+                for (int column = 0; column < texts.size(); ++column)
+                    setCellText(row, column, texts.at(column));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void SceneResumeDlg::openSceneEditor(int row)
+{
+    commandTableWidget->setColumnEditor(2, 0, 0, sceneCount, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9,
+                                        0);
+    commandTableWidget->createCellEditor(row, 2, MultiListCtrl::LineEditEditor);
+}
+
+void SceneResumeDlg::openRowEditors(int row)
+{
+    commandTableWidget->setColumnEditor(1, 0, 0, 255, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+    commandTableWidget->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
+    commandTableWidget->addComboItems(1, {beforePowerOff, specifyScene});
+    commandTableWidget->selectComboItemByText(row, 1);
+    if (commandTableWidget->comboCurrentIndex(1) == 1)
+        openSceneEditor(row);
+    else
+        setCellText(row, 2, sceneBeforePowerOff);
+}
+
+void SceneResumeDlg::comboChanged(int column, int index)
+{
+    const int row = editedRow();
+    if (column != 1 || row < 0)
+        return;
+    if (index == 1) {
+        if (cellText(row, 2) == sceneBeforePowerOff)
+            setCellText(row, 2, QStringLiteral("0"));
+        openSceneEditor(row);
+    } else {
+        commandTableWidget->commitCellEditor(row, 2);
+        setCellText(row, 2, sceneBeforePowerOff);
+    }
+    if (syncMode->isChecked() && commandTableWidget->comboCurrentIndex(1) >= 0) {
+        const QString mode = index == 1 ? specifyScene : beforePowerOff;
+        for (int other = 0; other < commandTableWidget->QTableWidget::rowCount(); ++other) {
+            if (other == row)
+                continue;
+            setCellText(other, 1, mode);
+            setCellText(other, 2, index == 1 ? QStringLiteral("0") : sceneBeforePowerOff);
+        }
+    }
+}
+
+QByteArray SceneResumeDlg::rowContent(int row)
+{
+    // Two bytes a row: its mode and its scene number (0 before power off).
+    const char mode = cellText(row, 1) == specifyScene ? 1 : 0;
+    return byteList({mode, char(TextNumbers::leadingInt(cellText(row, 2)))});
+}
+
+void SceneResumeDlg::saveOwn(const QVector<QByteArray> &rows)
+{
+    QByteArray modes;
+    QByteArray scenes;
+    for (const QByteArray &row : rows) {
+        modes.append(row.at(0));
+        scenes.append(row.at(1));
+    }
+    for (const auto &write : {qMakePair(&SceneOps::writeResumeMode, modes),
+                              qMakePair(&SceneOps::writeResumeScene, scenes)}) {
+        const BusReply reply = callDevice(*write.first, subnetId, deviceId, write.second);
+        if (reply.state() == BusReply::Cancelled)
+            return;
+        if (!reply.ok()) {
+            emit signalsMessage(write.first->timeoutText(), InfoFailure);
+            return;
+        }
+    }
+    finishSave();
+}

@@ -1,0 +1,528 @@
+// The scene pages and their dialogs against the simulated device: the reads
+// of relay, dimmer and DMX modules with their byte examples, the range rules,
+// the DMX controller's project rows, the setup, resume and comment saves
+// written out byte by byte, and the Zigbee gateway's scene page over the bus
+// and over raw gateway frames.
+#include "broadcastsocket.h"
+#include "buspeer.h"
+#include "commentdialogs.h"
+#include "cppsqlite3db.h"
+#include "crc16.h"
+#include "gatewaylists.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "pagefixture.h"
+#include "sceneresumedlg.h"
+#include "scenesetupdlg.h"
+#include "scenetemplates.h"
+#include "settings.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "workingschema.h"
+#include "zigbeescenepage.h"
+#include "zigbeescenesetupdlg.h"
+#include "zigbeewires.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using B = SimDevice::Behaviour;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+QByteArray stored(const QByteArray &text)
+{
+    return text + QByteArray(20 - text.size(), char(0xFF));
+}
+
+QByteArray body(const QByteArray &datagram)
+{
+    return datagram.mid(25, uchar(datagram.at(16)) - 11);
+}
+
+QStringList row(const QTableWidget *table, int r)
+{
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem *item = table->item(r, c);
+        texts << (item ? item->text() : QString());
+    }
+    return texts;
+}
+
+QList<QStringList> rows(const QTableWidget *table)
+{
+    QList<QStringList> all;
+    for (int r = 0; r < table->rowCount(); ++r)
+        all << row(table, r);
+    return all;
+}
+
+QStringList sqlRows(const QString &sql)
+{
+    QStringList out;
+    QSqlQuery query = workDatabase.execQuery(sql);
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < query.record().count(); ++i)
+            fields << query.value(i).toString();
+        out << fields.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+void click(QTableWidget *table, int r, int c = 0)
+{
+    emit table->itemClicked(table->item(r, c));
+}
+
+// Picks an item in the open combo editor of a cell, as the user does.
+void choose(QTableWidget *table, int r, int c, int index)
+{
+    auto *combo = qobject_cast<QComboBox *>(table->cellWidget(r, c));
+    QVERIFY(combo);
+    combo->setCurrentIndex(index);
+}
+
+} // namespace
+
+class TestScenePages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    // A module with four channels in two areas (channel 4 in none). Scene s
+    // runs s x 75 seconds; its values are 100, 0, 37 and 50.
+    void module(quint16 type)
+    {
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, type, this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device->setReply(0x0004, hex("000000000201010200"));
+        device->setResponder(0xF00A, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(1) + stored(r.at(0) == 1 ? "Hall" : "");
+        });
+        device->setResponder(0xF024, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(2) + stored(r.at(1) == 2 ? "" : "Scene" + QByteArray::number(r.at(1)));
+        });
+        device->setResponder(0x0000, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            const int seconds = r.at(1) * 75;
+            return r.left(2) + QByteArray(1, char(seconds >> 8)) + QByteArray(1, char(seconds)) + hex("64002532");
+        });
+        device->setResponder(0xF00E, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(1) + stored("Ch" + QByteArray::number(r.at(0)));
+        });
+        for (quint16 write : {0x0008, 0xF074, 0xF076})
+            device->setReply(write, hex("f8"));
+    }
+
+    template <class Page>
+    std::unique_ptr<Page> readPage(int type)
+    {
+        auto page = std::make_unique<Page>();
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Module"), QStringLiteral("MD"), QString());
+        page->show();
+        page->refresh();
+        if (!waitIdle(page.get()))
+            return nullptr;
+        return page;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_channel", "tbl_project_area", "tbl_project_scene"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        for (const auto &type : {qMakePair(428, 4), qMakePair(600, 6), qMakePair(7099, 12), qMakePair(32, 4)})
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_channel(type,channel) values(?,?)"),
+                                         {type.first, type.second}));
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer answer;
+            answer.button = QMessageBox::Yes;
+            return answer;
+        });
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        module(600);
+        writeIniSetting(QStringLiteral("kez_name"), QStringLiteral("intenstiy_change_to_255"), QStringLiteral("0"));
+    }
+
+    void cleanup()
+    {
+        delete device;
+        device = nullptr;
+        busSocket.closeSockets();
+        netStyle = 0;
+    }
+
+    // Job 1 by page and type: the scenes with running times, the channels of
+    // area 1 with their values in scene 1, and the scene count's cap.
+    void moduleRead_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("scale255");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("cap");
+        QTest::newRow("relay") << "SceneTemplate0" << 428 << false << QStringList{"On", "Off"} << "8";
+        QTest::newRow("dimmer") << "SceneTemplate1" << 600 << false << QStringList{"100", "0"} << "12";
+        QTest::newRow("24 at most") << "SceneTemplate1" << 7099 << false << QStringList{"100", "0"} << "24";
+        QTest::newRow("dmx percent") << "SceneTemplate1" << 32 << false << QStringList{"100", "0"} << "99";
+        QTest::newRow("dmx 0-255") << "SceneTemplate1" << 32 << true << QStringList{"255", "0"} << "99";
+    }
+
+    void moduleRead()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(bool, scale255);
+        QFETCH(QStringList, values);
+        QFETCH(QString, cap);
+        module(quint16(type));
+        writeIniSetting(QStringLiteral("kez_name"), QStringLiteral("intenstiy_change_to_255"),
+                        scale255 ? QStringLiteral("1") : QStringLiteral("0"));
+        std::unique_ptr<ModuleScenePage> shown;
+        if (page == QLatin1String("SceneTemplate0"))
+            shown = readPage<SceneTemplate0>(type);
+        else
+            shown = readPage<SceneTemplate1>(type);
+        QVERIFY(shown);
+        QCOMPARE(shown->objectName(), page);
+        QCOMPARE(shown->areaSelector()->count(), 2);
+        QCOMPARE(shown->areaText(), QStringLiteral("1-Hall"));
+        QCOMPARE(rows(shown->sceneTable),
+                 (QList<QStringList>{{"1", "Scene1", "1:15"}, {"2", "", "2:30"}, {"3", "Scene3", "3:45"}}));
+        QCOMPARE(rows(shown->channelTable),
+                 (QList<QStringList>{{"1", "Ch1", values.at(0)}, {"2", "Ch2", values.at(1)}}));
+        QCOMPARE(shown->currentChannelLabel->text(), QStringLiteral("1-Ch1"));
+        QCOMPARE(shown->currentSceneLabel->text(), QStringLiteral("1"));
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0000).last(), QStringLiteral("01 01"));
+        shown->sceneToEdit->setText(QStringLiteral("150"));
+        QCOMPARE(shown->sceneToEdit->text(), cap);
+    }
+
+    // A value 50 on the 0-255 scale shows 128; 37 shows 94 (94.35).
+    void dmxLevelsOnTheWideScale()
+    {
+        module(32);
+        device->setReply(0x0004, hex("00000000010101"));
+        writeIniSetting(QStringLiteral("kez_name"), QStringLiteral("intenstiy_change_to_255"), QStringLiteral("1"));
+        device->setResponder(0x0000, [](const QByteArray &d) { return body(d).left(2) + hex("0000") + hex("3225"); });
+        auto page = readPage<SceneTemplate1>(32);
+        QVERIFY(page);
+        QCOMPARE(rows(page->channelTable), (QList<QStringList>{{"1", "Ch1", "128"}, {"2", "Ch2", "94"}}));
+    }
+
+    // Range and read failures: where job 2 stops and what stays shown.
+    void rangeRules()
+    {
+        auto page = readPage<SceneTemplate1>(600);
+        QVERIFY(page);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->sceneFromEdit->setText(QStringLiteral("5"));
+        page->sceneToEdit->setText(QStringLiteral("3"));
+        page->pushButtonConfirm_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Please input correct scene no."});
+        QCOMPARE(page->startSceneLabel->text(), QStringLiteral("5"));
+        QCOMPARE(page->endSceneLabel->text(), QStringLiteral("3"));
+        QCOMPARE(page->sceneTable->QTableWidget::rowCount(), 0);
+        // Leaving an edit at 0 puts 1 there.
+        page->sceneFromEdit->setText(QStringLiteral("0"));
+        emit page->sceneFromEdit->editingFinished();
+        QCOMPARE(page->sceneFromEdit->text(), QStringLiteral("1"));
+        // The third scene does not answer: two rows stay, none is chosen.
+        said.clear();
+        page->sceneToEdit->setText(QStringLiteral("4"));
+        page->currentSceneRow = 3;
+        device->setSilentWhen(0xF024, [](const QByteArray &c) { return c.size() > 1 && c.at(1) == 3; });
+        page->pushButtonConfirm_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get 3th Scene (Time Out)!"});
+        QCOMPARE(page->sceneTable->QTableWidget::rowCount(), 2);
+        QCOMPARE(page->channelTable->QTableWidget::rowCount(), 0);
+        said.clear();
+        page->pushButtonComment_clicked();
+        QCOMPARE(messages(said), QStringList{notRead});
+    }
+
+    // A device whose channels are in no area: the areas are listed, nothing else.
+    void noChannelsInAnyArea()
+    {
+        device->setReply(0x0004, hex("00000000020000"));
+        QSignalSpy said(this, &QObject::destroyed);
+        auto page = std::make_unique<SceneTemplate0>();
+        page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Module"), QStringLiteral("MD"), QString());
+        QSignalSpy messagesSaid(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(messagesSaid), QStringList{"There is no channels existing in the current area."});
+        QCOMPARE(page->totalAreasLabel->text(), QStringLiteral("2"));
+        QCOMPARE(page->sceneTable->QTableWidget::rowCount(), 0);
+    }
+
+    // The DMX controller's own rows follow the read; rows of other scene types stay.
+    void dmxProjectRows()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_area")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_scene")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_area(area_id,subnet_id,device_id,area_no,area_remark,scene_type) values"
+            "(1,1,2,1,'Zone',1),(2,1,2,2,'Old',2)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_scene(scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,scene_type) "
+            "values(1,1,2,1,2,'Gone',2),(2,1,2,1,9,'Outside',2),(3,1,2,1,1,'Other',1)")));
+        module(32);
+        auto page = readPage<SceneTemplate1>(32);
+        QVERIFY(page);
+        QCOMPARE(sqlRows(QStringLiteral("select area_id,area_no,area_remark,scene_type from tbl_project_area "
+                                        "order by area_no,scene_type")),
+                 (QStringList{"1|1|Zone|1", "3|1|Hall|2"}));
+        QCOMPARE(sqlRows(QStringLiteral("select scene_no,scene_remark,scene_type from tbl_project_scene "
+                                        "order by scene_no,scene_type")),
+                 (QStringList{"1|Other|1", "1|Scene1|2", "3|Scene3|2", "9|Outside|2"}));
+    }
+
+    // Setup saves: one channel edited in one scene sends that scene whole;
+    // the running time is capped at 60 minutes; a failure resumes where it stopped.
+    void relaySetupSave()
+    {
+        module(428);
+        auto page = readPage<SceneTemplate0>(428);
+        QVERIFY(page);
+        device->clearRequests();
+        SceneSetupDlg dialog(page.get());
+        dialog.setDeviceContext(1, 2, 428, page->info, page->model, QString());
+        dialog.pageSceneTable = page->sceneTable;
+        dialog.pageChannelTable = page->channelTable;
+        dialog.areaNo = 1;
+        dialog.sceneEditRow = 0;
+        dialog.channelEditRow = 0;
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0000), (QStringList{"01 01", "01 02", "01 03"}));
+        // Nothing edited: nothing sent.
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(device->requestCount(0x0008), 0);
+        // Scene 2, channel 1 off.
+        click(dialog.sceneList(), 1);
+        click(dialog.channelList(), 0);
+        choose(dialog.channelList(), 0, 2, 0);
+        dialog.cellWidgetTimeCtrlValueChanged(2, QStringLiteral("60:30"));
+        QCOMPARE(messages(said), QStringList{"Over allowable time 60 minute"});
+        said.clear();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        // Area, scene, 3600 s, then channels 1 and 2 of the area.
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0008), QStringList{"01 02 0e 10 00 00"});
+        QCOMPARE(row(page->sceneTable, 1).at(2), QStringLiteral("60:0"));
+        QVERIFY(!dialog.isChanged());
+        // On-site run of the current scene with the values shown, then its end.
+        dialog.onSiteBox()->setChecked(true);
+        QVERIFY(waitIdle(&dialog));
+        dialog.onSiteBox()->setChecked(false);
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF074), QStringList{"01 02 00 00"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF076), QStringList{"01 02"});
+    }
+
+    void setupSaveStopsAndResumes()
+    {
+        auto page = readPage<SceneTemplate1>(600);
+        QVERIFY(page);
+        SceneDimmerSetupDlg dialog(page.get());
+        dialog.setDeviceContext(1, 2, 600, page->info, page->model, QString());
+        dialog.pageSceneTable = page->sceneTable;
+        dialog.pageChannelTable = page->channelTable;
+        dialog.areaNo = 1;
+        dialog.sceneEditRow = 0;
+        dialog.channelEditRow = 0;
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        // Every scene gets 0:5 and is marked.
+        dialog.syncTimeBox()->setChecked(true);
+        click(dialog.sceneList(), 0);
+        dialog.cellWidgetTimeCtrlValueChanged(2, QStringLiteral("0:5"));
+        device->setResponder(0x0008, [](const QByteArray &d) { return body(d).at(1) == 2 ? hex("f5") : hex("f8"); });
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Failed To Save 2th Scene Setup (Time Out)!"});
+        QVERIFY(dialog.isChanged());
+        device->setResponder(0x0008, [](const QByteArray &) { return hex("f8"); });
+        device->clearRequests();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        // Scene 1 was saved before: scenes 2 and 3 only, levels as read.
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0008), (QStringList{"01 02 00 05 64 00", "01 03 00 05 64 00"}));
+    }
+
+    // The DMX dialog on 0-255: 50 shows 128 and goes back as 50; 100 as 255.
+    void dimmerSetupWideScale()
+    {
+        module(32);
+        device->setResponder(0x0000, [](const QByteArray &d) { return body(d).left(2) + hex("0000") + hex("3264"); });
+        writeIniSetting(QStringLiteral("kez_name"), QStringLiteral("intenstiy_change_to_255"), QStringLiteral("1"));
+        auto page = readPage<SceneTemplate1>(32);
+        QVERIFY(page);
+        SceneDimmerSetupDlg dialog(page.get());
+        dialog.setDeviceContext(1, 2, 32, page->info, page->model, QString());
+        dialog.pageSceneTable = page->sceneTable;
+        dialog.pageChannelTable = page->channelTable;
+        dialog.areaNo = 1;
+        dialog.sceneEditRow = 0;
+        dialog.channelEditRow = 0;
+        dialog.levelIn255 = true;
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(rows(dialog.channelList()), (QList<QStringList>{{"1", "Ch1", "128"}, {"2", "Ch2", "255"}}));
+        click(dialog.sceneList(), 0);
+        dialog.cellWidgetTimeCtrlValueChanged(2, QStringLiteral("1:0"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0008), QStringList{"01 01 00 3c 32 64"});
+        dialog.onSiteBox()->setChecked(true);
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF074), QStringList{"01 01 32 64"});
+    }
+
+    // An area with more channel rows than one scene write carries is refused.
+    void overLongSceneRefused()
+    {
+        ThreadTableWidget scenes(1, 3);
+        scenes.setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        scenes.setItem(0, 2, new QTableWidgetItem(QStringLiteral("0:1")));
+        ThreadTableWidget channels(241, 3);
+        for (int r = 0; r < 241; ++r)
+            channels.setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+        device->setBehaviour(0x0000, B::Silent);
+        SceneSetupDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QString(), QString(), QString());
+        dialog.pageSceneTable = &scenes;
+        dialog.pageChannelTable = &channels;
+        dialog.areaNo = 1;
+        dialog.initDevice();
+        dialog.threadStop();
+        click(dialog.sceneList(), 0);
+        dialog.cellWidgetTimeCtrlValueChanged(2, QStringLiteral("0:2"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Too many channels in the area to save a scene (at most 240)!"});
+        QCOMPARE(device->requestCount(0x0008), 0);
+    }
+
+    // Resume: a 6-byte reply for 4 areas gives 4 rows; a mode of 2 is
+    // "Specify Scene" and goes back as 1; before power off sends scene 0.
+    void resumeReadAndSave()
+    {
+        device->setReply(0xF051, hex("000201000000"));
+        device->setReply(0xF055, hex("070309040000"));
+        device->setReply(0xF053, QByteArray());
+        device->setReply(0xF057, QByteArray());
+        SceneResumeDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QString(), QStringLiteral("MD"), QString());
+        dialog.totalAreasText = QStringLiteral("4");
+        dialog.sceneCount = 12;
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(rows(dialog.table()),
+                 (QList<QStringList>{{"1", "Resume the same scene as before power off", "Scene before power off"},
+                                     {"2", "Specify Scene", "3"},
+                                     {"3", "Specify Scene", "9"},
+                                     {"4", "Resume the same scene as before power off", "Scene before power off"}}));
+        click(dialog.table(), 0);
+        choose(dialog.table(), 0, 1, 1);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF053), QStringList{"01 01 01 00"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{"00 03 09 00"});
+    }
+
+    // Comments: one edit, one write of 22 bytes; for the DMX controller the
+    // scene rows of every scene reached are rewritten, an empty one removed.
+    void commentSave_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("projectRows");
+        QTest::newRow("dimmer") << 600 << QStringList{"1|Keep|1"};
+        QTest::newRow("dmx") << 32 << QStringList{"1|Keep|1", "1|Morning|2", "3|Scene3|2"};
+    }
+
+    void commentSave()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, projectRows);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_scene")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_scene(scene_id,subnet_id,device_id,area_no,scene_no,scene_remark,scene_type) "
+            "values(1,1,2,1,1,'Keep',1)")));
+        device->setResponder(0xF026, [](const QByteArray &d) { return body(d).left(2); });
+        ThreadTableWidget scenes(3, 3);
+        const QStringList comments{"Scene1", "", "Scene3"};
+        for (int r = 0; r < 3; ++r) {
+            scenes.setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+            scenes.setItem(r, 1, new QTableWidgetItem(comments.at(r)));
+        }
+        SceneCommentDlg dialog;
+        dialog.setDeviceContext(1, 2, type, QString(), QStringLiteral("MD"), QString());
+        dialog.srcTable = &scenes;
+        dialog.areaNo = 1;
+        dialog.initDevice();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(device->requestCount(0xF026), 0);
+        click(dialog.table(), 0);
+        auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(0, 1));
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("Morning"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QVERIFY(messages(said).isEmpty());
+        QCOMPARE(BusPeer::contents(*device, 0xF026), QList<QByteArray>{hex("0101") + QByteArray("Morning")
+                                                                       + QByteArray(13, '\0')});
+        QCOMPARE(scenes.item(0, 1)->text(), QStringLiteral("Morning"));
+        QCOMPARE(sqlRows(QStringLiteral("select scene_no,scene_remark,scene_type from tbl_project_scene "
+                                        "order by scene_no,scene_type")),
+                 projectRows);
+    }
+};
+
+QTEST_MAIN(TestScenePages)
+#include "tst_scenepages.moc"
