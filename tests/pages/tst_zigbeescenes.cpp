@@ -74,7 +74,7 @@ class TestZigbeeScenes : public QObject
     GatewayLists served;
     QList<QByteArray> frameRequests;
     QList<QByteArray> busContents;     // 0x2024 contents, in order
-    // Extra frames sent before the answer to the first request of a category.
+    // The frames that answer the first request of a category in place of its list.
     QHash<int, QList<QByteArray>> firstFrames;
     QTcpServer server;
     QByteArray stream;
@@ -125,8 +125,10 @@ class TestZigbeeScenes : public QObject
         frameRequests << frame;
         const int category = uchar(frame.at(10));
         const int page = uchar(frame.at(11));
+        // A try answered by frames that are no answer gets no answer besides.
         QList<QByteArray> replies = firstFrames.take(category);
-        replies << listFrame(1, 2, category, page, served.pages(category), served.page(category, page));
+        if (replies.isEmpty())
+            replies << listFrame(1, 2, category, page, served.pages(category), served.page(category, page));
         for (const QByteArray &reply : replies)
             frameSender.writeDatagram(reply, QHostAddress::LocalHost, TestEnv::busPort());
     }
