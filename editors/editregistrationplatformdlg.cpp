@@ -6,6 +6,7 @@
 #include "deviceinfobox.h"
 #include "globals.h"
 #include "httpclient.h"
+#include "queryhelpers.h"
 #include "tabledialogframe.h"
 #include "textcut.h"
 #include "threadtablewidget.h"
@@ -119,6 +120,32 @@ void EditRegistrationPlatformDlg::createHttpClient()
     connect(httpClient, &HttpClient::signalsReplyFinished, this, &EditRegistrationPlatformDlg::slotsReplyFinished);
     connect(httpClient, &HttpClient::signalsReplyErrorString, this,
             &EditRegistrationPlatformDlg::slotsReplyErrorString);
+}
+
+EditRegistrationPlatformDlg::Opening EditRegistrationPlatformDlg::opening(int deviceType, float firmwareVersion,
+                                                                        bool macRead, bool byStaticIp,
+                                                                        const QString &serverField,
+                                                                        const QString &domainField)
+{
+    Opening result;
+    if (deviceType == 32943 && firmwareVersion < 1.33f)
+        return result;
+    if (netStyle != 0)
+        result.refusal = tr("Please select local network!");
+    else if (!macRead)
+        result.refusal = tr("Data have not been read yet,it can not be modified,Please read again!");
+    else if (byStaticIp && serverField.isEmpty())
+        result.refusal = tr("Please input server ip address!");
+    else if (!byStaticIp && domainField.isEmpty())
+        result.refusal = tr("Please select domain name!");
+    if (!result.refusal.isEmpty())
+        return result;
+    result.host = byStaticIp ? serverField : domainField;
+    if (byStaticIp)
+        queryString(QStringLiteral("select ip from tbl_server_ip where alias=?"), QStringLiteral("ip"), result.host,
+                    {serverField});
+    result.opens = true;
+    return result;
 }
 
 QUrl EditRegistrationPlatformDlg::listUrl(const QString &host)
@@ -415,8 +442,7 @@ bool EditRegistrationPlatformDlg::isModified() const
 
 void EditRegistrationPlatformDlg::closeEvent(QCloseEvent *event)
 {
-    if (isModified() && !isThreadRunning()
-        && TableDialogFrame::saveWantedOnClose(this, "EditRegistrationPlatformDlg")) {
+    if (isModified() && TableDialogFrame::saveWantedOnClose(this, "EditRegistrationPlatformDlg")) {
         // The switch first; unsaved account input is asked about again at
         // the next close.
         if (securityVerifyBox->isChecked() != verifyShown)

@@ -37,6 +37,20 @@ public:
 
     static constexpr quint16 serverPort = 6001;
 
+    // What the gateway page's "Register" button checks before it opens the
+    // dialog (GUI thread): whether it opens, with which server host (an
+    // alias of the server table stands for its address), or the message it
+    // shows instead; some old firmware has no registration at all, and the
+    // button then does nothing and says nothing.
+    struct Opening
+    {
+        bool opens = false;
+        QString host;
+        QString refusal;
+    };
+    static Opening opening(int deviceType, float firmwareVersion, bool macRead, bool byStaticIp,
+                           const QString &serverField, const QString &domainField);
+
     void initDevice();
     void refresh() override;
     void run() override;

@@ -5,6 +5,7 @@
 #include "broadcastsocket.h"
 #include "buspeer.h"
 #include "editregistrationplatformdlg.h"
+#include "cppsqlite3db.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "simdevice.h"
@@ -12,6 +13,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
+#include "workingschema.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -139,7 +141,13 @@ class TestRegistrationPlatform : public QObject
     }
 
 private slots:
-    void initTestCase() { PageFixture::prepare(); }
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_server_ip"))));
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_server_ip(alias,ip) values('Europe','127.0.20.6')")));
+    }
 
     void init()
     {
@@ -156,6 +164,56 @@ private slots:
         delete server;
         delete device;
         busSocket.closeSockets();
+    }
+
+    // What the gateway page checks before it opens the dialog, and the
+    // server it hands over.
+    void opening_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("firmware");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("macRead");
+        QTest::addColumn<bool>("byStaticIp");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("domain");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("old firmware") << 32943 << 1.32f << 0 << true << true << "Europe" << "" << false << "" << "";
+        QTest::newRow("alias") << 32943 << 1.33f << 0 << true << true << "Europe" << "d" << true << "127.0.20.6" << "";
+        QTest::newRow("address") << 32944 << 1.0f << 0 << true << true << "127.0.0.9" << "" << true << "127.0.0.9"
+                                 << "";
+        QTest::newRow("domain") << 32943 << 2.0f << 0 << true << false << "Europe" << "gw.example.com" << true
+                                << "gw.example.com" << "";
+        QTest::newRow("not the local network") << 32943 << 2.0f << 1 << true << true << "Europe" << "" << false << ""
+                                               << "Please select local network!";
+        QTest::newRow("MAC not read") << 32943 << 2.0f << 0 << false << true << "Europe" << "" << false << ""
+                                      << "Data have not been read yet,it can not be modified,Please read again!";
+        QTest::newRow("no server") << 32943 << 2.0f << 0 << true << true << "" << "d" << false << ""
+                                   << "Please input server ip address!";
+        QTest::newRow("no domain") << 32943 << 2.0f << 0 << true << false << "Europe" << "" << false << ""
+                                   << "Please select domain name!";
+    }
+
+    void opening()
+    {
+        QFETCH(int, type);
+        QFETCH(float, firmware);
+        QFETCH(int, style);
+        QFETCH(bool, macRead);
+        QFETCH(bool, byStaticIp);
+        QFETCH(QString, server);
+        QFETCH(QString, domain);
+        QFETCH(bool, opens);
+        QFETCH(QString, host);
+        QFETCH(QString, refusal);
+        netStyle = style;
+        const auto result = EditRegistrationPlatformDlg::opening(type, firmware, macRead, byStaticIp, server, domain);
+        netStyle = 0;
+        QCOMPARE(result.opens, opens);
+        QCOMPARE(result.host, host);
+        QCOMPARE(result.refusal, refusal);
     }
 
     // The list request, and what each kind of reply shows.
