@@ -114,6 +114,8 @@ private slots:
         QCOMPARE(dialog.insideReceive()->isChecked(), inside);
         QCOMPARE(dialog.outsideReceive()->isChecked(), outside);
         QVERIFY(!dialog.isModified());
+        if (dialog.usesLongLayout())
+            dialog.grab().save(TestEnv::screenshotPath(QStringLiteral("irandothers.png")));
 
         dialog.insideReceive()->setChecked(!inside);
         QVERIFY(dialog.isModified());

@@ -357,6 +357,7 @@ private slots:
         pick(&dialog, 0, 3, QStringLiteral("YES"));
         openRow(&dialog, 3, 3);
         QCOMPARE(column(dialog.table(), 3), QStringList({"YES", "NO", "YES", "N/A"}));
+        dialog.grab().save(TestEnv::screenshotPath(QStringLiteral("modelinking.png")));
     }
 
     // Each dialog asks on closing with unsaved picks only; Yes saves and

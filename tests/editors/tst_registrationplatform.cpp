@@ -290,6 +290,8 @@ private slots:
         if (!message.isEmpty())
             QVERIFY2(texts.first().contains(QRegularExpression(message)), qPrintable(texts.first()));
         QVERIFY(!dialog.isModified());
+        if (table.size() > 1)
+            dialog.grab().save(TestEnv::screenshotPath(QStringLiteral("registrationplatform.png")));
     }
 
     // No answer: the request is given up after its time, the busy state
