@@ -39,6 +39,14 @@ void registerKnownPages()
 {
     PageRegistry::add<DigitalOutputTemplate0>(QStringLiteral("DigitalOutputTemplate0"));
     PageRegistry::add<DigitalOutputTemplate1>(QStringLiteral("DigitalOutputTemplate1"));
+    PageRegistry::add<DigitalOutputTemplate2>(QStringLiteral("DigitalOutputTemplate2"));
+    PageRegistry::add<DigitalOutputTemplate3>(QStringLiteral("DigitalOutputTemplate3"));
+    PageRegistry::add<DigitalOutputTemplate4>(QStringLiteral("DigitalOutputTemplate4"));
+    PageRegistry::add<DigitalOutputTemplate5>(QStringLiteral("DigitalOutputTemplate5"));
+    PageRegistry::add<DigitalOutputTemplate6>(QStringLiteral("DigitalOutputTemplate6"));
+    PageRegistry::add<DigitalOutputTemplate7>(QStringLiteral("DigitalOutputTemplate7"));
+    PageRegistry::add<DigitalOutputTemplate8>(QStringLiteral("DigitalOutputTemplate8"));
+    PageRegistry::add<DigitalOutputTemplate9>(QStringLiteral("DigitalOutputTemplate9"));
     PageRegistry::add<DigitalOutputTemplate10>(QStringLiteral("DigitalOutputTemplate10"));
     PageRegistry::add<DigitalOutputTemplate11>(QStringLiteral("DigitalOutputTemplate11"));
     PageRegistry::add<DigitalOutputTemplate12>(QStringLiteral("DigitalOutputTemplate12"));

@@ -165,7 +165,7 @@ bool DevicePage::startJob(int number)
                                               : (block->currentKey ? block->currentKey() : QByteArray());
         }
     }
-    running = Target{subnetId, deviceId, deviceType, info, model, firmwareVersion};
+    running = Target{subnetId, deviceId, deviceType, info, model, firmwareVersion, firmwareText};
     setBusy(true);
     job = number;
     startThread(true);
@@ -228,7 +228,14 @@ void DevicePage::readDevice()
     // The job's own copy for its later steps; the page's copy is set on the
     // GUI thread ahead of the signals, so their receivers see it.
     running.firmwareVersion = version;
-    QMetaObject::invokeMethod(this, [this, version] { firmwareVersion = version; }, Qt::QueuedConnection);
+    running.firmwareText = versionText;
+    QMetaObject::invokeMethod(
+        this,
+        [this, version, versionText] {
+            firmwareVersion = version;
+            firmwareText = versionText;
+        },
+        Qt::QueuedConnection);
     showFirmware(versionText);
     emit tabWidgetChanged(versionText, version, 0, 0);
     emit dlgChanged();

@@ -39,7 +39,8 @@ public:
         QString info;
         QString model;
         float firmwareVersion = 0.0f;
-        DeviceState state() const { return DeviceState{deviceType, firmwareVersion}; }
+        QString firmwareText;
+        DeviceState state() const { return DeviceState{deviceType, firmwareVersion, firmwareText}; }
     };
 
     static const QString notReadYet;
@@ -74,7 +75,7 @@ public:
     bool check(const BusReply &reply, const BusOperation &operation);
 
     // The device as the GUI thread knows it.
-    DeviceState deviceState() const { return DeviceState{deviceType, firmwareVersion}; }
+    DeviceState deviceState() const { return DeviceState{deviceType, firmwareVersion, firmwareText}; }
 
 protected:
     using Job = std::function<void()>;
@@ -137,4 +138,6 @@ private:
     QVector<MultiListCtrl *> tables;
     ThreadComboBox *devices = nullptr;
     Target running;
+    // The firmware text job 1 read last (GUI thread).
+    QString firmwareText;
 };

@@ -7,11 +7,13 @@
 
 #include <functional>
 
-// The device as a gate sees it: its type and the firmware version last read.
+// The device as a gate sees it: its type and the firmware version last read,
+// as a number and as the text the device sent.
 struct DeviceState
 {
     int type = 0;
     float version = 0.0f;
+    QString versionText;
 };
 
 // Whether a block or field exists on a device. Versions are compared as

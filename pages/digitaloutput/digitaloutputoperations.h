@@ -30,6 +30,11 @@ inline const BusOperation readFanBlackOut{QStringLiteral("Get FAN Black Out Sett
 inline const BusOperation writeFanBlackOut{QStringLiteral("Save Black Out Setting"), 0x2024,
                                            QByteArray::fromHex("680F"), 2, 0};
 
+// Whether the relays are normally open (0) or closed (1).
+inline const BusOperation readRelayOnOff{QStringLiteral("Get Relay On/Off Setting"), 0x2024, QByteArray(1, 0x48), 1, 0};
+inline const BusOperation writeRelayOnOff{QStringLiteral("Save Relay On/Off Setting"), 0x2024, QByteArray(1, 0x49), 1,
+                                          0};
+
 // The comment code of channel index r (0 first), and of the fan output.
 constexpr int commentCode(int channelIndex) { return 101 + channelIndex; }
 constexpr int fanCommentCode = 70;

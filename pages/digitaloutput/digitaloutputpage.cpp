@@ -106,6 +106,12 @@ DigitalOutputPage::ModeOption &DigitalOutputPage::ModeOption::withCph()
     return *this;
 }
 
+DigitalOutputPage::ModeOption &DigitalOutputPage::ModeOption::withAuxRelay()
+{
+    showsAuxRelay = true;
+    return *this;
+}
+
 DigitalOutputPage::ModeOption &DigitalOutputPage::ModeOption::enablingHvacTable()
 {
     enablesHvacTable = true;
@@ -238,6 +244,12 @@ void DigitalOutputPage::buildModeGroup()
     outer->addLayout(options, 0, 0);
     modeGroup = new QButtonGroup(this);
     modeGroup->setExclusive(true);
+    int auxRow = -1;
+    for (int i = 0; i < declared.options.size() && auxRow < 0; ++i) {
+        if (declared.options.at(i).showsAuxRelay)
+            auxRow = i;
+    }
+    // The CPH row stands beside its first option that has no AUX row there.
     int cphRow = -1;
     for (int i = 0; i < declared.options.size(); ++i) {
         auto *button = new ThreadRadioButton(group);
@@ -250,8 +262,11 @@ void DigitalOutputPage::buildModeGroup()
             options->addWidget(button, i, 0);
         else
             options->addWidget(button, 0, i);
-        if (declared.options.at(i).showsCph && cphRow < 0)
+        if (declared.options.at(i).showsCph && cphRow < 0 && i != auxRow)
             cphRow = i;
+        // Options some modules know only from some firmware wait for its read.
+        if (declared.options.at(i).offered)
+            button->hide();
         connect(button, &QAbstractButton::clicked, this, &DigitalOutputPage::radioButtonMode_clicked);
     }
     if (!modeButtons.isEmpty())
@@ -276,6 +291,18 @@ void DigitalOutputPage::buildModeGroup()
             widget->hide();
         connect(cphField, &QLineEdit::textChanged, this, &DigitalOutputPage::textChanged);
         connect(cphField, &QLineEdit::editingFinished, this, &DigitalOutputPage::editingFinished);
+    }
+    if (auxRow >= 0) {
+        auxLabel = new ThreadLabel(group);
+        auxLabel->QLabel::setText(tr("AUX Relay:"));
+        auxCombo = new ThreadComboBox(group);
+        auxCombo->setEditable(false);
+        auxCombo->QComboBox::addItems({tr("NULL"), tr("AUX(*W2) HEAT"), tr("AUX(*Y2) COOL")});
+        const int row = declared.optionsInColumn ? auxRow : 1;
+        options->addWidget(auxLabel, row, 1);
+        options->addWidget(auxCombo, row, 2);
+        auxLabel->hide();
+        auxCombo->hide();
     }
     if (declared.optionsInColumn)
         options->setRowStretch(int(modeButtons.size()), 1);
@@ -370,6 +397,10 @@ void DigitalOutputPage::buildCurtainGroup()
     if (declared.curtainSpinBoxes <= 0)
         return;
     auto *group = new QGroupBox(tr("Curtain Running Time(Unit Second)"), this);
+    curtainGroup = group;
+    // A section that only some devices have waits for the firmware read.
+    if (declared.curtainSection)
+        group->hide();
     auto *outer = new QGridLayout(group);
     auto *inner = new QGridLayout;
     for (int k = 0; k < declared.curtainSpinBoxes; ++k) {
@@ -517,6 +548,11 @@ bool DigitalOutputPage::isHeadPosition(int row) const
     return row % 2 == 0 && row < 2 * most;
 }
 
+bool DigitalOutputPage::hasCurtainSection(const DeviceState &device) const
+{
+    return curtainGroup && (!declared.curtainSection || declared.curtainSection(device));
+}
+
 int DigitalOutputPage::lightType(int channel) const
 {
     return declared.lightTypeOneFrom > 0 && channel >= declared.lightTypeOneFrom ? 1 : 0;
@@ -543,8 +579,15 @@ void DigitalOutputPage::comboBoxChange(int index)
 void DigitalOutputPage::setDlgChanged()
 {
     const DeviceState state = deviceState();
-    if (diagramGroup)
-        diagramGroup->setVisible(isModeDiagramDeviceType(deviceType));
+    if (diagramGroup) {
+        const bool drawn = isModeDiagramDeviceType(deviceType);
+        if (declared.diagramGroupShown)
+            diagramGroup->setVisible(drawn);
+        else
+            diagram->setVisible(drawn);
+    }
+    if (curtainGroup && declared.curtainSection)
+        curtainGroup->setVisible(hasCurtainSection(state));
     for (int i = 0; i < modeButtons.size(); ++i) {
         const Gate &offered = declared.options.at(i).offered;
         if (offered)
@@ -569,6 +612,10 @@ void DigitalOutputPage::updateModeWidgets()
         for (QWidget *widget : {static_cast<QWidget *>(cphLabel), static_cast<QWidget *>(cphField),
                                 static_cast<QWidget *>(cphHint)})
             widget->setVisible(mode.showsCph);
+    }
+    if (auxCombo) {
+        auxLabel->setVisible(mode.showsAuxRelay);
+        auxCombo->setVisible(mode.showsAuxRelay);
     }
     if (statusFlag)
         statusFlag->QCheckBox::setEnabled(mode.kind == ModeOption::OnOff);
@@ -695,7 +742,13 @@ bool DigitalOutputPage::startSave(Save save, const std::function<bool()> &check)
 
 void DigitalOutputPage::pushButtonMode_clicked()
 {
-    startSave(SaveMode, [this] { return !channelTable || commentsComplete(); });
+    startSave(SaveMode, [this] {
+        if (auxCombo && auxCombo->currentIndex() < 0) {
+            emit signalsMessage(QStringLiteral("Please select aux relay!"), InfoFailure);
+            return false;
+        }
+        return !channelTable || commentsComplete();
+    });
 }
 
 void DigitalOutputPage::pushButtonLight_clicked()
@@ -710,7 +763,8 @@ void DigitalOutputPage::pushButtonHVAC_clicked()
 
 void DigitalOutputPage::pushButtonCurtain_clicked()
 {
-    startSave(SaveCurtain);
+    if (hasCurtainSection(deviceState()))
+        startSave(SaveCurtain);
 }
 
 void DigitalOutputPage::pushButtonBlackOut_clicked()
@@ -846,6 +900,9 @@ void DigitalOutputPage::clearFields()
     if (cphField)
         cphField->QLineEdit::setText(QString());
     auxRelay = 0;
+    // No AUX relay is chosen until the CPH record is read again.
+    if (auxCombo)
+        auxCombo->QComboBox::setCurrentIndex(-1);
     if (fanLevel)
         fanLevel->QComboBox::setCurrentIndex(-1);
 }
@@ -887,6 +944,8 @@ void DigitalOutputPage::captureInputs(int job)
     }
     if (cphField)
         inputs.cph = Records::cellNumber(cphField->text());
+    if (auxCombo)
+        inputs.auxIndex = auxCombo->currentIndex();
     if (statusFlag)
         inputs.status = statusFlag->isChecked();
     if (fanSameLevel) {
@@ -943,7 +1002,13 @@ bool DigitalOutputPage::readCph()
         return false;
     auxRelay = reply.byte(0);
     const int cph = reply.byte(1);
-    onGui([this, cph] { cphField->QLineEdit::setText(QString::number(cph)); });
+    // The combo knows the two AUX uses; any other byte shows as "NULL".
+    const int auxIndex = auxRelay == 1 || auxRelay == 2 ? auxRelay : 0;
+    onGui([this, cph, auxIndex] {
+        cphField->QLineEdit::setText(QString::number(cph));
+        if (auxCombo)
+            auxCombo->QComboBox::setCurrentIndex(auxIndex);
+    });
     return true;
 }
 
@@ -1080,6 +1145,8 @@ bool DigitalOutputPage::readHvac()
 
 bool DigitalOutputPage::readCurtainTimes()
 {
+    if (!hasCurtainSection(target().state()))
+        return true;
     BusReply reply = call(Ops::readCurtainTime);
     reply.need(2 * declared.curtainSpinBoxes);
     if (!check(reply, Ops::readCurtainTime))
@@ -1121,7 +1188,8 @@ void DigitalOutputPage::saveMode()
         return;
     if (declared.cph) {
         QByteArray record;
-        record.append(char(auxRelay));
+        // The AUX relay byte goes back as read, or as the combo chose it.
+        record.append(char(auxCombo ? inputs.auxIndex : auxRelay));
         record.append(char(inputs.cph & 0xFF));
         if (!saveStep(Ops::writeCph, record))
             return;

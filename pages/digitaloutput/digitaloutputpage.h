@@ -61,6 +61,8 @@ public:
         // The channels' names where the mode has its own (fan speeds, HVAC).
         QStringList names;
         bool showsCph = false;
+        // The AUX relay row (a combo for the CPH record's first byte) beside this option.
+        bool showsAuxRelay = false;
         // The HVAC table can be edited in this mode only (where any mode says so).
         bool enablesHvacTable = false;
         // Where the module knows the mode only from some firmware: elsewhere
@@ -72,6 +74,7 @@ public:
         static ModeOption curtain(const QString &text, int code, int count);
         static ModeOption wiring(const QString &text, int code, const QStringList &names = QStringList());
         ModeOption &withCph();
+        ModeOption &withAuxRelay();
         ModeOption &enablingHvacTable();
         ModeOption &onlyWhen(Gate gate);
     };
@@ -105,8 +108,14 @@ public:
         Gate autoRelease;
         bool hvac = false;
         bool cph = false;
+        // Where the curtain section exists only on some devices (everywhere
+        // unless given): elsewhere it is hidden, neither read nor saved.
+        Gate curtainSection;
         // The wiring diagram of this drawing family, -1 for none.
         int diagram = -1;
+        // False where the module's diagram group stays hidden: the diagram
+        // itself still follows the device type and the mode.
+        bool diagramGroupShown = true;
         // Lights on channels from this number on are stored with light type 1 (0: never).
         int lightTypeOneFrom = 0;
         bool fanBlackOut = false;
@@ -166,6 +175,8 @@ protected:
     ThreadLabel *cphLabel = nullptr;
     ThreadLineEdit *cphField = nullptr;
     ThreadLabel *cphHint = nullptr;
+    ThreadLabel *auxLabel = nullptr;
+    ThreadComboBox *auxCombo = nullptr;
     MultiListCtrl *lightTable = nullptr;
     ThreadCheckBox *statusFlag = nullptr;
     QPushButton *onOffSave = nullptr;
@@ -173,6 +184,7 @@ protected:
     QPushButton *hvacSave = nullptr;
     QVector<ThreadSpinBox *> curtainSpins;
     QVector<ThreadLabel *> curtainLabels;
+    QGroupBox *curtainGroup = nullptr;
     QPushButton *curtainSave = nullptr;
     ThreadRadioButton *fanSameLevel = nullptr;
     ThreadRadioButton *fanSpecifiedLevel = nullptr;
@@ -199,6 +211,7 @@ private:
         QVector<int> curtainSeconds;
         QStringList hvacCells;
         int cph = 0;
+        int auxIndex = 0;
         bool status = false;
         bool fanSame = true;
         int fanLevelIndex = -1;
@@ -233,6 +246,7 @@ private:
     void setRoomCell(int row, const QString &text, int roomId);
     void setCellText(MultiListCtrl *table, int row, int column, const QString &text);
     bool isHeadPosition(int row) const;
+    bool hasCurtainSection(const DeviceState &device) const;
     int lightType(int channel) const;
 
     // Job steps (worker thread).

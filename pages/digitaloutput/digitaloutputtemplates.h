@@ -124,3 +124,91 @@ public:
 
     static Member declaration();
 };
+
+// Two channels for lights or one curtain.
+class DigitalOutputTemplate2 : public DigitalOutputPage
+{
+    Q_OBJECT
+
+public:
+    explicit DigitalOutputTemplate2(QWidget *parent = nullptr);
+
+    static Member declaration();
+};
+
+// Three channels for lights or one curtain and a light; on some modules the relays' contact type.
+class DigitalOutputTemplate3 : public DigitalOutputPage
+{
+    Q_OBJECT
+
+public:
+    explicit DigitalOutputTemplate3(QWidget *parent = nullptr);
+
+    static Member declaration();
+};
+
+// Four channels, up to two curtains.
+class DigitalOutputTemplate4 : public DigitalOutputPage
+{
+    Q_OBJECT
+
+public:
+    explicit DigitalOutputTemplate4(QWidget *parent = nullptr);
+
+    static Member declaration();
+};
+
+// Three outputs for a thermostat wiring, and on some firmware plain channels or one curtain.
+class DigitalOutputTemplate5 : public DigitalOutputPage
+{
+    Q_OBJECT
+
+public:
+    explicit DigitalOutputTemplate5(QWidget *parent = nullptr);
+
+    static Member declaration();
+};
+
+// Relays for a packaged system or a three-speed room thermostat.
+class DigitalOutputTemplate6 : public DigitalOutputPage
+{
+    Q_OBJECT
+
+public:
+    explicit DigitalOutputTemplate6(QWidget *parent = nullptr);
+
+    static Member declaration();
+};
+
+// Relays for a packaged system with its AUX relay, a three-speed thermostat or a valve and fan.
+class DigitalOutputTemplate7 : public DigitalOutputPage
+{
+    Q_OBJECT
+
+public:
+    explicit DigitalOutputTemplate7(QWidget *parent = nullptr);
+
+    static Member declaration();
+};
+
+// The thermostat's relays: a packaged system with its AUX relay or a three-speed room thermostat.
+class DigitalOutputTemplate8 : public DigitalOutputPage
+{
+    Q_OBJECT
+
+public:
+    explicit DigitalOutputTemplate8(QWidget *parent = nullptr);
+
+    static Member declaration();
+};
+
+// Three channels for lights, one curtain and a light, or a thermostat wiring with its HVAC timing.
+class DigitalOutputTemplate9 : public DigitalOutputPage
+{
+    Q_OBJECT
+
+public:
+    explicit DigitalOutputTemplate9(QWidget *parent = nullptr);
+
+    static Member declaration();
+};

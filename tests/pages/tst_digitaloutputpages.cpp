@@ -5,6 +5,7 @@
 #include "../devicewindow/expectedtabsets.h"
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
+#include "digitaloutputmodediagramctrl.h"
 #include "digitaloutputrecords.h"
 #include "digitaloutputtemplates.h"
 #include "editlistctrl.h"
@@ -18,6 +19,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -45,6 +47,14 @@ const QMap<QString, Factory> &factories()
     static const QMap<QString, Factory> all = {
         {"DigitalOutputTemplate0", [] { return new DigitalOutputTemplate0; }},
         {"DigitalOutputTemplate1", [] { return new DigitalOutputTemplate1; }},
+        {"DigitalOutputTemplate2", [] { return new DigitalOutputTemplate2; }},
+        {"DigitalOutputTemplate3", [] { return new DigitalOutputTemplate3; }},
+        {"DigitalOutputTemplate4", [] { return new DigitalOutputTemplate4; }},
+        {"DigitalOutputTemplate5", [] { return new DigitalOutputTemplate5; }},
+        {"DigitalOutputTemplate6", [] { return new DigitalOutputTemplate6; }},
+        {"DigitalOutputTemplate7", [] { return new DigitalOutputTemplate7; }},
+        {"DigitalOutputTemplate8", [] { return new DigitalOutputTemplate8; }},
+        {"DigitalOutputTemplate9", [] { return new DigitalOutputTemplate9; }},
         {"DigitalOutputTemplate10", [] { return new DigitalOutputTemplate10; }},
         {"DigitalOutputTemplate11", [] { return new DigitalOutputTemplate11; }},
         {"DigitalOutputTemplate12", [] { return new DigitalOutputTemplate12; }},
@@ -104,6 +114,24 @@ QRadioButton *option(QWidget *page, const QString &text)
             return button;
     }
     return nullptr;
+}
+
+// A mode option or a group, by its text, as the user would find it.
+bool shown(QWidget *page, const QString &text)
+{
+    if (QRadioButton *button = option(page, text))
+        return button->isVisibleTo(page);
+    QGroupBox *box = group(page, text);
+    return box && box->isVisibleTo(page);
+}
+
+bool labelShown(QWidget *page, const QString &text)
+{
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (label->text() == text)
+            return label->isVisibleTo(page);
+    }
+    return false;
 }
 
 QString checkedOption(QWidget *page)
@@ -433,6 +461,32 @@ private slots:
         row("17: 4", "DigitalOutputTemplate17", 0x8153, fw, 4, "None", {"1"}, {"CH1"}, {}, {});
         row("18: 4", "DigitalOutputTemplate18", 0x8154, fw, 4, "1Curtain/Light", {"1", "2", "3", "4", "5", "6", "7"},
             {"Curtain Close", "Curtain Open", "CH3", "CH4", "CH5", "CH6", "CH7"}, {0, 2, 3, 4, 5, 6}, {0});
+        row("2: 1", "DigitalOutputTemplate2", 0x8017, fw, 1, "On/Off Channel", {"1", "2"}, {"CH1", "CH2"}, {0, 1}, {});
+        row("2: 4", "DigitalOutputTemplate2", 0x8152, fw, 4, "Curtain", {"1", "2"}, {"Curtain Close", "Curtain Open"},
+            {0}, {0});
+        row("2: 2", "DigitalOutputTemplate2", 0x8017, fw, 2, "None", {"1", "2"}, {"CH1", "CH2"}, {}, {});
+        row("3: 4", "DigitalOutputTemplate3", 0x8018, fw, 4, "1Curtain/Light", no3,
+            {"Curtain Close", "Curtain Open", "CH3"}, {0, 2}, {0});
+        row("3: 1", "DigitalOutputTemplate3", 0x8093, fw, 1, "On/Off Channel", no3, ch3, {0, 1, 2}, {});
+        row("3: 13", "DigitalOutputTemplate3", 0x8018, fw, 13, "None", no3, ch3, {}, {});
+        row("4: 13", "DigitalOutputTemplate4", 0x8019, fw, 13, "2Curtain", {"1", "2", "3", "4"},
+            {"Curtain Close 1", "Curtain Open 1", "Curtain Close 2", "Curtain Open 2"}, {0, 2}, {0, 2});
+        row("4: 14", "DigitalOutputTemplate4", 0x8019, fw, 14, "1Curtain/Light", {"1", "2", "3", "4"},
+            {"Curtain Close", "Curtain Open", "CH3", "CH4"}, {0, 2, 3}, {0});
+        row("4: 4", "DigitalOutputTemplate4", 0x8142, fw, 4, "None", {"1", "2", "3", "4"},
+            {"CH1", "CH2", "CH3", "CH4"}, {}, {});
+        row("5: 15", "DigitalOutputTemplate5", 0x8027, fw, 15, "Single Stage Room Thermostat", {}, {}, {}, {});
+        row("5: 4 without curtains", "DigitalOutputTemplate5", 0x8027, fw, 4, "None", {}, {}, {}, {});
+        row("6: 16", "DigitalOutputTemplate6", 0x8028, fw, 16, "Cooling,Heating Packaged System", {}, {}, {}, {});
+        row("6: 17", "DigitalOutputTemplate6", 0x8028, fw, 17, "None", {}, {}, {}, {});
+        row("8: 18", "DigitalOutputTemplate8", 0x8029, fw, 18, "Room Thermostat With 3 Fan Speeds", {}, {}, {}, {});
+        row("8: 19", "DigitalOutputTemplate8", 0x8029, fw, 19, "None", {}, {}, {}, {});
+        row("9: 4", "DigitalOutputTemplate9", 0x803B, fw, 4, "1Curtain/Light", no3,
+            {"Curtain Close", "Curtain Open", "CH3"}, {0, 2}, {0});
+        row("9: 1", "DigitalOutputTemplate9", 0x803B, fw, 1, "On/Off Channel", no3, ch3, {0, 1, 2}, {});
+        row("9: 2", "DigitalOutputTemplate9", 0x803B, fw, 2, "Room Fan Thermostat(FCU)", no3, ch3, {}, {});
+        row("9: 5", "DigitalOutputTemplate9", 0x803B, fw, 5, "Swamp,Desert or Wet Air Cooler", no3, ch3, {}, {});
+        row("9: 3", "DigitalOutputTemplate9", 0x803B, fw, 3, "None", no3, ch3, {}, {});
     }
 
     void modeTable()
@@ -505,6 +559,33 @@ private slots:
                                        << QStringList{"Get 1th Comment (Time Out)!"};
         QTest::newRow("10 no mode") << "DigitalOutputTemplate10" << 0x801A << 0xA10D
                                     << QStringList{"EFFD", "A10D"} << QStringList{"Get Mode (Time Out)!"};
+        QTest::newRow("2") << "DigitalOutputTemplate2" << 0x8017 << 0
+                           << QStringList{"EFFD", "A10D", "E004:101", "E004:102", "2024:0c", "A109", "A112"}
+                           << QStringList();
+        QTest::newRow("3") << "DigitalOutputTemplate3" << 0x8018 << 0
+                           << QStringList{"EFFD", "A10D", "E004:101", "E004:102", "E004:103", "2024:0c", "A109",
+                                          "A112"}
+                           << QStringList();
+        QTest::newRow("4") << "DigitalOutputTemplate4" << 0x8019 << 0
+                           << QStringList{"EFFD", "A10D", "E004:101", "E004:102", "E004:103", "E004:104", "2024:0c",
+                                          "A109", "A112"}
+                           << QStringList();
+        QTest::newRow("5") << "DigitalOutputTemplate5" << 0x8027 << 0 << QStringList{"EFFD", "A10D", "2024:24", "E3F4"}
+                           << QStringList();
+        QTest::newRow("6") << "DigitalOutputTemplate6" << 0x8028 << 0 << QStringList{"EFFD", "A10D", "2024:24", "E3F4"}
+                           << QStringList();
+        QTest::newRow("7") << "DigitalOutputTemplate7" << 0x8044 << 0 << QStringList{"EFFD", "A10D", "2024:24", "E3F4"}
+                           << QStringList();
+        QTest::newRow("8 no CPH") << "DigitalOutputTemplate8" << 0x8029 << 0x2024
+                                  << QStringList{"EFFD", "A10D", "2024:24"} << QStringList{"Get CPH Time (Time Out)!"};
+        QTest::newRow("9") << "DigitalOutputTemplate9" << 0x803B << 0
+                           << QStringList{"EFFD", "A10D", "E004:101", "E004:102", "E004:103", "2024:0c", "A109", "E3F4",
+                                          "A112"}
+                           << QStringList();
+        QTest::newRow("9 no HVAC") << "DigitalOutputTemplate9" << 0x804F << 0xE3F4
+                                   << QStringList{"EFFD", "A10D", "E004:101", "E004:102", "E004:103", "2024:0c", "A109",
+                                                  "E3F4"}
+                                   << QStringList{"Get HVAC (Time Out)!"};
     }
 
     void readOrder()
@@ -573,6 +654,26 @@ private slots:
             << QStringList{"2|0|Name8|1|2|9|light_01_on|light_01_off|0|0|0|0|0||5", other}
             << QStringList{"1|3|Name0|1|2|2|1|0|curtain_01|0|0|0|||0|5", "2|3|Name2|1|2|4|3|0|curtain_01|0|0|0|||0|5",
                            "3|3|Name4|1|2|6|5|0|curtain_01|0|0|0|||0|5", "4|3|Name6|1|2|8|7|0|curtain_01|0|0|0|||0|5"};
+        const QString old = QStringLiteral("7|0|Old|1|2|3|light_01_on|light_01_off|0|0|0|0|0||6");
+        QTest::newRow("2: one curtain on both channels") << "DigitalOutputTemplate2" << 0x8017 << 4 << QList<int>{0}
+            << "Kez Relays/Shutters" << QStringList{old, other}
+            << QStringList{"1|3|Name0|1|2|2|1|0|curtain_01|0|0|0|||0|5"};
+        QTest::newRow("2: two lights") << "DigitalOutputTemplate2" << 0x8017 << 1 << QList<int>{0, 1} << QString()
+            << QStringList{"2|0|Name0|1|2|1|light_01_on|light_01_off|0|0|0|0|0||5",
+                           "3|0|Name1|1|2|2|light_01_on|light_01_off|0|0|0|0|0||5", old, other}
+            << QStringList();
+        QTest::newRow("4: second curtain on 3 and 4") << "DigitalOutputTemplate4" << 0x8019 << 13 << QList<int>{0, 2}
+            << "Kez Relays/Shutters" << QStringList{other}
+            << QStringList{"1|3|Name0|1|2|2|1|0|curtain_01|0|0|0|||0|5", "2|3|Name2|1|2|4|3|0|curtain_01|0|0|0|||0|5"};
+        QTest::newRow("4: motors on 3") << "DigitalOutputTemplate4" << 0x8019 << 13 << QList<int>{2}
+            << "Motors With Position Feedback" << QStringList{other}
+            << QStringList{"1|2|Name2|1|2|3|0|0|curtain_01|0|0|0|||0|5"};
+        QTest::newRow("9: curtain and a light") << "DigitalOutputTemplate9" << 0x803B << 4 << QList<int>{0, 2}
+            << "Motors With Position Feedback"
+            << QStringList{"2|0|Name2|1|2|3|light_01_on|light_01_off|0|0|0|0|0||5", other}
+            << QStringList{"1|2|Name0|1|2|1|0|0|curtain_01|0|0|0|||0|5"};
+        QTest::newRow("9: a thermostat writes nothing") << "DigitalOutputTemplate9" << 0x803B << 15 << QList<int>{}
+            << QString() << QStringList{other} << QStringList();
         QTest::newRow("18: lights from channel 4 are type 1") << "DigitalOutputTemplate18" << 0x8154 << 4
             << QList<int>{0, 2, 3} << "Motors With Position Feedback"
             << QStringList{"2|0|Name2|1|2|3|light_01_on|light_01_off|0|0|0|0|0||5",
@@ -735,6 +836,20 @@ private slots:
             << QList<QByteArray>{QByteArray::fromHex("680F0164")};
         QTest::newRow("15 mode and CPH") << "DigitalOutputTemplate15" << 0x8144 << "Mode" << 0x2024
             << QList<QByteArray>{QByteArray::fromHex("25020A")};
+        QTest::newRow("2 light table") << "DigitalOutputTemplate2" << 0x8017 << "On/Off Channel" << 0x2024
+            << QList<QByteArray>{QByteArray::fromHex("0D050100010000") + QByteArray::fromHex("0A141E0000")};
+        QTest::newRow("3 one curtain") << "DigitalOutputTemplate3" << 0x8018 << "Curtain Running Time(Unit Second)"
+            << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002D")};
+        QTest::newRow("4 both curtains") << "DigitalOutputTemplate4" << 0x8019 << "Curtain Running Time(Unit Second)"
+            << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002D001E")};
+        QTest::newRow("9 light table of both lists") << "DigitalOutputTemplate9" << 0x803B << "On/Off Channel"
+            << 0xA10B << QList<QByteArray>{QByteArray::fromHex("03010001283246")};
+        QTest::newRow("9 HVAC") << "DigitalOutputTemplate9" << 0x803B << "HVAC" << 0xE3F6
+            << QList<QByteArray>{QByteArray::fromHex("003C050A")};
+        QTest::newRow("9 curtain") << "DigitalOutputTemplate9" << 0x803B << "Curtain Running Time(Unit Second)"
+            << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002D")};
+        QTest::newRow("7 HVAC") << "DigitalOutputTemplate7" << 0x8044 << "HVAC" << 0xE3F6
+            << QList<QByteArray>{QByteArray::fromHex("003C050A")};
     }
 
     void saveBytes()
@@ -781,6 +896,19 @@ private slots:
         QTest::newRow("16 four curtains") << "DigitalOutputTemplate16" << 0x8150 << 20 << true
                                           << QList<int>{0, 1, 2, 3, 4} << false << "EEEE";
         QTest::newRow("0 cooler") << "DigitalOutputTemplate0" << 0x802D << 5 << false << QList<int>{} << true << "";
+        QTest::newRow("2 on/off") << "DigitalOutputTemplate2" << 0x8017 << 1 << true << QList<int>{} << false << "d";
+        QTest::newRow("2 curtain") << "DigitalOutputTemplate2" << 0x8017 << 4 << false << QList<int>{} << false << "E";
+        QTest::newRow("3 curtain and light") << "DigitalOutputTemplate3" << 0x8018 << 4 << true << QList<int>{0, 1}
+                                             << false << "E";
+        QTest::newRow("4 on/off") << "DigitalOutputTemplate4" << 0x8019 << 1 << true << QList<int>{} << false << "d-";
+        QTest::newRow("4 one curtain") << "DigitalOutputTemplate4" << 0x8019 << 14 << true << QList<int>{0, 1} << false
+                                       << "E-";
+        QTest::newRow("4 two curtains") << "DigitalOutputTemplate4" << 0x8019 << 13 << false << QList<int>{} << false
+                                        << "EE";
+        QTest::newRow("9 curtain and light") << "DigitalOutputTemplate9" << 0x803B << 4 << true << QList<int>{0, 1}
+                                             << true << "E";
+        QTest::newRow("9 fan-coil") << "DigitalOutputTemplate9" << 0x803B << 2 << false << QList<int>{} << true << "d";
+        QTest::newRow("6 thermostat") << "DigitalOutputTemplate6" << 0x8028 << 8 << false << QList<int>{} << true << "";
     }
 
     void enablingByMode()
@@ -877,6 +1005,431 @@ private slots:
         QCOMPARE(contents(device, 0x2024), QList<QByteArray>{QByteArray::fromHex("680F003C")});
         page->resize(1100, 1000);
         page->grab().save(TestEnv::screenshotPath(QStringLiteral("digitaloutput-template14.png")));
+    }
+
+    // Options, sections and records that exist only on some types and
+    // firmware, just below and at each threshold.
+    void gates_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QStringList>("visible");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("asks");
+        QTest::addColumn<QStringList>("skips");
+        const QString onOff = QStringLiteral("On/Off Channel");
+        const QString curtain = QStringLiteral("Curtain");
+        const QString section = QStringLiteral("Curtain Running Time(Unit Second)");
+        const QString relay = QStringLiteral("Relay On/Off Setting");
+        const QString release = QStringLiteral("2024:0c");
+        const auto row = [](const char *tag, const char *name, int type, const char *firmware, int code,
+                            const QString &checked, const QStringList &visible, const QStringList &hidden,
+                            const QStringList &asks, const QStringList &skips) {
+            QTest::newRow(tag) << QString::fromLatin1(name) << type << QByteArray(firmware) << code << checked
+                               << visible << hidden << asks << skips;
+        };
+        row("2: 804C at 1.10 has no auto release", "DigitalOutputTemplate2", 0x804C, "Kez V1.10", 1, onOff, {}, {}, {},
+            {release});
+        row("2: 804C at 1.11", "DigitalOutputTemplate2", 0x804C, "Kez V1.11", 1, onOff, {}, {}, {release}, {});
+        row("2: 8024 at 1.00", "DigitalOutputTemplate2", 0x8024, "Kez V1.00", 1, onOff, {}, {}, {release}, {});
+        row("3: 8053 at 1.16 has no auto release", "DigitalOutputTemplate3", 0x8053, "Kez V1.16", 1, onOff, {},
+            {relay}, {}, {release, "2024:48"});
+        row("3: 8053 at 1.17", "DigitalOutputTemplate3", 0x8053, "Kez V1.17", 1, onOff, {}, {relay}, {release},
+            {"2024:48"});
+        row("3: 8053 with the marker", "DigitalOutputTemplate3", 0x8053, "SRK 3G SV1.17", 1, onOff, {relay}, {},
+            {release, "2024:48"}, {});
+        row("3: 8025 with the marker", "DigitalOutputTemplate3", 0x8025, "SRK 3G SV1.02", 1, onOff, {relay}, {},
+            {"2024:48"}, {});
+        row("3: 8025 marker in other letters", "DigitalOutputTemplate3", 0x8025, "Srk 3G SV1.02", 1, onOff, {},
+            {relay}, {}, {"2024:48"});
+        row("3: 8018 with the marker", "DigitalOutputTemplate3", 0x8018, "SRK 3G SV1.02", 1, onOff, {}, {relay}, {},
+            {"2024:48"});
+        row("4: 8043 at 1.08 has no auto release", "DigitalOutputTemplate4", 0x8043, "Kez V1.08", 14,
+            "1Curtain/Light", {}, {}, {}, {release});
+        row("4: 8043 at 1.09", "DigitalOutputTemplate4", 0x8043, "Kez V1.09", 14, "1Curtain/Light", {}, {},
+            {release}, {});
+        row("5: 804D never on/off", "DigitalOutputTemplate5", 0x804D, "Kez V2.00", 1, "None", {},
+            {onOff, curtain, section}, {}, {"A112"});
+        row("5: 8081 at 1.11", "DigitalOutputTemplate5", 0x8081, "Kez V1.11", 1, "None", {}, {onOff, curtain}, {},
+            {});
+        row("5: 8081 at 1.12", "DigitalOutputTemplate5", 0x8081, "Kez V1.12", 1, onOff, {onOff}, {curtain}, {}, {});
+        row("5: 8085 at 1.11", "DigitalOutputTemplate5", 0x8085, "Kez V1.11", 1, "None", {}, {onOff}, {}, {});
+        row("5: 8085 at 1.12", "DigitalOutputTemplate5", 0x8085, "Kez V1.12", 1, onOff, {onOff}, {}, {}, {});
+        row("5: 806C at 1.16", "DigitalOutputTemplate5", 0x806C, "Kez V1.16", 1, "None", {}, {onOff}, {}, {});
+        row("5: 806C at 1.17", "DigitalOutputTemplate5", 0x806C, "Kez V1.17", 4, "None", {onOff},
+            {curtain, section}, {}, {"A112"});
+        row("5: 806C at 1.18", "DigitalOutputTemplate5", 0x806C, "Kez V1.18", 4, curtain, {onOff, curtain, section},
+            {}, {"A112"}, {});
+        row("5: 8121 at 1.19", "DigitalOutputTemplate5", 0x8121, "Kez V1.19", 1, "None", {}, {onOff, curtain}, {},
+            {});
+        row("5: 8121 at 1.2", "DigitalOutputTemplate5", 0x8121, "Kez V1.2", 4, "None", {onOff}, {curtain, section},
+            {}, {"A112"});
+        row("5: 8121 at 1.21", "DigitalOutputTemplate5", 0x8121, "Kez V1.21", 4, curtain, {onOff, curtain, section},
+            {}, {"A112"}, {});
+        row("5: 8027 always on/off", "DigitalOutputTemplate5", 0x8027, "Kez V1.00", 1, onOff, {onOff},
+            {curtain, section}, {}, {"A112"});
+        row("5: 812A never a curtain", "DigitalOutputTemplate5", 0x812A, "Kez V9.99", 4, "None", {onOff}, {curtain},
+            {}, {});
+        row("6: 8045 never on/off", "DigitalOutputTemplate6", 0x8045, "Kez V2.00", 1, "None", {}, {onOff}, {}, {});
+        row("6: 8082 at 1.11", "DigitalOutputTemplate6", 0x8082, "Kez V1.11", 1, "None", {}, {onOff}, {}, {});
+        row("6: 8082 at 1.12", "DigitalOutputTemplate6", 0x8082, "Kez V1.12", 1, onOff, {onOff}, {}, {}, {});
+        row("6: 8086 at 1.12", "DigitalOutputTemplate6", 0x8086, "Kez V1.12", 1, onOff, {onOff}, {}, {}, {});
+        row("6: 812B at 1.00", "DigitalOutputTemplate6", 0x812B, "Kez V1.00", 1, onOff, {onOff}, {}, {}, {});
+        row("7: 8087 at 1.11", "DigitalOutputTemplate7", 0x8087, "Kez V1.11", 1, "None", {}, {onOff}, {}, {});
+        row("7: 8087 at 1.12", "DigitalOutputTemplate7", 0x8087, "Kez V1.12", 1, onOff, {onOff}, {}, {}, {});
+        row("7: 8044 at 1.00", "DigitalOutputTemplate7", 0x8044, "Kez V1.00", 1, onOff, {onOff}, {}, {}, {});
+        row("8: 8083 at 1.11", "DigitalOutputTemplate8", 0x8083, "Kez V1.11", 1, "None", {}, {onOff}, {}, {});
+        row("8: 8083 at 1.12", "DigitalOutputTemplate8", 0x8083, "Kez V1.12", 1, onOff, {onOff}, {}, {}, {});
+        row("8: 812C at 1.00", "DigitalOutputTemplate8", 0x812C, "Kez V1.00", 1, onOff, {onOff}, {}, {}, {});
+    }
+
+    void gates()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(int, code);
+        QFETCH(QString, checked);
+        QFETCH(QStringList, visible);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, asks);
+        QFETCH(QStringList, skips);
+        startDevice(type, firmware);
+        mode = code;
+        open(name, type);
+        // Before the firmware is known, no gated option or section shows.
+        for (const QString &text : visible)
+            QVERIFY2(!shown(page.get(), text), qPrintable(text));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(read());
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(checkedOption(page.get()), checked);
+        for (const QString &text : visible)
+            QVERIFY2(shown(page.get(), text), qPrintable(text));
+        for (const QString &text : hidden)
+            QVERIFY2(!shown(page.get(), text), qPrintable(text));
+        const QStringList steps = asked(device);
+        for (const QString &step : asks)
+            QVERIFY2(steps.contains(step), qPrintable(step));
+        for (const QString &step : skips)
+            QVERIFY2(!steps.contains(step), qPrintable(step));
+        // A curtain section the device does not have saves nothing, silently.
+        if (hidden.contains(QStringLiteral("Curtain Running Time(Unit Second)"))) {
+            said.clear();
+            QVERIFY(press(saveOf(page.get(), QStringLiteral("Curtain Running Time(Unit Second)"))));
+            QCOMPARE(messages(said), QStringList());
+            QCOMPARE(device->requests().size(), 0);
+        }
+        // Without an auto-release record the light table shows N/A there and
+        // its Save sends the black out alone.
+        if (MultiListCtrl *lights = lightTable(page.get())) {
+            const bool release = !skips.contains(QStringLiteral("2024:0c"));
+            QCOMPARE(column(lights, 1).first() == QLatin1String("N/A"), !release);
+            clickRow(lights, 2);
+            QCOMPARE(bool(editorAt<QComboBox>(lights, 2, 1)), release);
+            QVERIFY(editorAt<QComboBox>(lights, 2, 3));
+            QVERIFY(press(saveOf(page.get(), QStringLiteral("On/Off Channel"))));
+            QCOMPARE(contents(device, 0x2024).size(), release ? 1 : 0);
+            QCOMPARE(contents(device, 0xA10B).size(), 1);
+        }
+    }
+
+    // Each mode's wiring diagram, chosen on the page and drawn as read, with
+    // the AUX relay and CPH rows the mode shows.
+    void diagrams_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<bool>("aux");
+        QTest::addColumn<bool>("cph");
+        const auto row = [](const char *name, int type, const char *firmware, const char *choice, int code,
+                            const QStringList &labels, bool aux = false, bool cph = false) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name).mid(21)).arg(choice)))
+                << QString::fromLatin1(name) << type << QByteArray(firmware) << QString::fromLatin1(choice) << code
+                << labels << aux << cph;
+        };
+        const QString e;
+        row("DigitalOutputTemplate2", 0x8041, "Kez V1.00", "None", 0, {e, e});
+        row("DigitalOutputTemplate2", 0x8041, "Kez V1.00", "On/Off Channel", 1, {"CH1", "CH2"});
+        row("DigitalOutputTemplate2", 0x804B, "Kez V1.00", "Curtain", 4, {"Curtain Close", "Curtain Open"});
+        row("DigitalOutputTemplate3", 0x808C, "Kez V1.00", "None", 0, {e, e, e});
+        row("DigitalOutputTemplate3", 0x808C, "Kez V1.00", "On/Off Channel", 1, {"CH1", "CH2", "CH3"});
+        row("DigitalOutputTemplate3", 0x8053, "SRK 3G SV1.20", "1Curtain/Light", 4, {"Curtain Close", "Curtain Open", "CH3"});
+        row("DigitalOutputTemplate4", 0x808D, "Kez V1.00", "None", 0, {e, e, e, e});
+        row("DigitalOutputTemplate4", 0x808D, "Kez V1.00", "On/Off Channel", 1, {"CH1", "CH2", "CH3", "CH4"});
+        row("DigitalOutputTemplate4", 0x8043, "Kez V1.09", "1Curtain/Light", 14,
+            {"Curtain Close", "Curtain Open", "CH3", "CH4"});
+        row("DigitalOutputTemplate4", 0x808D, "Kez V1.00", "2Curtain", 13,
+            {"Curtain Close 1", "Curtain Open 1", "Curtain Close 2", "Curtain Open 2"});
+        row("DigitalOutputTemplate5", 0x8085, "Kez V1.12", "None", 0, {e, e, e});
+        row("DigitalOutputTemplate5", 0x8085, "Kez V1.12", "Room Fan Thermostat(FCU)", 2, {"G1", "G2", "G3"});
+        row("DigitalOutputTemplate5", 0x8085, "Kez V1.12", "Single Stage Room Thermostat", 15, {"G", "Y", "W"}, false,
+            true);
+        row("DigitalOutputTemplate5", 0x804D, "Kez V1.00", "Swamp,Desert or Wet Air Cooler", 5,
+            {QStringLiteral("H\u2082O"), "G1", "G3"});
+        row("DigitalOutputTemplate5", 0x8085, "Kez V1.12", "On/Off Channel", 1, {"CH1", "CH2", "CH3"});
+        row("DigitalOutputTemplate6", 0x8086, "Kez V1.12", "None", 0, {e, e, e, e});
+        row("DigitalOutputTemplate6", 0x8086, "Kez V1.12", "Cooling,Heating Packaged System", 16,
+            {"G", "Y", "W", "O/B"}, false, true);
+        row("DigitalOutputTemplate6", 0x8086, "Kez V1.12", "Room Cooling Thermostat With 3 Fan Speeds", 7,
+            {"Y", "G1", "G2", "G3"});
+        row("DigitalOutputTemplate6", 0x8045, "Kez V1.00", "Room Heating Thermostat With 3 Fan Speeds", 8,
+            {"W", "G1", "G2", "G3"}, false, true);
+        row("DigitalOutputTemplate6", 0x8086, "Kez V1.12", "On/Off Channel", 1, {"CH1", "CH2", "CH3", "CH4"});
+        row("DigitalOutputTemplate7", 0x8087, "Kez V1.12", "None", 0, {e, e, e, e, e});
+        row("DigitalOutputTemplate7", 0x8087, "Kez V1.12", "Single/Double Stage Cooling,Heating Packaged System", 17,
+            {"Y1", "W1", "O/B", "G", "*"}, true, true);
+        row("DigitalOutputTemplate7", 0x8044, "Kez V1.00", "Room Thermostat With 3 Fan Speeds", 18,
+            {"G1", "G2", "G3", "Y1", "W1"}, false, true);
+        row("DigitalOutputTemplate7", 0x8087, "Kez V1.12", "Cooling With Valve And Fan Speed", 19,
+            {"*", "*", "*", "*", "*"});
+        row("DigitalOutputTemplate7", 0x8087, "Kez V1.12", "On/Off Channel", 1, {"CH1", "CH2", "CH3", "CH4", "CH5"});
+        row("DigitalOutputTemplate8", 0x8043, "Kez V1.00", "None", 0, {e, e, e, e, e});
+        row("DigitalOutputTemplate8", 0x8043, "Kez V1.00", "Single/Double Stage Cooling,Heating Packaged System", 17,
+            {"Y1", "W1", "O/B", "G", "*"}, true, true);
+        row("DigitalOutputTemplate8", 0x8085, "Kez V1.00", "Room Thermostat With 3 Fan Speeds", 18,
+            {"G1", "G2", "G3", "Y1", "W1"}, false, true);
+        row("DigitalOutputTemplate8", 0x8043, "Kez V1.00", "On/Off Channel", 1, {"CH1", "CH2", "CH3", "CH4", "CH5"});
+        row("DigitalOutputTemplate9", 0x804F, "Kez V1.00", "None", 0, {e, e, e});
+        row("DigitalOutputTemplate9", 0x804F, "Kez V1.00", "On/Off Channel", 1, {"CH1", "CH2", "CH3"});
+        row("DigitalOutputTemplate9", 0x804F, "Kez V1.00", "1Curtain/Light", 4, {"Curtain Close", "Curtain Open", "CH3"});
+        row("DigitalOutputTemplate9", 0x804F, "Kez V1.00", "Room Fan Thermostat(FCU)", 2, {"Low", "Medium", "High"});
+        row("DigitalOutputTemplate9", 0x804F, "Kez V1.00", "Single Stage Room Thermostat", 15, {"G", "Y", "W"});
+        row("DigitalOutputTemplate9", 0x804F, "Kez V1.00", "Swamp,Desert or Wet Air Cooler", 5, {"Cool", "Low", "High"});
+    }
+
+    void diagrams()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QString, choice);
+        QFETCH(int, code);
+        QFETCH(QStringList, labels);
+        QFETCH(bool, aux);
+        QFETCH(bool, cph);
+        startDevice(type, firmware);
+        // Another mode first: the click and the read each redraw it.
+        mode = code == 0 ? 1 : 0;
+        open(name, type);
+        QVERIFY(read());
+        auto *drawing = page->findChild<DigitalOutputModeDiagramCtrl *>();
+        QVERIFY(drawing);
+        // The thermostat and three-channel modules keep their diagram's group hidden.
+        const bool groupShown = name != QLatin1String("DigitalOutputTemplate8")
+            && name != QLatin1String("DigitalOutputTemplate9");
+        QCOMPARE(shown(page.get(), QStringLiteral("Wiring Diagram")), groupShown);
+        QVERIFY(!drawing->isHidden());
+        device->clearRequests();
+        QRadioButton *button = option(page.get(), choice);
+        QVERIFY(button && button->isVisibleTo(page.get()));
+        button->click();
+        QTRY_COMPARE(drawing->labels(), labels);
+        QCOMPARE(labelShown(page.get(), QStringLiteral("AUX Relay:")), aux);
+        QCOMPARE(labelShown(page.get(), QStringLiteral("CPH Time:")), cph);
+        QCOMPARE(device->requests().size(), 0);
+        // The page in each mode; where the group stays hidden, the drawing alone.
+        const QString shot = QStringLiteral("digitaloutput-template%1-mode%2.png").arg(name.mid(21)).arg(code);
+        page->resize(1100, 900);
+        if (groupShown) {
+            page->grab().save(TestEnv::screenshotPath(shot));
+        } else {
+            // Drawn at a readable size outside the hidden group.
+            DigitalOutputModeDiagramCtrl alone(nullptr);
+            alone.setMode(uchar(name.mid(21).toInt()), uchar(code));
+            QTRY_COMPARE(alone.labels(), labels);
+            alone.resize(420, 120);
+            alone.grab().save(TestEnv::screenshotPath(shot));
+            if (code == 1)
+                page->grab().save(TestEnv::screenshotPath(
+                    QStringLiteral("digitaloutput-template%1.png").arg(name.mid(21))));
+        }
+        // Read back as the device reports it, the same drawing.
+        mode = code;
+        drawing->setMode(0, 0);
+        QVERIFY(read());
+        QCOMPARE(checkedOption(page.get()), choice);
+        QTRY_COMPARE(drawing->labels(), labels);
+        QCOMPARE(labelShown(page.get(), QStringLiteral("AUX Relay:")), aux);
+        QCOMPARE(labelShown(page.get(), QStringLiteral("CPH Time:")), cph);
+    }
+
+    // A code the page refuses, or does not know, checks "None"; the diagram
+    // is still drawn for the code as read.
+    void diagramOfRefusedCode_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("5: 804D reports on/off") << "DigitalOutputTemplate5" << 0x804D << QByteArray("Kez V1.00") << 1
+                                               << QStringList{"CH1", "CH2", "CH3"};
+        QTest::newRow("6: 8045 reports on/off") << "DigitalOutputTemplate6" << 0x8045 << QByteArray("Kez V1.00") << 1
+                                               << QStringList{"CH1", "CH2", "CH3", "CH4"};
+        QTest::newRow("7: 8087 at 1.11 reports on/off") << "DigitalOutputTemplate7" << 0x8087
+                                                       << QByteArray("Kez V1.11") << 1
+                                                       << QStringList{"CH1", "CH2", "CH3", "CH4", "CH5"};
+        QTest::newRow("2: code 2") << "DigitalOutputTemplate2" << 0x8041 << QByteArray("Kez V1.00") << 2
+                                  << QStringList{"", ""};
+        QTest::newRow("9: code 3") << "DigitalOutputTemplate9" << 0x804F << QByteArray("Kez V1.00") << 3
+                                  << QStringList{"", "", ""};
+    }
+
+    void diagramOfRefusedCode()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(int, code);
+        QFETCH(QStringList, labels);
+        startDevice(type, firmware);
+        mode = code;
+        open(name, type);
+        auto *drawing = page->findChild<DigitalOutputModeDiagramCtrl *>();
+        drawing->setMode(0, 5);
+        QVERIFY(read());
+        QCOMPARE(checkedOption(page.get()), QStringLiteral("None"));
+        QTRY_COMPARE(drawing->labels(), labels);
+    }
+
+    // The CPH record of the thermostat pages: the AUX relay byte shown in the
+    // combo (or kept as read) and the CPH time, then sent back after the mode.
+    void thermostatRecord_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("aux");
+        QTest::addColumn<QString>("cph");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("7: an unknown AUX byte shows NULL") << "DigitalOutputTemplate7" << 0x8044
+            << QByteArray::fromHex("24F8050C") << 17 << "NULL" << "10" << QByteArray::fromHex("25000A");
+        QTest::newRow("7: cool") << "DigitalOutputTemplate7" << 0x8044 << QByteArray::fromHex("24F80203") << 18
+                                 << "AUX(*Y2) COOL" << "3" << QByteArray::fromHex("250203");
+        QTest::newRow("8: heat") << "DigitalOutputTemplate8" << 0x8029 << QByteArray::fromHex("24F80105") << 17
+                                 << "AUX(*W2) HEAT" << "5" << QByteArray::fromHex("250105");
+        QTest::newRow("8: on/off still sends the record") << "DigitalOutputTemplate8" << 0x8029
+            << QByteArray::fromHex("24F80201") << 1 << "AUX(*Y2) COOL" << "1" << QByteArray::fromHex("250201");
+        QTest::newRow("6: the AUX byte goes back as read") << "DigitalOutputTemplate6" << 0x8028
+            << QByteArray::fromHex("24F80200") << 7 << QString() << "0" << QByteArray::fromHex("250200");
+        QTest::newRow("5: the AUX byte goes back as read") << "DigitalOutputTemplate5" << 0x8027
+            << QByteArray::fromHex("24F80907") << 0 << QString() << "7" << QByteArray::fromHex("250907");
+    }
+
+    void thermostatRecord()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, code);
+        QFETCH(QString, aux);
+        QFETCH(QString, cph);
+        QFETCH(QByteArray, sent);
+        startDevice(type);
+        device->setResponder(0x2024, [reply](const QByteArray &request) {
+            return uchar(request.at(25)) == 0x24 ? reply : QByteArray::fromHex("25F8");
+        });
+        mode = code;
+        open(name, type);
+        QVERIFY(read());
+        QGroupBox *modes = group(page.get(), QStringLiteral("Mode"));
+        auto *combo = modes->findChild<QComboBox *>();
+        QCOMPARE(combo ? combo->currentText() : QString(), aux);
+        QCOMPARE(modes->findChild<QLineEdit *>()->text(), cph);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(asked(device), (QStringList{"A110", "2024:25"}));
+        QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(code))});
+        QCOMPARE(contents(device, 0x2024), QList<QByteArray>{sent});
+    }
+
+    // The CPH time's limits, the AUX relay that must be chosen, and the
+    // failures of the record.
+    void thermostatLimits()
+    {
+        startDevice(0x8083, "Kez V1.12");
+        mode = 17;
+        open(QStringLiteral("DigitalOutputTemplate8"), 0x8083);
+        QVERIFY(read());
+        QGroupBox *modes = group(page.get(), QStringLiteral("Mode"));
+        auto *field = modes->findChild<QLineEdit *>();
+        auto *combo = modes->findChild<QComboBox *>();
+        field->setText(QStringLiteral("25"));
+        QCOMPARE(field->text(), QStringLiteral("10"));
+        field->clear();
+        emit field->editingFinished();
+        QCOMPARE(field->text(), QStringLiteral("1"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        combo->setCurrentIndex(-1);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Please select aux relay!"});
+        QCOMPARE(device->requests().size(), 0);
+        // The mode is taken, the CPH record is not answered.
+        combo->setCurrentIndex(2);
+        device->setSilentWhen(0x2024, [](const QByteArray &content) { return content.startsWith('\x25'); });
+        said.clear();
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QCOMPARE(messages(said), QStringList{"Save CPH Time (Time Out)!"});
+        QCOMPARE(contents(device, 0xA110), QList<QByteArray>{QByteArray(1, char(17))});
+        // A refused CPH read stops job 1: nothing can be saved.
+        device->setResponder(0x2024, [](const QByteArray &) { return QByteArray::fromHex("24F5"); });
+        said.clear();
+        QVERIFY(read());
+        QCOMPARE(messages(said), QStringList{"Failed To Get CPH Time!"});
+        QCOMPARE(combo->currentIndex(), -1);
+        said.clear();
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Mode"))));
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("HVAC"))));
+        QCOMPARE(messages(said), (QStringList{notRead, notRead}));
+        QCOMPARE(device->requests().size(), 0);
+    }
+
+    // The relays' contact type: 1 is normally closed, any other byte normally
+    // open; saved as 1 or 0 (its data-read condition as in memberBlock).
+    void relaySetting()
+    {
+        startDevice(0x8053, "SRK 3G SV1.17");
+        QByteArray contact = QByteArray::fromHex("48F801");
+        device->setResponder(0x2024, [&contact](const QByteArray &request) {
+            const QByteArray content = request.mid(25, uchar(request.at(16)) - 11);
+            switch (uchar(content.at(0))) {
+            case 0x0C: return QByteArray::fromHex("0CF803010001") + QByteArray::fromHex("0A141E");
+            case 0x48: return contact;
+            default: return QByteArray(1, content.at(0)) + QByteArray(1, char(0xF8));
+            }
+        });
+        open(QStringLiteral("DigitalOutputTemplate3"), 0x8053);
+        QVERIFY(read());
+        QCOMPARE(asked(device).last(), QStringLiteral("2024:48"));
+        QVERIFY(option(page.get(), QStringLiteral("NC(Normal Close)")) == nullptr);
+        QGroupBox *relay = group(page.get(), QStringLiteral("Relay On/Off Setting"));
+        const auto radio = [relay](const QString &text) {
+            for (QRadioButton *button : relay->findChildren<QRadioButton *>()) {
+                if (button->text() == text)
+                    return button;
+            }
+            return static_cast<QRadioButton *>(nullptr);
+        };
+        QVERIFY(radio(QStringLiteral("NC(Normal Close)"))->isChecked());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Relay On/Off Setting"))));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0x2024), QList<QByteArray>{QByteArray::fromHex("4901")});
+        contact = QByteArray::fromHex("48F802");
+        QVERIFY(read());
+        QVERIFY(radio(QStringLiteral("NO(Normal Open,Factory Default)"))->isChecked());
+        QVERIFY(press(saveOf(page.get(), QStringLiteral("Relay On/Off Setting"))));
+        QCOMPARE(contents(device, 0x2024), QList<QByteArray>{QByteArray::fromHex("4900")});
     }
 
     // The records on their own, byte for byte.
