@@ -751,6 +751,47 @@ private slots:
                  (QStringList{"2", "3"}));
     }
 
+    // The same on the other members: a read in a mode without lights or
+    // curtains removes this device's rows of its channels and head channels.
+    void readRemovesRowsOfItsChannels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("lights");
+        QTest::addColumn<QStringList>("curtains");
+        QTest::newRow("2: none") << "DigitalOutputTemplate2" << 0x8017 << 0 << QStringList{"3", "4", "5"}
+                                 << QStringList{"2", "3"};
+        QTest::newRow("4: none, both curtains") << "DigitalOutputTemplate4" << 0x8019 << 0 << QStringList{"5"}
+                                                << QStringList{"3"};
+        QTest::newRow("9: a thermostat") << "DigitalOutputTemplate9" << 0x803B << 15 << QStringList{"4", "5"}
+                                         << QStringList{"2", "3"};
+        QTest::newRow("9: on/off keeps them") << "DigitalOutputTemplate9" << 0x803B << 1
+                                              << QStringList{"1", "2", "3", "4", "5"} << QStringList{"1", "2", "3"};
+    }
+
+    void readRemovesRowsOfItsChannels()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QFETCH(QStringList, lights);
+        QFETCH(QStringList, curtains);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(light_id,subnet_id,device_id,channel,rgb,room_id) "
+            "values(1,1,2,1,0,5),(2,1,2,2,0,5),(3,1,2,3,0,5),(4,1,2,4,0,5),(5,1,3,1,0,5)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_curtain(curtain_id,curtain_type,subnet_id,device_id,switch_no,switch_no_2) "
+            "values(1,2,1,2,1,0),(2,3,1,2,4,3),(3,2,1,3,1,0)")));
+        startDevice(type);
+        mode = code;
+        open(name, type);
+        QVERIFY(read());
+        QCOMPARE(sqliteRows(database, QStringLiteral("select light_id from tbl_project_light order by 1")), lights);
+        QCOMPARE(sqliteRows(database, QStringLiteral("select curtain_id from tbl_project_curtain order by 1")),
+                 curtains);
+    }
+
     // A rewrite the database refuses leaves the rows as they were and is
     // reported, never as success.
     void refusedRewriteKeepsRows()
