@@ -16,6 +16,7 @@
 #include "logictemplate2.h"
 #include "logictemplate20.h"
 #include "logictemplate1.h"
+#include "logictemplate21.h"
 #include "logictemplate10.h"
 #include "logictemplates.h"
 #include "publicscenetemplate0.h"
@@ -84,6 +85,7 @@ void registerKnownPages()
     PageRegistry::add<LogicTemplate16>(QStringLiteral("LogicTemplate16"));
     PageRegistry::add<LogicTemplate17>(QStringLiteral("LogicTemplate17"));
     PageRegistry::add<LogicTemplate20>(QStringLiteral("LogicTemplate20"));
+    PageRegistry::add<LogicTemplate21>(QStringLiteral("LogicTemplate21"));
     PageRegistry::add<SceneTemplate0>(QStringLiteral("SceneTemplate0"));
     PageRegistry::add<SceneTemplate1>(QStringLiteral("SceneTemplate1"));
     PageRegistry::add<SceneTemplate2>(QStringLiteral("SceneTemplate2"));

@@ -3,11 +3,16 @@
 // A simulated logic device for the logic page tests: blocks with status,
 // comment and condition record, flag comments, a live status and eight
 // commands per block, answering real datagrams.
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "logicitems.h"
 #include "simdevice.h"
+#include "userprompt.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QVector>
 
 namespace LogicSim {
 
@@ -80,5 +85,32 @@ struct LogicDevice
         });
     }
 };
+
+// The project tables the flags' rooms and rows live in (once per test run).
+inline bool createProjectTables()
+{
+    return workDatabase.execDML(QStringLiteral(
+               "create table tbl_project_room(id integer primary key,room_id integer,display_type integer,"
+               "icon_name nvarchar,room_name nvarchar)"))
+           && workDatabase.execDML(QStringLiteral(
+               "create table tbl_project_universal_switch(id integer primary key,universal_switch_id integer,"
+               "remark nvarchar,subnet_id integer,device_id integer,universal_switch_no integer,type integer,"
+               "room_id integer)"));
+}
+
+inline UserPrompt::Answer answer(QMessageBox::StandardButton button)
+{
+    UserPrompt::Answer a;
+    a.button = button;
+    return a;
+}
+
+// What an item's widgets hold, as its slice of the condition.
+inline QVector<int> valuesOf(const LogicItem *item)
+{
+    QVector<int> slice(item->valueCount());
+    item->take(slice.data());
+    return slice;
+}
 
 } // namespace LogicSim

@@ -100,20 +100,6 @@ void setValues(const PageUnderTest &t, const QVector<QVector<int>> &values)
         items.at(i)->show(values.at(i).constData());
 }
 
-QVector<int> valuesOf(const LogicItem *item)
-{
-    QVector<int> slice(item->valueCount());
-    item->take(slice.data());
-    return slice;
-}
-
-UserPrompt::Answer answer(QMessageBox::StandardButton button)
-{
-    UserPrompt::Answer a;
-    a.button = button;
-    return a;
-}
-
 // The comments of the two digital inputs, as the device keeps them.
 struct InputComments
 {
@@ -244,13 +230,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_room(id integer primary key,room_id integer,display_type integer,"
-            "icon_name nvarchar,room_name nvarchar)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_universal_switch(id integer primary key,universal_switch_id integer,"
-            "remark nvarchar,subnet_id integer,device_id integer,universal_switch_no integer,type integer,"
-            "room_id integer)")));
+        QVERIFY(LogicSim::createProjectTables());
     }
 
     void init()
