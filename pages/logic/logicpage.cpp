@@ -712,6 +712,16 @@ void LogicPage::pushButtonCommand_clicked()
 
 void LogicPage::openCommandEditor()
 {
+    if (declared.pagedCommands) {
+        ZigbeeEditFunctionDlg dialog(this);
+        dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+        dialog.firmwareVersion = firmwareVersion;
+        dialog.entryNumber = logicNumber() - 1;
+        dialog.srcTable = commandTableWidget;
+        dialog.loadCommandTable();
+        dialog.exec();
+        return;
+    }
     EditFunctionDlg dialog(this);
     dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     dialog.firmwareVersion = firmwareVersion;
@@ -1005,11 +1015,36 @@ bool LogicPage::readConditionStatus()
     return true;
 }
 
+// A page at a time under the block's index; the rows of the pages read stay
+// when a later one fails.
+bool LogicPage::readCommandPages()
+{
+    const int index = block.number - 1;
+    int pages = 1;
+    for (int page = 0; page < pages; ++page) {
+        BusReply reply = call(LogicOps::readCommandPage, QByteArray(1, char(index)) + char(page));
+        const bool whole = reply.need(4) && reply.need(4 + 8 * reply.byte(3));
+        if (whole && (reply.byte(0) != index || reply.byte(1) != page))
+            reply = BusReply(BusReply::Refused);
+        if (!check(reply, LogicOps::readCommandPage))
+            return false;
+        pages = reply.byte(2);
+        for (int n = 0; n < reply.byte(3); ++n) {
+            const QByteArray record = reply.content().mid(4 + 8 * n, 8);
+            appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 1, false,
+                             QString());
+        }
+    }
+    return true;
+}
+
 bool LogicPage::readCommands()
 {
     if (!blockKnown)
         return false;
     commandTableWidget->setRowCount(0);
+    if (declared.pagedCommands)
+        return readCommandPages();
     const int key = block.number + 50;
     for (int number = 1; number <= commandCount; ++number) {
         BusReply reply = call(LogicOps::readCommand, QByteArray(1, char(key)) + char(number));

@@ -63,6 +63,9 @@ public:
         std::function<void(LogicPage &page)> setFunction;
         // The device's blocks, by its type and firmware; none: blockCount.
         std::function<int(const DeviceState &state)> blocks;
+        // The Zigbee generation's commands: a page at a time under the block's
+        // index, edited as one table; else eight under the block's number + 50.
+        bool pagedCommands = false;
         // The valid flags a status save sends; 0: one per block.
         int statusSaveBytes = 0;
         // How long each try of the status save waits; 0: as every request.
@@ -254,6 +257,7 @@ private:
     void showSelectedLogic();
     bool readEditCondition();
     bool readConditionStatus();
+    bool readCommandPages();
     bool readFlagComment(int flagNo, QString *comment);
     bool saveFlagComment(int flagNo, const QString &comment);
     bool readInputComments();

@@ -1,6 +1,5 @@
 #include "logictemplate1.h"
 
-#include "commandtabledialogs.h"
 #include "commandtexts.h"
 #include "converterlists.h"
 #include "converterreader.h"
@@ -439,6 +438,7 @@ LogicPage::Declaration converterLogic()
     d.blocks = [](const DeviceState &) { return 64; };
     // Sixty-four flags take the converter longer to store.
     d.statusSaveWaitMs = 8000;
+    d.pagedCommands = true;
     d.items.push_back(std::make_unique<LogicZoneItem>(false, 0x0001, 24));
     d.items.push_back(std::make_unique<LogicZoneItem>(true, 0x0002, 33));
     d.items.push_back(std::make_unique<LightChannelItem>(0x0008, 52));
@@ -490,43 +490,6 @@ bool LogicTemplate1::prepareList()
             return false;
     }
     return LogicPage::prepareList();
-}
-
-// A page at a time under the block's index; the rows of the pages read stay
-// when a later one fails.
-bool LogicTemplate1::readCommands()
-{
-    if (!blockKnown)
-        return false;
-    commandTableWidget->setRowCount(0);
-    const int index = block.number - 1;
-    int pages = 1;
-    for (int page = 0; page < pages; ++page) {
-        BusReply reply = call(LogicOps::readCommandPage, QByteArray(1, char(index)) + char(page));
-        const bool whole = reply.need(4) && reply.need(4 + 8 * reply.byte(3));
-        if (whole && (reply.byte(0) != index || reply.byte(1) != page))
-            reply = BusReply(BusReply::Refused);
-        if (!check(reply, LogicOps::readCommandPage))
-            return false;
-        pages = reply.byte(2);
-        for (int n = 0; n < reply.byte(3); ++n) {
-            const QByteArray record = reply.content().mid(4 + 8 * n, 8);
-            appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 1, false,
-                             QString());
-        }
-    }
-    return true;
-}
-
-void LogicTemplate1::openCommandEditor()
-{
-    ZigbeeEditFunctionDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
-    dialog.entryNumber = logicNumber() - 1;
-    dialog.srcTable = commandTableWidget;
-    dialog.loadCommandTable();
-    dialog.exec();
 }
 
 bool LogicTemplate1::recordCanBeBuilt()

@@ -19,8 +19,6 @@ public:
 
 protected:
     bool prepareList() override;
-    bool readCommands() override;
-    void openCommandEditor() override;
     bool recordCanBeBuilt() override;
 
 private:

@@ -1,6 +1,5 @@
 #include "logictemplate21.h"
 
-#include "commandtabledialogs.h"
 #include "gatewaylists.h"
 #include "gatewayreader.h"
 #include "threadtablewidget.h"
@@ -429,6 +428,8 @@ LogicPage::Declaration gatewayLogic(const GatewayPtr &gateway)
     d.statusGates = {Gate(), Gate(), Gate(), Gate(), Gate(), Gate(), Gate(), environment, environment};
     // Without the environment readings the reply ends after the light channel.
     d.statusReplyLength = 17;
+    d.statusSaveWaitMs = 8000;
+    d.pagedCommands = true;
     return d;
 }
 
@@ -507,15 +508,4 @@ bool LogicTemplate21::recordCanBeBuilt()
         }
     }
     return true;
-}
-
-void LogicTemplate21::openCommandEditor()
-{
-    ZigbeeEditFunctionDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
-    dialog.entryNumber = logicNumber() - 1;
-    dialog.srcTable = commandTableWidget;
-    dialog.loadCommandTable();
-    dialog.exec();
 }

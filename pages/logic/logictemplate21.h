@@ -25,7 +25,6 @@ public:
 
 protected:
     bool recordCanBeBuilt() override;
-    void openCommandEditor() override;
 
 private:
     LogicTemplate21(std::shared_ptr<Gateway> gateway, QWidget *parent);

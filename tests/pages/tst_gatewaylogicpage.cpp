@@ -31,6 +31,7 @@
 namespace {
 
 using LogicSim::answer;
+using LogicSim::contentOf;
 using LogicSim::LogicDevice;
 using LogicSim::sent;
 using LogicSim::valuesOf;
@@ -50,6 +51,7 @@ class Probe : public LogicTemplate21
 {
 public:
     using LogicTemplate21::LogicTemplate21;
+    using LogicPage::commandTableWidget;
     using LogicPage::conditionStatusLabels;
     using LogicPage::flag;
     using LogicPage::items;
@@ -145,6 +147,14 @@ private slots:
         for (int i = 0; i < 32; ++i)
             logic.records[i] = QByteArray(68, '\0');
         logic.attach(sim);
+        // Commands a page at a time: three, then one, each [index, type, subnet, device, 4 parameters].
+        sim->setResponder(0xDC2B, [](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            if (c.at(1) == 0)
+                return c.left(1).prepend(char(0xF8)) + hex("00 02 03 00 59 14 01 64 00 00 00 01 59 15 01 64 00 00 00"
+                                                           " 02 59 16 01 64 00 00 00");
+            return c.left(1).prepend(char(0xF8)) + hex("01 02 01 03 59 17 01 64 00 00 00");
+        });
         gateway = new GatewayFrames;
         gateway->wires[0x11] = {wire(93, 1, "1101", "LD01", "Porch", 5)};
         // Three zones: two frames, joined in order; the last of a number is described.
@@ -165,8 +175,8 @@ private slots:
     }
 
     // Job 1 fills the empty lists in frames (the first as written out for
-    // the lighting list of 1/100, page 0); a second page is read once the
-    // lists hold records no more.
+    // the lighting list of 1/100, page 0), the security list's two pages
+    // joined in order; once they hold records they are not read again.
     void readsTheGatewayListsOnce()
     {
         auto page = openRead(QByteArray("Kez V1.09"));
@@ -186,6 +196,12 @@ private slots:
         auto again = openRead(QByteArray("Kez V1.09"));
         QVERIFY(gateway->requests.isEmpty());
         QCOMPARE(again->logicTableWidget->rowCount(), 5);
+        // Both pages of the block's commands, numbered from their indexes.
+        QCOMPARE(LogicSim::sent(sim, 0xDC2B).mid(0, 2), (QList<QByteArray>{hex("00 00"), hex("00 01")}));
+        QStringList numbers;
+        for (int row = 0; row < again->commandTableWidget->rowCount(); ++row)
+            numbers << again->commandTableWidget->item(row, 0)->text() + '/' + again->commandTableWidget->item(row, 2)->text();
+        QCOMPARE(numbers, (QStringList{"1/20", "2/21", "3/22", "4/23"}));
     }
 
     // The record at and below the environment threshold of type 0x80AF.
