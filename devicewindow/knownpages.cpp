@@ -19,6 +19,7 @@
 #include "logictemplate21.h"
 #include "logictemplate10.h"
 #include "logictemplates.h"
+#include "logictemplate18.h"
 #include "publicscenetemplate0.h"
 #include "pushalarmtemplate0.h"
 #include "pushalarmtemplate1.h"
@@ -89,6 +90,7 @@ void registerKnownPages()
     PageRegistry::add<SceneTemplate0>(QStringLiteral("SceneTemplate0"));
     PageRegistry::add<SceneTemplate1>(QStringLiteral("SceneTemplate1"));
     PageRegistry::add<SceneTemplate2>(QStringLiteral("SceneTemplate2"));
+    PageRegistry::add<LogicTemplate18>(QStringLiteral("LogicTemplate18"));
     PageRegistry::add<PublicSceneTemplate0>(QStringLiteral("PublicSceneTemplate0"));
     PageRegistry::add<RgbSettingTemplate0>(QStringLiteral("RgbSettingTemplate0"));
     PageRegistry::add<PushAlarmTemplate0>(QStringLiteral("PushAlarmTemplate0"));

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "devicepage.h"
+#include "logictopotable.h"
+
+#include <QPointer>
+#include <QSize>
+
+class LogicTopoCtrl;
+class LogicTopoMainPlatform;
+class QPushButton;
+class ThreadCheckBox;
+class ThreadComboBox;
+class ThreadProgressBar;
+
+// The "Logic" tab of the logic-diagram device: its equipment activation flag
+// (read and saved), its twenty logic numbers with their comments and the
+// chosen number's diagram, read only, with the pins the device reports active
+// marked. The diagram is edited in LogicTopoMainPlatform, which this page
+// opens; it reads everything again when that window closes.
+class LogicTemplate18 : public DevicePage
+{
+    Q_OBJECT
+
+public:
+    explicit LogicTemplate18(QWidget *parent = nullptr);
+    ~LogicTemplate18() override;
+
+    LogicTopoMainPlatform *openEditor() const;
+
+public slots:
+    void updateStatus();
+    void comboBoxChange(int index);
+    void setDlgChanged() {}
+    void onMenuModify();
+    void onMenuRefresh();
+    void pushButtonEquipmentActivation_clicked();
+    void customContextMenuRequested();
+
+protected:
+    void clearFields() override;
+    void captureInputs(int job) override;
+
+    ThreadCheckBox *activationBox;
+    QPushButton *saveButton;
+    ThreadComboBox *logicCombo;
+    LogicTopoCtrl *canvas;
+    ThreadProgressBar *progressBar;
+
+private:
+    bool readActivation();
+    bool readLogicComments();
+    bool readDiagram(int logicNo);
+    void saveActivation();
+
+    QPointer<LogicTopoMainPlatform> editor;
+    // Taken when a job starts.
+    bool savingActivation = false;
+    int readingLogicNo = 0;
+    QSize readingCanvas;
+};

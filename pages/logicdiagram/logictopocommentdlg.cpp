@@ -1,0 +1,115 @@
+#include "logictopocommentdlg.h"
+
+#include "broadcastsocket.h"
+#include "logicdiagramoperations.h"
+#include "logicdiagramtransfer.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace LogicDiagramOps;
+
+LogicTopoCommentDlg::LogicTopoCommentDlg(QWidget *parent)
+    : MyDialog(parent)
+{
+    setObjectName(QStringLiteral("LogicTopoCommentDlg"));
+    setWindowTitle(tr("Modify Comment"));
+    setFixedSizeScaled(350, 200);
+    const QPalette valuePalette = textPaletteForBackground(palette().color(QPalette::Base), 0);
+
+    auto *general = new QGroupBox(tr("General"), this);
+    auto *generalGrid = new QGridLayout(general);
+    logicValue = new QLabel(general);
+    tableValue = new QLabel(general);
+    for (QLabel *value : {logicValue, tableValue}) {
+        value->setTextFormat(Qt::PlainText);
+        value->setPalette(valuePalette);
+    }
+    generalGrid->addWidget(new QLabel(tr("Logic NO:"), general), 0, 0);
+    generalGrid->addWidget(logicValue, 0, 1);
+    generalGrid->addWidget(new QLabel(tr("Table NO:"), general), 0, 2);
+    generalGrid->addWidget(tableValue, 0, 3);
+
+    auto *comments = new QGroupBox(tr("Modify Comment"), this);
+    auto *commentGrid = new QGridLayout(comments);
+    tableCommentEdit = new ThreadLineEdit(comments);
+    outputCommentEdit = new ThreadLineEdit(comments);
+    tableCommentEdit->setMaxLength(textWidth);
+    outputCommentEdit->setMaxLength(textWidth);
+    commentGrid->addWidget(new QLabel(tr("Table Comment:"), comments), 0, 0);
+    commentGrid->addWidget(tableCommentEdit, 0, 1);
+    commentGrid->addWidget(new QLabel(tr("Output Comment:"), comments), 1, 0);
+    commentGrid->addWidget(outputCommentEdit, 1, 1);
+
+    auto *buttons = new QHBoxLayout;
+    auto *ok = new QPushButton(tr("Modify"), this);
+    auto *exit = new QPushButton(tr("Exit"), this);
+    buttons->addWidget(ok);
+    buttons->addWidget(exit);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(general, 0, 0);
+    grid->addWidget(comments, 1, 0);
+    grid->addLayout(buttons, 2, 0);
+    grid->setRowStretch(3, 1);
+
+    connect(ok, &QPushButton::clicked, this, &LogicTopoCommentDlg::pushButtonOk_clicked);
+    connect(exit, &QPushButton::clicked, this, &QDialog::close);
+}
+
+LogicTopoCommentDlg::~LogicTopoCommentDlg()
+{
+    threadStop();
+}
+
+void LogicTopoCommentDlg::initDevice()
+{
+    logicValue->setText(QString::number(logicNo));
+    tableValue->setText(QString::number(table.tableNo));
+    const int colon = table.titleText.indexOf(QLatin1Char(':'));
+    tableCommentEdit->QLineEdit::setText(colon >= 0 ? table.titleText.mid(colon + 1) : table.titleText);
+    outputCommentEdit->QLineEdit::setText(table.outputCommentText);
+}
+
+void LogicTopoCommentDlg::pushButtonOk_clicked()
+{
+    if (isThreadRunning())
+        return;
+    savingTableComment = tableCommentEdit->text();
+    savingOutputComment = outputCommentEdit->text();
+    setBusy(true);
+    job = 1;
+    startThread(true);
+}
+
+void LogicTopoCommentDlg::run()
+{
+    if (job != 1)
+        return;
+    LogicDiagramTransfer::Owner owner;
+    owner.subnetId = subnetId;
+    owner.deviceId = deviceId;
+    owner.report = [this](const QString &text) {
+        if (!BroadcastSocket::stopRequested())
+            emit signalsMessage(text, InfoFailure);
+    };
+    LogicDiagramTransfer bus(owner);
+    const int number = table.tableNo;
+    QByteArray content = QByteArray(1, '\0') + char(logicNo) + char(number)
+                         + LogicDiagramTransfer::encodeText(savingTableComment);
+    if (!bus.call(writeTableComment, content))
+        return;
+    table.titleText = QStringLiteral("NO.%1:").arg(number) + savingTableComment;
+    const int output = (logicNo - 1) * 10 + number;
+    content = QByteArray(1, '\0') + char(output) + LogicDiagramTransfer::encodeText(savingOutputComment);
+    if (!bus.call(writeOutputComment, content))
+        return;
+    table.outputCommentText = savingOutputComment;
+    saved = true;
+    emit signalsMessage(QStringLiteral("Success!"), InfoSuccess);
+}

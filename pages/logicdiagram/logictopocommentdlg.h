@@ -1,0 +1,39 @@
+#pragma once
+
+#include "logictopotable.h"
+#include "mydialog.h"
+
+class QLabel;
+class ThreadLineEdit;
+
+// Edits a table's comment and output comment and writes both to the device;
+// the editor takes the record back when saved is set.
+class LogicTopoCommentDlg : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    explicit LogicTopoCommentDlg(QWidget *parent = nullptr);
+    ~LogicTopoCommentDlg() override;
+
+    void initDevice();
+
+    int logicNo = 0;
+    LogicTopoTable table;
+    bool saved = false;
+
+public slots:
+    void run() override;
+    void pushButtonOk_clicked();
+
+protected:
+    QLabel *logicValue;
+    QLabel *tableValue;
+    ThreadLineEdit *tableCommentEdit;
+    ThreadLineEdit *outputCommentEdit;
+
+private:
+    // Taken when the job starts.
+    QString savingTableComment;
+    QString savingOutputComment;
+};

@@ -1,0 +1,460 @@
+#include "logictopomainplatform.h"
+
+#include "broadcastsocket.h"
+#include "globals.h"
+#include "logicdiagramoperations.h"
+#include "logictopocommentdlg.h"
+#include "logictopoctrl.h"
+#include "logictopolinkdlg.h"
+#include "threadwidgets.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScroller>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+using namespace LogicDiagramOps;
+
+namespace {
+
+const char *const paletteIcons[] = {"logic_invalid", "logic_noRelation", "logic_and",
+                                    "logic_or",      "logic_nand",       "logic_nor"};
+
+QIcon paletteIcon(int tool, bool hot)
+{
+    return QIcon(QStringLiteral(":/myImages/bmp/%1%2.bmp")
+                     .arg(QLatin1String(paletteIcons[tool]), hot ? QStringLiteral("_hot") : QString()));
+}
+
+} // namespace
+
+LogicTopoMainPlatform::LogicTopoMainPlatform(QWidget *parent)
+    : MyMainWindow(parent)
+{
+    setObjectName(QStringLiteral("LogicTopoMainPlatform"));
+    setWindowTitle(tr("Modify Logic Diagram"));
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(800, 600);
+    const int screenWidth = availableScreenWidth > 0 ? availableScreenWidth : 1280;
+    const int screenHeight = availableScreenHeight > 0 ? availableScreenHeight : 728;
+    setMinimumSize(qMin(1280, screenWidth), qMin(728, screenHeight));
+    setMenuBar(new QMenuBar(this));
+    setStatusBar(new QStatusBar(this));
+
+    auto *central = new QWidget(this);
+    auto *grid = new QGridLayout(central);
+    grid->setSpacing(20);
+    setCentralWidget(central);
+
+    auto *top = new QHBoxLayout;
+    saveButton = new QPushButton(central);
+    saveButton->setFixedSize(32, 32);
+    saveButton->setIcon(QIcon(QStringLiteral(":/myImages/bmp/save.bmp")));
+    saveButton->setIconSize(QSize(32, 32));
+    logicCombo = new ThreadComboBox(central);
+    logicCombo->setEditable(false);
+    for (int n = 1; n <= 20; ++n)
+        logicCombo->QComboBox::addItem(QString::number(n));
+    commentEdit = new ThreadLineEdit(central);
+    commentEdit->setMaxLength(textWidth);
+    modifyCommentButton = new QPushButton(tr("Modify Comment"), central);
+    top->addWidget(saveButton);
+    top->addWidget(new QLabel(tr("Input Logic NO#"), central));
+    top->addWidget(logicCombo);
+    top->addWidget(new QLabel(tr("Current Logic Comment:"), central));
+    top->addWidget(commentEdit);
+    top->addWidget(modifyCommentButton);
+    top->addStretch(1);
+    grid->addLayout(top, 0, 0, 1, 2);
+
+    auto *tools = new QVBoxLayout;
+    for (int tool = 0; tool < 6; ++tool) {
+        palette[tool] = new QPushButton(central);
+        palette[tool]->setFixedSize(64, 64);
+        palette[tool]->setIconSize(QSize(64, 64));
+        palette[tool]->setProperty("logicType", tool);
+        tools->addWidget(palette[tool]);
+        connect(palette[tool], &QPushButton::clicked, this, &LogicTopoMainPlatform::pushButtonLogicType_clicked);
+    }
+    tools->addStretch(1);
+    grid->addLayout(tools, 1, 0);
+    setTool(SelectTool);
+
+    canvas = new LogicTopoCtrl;
+    canvas->setContextMenuPolicy(Qt::CustomContextMenu);
+    scrollArea = new QScrollArea(central);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(canvas);
+    QScroller::grabGesture(scrollArea->viewport(), QScroller::LeftMouseButtonGesture);
+    progressBar = new ThreadProgressBar(central);
+    progressBar->setRange(0, 100);
+    progressBar->QProgressBar::setValue(0);
+    progressBar->QProgressBar::setVisible(false);
+    auto *right = new QVBoxLayout;
+    right->addWidget(scrollArea, 1);
+    right->addWidget(progressBar);
+    grid->addLayout(right, 1, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
+
+    canvas->viewport()->installEventFilter(this);
+    connect(saveButton, &QPushButton::clicked, this, &LogicTopoMainPlatform::pushButtonLogic_clicked);
+    connect(modifyCommentButton, &QPushButton::clicked, this,
+            &LogicTopoMainPlatform::pushButtonModifyComment_clicked);
+    connect(logicCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &LogicTopoMainPlatform::comboBoxChange);
+    connect(canvas, &QWidget::customContextMenuRequested, this,
+            &LogicTopoMainPlatform::customContextMenuRequested);
+    connect(canvas, &LogicTopoCtrl::onMenuModify, this, [] {});
+}
+
+LogicTopoMainPlatform::~LogicTopoMainPlatform()
+{
+    threadStop();
+}
+
+void LogicTopoMainPlatform::showLogic()
+{
+    armed = false;
+    if (logicNo >= 1 && logicNo <= 20)
+        logicCombo->QComboBox::setCurrentIndex(logicNo - 1);
+    armed = true;
+    refresh();
+}
+
+void LogicTopoMainPlatform::report(const QString &text, InfoAudioType type)
+{
+    if (!BroadcastSocket::stopRequested())
+        emit signalsMessage(text, type);
+}
+
+LogicDiagramTransfer LogicTopoMainPlatform::transfer()
+{
+    LogicDiagramTransfer::Owner owner;
+    owner.subnetId = subnetId;
+    owner.deviceId = deviceId;
+    owner.canvas = jobCanvas;
+    owner.report = [this](const QString &text) { report(text); };
+    owner.progress = LogicDiagramTransfer::progressOn(progressBar);
+    return LogicDiagramTransfer(owner);
+}
+
+void LogicTopoMainPlatform::startJob(int number)
+{
+    if (isThreadRunning())
+        return;
+    jobLogicNo = logicCombo->currentIndex() + 1;
+    jobComment = commentEdit->text();
+    jobCanvas = canvas->canvasSize();
+    setBusy(true);
+    job = number;
+    startThread();
+}
+
+// ---------------------------------------------------------------- jobs
+
+void LogicTopoMainPlatform::run()
+{
+    LogicDiagramTransfer bus = transfer();
+    QPointer<LogicTopoMainPlatform> self(this);
+    // A write went through: nothing is pending any more.
+    const auto clearFlags = [self] {
+        if (self) {
+            self->tablesChanged = self->pinsChanged = false;
+            self->packed = LogicDiagramTransfer::Packed();
+        }
+    };
+    switch (job) {
+    case 1: {
+        if (!packed.list.isEmpty()) {
+            if (!bus.writeDiagram(packed))
+                return;
+            QMetaObject::invokeMethod(this, clearFlags, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(canvas, &LogicTopoCtrl::clearTables, Qt::QueuedConnection);
+        }
+        QString comment;
+        if (!bus.readLogicComment(jobLogicNo, comment))
+            return;
+        commentEdit->setText(comment);
+        const int logic = jobLogicNo;
+        QMetaObject::invokeMethod(this, [self, logic] {
+            if (self)
+                self->diagramLogicNo = logic;
+        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(canvas, &LogicTopoCtrl::clearTables, Qt::QueuedConnection);
+        LogicTopoDiagram tables;
+        if (!bus.readDiagram(logic, tables))
+            return;
+        QPointer<LogicTopoCtrl> shown(canvas);
+        QMetaObject::invokeMethod(canvas, [shown, tables] {
+            if (shown)
+                shown->setTables(tables);
+        }, Qt::QueuedConnection);
+        break;
+    }
+    case 2:
+        if (!bus.writeDiagram(packed))
+            return;
+        QMetaObject::invokeMethod(this, clearFlags, Qt::QueuedConnection);
+        report(QStringLiteral("Success!"), InfoSuccess);
+        break;
+    case 3: {
+        const QByteArray content = QByteArray(1, '\0') + char(jobLogicNo)
+                                   + LogicDiagramTransfer::encodeText(jobComment);
+        if (bus.call(writeLogicComment, content))
+            report(QStringLiteral("Success!"), InfoSuccess);
+        break;
+    }
+    default: break;
+    }
+}
+
+void LogicTopoMainPlatform::askToSave()
+{
+    if (!diagramChanged())
+        return;
+    const auto answer = QMessageBox::warning(this, tr("warning"),
+                                             tr("The data has been changed,do you want to save it?"),
+                                             QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        packed = LogicDiagramTransfer::packDiagram(diagramLogicNo, canvas->tables());
+    } else {
+        tablesChanged = pinsChanged = false;
+        packed = LogicDiagramTransfer::Packed();
+    }
+}
+
+void LogicTopoMainPlatform::refresh()
+{
+    // While a job runs nothing is read, and the diagram it may be writing
+    // stays as packed.
+    if (isThreadRunning())
+        return;
+    askToSave();
+    startTableNo = endTableNo = -1;
+    setTool(SelectTool);
+    progressBar->QProgressBar::setVisible(false);
+    if (packed.list.isEmpty())
+        canvas->clearTables();
+    startJob(1);
+}
+
+void LogicTopoMainPlatform::comboBoxChange(int index)
+{
+    if (!armed || index < 0)
+        return;
+    refresh();
+}
+
+void LogicTopoMainPlatform::pushButtonLogic_clicked()
+{
+    if (!diagramChanged()) {
+        emit signalsMessage(tr("No need to save the data!"), InfoFailure);
+        return;
+    }
+    if (isThreadRunning())
+        return;
+    packed = LogicDiagramTransfer::packDiagram(diagramLogicNo, canvas->tables());
+    startJob(2);
+}
+
+void LogicTopoMainPlatform::pushButtonModifyComment_clicked()
+{
+    startJob(3);
+}
+
+void LogicTopoMainPlatform::pushButtonLogicType_clicked()
+{
+    if (auto *button = qobject_cast<QPushButton *>(sender()))
+        setTool(button->property("logicType").toInt());
+}
+
+void LogicTopoMainPlatform::setTool(int tool)
+{
+    currentLogicType = tool;
+    for (int i = 0; i < 6; ++i)
+        palette[i]->setIcon(paletteIcon(i, i == tool));
+}
+
+// ---------------------------------------------------------------- mouse
+
+void LogicTopoMainPlatform::placeTable(const QPoint &point)
+{
+    if (canvas->tables().size() >= maxTables) {
+        emit signalsMessage(tr("The max table number is 10!"), InfoFailure);
+    } else {
+        canvas->addNewTable(currentLogicType, point.x(), point.y());
+        tablesChanged = true;
+    }
+    setTool(SelectTool);
+}
+
+bool LogicTopoMainPlatform::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != canvas->viewport())
+        return MyMainWindow::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease
+        || type == QEvent::MouseButtonDblClick) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint point = mouse->localPos().toPoint();
+        const int under = canvas->tableAt(point);
+        if (type == QEvent::MouseButtonPress && mouse->buttons() == Qt::LeftButton) {
+            dragIndex = -1;
+            if (under >= 0) {
+                dragIndex = under;
+                const LogicTopoTable &table = canvas->tables().at(under);
+                dragOffset = point - QPoint(table.x, table.y);
+            }
+            if (currentLogicType != SelectTool)
+                placeTable(point);
+        } else if (type == QEvent::MouseMove && mouse->buttons() == Qt::LeftButton && dragIndex >= 0
+                   && dragIndex < canvas->tables().size()) {
+            const QSize size = canvas->canvasSize();
+            LogicTopoTable &table = canvas->tables()[dragIndex];
+            table.x = qBound(0, point.x() - dragOffset.x(), qMax(0, size.width() - LogicTopoTable::width));
+            table.y = qBound(0, point.y() - dragOffset.y(), qMax(0, size.height() - LogicTopoTable::height));
+            canvas->updateLinks();
+            tablesChanged = true;
+        } else if (type == QEvent::MouseButtonRelease) {
+            dragIndex = -1;
+        } else if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton && under >= 0) {
+            selectedIndex = under;
+            QMetaObject::invokeMethod(this, &LogicTopoMainPlatform::onMenuPinSetup, Qt::QueuedConnection);
+        }
+    }
+    return MyMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- table menu
+
+void LogicTopoMainPlatform::customContextMenuRequested(const QPoint &position)
+{
+    const int under = canvas->tableAt(position);
+    if (under < 0)
+        return;
+    selectedIndex = under;
+    delete tableMenu;
+    tableMenu = new QMenu(canvas);
+    tableMenu->addAction(tr("&Modify Commands For Current Table"), this, &LogicTopoMainPlatform::onMenuModifyCommand);
+    tableMenu->addAction(tr("&Pin Setup"), this, &LogicTopoMainPlatform::onMenuPinSetup);
+    tableMenu->addAction(tr("&Modify Comment"), this, &LogicTopoMainPlatform::onMenuModifyComment);
+    tableMenu->addAction(tr("&Confirm Starting Point"), this, &LogicTopoMainPlatform::onMenuConfirmStartPoint);
+    tableMenu->addAction(tr("&Confirm Ending Point"), this, &LogicTopoMainPlatform::onMenuConfirmEndPoint);
+    tableMenu->addAction(tr("&Delete Logic Table"), this, &LogicTopoMainPlatform::onMenuDeleteLogic);
+    tableMenu->popup(canvas->viewport()->mapToGlobal(position));
+}
+
+bool LogicTopoMainPlatform::selectionValid() const
+{
+    return selectedIndex >= 0 && selectedIndex < canvas->tables().size();
+}
+
+void LogicTopoMainPlatform::onMenuModifyCommand()
+{
+}
+
+void LogicTopoMainPlatform::onMenuPinSetup()
+{
+}
+
+void LogicTopoMainPlatform::onMenuModifyComment()
+{
+    if (!selectionValid())
+        return;
+    const int index = selectedIndex;
+    LogicTopoCommentDlg dialog(this);
+    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    dialog.firmwareVersion = firmwareVersion;
+    dialog.logicNo = diagramLogicNo;
+    dialog.table = canvas->tables().at(index);
+    dialog.initDevice();
+    dialog.exec();
+    if (!dialog.saved || index >= canvas->tables().size())
+        return;
+    canvas->tables()[index] = dialog.table;
+    canvas->repaint();
+}
+
+void LogicTopoMainPlatform::onMenuConfirmStartPoint()
+{
+    if (selectionValid())
+        startTableNo = canvas->tables().at(selectedIndex).tableNo;
+}
+
+void LogicTopoMainPlatform::onMenuConfirmEndPoint()
+{
+    if (!selectionValid())
+        return;
+    const LogicTopoTable &table = canvas->tables().at(selectedIndex);
+    if (startTableNo < 0) {
+        emit signalsMessage(tr("There is no starting table!"), InfoFailure);
+        return;
+    }
+    if (table.tableNo == startTableNo) {
+        emit signalsMessage(tr("The starting and ending table can not be the same!"), InfoFailure);
+        return;
+    }
+    if (std::all_of(std::begin(table.pinType), std::end(table.pinType), [](quint8 type) { return type != 0; })) {
+        emit signalsMessage(tr("Without any available position!"), InfoFailure);
+        return;
+    }
+    endTableNo = table.tableNo;
+    LogicTopoLinkDlg dialog(this);
+    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    dialog.firmwareVersion = firmwareVersion;
+    dialog.startTableNo = startTableNo;
+    dialog.endTableNo = endTableNo;
+    dialog.tables = canvas->tables();
+    dialog.initDevice();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    canvas->setTables(dialog.tables);
+    tablesChanged = true;
+}
+
+void LogicTopoMainPlatform::onMenuDeleteLogic()
+{
+    if (!selectionValid())
+        return;
+    const int number = canvas->tables().at(selectedIndex).tableNo;
+    if (number == startTableNo)
+        startTableNo = -1;
+    if (number == endTableNo)
+        endTableNo = -1;
+    canvas->tables().removeAt(selectedIndex);
+    canvas->updateLinks();
+    tablesChanged = true;
+    selectedIndex = -1;
+}
+
+void LogicTopoMainPlatform::closeEvent(QCloseEvent *event)
+{
+    if (diagramChanged()) {
+        const auto answer = QMessageBox::warning(this, tr("warning"),
+                                                 tr("The data has been changed,do you want to save it?"),
+                                                 QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes) {
+            event->ignore();
+            pushButtonLogic_clicked();
+            return;
+        }
+        tablesChanged = pinsChanged = false;
+    }
+    emit busSocket.threadStop();
+    emit updateStatus();
+    event->accept();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "logicdiagramtransfer.h"
+#include "mymainwindow.h"
+
+#include <QPoint>
+#include <QSize>
+
+class LogicTopoCtrl;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class ThreadComboBox;
+class ThreadLineEdit;
+class ThreadProgressBar;
+
+// The window in which the diagrams of one logic-diagram device are edited:
+// one logic number at a time on the canvas, a palette of gates to place,
+// tables dragged, linked, deleted and configured through the table menu and
+// the table dialogs, the logic comment, and the diagram read and written back.
+class LogicTopoMainPlatform : public MyMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum Tool { SelectTool = 0, NoRelationTool, AndTool, OrTool, NandTool, NorTool };
+    static constexpr int maxTables = 10;
+
+    explicit LogicTopoMainPlatform(QWidget *parent = nullptr);
+    ~LogicTopoMainPlatform() override;
+
+    // Selects logicNo in the chooser (without a read), arms it and reads.
+    void showLogic();
+    bool diagramChanged() const { return tablesChanged || pinsChanged; }
+
+    int logicNo = 1;
+
+public slots:
+    void run() override;
+    void refresh() override;
+    void pushButtonLogic_clicked();
+    void pushButtonModifyComment_clicked();
+    void pushButtonLogicType_clicked();
+    void comboBoxChange(int index);
+    void customContextMenuRequested(const QPoint &position);
+    void onMenuModifyCommand();
+    void onMenuPinSetup();
+    void onMenuModifyComment();
+    void onMenuConfirmStartPoint();
+    void onMenuConfirmEndPoint();
+    void onMenuDeleteLogic();
+
+signals:
+    void updateStatus();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    QPushButton *saveButton;
+    ThreadComboBox *logicCombo;
+    ThreadLineEdit *commentEdit;
+    QPushButton *modifyCommentButton;
+    QPushButton *palette[6];
+    LogicTopoCtrl *canvas;
+    QScrollArea *scrollArea;
+    ThreadProgressBar *progressBar;
+    QMenu *tableMenu = nullptr;
+
+    int diagramLogicNo = 0;
+    int selectedIndex = -1;
+    int startTableNo = -1;
+    int endTableNo = -1;
+    int currentLogicType = SelectTool;
+    int dragIndex = -1;
+    QPoint dragOffset;
+    bool tablesChanged = false;
+    bool pinsChanged = false;
+
+private:
+    // The change prompt; Yes packs the diagram for the next write.
+    void askToSave();
+    void startJob(int number);
+    void setTool(int tool);
+    void placeTable(const QPoint &point);
+    bool selectionValid() const;
+    void report(const QString &text, InfoAudioType type = InfoFailure);
+    LogicDiagramTransfer transfer();
+
+    bool armed = false;
+    LogicDiagramTransfer::Packed packed;
+    // Taken when a job starts.
+    int jobLogicNo = 0;
+    QString jobComment;
+    QSize jobCanvas;
+};
