@@ -317,6 +317,11 @@ private slots:
         registerKnownPages();
         QWidget parent;
         QVERIFY(qobject_cast<LogicPage *>(PageRegistry::create(QStringLiteral("LogicTemplate21"), &parent)));
+        auto page = openRead(QByteArray("Kez V1.09"));
+        page->resize(1600, 1100);
+        const QString path = TestEnv::screenshotPath(QStringLiteral("LogicTemplate21.png"));
+        QVERIFY(page->grab().save(path));
+        qInfo("Screenshot: %s", qPrintable(path));
     }
 };
 

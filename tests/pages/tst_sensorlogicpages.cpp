@@ -84,6 +84,8 @@ PageUnderTest make()
 
 PageUnderTest makePage(const QString &name)
 {
+    if (name == QLatin1String("LogicTemplate15"))
+        return make<LogicTemplate15>();
     if (name == QLatin1String("LogicTemplate2"))
         return make<LogicTemplate2>();
     if (name == QLatin1String("LogicTemplate17"))
@@ -506,6 +508,15 @@ private slots:
         for (const char *name : {"LogicTemplate2", "LogicTemplate15", "LogicTemplate16", "LogicTemplate17", "LogicTemplate20"}) {
             QWidget parent;
             QVERIFY2(qobject_cast<LogicPage *>(PageRegistry::create(QString::fromLatin1(name), &parent)), name);
+        }
+        // How two of them look once read.
+        const std::pair<const char *, int> shown[] = {{"LogicTemplate16", 32815}, {"LogicTemplate20", 32944}};
+        for (const auto &[name, type] : shown) {
+            PageUnderTest t = openRead(QString::fromLatin1(name), type, QByteArray("Kez V1.15"));
+            t.page->resize(1600, 1000);
+            const QString path = TestEnv::screenshotPath(QStringLiteral("%1.png").arg(QLatin1String(name)));
+            QVERIFY(t.page->grab().save(path));
+            qInfo("Screenshot: %s", qPrintable(path));
         }
     }
 };
