@@ -15,6 +15,7 @@
 #include "logictemplate17.h"
 #include "logictemplate2.h"
 #include "logictemplate20.h"
+#include "logictemplate0.h"
 #include "logictemplate1.h"
 #include "logictemplate21.h"
 #include "logictemplate10.h"
@@ -81,6 +82,7 @@ void registerKnownPages()
     PageRegistry::add<LogicTemplate26>(QStringLiteral("LogicTemplate26"));
     PageRegistry::add<LogicTemplate10>(QStringLiteral("LogicTemplate10"));
     PageRegistry::add<LogicTemplate1>(QStringLiteral("LogicTemplate1"));
+    PageRegistry::add<LogicTemplate0>(QStringLiteral("LogicTemplate0"));
     PageRegistry::add<LogicTemplate2>(QStringLiteral("LogicTemplate2"));
     PageRegistry::add<LogicTemplate15>(QStringLiteral("LogicTemplate15"));
     PageRegistry::add<LogicTemplate16>(QStringLiteral("LogicTemplate16"));

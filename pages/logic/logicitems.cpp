@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -30,6 +31,7 @@ QString show(Number number, int value, const Scale &scale)
     switch (number) {
     case Number::Hundredths: return QString::number(value / 100.0, 'f', 2);
     case Number::Scaled: return QString::number(value / double(scale()), 'f', 1);
+    case Number::Float: return QString::asprintf("%.1f", double(LogicRecord::bitsFloat(value)));
     default: return QString::number(value);
     }
 }
@@ -41,6 +43,7 @@ int take(Number number, const QString &text, const Scale &scale)
     case Number::Hundredths: return int(std::lround(text.toDouble() * 100));
     // Halves upwards; the record keeps the low byte.
     case Number::Scaled: return int(std::floor(double(text.toFloat()) * scale() + 0.5)) & 0xFF;
+    case Number::Float: return LogicRecord::floatBits(text.toFloat());
     default: return text.toInt();
     }
 }
@@ -134,7 +137,9 @@ protected:
     void encodeOwn(const int *values, QByteArray &record) const override
     {
         for (int i = 0; i < 2; ++i) {
-            if (number == Number::Word || number == Number::Hundredths)
+            if (number == Number::Float)
+                LogicRecord::putLong(record, at[i], values[i]);
+            else if (number == Number::Word || number == Number::Hundredths)
                 LogicRecord::putWord(record, at[i], values[i]);
             else
                 LogicRecord::putByte(record, at[i], values[i]);
@@ -147,6 +152,7 @@ protected:
             case Number::Byte:
             case Number::Scaled: values[i] = LogicRecord::byteAt(record, at[i]); break;
             case Number::SignedByte: values[i] = qint8(LogicRecord::byteAt(record, at[i])); break;
+            case Number::Float: values[i] = LogicRecord::longAt(record, at[i]); break;
             default: values[i] = LogicRecord::wordAt(record, at[i]); break;
             }
         }
@@ -521,6 +527,32 @@ void putWord(QByteArray &record, int offset, int value)
 {
     putByte(record, offset, value >> 8);
     putByte(record, offset + 1, value);
+}
+
+int longAt(const QByteArray &record, int offset)
+{
+    return int(quint32(wordAt(record, offset)) << 16 | quint32(wordAt(record, offset + 2)));
+}
+
+void putLong(QByteArray &record, int offset, int value)
+{
+    putWord(record, offset, int(quint32(value) >> 16));
+    putWord(record, offset + 2, value & 0xFFFF);
+}
+
+int floatBits(float value)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return int(bits);
+}
+
+float bitsFloat(int bits)
+{
+    float value;
+    const quint32 raw = quint32(bits);
+    std::memcpy(&value, &raw, sizeof value);
+    return value;
 }
 
 QByteArray head(int index, int length)

@@ -34,6 +34,11 @@ int byteAt(const QByteArray &record, int offset);
 int wordAt(const QByteArray &record, int offset);
 void putByte(QByteArray &record, int offset, int value);
 void putWord(QByteArray &record, int offset, int value);
+// Four bytes, big-endian (an IEEE single travels as its bits).
+int longAt(const QByteArray &record, int offset);
+void putLong(QByteArray &record, int offset, int value);
+int floatBits(float value);
+float bitsFloat(int bits);
 // The head of a save for the block with this index.
 QByteArray head(int index, int length);
 } // namespace LogicRecord
@@ -94,7 +99,8 @@ public:
     enum class Number {
         Byte, SignedByte, Word,
         Hundredths, // word; shown with two decimals
-        Scaled      // byte; shown with one decimal as the byte over the scale
+        Scaled,     // byte; shown with one decimal as the byte over the scale
+        Float       // IEEE single in four bytes; shown with one decimal
     };
     using Scale = std::function<int()>;
     // Two numbers, From and To, kept within min..max.

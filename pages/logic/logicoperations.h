@@ -39,6 +39,16 @@ const BusOperation readCommandPage{QStringLiteral("Refresh Command"), 0xDC2B, QB
 
 } // namespace LogicOps
 
+// The block operations a logic page speaks with; a device that speaks its
+// own sub-commands of another operation names them.
+struct LogicBlockOperations
+{
+    BusOperation readStatus = LogicOps::readStatus;
+    BusOperation saveStatus = LogicOps::saveStatus;
+    BusOperation readComment = LogicOps::readComment;
+    BusOperation saveComment = LogicOps::saveComment;
+};
+
 // The multi-sensor of type 309 has an operation of its own for each piece of
 // a block (index = logic number - 1): the condition in two parts of eight
 // bytes, the comment in two halves of ten, the light-level range, the

@@ -726,10 +726,11 @@ void LogicPage::openCommandEditor()
     dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     dialog.firmwareVersion = firmwareVersion;
     dialog.srcTable = commandTableWidget;
-    dialog.keyNo = listedAt(selectedLogicRow).number + 50;
+    dialog.keyNo = listedAt(selectedLogicRow).number + declared.commandKeyOffset;
     dialog.writeOpcode = LogicOps::writeCommand;
     dialog.recordLength = 9;
-    dialog.allowUPB = true;
+    dialog.allowBroadcast = declared.editorOffersBroadcast;
+    dialog.allowUPB = declared.editorOffersUPB;
     dialog.initDevice();
     dialog.exec();
 }
@@ -783,10 +784,10 @@ bool LogicPage::savePending()
 bool LogicPage::readLogicStatus()
 {
     logicStatusBytes.fill('\0');
-    BusReply reply = call(LogicOps::readStatus);
+    BusReply reply = call(declared.ops.readStatus);
     const int count = blocksOfJob();
     reply.need(count);
-    if (!check(reply, LogicOps::readStatus))
+    if (!check(reply, declared.ops.readStatus))
         return false;
     logicStatusBytes.replace(0, count, reply.content().left(count));
     return true;
@@ -795,7 +796,7 @@ bool LogicPage::readLogicStatus()
 bool LogicPage::saveLogicStatus()
 {
     const int count = declared.statusSaveBytes > 0 ? declared.statusSaveBytes : blocksOfJob();
-    BusOperation operation = LogicOps::saveStatus;
+    BusOperation operation = declared.ops.saveStatus;
     if (declared.statusSaveWaitMs > 0)
         operation.waitMs = declared.statusSaveWaitMs;
     return check(call(operation, logicStatusBytes.left(count)), operation);
@@ -808,7 +809,7 @@ bool LogicPage::prepareList()
 
 bool LogicPage::readListed(int n, Listed &listed)
 {
-    BusReply reply = call(LogicOps::readComment, QByteArray(1, char(n - 1)));
+    BusReply reply = call(declared.ops.readComment, QByteArray(1, char(n - 1)));
     reply.need(commentBytes);
     if (reply.state() == BusReply::Cancelled)
         return false;
@@ -1045,7 +1046,7 @@ bool LogicPage::readCommands()
     commandTableWidget->setRowCount(0);
     if (declared.pagedCommands)
         return readCommandPages();
-    const int key = block.number + 50;
+    const int key = block.number + declared.commandKeyOffset;
     for (int number = 1; number <= commandCount; ++number) {
         BusReply reply = call(LogicOps::readCommand, QByteArray(1, char(key)) + char(number));
         // type, subnet, device and four parameters after the echo
@@ -1190,9 +1191,9 @@ void LogicPage::saveStatus()
 
 bool LogicPage::writeComment(const QString &text, bool &listed)
 {
-    const BusReply reply = call(LogicOps::saveComment, QByteArray(1, char(block.number - 1)) + remarkField(text));
+    const BusReply reply = call(declared.ops.saveComment, QByteArray(1, char(block.number - 1)) + remarkField(text));
     listed = true;
-    return check(reply, LogicOps::saveComment);
+    return check(reply, declared.ops.saveComment);
 }
 
 void LogicPage::saveComment()

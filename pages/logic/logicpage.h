@@ -2,6 +2,7 @@
 
 #include "devicepage.h"
 #include "logicitems.h"
+#include "logicoperations.h"
 
 #include <QVector>
 
@@ -70,6 +71,12 @@ public:
         int statusSaveBytes = 0;
         // How long each try of the status save waits; 0: as every request.
         int statusSaveWaitMs = 0;
+        LogicBlockOperations ops;
+        // The key of a block's commands: its number plus this; the command
+        // types its editor offers.
+        int commandKeyOffset = 50;
+        bool editorOffersBroadcast = true;
+        bool editorOffersUPB = true;
     };
 
     // The jobs, by number.

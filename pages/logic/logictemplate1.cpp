@@ -13,8 +13,6 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -29,29 +27,24 @@ bool hasVoltages(const DeviceState &state)
     return state.type != LogicTemplate1::converterType || !(state.version < 1.3f);
 }
 
-quint32 floatBits(float value)
+using LogicRecord::bitsFloat;
+using LogicRecord::floatBits;
+using LogicRecord::longAt;
+using LogicRecord::putLong;
+
+// A byte and two four-byte numbers from offset (a zone, the kept bytes).
+void putByteAndLongs(QByteArray &record, int offset, const int *values)
 {
-    quint32 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
+    LogicRecord::putByte(record, offset, values[0]);
+    putLong(record, offset + 1, values[1]);
+    putLong(record, offset + 5, values[2]);
 }
 
-float bitsFloat(quint32 bits)
+void byteAndLongsAt(const QByteArray &record, int offset, int *values)
 {
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-int longAt(const QByteArray &record, int offset)
-{
-    return int(quint32(LogicRecord::wordAt(record, offset)) << 16 | quint32(LogicRecord::wordAt(record, offset + 2)));
-}
-
-void putLong(QByteArray &record, int offset, int value)
-{
-    LogicRecord::putWord(record, offset, int(quint32(value) >> 16));
-    LogicRecord::putWord(record, offset + 2, value & 0xFFFF);
+    values[0] = LogicRecord::byteAt(record, offset);
+    values[1] = longAt(record, offset + 1);
+    values[2] = longAt(record, offset + 5);
 }
 
 MyDialog *ownerOf(QWidget *page)
@@ -176,7 +169,7 @@ public:
             return;
         label->setText(detailText(sensor->comment, sensor->model));
         if ((sensor->deviceType >> 4) == 2)
-            status->setCurrentIndex(int(bitsFloat(quint32(second))) > 0 ? 1 : 0);
+            status->setCurrentIndex(int(bitsFloat(second)) > 0 ? 1 : 0);
     }
 
     // Before a record is built: the zone must be one of the converter's
@@ -198,23 +191,13 @@ public:
             refuse(isB ? "Please select status of zone B!" : "Please select status of zone A!");
             return false;
         }
-        first = second = int(floatBits(float(qMax(0, state))));
+        first = second = floatBits(float(qMax(0, state)));
         return true;
     }
 
 protected:
-    void encodeOwn(const int *values, QByteArray &record) const override
-    {
-        LogicRecord::putByte(record, at, values[0]);
-        putLong(record, at + 1, values[1]);
-        putLong(record, at + 5, values[2]);
-    }
-    void decodeOwn(const QByteArray &record, int *values) const override
-    {
-        values[0] = LogicRecord::byteAt(record, at);
-        values[1] = longAt(record, at + 1);
-        values[2] = longAt(record, at + 5);
-    }
+    void encodeOwn(const int *values, QByteArray &record) const override { putByteAndLongs(record, at, values); }
+    void decodeOwn(const QByteArray &record, int *values) const override { byteAndLongsAt(record, at, values); }
     void showOwn(const int *values) override
     {
         number->setText(QString::number(values[0]));
@@ -300,71 +283,6 @@ private:
     int at;
 };
 
-// A voltage window in tenths of a volt, its To byte before its From byte.
-class VoltageItem : public LogicItem
-{
-public:
-    VoltageItem(const QString &text, quint16 bit, int toOffset, const QString &changedText)
-        : LogicItem(Kind::Plain, bit, 2, changedText)
-        , toAt(toOffset)
-    {
-        checkText = text;
-    }
-
-protected:
-    void encodeOwn(const int *values, QByteArray &record) const override
-    {
-        LogicRecord::putByte(record, toAt + 1, values[0]);
-        LogicRecord::putByte(record, toAt, values[1]);
-    }
-    void decodeOwn(const QByteArray &record, int *values) const override
-    {
-        values[0] = LogicRecord::byteAt(record, toAt + 1);
-        values[1] = LogicRecord::byteAt(record, toAt);
-    }
-    void buildOwn(QGridLayout *grid) override
-    {
-        LogicFields::Limits limits = LogicFields::Limits::fixed(0, 25.5);
-        limits.empty = QStringLiteral("0.0");
-        for (int i = 0; i < 2; ++i) {
-            edits[i] = new ThreadLineEdit(page);
-            LogicFields::keepWithin(edits[i], limits);
-        }
-        LogicFields::keepOrdered(edits[0], edits[1]);
-        auto *hint = new QLabel(QStringLiteral("(0~25.5V)"), page);
-        LogicFields::contrast(hint);
-        grid->addWidget(edits[0], 0, 1);
-        grid->addWidget(new QLabel(tr("To"), page), 0, 2);
-        grid->addWidget(edits[1], 0, 3);
-        grid->addWidget(hint, 0, 4);
-    }
-    void showOwn(const int *values) override
-    {
-        for (int i = 0; i < 2; ++i)
-            edits[i]->setText(QString::asprintf("%.1f", values[i] / 10.0));
-    }
-    void takeOwn(int *values) const override
-    {
-        // Tenths, halves up, as the byte holds them.
-        for (int i = 0; i < 2; ++i)
-            values[i] = int(std::floor(edits[i]->text().toDouble() * 10 + 0.5)) & 0xFF;
-    }
-    void resetOwn() override
-    {
-        for (ThreadLineEdit *edit : edits)
-            edit->setText(QString());
-    }
-    void enableOwn(bool enabled, bool) override
-    {
-        for (ThreadLineEdit *edit : edits)
-            edit->setEnabled(enabled);
-    }
-
-private:
-    int toAt;
-    ThreadLineEdit *edits[2] = {};
-};
-
 // A byte and two words the record carries that the page has no use for:
 // what a read brought is written back unchanged.
 class KeptBytesItem : public LogicItem
@@ -378,18 +296,8 @@ public:
 
 protected:
     bool hasBox() const override { return false; }
-    void encodeOwn(const int *values, QByteArray &record) const override
-    {
-        LogicRecord::putByte(record, at, values[0]);
-        putLong(record, at + 1, values[1]);
-        putLong(record, at + 5, values[2]);
-    }
-    void decodeOwn(const QByteArray &record, int *values) const override
-    {
-        values[0] = LogicRecord::byteAt(record, at);
-        values[1] = longAt(record, at + 1);
-        values[2] = longAt(record, at + 5);
-    }
+    void encodeOwn(const int *values, QByteArray &record) const override { putByteAndLongs(record, at, values); }
+    void decodeOwn(const QByteArray &record, int *values) const override { byteAndLongsAt(record, at, values); }
     void buildOwn(QGridLayout *) override {}
     void showOwn(const int *values) override { std::copy(values, values + 3, kept); }
     void takeOwn(int *values) const override { std::copy(kept, kept + 3, values); }
@@ -404,7 +312,7 @@ private:
 LogicStatusLine zoneLine(const char *format, int offset)
 {
     return [format, offset](const QByteArray &reply, const LogicBaseline &) {
-        const bool detected = int(bitsFloat(quint32(longAt(reply, offset)))) > 0;
+        const bool detected = int(bitsFloat(longAt(reply, offset))) > 0;
         return QString::fromLatin1(format).arg(detected ? tr("Detected") : tr("Normal"));
     };
 }
@@ -446,9 +354,14 @@ LogicPage::Declaration converterLogic()
     d.items.push_back(std::make_unique<LogicFlagItem>(true, 0x0020, 13, 14));
     d.items.push_back(std::make_unique<LogicTimeWindowItem>(0x0040, 15));
     d.items.push_back(LogicItem::week(0x0080, 23));
-    auto bus = std::make_unique<VoltageItem>(tr("Bus Voltage"), 0x0100, 54, tr("The bus voltage has been changed!"));
-    auto battery = std::make_unique<VoltageItem>(tr("Battery Voltage"), 0x0200, 56,
-                                                 tr("The battery voltage has been changed!"));
+    // Tenths of a volt, the To byte before the From byte.
+    LogicFields::Limits volts = LogicFields::Limits::fixed(0, 25.5);
+    volts.empty = QStringLiteral("0.0");
+    const LogicItem::Scale tenths = [] { return 10; };
+    auto bus = LogicItem::range(tr("Bus Voltage"), 0x0100, 55, 54, LogicItem::Number::Scaled, volts,
+                                QStringLiteral("(0~25.5V)"), tr("The bus voltage has been changed!"), tenths);
+    auto battery = LogicItem::range(tr("Battery Voltage"), 0x0200, 57, 56, LogicItem::Number::Scaled, volts,
+                                    QStringLiteral("(0~25.5V)"), tr("The battery voltage has been changed!"), tenths);
     bus->setGate(hasVoltages);
     battery->setGate(hasVoltages);
     d.items.push_back(std::move(bus));

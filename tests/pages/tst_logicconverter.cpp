@@ -6,6 +6,7 @@
 #include "converterlists.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "logicdevice.h"
 #include "logictemplate1.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -41,15 +42,8 @@ public:
     using LogicPage::pushButtonRefreshSensorStatus;
 };
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QByteArray contentOf(const QByteArray &request)
-{
-    return request.mid(25, uchar(request.at(16)) - 11);
-}
+using LogicSim::contentOf;
+using LogicSim::hex;
 
 QByteArray text(const QByteArray &bytes, int width, char fill = '\0')
 {
@@ -154,13 +148,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_room(id integer primary key,room_id integer,display_type integer,"
-            "icon_name nvarchar,room_name nvarchar)")));
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "create table tbl_project_universal_switch(id integer primary key,universal_switch_id integer,"
-            "remark nvarchar,subnet_id integer,device_id integer,universal_switch_no integer,type integer,"
-            "room_id integer)")));
+        QVERIFY(LogicSim::createProjectTables());
     }
 
     void init()

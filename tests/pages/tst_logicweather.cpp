@@ -1,0 +1,252 @@
+// The weather station's logic page against a simulated station: its own
+// operation 0x2020, the firmware steps (8 blocks below 1.01, the
+// instantaneous rainfall from 1.07), the general and sensor records byte for
+// byte, the wind speed unit, and the status lines.
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "logicdevice.h"
+#include "logictemplate0.h"
+#include "pagefixture.h"
+#include "pageregistry.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+class Probe : public LogicTemplate0
+{
+public:
+    using LogicPage::comboBoxLogicStatus;
+    using LogicPage::conditionStatusLabels;
+    using LogicPage::items;
+    using LogicPage::logicTableWidget;
+    using LogicPage::pushButtonLogic;
+    using LogicPage::pushButtonLogicStatus;
+    using LogicPage::pushButtonRefreshSensorStatus;
+};
+
+using LogicSim::contentOf;
+using LogicSim::hex;
+
+int bits(float value)
+{
+    quint32 raw;
+    std::memcpy(&raw, &value, sizeof raw);
+    return int(raw);
+}
+
+// A station of 32 blocks; what it was sent, by sub-command.
+struct Station
+{
+    QByteArray flags = QByteArray(32, '\0');
+    QByteArray live = QByteArray(33, '\0');
+    int unit = 0;
+    bool refuseUnit = false;
+    QList<QByteArray> sent;
+
+    void attach(SimDevice *device)
+    {
+        device->setResponder(0x2020, [this](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            sent << c;
+            const QByteArray echo = c.left(2);
+            switch (uchar(c.at(0))) {
+            case 0x10: return refuseUnit ? hex("10 f5") : hex("10 f8") + char(unit);
+            case 0x0C: return hex("0c f8") + flags;
+            case 0x0D: return hex("0d f8");
+            case 0x0A: return echo + char(0xF8) + QByteArray(20, '\0');
+            case 0x06: return echo + char(0xF8) + QByteArray(17, '\0');
+            case 0x07: return echo + char(0xF8) + QByteArray(44, '\0');
+            case 0x04: return echo + char(0xF8) + live;
+            default: return echo + char(0xF8);
+            }
+        });
+        device->setResponder(0xDB34, [](const QByteArray &request) {
+            return contentOf(request).left(1) + char(0xF8) + QByteArray(20, '\0');
+        });
+        device->setResponder(0xDB36, [](const QByteArray &request) { return contentOf(request).left(1) + char(0xF8); });
+        device->setResponder(0xDC2B, [this](const QByteArray &request) {
+            sent << hex("dc") + contentOf(request);
+            return contentOf(request).left(2) + hex("59 01 14 01 64 00 00");
+        });
+    }
+
+    QList<QByteArray> with(uchar sub) const
+    {
+        QList<QByteArray> found;
+        for (const QByteArray &c : sent) {
+            if (!c.isEmpty() && uchar(c.at(0)) == sub)
+                found << c;
+        }
+        return found;
+    }
+};
+
+} // namespace
+
+class TestLogicWeather : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+    Station station;
+
+    std::unique_ptr<Probe> openRead(const char *firmware)
+    {
+        device->setReply(0xEFFD, QByteArray(firmware));
+        auto page = std::make_unique<Probe>();
+        page->setDeviceContext(1, 2, LogicTemplate0::stationType, QStringLiteral("1-2-Roof"), QStringLiteral("Weather"),
+                               QString());
+        page->refresh();
+        waitIdle(page.get());
+        return page;
+    }
+
+    static QStringList statusLines(Probe *page)
+    {
+        QStringList lines;
+        for (ThreadLabel *label : page->conditionStatusLabels)
+            lines << label->text();
+        return lines;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        QVERIFY(LogicSim::createProjectTables());
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, quint16(LogicTemplate0::stationType), this);
+        station = Station();
+        station.flags[1] = 1;
+        station.attach(device);
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+        delete device;
+        device = nullptr;
+    }
+
+    // North and East; 12.5 to 30.0 degrees; 20 to 80 %; wind up to 10.5;
+    // 10 to 300 mm a day; 5 mm in 10 minutes; light up to 1000 lux; UV up to
+    // 15; low battery; flag A 201 on; 7:30 to 23:59; 1 March to 31 October;
+    // AND after 17:59:59. Below 1.07 the instantaneous rainfall is neither
+    // shown nor sent; below 1.01 the station has 8 blocks.
+    void records_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("general");
+        QTest::addColumn<QByteArray>("sensors");
+        QTest::addColumn<int>("statusBytes");   // the status save's content, sub-command included
+        const char *sensors = "09 01 05 41480000 41f00000 14 50 00000000 41280000 00000000 00000000 000a 012c"
+                              " 00000000 447a0000 00 0f 01";
+        QTest::newRow("1.07") << QByteArray("Kez V1.07")
+                              << hex("08 01 bb 27 01 fd 1f c9 01 f0 00 01 c2 05 9f 03 01 0a 1f")
+                              << hex(QByteArray(sensors) + " 05 0a") << 33;
+        QTest::newRow("1.05") << QByteArray("Kez V1.05")
+                              << hex("08 01 9b 27 01 fd 1f c9 01 f0 00 01 c2 05 9f 03 01 0a 1f") << hex(sensors)
+                              << 33;
+        QTest::newRow("1.00") << QByteArray("Kez V1.00")
+                              << hex("08 01 9b 27 01 fd 1f c9 01 f0 00 01 c2 05 9f 03 01 0a 1f") << hex(sensors)
+                              << 9;
+    }
+
+    void records()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, general);
+        QFETCH(QByteArray, sensors);
+        QFETCH(int, statusBytes);
+        auto page = openRead(firmware.constData());
+        QCOMPARE(page->items().at(6)->groupBox()->isHidden(), sensors.size() == 44);
+        // Block 2 is named 1 in the sub-commands and 2 as the key of its commands.
+        QCOMPARE(station.with(0x0A).value(1).toHex(' '), QByteArray("0a 01"));
+        station.sent.clear();
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(station.with(0xDC).value(0).toHex(' '), QByteArray("dc 02 01"));
+        const QVector<QVector<int>> values{
+            {1, 1, 0, 1, 0, 0, 0, 0, 0}, {1, bits(12.5f), bits(30.0f)}, {1, 20, 80}, {0, 0, bits(10.5f)},
+            {0, 0, 0}, {1, 10, 300}, {1, 5, 10}, {0, 0, bits(1000.0f)}, {0, 0, 15}, {1, 1}, {1, 201, 1},
+            {0, 240, 0}, {1, 7, 30, 23, 59}, {1, 3, 1, 10, 31}, {1, 1, 17, 59, 59}};
+        for (int i = 0; i < values.size(); ++i)
+            page->items().at(i)->show(values.at(i).constData());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(station.with(0x08).value(0).toHex(' '), general.toHex(' '));
+        QCOMPARE(station.with(0x09).value(0).toHex(' '), sensors.toHex(' '));
+        page->comboBoxLogicStatus->setCurrentIndex(0);
+        page->pushButtonLogicStatus->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(station.with(0x0D).value(0).size(), statusBytes);
+    }
+
+    // The unit the station reports names the speeds; a station that refuses
+    // it is read no further.
+    void windSpeedUnit()
+    {
+        station.unit = 3;
+        QByteArray live(33, '\0');
+        live[0] = char(0x24);   // East (bit 2) before South West (bit 5)
+        live.replace(6, 4, hex("41480000"));
+        station.live = live;
+        auto page = openRead("Kez V1.07");
+        int hints = 0;
+        for (ThreadLabel *label : page->findChildren<ThreadLabel *>())
+            hints += label->text() == QLatin1String("(0~200mph)");
+        QCOMPARE(hints, 2);
+        const QStringList lines = statusLines(page.get());
+        QCOMPARE(lines.value(0), QStringLiteral("Wind Direction: East"));
+        QCOMPARE(lines.value(3), QStringLiteral("Wind Speed :12.5 mph"));
+        QCOMPARE(lines.value(12), QStringLiteral("Current time:00-00-00 00:00:00"));
+
+        station.live = QByteArray(33, '\0');
+        page->pushButtonRefreshSensorStatus->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(statusLines(page.get()).value(0), QStringLiteral("Wind Direction: ???"));
+
+        station.refuseUnit = true;
+        station.sent.clear();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Wind Speed Unit!"});
+        QCOMPARE(station.sent.size(), 1);
+
+        registerKnownPages();
+        QWidget parent;
+        QVERIFY(qobject_cast<LogicTemplate0 *>(PageRegistry::create(QStringLiteral("LogicTemplate0"), &parent)));
+        page->resize(1600, 1100);
+        const QString path = TestEnv::screenshotPath(QStringLiteral("logic-weather.png"));
+        QVERIFY(page->grab().save(path));
+        qInfo("Weather station logic screenshot: %s", qPrintable(path));
+    }
+};
+
+QTEST_MAIN(TestLogicWeather)
+#include "tst_logicweather.moc"
