@@ -34,6 +34,8 @@
 #include "motorgeneralpage.h"
 #include "securitygeneralpage.h"
 #include "scenetemplates.h"
+#include "rgbwsequencepage.h"
+#include "sequencepage.h"
 #include "zigbeescenepage.h"
 
 // The page classes written so far. A class that is not listed opens as a
@@ -93,6 +95,9 @@ void registerKnownPages()
     PageRegistry::add<SceneTemplate1>(QStringLiteral("SceneTemplate1"));
     PageRegistry::add<SceneTemplate2>(QStringLiteral("SceneTemplate2"));
     PageRegistry::add<LogicTemplate18>(QStringLiteral("LogicTemplate18"));
+    PageRegistry::add<SequenceTemplate0>(QStringLiteral("SequenceTemplate0"));
+    PageRegistry::add<SequenceTemplate1>(QStringLiteral("SequenceTemplate1"));
+    PageRegistry::add<SequenceTemplate2>(QStringLiteral("SequenceTemplate2"));
     PageRegistry::add<PublicSceneTemplate0>(QStringLiteral("PublicSceneTemplate0"));
     PageRegistry::add<RgbSettingTemplate0>(QStringLiteral("RgbSettingTemplate0"));
     PageRegistry::add<PushAlarmTemplate0>(QStringLiteral("PushAlarmTemplate0"));

@@ -10,7 +10,11 @@
 #include "utilities.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 
 AreaTabPage::AreaTabPage(QWidget *parent)
     : DevicePage(parent)
@@ -72,6 +76,36 @@ ThreadTableWidget *AreaTabPage::plainTable(const QVector<QPair<QString, int>> &c
     table->setHorizontalHeaderLabels(headers);
     table->setSortable(false);
     return table;
+}
+
+QGridLayout *AreaTabPage::tableColumn(QWidget *top, QLayout *row, const QString &groupTitle, QWidget *table)
+{
+    auto *column = new QGridLayout;
+    column->setSpacing(20);
+    column->addWidget(top, 0, 0);
+    column->addLayout(row, 1, 0);
+    auto *group = new QGroupBox(groupTitle, this);
+    (new QVBoxLayout(group))->addWidget(table);
+    column->addWidget(group, 2, 0);
+    column->setRowStretch(2, 1);
+    return column;
+}
+
+QGroupBox *AreaTabPage::areaGroup()
+{
+    auto *group = new QGroupBox(tr("Select Area"), this);
+    auto *row = new QHBoxLayout(group);
+    row->addWidget(new QLabel(tr("Area:"), group));
+    row->addWidget(areaCombo, 1);
+    return group;
+}
+
+QHBoxLayout *AreaTabPage::labelRow(const QString &text, ThreadLabel *value)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(text, this));
+    row->addWidget(value, 1);
+    return row;
 }
 
 QString AreaTabPage::cellText(const QTableWidget *table, int row, int column)

@@ -7,6 +7,10 @@
 #include <functional>
 
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLayout;
 class QTableWidget;
 class ThreadComboBox;
 class ThreadLabel;
@@ -44,6 +48,13 @@ protected:
     QWidget *buildSelect();
     ThreadLabel *valueLabel(const QString &text = QString());
     ThreadTableWidget *plainTable(const QVector<QPair<QString, int>> &columns);
+    // A column of the tab: a group on top, a row below it, then the group of
+    // a table that takes the spare height.
+    QGridLayout *tableColumn(QWidget *top, QLayout *row, const QString &groupTitle, QWidget *table);
+    // "Select Area" with "Area:" and the area combo.
+    QGroupBox *areaGroup();
+    // A label and its value label side by side.
+    QHBoxLayout *labelRow(const QString &text, ThreadLabel *value);
     void setHelp(const QStringList &lines) { help = lines; }
 
     // Worker thread: fn runs on the GUI thread after every change posted before it.

@@ -20,9 +20,6 @@ ScenePage::ScenePage(const char *className, bool module, const QString &channelG
     auto *columns = new QHBoxLayout(this);
     columns->setSpacing(20);
 
-    auto *left = new QGridLayout;
-    left->setSpacing(20);
-    left->addWidget(buildSelect(), 0, 0);
     auto *range = new QHBoxLayout;
     sceneFromEdit = new ThreadLineEdit(QStringLiteral("1"), this);
     sceneToEdit = new ThreadLineEdit(QStringLiteral("3"), this);
@@ -32,32 +29,13 @@ ScenePage::ScenePage(const char *className, bool module, const QString &channelG
     range->addWidget(new QLabel(tr("To"), this));
     range->addWidget(sceneToEdit);
     range->addWidget(confirm);
-    left->addLayout(range, 1, 0);
-    auto *sceneGroup = new QGroupBox(tr("Scene"), this);
     sceneTable = !module ? plainTable({{tr("Scene NO."), 150}, {tr("Comment"), 0}})
-                                            : plainTable({{tr("Scene NO."), 150}, {tr("Comment"), 250},
-                                                          {tr("Running Time(mm:ss)"), 0}});
-    (new QVBoxLayout(sceneGroup))->addWidget(sceneTable);
-    left->addWidget(sceneGroup, 2, 0);
-    left->setRowStretch(2, 1);
-
-    auto *middle = new QGridLayout;
-    middle->setSpacing(20);
-    auto *areaGroup = new QGroupBox(tr("Select Area"), this);
-    auto *areaRow = new QHBoxLayout(areaGroup);
-    areaRow->addWidget(new QLabel(tr("Area:"), areaGroup));
-    areaRow->addWidget(areaCombo, 1);
-    middle->addWidget(areaGroup, 0, 0);
-    auto *channelRow = new QHBoxLayout;
+                         : plainTable({{tr("Scene NO."), 150}, {tr("Comment"), 250}, {tr("Running Time(mm:ss)"), 0}});
+    auto *left = tableColumn(buildSelect(), range, tr("Scene"), sceneTable);
     currentChannelLabel = valueLabel();
-    channelRow->addWidget(new QLabel(tr("Current Channel:"), this));
-    channelRow->addWidget(currentChannelLabel, 1);
-    middle->addLayout(channelRow, 1, 0);
-    auto *channelGroup = new QGroupBox(channelGroupTitle, this);
     channelTable = plainTable(channelColumns);
-    (new QVBoxLayout(channelGroup))->addWidget(channelTable);
-    middle->addWidget(channelGroup, 2, 0);
-    middle->setRowStretch(2, 1);
+    auto *middle = tableColumn(areaGroup(), labelRow(tr("Current Channel:"), currentChannelLabel), channelGroupTitle,
+                               channelTable);
 
     auto *right = new QGridLayout;
     right->setSpacing(20);

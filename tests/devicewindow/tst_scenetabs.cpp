@@ -7,7 +7,8 @@ using namespace WindowFixture;
 
 namespace {
 
-const QStringList ourClasses{"SceneTemplate0", "SceneTemplate1", "SceneTemplate2"};
+const QStringList ourClasses{"SceneTemplate0",    "SceneTemplate1",    "SceneTemplate2",
+                             "SequenceTemplate0", "SequenceTemplate1", "SequenceTemplate2"};
 
 } // namespace
 

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "areatabpage.h"
+
+class QPushButton;
+class QTableWidgetItem;
+
+// The "Sequence" tab of relay and dimmer modules (SequenceTemplate0: the
+// sequences 1 and 2 of an area) and of the DMX controller (SequenceTemplate2:
+// the sequences the device marks as existing, scenes up to 99, Add and
+// Delete). Job 1 reads everything, job 2 the sequences and steps of the area,
+// job 3 the steps of the chosen sequence, job 4 runs it. The page writes
+// nothing: its dialogs do, and put what the device accepted into its tables.
+class SequencePage : public AreaTabPage
+{
+    Q_OBJECT
+
+public:
+    ThreadTableWidget *sequenceTable = nullptr;
+    ThreadTableWidget *stepTable = nullptr;
+    ThreadLabel *currentSequenceLabel = nullptr;
+    ThreadLabel *modeLabel = nullptr;
+    ThreadLabel *currentStepLabel = nullptr;
+    ThreadLabel *sequenceCountLabel = nullptr;
+    ThreadLabel *stepCountLabel = nullptr;
+
+    int sceneCount = 0;
+    int currentSequenceRow = -1;
+    int currentStepRow = -1;
+    QStringList areaList;
+    const bool dmx;
+
+public slots:
+    void comboBoxChange(int index);
+    void setDlgChanged() {}
+    void sequenceTableWidgetItemClicked(QTableWidgetItem *item);
+    void sequenceTableWidgetItemDoubleClicked(QTableWidgetItem *item);
+    void stepTableWidgetItemClicked(QTableWidgetItem *item);
+    void stepTableWidgetItemDoubleClicked(QTableWidgetItem *item);
+    void pushButtonSequenceRun_clicked();
+    void pushButtonSequenceAdd_clicked();
+    void pushButtonSequenceDelete_clicked();
+    void pushButtonComment_clicked();
+    void pushButtonSequence_clicked();
+    void pushButtonStep_clicked();
+
+protected:
+    SequencePage(const char *className, bool dmx, QWidget *parent);
+
+    void clearFields() override;
+    void beforeRead() override;
+    void captureInputs(int job) override;
+    void run() override;
+
+private:
+    struct Inputs
+    {
+        QStringList areas;
+        int area = 0;
+        int sequenceRow = -1;
+        int stepRow = -1;
+        int sequenceRows = 0;
+        int sequenceNo = 0;
+        int stepCount = 0;
+        int sceneCount = 0;
+    };
+
+    bool checkChannels();
+    bool readSequences();
+    bool readSequenceRow(int sequence, QStringList &cells);
+    bool readSteps();
+    void runSequence();
+    bool sequenceChosen(bool withStep);
+    void showCurrentSequence(int row);
+    // Jobs 2: the area's sequences and steps afresh.
+    void readArea();
+    template <class Dialog>
+    void openSlotDialog();
+
+    Inputs in;
+};
+
+class SequenceTemplate0 : public SequencePage
+{
+    Q_OBJECT
+public:
+    explicit SequenceTemplate0(QWidget *parent = nullptr);
+};
+
+class SequenceTemplate2 : public SequencePage
+{
+    Q_OBJECT
+public:
+    explicit SequenceTemplate2(QWidget *parent = nullptr);
+};

@@ -1,0 +1,144 @@
+#include "sequencesetupdlg.h"
+
+#include "bytelist.h"
+#include "multilistctrl.h"
+#include "queryhelpers.h"
+#include "sceneoperations.h"
+#include "sequenceoperations.h"
+#include "textnumbers.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPointer>
+#include <QTableWidget>
+
+SequenceSetupDlg::SequenceSetupDlg(QWidget *parent)
+    : TableDialogFrame("SequenceSetupDlg", tr("Sequence Setup"),
+                       {tr("Sequence NO."), tr("Comment"), tr("Mode"), tr("Times"), tr("QTY Of Steps")}, parent)
+{
+    modifyBox->setTitle(tr("Modify Sequence"));
+    syncMode = addSyncBox(tr("Synchronously Modify Mode"), 0, 0);
+    syncTimes = addSyncBox(tr("Synchronously Modify Times"), 1, 0);
+    syncSteps = addSyncBox(tr("Synchronously Modify QTY Of Steps"), 2, 0);
+    setColumnWidths({150, 250, 150, 150});
+    setStrategy(Strategy::Own);
+}
+
+QCheckBox *SequenceSetupDlg::syncBox(int column) const
+{
+    return column == 2 ? syncMode : column == 3 ? syncTimes : syncSteps;
+}
+
+int SequenceSetupDlg::sequenceModeValue(const QString &item)
+{
+    return queryInt(QStringLiteral("select value from tbl_mode_data where type=4 and item=?"), QStringLiteral("value"),
+                    {item});
+}
+
+void SequenceSetupDlg::initDevice()
+{
+    showDevice();
+    addGeneralRow(tr("Current Area:"), currentAreaText);
+    copySourceRows(-1);
+}
+
+void SequenceSetupDlg::openRowEditors(int row)
+{
+    QStringList modes;
+    queryStringList(QStringLiteral("select item from tbl_mode_data where type=4 order by [index] asc"),
+                    QStringLiteral("item"), modes);
+    QStringList times{tr("Unlimited")};
+    for (int n = 1; n <= 99; ++n)
+        times << QString::number(n);
+    for (int column : {2, 3}) {
+        commandTableWidget->setColumnEditor(column, 0, 0, 255, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9,
+                                            0);
+        commandTableWidget->createCellEditor(row, column, MultiListCtrl::ComboBoxEditor);
+        commandTableWidget->addComboItems(column, column == 2 ? modes : times);
+        commandTableWidget->selectComboItemByText(row, column);
+    }
+    const int maxSteps = deviceType == SceneOps::dmxType ? 99 : 12;
+    commandTableWidget->setColumnEditor(4, 0, 0, maxSteps, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+    commandTableWidget->createCellEditor(row, 4, MultiListCtrl::LineEditEditor);
+}
+
+void SequenceSetupDlg::copyToOthers(int column, const QString &text)
+{
+    if (!syncBox(column)->isChecked())
+        return;
+    for (int row = 0; row < commandTableWidget->QTableWidget::rowCount(); ++row) {
+        if (row != editedRow())
+            setCellText(row, column, text);
+    }
+}
+
+void SequenceSetupDlg::comboChanged(int column, int index)
+{
+    Q_UNUSED(index)
+    if ((column == 2 || column == 3) && commandTableWidget->comboCurrentIndex(column) >= 0)
+        copyToOthers(column, commandTableWidget->comboCurrentText(column));
+}
+
+void SequenceSetupDlg::textEdited(int column, const QString &value)
+{
+    if (column == 4)
+        copyToOthers(4, value);
+}
+
+QByteArray SequenceSetupDlg::rowContent(int row)
+{
+    // An empty content: the row equals the page's and is not sent.
+    bool differs = !srcTable;
+    for (int column = 2; column <= 4 && !differs; ++column) {
+        const QTableWidgetItem *page = srcTable->item(row, column);
+        differs = (page ? page->text() : QString()) != cellText(row, column);
+    }
+    if (!differs)
+        return QByteArray();
+    QByteArray content = byteList({areaNo, TextNumbers::leadingInt(cellText(row, 0)),
+                                   sequenceModeValue(cellText(row, 2)), TextNumbers::leadingInt(cellText(row, 4)),
+                                   TextNumbers::leadingInt(cellText(row, 3))});
+    // The texts to put back into the page follow the request.
+    for (int column = 2; column <= 4; ++column)
+        content += '\0' + cellText(row, column).toUtf8();
+    return content;
+}
+
+void SequenceSetupDlg::saveOwn(const QVector<QByteArray> &rows)
+{
+    for (int row = 0; row < rows.size(); ++row) {
+        const QByteArray &pending = rows.at(row);
+        if (pending.isEmpty())
+            continue;
+        const int sequence = uchar(pending.at(1));
+        const BusReply reply = callDevice(SequenceOps::writeSequence, subnetId, deviceId, pending.left(5));
+        if (reply.state() == BusReply::Cancelled)
+            return;
+        if (reply.state() == BusReply::NoReply) {
+            emit signalsMessage(QStringLiteral("Save %1th Sequence (Time Out)!").arg(sequence), InfoFailure);
+            return;
+        }
+        if (!reply.ok()) {
+            emit signalsMessage(QStringLiteral("Failed To Save %1th Sequence!").arg(sequence), InfoFailure);
+            return;
+        }
+        const QList<QByteArray> texts = pending.mid(6).split('\0');
+        QPointer<QTableWidget> target = srcTable;
+        QMetaObject::invokeMethod(
+            this,
+            [this, target, row, texts] {
+                rowsSaved = true;
+                if (!target || row >= target->rowCount())
+                    return;
+                for (int i = 0; i < 3 && i < texts.size(); ++i) {
+                    const QString text = QString::fromUtf8(texts.at(i));
+                    if (QTableWidgetItem *cell = target->item(row, 2 + i))
+                        cell->setText(text);
+                    else
+                        target->setItem(row, 2 + i, new QTableWidgetItem(text));
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    finishSave();
+}

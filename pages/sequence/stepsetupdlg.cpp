@@ -1,0 +1,140 @@
+#include "stepsetupdlg.h"
+
+#include "bytelist.h"
+#include "channelpage.h"
+#include "multilistctrl.h"
+#include "sceneoperations.h"
+#include "sequenceoperations.h"
+#include "textnumbers.h"
+#include "timectrl.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+
+StepSetupDlg::StepSetupDlg(QWidget *parent)
+    : TableDialogFrame("StepSetupDlg", tr("Step Setup"), {tr("Step NO."), tr("Scene NO."), tr("Step Time(mm:ss:ms)")},
+                       parent)
+{
+    modifyBox->setTitle(tr("Modify Step Information"));
+    syncScene = addSyncBox(tr("Synchronously Modify Scene NO"), 0, 0);
+    syncTime = addSyncBox(tr("Synchronously Modify Step Time"), 1, 0);
+    setColumnWidths({150, 150});
+    RowWrite write{SequenceOps::writeStep, 0, true, QStringLiteral("Save %1th Step (Time Out)!"),
+                   QStringLiteral("Failed To Save %1th Step!")};
+    setStrategy(Strategy::EachChangedRow, write);
+    saveJob = 2;
+    connect(commandTableWidget, &MultiListCtrl::cellWidgetTimeCtrlExValueChanged, this,
+            &StepSetupDlg::cellWidgetTimeCtrlExValueChanged);
+}
+
+StepSetupDlg::~StepSetupDlg()
+{
+    threadStop();
+}
+
+int StepSetupDlg::stepTimeToTenths(const QString &text)
+{
+    int parts[3] = {0, 0, 0};
+    TextNumbers::scanIntegers(text, {QString(), QStringLiteral(":"), QStringLiteral(":"), QString()}, parts, 3);
+    return (parts[0] * 60 + parts[1]) * 10 + parts[2];
+}
+
+void StepSetupDlg::initDevice()
+{
+    showDevice();
+    addGeneralRow(tr("Current Area:"), currentAreaText);
+    addGeneralRow(tr("Current Sequence:"), currentSequenceText);
+    copySourceRows(-1);
+    refresh();
+}
+
+void StepSetupDlg::refresh()
+{
+    if (isThreadRunning())
+        return;
+    closeEditedRow();
+    sceneList.clear();
+    setBusy(true);
+    job = 1;
+    startThread(true);
+}
+
+void StepSetupDlg::run()
+{
+    if (job == 1)
+        readSceneList();
+    else
+        TableDialogFrame::run();
+}
+
+void StepSetupDlg::readSceneList()
+{
+    QStringList items{QStringLiteral("Invalid")};
+    for (int scene = 1; scene <= sceneCount; ++scene) {
+        const BusReply reply = callDevice(SceneOps::readSceneComment, subnetId, deviceId, byteList({areaNo, scene}));
+        if (!reply.ok()) {
+            if (reply.state() != BusReply::Cancelled)
+                emit signalsMessage(QStringLiteral("Get %1th Scene Comment (Time Out)!").arg(scene), InfoFailure);
+            break;
+        }
+        items << QStringLiteral("%1-%2").arg(scene).arg(ChannelComments::decode(reply.content()));
+    }
+    QMetaObject::invokeMethod(this, [this, items] { sceneList = items; }, Qt::QueuedConnection);
+}
+
+void StepSetupDlg::openRowEditors(int row)
+{
+    // Scenes are picked by name: not before every comment was read.
+    if (sceneList.size() <= sceneCount) {
+        closeEditedRow();
+        emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
+        return;
+    }
+    commandTableWidget->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
+    commandTableWidget->addComboItems(1, sceneList);
+    commandTableWidget->selectComboItemByText(row, 1);
+    commandTableWidget->setColumnEditor(2, 0, 0, 255, QString(), 0, QStringLiteral(":"), 0, 60, 0, 59, 0, 9, 0);
+    commandTableWidget->createCellEditor(row, 2, MultiListCtrl::TimeCtrlExEditor);
+}
+
+void StepSetupDlg::comboChanged(int column, int index)
+{
+    if (column != 1 || commandTableWidget->comboCurrentIndex(1) < 0 || index < 0 || index >= sceneList.size())
+        return;
+    if (!syncScene->isChecked())
+        return;
+    for (int row = 0; row < commandTableWidget->QTableWidget::rowCount(); ++row) {
+        if (row != editedRow())
+            setCellText(row, 1, sceneList.at(index));
+    }
+}
+
+void StepSetupDlg::cellWidgetTimeCtrlExValueChanged(int column, QString value)
+{
+    if (column == 2) {
+        if (stepTimeToTenths(value) > SequenceOps::maxStepTenths) {
+            emit signalsMessage(QStringLiteral("Over allowable time 60 minute"), InfoFailure);
+            value = QStringLiteral("60:0:0");
+            if (auto *editor = qobject_cast<TimeCtrlEx *>(commandTableWidget->cellWidget(editedRow(), 2))) {
+                const QSignalBlocker quiet(editor);
+                editor->setTimeText(value);
+            }
+        }
+        if (syncTime->isChecked()) {
+            for (int row = 0; row < commandTableWidget->QTableWidget::rowCount(); ++row) {
+                if (row != editedRow())
+                    setCellText(row, 2, value);
+            }
+        }
+    }
+    markChanged();
+}
+
+QByteArray StepSetupDlg::rowContent(int row)
+{
+    const QString scene = cellText(row, 1);
+    const int sceneNo = scene == QLatin1String("Invalid") ? 0 : TextNumbers::leadingInt(scene);
+    const int tenths = qMin(stepTimeToTenths(cellText(row, 2)), SequenceOps::maxStepTenths);
+    return byteList({areaNo, TextNumbers::leadingInt(currentSequenceText), TextNumbers::leadingInt(cellText(row, 0)),
+                     sceneNo, tenths >> 8, tenths & 0xFF});
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tabledialogframe.h"
+
+class QCheckBox;
+
+// The steps of one sequence: the scene each step recalls (picked by name
+// from the area's scene comments, read when the dialog opens) and how long it
+// lasts, in minutes, seconds and tenths. Each changed step is one write.
+class StepSetupDlg : public TableDialogFrame
+{
+    Q_OBJECT
+
+public:
+    explicit StepSetupDlg(QWidget *parent = nullptr);
+    ~StepSetupDlg() override;
+
+    QString currentAreaText;
+    QString currentSequenceText;
+    int areaNo = 0;
+    int sceneCount = 0;
+
+    void initDevice();
+    void refresh() override;
+    void run() override;
+    const QStringList &sceneItems() const { return sceneList; }
+    QCheckBox *syncSceneBox() const { return syncScene; }
+    QCheckBox *syncTimeBox() const { return syncTime; }
+
+    // (minutes x 60 + seconds) x 10 + tenths of "m:s:t"; a missing field counts 0.
+    static int stepTimeToTenths(const QString &text);
+
+public slots:
+    void cellWidgetTimeCtrlExValueChanged(int column, QString value);
+
+protected:
+    void openRowEditors(int row) override;
+    void comboChanged(int column, int index) override;
+    QByteArray rowContent(int row) override;
+
+private:
+    void readSceneList();
+
+    QStringList sceneList;
+    QCheckBox *syncScene;
+    QCheckBox *syncTime;
+};

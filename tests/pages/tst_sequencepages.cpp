@@ -1,0 +1,543 @@
+// The sequence pages and their dialogs against the simulated device: the
+// sequence and step reads with their byte examples, the DMX controller's
+// existence bitmap, the run, the step, sequence, add and delete dialogs
+// written out byte by byte (new numbers never wrap onto sequence 0), and the
+// RGBW dimmer's steps, whose colour bytes stay the device's until a colour
+// is picked.
+#include "broadcastsocket.h"
+#include "buspeer.h"
+#include "commentdialogs.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "pagefixture.h"
+#include "rgbwsequencepage.h"
+#include "sequencepage.h"
+#include "sequencesetupdlg.h"
+#include "sequenceslotdialogs.h"
+#include "simdevice.h"
+#include "stepsetupdlg.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "workingschema.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using B = SimDevice::Behaviour;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+QByteArray stored(const QByteArray &text)
+{
+    return text + QByteArray(20 - text.size(), char(0xFF));
+}
+
+QByteArray body(const QByteArray &datagram)
+{
+    return datagram.mid(25, uchar(datagram.at(16)) - 11);
+}
+
+QList<QStringList> rows(const QTableWidget *table)
+{
+    QList<QStringList> all;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList texts;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem *item = table->item(r, c);
+            texts << (item ? item->text() : QString());
+        }
+        all << texts;
+    }
+    return all;
+}
+
+void click(QTableWidget *table, int r, int c = 0)
+{
+    emit table->itemClicked(table->item(r, c));
+}
+
+void choose(QTableWidget *table, int r, int c, int index)
+{
+    auto *combo = qobject_cast<QComboBox *>(table->cellWidget(r, c));
+    QVERIFY(combo);
+    combo->setCurrentIndex(index);
+}
+
+} // namespace
+
+class TestSequencePages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    // Two areas; sequence 1 forward and backward, unlimited, three steps;
+    // sequence 2 of mode 5 and run count 100, no steps.
+    void module(quint16 type)
+    {
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, type, this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device->setReply(0x0004, hex("000000000201010200"));
+        device->setResponder(0xF00A, [](const QByteArray &d) { return body(d).left(1) + stored("Hall"); });
+        device->setResponder(0xF028, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(2) + stored("Seq" + QByteArray::number(r.at(1)));
+        });
+        device->setResponder(0x0012, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(2) + (r.at(1) == 1 ? hex("020300") : hex("050064"));
+        });
+        device->setResponder(0x0014, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            const char *steps[] = {"0102f2", "00025d", "0dffff"};
+            return r.left(3) + hex(steps[qBound(1, int(r.at(2)), 3) - 1]);
+        });
+        device->setResponder(0xF024, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(2) + stored("Scene" + QByteArray::number(r.at(1)));
+        });
+        for (quint16 write : {0x0016, 0x0018, 0x001A, 0xF069, 0xF06B, 0xF072})
+            device->setReply(write, hex("f8"));
+    }
+
+    template <class Page>
+    std::unique_ptr<Page> readPage(int type)
+    {
+        auto page = std::make_unique<Page>();
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Module"), QStringLiteral("MD"), QString());
+        page->refresh();
+        if (!waitIdle(page.get()))
+            return nullptr;
+        return page;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_channel", "tbl_mode_data"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_channel(type,channel) values(600,6),(32,4)")));
+        const char *modes[] = {"Forward Mode", "Backward Mode", "Forward And Backward Mode", "Random Mode", "Invalid"};
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(workDatabase.execDML(
+                QStringLiteral("insert into tbl_mode_data(type,[index],value,item) values(4,?,?,?)"),
+                {i, i, QString::fromLatin1(modes[i])}));
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer answer;
+            answer.button = QMessageBox::Yes;
+            return answer;
+        });
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        module(600);
+    }
+
+    void cleanup()
+    {
+        delete device;
+        device = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // Modes, run counts, step times and scenes as the device's bytes give them;
+    // scene 0 and one above the scene count read no comment.
+    void moduleRead()
+    {
+        auto page = readPage<SequenceTemplate0>(600);
+        QVERIFY(page);
+        QCOMPARE(rows(page->sequenceTable),
+                 (QList<QStringList>{{"1", "Seq1", "Forward And Backward Mode", "Unlimited", "3"},
+                                     {"2", "Seq2", "Invalid", "", "0"}}));
+        QCOMPARE(rows(page->stepTable), (QList<QStringList>{{"1", "1-Scene1", "1:15:4"},
+                                                            {"2", "Invalid", "1:0:5"},
+                                                            {"3", "Invalid", "60:0:0"}}));
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF024), QStringList{"01 01"});
+        QCOMPARE(page->currentSequenceLabel->text(), QStringLiteral("1-Seq1"));
+        QCOMPARE(page->stepCountLabel->text(), QStringLiteral("3"));
+        // A sequence without steps cannot run; the first one can.
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        click(page->sequenceTable, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->stepTable->QTableWidget::rowCount(), 0);
+        page->pushButtonSequenceRun_clicked();
+        QCOMPARE(messages(said), QStringList{notRead});
+        click(page->sequenceTable, 0);
+        QVERIFY(waitIdle(page.get()));
+        // The run's reply need not be addressed to the tool.
+        device->setBehaviour(0x001A, B::WrongTarget);
+        said.clear();
+        page->pushButtonSequenceRun_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(messages(said).isEmpty());
+        QCOMPARE(BusPeer::contentsHex(*device, 0x001A), QStringList{"01 01"});
+    }
+
+    // The DMX controller lists what its bitmap marks: N = 10, 0x05 0x02 gives 1, 3 and 10.
+    void dmxBitmap_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("1, 3 and 10") << hex("010a0502") << QStringList{"1", "3", "10"};
+        QTest::newRow("none") << hex("0100") << QStringList{};
+        QTest::newRow("bits past N do not count") << hex("0103ff") << QStringList{"1", "2", "3"};
+    }
+
+    void dmxBitmap()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, listed);
+        module(32);
+        device->setReply(0xF067, reply);
+        device->setResponder(0x0012, [](const QByteArray &d) { return body(d).left(2) + hex("000000"); });
+        auto page = readPage<SequenceTemplate2>(32);
+        QVERIFY(page);
+        QStringList numbers;
+        for (const QStringList &r : rows(page->sequenceTable))
+            numbers << r.at(0);
+        QCOMPARE(numbers, listed);
+        QCOMPARE(page->sequenceCountLabel->text(), QString::number(listed.size()));
+    }
+
+    // Steps: a time of 5 and 3 fields sends 3030 (0x0BD6); over 60 minutes is capped.
+    void stepSave()
+    {
+        auto page = readPage<SequenceTemplate0>(600);
+        QVERIFY(page);
+        StepSetupDlg dialog(page.get());
+        dialog.setDeviceContext(1, 2, 600, page->info, page->model, QString());
+        dialog.srcTable = page->stepTable;
+        dialog.currentSequenceText = page->currentSequenceLabel->text();
+        dialog.areaNo = 1;
+        dialog.sceneCount = 3;
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.sceneItems(), (QStringList{"Invalid", "1-Scene1", "2-Scene2", "3-Scene3"}));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        click(dialog.table(), 1);
+        choose(dialog.table(), 1, 1, 3);
+        dialog.cellWidgetTimeCtrlExValueChanged(2, QStringLiteral("61:0:0"));
+        QCOMPARE(messages(said), QStringList{"Over allowable time 60 minute"});
+        // A time of two fields, the tenths missing.
+        dialog.table()->item(2, 2)->setText(QStringLiteral("5:3"));
+        said.clear();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0016), (QStringList{"01 01 02 03 8c a0", "01 01 03 00 0b d6"}));
+        QCOMPARE(rows(page->stepTable).at(1), (QStringList{"2", "3-Scene3", "60:0:0"}));
+    }
+
+    // Sequence setup: the mode for all rows, Unlimited as 0, step count before
+    // run count; a refusal stops with the rows before it saved.
+    void sequenceSetupSave()
+    {
+        auto page = readPage<SequenceTemplate0>(600);
+        QVERIFY(page);
+        device->setResponder(0x0018, [](const QByteArray &d) { return body(d).at(1) == 2 ? hex("f5") : hex("f8"); });
+        SequenceSetupDlg dialog(page.get());
+        dialog.setDeviceContext(1, 2, 600, page->info, page->model, QString());
+        dialog.srcTable = page->sequenceTable;
+        dialog.areaNo = 1;
+        dialog.initDevice();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(device->requestCount(0x0018), 0);
+        dialog.syncBox(2)->setChecked(true);
+        click(dialog.table(), 0);
+        choose(dialog.table(), 0, 2, 3);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Failed To Save 2th Sequence!"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0018), (QStringList{"01 01 03 03 00", "01 02 03 00 00"}));
+        QVERIFY(dialog.rowsSaved);
+        QVERIFY(dialog.isChanged());
+        QCOMPARE(rows(page->sequenceTable).at(0).at(2), QStringLiteral("Random Mode"));
+        QCOMPARE(rows(page->sequenceTable).at(1).at(2), QStringLiteral("Invalid"));
+    }
+
+    void sequenceCommentSays()
+    {
+        device->setResponder(0xF030, [](const QByteArray &d) { return body(d).left(2); });
+        ThreadTableWidget sequences(1, 2);
+        sequences.setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        sequences.setItem(0, 1, new QTableWidgetItem(QStringLiteral("Old")));
+        SequenceCommentDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QString(), QString(), QString());
+        dialog.srcTable = &sequences;
+        dialog.areaNo = 2;
+        dialog.initDevice();
+        click(dialog.table(), 0);
+        auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(0, 1));
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("Show"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contents(*device, 0xF030),
+                 QList<QByteArray>{hex("0201") + QByteArray("Show") + QByteArray(16, '\0')});
+    }
+
+    // Add: N = 10, slots 1-6 in use, 20 free: 16 may be added, as 11 and 12.
+    void addSequences()
+    {
+        device->setReply(0xF067, hex("010a3f00"));
+        device->setReply(0xF070, hex("14"));
+        SequenceAddDlg dialog;
+        dialog.setDeviceContext(1, 2, 32, QString(), QString(), QString());
+        dialog.areaNo = 1;
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE((QStringList{dialog.usedLabel->text(), dialog.inactiveLabel->text(), dialog.totalityLabel->text(),
+                              dialog.spaceLabel->text()}),
+                 (QStringList{"6", "4", "16", "20"}));
+        dialog.inputEdit->setText(QStringLiteral("30"));
+        QCOMPARE(dialog.inputEdit->text(), QStringLiteral("16"));
+        dialog.inputEdit->setText(QStringLiteral("2"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF069), (QStringList{"01 0b", "01 0c"}));
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0018), (QStringList{"01 0b 00 00 00", "01 0c 00 00 00"}));
+    }
+
+    // 254 slots: a third new sequence would be number 257, that is 1.
+    void newNumbersNeverWrap()
+    {
+        device->setReply(0xF067, hex("01fe") + QByteArray(32, char(0xFF)));
+        device->setReply(0xF070, hex("14"));
+        SequenceAddDlg dialog;
+        dialog.setDeviceContext(1, 2, 32, QString(), QString(), QString());
+        dialog.areaNo = 1;
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        dialog.inputEdit->setText(QStringLiteral("3"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Sequence numbers end at 255: at most 1 more can be added!"});
+        QCOMPARE(device->requestCount(0xF069), 0);
+    }
+
+    // Delete: only a run at the end, the last first; a free slot is only deleted.
+    void deleteSequences()
+    {
+        device->setReply(0xF067, hex("010305"));
+        SequenceDeleteDlg dialog;
+        dialog.setDeviceContext(1, 2, 32, QString(), QString(), QString());
+        dialog.areaNo = 1;
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(rows(dialog.sequenceTable),
+                 (QList<QStringList>{{"1", "Seq1", "Useable"}, {"2", "", "Free"}, {"3", "Seq3", "Useable"}}));
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF028), (QStringList{"01 01", "01 03"}));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        click(dialog.sequenceTable, 0);
+        click(dialog.sequenceTable, 2);
+        dialog.pushButtonOk_clicked();
+        QCOMPARE(messages(said), QStringList{"Delete start from the outmost in sequence without interval!"});
+        click(dialog.sequenceTable, 0);
+        click(dialog.sequenceTable, 1);
+        said.clear();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF06B), QStringList{"01 03"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF072), (QStringList{"01 03", "01 02"}));
+    }
+
+private:
+    // The RGBW dimmer serves `served` steps of "Sequence 2" (index 1), each
+    // enabled with colour 78, 39, 19 (percent), brightness 80, 1000 and 500 ms.
+    void rgbw(const char *firmware, int served, const QByteArray &cycles = hex("40080102030405060708"))
+    {
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 0x804E, this);
+        device->setReply(0xEFFD, QByteArray(firmware));
+        device->setReply(0x001A, hex("0101"));
+        device->setResponder(0x2024, [served, cycles](const QByteArray &d) {
+            const QByteArray r = body(d);
+            switch (uchar(r.at(0))) {
+            case 0x3A: return r.left(2) + hex("f80000000000") + stored("Show");
+            case 0x40: return r.left(1) + hex("f8") + cycles.mid(1);
+            case 0x2C: {
+                QByteArray records;
+                for (int i = 0; i < served; ++i)
+                    records += hex("01") + QByteArray(1, char(i)) + hex("804e27135003e801f4");
+                return r.left(2) + hex("f8000000") + hex("01") + QByteArray(1, char(served)) + records;
+            }
+            case 0x3B: case 0x2D: return r.left(2) + hex("f8");
+            case 0x41: return r.left(1) + hex("f8");
+            default: return QByteArray();
+            }
+        });
+    }
+
+    std::unique_ptr<SequenceTemplate1> readRgbw()
+    {
+        auto page = readPage<SequenceTemplate1>(0x804E);
+        if (page) {
+            page->sequenceCombo->setCurrentIndex(1);
+            waitIdle(page.get());
+        }
+        return page;
+    }
+
+    QStringList stepWrites() const
+    {
+        QStringList writes;
+        for (const QByteArray &content : BusPeer::contents(*device, 0x2024)) {
+            if (uchar(content.at(0)) == 0x2D)
+                writes << QString::fromLatin1(content.toHex());
+        }
+        return writes;
+    }
+
+private slots:
+    void rgbwGates_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<bool>("cycles");
+        QTest::addColumn<bool>("run");
+        QTest::newRow("1.10") << QByteArray("Kez V1.10") << false << false;
+        QTest::newRow("1.17") << QByteArray("Kez V1.17") << true << false;
+        QTest::newRow("1.21") << QByteArray("Kez V1.21") << true << true;
+    }
+
+    void rgbwGates()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(bool, cycles);
+        QFETCH(bool, run);
+        rgbw(firmware.constData(), 2);
+        auto page = readPage<SequenceTemplate1>(0x804E);
+        QVERIFY(page);
+        page->show();
+        QCOMPARE(page->commentEdit->text(), QStringLiteral("Show"));
+        bool cycleRead = false;
+        for (const QByteArray &content : BusPeer::contents(*device, 0x2024))
+            cycleRead = cycleRead || uchar(content.at(0)) == 0x40;
+        QCOMPARE(cycleRead, cycles);
+        QCOMPARE(page->cycleEdit->isVisible(), cycles);
+        QCOMPARE(page->runButton->isVisible(), run);
+        if (cycles)
+            QCOMPARE(page->cycleEdit->text(), QStringLiteral("1"));
+        page->cycleEdit->setText(QStringLiteral("300"));
+        QCOMPARE(page->cycleEdit->text(), run ? QStringLiteral("255") : QStringLiteral("99"));
+    }
+
+    // Adding the third step of "Sequence 2": colour 200, 100, 50, brightness
+    // 80, 1000 and 500 ms, as the Part writes it out.
+    void rgbwAddStep()
+    {
+        rgbw("Kez V1.21", 2);
+        auto page = readRgbw();
+        QVERIFY(page);
+        QCOMPARE(page->stepTable->QTableWidget::rowCount(), 2);
+        QCOMPARE(rows(page->stepTable).at(0),
+                 (QStringList{"1", "Enable", "RGBW(198,99,48,80)", "1000", "500"}));
+        page->pushButtonReset_clicked();
+        page->enableBox->setChecked(true);
+        page->pickColour(QColor(200, 100, 50));
+        page->brightnessSlider->setValue(80);
+        page->stepTimeEdit->setText(QStringLiteral("1000"));
+        page->fadeTimeEdit->setText(QStringLiteral("500"));
+        device->clearRequests();
+        page->pushButtonAdd_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(stepWrites(), QStringList{"2d0001010102804e2713500" "3e801f4"});
+        QCOMPARE(uchar(device->requests().first().at(16)), uchar(26));
+        QCOMPARE(rows(page->stepTable).at(2), (QStringList{"3", "Enable", "RGBW(200,100,50,80)", "1000", "500"}));
+    }
+
+    // A step loaded from the device and modified without a colour picked keeps
+    // the device's colour bytes (78, 39, 19), not 198 x 100 / 255 = 77 and so on.
+    void rgbwModifyKeepsColour()
+    {
+        rgbw("Kez V1.21", 2);
+        auto page = readRgbw();
+        QVERIFY(page);
+        click(page->stepTable, 1);
+        click(page->stepTable, 0);
+        page->brightnessSlider->setValue(60);
+        device->clearRequests();
+        page->pushButtonModify_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(stepWrites(), QStringList{"2d000101010080" "4e2713" "3c03e801f4"});
+        // A picked colour is sent as picked.
+        page->pickColour(QColor(255, 0, 0));
+        device->clearRequests();
+        page->pushButtonModify_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(stepWrites(), QStringList{"2d000101010080" "640000" "3c03e801f4"});
+    }
+
+    // Deleting step 2 of four: the slots from it on marked deleted, then the
+    // rest renumbered (six records, length byte 81), then a fresh read.
+    void rgbwDeleteStep()
+    {
+        rgbw("Kez V1.21", 4);
+        auto page = readRgbw();
+        QVERIFY(page);
+        click(page->stepTable, 1);
+        device->clearRequests();
+        page->pushButtonDelete_clicked();
+        QVERIFY(waitIdle(page.get()));
+        const QString body = QStringLiteral("4e27135003e801f4");
+        QCOMPARE(stepWrites(), QStringList{QStringLiteral("2d000106") + "0101ff" + body + "0102ff" + body + "0103ff"
+                                           + body + "010080" + body + "010180" + body + "010280" + body});
+        QCOMPARE(uchar(device->requests().first().at(16)), uchar(81));
+        // Six steps: a seventh is refused.
+        rgbw("Kez V1.21", 6);
+        auto full = readRgbw();
+        QVERIFY(full);
+        full->stepTimeEdit->setText(QStringLiteral("1000"));
+        full->fadeTimeEdit->setText(QStringLiteral("500"));
+        QSignalSpy said(full.get(), &MyDialog::signalsMessage);
+        full->pushButtonAdd_clicked();
+        QCOMPARE(messages(said), QStringList{"The number of steps can not be more than 6!"});
+    }
+
+    // Nine cycle counts are no list of the eight sequences: nothing taken, no error.
+    void rgbwNineCycleCounts()
+    {
+        rgbw("Kez V1.21", 1, hex("4009010203040506070809"));
+        auto page = std::make_unique<SequenceTemplate1>();
+        page->setDeviceContext(1, 2, 0x804E, QString(), QString(), QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(messages(said).isEmpty());
+        QCOMPARE(page->cycleEdit->text(), QString());
+        QCOMPARE(int(page->cycleCounts[0]), 0);
+    }
+};
+
+QTEST_MAIN(TestSequencePages)
+#include "tst_sequencepages.moc"
