@@ -37,6 +37,7 @@
 #include "rgbwsequencepage.h"
 #include "sequencepage.h"
 #include "zigbeescenepage.h"
+#include "timetemplates.h"
 
 // The page classes written so far. A class that is not listed opens as a
 // placeholder that names it; a new page class adds its line here.
@@ -124,4 +125,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate12>(QStringLiteral("GeneralTemplate12"));
     PageRegistry::add<GeneralTemplate17>(QStringLiteral("GeneralTemplate17"));
     PageRegistry::add<GeneralTemplate34>(QStringLiteral("GeneralTemplate34"));
+    PageRegistry::add<TimeTemplate0>(QStringLiteral("TimeTemplate0"));
+    PageRegistry::add<TimeTemplate1>(QStringLiteral("TimeTemplate1"));
+    PageRegistry::add<TimeTemplate2>(QStringLiteral("TimeTemplate2"));
 }

@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ clang pkg-config ccache python3 sqlite3 unzip iproute2 util-linux
   qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5sql5-sqlite libqt5serialport5-dev
   libqt5charts5-dev qtmultimedia5-dev libquazip1-qt5-dev libxlsxwriter-dev libsodium-dev python3-openpyxl
-  fonts-roboto fonts-liberation
+  fonts-roboto fonts-liberation libtimezonemap-data iso-codes tzdata
 )
 
 missing=()

@@ -1,0 +1,546 @@
+#include "timepage.h"
+
+#include "cppsqlite3db.h"
+#include "logiclocationdlg.h"
+#include "queryhelpers.h"
+#include "threadwidgets.h"
+#include "timeoperations.h"
+#include "userprompt.h"
+#include "utilities.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+
+using namespace TimeRecords;
+
+namespace {
+
+const char *const weekdayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+
+const char *const methodTexts[] = {
+    "Muslim World League",
+    "Egyptian General Authority Of Survey",
+    "University Of Islamic Sciences,Karachi",
+    "Umm AI-Qura",
+    "North America",
+    "Twilight Angle In Degress Fajr:  Isha:",
+    "Twilight Angle And Time Difference Fajr:  Isha:",
+};
+
+ThreadSpinBox *spinBox(int minimum, int maximum, QWidget *parent)
+{
+    auto *box = new ThreadSpinBox(parent);
+    box->setRange(minimum, maximum);
+    return box;
+}
+
+ThreadComboBox *fixedCombo(const QStringList &entries, QWidget *parent)
+{
+    auto *combo = new ThreadComboBox(parent);
+    combo->setEditable(false);
+    combo->addItems(entries);
+    return combo;
+}
+
+int findExact(const QComboBox *combo, const QString &text)
+{
+    return combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+} // namespace
+
+TimePage::TimePage(const char *className, bool withLocation, QWidget *parent)
+    : DevicePage(parent)
+{
+    nameTabPage(className);
+    QGridLayout *selectGrid = nullptr;
+    QGroupBox *select = buildDeviceSelector(&selectGrid);
+
+    auto *dateGroup = new QGroupBox(tr("Date Time Of Logic Module"), this);
+    auto *dateGrid = new QGridLayout(dateGroup);
+    dateEdit = new ThreadDateEdit(QDate::currentDate(), dateGroup);
+    dateEdit->setCalendarPopup(true);
+    weekdayLabel = new ThreadLabel(dateGroup);
+    const QPalette contrast = textPaletteForBackground(palette().color(QPalette::Base), 0);
+    weekdayLabel->setPalette(contrast);
+    dateGrid->addWidget(new QLabel(tr("Date:"), dateGroup), 0, 0);
+    dateGrid->addWidget(dateEdit, 0, 1, 1, 3);
+    dateGrid->addWidget(weekdayLabel, 0, 4, 1, 2);
+    dateGrid->addWidget(new QLabel(tr("Time:"), dateGroup), 1, 0);
+    const int ranges[3] = {23, 59, 59};
+    for (int i = 0; i < 3; ++i) {
+        clock[i] = spinBox(0, ranges[i], dateGroup);
+        dateGrid->addWidget(clock[i], 1, 1 + 2 * i);
+        if (i < 2)
+            dateGrid->addWidget(new QLabel(QStringLiteral(":"), dateGroup), 1, 2 + 2 * i);
+    }
+    dateGrid->addWidget(new QLabel(tr("(hh:mm:ss)"), dateGroup), 1, 6);
+    getPcTimeButton = new QPushButton(tr("Get PC Time"), dateGroup);
+    refreshTimeButton = new QPushButton(tr("Refresh"), dateGroup);
+    saveTimeButton = new QPushButton(tr("Save"), dateGroup);
+    auto *dateButtons = new QHBoxLayout;
+    dateButtons->addStretch(1);
+    dateButtons->addWidget(getPcTimeButton);
+    dateButtons->addWidget(refreshTimeButton);
+    dateButtons->addWidget(saveTimeButton);
+    dateGrid->addLayout(dateButtons, 2, 0, 1, 7);
+
+    first = new QGridLayout;
+    first->setSpacing(20);
+    first->addWidget(select, firstRows++, 0);
+    first->addWidget(dateGroup, firstRows++, 0);
+    auto *second = new QGridLayout;
+    second->setSpacing(20);
+    if (withLocation) {
+        helpIcon = new QLabel(select);
+        helpIcon->setFixedSize(24, 24);
+        helpIcon->setScaledContents(true);
+        helpIcon->setPixmap(QPixmap(QStringLiteral(":/myImages/png/help.png")));
+        helpIcon->installEventFilter(this);
+        selectGrid->addWidget(helpIcon, 0, selectGrid->columnCount(), Qt::AlignRight);
+        buildLocation(second);
+    }
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(20);
+    auto *left = new QVBoxLayout;
+    left->addLayout(first);
+    left->addStretch(1);
+    auto *right = new QVBoxLayout;
+    right->addLayout(second);
+    right->addStretch(1);
+    outer->addLayout(left, 1);
+    outer->addLayout(right, 1);
+
+    addReadStep([this] { return readDeviceTime(); });
+    addJob(2, [this] { readDeviceTime(); });
+    addJob(3, [this] { saveTime(); });
+    if (withLocation) {
+        addReadStep([this] { return readGeographicLocation(); });
+        addJob(4, [this] { saveLocation(); });
+    }
+
+    connect(this, &MyDialog::dlgChanged, this, &TimePage::setDlgChanged);
+    connect(dateEdit, &QDateEdit::userDateChanged, this, &TimePage::userDateChanged);
+    connect(getPcTimeButton, &QPushButton::clicked, this, &TimePage::pushButtonGetPCTime_clicked);
+    connect(refreshTimeButton, &QPushButton::clicked, this, &TimePage::pushButtonRefresh_clicked);
+    connect(saveTimeButton, &QPushButton::clicked, this, &TimePage::pushButtonLogicModule_clicked);
+}
+
+TimePage::~TimePage()
+{
+    threadStop();
+}
+
+void TimePage::buildLocation(QGridLayout *second)
+{
+    locationGroup = new QGroupBox(tr("Geographic Location"), this);
+    auto *grid = new QGridLayout(locationGroup);
+    const QStringList signs{QStringLiteral("+"), QStringLiteral("-")};
+    latitudeSign = fixedCombo(signs, locationGroup);
+    longitudeSign = fixedCombo(signs, locationGroup);
+    ThreadLineEdit **fields[4] = {&latitudeDegrees, &latitudeMinutes, &longitudeDegrees, &longitudeMinutes};
+    for (ThreadLineEdit **field : fields) {
+        *field = new ThreadLineEdit(locationGroup);
+        connect(*field, &QLineEdit::textChanged, this, &TimePage::textChanged);
+        connect(*field, &QLineEdit::editingFinished, this, &TimePage::editingFinished);
+    }
+    grid->addWidget(new QLabel(tr("Latitude:"), locationGroup), 0, 0);
+    grid->addWidget(latitudeSign, 0, 1);
+    grid->addWidget(latitudeDegrees, 0, 2);
+    grid->addWidget(new QLabel(tr("Degree"), locationGroup), 0, 3);
+    grid->addWidget(latitudeMinutes, 0, 4);
+    grid->addWidget(new QLabel(tr("Minute"), locationGroup), 0, 5);
+    grid->addWidget(new QLabel(tr("Longitude:"), locationGroup), 1, 0);
+    grid->addWidget(longitudeSign, 1, 1);
+    grid->addWidget(longitudeDegrees, 1, 2);
+    grid->addWidget(new QLabel(tr("Degree"), locationGroup), 1, 3);
+    grid->addWidget(longitudeMinutes, 1, 4);
+    grid->addWidget(new QLabel(tr("Minute"), locationGroup), 1, 5);
+    locationButton = new QPushButton(tr("Location"), locationGroup);
+    saveLocationButton = new QPushButton(tr("Save"), locationGroup);
+    grid->addWidget(locationButton, 0, 6);
+    grid->addWidget(saveLocationButton, 1, 6);
+
+    QStringList zones;
+    queryStringList(QStringLiteral("select time_zone from tbl_time_zone"), QStringLiteral("time_zone"), zones);
+    timeZoneCombo = fixedCombo(zones, locationGroup);
+    grid->addWidget(new QLabel(tr("Time Zone:"), locationGroup), 2, 0);
+    grid->addWidget(new QLabel(tr("(GMT "), locationGroup), 2, 1);
+    grid->addWidget(timeZoneCombo, 2, 2, 1, 3);
+    grid->addWidget(new QLabel(tr(")"), locationGroup), 2, 5);
+
+    prayerTimeBox = new ThreadCheckBox(tr("Method For Prayer Time"), locationGroup);
+    grid->addWidget(prayerTimeBox, 3, 0, 1, 3);
+    daylightSavingBox = new ThreadCheckBox(tr("Daylight Saving"), locationGroup);
+    grid->addWidget(daylightSavingBox, 4, 0, 1, 3);
+    grid->addWidget(new QLabel(tr("Shift 1 Hour Before(M/D):"), locationGroup), 5, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("Shift 1 Hour After(M/D):"), locationGroup), 6, 0, 1, 2);
+    for (int i = 0; i < 4; ++i) {
+        shiftDates[i] = spinBox(0, 59, locationGroup);
+        shiftDates[i]->setEnabled(false);
+        grid->addWidget(shiftDates[i], 5 + i / 2, 2 + 2 * (i % 2));
+    }
+    const QPalette contrast = textPaletteForBackground(palette().color(QPalette::Base), 0);
+    sunriseLabel = new ThreadLabel(locationGroup);
+    sunsetLabel = new ThreadLabel(locationGroup);
+    prayerTimesLabel =
+        new ThreadLabel(QStringLiteral("Fajr:0:0\nSunriser:0:0\nDhuhr:0:0\nAsr:0:0\nMaghrib:0:0\nIsha:0:0"), locationGroup);
+    for (ThreadLabel *label : {sunriseLabel, sunsetLabel, prayerTimesLabel})
+        label->setPalette(contrast);
+    grid->addWidget(sunriseLabel, 7, 0, 1, 3);
+    grid->addWidget(sunsetLabel, 8, 0, 1, 3);
+    grid->addWidget(prayerTimesLabel, 7, 3, 2, 4);
+    addFirstColumnGroup(locationGroup);
+
+    // The prayer groups of the second column.
+    prayerGroups[0] = new QGroupBox(tr("Dhuhr,Maghrib Prayer Time"), this);
+    auto *dhuhrGrid = new QGridLayout(prayerGroups[0]);
+    dhuhrBox = spinBox(1, 90, prayerGroups[0]);
+    maghribBox = spinBox(1, 15, prayerGroups[0]);
+    dhuhrGrid->addWidget(new QLabel(tr("Dhuhr:"), prayerGroups[0]), 0, 0);
+    dhuhrGrid->addWidget(dhuhrBox, 0, 1);
+    dhuhrGrid->addWidget(new QLabel(tr("Maghrib:"), prayerGroups[0]), 0, 2);
+    dhuhrGrid->addWidget(maghribBox, 0, 3);
+
+    prayerGroups[1] = new QGroupBox(this);
+    auto *asrLayout = new QVBoxLayout(prayerGroups[1]);
+    standardAsr = new ThreadRadioButton(tr("Standard(Imams Shafii,Hanbali and Maliki)"), prayerGroups[1]);
+    hanafiAsr = new ThreadRadioButton(tr("Hanafi"), prayerGroups[1]);
+    auto *asr = new QButtonGroup(prayerGroups[1]);
+    asr->addButton(standardAsr);
+    asr->addButton(hanafiAsr);
+    standardAsr->setChecked(true);
+    asrLayout->addWidget(standardAsr);
+    asrLayout->addWidget(hanafiAsr);
+
+    prayerGroups[2] = new QGroupBox(this);
+    auto *methodGrid = new QGridLayout(prayerGroups[2]);
+    auto *methodGroup = new QButtonGroup(prayerGroups[2]);
+    for (int i = 0; i < 7; ++i) {
+        methods[i] = new ThreadRadioButton(tr(methodTexts[i]), prayerGroups[2]);
+        methodGroup->addButton(methods[i], i + 1);
+        methodGrid->addWidget(methods[i], i, 0);
+        connect(methods[i], &QRadioButton::clicked, this, &TimePage::radioButtonPrayerTimeMethod3_clicked);
+    }
+    methods[0]->setChecked(true);
+    const QStringList angles = angleEntries();
+    fajr6Box = fixedCombo(angles, prayerGroups[2]);
+    isha6Box = fixedCombo(angles, prayerGroups[2]);
+    fajr7Box = fixedCombo(angles, prayerGroups[2]);
+    differenceBox = fixedCombo(differenceEntries(), prayerGroups[2]);
+    methodGrid->addWidget(fajr6Box, 5, 1);
+    methodGrid->addWidget(isha6Box, 5, 2);
+    methodGrid->addWidget(fajr7Box, 6, 1);
+    methodGrid->addWidget(differenceBox, 6, 2);
+    for (ThreadComboBox *box : {fajr6Box, isha6Box, fajr7Box, differenceBox})
+        box->setEnabled(false);
+    for (QGroupBox *group : prayerGroups)
+        second->addWidget(group, second->rowCount(), 0);
+
+    checkBoxPrayerTime_toggled(false);
+    connect(locationButton, &QPushButton::clicked, this, &TimePage::pushButtonLocation_clicked);
+    connect(saveLocationButton, &QPushButton::clicked, this, &TimePage::pushButtonGeographicLocation_clicked);
+    connect(prayerTimeBox, &QCheckBox::toggled, this, &TimePage::checkBoxPrayerTime_toggled);
+    connect(daylightSavingBox, &QCheckBox::toggled, this, &TimePage::checkBoxPrayerTimeMethod1_toggled);
+}
+
+void TimePage::addFirstColumnGroup(QWidget *group)
+{
+    first->addWidget(group, firstRows++, 0);
+}
+
+void TimePage::setDlgChanged()
+{
+}
+
+void TimePage::textChanged(QString text)
+{
+    auto *field = qobject_cast<QLineEdit *>(sender());
+    if (!field)
+        return;
+    const int value = text.toInt();
+    int cap = 59;
+    if (field == latitudeDegrees)
+        cap = 90;
+    else if (field == longitudeDegrees)
+        cap = 180;
+    if (value > cap)
+        field->setText(QString::number(cap));
+}
+
+void TimePage::editingFinished()
+{
+    auto *field = qobject_cast<QLineEdit *>(sender());
+    if (field && field->text().isEmpty())
+        field->setText(QStringLiteral("0"));
+}
+
+void TimePage::userDateChanged(const QDate &date)
+{
+    weekdayLabel->setText(tr(weekdayNames[date.dayOfWeek() - 1]));
+}
+
+void TimePage::pushButtonGetPCTime_clicked()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    dateEdit->setDate(now.date());
+    userDateChanged(now.date());
+    clock[0]->setValue(now.time().hour());
+    clock[1]->setValue(now.time().minute());
+    clock[2]->setValue(now.time().second());
+}
+
+void TimePage::pushButtonRefresh_clicked()
+{
+    startJob(2);
+}
+
+void TimePage::pushButtonLogicModule_clicked()
+{
+    startJob(3);
+}
+
+void TimePage::checkBoxPrayerTime_toggled(bool checked)
+{
+    prayerTimesLabel->setVisible(checked);
+    for (QGroupBox *group : prayerGroups)
+        group->setVisible(checked);
+    sunriseLabel->setVisible(!checked);
+    sunsetLabel->setVisible(!checked);
+}
+
+void TimePage::checkBoxPrayerTimeMethod1_toggled(bool checked)
+{
+    for (ThreadSpinBox *box : shiftDates)
+        box->setEnabled(checked);
+}
+
+void TimePage::radioButtonPrayerTimeMethod3_clicked()
+{
+    fajr6Box->setEnabled(methods[5]->isChecked());
+    isha6Box->setEnabled(methods[5]->isChecked());
+    fajr7Box->setEnabled(methods[6]->isChecked());
+    differenceBox->setEnabled(methods[6]->isChecked());
+}
+
+void TimePage::clearFields()
+{
+    weekdayLabel->setText(QString());
+    for (ThreadSpinBox *box : clock)
+        box->setValue(0);
+    if (!locationGroup)
+        return;
+    for (ThreadComboBox *box : {latitudeSign, longitudeSign, timeZoneCombo, fajr6Box, isha6Box, fajr7Box, differenceBox})
+        box->setCurrentIndex(-1);
+    for (ThreadLineEdit *field : {latitudeDegrees, latitudeMinutes, longitudeDegrees, longitudeMinutes})
+        field->setText(QString());
+    daylightSavingBox->setChecked(false);
+    for (ThreadSpinBox *box : shiftDates)
+        box->setValue(0);
+    for (ThreadLabel *label : {sunriseLabel, sunsetLabel, prayerTimesLabel})
+        label->setText(QString());
+    prayerTimeBox->setChecked(false);
+    dhuhrBox->setValue(1);
+    maghribBox->setValue(1);
+}
+
+Location TimePage::locationOnPage() const
+{
+    Location location;
+    location.latitude = {latitudeSign->currentText() == QLatin1String("-"), latitudeDegrees->text().toInt(),
+                         latitudeMinutes->text().toInt()};
+    location.longitude = {longitudeSign->currentText() == QLatin1String("-"), longitudeDegrees->text().toInt(),
+                          longitudeMinutes->text().toInt()};
+    location.zone = timeZoneCombo->currentText();
+    location.prayerTimes = prayerTimeBox->isChecked();
+    location.hanafi = !standardAsr->isChecked();
+    for (int i = 0; i < 7; ++i) {
+        if (methods[i]->isChecked())
+            location.method = i + 1;
+    }
+    location.fajr6 = fajr6Box->currentIndex();
+    location.isha6 = isha6Box->currentIndex();
+    location.fajr7 = fajr7Box->currentIndex();
+    location.difference = differenceBox->currentIndex();
+    location.dhuhr = dhuhrBox->value();
+    location.maghrib = maghribBox->value();
+    location.daylightSaving = daylightSavingBox->isChecked();
+    location.beforeMonth = shiftDates[0]->value();
+    location.beforeDay = shiftDates[1]->value();
+    location.afterMonth = shiftDates[2]->value();
+    location.afterDay = shiftDates[3]->value();
+    return location;
+}
+
+void TimePage::captureInputs(int job)
+{
+    if (job == 3)
+        pendingTime = dateTimeRecord(dateEdit->date(), clock[0]->value(), clock[1]->value(), clock[2]->value());
+    else if (job == 4)
+        pendingLocation = encodeLocation(locationOnPage());
+}
+
+void TimePage::pushButtonGeographicLocation_clicked()
+{
+    if (isThreadRunning())
+        return;
+    const struct
+    {
+        ThreadComboBox *box;
+        const char *message;
+    } required[] = {
+        {latitudeSign, "Please select latitude!"},
+        {longitudeSign, "Please select longitude!"},
+        {timeZoneCombo, "Please select time zone!"},
+        {fajr6Box, "Please select twilight angle in degress fajr!"},
+        {isha6Box, "Please select twilight angle in degress isha!"},
+        {fajr7Box, "Please select twilight angle and time difference fajr!"},
+        {differenceBox, "Please select twilight angle and time difference isha!"},
+    };
+    for (const auto &check : required) {
+        if (check.box->currentIndex() < 0) {
+            emit signalsMessage(tr(check.message), InfoFailure);
+            return;
+        }
+    }
+    startJob(4);
+}
+
+void TimePage::pushButtonLocation_clicked()
+{
+    LogicLocationDlg dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        applyLocation(dialog.strCountry, dialog.strCity);
+}
+
+void TimePage::applyLocation(const QString &country, const QString &city)
+{
+    // A connection of the page's own: a job may be using workDatabase.
+    CppSQLite3DB locations;
+    locations.setDatabaseName(LogicLocationDlg::databasePath());
+    QSqlQuery query = locations.execQuery(
+        QStringLiteral("select latitude,longitude,time_zone from location where country=? and city=?"), {country, city});
+    if (query.next()) {
+        const Coordinate latitude = coordinateOf(query.value(0).toDouble());
+        const Coordinate longitude = coordinateOf(query.value(1).toDouble());
+        const QString zone = zoneTextOfOffset(query.value(2).toDouble());
+        latitudeSign->setCurrentIndex(latitude.negative ? 1 : 0);
+        latitudeDegrees->setText(QString::number(latitude.degrees));
+        latitudeMinutes->setText(QString::number(latitude.minutes));
+        longitudeSign->setCurrentIndex(longitude.negative ? 1 : 0);
+        longitudeDegrees->setText(QString::number(longitude.degrees));
+        longitudeMinutes->setText(QString::number(longitude.minutes));
+        timeZoneCombo->setCurrentIndex(findExact(timeZoneCombo, zone));
+    }
+    query.finish();
+    locations.close();
+    locationButton->setText(city);
+}
+
+bool TimePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == helpIcon && event->type() == QEvent::MouseButtonPress) {
+        UserPrompt::information(
+            this, info,
+            tr("Date and time: set the device's date and time, or take the PC's with \"Get PC Time\", then save them.\n\n"
+               "Location: choose the city with the \"Location\" button and save the location.\n\n"
+               "When the city is not in the list, type its latitude and longitude by hand.\n\n"
+               "Daylight saving: the device shifts its clock one hour earlier or later on the two dates each year.\n\n"
+               "Time zone, location, date and time together give the daily sunrise and sunset times the device uses.\n\n"
+               "Broadcast time shares the device's time on the bus, so that panels can show it and sensors can use it "
+               "in their logic.\n\n"
+               "Broadcast the time of no more than one device on the bus (devices with a built-in clock: timers, "
+               "security modules, energy meters and devices with an Internet connection).\n\n"
+               "Prayer time puts the five daily prayer times into the device's logic; the calculation settings are "
+               "chosen by method."));
+    }
+    return DevicePage::eventFilter(watched, event);
+}
+
+bool TimePage::readDeviceTime()
+{
+    BusReply reply = call(TimeOps::readTime);
+    reply.need(6);
+    if (!check(reply, TimeOps::readTime))
+        return false;
+    const QByteArray &bytes = reply.content();
+    const QDate date = deviceDate(uchar(bytes[0]), uchar(bytes[1]), uchar(bytes[2]));
+    const int hour = uchar(bytes[3]), minute = uchar(bytes[4]), second = uchar(bytes[5]);
+    QMetaObject::invokeMethod(this, [this, date, hour, minute, second] { showTime(date, hour, minute, second); },
+                              Qt::QueuedConnection);
+    return true;
+}
+
+void TimePage::showTime(const QDate &date, int hour, int minute, int second)
+{
+    // A day that does not exist in its month keeps the date shown.
+    if (date.isValid()) {
+        dateEdit->setDate(date);
+        userDateChanged(date);
+    } else {
+        weekdayLabel->setText(QString());
+    }
+    clock[0]->setValue(hour);
+    clock[1]->setValue(minute);
+    clock[2]->setValue(second);
+}
+
+bool TimePage::readGeographicLocation()
+{
+    BusReply reply = call(TimeOps::readLocation);
+    reply.need(locationLength);
+    if (!check(reply, TimeOps::readLocation))
+        return false;
+    const Location location = decodeLocation(reply.content().left(locationLength));
+    const QByteArray times = reply.content().mid(locationLength, 12);
+    QMetaObject::invokeMethod(this, [this, location, times] { showLocation(location, times); }, Qt::QueuedConnection);
+    return true;
+}
+
+void TimePage::showLocation(const Location &location, const QByteArray &times)
+{
+    latitudeSign->setCurrentIndex(location.latitude.negative ? 1 : 0);
+    latitudeDegrees->setText(QString::number(location.latitude.degrees));
+    latitudeMinutes->setText(QString::number(location.latitude.minutes));
+    longitudeSign->setCurrentIndex(location.longitude.negative ? 1 : 0);
+    longitudeDegrees->setText(QString::number(location.longitude.degrees));
+    longitudeMinutes->setText(QString::number(location.longitude.minutes));
+    timeZoneCombo->setCurrentIndex(qMax(0, findExact(timeZoneCombo, location.zone)));
+    prayerTimeBox->setChecked(location.prayerTimes);
+    (location.hanafi ? hanafiAsr : standardAsr)->setChecked(true);
+    if (location.method > 0)
+        methods[location.method - 1]->setChecked(true);
+    fajr6Box->setCurrentIndex(location.fajr6);
+    isha6Box->setCurrentIndex(location.isha6);
+    fajr7Box->setCurrentIndex(location.fajr7);
+    differenceBox->setCurrentIndex(location.difference);
+    radioButtonPrayerTimeMethod3_clicked();
+    dhuhrBox->setValue(location.dhuhr);
+    maghribBox->setValue(location.maghrib);
+    daylightSavingBox->setChecked(location.daylightSaving);
+    shiftDates[0]->setValue(location.beforeMonth);
+    shiftDates[1]->setValue(location.beforeDay);
+    shiftDates[2]->setValue(location.afterMonth);
+    shiftDates[3]->setValue(location.afterDay);
+    prayerTimesLabel->setText(prayerTimesText(times));
+    sunriseLabel->setText(sunriseText(times));
+    sunsetLabel->setText(sunsetText(times));
+}
+
+void TimePage::saveTime()
+{
+    if (check(call(TimeOps::writeTime, pendingTime), TimeOps::writeTime))
+        report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void TimePage::saveLocation()
+{
+    if (check(call(TimeOps::writeLocation, pendingLocation), TimeOps::writeLocation) && readGeographicLocation())
+        report(QStringLiteral("Success!"), InfoSuccess);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "devicepage.h"
+#include "timerecords.h"
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class ThreadCheckBox;
+class ThreadComboBox;
+class ThreadDateEdit;
+class ThreadGroupBox;
+class ThreadLabel;
+class ThreadLineEdit;
+class ThreadRadioButton;
+class ThreadSpinBox;
+
+// What the Time pages share: the device's date and time (jobs 2 and 3) and,
+// on the pages with a location, the location record with its prayer-time and
+// daylight-saving settings (job 4), the city lookup through the location
+// dialog and the help icon. Job 1 reads the time, then the location, then
+// what the page adds (addReadStep after construction).
+class TimePage : public DevicePage
+{
+    Q_OBJECT
+
+public:
+    ~TimePage() override;
+
+    // The place chosen in the location dialog: its coordinates and time zone
+    // go into the location group, and the Location button shows the city.
+    void applyLocation(const QString &country, const QString &city);
+
+public slots:
+    void setDlgChanged();
+    void textChanged(QString text);
+    void editingFinished();
+    void userDateChanged(const QDate &date);
+    void pushButtonGetPCTime_clicked();
+    void pushButtonRefresh_clicked();
+    void pushButtonLogicModule_clicked();
+    void pushButtonLocation_clicked();
+    void pushButtonGeographicLocation_clicked();
+    void checkBoxPrayerTime_toggled(bool checked);
+    void checkBoxPrayerTimeMethod1_toggled(bool checked);
+    void radioButtonPrayerTimeMethod3_clicked();
+
+protected:
+    TimePage(const char *className, bool withLocation, QWidget *parent);
+
+    // Where the page's own groups go: the first column, below the others.
+    void addFirstColumnGroup(QWidget *group);
+    void clearFields() override;
+    void captureInputs(int job) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    bool readDeviceTime();
+    bool readGeographicLocation();
+    // The location group as the user left it.
+    TimeRecords::Location locationOnPage() const;
+
+    // Date and time.
+    ThreadDateEdit *dateEdit;
+    ThreadLabel *weekdayLabel;
+    ThreadSpinBox *clock[3];
+    QPushButton *getPcTimeButton;
+    QPushButton *refreshTimeButton;
+    QPushButton *saveTimeButton;
+    // Location (null on the date-only page).
+    QGroupBox *locationGroup = nullptr;
+    ThreadComboBox *latitudeSign = nullptr;
+    ThreadLineEdit *latitudeDegrees = nullptr;
+    ThreadLineEdit *latitudeMinutes = nullptr;
+    ThreadComboBox *longitudeSign = nullptr;
+    ThreadLineEdit *longitudeDegrees = nullptr;
+    ThreadLineEdit *longitudeMinutes = nullptr;
+    QPushButton *locationButton = nullptr;
+    QPushButton *saveLocationButton = nullptr;
+    ThreadComboBox *timeZoneCombo = nullptr;
+    ThreadCheckBox *prayerTimeBox = nullptr;
+    ThreadCheckBox *daylightSavingBox = nullptr;
+    ThreadSpinBox *shiftDates[4] = {};
+    ThreadLabel *sunriseLabel = nullptr;
+    ThreadLabel *sunsetLabel = nullptr;
+    ThreadLabel *prayerTimesLabel = nullptr;
+    QGroupBox *prayerGroups[3] = {};
+    ThreadSpinBox *dhuhrBox = nullptr;
+    ThreadSpinBox *maghribBox = nullptr;
+    ThreadRadioButton *standardAsr = nullptr;
+    ThreadRadioButton *hanafiAsr = nullptr;
+    ThreadRadioButton *methods[7] = {};
+    ThreadComboBox *fajr6Box = nullptr;
+    ThreadComboBox *isha6Box = nullptr;
+    ThreadComboBox *fajr7Box = nullptr;
+    ThreadComboBox *differenceBox = nullptr;
+    QLabel *helpIcon = nullptr;
+
+private:
+    void buildLocation(QGridLayout *second);
+    void showTime(const QDate &date, int hour, int minute, int second);
+    void showLocation(const TimeRecords::Location &location, const QByteArray &times);
+    void saveTime();
+    void saveLocation();
+
+    QGridLayout *first;
+    int firstRows = 0;
+    // Taken on the GUI thread when a save starts.
+    QByteArray pendingTime;
+    QByteArray pendingLocation;
+};

@@ -1,0 +1,443 @@
+#include "timetemplates.h"
+
+#include "allowemptyvalidators.h"
+#include "devicetext.h"
+#include "queryhelpers.h"
+#include "textcut.h"
+#include "threadwidgets.h"
+#include "timeoperations.h"
+#include "utilities.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace TimeGates {
+
+namespace {
+
+struct Threshold
+{
+    QVector<int> types;
+    float version;
+};
+
+// The version a type needs; defaultVersion for every type not listed.
+float neededVersion(const QVector<Threshold> &table, int deviceType, float defaultVersion)
+{
+    for (const Threshold &row : table) {
+        if (row.types.contains(deviceType))
+            return row.version;
+    }
+    return defaultVersion;
+}
+
+constexpr float never = 1e9f;
+
+} // namespace
+
+bool hasTimeSource(int deviceType, float version)
+{
+    return deviceType == 0x80B8 || (deviceType == 0x8090 && version >= 1.06f);
+}
+
+bool hasSntp(int deviceType)
+{
+    return deviceType != 0x0454;
+}
+
+bool hasServerStyle(int deviceType, float version)
+{
+    static const QVector<Threshold> table = {
+        {{0x8058}, 1.93f},
+        {{0x802D}, 1.40f},
+        {{0x807A}, 1.26f},
+        {{0x8085, 0x8086, 0x8087}, 1.28f},
+        {{0x803C, 0x8041, 0x804B, 0x804E, 0x804F}, 1.45f},
+        {{0x8054}, 1.28f},
+        {{0x803F}, 1.35f},
+        {{0x8042, 0x8052}, 1.16f},
+        {{0x802E, 0x8040}, 1.11f},
+        {{0x8036, 0x803D}, 1.27f},
+        {{0x808B, 0x808C, 0x808D}, 3.25f},
+        {{0x0454, 0x8043, 0x8044, 0x8045, 0x804C, 0x804D, 0x8051, 0x8053}, never},
+    };
+    return version >= neededVersion(table, deviceType, 0.0f);
+}
+
+bool hasBroadcastTime(int deviceType, float version)
+{
+    static const QVector<Threshold> table = {
+        {{0x803C, 0x8042}, 1.08f},
+        {{0x802E, 0x8044}, 1.09f},
+        {{0x8041, 0x8043, 0x8045}, 1.10f},
+        {{0x804C, 0x8051, 0x8052}, 1.12f},
+        {{0x804B, 0x804D}, 1.15f},
+        {{0x804E, 0x8053, 0x8054}, 1.18f},
+        {{0x8036, 0x803D}, 1.20f},
+        {{0x804F}, 1.21f},
+        {{0x803F}, 1.23f},
+        {{0x8058}, 1.25f},
+    };
+    return version >= neededVersion(table, deviceType, 0.0f);
+}
+
+} // namespace TimeGates
+
+using namespace TimeGates;
+
+namespace {
+
+ThreadGroupBox *radioGroup(const QString &title, const QStringList &texts, ThreadRadioButton **radios, QWidget *parent,
+                           QHBoxLayout **row)
+{
+    auto *group = new ThreadGroupBox(title, parent);
+    *row = new QHBoxLayout;
+    auto *exclusive = new QButtonGroup(group);
+    for (int i = 0; i < texts.size(); ++i) {
+        radios[i] = new ThreadRadioButton(texts.at(i), group);
+        exclusive->addButton(radios[i], i);
+        (*row)->addWidget(radios[i]);
+    }
+    radios[0]->setChecked(true);
+    return group;
+}
+
+int findExact(const QComboBox *combo, const QString &text)
+{
+    return combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+} // namespace
+
+// ---- TimeTemplate0 ---------------------------------------------------------
+
+TimeTemplate0::TimeTemplate0(QWidget *parent)
+    : TimePage("TimeTemplate0", true, parent)
+{
+    QHBoxLayout *row = nullptr;
+    timeSourceGroup = radioGroup(tr("Time Source"), {tr("Kez BUS/PC"), tr("Energy Meter1"), tr("Energy Meter2")},
+                                 sources, this, &row);
+    auto *save = new QPushButton(tr("Save"), timeSourceGroup);
+    row->addStretch(1);
+    row->addWidget(save);
+    timeSourceGroup->setLayout(row);
+    timeSourceGroup->hide();
+    addFirstColumnGroup(timeSourceGroup);
+
+    addReadStep([this] { return readTimeSource(); });
+    addJob(5, [this] { saveTimeSource(); });
+    connect(this, &MyDialog::dlgChanged, this, &TimeTemplate0::setDlgChanged);
+    connect(save, &QPushButton::clicked, this, &TimeTemplate0::pushButtonTimeSource_clicked);
+}
+
+void TimeTemplate0::setDlgChanged()
+{
+    timeSourceGroup->setVisible(hasTimeSource(deviceType, firmwareVersion));
+}
+
+void TimeTemplate0::pushButtonTimeSource_clicked()
+{
+    if (hasTimeSource(deviceType, firmwareVersion))
+        startJob(5);
+}
+
+void TimeTemplate0::captureInputs(int job)
+{
+    TimePage::captureInputs(job);
+    pendingSource = sources[1]->isChecked() ? 1 : sources[2]->isChecked() ? 2 : 0;
+}
+
+bool TimeTemplate0::readTimeSource()
+{
+    if (!hasTimeSource(target().deviceType, target().firmwareVersion))
+        return true;
+    BusReply reply = call(TimeOps::readSource);
+    reply.need(1);
+    if (!check(reply, TimeOps::readSource))
+        return false;
+    const int source = reply.byte(0);
+    sources[source == 1 ? 1 : source == 2 ? 2 : 0]->setChecked(true);
+    return true;
+}
+
+void TimeTemplate0::saveTimeSource()
+{
+    if (check(call(TimeOps::writeSource, QByteArray(1, char(pendingSource))), TimeOps::writeSource))
+        report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+// ---- TimeTemplate1 ---------------------------------------------------------
+
+TimeTemplate1::TimeTemplate1(QWidget *parent)
+    : TimePage("TimeTemplate1", true, parent)
+{
+    QHBoxLayout *styleRow = nullptr;
+    sntpGroup = radioGroup(tr("Sntp"),
+                           {tr("Disable Server"), tr("Access Server By Static IP"), tr("Access Server By DomainName")},
+                           serverStyles, this, &styleRow);
+    auto *grid = new QGridLayout(sntpGroup);
+    grid->addLayout(styleRow, 0, 0, 1, 4);
+    for (ThreadRadioButton *radio : serverStyles) {
+        radio->hide();
+        connect(radio, &QRadioButton::clicked, this, &TimeTemplate1::radioButtonServerStyle_clicked);
+    }
+    auto *serverLabel = new QLabel(tr("Server IP:"), sntpGroup);
+    serverLabel->setFixedWidth(100);
+    serverIpBox = new ThreadComboBox(sntpGroup);
+    serverIpBox->setEditable(true);
+    serverIpBox->lineEdit()->setValidator(new AllowEmptyRegExpValidator(
+        QRegExp(QStringLiteral("^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$")),
+        serverIpBox));
+    QStringList aliases;
+    queryStringList(QStringLiteral("select alias from tbl_server_ip"), QStringLiteral("alias"), aliases);
+    serverIpBox->addItems(aliases);
+    serverIpBox->setEnabled(false);
+    enableBox = new ThreadCheckBox(tr("Enable"), sntpGroup);
+    grid->addWidget(serverLabel, 1, 0);
+    grid->addWidget(serverIpBox, 1, 1);
+    grid->addWidget(enableBox, 1, 2);
+    domainLabel = new QLabel(tr("Domain Name:"), sntpGroup);
+    domainLabel->setFixedWidth(100);
+    domainBox = new ThreadComboBox(sntpGroup);
+    domainBox->setEditable(true);
+    domainBox->lineEdit()->setMaxLength(48);
+    QStringList domains;
+    queryStringList(QStringLiteral("select domain from tbl_domain"), QStringLiteral("domain"), domains);
+    domainBox->addItems(domains);
+    domainBox->setEnabled(false);
+    domainStatusLabel = new ThreadLabel(sntpGroup);
+    domainStatusLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    for (QWidget *widget : {static_cast<QWidget *>(domainLabel), static_cast<QWidget *>(domainBox),
+                            static_cast<QWidget *>(domainStatusLabel)})
+        widget->hide();
+    grid->addWidget(domainLabel, 2, 0);
+    grid->addWidget(domainBox, 2, 1);
+    grid->addWidget(domainStatusLabel, 2, 2);
+    saveSntpButton = new QPushButton(tr("Save"), sntpGroup);
+    saveSntpButton->setStyleSheet(QStringLiteral("QPushButton{background-color: #ffa500; color: black;}"));
+    updateTimeButton = new QPushButton(tr("Update Time"), sntpGroup);
+    grid->addWidget(saveSntpButton, 1, 3);
+    grid->addWidget(updateTimeButton, 2, 3);
+    addFirstColumnGroup(sntpGroup);
+
+    broadcastGroup = new ThreadGroupBox(tr("Broadcasting Time"), this);
+    auto *broadcastRow = new QHBoxLayout(broadcastGroup);
+    broadcastBox = new ThreadCheckBox(tr("Broadcasting Time"), broadcastGroup);
+    saveBroadcastButton = new QPushButton(tr("Save"), broadcastGroup);
+    broadcastRow->addWidget(broadcastBox);
+    broadcastRow->addStretch(1);
+    broadcastRow->addWidget(saveBroadcastButton);
+    addFirstColumnGroup(broadcastGroup);
+
+    addReadStep([this] { return readSntpServer() && (readBroadcastTime() || true); });
+    addJob(5, [this] { saveSntpServer(); });
+    addJob(6, [this] { updateNow(); });
+    addJob(7, [this] { saveBroadcastTime(); });
+    connect(this, &MyDialog::dlgChanged, this, &TimeTemplate1::setDlgChanged);
+    connect(enableBox, &QCheckBox::toggled, this, &TimeTemplate1::checkBoxSntpEnable_toggled);
+    connect(saveSntpButton, &QPushButton::clicked, this, &TimeTemplate1::pushButtonSntp_clicked);
+    connect(updateTimeButton, &QPushButton::clicked, this, &TimeTemplate1::pushButtonUpdateTime_clicked);
+    connect(saveBroadcastButton, &QPushButton::clicked, this, &TimeTemplate1::pushButtonBroadcastTime_clicked);
+}
+
+void TimeTemplate1::setDlgChanged()
+{
+    const bool styled = hasServerStyle(deviceType, firmwareVersion);
+    sntpGroup->setVisible(hasSntp(deviceType));
+    enableBox->setVisible(!styled);
+    for (ThreadRadioButton *radio : serverStyles)
+        radio->setVisible(styled);
+    domainLabel->setVisible(styled);
+    domainBox->setVisible(styled);
+    domainStatusLabel->setVisible(styled);
+    broadcastGroup->setVisible(hasBroadcastTime(deviceType, firmwareVersion));
+}
+
+void TimeTemplate1::checkBoxSntpEnable_toggled(bool checked)
+{
+    serverIpBox->setEnabled(checked);
+}
+
+void TimeTemplate1::radioButtonServerStyle_clicked()
+{
+    serverIpBox->setEnabled(serverStyles[1]->isChecked());
+    domainBox->setEnabled(serverStyles[2]->isChecked());
+}
+
+void TimeTemplate1::clearFields()
+{
+    TimePage::clearFields();
+    serverIpBox->setCurrentIndex(-1);
+    domainBox->setCurrentIndex(-1);
+    enableBox->setChecked(false);
+    broadcastBox->setChecked(false);
+    domainStatusLabel->setText(QString());
+}
+
+void TimeTemplate1::pushButtonSntp_clicked()
+{
+    if (!hasSntp(deviceType) || isThreadRunning())
+        return;
+    const bool styled = hasServerStyle(deviceType, firmwareVersion);
+    const bool needsServer = !styled || serverStyles[1]->isChecked();
+    if (needsServer && serverIpBox->currentText().isEmpty()) {
+        emit signalsMessage(tr("Please input server ip!"), InfoFailure);
+        return;
+    }
+    if (styled && serverStyles[2]->isChecked() && domainBox->currentText().isEmpty()) {
+        emit signalsMessage(tr("Please input domain name!"), InfoFailure);
+        return;
+    }
+    startJob(5);
+}
+
+void TimeTemplate1::pushButtonUpdateTime_clicked()
+{
+    if (hasSntp(deviceType))
+        startJob(6);
+}
+
+void TimeTemplate1::pushButtonBroadcastTime_clicked()
+{
+    if (hasBroadcastTime(deviceType, firmwareVersion))
+        startJob(7);
+}
+
+void TimeTemplate1::captureInputs(int job)
+{
+    TimePage::captureInputs(job);
+    if (hasServerStyle(deviceType, firmwareVersion))
+        pendingMode = serverStyles[1]->isChecked() ? 1 : serverStyles[2]->isChecked() ? 2 : 0;
+    else
+        pendingMode = enableBox->isChecked() ? 1 : 0;
+    pendingServer = serverIpBox->currentText();
+    pendingDomain = domainBox->currentText();
+    pendingBroadcast = broadcastBox->isChecked();
+}
+
+void TimeTemplate1::selectOrAppend(ThreadComboBox *box, const QString &text)
+{
+    int index = findExact(box, text);
+    if (index < 0) {
+        box->addItem(text);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
+}
+
+bool TimeTemplate1::readSntpServer()
+{
+    const DeviceState device = target().state();
+    if (!hasSntp(device.type))
+        return true;
+    BusReply reply = call(TimeOps::readServer);
+    reply.need(5);
+    if (!check(reply, TimeOps::readServer))
+        return false;
+    const int mode = reply.byte(0);
+    const bool styled = hasServerStyle(device.type, device.version);
+    const QString address =
+        QString::asprintf("%d.%d.%d.%d", reply.byte(1), reply.byte(2), reply.byte(3), reply.byte(4));
+    QString alias;
+    queryString(QStringLiteral("select alias from tbl_server_ip where ip=?"), QStringLiteral("alias"), alias, {address});
+    QMetaObject::invokeMethod(this, [this, mode, styled, address, alias] {
+        if (styled)
+            serverStyles[mode == 1 ? 1 : mode == 2 ? 2 : 0]->setChecked(true);
+        else
+            enableBox->setChecked(mode != 0);
+        if (!alias.isEmpty())
+            serverIpBox->setCurrentIndex(findExact(serverIpBox, alias));
+        else
+            selectOrAppend(serverIpBox, address);
+        serverIpBox->setEnabled(styled ? mode == 1 : mode != 0);
+    }, Qt::QueuedConnection);
+    if (!styled)
+        return true;
+
+    const BusReply domainReply = call(TimeOps::readDomain);
+    if (!check(domainReply, TimeOps::readDomain))
+        return false;
+    const QByteArray content = domainReply.content();
+    char text[256] = {};
+    copyDeviceText(text, reinterpret_cast<const uchar *>(content.constData()), qMin(48, content.size()), false);
+    const QString domain = QString::fromUtf8(text);
+    QString status;
+    const bool hasStatus = content.size() > 48;
+    if (hasStatus) {
+        char statusText[256] = {};
+        copyDeviceText(statusText, reinterpret_cast<const uchar *>(content.constData()) + 48,
+                       qMin(255, content.size() - 48), true);
+        status = QString::fromUtf8(statusText);
+    }
+    QMetaObject::invokeMethod(this, [this, domain, hasStatus, status, mode] {
+        selectOrAppend(domainBox, domain);
+        if (hasStatus)
+            domainStatusLabel->setText(status);
+        domainBox->setEnabled(mode == 2);
+    }, Qt::QueuedConnection);
+    return true;
+}
+
+bool TimeTemplate1::readBroadcastTime()
+{
+    const DeviceState device = target().state();
+    if (!hasBroadcastTime(device.type, device.version))
+        return true;
+    BusReply reply = call(TimeOps::readBroadcast);
+    reply.need(1);
+    if (!check(reply, TimeOps::readBroadcast))
+        return false;
+    broadcastBox->setChecked(reply.byte(0) != 0);
+    return true;
+}
+
+void TimeTemplate1::saveSntpServer()
+{
+    const DeviceState device = target().state();
+    QString server = pendingServer;
+    queryString(QStringLiteral("select ip from tbl_server_ip where alias=?"), QStringLiteral("ip"), server, {server});
+    int parts[4] = {0, 0, 0, 0};
+    sscanf(server.toLatin1().constData(), "%d.%d.%d.%d", &parts[0], &parts[1], &parts[2], &parts[3]);
+    QByteArray record(1, char(pendingMode));
+    for (int part : parts)
+        record.append(char(part & 0xFF));
+    if (!check(call(TimeOps::writeServer, record), TimeOps::writeServer))
+        return;
+    if (hasServerStyle(device.type, device.version)) {
+        QByteArray domain = TextCut::withinUtf8Bytes(pendingDomain, 48).toUtf8();
+        domain.append(QByteArray(48 - domain.size(), '\0'));
+        const BusReply reply = call(TimeOps::writeDomain, domain);
+        if (!check(reply, TimeOps::writeDomain))
+            return;
+        if (!reply.content().isEmpty()) {
+            char statusText[256] = {};
+            copyDeviceText(statusText, reinterpret_cast<const uchar *>(reply.content().constData()),
+                           qMin(255, reply.content().size()), true);
+            domainStatusLabel->setText(QString::fromUtf8(statusText));
+        }
+    }
+    report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void TimeTemplate1::updateNow()
+{
+    if (check(call(TimeOps::updateTime), TimeOps::updateTime))
+        report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void TimeTemplate1::saveBroadcastTime()
+{
+    if (check(call(TimeOps::writeBroadcast, QByteArray(1, char(pendingBroadcast ? 1 : 0))), TimeOps::writeBroadcast))
+        report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+// ---- TimeTemplate2 ---------------------------------------------------------
+
+TimeTemplate2::TimeTemplate2(QWidget *parent)
+    : TimePage("TimeTemplate2", false, parent)
+{
+}

@@ -1,0 +1,428 @@
+// The Time pages and the location dialog against the simulated device: what
+// job 1 asks of each type and firmware and where it stops, the gates at their
+// thresholds, the location and date records both ways, the time server's
+// save and the city lookup in the location database built from GeoNames.
+#include "broadcastsocket.h"
+#include "busrequests.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "logiclocationdlg.h"
+#include "pagefixture.h"
+#include "referencetables.h"
+#include "simdevice.h"
+#include "sorttablewidget.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+#include "timerecords.h"
+#include "timetemplates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using namespace TimeRecords;
+using namespace BusRequests;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+struct Probe0 : TimeTemplate0
+{
+    using TimeTemplate0::clock;
+    using TimeTemplate0::dateEdit;
+    using TimeTemplate0::differenceBox;
+    using TimeTemplate0::fajr6Box;
+    using TimeTemplate0::latitudeDegrees;
+    using TimeTemplate0::latitudeMinutes;
+    using TimeTemplate0::latitudeSign;
+    using TimeTemplate0::locationButton;
+    using TimeTemplate0::longitudeDegrees;
+    using TimeTemplate0::longitudeMinutes;
+    using TimeTemplate0::longitudeSign;
+    using TimeTemplate0::methods;
+    using TimeTemplate0::prayerTimesLabel;
+    using TimeTemplate0::saveLocationButton;
+    using TimeTemplate0::saveTimeButton;
+    using TimeTemplate0::sources;
+    using TimeTemplate0::timeSourceGroup;
+    using TimeTemplate0::timeZoneCombo;
+    using TimeTemplate0::weekdayLabel;
+};
+
+struct Probe1 : TimeTemplate1
+{
+    using TimeTemplate1::broadcastGroup;
+    using TimeTemplate1::domainBox;
+    using TimeTemplate1::domainStatusLabel;
+    using TimeTemplate1::enableBox;
+    using TimeTemplate1::saveSntpButton;
+    using TimeTemplate1::serverIpBox;
+    using TimeTemplate1::serverStyles;
+    using TimeTemplate1::sntpGroup;
+};
+
+struct LocationProbe : LogicLocationDlg
+{
+    using LogicLocationDlg::LogicLocationDlg;
+    using LogicLocationDlg::cityEdit;
+    using LogicLocationDlg::cityTable;
+    using LogicLocationDlg::countryTable;
+    using LogicLocationDlg::timeZoneCombo;
+};
+
+void clickRow(SortTableWidget *table, const QString &text)
+{
+    const QList<QTableWidgetItem *> found = table->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    table->setCurrentItem(found.first());
+    emit table->itemClicked(found.first());
+}
+
+// A location record: latitude -33 52, longitude +151 12, UTC+10:00, prayer
+// times on, Hanafi, method 6 with Fajr 18 (code 180) and Isha 18.5 (185),
+// method 7 angle code 99 (first entry) and difference 120, Dhuhr 5,
+// Maghrib 3, daylight saving from 10/1 to 4/2, then the six prayer times.
+const QByteArray sydney = hex("df cc 00 97 0c 0a 00 01 02 06 b4 b9 63 78 05 03 01 0a 01 04 02"
+                              "04 05 06 07 0c 00 0f 1e 12 2d 14 0a");
+
+} // namespace
+
+class TestTimePages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    template<typename Page>
+    void openPage(Page &page, int type)
+    {
+        page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Clock"), QStringLiteral("X"), QString());
+        page.show();
+    }
+
+    void answerEverything()
+    {
+        device->setReply(0xDA00, hex("f8 18 03 0a 08 05 09"));
+        device->setReply(0xDA04, hex("f8") + sydney);
+        device->setReply(0xDA40, hex("f8 01"));
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            switch (uchar(content.at(0))) {
+            case 0xBA: return hex("ba f8 02");
+            case 0x20: return hex("20 f8 02 7f 00 00 16");
+            case 0xBC: return hex("bc 02") + QByteArray("pool.localhost").leftJustified(48, '\0') + "OK";
+            default: return content.left(content.size() > 1 && uchar(content.at(0)) == 0xBD ? 2 : 1) + char(0xF8);
+            }
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString home = PageFixture::prepare();
+        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_time_zone(id integer primary key,time_zone nvarchar)")));
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("create table tbl_server_ip(id integer primary key,alias nvarchar,ip nvarchar)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_domain(id integer primary key,domain nvarchar)")));
+        fillTimeZoneTable();
+        fillServerIpTable();
+        fillDomainTable();
+        appDirPath = home;
+        QDir(home).mkpath(QStringLiteral("database"));
+        QFile::remove(LogicLocationDlg::databasePath());
+        QVERIFY(QFile::copy(QStringLiteral(":/myFiles/database/location.db"), LogicLocationDlg::databasePath()));
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 0x80B8, this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.06"));
+    }
+
+    void cleanup()
+    {
+        delete device;
+        device = nullptr;
+        busSocket.closeSockets();
+    }
+
+    void locationRecordBothWays_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("latitude");
+        QTest::addColumn<QString>("longitude");
+        QTest::addColumn<QString>("zone");
+        // Sign, degrees and minutes as the page shows them before the field caps.
+        QTest::newRow("south 90") << hex("a6 00 00 00 00 00 00") << "-90 0" << "+0 0" << "UTC";
+        QTest::newRow("south by minutes") << hex("00 e2 00 00 00 00 1e") << "-0 30" << "+0 0" << "UTC";
+        QTest::newRow("north") << hex("1e 2d 00 96 0a 05 2d") << "+30 45" << "+150 10" << "UTC+05:45";
+        QTest::newRow("west") << hex("00 00 ff 4c 00 fd e2") << "+0 0" << "-180 0" << "UTC-03:30";
+        QTest::newRow("zone -5:30") << hex("00 00 00 00 00 fb e2") << "+0 0" << "+0 0" << "UTC-05:30";
+        QTest::newRow("zone +240") << hex("00 00 00 00 00 f0 00") << "+0 0" << "+0 0" << "UTC+240:00";
+    }
+
+    void locationRecordBothWays()
+    {
+        QFETCH(QByteArray, record);
+        const Location location = decodeLocation(record);
+        auto shown = [](const Coordinate &c) {
+            return QStringLiteral("%1%2 %3").arg(c.negative ? "-" : "+").arg(c.degrees).arg(c.minutes);
+        };
+        QFETCH(QString, latitude);
+        QFETCH(QString, longitude);
+        QFETCH(QString, zone);
+        QCOMPARE(shown(location.latitude), latitude);
+        QCOMPARE(shown(location.longitude), longitude);
+        QCOMPARE(location.zone, zone);
+    }
+
+    void locationWrites()
+    {
+        Location location = decodeLocation(sydney);
+        QCOMPARE(encodeLocation(location), sydney.left(10) + hex("b4 b9 64 78 05 03 01 0a 01 04 02"));
+        // The written zone: minus, plain UTC, plus.
+        uchar h = 0, m = 0;
+        zoneBytes(QStringLiteral("UTC-03:30"), h, m);
+        QCOMPARE(QByteArray(1, char(h)) + char(m), hex("fd e2"));
+        zoneBytes(QStringLiteral("UTC"), h, m);
+        QCOMPARE(QByteArray(1, char(h)) + char(m), hex("00 00"));
+        zoneBytes(QStringLiteral("UTC+05:45"), h, m);
+        QCOMPARE(QByteArray(1, char(h)) + char(m), hex("05 2d"));
+        // A minus sign with 0 and 30; a plus sign with -5 typed.
+        Location typed;
+        typed.latitude = {true, 0, 30};
+        QCOMPARE(encodeLocation(typed).left(2), hex("00 e2"));
+        typed.latitude = {false, -5, 0};
+        QCOMPARE(encodeLocation(typed).left(1), hex("fb"));
+        QCOMPARE(QStringList({QString::number(angleIndex(99)), QString::number(angleIndex(255)),
+                              angleEntries().at(angleIndex(180)), angleEntries().at(angleIndex(185)),
+                              differenceEntries().at(differenceIndex(29)), differenceEntries().at(differenceIndex(121)),
+                              differenceEntries().at(differenceIndex(120))}),
+                 QStringList({"0", "0", "18", "18.5", "30", "30", "120"}));
+        // A place's degrees and offset.
+        const Coordinate south = coordinateOf(-33.8688);
+        const Coordinate east = coordinateOf(151.2093);
+        const Coordinate rounded = coordinateOf(12.995);
+        QCOMPARE(QVector<int>({south.negative, south.degrees, south.minutes, east.negative, east.degrees, east.minutes,
+                               rounded.degrees, rounded.minutes}),
+                 QVector<int>({1, 33, 52, 0, 151, 13, 12, 60}));
+        QCOMPARE(QStringList({zoneTextOfOffset(5.75), zoneTextOfOffset(-3.5), zoneTextOfOffset(0)}),
+                 QStringList({"UTC+05:45", "UTC-03:30", "UTC"}));
+    }
+
+    void dateRecords()
+    {
+        QCOMPARE(dateTimeRecord(QDate(2024, 3, 10), 8, 5, 9), hex("18 03 0a 08 05 09 00"));
+        QCOMPARE(dateTimeRecord(QDate(2024, 3, 11), 0, 0, 0).at(6), char(1));
+        QCOMPARE(dateTimeRecord(QDate(2024, 3, 16), 0, 0, 0).at(6), char(6));
+        QCOMPARE(deviceDate(24, 13, 1), QDate(2005, 5, 18));
+        QCOMPARE(deviceDate(24, 2, 32), QDate(2005, 5, 18));
+        QCOMPARE(deviceDate(24, 0, 3), QDate(2005, 5, 18));
+    }
+
+    // What job 1 asks, by page, type and firmware; a silent operation ends it.
+    void firstJobSequence_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("silent");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList clock{"EFFD", "DA00", "DA04"};
+        QTest::newRow("0: 0x8090 below 1.06") << "0" << 0x8090 << "V1.05" << "" << clock;
+        QTest::newRow("0: 0x8090 at 1.06") << "0" << 0x8090 << "V1.06" << "" << clock + QStringList{"2024:BA"};
+        QTest::newRow("0: 0x80B8 always") << "0" << 0x80B8 << "V0.10" << "" << clock + QStringList{"2024:BA"};
+        QTest::newRow("0: time silent") << "0" << 0x80B8 << "V1.00" << "DA00" << QStringList{"EFFD", "DA00"};
+        QTest::newRow("0: location silent") << "0" << 0x80B8 << "V1.00" << "DA04" << clock;
+        QTest::newRow("0: firmware silent") << "0" << 0x80B8 << "V1.00" << "EFFD" << QStringList{"EFFD"};
+        QTest::newRow("2: date only") << "2" << 0x80B8 << "V1.00" << "" << QStringList{"EFFD", "DA00"};
+        QTest::newRow("1: 0x803C below 1.45") << "1" << 0x803C << "V1.44" << "" << clock + QStringList{"2024:20", "DA40"};
+        QTest::newRow("1: 0x803C at 1.45") << "1" << 0x803C << "V1.45" << ""
+                                           << clock + QStringList{"2024:20", "2024:BC", "DA40"};
+        QTest::newRow("1: 0x8058 below 1.25") << "1" << 0x8058 << "V1.24" << "" << clock + QStringList{"2024:20"};
+        QTest::newRow("1: 0x8058 at 1.25") << "1" << 0x8058 << "V1.25" << "" << clock + QStringList{"2024:20", "DA40"};
+        QTest::newRow("1: 0x0454 no server") << "1" << 0x0454 << "V9.00" << "" << clock + QStringList{"DA40"};
+        QTest::newRow("1: server silent") << "1" << 0x803C << "V1.45" << "2024" << clock + QStringList{"2024:20"};
+        QTest::newRow("1: broadcast silent ends it") << "1" << 0x803C << "V1.08" << "DA40"
+                                                     << clock + QStringList{"2024:20", "DA40"};
+    }
+
+    void firstJobSequence()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QString, silent);
+        QFETCH(QStringList, expected);
+        answerEverything();
+        device->setReply(0xEFFD, firmware.toLatin1());
+        if (!silent.isEmpty())
+            device->setBehaviour(quint16(silent.toUInt(nullptr, 16)), SimDevice::Behaviour::Silent);
+        std::unique_ptr<DevicePage> shown;
+        if (page == "0")
+            shown = std::make_unique<TimeTemplate0>();
+        else if (page == "1")
+            shown = std::make_unique<TimeTemplate1>();
+        else
+            shown = std::make_unique<TimeTemplate2>();
+        openPage(*shown, type);
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(asked(device), expected);
+    }
+
+    void readShowsTheDevice()
+    {
+        answerEverything();
+        device->setReply(0xDA00, hex("f8 18 0d 0a 08 05 09"));
+        Probe0 page;
+        openPage(page, 0x80B8);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.dateEdit->date(), QDate(2005, 5, 18));
+        QCOMPARE(page.weekdayLabel->text(), QStringLiteral("Wednesday"));
+        QCOMPARE(page.clock[1]->value(), 5);
+        QCOMPARE(page.latitudeSign->currentText(), QStringLiteral("-"));
+        QCOMPARE(page.latitudeDegrees->text(), QStringLiteral("33"));
+        QCOMPARE(page.longitudeDegrees->text(), QStringLiteral("151"));
+        QCOMPARE(page.timeZoneCombo->currentText(), QStringLiteral("UTC+10:00"));
+        QVERIFY(page.methods[5]->isChecked());
+        QVERIFY(page.fajr6Box->isEnabled() && !page.differenceBox->isEnabled());
+        QCOMPARE(page.differenceBox->currentText(), QStringLiteral("120"));
+        QCOMPARE(page.prayerTimesLabel->text(),
+                 QStringLiteral("Fajr:04:05\nSunriser:06:07\nDhuhr:12:00\nAsr:15:30\nMaghrib:18:45\nIsha:20:10"));
+        QVERIFY(page.timeSourceGroup->isVisible());
+        QVERIFY(page.sources[2]->isChecked());
+
+        // A location save sends the record the page shows and reads it back.
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.saveLocationButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xDA06), QList<QByteArray>{hex("df cc 00 97 0c 0a 00 01 02 06 b4 b9 64 78 05 03 01 0a 01 04 02")});
+        QCOMPARE(asked(device), QStringList({"DA06", "DA04"}));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+    }
+
+    void fieldCapsAndSaveChecks()
+    {
+        Probe0 page;
+        openPage(page, 0x80B8);
+        page.latitudeDegrees->setText(QStringLiteral("100"));
+        page.longitudeDegrees->setText(QStringLiteral("100"));
+        page.longitudeMinutes->setText(QStringLiteral("75"));
+        QCOMPARE(page.latitudeDegrees->text(), QStringLiteral("90"));
+        QCOMPARE(page.longitudeDegrees->text(), QStringLiteral("100"));
+        QCOMPARE(page.longitudeMinutes->text(), QStringLiteral("59"));
+        page.latitudeMinutes->setText(QString());
+        emit page.latitudeMinutes->editingFinished();
+        QCOMPARE(page.latitudeMinutes->text(), QStringLiteral("0"));
+        // Missing selections refuse the save, in their order.
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.timeZoneCombo->setCurrentIndex(-1);
+        page.saveLocationButton->click();
+        page.timeZoneCombo->setCurrentIndex(0);
+        page.fajr6Box->setCurrentIndex(-1);
+        page.saveLocationButton->click();
+        QCOMPARE(messages(said),
+                 QStringList({"Please select time zone!", "Please select twilight angle in degress fajr!"}));
+        QVERIFY(device->requests().isEmpty());
+    }
+
+    void timeSaveSendsTheWeekday()
+    {
+        device->setReply(0xDA02, hex("f8"));
+        Probe0 page;
+        openPage(page, 0x80B8);
+        page.dateEdit->setDate(QDate(2024, 3, 10));
+        page.clock[0]->setValue(8);
+        page.clock[1]->setValue(5);
+        page.clock[2]->setValue(9);
+        page.saveTimeButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xDA02), QList<QByteArray>{hex("18 03 0a 08 05 09 00")});
+    }
+
+    void serverReadAndSave()
+    {
+        answerEverything();
+        Probe1 page;
+        openPage(page, 0x803C);
+        device->setReply(0xEFFD, QByteArray("Kez V1.45"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        // 127.0.0.22 is a known server, shown by its alias; the domain is new.
+        QVERIFY(page.serverStyles[2]->isChecked());
+        QCOMPARE(page.serverIpBox->currentText(), QStringLiteral("Kez Server ASIA"));
+        QVERIFY(!page.serverIpBox->isEnabled() && page.domainBox->isEnabled());
+        QCOMPARE(page.domainBox->currentText(), QStringLiteral("pool.localhost"));
+        QCOMPARE(page.domainStatusLabel->text(), QStringLiteral("OK"));
+        QVERIFY(!page.enableBox->isVisibleTo(&page) && page.broadcastGroup->isVisibleTo(&page));
+
+        // The alias goes out as its address; a domain of 47 ASCII bytes and
+        // a two-byte character is cut before that character.
+        device->clearRequests();
+        page.domainBox->setEditText(QString(47, 'a') + QStringLiteral("é"));
+        page.saveSntpButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024, hex("21")), QList<QByteArray>{hex("21 02 7f 00 00 16")});
+        QCOMPARE(sent(device, 0x2024, hex("bd")),
+                 QList<QByteArray>{hex("bd 02") + QByteArray(47, 'a') + QByteArray(1, '\0')});
+
+        // A typed address of two numbers fills the rest with zeros.
+        device->clearRequests();
+        page.serverStyles[1]->click();
+        page.serverIpBox->setEditText(QStringLiteral("192.168"));
+        page.saveSntpButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024, hex("21")), QList<QByteArray>{hex("21 01 c0 a8 00 00")});
+    }
+
+    void lookupFillsTheLocation()
+    {
+        Probe0 page;
+        openPage(page, 0x80B8);
+        page.applyLocation(QStringLiteral("Australia"), QStringLiteral("Sydney"));
+        QCOMPARE(QStringList({page.latitudeSign->currentText(), page.latitudeDegrees->text(), page.latitudeMinutes->text(),
+                              page.longitudeSign->currentText(), page.longitudeDegrees->text(),
+                              page.longitudeMinutes->text(), page.timeZoneCombo->currentText(), page.locationButton->text()}),
+                 QStringList({"-", "33", "52", "+", "151", "12", "UTC+10:00", "Sydney"}));
+        page.applyLocation(QStringLiteral("Nepal"), QStringLiteral("Kathmandu"));
+        QCOMPARE(page.timeZoneCombo->currentText(), QStringLiteral("UTC+05:45"));
+        // An unknown place changes nothing but the button.
+        page.applyLocation(QStringLiteral("Nowhere"), QStringLiteral("Atlantis"));
+        QCOMPARE(page.latitudeDegrees->text(), QStringLiteral("27"));
+        QCOMPARE(page.locationButton->text(), QStringLiteral("Atlantis"));
+    }
+
+    void locationDialog()
+    {
+        LocationProbe dialog;
+        // Real places of the world, more than a stand-in would hold.
+        QVERIFY(dialog.countryTable->rowCount() > 200);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        clickRow(dialog.countryTable, QStringLiteral("Venezuela"));
+        clickRow(dialog.cityTable, QStringLiteral("Caracas"));
+        QCOMPARE(dialog.timeZoneCombo->currentText(), QStringLiteral("UTC-04:00"));
+        clickRow(dialog.countryTable, QStringLiteral("India"));
+        QVERIFY(dialog.cityEdit->text().isEmpty());
+        QCOMPARE(dialog.timeZoneCombo->currentIndex(), -1);
+        dialog.pushButtonOk_clicked();
+        clickRow(dialog.cityTable, QStringLiteral("Mumbai"));
+        QCOMPARE(dialog.timeZoneCombo->currentText(), QStringLiteral("UTC+05:30"));
+        dialog.pushButtonOk_clicked();
+        QCOMPARE(messages(said), QStringList({"Please select country firstly", "Please select city firstly"}));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.strCountry + "/" + dialog.strCity, QStringLiteral("India/Mumbai"));
+    }
+};
+
+QTEST_MAIN(TestTimePages)
+#include "tst_timepages.moc"
