@@ -38,6 +38,12 @@
 #include "sequencepage.h"
 #include "zigbeescenepage.h"
 #include "timetemplates.h"
+#include "temperaturetemplates.h"
+#include "solartemplate0.h"
+#include "sourceradiotemplate0.h"
+#include "watermetertemplate0.h"
+#include "valvecontroldlg.h"
+#include "smstosbusdlg.h"
 
 // The page classes written so far. A class that is not listed opens as a
 // placeholder that names it; a new page class adds its line here.
@@ -128,4 +134,11 @@ void registerKnownPages()
     PageRegistry::add<TimeTemplate0>(QStringLiteral("TimeTemplate0"));
     PageRegistry::add<TimeTemplate1>(QStringLiteral("TimeTemplate1"));
     PageRegistry::add<TimeTemplate2>(QStringLiteral("TimeTemplate2"));
+    PageRegistry::add<TemperatureTemplate0>(QStringLiteral("TemperatureTemplate0"));
+    PageRegistry::add<TemperatureTemplate1>(QStringLiteral("TemperatureTemplate1"));
+    PageRegistry::add<SolarTemplate0>(QStringLiteral("SolarTemplate0"));
+    PageRegistry::add<SourceRadioTemplate0>(QStringLiteral("SourceRadioTemplate0"));
+    PageRegistry::add<WaterMeterTemplate0>(QStringLiteral("WaterMeterTemplate0"));
+    PageRegistry::add<ValveControlDlg>(QStringLiteral("ValveControlDlg"));
+    PageRegistry::add<SMSToSBUSDlg>(QStringLiteral("SMSToSBUSDlg"));
 }

@@ -255,7 +255,7 @@ void ZigbeeEditFunctionDlg::prepare()
     addGeneralRow(QCoreApplication::translate(context, "Current Key:"), QString::number(entryNumber));
     // The record starts with the command's index, NO. - 1.
     setRecordLayout({Byte::Number, Byte::Type, Byte::Subnet, Byte::Device, Byte::P1, Byte::P2, Byte::P3, Byte::P4});
-    const int rows = srcTable ? srcTable->rowCount() : 0;
+    const int rows = (srcTable ? srcTable->rowCount() : 0) + keptRecords.size();
     BlockSave save;
     save.write = ZigbeeCommandOps::saveTable;
     save.writePrefix = QByteArray(4, '\0');
@@ -264,6 +264,15 @@ void ZigbeeEditFunctionDlg::prepare()
     save.writePrefix[3] = char(rows & 0xFF);
     setBlockSave(save);
     setStrategy(Strategy::WholeList);
+}
+
+QByteArray ZigbeeEditFunctionDlg::blockTrailer(const QByteArray &rows) const
+{
+    Q_UNUSED(rows)
+    QByteArray kept;
+    for (const QByteArray &record : keptRecords)
+        kept += record;
+    return kept;
 }
 
 QStringList ZigbeeEditFunctionDlg::commandTypeNames() const

@@ -151,6 +151,9 @@ public:
     explicit ZigbeeEditFunctionDlg(QWidget *parent = nullptr);
 
     int entryNumber = 0;
+    // The entry's commands that the opener's table does not show: they go
+    // out after the rows, so a save keeps them on the device.
+    QVector<QByteArray> keptRecords;
 
     // What the openers call after setting the members.
     void loadCommandTable() { initDevice(); }
@@ -159,4 +162,5 @@ public:
 
 protected:
     void prepare() override;
+    QByteArray blockTrailer(const QByteArray &rows) const override;
 };

@@ -30,6 +30,11 @@ void SimDevice::setReply(quint16 operation, const QByteArray &content)
     replies.insert(operation, content);
 }
 
+void SimDevice::setSeriesResponder(quint16 operation, std::function<QList<QByteArray>(const QByteArray &)> series)
+{
+    seriesResponders.insert(operation, std::move(series));
+}
+
 void SimDevice::setResponder(quint16 operation, Responder responder)
 {
     responders.insert(operation, std::move(responder));
@@ -120,6 +125,12 @@ void SimDevice::answer(const QByteArray &request, const QHostAddress &to, quint1
         const int length = uchar(request.at(16));
         if (silences.value(operation)(request.mid(25, qMax(0, length - 11))))
             return;
+    }
+
+    if (seriesResponders.contains(operation)) {
+        for (const QByteArray &part : seriesResponders.value(operation)(request))
+            socket->writeDatagram(buildReply(request, quint16(operation + 1), part, subnetId, deviceId), to, port);
+        return;
     }
 
     QByteArray content;

@@ -41,6 +41,9 @@ public:
     // The reply content for an operation (the request's operation code).
     void setReply(quint16 operation, const QByteArray &content);
     void setResponder(quint16 operation, Responder responder);
+    // Answers a request of operation with several replies in a row (a series),
+    // one per content; an empty list answers nothing.
+    void setSeriesResponder(quint16 operation, std::function<QList<QByteArray>(const QByteArray &request)> series);
     // The content for operations with neither a reply nor a responder of
     // their own (by default the single byte 0xF8).
     void setFallback(Responder responder) { fallback = std::move(responder); }
@@ -76,6 +79,7 @@ private:
     quint16 deviceType;
     QHash<quint16, QByteArray> replies;
     QHash<quint16, Responder> responders;
+    QHash<quint16, std::function<QList<QByteArray>(const QByteArray &)>> seriesResponders;
     Responder fallback;
     QHash<quint16, Behaviour> behaviours;
     QHash<quint16, std::function<bool(const QByteArray &)>> silences;

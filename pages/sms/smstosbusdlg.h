@@ -1,0 +1,84 @@
+#pragma once
+
+#include "busoperation.h"
+#include "devicepage.h"
+
+#include <QMutex>
+#include <QVector>
+
+#include <atomic>
+
+class QPushButton;
+class SMSCommandDlg;
+class ZigbeeEditFunctionDlg;
+class QTableWidgetItem;
+class ThreadLabel;
+class ThreadLineEdit;
+class ThreadTableWidget;
+
+// The SMS module's operations, once.
+namespace SmsOps {
+// [0xAA, number - 1], both echoed; status, enable flag, 32 text bytes.
+inline const BusOperation readCommand{QStringLiteral("Get %1th SMS Command"), 0x2024, QByteArray(1, char(0xAA)), 2, 0};
+// [number - 1, page]; status, the echo of both, page count, record count, records.
+inline const BusOperation readBusCommands{QStringLiteral("Get Kez-BUS Command"), 0xDC2B};
+constexpr int commandCount = 20;
+constexpr int textWidth = 32;
+constexpr int recordWidth = 8;
+} // namespace SmsOps
+
+// The "SMS To Kez-BUS" tab of the security module with SMS: a range of its
+// 20 SMS commands (job 2) and the bus commands of the current one, filtered
+// by their numbers (job 3); the SMS command dialog and the Zigbee command
+// editor save them. The page itself writes nothing.
+class SMSToSBUSDlg : public DevicePage
+{
+    Q_OBJECT
+
+public:
+    explicit SMSToSBUSDlg(QWidget *parent = nullptr);
+
+public slots:
+    void setDlgChanged() {}
+    void textChanged(QString text);
+    void editingFinished();
+    void pushButtonReadSMS_clicked();
+    void pushButtonReadSBUS_clicked();
+    void smsTableWidgetItemClicked(QTableWidgetItem *item);
+    void smsTableWidgetItemDoubleClicked(QTableWidgetItem *item);
+    void sbusTableWidgetItemDoubleClicked(QTableWidgetItem *item);
+    void pushButtonSMS_clicked();
+    void pushButtonSBUS_clicked();
+
+protected:
+    void clearFields() override;
+    // What the two editors are given before they run.
+    void prepareSmsEditor(SMSCommandDlg &dialog);
+    void prepareBusEditor(ZigbeeEditFunctionDlg &dialog);
+
+    ThreadLineEdit *smsFrom;
+    ThreadLineEdit *smsTo;
+    ThreadLineEdit *busFrom;
+    ThreadLineEdit *busTo;
+    ThreadLabel *currentNumberLabel;
+    ThreadTableWidget *smsTable;
+    ThreadTableWidget *busTable;
+    QPushButton *readSmsButton;
+    QPushButton *readBusButton;
+    QPushButton *smsButton;
+    QPushButton *busButton;
+    // Set by a click and by a read; the job reads it when it needs it.
+    std::atomic<int> currentSmsRow{-1};
+
+private:
+    bool readSmsCommands();
+    bool readBusCommands();
+    bool editorsMayOpen();
+    // The current value of a field, taken from the GUI thread.
+    int fieldValue(ThreadLineEdit *field) const;
+    QString cellText(ThreadTableWidget *table, int row, int column) const;
+
+    // The current SMS command's bus commands that the range does not show.
+    QMutex hiddenLock;
+    QVector<QByteArray> hiddenRecords;
+};

@@ -1,0 +1,446 @@
+#include "sourceradiotemplate0.h"
+
+#include "broadcastsocket.h"
+#include "editlistctrl.h"
+#include "globals.h"
+#include "textcut.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace RadioRecords {
+
+namespace {
+// Box order SD-Card, USB, AUX-1, AUX-2, Radio.
+const uchar bitOfBox[5] = {0x01, 0x80, 0x20, 0x40, 0x10};
+} // namespace
+
+uchar sourceBits(const bool enabled[5])
+{
+    uchar bits = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (enabled[i])
+            bits |= bitOfBox[i];
+    }
+    return bits;
+}
+
+void sourcesOf(uchar bits, bool enabled[5])
+{
+    for (int i = 0; i < 5; ++i)
+        enabled[i] = bits & bitOfBox[i];
+}
+
+QList<QByteArray> texts(const QByteArray &data, int count)
+{
+    QList<QByteArray> out{QByteArray()};
+    for (const char byte : data) {
+        if (byte == 0x02)
+            continue;
+        if (byte == 0x03) {
+            if (out.size() == count)
+                break;
+            out << QByteArray();
+            continue;
+        }
+        out.last().append(byte);
+    }
+    return out;
+}
+
+void overwrite(QByteArray &buffer, const QByteArray &text)
+{
+    if (buffer.size() != 256)
+        buffer = QByteArray(256, '\0');
+    const int length = qMin(text.size(), 255);
+    buffer.replace(0, length, text.left(length));
+}
+
+QString shown(const QByteArray &buffer)
+{
+    const int end = buffer.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? buffer : buffer.left(end));
+}
+
+int frequencyCode(const QString &text)
+{
+    const int point = text.indexOf(QLatin1Char('.'));
+    const int whole = (point < 0 ? text : text.left(point)).toInt();
+    const int tenths = point < 0 ? 0 : text.mid(point + 1).toInt();
+    return whole * 10 + tenths;
+}
+
+int channelCount(const QString &text, int count)
+{
+    const int slash = text.indexOf(QLatin1Char('/'));
+    return slash < 0 ? count : text.mid(slash + 1).toInt();
+}
+
+} // namespace RadioRecords
+
+using namespace RadioRecords;
+
+SourceRadioTemplate0::SourceRadioTemplate0(QWidget *parent)
+    : DevicePage(parent)
+{
+    nameTabPage("SourceRadioTemplate0");
+    QGroupBox *select = buildDeviceSelector();
+    const QPalette contrast = textPaletteForBackground(palette().color(QPalette::Base), 0);
+
+    auto *sources = new QGroupBox(tr("Enable/Disable Source"), this);
+    auto *sourceGrid = new QGridLayout(sources);
+    saveSourceButton = new QPushButton(tr("Save"), sources);
+    sourceGrid->addWidget(saveSourceButton, 0, 4, Qt::AlignRight);
+    const char *const sourceTexts[5] = {"SD-Card", "USB", "AUX-1", "AUX-2", "Radio"};
+    for (int i = 0; i < 5; ++i) {
+        sourceBoxes[i] = new ThreadCheckBox(tr(sourceTexts[i]), sources);
+        sourceGrid->addWidget(sourceBoxes[i], 1, i);
+    }
+
+    auto *control = new QGroupBox(tr("Control"), this);
+    auto *controlGrid = new QGridLayout(control);
+    channelLabel = new ThreadLabel(control);
+    channelLabel->setPalette(contrast);
+    volumeSlider = new ThreadSlider(Qt::Horizontal, control);
+    volumeSlider->setFocusPolicy(Qt::StrongFocus);
+    volumeSlider->setTickPosition(QSlider::TicksBothSides);
+    volumeSlider->setTickInterval(10);
+    volumeSlider->setSingleStep(1);
+    volumeSlider->setRange(0, 100);
+    volumeLabel = new ThreadLabel(control);
+    volumeLabel->setPalette(contrast);
+    playButton = new QPushButton(tr("Play"), control);
+    stopButton = new QPushButton(tr("Stop"), control);
+    searchButton = new QPushButton(tr("Search"), control);
+    controlGrid->addWidget(channelLabel, 0, 0, 1, 3, Qt::AlignCenter);
+    controlGrid->addWidget(new QLabel(tr("Volume:"), control), 1, 0);
+    controlGrid->addWidget(volumeSlider, 1, 1);
+    controlGrid->addWidget(volumeLabel, 1, 2);
+    auto *controlButtons = new QHBoxLayout;
+    controlButtons->addWidget(playButton);
+    controlButtons->addWidget(stopButton);
+    controlButtons->addWidget(searchButton);
+    controlGrid->addLayout(controlButtons, 2, 0, 1, 3);
+
+    auto *channels = new QGroupBox(tr("Radio Channels"), this);
+    auto *channelGrid = new QGridLayout(channels);
+    refreshButton = new QPushButton(tr("Refresh"), channels);
+    saveChannelButton = new QPushButton(tr("Save"), channels);
+    radioTable = new EditListCtrl(3);
+    radioTable->setParent(channels);
+    radioTable->setColumnCount(3);
+    radioTable->setHorizontalHeaderLabels({tr("NO."), tr("Frequence"), tr("Comment")});
+    radioTable->setColumnWidth(0, 80);
+    radioTable->setColumnWidth(1, 150);
+    radioTable->horizontalHeader()->setStretchLastSection(true);
+    radioTable->setSortable(false);
+    radioTable->setColumnEditor(2, 0, 0, 255, 20, 0, 0);
+    channelGrid->addWidget(refreshButton, 0, 0, Qt::AlignRight);
+    channelGrid->addWidget(saveChannelButton, 1, 0, Qt::AlignRight);
+    channelGrid->addWidget(radioTable, 2, 0);
+    channelGrid->setRowStretch(2, 1);
+
+    auto *column = new QVBoxLayout;
+    column->setSpacing(20);
+    column->addWidget(select);
+    column->addWidget(sources);
+    column->addWidget(control);
+    column->addStretch(1);
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(20);
+    outer->addLayout(column, 1);
+    outer->addWidget(channels, 1);
+
+    addReadStep([this] { return readSources() && readInformationAndChannels(); });
+    addJob(2, [this] { saveSources(); });
+    addJob(3, [this] { readInformationAndChannels(); });
+    addJob(4, [this] { saveComments(); });
+
+    connect(this, &MyDialog::dlgChanged, this, &SourceRadioTemplate0::setDlgChanged);
+    connect(volumeSlider, &QSlider::valueChanged, this, &SourceRadioTemplate0::valueChanged);
+    connect(radioTable, &QTableWidget::itemClicked, this, &SourceRadioTemplate0::radioTableWidgetItemClicked);
+    connect(saveSourceButton, &QPushButton::clicked, this, &SourceRadioTemplate0::pushButtonSource_clicked);
+    connect(playButton, &QPushButton::clicked, this, &SourceRadioTemplate0::pushButtonPlay_clicked);
+    connect(stopButton, &QPushButton::clicked, this, &SourceRadioTemplate0::pushButtonStop_clicked);
+    connect(searchButton, &QPushButton::clicked, this, &SourceRadioTemplate0::pushButtonSearch_clicked);
+    connect(refreshButton, &QPushButton::clicked, this, &SourceRadioTemplate0::pushButtonRefresh_clicked);
+    connect(saveChannelButton, &QPushButton::clicked, this, &SourceRadioTemplate0::pushButtonRadio_clicked);
+}
+
+void SourceRadioTemplate0::beforeRead()
+{
+    // Another device chosen: its channels are fetched anew.
+    if (channelsOf != (subnetId << 8 | deviceId))
+        channelListLoaded = false;
+}
+
+void SourceRadioTemplate0::valueChanged(int value)
+{
+    if (isThreadRunning())
+        return;
+    sendRadio(QByteArray(1, 0x04) + char(value));
+    volumeLabel->setText(QString::number(value));
+}
+
+void SourceRadioTemplate0::radioTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    if (!item || item->row() == currentChannelRow)
+        return;
+    currentChannelRow = item->row();
+    showCurrentChannel();
+}
+
+void SourceRadioTemplate0::showCurrentChannel()
+{
+    const QTableWidgetItem *frequency = radioTable->item(currentChannelRow, 1);
+    const QTableWidgetItem *comment = radioTable->item(currentChannelRow, 2);
+    channelLabel->setText(QStringLiteral("%1 %2").arg(frequency ? frequency->text() : QString(),
+                                                      comment ? comment->text() : QString()));
+}
+
+void SourceRadioTemplate0::pushButtonSource_clicked()
+{
+    startJob(2);
+}
+
+void SourceRadioTemplate0::pushButtonPlay_clicked()
+{
+    if (radioTable->rowCount() == 0 || currentChannelRow < 0 || currentChannelRow >= radioTable->rowCount()) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
+    const char number = char(radioTable->item(currentChannelRow, 0)->text().toInt());
+    sendRadio(QByteArray("\x0C\xA0", 2) + number);
+    sendRadio(QByteArray("\x01\x01\x00", 3));
+}
+
+void SourceRadioTemplate0::pushButtonStop_clicked()
+{
+    if (radioTable->rowCount() == 0 || currentChannelRow < 0 || currentChannelRow >= radioTable->rowCount()) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
+    const char number = char(radioTable->item(currentChannelRow, 0)->text().toInt());
+    sendRadio(QByteArray("\x0C\xA0", 2) + number);
+    sendRadio(QByteArray("\x01\x00\x00", 3));
+}
+
+void SourceRadioTemplate0::pushButtonSearch_clicked()
+{
+    // A running job reads or saves the channel list: the search waits for it.
+    if (isThreadRunning())
+        return;
+    channelLabel->setText(QString());
+    radioTable->setRowCount(0);
+    channelRecords.clear();
+    channelListLoaded = false;
+    sendRadio(QByteArray(1, 0x0D));
+}
+
+void SourceRadioTemplate0::pushButtonRefresh_clicked()
+{
+    if (isThreadRunning())
+        return;
+    channelListLoaded = false;
+    startJob(3);
+}
+
+void SourceRadioTemplate0::pushButtonRadio_clicked()
+{
+    if (radioTable->rowCount() == 0 || currentChannelRow < 0 || currentChannelRow >= radioTable->rowCount()) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
+    startJob(4);
+}
+
+void SourceRadioTemplate0::clearFields()
+{
+    for (ThreadCheckBox *box : sourceBoxes)
+        box->setChecked(false);
+    {
+        // Clearing the page is no volume for the player.
+        const QSignalBlocker quiet(volumeSlider);
+        volumeSlider->setValue(0);
+    }
+    channelLabel->setText(QString());
+    volumeLabel->setText(QString());
+    radioTable->setRowCount(0);
+}
+
+void SourceRadioTemplate0::captureInputs(int job)
+{
+    bool enabled[5];
+    for (int i = 0; i < 5; ++i)
+        enabled[i] = sourceBoxes[i]->isChecked();
+    pendingSources = sourceBits(enabled);
+    pendingRows.clear();
+    if (job != 4)
+        return;
+    for (int row = 0; row < radioTable->rowCount(); ++row) {
+        auto text = [this, row](int column) {
+            const QTableWidgetItem *item = radioTable->item(row, column);
+            return item ? item->text() : QString();
+        };
+        pendingRows << Row{text(0), text(1), text(2)};
+    }
+}
+
+void SourceRadioTemplate0::sendRadio(const QByteArray &content) const
+{
+    busSocket.sendPacket(uchar(11 + content.size()), AudioOps::radio, uchar(subnetId), uchar(deviceId),
+                         reinterpret_cast<const uchar *>(content.constData()), content.size());
+}
+
+bool SourceRadioTemplate0::readSources()
+{
+    BusReply reply = call(AudioOps::readSources);
+    reply.need(1);
+    if (!check(reply, AudioOps::readSources))
+        return false;
+    bool enabled[5];
+    sourcesOf(uchar(reply.byte(0)), enabled);
+    for (int i = 0; i < 5; ++i)
+        sourceBoxes[i]->setChecked(enabled[i]);
+    const QByteArray command("\x01\x04\x00\x00", 4);
+    busSocket.sendPacket(uchar(11 + command.size()), AudioOps::afterSources, uchar(target().subnetId),
+                         uchar(target().deviceId), reinterpret_cast<const uchar *>(command.constData()), command.size());
+    return true;
+}
+
+bool SourceRadioTemplate0::collectSeries(const QByteArray &request, QSet<int> wanted,
+                                         const std::function<void(int, const QByteArray &)> &take)
+{
+    if (!busSocket.sendAndWait(uchar(11 + request.size()), AudioOps::radio, uchar(target().subnetId),
+                               uchar(target().deviceId), reinterpret_cast<const uchar *>(request.constData()),
+                               uint(request.size()), 0, 3, 5000, -3))
+        return false;
+    for (;;) {
+        const uchar *datagram = busSocket.reply();
+        const int length = datagram[16];
+        if (datagram[25] == 0x21 && datagram[26] == 0x04) {
+            const int kind = datagram[27];
+            const QByteArray data = length > 14 ? QByteArray(reinterpret_cast<const char *>(datagram) + 28, length - 14)
+                                                : QByteArray();
+            if (wanted.remove(kind))
+                take(kind, data);
+        }
+        if (wanted.isEmpty())
+            return true;
+        // The replies of a series come close together: the queue keeps them
+        // all, so nothing is cleared between them.
+        if (!busSocket.waitReply(5000, -3))
+            return false;
+    }
+}
+
+void SourceRadioTemplate0::appendChannelRow(int number, const QString &frequency, const QString &comment)
+{
+    QMetaObject::invokeMethod(this, [this, number, frequency, comment] {
+        const int row = radioTable->rowCount();
+        radioTable->insertRow(row);
+        radioTable->setItem(row, 0, new QTableWidgetItem(QString::number(number)));
+        radioTable->setItem(row, 1, new QTableWidgetItem(frequency));
+        radioTable->setItem(row, 2, new QTableWidgetItem(comment));
+    }, Qt::QueuedConnection);
+}
+
+bool SourceRadioTemplate0::readInformationAndChannels()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        radioTable->setRowCount(0);
+        volumeSlider->setValue(0);
+        channelLabel->setText(QString());
+        volumeLabel->setText(QString());
+    }, Qt::QueuedConnection);
+    int count = 0;
+    const bool informed = collectSeries(QByteArray(1, 0x05), {0x05, 0x04, 0x81}, [this, &count](int kind, const QByteArray &data) {
+        if (kind == 0x04 && !data.isEmpty()) {
+            const int volume = uchar(data.at(0));
+            QMetaObject::invokeMethod(this, [this, volume] {
+                volumeSlider->setValue(volume);
+                volumeLabel->setText(QString::number(volume));
+            }, Qt::QueuedConnection);
+        } else if (kind == 0x81) {
+            QByteArray first;
+            overwrite(first, texts(data, 2).value(0));
+            count = channelCount(shown(first), count);
+        }
+    });
+    if (!informed) {
+        report(tr("Get Basic Information (Time Out)!"));
+        return false;
+    }
+    if (!channelListLoaded) {
+        channelRecords.clear();
+        for (int n = 1; n <= count; ++n) {
+            RadioChannelRecord record{QByteArray(256, '\0'), QByteArray(256, '\0'), QByteArray(256, '\0')};
+            const bool read = collectSeries(QByteArray("\x0C\xA0", 2) + char(n), {0x0C, 0x80, 0x81},
+                                            [&record](int kind, const QByteArray &data) {
+                                                const QList<QByteArray> parts = texts(data, kind == 0x81 ? 2 : 1);
+                                                if (kind == 0x80) {
+                                                    overwrite(record.comment, parts.value(0));
+                                                } else if (kind == 0x81) {
+                                                    overwrite(record.headerText, parts.value(0));
+                                                    overwrite(record.frequency, parts.value(1));
+                                                }
+                                            });
+            if (!read) {
+                report(tr("Get Radio Channel Information (Time Out)!"));
+                return false;
+            }
+            channelRecords << record;
+            appendChannelRow(n, shown(record.frequency), shown(record.comment));
+        }
+        channelListLoaded = true;
+        channelsOf = target().subnetId << 8 | target().deviceId;
+    } else {
+        for (int i = 0; i < channelRecords.size(); ++i)
+            appendChannelRow(i + 1, shown(channelRecords.at(i).frequency), shown(channelRecords.at(i).comment));
+    }
+    const QByteArray after("\x01\x00\x00", 3);
+    busSocket.sendPacket(uchar(11 + after.size()), AudioOps::radio, uchar(target().subnetId), uchar(target().deviceId),
+                         reinterpret_cast<const uchar *>(after.constData()), after.size());
+    QMetaObject::invokeMethod(this, [this] {
+        if (radioTable->rowCount() == 0)
+            return;
+        if (currentChannelRow < 0 || currentChannelRow >= radioTable->rowCount())
+            currentChannelRow = 0;
+        radioTable->selectRow(currentChannelRow);
+        showCurrentChannel();
+    }, Qt::QueuedConnection);
+    return true;
+}
+
+void SourceRadioTemplate0::saveSources()
+{
+    if (check(call(AudioOps::writeSources, QByteArray(1, char(pendingSources))), AudioOps::writeSources))
+        report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void SourceRadioTemplate0::saveComments()
+{
+    for (int i = 0; i < pendingRows.size() && i < channelRecords.size(); ++i) {
+        const Row &row = pendingRows.at(i);
+        if (row.comment == shown(channelRecords.at(i).comment))
+            continue;
+        const int number = row.number.toInt();
+        const int code = frequencyCode(row.frequency);
+        QByteArray comment = TextCut::withinUtf8Bytes(row.comment, 20).toUtf8();
+        comment.append(QByteArray(20 - comment.size(), '\0'));
+        const QByteArray content = QByteArray(1, char(number)) + char(code >> 8) + char(code & 0xFF) + comment;
+        const BusOperation operation = AudioOps::saveChannel.numbered(number);
+        if (!check(call(operation, content), operation))
+            return;
+        overwrite(channelRecords[i].comment, row.comment.toUtf8() + QByteArray(1, '\0'));
+    }
+    report(QStringLiteral("Success!"), InfoSuccess);
+}

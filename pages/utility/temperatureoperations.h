@@ -1,0 +1,24 @@
+#pragma once
+
+#include "busoperation.h"
+
+// The bus operations of the temperature pages, once: a panel's calibration
+// and temperature broadcast, its measured temperature, and the two
+// temperature logics with their commands.
+namespace TemperatureOps {
+
+// [broadcast, subnet, device, calibration + 10, unit]; no status byte.
+inline const BusOperation readBroadcast{QStringLiteral("Get Broadcast Temperature Setting"), 0xE0F8};
+inline const BusOperation writeBroadcast{QStringLiteral("Save Broadcast Temperature Setting"), 0xE0FA, {}, 0, 0};
+// [0x00], echoed; then the temperature in °C as a signed byte.
+inline const BusOperation readTemperature{QStringLiteral("Get Temperature"), 0xE3E7, QByteArray(1, '\0'), 1};
+
+inline const BusOperation readUnit{QStringLiteral("Get Temperature Unit"), 0xE120};
+// [logic]; the reply's bytes 1 to 6 are the logic.
+inline const BusOperation readLogic{QStringLiteral("Get Temperature Logic"), 0xA162};
+inline const BusOperation writeLogic{QStringLiteral("Save Temperature Logic"), 0xA164, {}, 0, 0};
+// [key, n]; the reply's bytes 1 to 8 are command n.
+inline const BusOperation readCommand{QStringLiteral("Get %1th Command"), 0xDC2B};
+constexpr quint16 writeCommand = 0xDC2D;
+
+} // namespace TemperatureOps

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "devicepage.h"
+
+class QPushButton;
+class QTableWidgetItem;
+class ThreadCheckBox;
+class ThreadComboBox;
+class ThreadLabel;
+class ThreadLineEdit;
+class ThreadRadioButton;
+class ThreadSlider;
+class ThreadTableWidget;
+
+namespace TemperatureRecords {
+// The minimum and maximum entries of a logic: 32 to 122 °F for unit 1, else 0 to 50 °C.
+QStringList rangeEntries(int unit);
+// The wire value of range entry index, and the entry of a wire value (-1: none).
+int rangeValue(int unit, int index);
+QString rangeText(int unit, int value);
+// The calibration label: "-8 °C", "3 °F".
+QString calibrationText(int value, int unit);
+} // namespace TemperatureRecords
+
+// The "Temperature" tab of panels: the sensor calibration and the temperature
+// broadcast target (job 3 saves them) and the measured temperature in °C or
+// °F (job 2 reads it).
+class TemperatureTemplate0 : public DevicePage
+{
+    Q_OBJECT
+
+public:
+    explicit TemperatureTemplate0(QWidget *parent = nullptr);
+
+public slots:
+    void setDlgChanged() {}
+    void textChanged(QString text);
+    void editingFinished();
+    void valueChanged(int value);
+    void radioButtonTemperature_clicked();
+    void pushButtonRead_clicked();
+    void pushButtonTemperature_clicked();
+
+protected:
+    void clearFields() override;
+    void captureInputs(int job) override;
+
+    ThreadSlider *calibrationSlider;
+    ThreadLabel *calibrationLabel;
+    ThreadCheckBox *broadcastBox;
+    ThreadLineEdit *targetSubnet;
+    ThreadLineEdit *targetDevice;
+    QPushButton *saveButton;
+    ThreadRadioButton *celsius;
+    ThreadRadioButton *fahrenheit;
+    ThreadLabel *temperatureLabel;
+    ThreadLabel *unitLabel;
+    QPushButton *readButton;
+
+private:
+    bool readBroadcastSetting();
+    bool readTemperature();
+    void saveBroadcastSetting();
+
+    // The unit the device reported last; sent back as it was.
+    int deviceUnit = 0;
+    bool showFahrenheit = false;
+    QByteArray pendingRecord;
+};
+
+// The "Temperature" tab of devices with two temperature logics: each logic's
+// range and flag (job 3 saves them) and its eight commands, edited in the
+// command-table editor.
+class TemperatureTemplate1 : public DevicePage
+{
+    Q_OBJECT
+
+public:
+    explicit TemperatureTemplate1(QWidget *parent = nullptr);
+
+public slots:
+    void setDlgChanged() {}
+    void comboBoxChange(int index);
+    void textChanged(QString text);
+    void editingFinished();
+    void checkBoxTemperatureLogic_toggled();
+    void pushButtonTemperatureLogic_clicked();
+    void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
+
+protected:
+    void clearFields() override;
+    void captureInputs(int job) override;
+
+    ThreadComboBox *logicCombo;
+    QPushButton *saveButton;
+    ThreadCheckBox *enableLogic;
+    ThreadComboBox *minimumCombo;
+    ThreadComboBox *maximumCombo;
+    ThreadCheckBox *enableFlag;
+    ThreadLineEdit *flagNumber;
+    ThreadComboBox *flagStatus;
+    ThreadTableWidget *commandTable;
+
+private:
+    bool readTemperatureLogic();
+    bool readLogicCommands();
+    void saveLogic();
+    void showLogic(const QByteArray &logic, int unit);
+
+    int unitByte = 0;
+    int jobLogic = 0;
+    QByteArray pendingRecord;
+};

@@ -1,0 +1,495 @@
+#include "watermetertemplate0.h"
+
+#include "devicetext.h"
+#include "editlistctrl.h"
+#include "globals.h"
+#include "textcut.h"
+#include "threadwidgets.h"
+#include "timerecords.h"
+#include "userprompt.h"
+#include "utilities.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
+
+using namespace QtCharts;
+
+namespace WaterMeterRecords {
+
+namespace {
+
+int key(const MonthRecord &record)
+{
+    return record.year * 12 + record.month;
+}
+
+double oneDecimal(double value)
+{
+    return QString::asprintf("%.1f", value).toDouble();
+}
+
+} // namespace
+
+Readings decodeReadings(const QByteArray &bytes)
+{
+    Readings readings;
+    for (int i = 0; i < 14 && 6 * i + 6 <= bytes.size(); ++i) {
+        const uchar *at = reinterpret_cast<const uchar *>(bytes.constData()) + 6 * i;
+        const qint32 raw = qint32(quint32(at[2]) << 24 | quint32(at[3]) << 16 | quint32(at[4]) << 8 | at[5]);
+        if (at[0] == 0 || at[1] == 0 || raw < 0)
+            continue;
+        const MonthRecord record{2000 + at[0], at[1], raw / 100.0};
+        if (i == 0) {
+            readings.currentValid = true;
+            readings.current = record;
+        } else {
+            readings.history << record;
+        }
+    }
+    return readings;
+}
+
+QVector<MonthRecord> monthlyConsumption(Readings readings)
+{
+    QVector<MonthRecord> &history = readings.history;
+    // Equal months are never exchanged, so the first of two stays first.
+    for (int j = 0; j < history.size(); ++j) {
+        for (int k = j + 1; k < history.size(); ++k) {
+            if (key(history.at(k)) < key(history.at(j)))
+                std::swap(history[j], history[k]);
+        }
+    }
+    QVector<MonthRecord> entries;
+    for (int i = 0; i + 1 < history.size(); ++i) {
+        const MonthRecord &next = history.at(i + 1);
+        MonthRecord entry{next.month == 1 ? next.year - 1 : next.year, next.month == 1 ? 12 : next.month - 1,
+                          next.value - history.at(i).value};
+        if (entry.value >= 0)
+            entries << entry;
+    }
+    if (!history.isEmpty() && readings.currentValid && readings.current.year == history.last().year
+        && readings.current.month == history.last().month) {
+        const MonthRecord entry{history.last().year, history.last().month, readings.current.value - history.last().value};
+        if (entry.value >= 0)
+            entries << entry;
+    }
+    return entries;
+}
+
+double axisTop(const QVector<MonthRecord> &entries)
+{
+    if (entries.isEmpty())
+        return 100;
+    double largest = 0;
+    for (const MonthRecord &entry : entries)
+        largest = qMax(largest, oneDecimal(entry.value));
+    double top = 100;
+    double threshold = 80;
+    if (largest > 100) {
+        const double step = largest > 5000 ? 5000 : largest > 1000 ? 1000 : largest >= 500 ? 500 : 100;
+        top = (int(largest / step) + 1) * step;
+        threshold = 0.8 * top;
+    }
+    return largest > threshold ? 1.2 * top : top;
+}
+
+QVector<QPair<QString, double>> chartBars(const QVector<MonthRecord> &entries, const QDate &reference)
+{
+    QVector<QPair<QString, double>> bars;
+    const QDate first = reference.addMonths(-12);
+    for (int i = 0; i < 13; ++i) {
+        const QDate month = first.addMonths(i);
+        double value = 0;
+        for (const MonthRecord &entry : entries) {
+            if (entry.year == month.year() && entry.month == month.month()) {
+                value = oneDecimal(entry.value);
+                break;
+            }
+        }
+        bars << qMakePair(QString::asprintf("%d/%d", month.year(), month.month()), value);
+    }
+    return bars;
+}
+
+QString devIdText(int devId, bool hex)
+{
+    return hex ? QString::asprintf("%02X", devId & 0xFF) : QString::number(devId);
+}
+
+int devIdValue(const QString &text, bool hex)
+{
+    return text.toInt(nullptr, hex ? 16 : 10);
+}
+
+} // namespace WaterMeterRecords
+
+using namespace WaterMeterRecords;
+
+namespace {
+constexpr int slotCount = 32;
+constexpr int commentWidth = 20;
+} // namespace
+
+WaterMeterTemplate0::WaterMeterTemplate0(QWidget *parent)
+    : DevicePage(parent)
+    , referenceDate(QDate::currentDate())
+{
+    nameTabPage("WaterMeterTemplate0");
+    QGroupBox *select = buildDeviceSelector();
+
+    auto *general = new QGroupBox(tr("Water Meter General Information"), this);
+    auto *generalGrid = new QGridLayout(general);
+    hexBox = new ThreadCheckBox(tr("Modbus DevID Hexadecimal"), general);
+    hexBox->setChecked(true);
+    saveButton = new QPushButton(tr("Save"), general);
+    meterTable = new EditListCtrl(3);
+    meterTable->setParent(general);
+    meterTable->setColumnCount(3);
+    meterTable->setHorizontalHeaderLabels({tr("SN"), tr("Modbus DevID(0x01~0xF7)"), tr("Comment")});
+    meterTable->setColumnWidth(0, 80);
+    meterTable->setColumnWidth(1, 250);
+    meterTable->horizontalHeader()->setStretchLastSection(true);
+    meterTable->setSortable(false);
+    meterTable->setColumnEditor(1, 1, 1, 247, 0, 0, 1);
+    meterTable->setColumnEditor(2, 0, 0, 255, commentWidth, 0, 0);
+    generalGrid->addWidget(hexBox, 0, 0);
+    generalGrid->addWidget(saveButton, 0, 1, Qt::AlignRight);
+    generalGrid->addWidget(meterTable, 1, 0, 1, 2);
+    generalGrid->setRowStretch(1, 1);
+
+    auto *chartGroup = new QGroupBox(tr("Chart"), this);
+    auto *chartGrid = new QGridLayout(chartGroup);
+    statusLabel = new ThreadLabel(chartGroup);
+    statusLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    deleteButton = new QPushButton(tr("Delete Record"), chartGroup);
+    deleteAllButton = new QPushButton(tr("Delete All"), chartGroup);
+    bars = new QBarSet(QString());
+    auto *series = new QBarSeries;
+    series->append(bars);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    series->setLabelsAngle(0);
+    auto *drawing = new QChart;
+    drawing->addSeries(series);
+    drawing->setTitle(tr("Water Meter Consumption"));
+    drawing->setAnimationOptions(QChart::SeriesAnimations);
+    drawing->setTheme(QChart::ChartThemeBlueCerulean);
+    drawing->legend()->setVisible(true);
+    drawing->legend()->setAlignment(Qt::AlignBottom);
+    months = new QBarCategoryAxis;
+    values = new QValueAxis;
+    values->setRange(0, 100);
+    values->setTitleText(tr("Consumption(Degree)"));
+    values->setTitleFont(drawing->font());
+    drawing->addAxis(months, Qt::AlignBottom);
+    drawing->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(months);
+    series->attachAxis(values);
+    chart = new QChartView(drawing, chartGroup);
+    chart->setRenderHint(QPainter::Antialiasing);
+    chartGrid->addWidget(statusLabel, 0, 0);
+    chartGrid->addWidget(deleteButton, 0, 1, Qt::AlignRight);
+    chartGrid->addWidget(deleteAllButton, 1, 1, Qt::AlignRight);
+    chartGrid->addWidget(chart, 2, 0, 1, 2);
+    chartGrid->setRowStretch(0, 1);
+    chartGrid->setRowStretch(1, 1);
+    chartGrid->setRowStretch(2, 8);
+
+    auto *column = new QVBoxLayout;
+    column->setSpacing(20);
+    column->addWidget(select);
+    column->addWidget(general, 1);
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(20);
+    outer->addLayout(column, 4);
+    outer->addWidget(chartGroup, 6);
+
+    addReadStep([this] { return readDate() && readMeterList() && (readConsumption() || true); });
+    addJob(2, [this] { readConsumption(); });
+    addJob(3, [this] { saveGeneral(); });
+    addJob(4, [this] { deleteReadings(false); });
+    addJob(5, [this] { deleteReadings(true); });
+
+    connect(this, &MyDialog::dlgChanged, this, &WaterMeterTemplate0::setDlgChanged);
+    connect(hexBox, &QCheckBox::toggled, this, &WaterMeterTemplate0::checkBoxHexadecimal_toggled);
+    connect(meterTable, &QTableWidget::itemClicked, this, &WaterMeterTemplate0::waterMeterTableWidgetItemClicked);
+    connect(saveButton, &QPushButton::clicked, this, &WaterMeterTemplate0::pushButtonGeneral_clicked);
+    connect(deleteButton, &QPushButton::clicked, this, &WaterMeterTemplate0::pushButtonDeleteRecord_clicked);
+    connect(deleteAllButton, &QPushButton::clicked, this, &WaterMeterTemplate0::pushButtonDeleteAllRecord_clicked);
+}
+
+void WaterMeterTemplate0::checkBoxHexadecimal_toggled(bool checked)
+{
+    meterTable->setColumnEditor(1, 1, 1, 247, 0, 0, checked ? 1 : 0);
+    meterTable->horizontalHeaderItem(1)->setText(checked ? tr("Modbus DevID(0x01~0xF7)") : tr("Modbus DevID(1~247)"));
+    for (int row = 0; row < meterTable->rowCount(); ++row) {
+        QTableWidgetItem *cell = meterTable->item(row, 1);
+        if (cell)
+            cell->setText(devIdText(devIdValue(cell->text(), !checked), checked));
+    }
+}
+
+void WaterMeterTemplate0::waterMeterTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    const int row = item && item->tableWidget() ? item->row() : -1;
+    if (row == currentRow)
+        return;
+    currentRow = row;
+    if (isThreadRunning())
+        return;
+    // Further rows may be clicked while the chart is read.
+    if (startJob(2))
+        meterTable->setEnabled(true);
+}
+
+bool WaterMeterTemplate0::listRead() const
+{
+    if (meterTable->rowCount() > 0 && currentRow >= 0 && currentRow < meterTable->rowCount())
+        return true;
+    emit const_cast<WaterMeterTemplate0 *>(this)->signalsMessage(notReadYet, InfoFailure);
+    return false;
+}
+
+void WaterMeterTemplate0::pushButtonGeneral_clicked()
+{
+    if (!listRead())
+        return;
+    const bool hex = hexBox->isChecked();
+    QStringList changed;
+    for (int row = 0; row < meterTable->rowCount() && row < devIdList.size(); ++row) {
+        const int shown = devIdValue(meterTable->item(row, 1)->text(), hex);
+        const int old = devIdList.at(row).toInt();
+        if (shown != old)
+            changed << (hex ? QString::asprintf("%02x", old) : QString::number(old));
+    }
+    if (!changed.isEmpty()
+        && UserPrompt::question(this, tr("warning"),
+                                tr("Modbus DevID ") + changed.join(QLatin1Char(','))
+                                    + tr(" have changed,it will delete these records,are you sure"))
+               != QMessageBox::Yes)
+        return;
+    startJob(3);
+}
+
+void WaterMeterTemplate0::pushButtonDeleteRecord_clicked()
+{
+    if (listRead()
+        && UserPrompt::question(this, tr("warning"), tr("You try to delete record,are you sure?")) == QMessageBox::Yes)
+        startJob(4);
+}
+
+void WaterMeterTemplate0::pushButtonDeleteAllRecord_clicked()
+{
+    if (listRead()
+        && UserPrompt::question(this, tr("warning"), tr("You try to delete all records,are you sure?"))
+               == QMessageBox::Yes)
+        startJob(5);
+}
+
+void WaterMeterTemplate0::clearFields()
+{
+    referenceDate = QDate::currentDate();
+    meterTable->setRowCount(0);
+    devIdList.clear();
+    commentList.clear();
+    consumption.clear();
+    statusLabel->setText(QString());
+    clearChart();
+}
+
+void WaterMeterTemplate0::captureInputs(int job)
+{
+    Q_UNUSED(job)
+    jobHex = hexBox->isChecked();
+    jobRow = currentRow;
+    jobIds.clear();
+    jobComments.clear();
+    for (int row = 0; row < meterTable->rowCount(); ++row) {
+        meterTable->commitCellEditor(row, 1);
+        meterTable->commitCellEditor(row, 2);
+        jobIds << (meterTable->item(row, 1) ? meterTable->item(row, 1)->text() : QString());
+        jobComments << (meterTable->item(row, 2) ? meterTable->item(row, 2)->text() : QString());
+    }
+}
+
+void WaterMeterTemplate0::clearChart()
+{
+    bars->setLabel(QString());
+    bars->remove(0, bars->count());
+}
+
+void WaterMeterTemplate0::rebuildChart(const QVector<MonthRecord> &entries, const QString &label, const QDate &reference)
+{
+    bars->setLabel(label);
+    bars->remove(0, bars->count());
+    values->setRange(0, axisTop(entries));
+    months->clear();
+    QStringList categories;
+    for (const auto &bar : chartBars(entries, reference)) {
+        categories << bar.first;
+        bars->append(bar.second);
+    }
+    months->append(categories);
+}
+
+void WaterMeterTemplate0::appendRow(int slot, const QString &devId, const QString &comment)
+{
+    QMetaObject::invokeMethod(this, [this, slot, devId, comment] {
+        const int row = meterTable->rowCount();
+        meterTable->insertRow(row);
+        meterTable->setItem(row, 0, new QTableWidgetItem(QString::number(slot + 1)));
+        meterTable->setItem(row, 1, new QTableWidgetItem(devId));
+        meterTable->setItem(row, 2, new QTableWidgetItem(comment));
+    }, Qt::QueuedConnection);
+}
+
+bool WaterMeterTemplate0::readDate()
+{
+    BusReply reply = call(WaterMeterOps::readDate);
+    reply.need(3);
+    if (!check(reply, WaterMeterOps::readDate))
+        return false;
+    referenceDate = TimeRecords::deviceDate(reply.byte(0), reply.byte(1), reply.byte(2));
+    if (!referenceDate.isValid())
+        referenceDate = QDate(2005, 5, 18);
+    return true;
+}
+
+bool WaterMeterTemplate0::readMeterList()
+{
+    QMetaObject::invokeMethod(this, [this] { meterTable->setRowCount(0); }, Qt::QueuedConnection);
+    devIdList.clear();
+    commentList.clear();
+    jobIds.clear();
+    jobComments.clear();
+    BusReply ids = call(WaterMeterOps::readIds);
+    ids.need(slotCount);
+    if (!check(ids, WaterMeterOps::readIds))
+        return false;
+    for (int slot = 0; slot < slotCount; ++slot)
+        devIdList << QString::number(ids.byte(slot));
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const BusOperation operation = WaterMeterOps::readComment.numbered(slot + 1);
+        const BusReply reply = call(operation, QByteArray(1, char(slot)));
+        if (!check(reply, operation))
+            return false;
+        char text[256] = {};
+        copyDeviceText(text, reinterpret_cast<const uchar *>(reply.content().constData()),
+                       qMin(commentWidth, reply.content().size()), false);
+        const QString comment = QString::fromUtf8(text);
+        commentList << comment;
+        const QString devId = devIdText(devIdList.at(slot).toInt(), jobHex);
+        jobIds << devId;
+        jobComments << comment;
+        appendRow(slot, devId, comment);
+    }
+    QMetaObject::invokeMethod(this, [this] {
+        if (meterTable->rowCount() == 0)
+            return;
+        if (currentRow < 0 || currentRow >= meterTable->rowCount())
+            currentRow = 0;
+        meterTable->selectRow(currentRow);
+    }, Qt::QueuedConnection);
+    if (jobRow < 0 || jobRow >= jobIds.size())
+        jobRow = 0;
+    return true;
+}
+
+bool WaterMeterTemplate0::readConsumption()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        statusLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+        statusLabel->setText(QString());
+        clearChart();
+    }, Qt::QueuedConnection);
+    if (jobIds.isEmpty() || jobRow < 0 || jobRow >= jobIds.size())
+        return false;
+    const QString cell = jobIds.at(jobRow);
+    const int devId = devIdValue(cell, jobHex);
+    if (devId < 1 || devId > 247) {
+        report(tr("Modbus DevID is invalid,please input new value!"));
+        return false;
+    }
+    consumption.clear();
+    const BusReply reply = call(WaterMeterOps::readReadings, QByteArray(1, char(devId)));
+    if (reply.state() == BusReply::Cancelled)
+        return false;
+    if (!reply.ok() || reply.content().isEmpty()) {
+        report(QStringLiteral("Modbus DevID %1:Get Water Meter Consumption (Time Out)!").arg(cell));
+        return false;
+    }
+    const int status = reply.byte(0);
+    if (status == 0xF8) {
+        QMetaObject::invokeMethod(this, [this] { statusLabel->setText(tr("Read Successfully!")); }, Qt::QueuedConnection);
+    } else if (status == 0xF6 || status == 0xF7) {
+        QMetaObject::invokeMethod(this, [this] {
+            statusLabel->setPalette(textPaletteRed);
+            statusLabel->setText(tr("Water Meter Offline!"));
+        }, Qt::QueuedConnection);
+    } else {
+        report(status == 0xF4 ? tr("Time Error!") : tr("Water Meter:No Config,Response Ok!"));
+        return false;
+    }
+    consumption = monthlyConsumption(decodeReadings(reply.content().mid(1)));
+    const QVector<MonthRecord> entries = consumption;
+    const QString label = QStringLiteral("Modbus DevID-%1").arg(cell);
+    const QDate reference = referenceDate;
+    QMetaObject::invokeMethod(this, [this, entries, label, reference] { rebuildChart(entries, label, reference); },
+                              Qt::QueuedConnection);
+    return true;
+}
+
+void WaterMeterTemplate0::saveGeneral()
+{
+    QByteArray content;
+    bool idsChanged = false;
+    for (int row = 0; row < jobIds.size(); ++row) {
+        const int value = devIdValue(jobIds.at(row), jobHex);
+        content.append(char(value));
+        if (row < devIdList.size() && value != devIdList.at(row).toInt())
+            idsChanged = true;
+    }
+    if (idsChanged) {
+        for (int row = 0; row < jobIds.size() && row < devIdList.size(); ++row) {
+            if (devIdValue(jobIds.at(row), jobHex) == devIdList.at(row).toInt())
+                continue;
+            const BusOperation operation = WaterMeterOps::deleteChanged.numbered(devIdList.at(row).toInt());
+            if (!check(call(operation, QByteArray(1, char(row))), operation))
+                return;
+        }
+        if (!check(call(WaterMeterOps::writeIds, content), WaterMeterOps::writeIds))
+            return;
+        for (int row = 0; row < jobIds.size() && row < devIdList.size(); ++row)
+            devIdList[row] = QString::number(devIdValue(jobIds.at(row), jobHex));
+    }
+    for (int row = 0; row < jobComments.size() && row < commentList.size(); ++row) {
+        if (jobComments.at(row) == commentList.at(row))
+            continue;
+        QByteArray comment = TextCut::withinUtf8Bytes(jobComments.at(row), commentWidth).toUtf8();
+        comment.append(QByteArray(commentWidth - comment.size(), '\0'));
+        const BusOperation operation = WaterMeterOps::writeComment.numbered(row + 1);
+        if (!check(call(operation, QByteArray(1, char(row)) + comment), operation))
+            return;
+        commentList[row] = jobComments.at(row);
+    }
+    if (readConsumption())
+        report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void WaterMeterTemplate0::deleteReadings(bool all)
+{
+    const BusOperation &operation = all ? WaterMeterOps::deleteAll : WaterMeterOps::deleteRecord;
+    if (check(call(operation, QByteArray(1, char(all ? 0xFF : jobRow))), operation) && readConsumption())
+        report(QStringLiteral("Success!"), InfoSuccess);
+}

@@ -1,0 +1,560 @@
+// The temperature, solar, audio, water-meter and valve pages against the
+// simulated device: what job 1 asks and where a silent operation stops it,
+// the records both ways, the live status blocks of the solar inverter, the
+// audio player's reply series and the water-meter chart.
+#include "broadcastsocket.h"
+#include "buspeer.h"
+#include "busrequests.h"
+#include "cppsqlite3db.h"
+#include "editlistctrl.h"
+#include "globals.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "solartemplate0.h"
+#include "sourceradiotemplate0.h"
+#include "temperaturetemplates.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "valvecontroldlg.h"
+#include "watermetertemplate0.h"
+
+#include <QSignalSpy>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
+#include <QtTest>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using namespace BusRequests;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+struct Temperature0 : TemperatureTemplate0
+{
+    using TemperatureTemplate0::broadcastBox;
+    using TemperatureTemplate0::calibrationLabel;
+    using TemperatureTemplate0::calibrationSlider;
+    using TemperatureTemplate0::fahrenheit;
+    using TemperatureTemplate0::saveButton;
+    using TemperatureTemplate0::targetDevice;
+    using TemperatureTemplate0::targetSubnet;
+    using TemperatureTemplate0::temperatureLabel;
+};
+
+struct Temperature1 : TemperatureTemplate1
+{
+    using TemperatureTemplate1::commandTable;
+    using TemperatureTemplate1::enableFlag;
+    using TemperatureTemplate1::enableLogic;
+    using TemperatureTemplate1::flagNumber;
+    using TemperatureTemplate1::flagStatus;
+    using TemperatureTemplate1::logicCombo;
+    using TemperatureTemplate1::maximumCombo;
+    using TemperatureTemplate1::minimumCombo;
+    using TemperatureTemplate1::saveButton;
+};
+
+struct Solar : SolarTemplate0
+{
+    using SolarTemplate0::addressField;
+    using SolarTemplate0::statusTable;
+};
+
+struct Radio : SourceRadioTemplate0
+{
+    using SourceRadioTemplate0::channelLabel;
+    using SourceRadioTemplate0::radioTable;
+    using SourceRadioTemplate0::saveChannelButton;
+    using SourceRadioTemplate0::sourceBoxes;
+    using SourceRadioTemplate0::volumeLabel;
+    using SourceRadioTemplate0::volumeSlider;
+};
+
+struct Meter : WaterMeterTemplate0
+{
+    using WaterMeterTemplate0::bars;
+    using WaterMeterTemplate0::hexBox;
+    using WaterMeterTemplate0::meterTable;
+    using WaterMeterTemplate0::months;
+    using WaterMeterTemplate0::saveButton;
+    using WaterMeterTemplate0::statusLabel;
+    using WaterMeterTemplate0::values;
+};
+
+struct Valve : ValveControlDlg
+{
+    using ValveControlDlg::byCapacity;
+    using ValveControlDlg::byTime;
+    using ValveControlDlg::capacityGroup;
+    using ValveControlDlg::cycle;
+    using ValveControlDlg::cycleGroup;
+    using ValveControlDlg::single;
+    using ValveControlDlg::timeGroup;
+};
+
+template<typename Page>
+void openPage(Page &page, int type = 0x80B0, int device = 2)
+{
+    page.setDeviceContext(1, device, type, QStringLiteral("1-%1-Unit").arg(device), QStringLiteral("X"), QString());
+    page.show();
+}
+
+QByteArray reading(int year, int month, qint32 hundredths)
+{
+    QByteArray bytes(1, char(year - 2000));
+    bytes += char(month);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += char((quint32(hundredths) >> shift) & 0xFF);
+    return bytes;
+}
+
+// Radio series: the kinds of a request, each as [0x21, 0x04, kind, data].
+QByteArray part(int kind, const QByteArray &data = QByteArray())
+{
+    return QByteArray("\x21\x04", 2) + char(kind) + data;
+}
+
+const QStringList frequencies{"87.5", "100", "108.0"};
+
+QList<QByteArray> radioSeries(const QByteArray &request)
+{
+    const QByteArray content = contentOf(request);
+    if (content == hex("05"))
+        return {part(0x81, QByteArray("\x02" "3/3\x03" "FM", 7)), hex("2000"), part(0x04, hex("78")), part(0x05)};
+    if (content.startsWith(hex("0ca0"))) {
+        const int n = uchar(content.at(2));
+        return {part(0x0C), part(0x81, "H\x03" + frequencies.value(n - 1).toLatin1() + "\x03"),
+                part(0x80, QStringLiteral("Station %1").arg(n).toUtf8() + "\x03")};
+    }
+    return {};
+}
+
+} // namespace
+
+using namespace WaterMeterRecords;
+Q_DECLARE_METATYPE(QVector<double>)
+
+class TestUtilityPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 0x80B0, this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+        delete device;
+        device = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // ---- temperature ------------------------------------------------------
+
+    void temperatureBroadcastPage()
+    {
+        device->setReply(0xE0F8, hex("01 ff ff 02 01"));
+        device->setReply(0xE3E7, hex("00 fb"));
+        Temperature0 page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(asked(device), QStringList({"EFFD", "E0F8", "E3E7"}));
+        QVERIFY(page.broadcastBox->isChecked());
+        QCOMPARE(page.targetSubnet->text() + "/" + page.targetDevice->text(), QStringLiteral("255/255"));
+        QCOMPARE(page.calibrationSlider->value(), -8);
+        // The device's unit names the calibration; the reading follows the radios.
+        QCOMPARE(page.calibrationLabel->text(), QStringLiteral("-8 °F"));
+        QCOMPARE(page.temperatureLabel->text(), QStringLiteral("-5"));
+        page.fahrenheit->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.temperatureLabel->text(), QStringLiteral("23"));
+
+        page.calibrationSlider->setValue(8);
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xE0FA), QList<QByteArray>{hex("01 ff ff 12 01")});
+        page.targetSubnet->setText(QStringLiteral("300"));
+        QCOMPARE(page.targetSubnet->text(), QStringLiteral("255"));
+
+        // A silent setting read stops job 1 before the temperature.
+        device->clearRequests();
+        device->setBehaviour(0xE0F8, SimDevice::Behaviour::Silent);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(asked(device), QStringList({"EFFD", "E0F8"}));
+    }
+
+    void temperatureLogicPage()
+    {
+        device->setReply(0xE120, hex("01"));
+        device->setReply(0xA162, hex("00 01 44 4a 01 d2 01"));
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            return hex("f8") + char(content.at(1)) + hex("59 01 05 01 64 00 00");
+        });
+        Temperature1 page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(asked(device), QStringList({"EFFD", "E120", "A162", "DC2B"}));
+        QCOMPARE(sent(device, 0xDC2B).size(), 8);
+        QCOMPARE(sent(device, 0xDC2B).first(), hex("02 01"));
+        QCOMPARE(page.commandTable->rowCount(), 8);
+        // 68 °F is entry 36 of the Fahrenheit list, and goes back as 68.
+        QCOMPARE(page.minimumCombo->currentText(), QStringLiteral("68 °F"));
+        QCOMPARE(page.minimumCombo->currentIndex(), 36);
+        QCOMPARE(page.maximumCombo->currentText(), QStringLiteral("74 °F"));
+        QVERIFY(page.flagNumber->isEnabled() && page.flagStatus->currentIndex() == 1);
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xA164), QList<QByteArray>{hex("00 01 44 4a 01 d2 01")});
+
+        // A maximum below the minimum is refused; unchecking the logic disables the rest.
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.maximumCombo->setCurrentIndex(10);
+        page.saveButton->click();
+        QCOMPARE(messages(said).value(0), QStringLiteral("The temperature min can not be greater than the temperature "
+                                                         "max,Please select temperature again!"));
+        page.enableLogic->setChecked(false);
+        QVERIFY(!page.minimumCombo->isEnabled() && !page.enableFlag->isEnabled() && !page.flagNumber->isEnabled());
+        page.flagNumber->setText(QStringLiteral("250"));
+        QCOMPARE(page.flagNumber->text(), QStringLiteral("240"));
+
+        // Logic 2 reads its commands under key 3; a stored 60 in °C selects the first entry.
+        device->clearRequests();
+        device->setReply(0xE120, hex("00"));
+        device->setReply(0xA162, hex("01 01 3c 15 00 c8 00"));
+        page.logicCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xA162), QList<QByteArray>{hex("01")});
+        QCOMPARE(sent(device, 0xDC2B).first(), hex("03 01"));
+        QCOMPARE(page.minimumCombo->currentText(), QStringLiteral("0 °C"));
+        QCOMPARE(page.maximumCombo->currentText(), QStringLiteral("21 °C"));
+    }
+
+    // ---- solar ------------------------------------------------------------
+
+    void solarStatusTexts_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("power 1000") << 2 << hex("03e8") << "1000" << "1000(W)";
+        QTest::newRow("power 1001") << 3 << hex("03e9") << "1001" << "1.001(KW)";
+        QTest::newRow("power -1000") << 4 << hex("fc18") << "-1000" << "-1000(W)";
+        QTest::newRow("power -1001") << 12 << hex("fc17") << "-1001" << "-1.001(KW)";
+        QTest::newRow("capacity 100") << 6 << hex("0064") << "100" << "100%";
+        QTest::newRow("capacity 101") << 15 << hex("0065") << "101" << "ERROR";
+        QTest::newRow("run state 2") << 1 << hex("0002") << "2" << "Normal";
+        QTest::newRow("run state 5") << 1 << hex("0005") << "5" << "ERROR";
+        QTest::newRow("switch 2") << 0 << hex("0002") << "2" << "ERROR";
+        QTest::newRow("relay 1") << 14 << hex("0001") << "1" << "Connect";
+        QTest::newRow("battery status") << 7 << hex("ffff") << "65535" << "65535";
+    }
+
+    void solarStatusTexts()
+    {
+        QFETCH(int, row);
+        QFETCH(QByteArray, word);
+        QByteArray block(34, '\0');
+        block.replace(2 * row, 2, word);
+        const auto rows = SolarStatus::rows(block);
+        QFETCH(QString, value);
+        QFETCH(QString, description);
+        QCOMPARE(rows.at(row).first, value);
+        QCOMPARE(rows.at(row).second, description);
+        // A short block reads as zeros.
+        QCOMPARE(SolarStatus::rows(QByteArray()).at(1).second, QStringLiteral("Standby"));
+    }
+
+    // Blocks the device sends unasked update only the page of that device.
+    void solarLivePushes()
+    {
+        device->setReply(0x201C, hex("1e fa"));
+        device->setSilentWhen(0x201C, [](const QByteArray &content) { return content == hex("1c"); });
+        Solar page;
+        Solar other;
+        openPage(page);
+        openPage(other, 0x80B0, 3);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(asked(device, {0x201C}), QStringList({"EFFD", "201C:1E", "201C:1C"}));
+        QCOMPARE(page.addressField->text(), QStringLiteral("247"));
+
+        QByteArray block(34, '\0');
+        block[3] = 2;   // run state normal
+        QVERIFY(BusPeer::deliver(0x201D, hex("1c") + block, 1, 2));
+        QTRY_COMPARE(page.statusTable->QTableWidget::item(1, 2)->text(), QStringLiteral("Normal"));
+        QCOMPARE(other.statusTable->QTableWidget::item(1, 2)->text(), QString());
+        // Another sub-command, or another device's block, changes nothing.
+        block[3] = 4;
+        QVERIFY(BusPeer::deliver(0x201D, hex("1e") + block, 1, 2));
+        QVERIFY(BusPeer::deliver(0x201D, hex("1c") + block, 1, 9));
+        QCOMPARE(page.statusTable->QTableWidget::item(1, 2)->text(), QStringLiteral("Normal"));
+        QVERIFY(BusPeer::deliver(0x201D, hex("1c") + block, 1, 3));
+        QTRY_COMPARE(other.statusTable->QTableWidget::item(1, 2)->text(), QStringLiteral("Fault"));
+        QCOMPARE(page.statusTable->QTableWidget::item(1, 2)->text(), QStringLiteral("Normal"));
+    }
+
+    // ---- audio player -----------------------------------------------------
+
+    void radioCodecs()
+    {
+        QCOMPARE(QVector<int>({RadioRecords::frequencyCode("87.5"), RadioRecords::frequencyCode("100"),
+                               RadioRecords::frequencyCode("108.0")}),
+                 QVector<int>({875, 1000, 1080}));
+        const bool all[5] = {true, true, true, true, true};
+        const bool usbAndRadio[5] = {false, true, false, false, true};
+        QCOMPARE(int(RadioRecords::sourceBits(all)), 0xF1);
+        QCOMPARE(int(RadioRecords::sourceBits(usbAndRadio)), 0x90);
+        QCOMPARE(RadioRecords::channelCount(QStringLiteral("3/12"), 0), 12);
+        QCOMPARE(RadioRecords::channelCount(QStringLiteral("none"), 0), 0);
+        // A second, shorter text keeps the tail of the first.
+        QByteArray buffer;
+        RadioRecords::overwrite(buffer, "Radio One");
+        RadioRecords::overwrite(buffer, "Jazz");
+        QCOMPARE(RadioRecords::shown(buffer), QStringLiteral("Jazzo One"));
+        QCOMPARE(RadioRecords::texts(QByteArray("\x02" "ab\x03" "c\x02" "d\x03" "e", 10), 2),
+                 QList<QByteArray>({"ab", "cd"}));
+    }
+
+    void radioPage()
+    {
+        device->setReply(0x0222, hex("f8 91"));
+        device->setSeriesResponder(0x2012, radioSeries);
+        Radio page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(asked(device, {}), QStringList({"EFFD", "0222", "0218", "2012"}));
+        QCOMPARE(sent(device, 0x0218), QList<QByteArray>{hex("01 04 00 00")});
+        QCOMPARE(sent(device, 0x2012),
+                 QList<QByteArray>({hex("05"), hex("0c a0 01"), hex("0c a0 02"), hex("0c a0 03"), hex("01 00 00")}));
+        QVERIFY(page.sourceBoxes[0]->isChecked() && page.sourceBoxes[1]->isChecked() && page.sourceBoxes[4]->isChecked());
+        QVERIFY(!page.sourceBoxes[2]->isChecked());
+        QCOMPARE(page.volumeSlider->value(), 100);
+        QCOMPARE(page.volumeLabel->text(), QStringLiteral("120"));
+        QCOMPARE(page.radioTable->rowCount(), 3);
+        QCOMPARE(page.radioTable->QTableWidget::item(2, 1)->text(), QStringLiteral("108.0"));
+        QCOMPARE(page.channelLabel->text(), QStringLiteral("87.5 Station 1"));
+
+        // Shown again, the channels come from the cache.
+        device->clearRequests();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2012), QList<QByteArray>({hex("05"), hex("01 00 00")}));
+        QCOMPARE(page.radioTable->rowCount(), 3);
+
+        // Only the changed comment goes out, cut to 20 bytes.
+        device->clearRequests();
+        page.radioTable->QTableWidget::item(1, 2)->setText(QStringLiteral("A very long station name"));
+        page.saveChannelButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xE142), QList<QByteArray>{hex("02 03 e8") + QByteArray("A very long station ")});
+        device->clearRequests();
+        page.saveChannelButton->click();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(sent(device, 0xE142).isEmpty());
+    }
+
+    void radioSeriesMissing()
+    {
+        device->setReply(0x0222, hex("f8 00"));
+        // The third channel never sends its comment.
+        device->setSeriesResponder(0x2012, [](const QByteArray &request) {
+            QList<QByteArray> series = radioSeries(request);
+            if (contentOf(request) == hex("0c a0 03"))
+                series.removeLast();
+            return series;
+        });
+        Radio page;
+        openPage(page);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get Radio Channel Information (Time Out)!"});
+        QCOMPARE(page.radioTable->rowCount(), 2);
+    }
+
+    // ---- water meter ------------------------------------------------------
+
+    void consumptionFromReadings()
+    {
+        // Current reading of March, history out of order, and three invalid ones.
+        QByteArray bytes = reading(2024, 3, 4030) + reading(2024, 3, 3000) + reading(2024, 1, 1000)
+            + reading(2024, 2, 1550) + QByteArray(1, '\0') + reading(2024, 5, 9000).mid(1)
+            + reading(2024, 0, 100) + reading(2024, 6, -5);
+        bytes = bytes.leftJustified(84, '\0');
+        const Readings readings = decodeReadings(bytes);
+        QVERIFY(readings.currentValid);
+        QCOMPARE(readings.history.size(), 3);
+        const QVector<MonthRecord> entries = monthlyConsumption(readings);
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(QVector<int>({entries.at(0).month, entries.at(1).month, entries.at(2).month}), QVector<int>({1, 2, 3}));
+        QCOMPARE(QString::asprintf("%.2f %.2f %.2f", entries.at(0).value, entries.at(1).value, entries.at(2).value),
+                 QStringLiteral("5.50 14.50 10.30"));
+        // December then January: an entry for December of the earlier year.
+        Readings turn;
+        turn.history = {MonthRecord{2024, 1, 130}, MonthRecord{2023, 12, 100}};
+        const QVector<MonthRecord> year = monthlyConsumption(turn);
+        QCOMPARE(year.size(), 1);
+        QCOMPARE(QString::asprintf("%d/%d %.0f", year.at(0).year, year.at(0).month, year.at(0).value),
+                 QStringLiteral("2023/12 30"));
+    }
+
+    void axisRange_data()
+    {
+        QTest::addColumn<QVector<double>>("largest");
+        QTest::addColumn<double>("top");
+        QTest::newRow("none") << QVector<double>() << 100.0;
+        QTest::newRow("90") << QVector<double>{90} << 120.0;
+        QTest::newRow("150") << QVector<double>{150} << 200.0;
+        QTest::newRow("170") << QVector<double>{170} << 240.0;
+        QTest::newRow("600") << QVector<double>{600} << 1000.0;
+        QTest::newRow("5000") << QVector<double>{5000} << 7200.0;
+        QTest::newRow("12000") << QVector<double>{12000} << 15000.0;
+        QTest::newRow("13000") << QVector<double>{13000} << 18000.0;
+    }
+
+    void axisRange()
+    {
+        QFETCH(QVector<double>, largest);
+        QFETCH(double, top);
+        QVector<MonthRecord> entries;
+        for (double value : largest)
+            entries << MonthRecord{2024, 1, value};
+        QCOMPARE(axisTop(entries), top);
+    }
+
+    void chartAcrossTheYearEnd()
+    {
+        const QVector<MonthRecord> entries{{2024, 1, 5.5}, {2024, 12, 7.24}, {2024, 12, 99}};
+        const auto bars = chartBars(entries, QDate(2025, 1, 15));
+        QCOMPARE(bars.size(), 13);
+        QCOMPARE(bars.first().first, QStringLiteral("2024/1"));
+        QCOMPARE(bars.at(11).first, QStringLiteral("2024/12"));
+        QCOMPARE(bars.last().first, QStringLiteral("2025/1"));
+        QCOMPARE(bars.first().second, 5.5);
+        QCOMPARE(bars.at(11).second, 7.2);
+        // A device date out of range gives the months up to May 2005.
+        const auto fallback = chartBars({}, QDate(2005, 5, 18));
+        QCOMPARE(fallback.first().first + "-" + fallback.last().first, QStringLiteral("2004/5-2005/5"));
+    }
+
+    void waterMeterPage()
+    {
+        device->setReply(0xDA00, hex("f8 19 01 0f"));
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            switch (uchar(content.at(0))) {
+            case 0x5C: {
+                QByteArray ids = hex("5c f8");
+                for (int slot = 0; slot < 32; ++slot)
+                    ids += char(slot + 1);
+                ids[2 + 2] = 10;   // slot 3 has DevID 10
+                return ids;
+            }
+            case 0x5E: return content.left(2) + char(0xF8) + QStringLiteral("Meter %1").arg(uchar(content.at(1)) + 1)
+                                                                 .toUtf8().leftJustified(20, '\xff');
+            case 0x60: {
+                const QByteArray readings = reading(2024, 3, 4030) + reading(2024, 3, 3000) + reading(2024, 1, 1000)
+                    + reading(2024, 2, 1550);
+                return content.left(2) + char(0xF8) + readings.leftJustified(84, '\0');
+            }
+            case 0x5D: return hex("5d f8");
+            default: return content.left(2) + char(0xF8);
+            }
+        });
+        Meter page;
+        openPage(page);
+        page.resize(2200, 900);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        const QStringList steps = asked(device);
+        QCOMPARE(steps.mid(0, 4), QStringList({"EFFD", "DA00", "2024:5C", "2024:5E"}));
+        QCOMPARE(steps.last(), QStringLiteral("2024:60"));
+        QCOMPARE(sent(device, 0x2024, hex("5e")).size(), 32);
+        QCOMPARE(sent(device, 0x2024, hex("60")), QList<QByteArray>{hex("60 01")});
+        QCOMPARE(page.meterTable->rowCount(), 32);
+        QCOMPARE(page.meterTable->QTableWidget::item(2, 1)->text(), QStringLiteral("0A"));
+        QCOMPARE(page.meterTable->QTableWidget::item(2, 2)->text(), QStringLiteral("Meter 3"));
+        QCOMPARE(page.statusLabel->text(), QStringLiteral("Read Successfully!"));
+        QCOMPARE(page.bars->label(), QStringLiteral("Modbus DevID-01"));
+        QCOMPARE(page.months->categories().first(), QStringLiteral("2024/1"));
+        QCOMPARE(page.months->categories().last(), QStringLiteral("2025/1"));
+        QCOMPARE(page.bars->at(0), 5.5);
+        QCOMPARE(page.bars->at(1), 14.5);
+        QCOMPARE(page.bars->at(2), 10.3);
+        QCOMPARE(page.values->max(), 100.0);
+        QTest::qWait(1200);   // the bars' animation
+        QVERIFY(page.chartView()->grab().save(TestEnv::screenshotPath(QStringLiteral("watermeter_chart.png"))));
+
+        // Decimal and back.
+        page.hexBox->setChecked(false);
+        QCOMPARE(page.meterTable->QTableWidget::item(2, 1)->text(), QStringLiteral("10"));
+        page.hexBox->setChecked(true);
+        QCOMPARE(page.meterTable->QTableWidget::item(2, 1)->text(), QStringLiteral("0A"));
+
+        // A changed DevID asks first, then deletes that slot's readings and saves all 32.
+        device->clearRequests();
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
+        page.meterTable->QTableWidget::item(2, 1)->setText(QStringLiteral("07"));
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(UserPrompt::asked().value(0).text,
+                 QStringLiteral("Modbus DevID 0a have changed,it will delete these records,are you sure"));
+        QCOMPARE(asked(device), QStringList({"2024:66", "2024:5D", "2024:60"}));
+        QCOMPARE(sent(device, 0x2024, hex("66")), QList<QByteArray>{hex("66 02")});
+        QByteArray saved = hex("5d");
+        for (int slot = 0; slot < 32; ++slot)
+            saved += char(slot == 2 ? 7 : slot + 1);
+        QCOMPARE(sent(device, 0x2024, hex("5d")), QList<QByteArray>{saved});
+    }
+
+    // ---- irrigation valve -------------------------------------------------
+
+    void valvePage()
+    {
+        Valve page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(asked(device), QStringList{"EFFD"});
+        QVERIFY(page.timeGroup->isVisible() && !page.capacityGroup->isVisible() && !page.cycleGroup->isVisible());
+        page.byCapacity->click();
+        QVERIFY(!page.timeGroup->isVisible() && page.capacityGroup->isVisible());
+        page.cycle->click();
+        QVERIFY(page.cycleGroup->isVisible());
+        page.single->click();
+        QVERIFY(!page.cycleGroup->isVisible());
+        page.byTime->click();
+        QVERIFY(page.timeGroup->isVisible());
+        for (QPushButton *save : page.findChildren<QPushButton *>())
+            save->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(asked(device), QStringList{"EFFD"});
+    }
+};
+
+QTEST_MAIN(TestUtilityPages)
+#include "tst_utilitypages.moc"
