@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the stand-in pictures and sounds that the widgets and pages embed:
 the AC and floor-heating pictures (PNG), the curtain pictures (GIF), the mood
-pictures of the panel mood keys (JPEG) and the three message sounds (WAV).
+pictures of the panel mood keys and the panel's main pictures (JPEG) and the three message sounds (WAV).
 
 Only the standard library is used, so the build needs nothing but python3.
 Usage: make_standins.py <output folder> [--list]
@@ -513,6 +513,9 @@ def outputs():
     for number in range(62):
         items.append(("myImages/gif/orvel_collect/%03d.gif" % number,
                       lambda p, n=number: write_gif(key_icon(n, 120), p)))
+    for number in list(range(1, 10)) + [255]:
+        items.append(("myImages/jpg/orvel_main_page/%d.jpg" % number,
+                      lambda p, n=number: write_jpeg(mood_picture(n, 80, 107, hue_seed=300), p)))
     items.append(("myImages/png/unknown/unknown64.png", lambda p: write_png(unknown_picture(), p)))
     items += [
         ("myFiles/audio/failed.wav", lambda p: write_tone(p, [(440, 0.12), (330, 0.18)])),

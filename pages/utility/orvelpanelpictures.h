@@ -1,0 +1,170 @@
+#pragma once
+
+#include "busoperation.h"
+#include "mydialog.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QListWidget;
+class QLabel;
+class ThreadCheckBox;
+class ThreadLabel;
+
+// The picture tables of a bus touch screen, once: 0xA146 reads and 0xA148
+// writes the table named by the first content byte (0x21 the main pictures,
+// 0x23 the page locks); a read's reply repeats that byte.
+namespace PanelPictureOps {
+constexpr char mainPictures = 0x21;
+constexpr char pageLocks = 0x23;
+inline const BusOperation saveMainPictures{QStringLiteral("Save Main Picture"), 0xA148, QByteArray(1, mainPictures), 0, 0};
+inline const BusOperation readLocks{QStringLiteral("Get Pages Lock Status"), 0xA146, QByteArray(1, pageLocks), 1};
+inline const BusOperation saveLocks{QStringLiteral("Save Pages Lock Status"), 0xA148, QByteArray(1, pageLocks), 0, 0};
+} // namespace PanelPictureOps
+
+namespace MainPictures {
+// The built-in main pictures and their kind names.
+QString folder();
+// 1 "Light" ... 9 "Health Sensor"; any other number "Empty" (in context's translation).
+QString kindName(int number, const char *context);
+// The number of a "%d.jpg" file name (the text before its first dot).
+int numberOf(const QString &file);
+// The table content of a list of file names: 0x21, then each entry's number.
+QByteArray tableContent(const QStringList &files);
+} // namespace MainPictures
+
+// The main pictures of a touch panel as a 3 x 3 grid of its first nine
+// slots: drag one onto another to exchange them, double-click to pick
+// another in the gallery, clear one with the context menu. Every completed
+// edit emits dataChanged. GUI thread only.
+class OrvelMainPictureCtrl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit OrvelMainPictureCtrl(QWidget *parent = nullptr);
+
+    // Shows the first nine entries; shorter lists are refused with a warning
+    // and the grid keeps what it showed.
+    void setPictures(const QStringList &files, const QStringList &names);
+    QStringList pictures() const { return pictureFiles; }
+    QStringList names() const { return pictureNames; }
+    QString pictureFileForKind(const QString &kind) const;
+
+    // Puts the kind chosen in the gallery into slot (what an accepted gallery does).
+    void replaceSlot(int slot, const QString &kind);
+    // The slot whose picture cell holds pos (-1: none).
+    int slotAt(const QPoint &pos) const;
+    ThreadLabel *captionCell(int slot) const { return captions[slot]; }
+    ThreadLabel *pictureCell(int slot) const { return cells[slot]; }
+
+signals:
+    void dataChanged();
+
+public slots:
+    void menuDelete();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+    int menuSlot = -1;
+    int pressedSlot = -1;
+    bool pressArmed = false;
+
+private:
+    void showSlot(int slot);
+    void normalCaptions();
+    bool editable(int slot) const { return slot >= 0 && slot < 9 && slot < pictureFiles.size() && slot < pictureNames.size(); }
+
+    ThreadLabel *cells[9];
+    ThreadLabel *captions[9];
+    QStringList pictureFiles;
+    QStringList pictureNames;
+    QPalette normal;
+    QPalette highlighted;
+};
+
+// "Gallery": the built-in main pictures with their kind names.
+class OrvelGalleryDlg : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    explicit OrvelGalleryDlg(QWidget *parent = nullptr);
+
+    static QString pictureKindName(int number);
+    void loadPictures();
+    QListWidget *list() const { return pictureList; }
+
+    QString currentName;
+
+public slots:
+    void pushButtonOk_clicked();
+
+private:
+    QListWidget *pictureList;
+};
+
+// "Edit Main Picture": the panel's main-picture list in the picture control;
+// Save (job 1) writes the edited list, Reset (job 2) the default order.
+class OrvelPagesShowDlg : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    explicit OrvelPagesShowDlg(QWidget *parent = nullptr);
+
+    static QString pictureKindName(int number);
+    void loadMainPictures();
+    void run() override;
+    OrvelMainPictureCtrl *control() const { return pictureControl; }
+
+    QStringList mainPictures;
+    QStringList mainPictureNames;
+    bool pictureChanged = false;
+    bool pictureSaved = false;
+
+public slots:
+    void dataChanged();
+    void pushButtonOk_clicked();
+    void pushButtonReset_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void startWrite(int number);
+    void save(bool reset);
+
+    QLabel *values[4];
+    OrvelMainPictureCtrl *pictureControl;
+    // Taken on the GUI thread when a job starts.
+    QStringList pendingList;
+};
+
+// "Pages Lock Status": which of the panel's sixteen pages are locked; job 1
+// reads them (started by initDevice), job 2 saves all sixteen.
+class OrvelPagesLockDlg : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    explicit OrvelPagesLockDlg(QWidget *parent = nullptr);
+
+    void initDevice() { refresh(); }
+    void run() override;
+    void refresh() override;
+    ThreadCheckBox *box(int page) const { return boxes[page]; }
+
+public slots:
+    void pushButtonOk_clicked();
+
+private:
+    void readLockStatus();
+    void saveLockStatus();
+    void say(const BusReply &reply, const BusOperation &operation);
+
+    ThreadCheckBox *boxes[16];
+    QByteArray pendingStates;
+};
