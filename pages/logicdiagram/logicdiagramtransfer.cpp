@@ -1,6 +1,8 @@
 #include "logicdiagramtransfer.h"
 
+#include "broadcastsocket.h"
 #include "busoperation.h"
+#include "mydialog.h"
 #include "field.h"
 #include "logicdiagramoperations.h"
 #include "logictopoctrl.h"
@@ -11,6 +13,16 @@ using namespace LogicDiagramOps;
 LogicDiagramTransfer::LogicDiagramTransfer(Owner owner)
     : owner(std::move(owner))
 {
+}
+
+LogicDiagramTransfer::LogicDiagramTransfer(MyDialog *dialog)
+{
+    owner.subnetId = dialog->subnetId;
+    owner.deviceId = dialog->deviceId;
+    owner.report = [dialog](const QString &text) {
+        if (!BroadcastSocket::stopRequested())
+            emit dialog->signalsMessage(text, InfoFailure);
+    };
 }
 
 std::function<void(int)> LogicDiagramTransfer::progressOn(ThreadProgressBar *bar)

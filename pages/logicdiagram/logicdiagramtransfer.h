@@ -9,6 +9,7 @@
 #include <functional>
 
 struct BusOperation;
+class MyDialog;
 class ThreadProgressBar;
 
 // Reading a diagram from the device and writing it back, for whichever
@@ -34,6 +35,8 @@ public:
     };
 
     explicit LogicDiagramTransfer(Owner owner);
+    // For a table dialog: its device, its messages (none once cancelled).
+    explicit LogicDiagramTransfer(MyDialog *dialog);
 
     // Progress shown in bar: shown at 0, hidden at -1 (from any thread).
     static std::function<void(int)> progressOn(ThreadProgressBar *bar);

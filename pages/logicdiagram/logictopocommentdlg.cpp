@@ -91,14 +91,7 @@ void LogicTopoCommentDlg::run()
 {
     if (job != 1)
         return;
-    LogicDiagramTransfer::Owner owner;
-    owner.subnetId = subnetId;
-    owner.deviceId = deviceId;
-    owner.report = [this](const QString &text) {
-        if (!BroadcastSocket::stopRequested())
-            emit signalsMessage(text, InfoFailure);
-    };
-    LogicDiagramTransfer bus(owner);
+    LogicDiagramTransfer bus(this);
     const int number = table.tableNo;
     QByteArray content = QByteArray(1, '\0') + char(logicNo) + char(number)
                          + LogicDiagramTransfer::encodeText(savingTableComment);

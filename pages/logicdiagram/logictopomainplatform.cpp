@@ -6,6 +6,7 @@
 #include "logictopocommentdlg.h"
 #include "logictopoctrl.h"
 #include "logictopolinkdlg.h"
+#include "logictopopinsetupdlg.h"
 #include "threadwidgets.h"
 
 #include <QCloseEvent>
@@ -369,6 +370,24 @@ void LogicTopoMainPlatform::onMenuModifyCommand()
 
 void LogicTopoMainPlatform::onMenuPinSetup()
 {
+    if (!selectionValid())
+        return;
+    const int index = selectedIndex;
+    LogicTopoPinSetupDlg dialog(this);
+    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    dialog.firmwareVersion = firmwareVersion;
+    dialog.logicNoText = QString::number(diagramLogicNo);
+    dialog.tableNoText = QString::number(canvas->tables().at(index).tableNo);
+    dialog.tableRecord = canvas->tables().at(index);
+    dialog.initDevice();
+    dialog.exec();
+    if (!dialog.saved || index >= canvas->tables().size())
+        return;
+    pinsChanged = true;
+    LogicTopoTable table = dialog.tableRecord;
+    LogicTopoCtrl::buildPinTexts(table);
+    canvas->tables()[index] = table;
+    canvas->updateLinks();
 }
 
 void LogicTopoMainPlatform::onMenuModifyComment()

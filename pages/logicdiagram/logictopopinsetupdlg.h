@@ -1,0 +1,89 @@
+#pragma once
+
+#include "logictopotable.h"
+#include "mydialog.h"
+
+class LogicTopoPinPanel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+// Edits one gate table: its relation, its delay and the condition of each of
+// its four pins, one pin at a time in the panel of the pin's type. Works on
+// its own copy of the table (tableRecord); the editor takes it back when
+// saved is set. Only a logic switch's comment is written to the device here.
+class LogicTopoPinSetupDlg : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int typeCount = 14;
+
+    explicit LogicTopoPinSetupDlg(QWidget *parent = nullptr);
+    ~LogicTopoPinSetupDlg() override;
+
+    void initDevice();
+    bool isPinModified();
+
+    // The type chooser's index for a stored type code, and back.
+    static int indexOfType(int code) { return code <= 1 ? 0 : code - 1; }
+    static int typeOfIndex(int index) { return index <= 0 ? 0 : index + 1; }
+
+    QString logicNoText;
+    QString tableNoText;
+    LogicTopoTable tableRecord;
+    bool saved = false;
+
+public slots:
+    void run() override;
+    void pushButtonOk_clicked();
+    void comboBoxChange(int index);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+    QLabel *values[6];
+    QComboBox *comboBoxRelation;
+    QLabel *labelRelationPicture;
+    QSpinBox *spinBoxHour;
+    QSpinBox *spinBoxMinute;
+    QSpinBox *spinBoxSecond;
+    QComboBox *comboBoxPin;
+    QCheckBox *checkBoxRetrigger;
+    QComboBox *comboBoxPinType;
+    LogicTopoPinPanel *panels[typeCount] = {};
+    QPushButton *pushButtonOk;
+    QPushButton *pushButtonExit;
+
+    bool initialised = false;
+    bool tableModified = false;
+    int currentPin = 0;
+    int storedTypeIndex = 0;
+
+private:
+    // What a save works on, taken from the widgets on the GUI thread.
+    struct Snapshot
+    {
+        int typeIndex = 0;
+        int relationIndex = 0;
+        int chosenPin = 0;
+        QString delayText;
+        LogicTopoPin pin;
+        QString comment;
+        bool pinChanged = false;
+        bool commentChanged = false;
+    };
+
+    Snapshot snapshot() const;
+    void loadPinParameters();
+    bool savePinParameters(const Snapshot &values);
+    void showRelationAndDelay();
+    void showRelationPicture(int index);
+    void movePin(int pin);
+    void startSave(int number);
+    bool askToSave();
+
+    Snapshot saving;
+};

@@ -1,0 +1,316 @@
+// The pin panels of the logic diagram as codec tables (the bytes a panel
+// shows and hands back), their caps and fill-ins, and the pin setup dialog's
+// apply against the simulated device.
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "logicdiagramdevice.h"
+#include "logictopocommentdlg.h"
+#include "logictopopindevicedlgs.h"
+#include "logictopopinsetupdlg.h"
+#include "logictopopintimedlgs.h"
+#include "pagefixture.h"
+#include "referencetables.h"
+#include "threadwidgets.h"
+#include "workingschema.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+#include <memory>
+
+using namespace LogicDiagramDevice;
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+namespace {
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+std::unique_ptr<LogicTopoPinPanel> makePanel(int index)
+{
+    switch (index) {
+    case 1: return std::make_unique<LogicTopoPinYearDlg>();
+    case 2: return std::make_unique<LogicTopoPinDateDlg>();
+    case 3: return std::make_unique<LogicTopoPinWeekDlg>();
+    case 4: return std::make_unique<LogicTopoPinTimeDlg>();
+    case 5: return std::make_unique<LogicTopoPinLogicDlg>();
+    case 6: return std::make_unique<LogicTopoPinExteriorDlg>();
+    case 7: return std::make_unique<LogicTopoPinSceneDlg>();
+    case 8: return std::make_unique<LogicTopoPinSequenceDlg>();
+    case 9: return std::make_unique<LogicTopoPinUniversalDlg>();
+    case 10: return std::make_unique<LogicTopoPinChannelDlg>();
+    case 11: return std::make_unique<LogicTopoPinCurtainDlg>();
+    case 13: return std::make_unique<LogicTopoPinSecurityDlg>();
+    default: return nullptr;
+    }
+}
+
+struct CommentProbe : LogicTopoCommentDlg
+{
+    using LogicTopoCommentDlg::outputCommentEdit;
+    using LogicTopoCommentDlg::tableCommentEdit;
+};
+
+struct SetupProbe : LogicTopoPinSetupDlg
+{
+    using LogicTopoPinSetupDlg::checkBoxRetrigger;
+    using LogicTopoPinSetupDlg::comboBoxPin;
+    using LogicTopoPinSetupDlg::comboBoxPinType;
+    using LogicTopoPinSetupDlg::comboBoxRelation;
+    using LogicTopoPinSetupDlg::panels;
+    using LogicTopoPinSetupDlg::spinBoxHour;
+    using LogicTopoPinSetupDlg::spinBoxMinute;
+    using LogicTopoPinSetupDlg::spinBoxSecond;
+};
+
+} // namespace
+
+class TestLogicDiagramPins : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+    State state;
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const QString &table : referenceTableNames())
+            workDatabase.execDML(createTableStatement(table));
+        fillComp2ItemTable();
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_online(subnet_id,dev_id,remark) values(1,20,'Logic room')")));
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 20, 0x0454, this);
+        state = State();
+        serve(device, &state);
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // Loading a pin's bytes and reading them back: what the panel keeps,
+    // mends and leaves alone. Bytes: type, source, parameters 1 to 6.
+    void panelCodecs_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("handedBack");
+        const auto row = [](const char *name, int panel, const char *in, const char *out) {
+            QTest::newRow(name) << panel << hex(in) << hex(out);
+        };
+        row("channel", 10, "0b 01 17 04 00 09 09 09", "0b 01 17 04 00 09 09 09");
+        row("channel on", 10, "0b 01 17 04 01 00 00 00", "0b 01 17 04 ff 00 00 00");
+        row("curtain on", 11, "0c 01 02 03 01 00 00 00", "0c 01 02 03 01 00 00 00");
+        row("curtain off", 11, "0c 01 02 03 02 00 00 00", "0c 01 02 03 02 00 00 00");
+        row("curtain other", 11, "0c 01 02 03 07 00 00 00", "0c 01 02 03 00 00 00 00");
+        row("scene capped", 7, "08 01 02 03 96 00 00 00", "08 01 02 03 63 00 00 00");
+        row("sequence", 8, "09 01 02 03 04 00 00 00", "09 01 02 03 04 00 00 00");
+        row("universal", 9, "0a 01 02 03 07 00 00 00", "0a 01 02 03 ff 00 00 00");
+        row("exterior", 6, "07 01 02 03 0a 14 05 06", "07 01 02 03 0a 14 05 06");
+        row("security", 13, "0e 01 02 03 04 00 00 00", "0e 01 02 03 04 00 00 00");
+        row("security unknown", 13, "0e 01 02 03 0b 00 00 00", "0e 01 02 03 01 00 00 00");
+        row("channel as security", 13, "0b 01 17 04 ff 00 00 00", "0b 01 17 04 01 00 00 00");
+        row("logic switch", 5, "06 aa bb 05 ff cc dd ee", "06 aa bb 05 ff cc dd ee");
+        row("date point", 2, "03 01 03 0f 07 07 00 00", "03 01 03 0f 07 07 00 00");
+        row("date period", 2, "03 02 0c 18 01 06 00 00", "03 02 0c 18 01 06 00 00");
+        row("every month clamped", 2, "03 03 00 28 00 05 00 00", "03 03 01 1f 01 05 00 00");
+        row("date unknown mode", 2, "03 09 05 05 05 05 05 05", "03 00 05 05 05 05 05 05");
+        row("weekdays", 3, "04 02 01 05 00 00 00 00", "04 02 01 05 00 00 00 00");
+        row("weekday 9", 3, "04 01 09 00 00 00 00 00", "04 01 00 00 00 00 00 00");
+        row("at time", 4, "05 01 01 07 1e 00 00 00", "05 01 01 07 1e 00 00 00");
+        row("before sunset", 4, "05 01 03 41 0f 00 00 00", "05 01 03 41 0f 00 00 00");
+        row("after isha", 4, "05 01 09 80 2d 00 00 00", "05 01 09 80 2d 00 00 00");
+        row("at fajr", 4, "05 01 04 00 09 00 00 00", "05 01 04 00 09 00 00 00");
+        row("at sunrise 100", 4, "05 01 02 64 05 00 00 00", "05 01 02 00 05 00 00 00");
+        row("event 12", 4, "05 01 0c 07 05 00 00 00", "05 01 01 00 00 00 00 00");
+        row("sunrise to sunset", 4, "05 02 02 09 09 03 09 09", "05 02 02 09 09 03 09 09");
+        row("between times", 4, "05 02 01 16 00 01 06 1e", "05 02 01 16 00 01 06 1e");
+        row("designate year", 1, "02 01 05 00 00 00 00 00", "02 01 05 00 00 00 00 00");
+        row("years", 1, "02 03 0f 09 09 14 00 00", "02 03 0f 09 09 14 00 00");
+        row("dates", 1, "02 04 10 02 1d 65 0c 1f", "02 04 10 02 1d 65 0c 1f");
+        row("date not in calendar", 1, "02 02 05 00 01 00 00 00", "02 02 0e 01 01 00 00 00");
+    }
+
+    void panelCodecs()
+    {
+        QFETCH(int, panel);
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, handedBack);
+        std::unique_ptr<LogicTopoPinPanel> shown = makePanel(panel);
+        QVERIFY(shown);
+        const LogicTopoPin pin = LogicTopoPin::fromBytes(stored);
+        shown->setPinParameters(pin, QStringLiteral("Hall"));
+        LogicTopoPin out = pin;
+        QString comment;
+        shown->getPinParameters(out, comment);
+        QCOMPARE(out.bytes(), handedBack);
+        if (panel == 5)
+            QCOMPARE(comment, QStringLiteral("Hall"));
+    }
+
+    // A new panel hands back its defaults.
+    void newPanels()
+    {
+        const LogicTopoPin blank = LogicTopoPin::fromBytes(hex("00 07 07 07 07 07 07 07"));
+        const QList<QPair<int, const char *>> cases{{1, "00 00 07 07 07 07 07 07"}, {4, "00 00 07 07 07 07 07 07"},
+                                                    {10, "00 00 00 00 00 07 07 07"}, {13, "00 00 00 00 01 07 07 07"}};
+        for (const auto &c : cases) {
+            std::unique_ptr<LogicTopoPinPanel> panel = makePanel(c.first);
+            LogicTopoPin out = blank;
+            QString comment;
+            panel->getPinParameters(out, comment);
+            QCOMPARE(out.bytes(), hex(c.second));
+        }
+    }
+
+    void capsAndFillIns()
+    {
+        LogicTopoPinSceneDlg scene;
+        const QList<QLineEdit *> edits = scene.findChildren<QLineEdit *>();
+        QCOMPARE(edits.size(), 4);   // subnet, device, area, scene
+        edits[0]->setText(QStringLiteral("300"));
+        QCOMPARE(edits[0]->text(), QStringLiteral("255"));
+        edits[3]->setText(QStringLiteral("150"));
+        QCOMPARE(edits[3]->text(), QStringLiteral("99"));
+        for (const char *left : {"", "0", "-2", "ab"}) {
+            edits[2]->setText(QString::fromLatin1(left));
+            emit edits[2]->editingFinished();
+            QCOMPARE(edits[2]->text(), QStringLiteral("1"));
+        }
+        edits[1]->clear();
+        emit edits[1]->editingFinished();
+        QCOMPARE(edits[1]->text(), QStringLiteral("0"));
+        edits[3]->clear();
+        emit edits[3]->editingFinished();
+        QCOMPARE(edits[3]->text(), QStringLiteral("0"));
+        edits[1]->setText(QStringLiteral("-3"));
+        edits[0]->setText(QStringLiteral("ab"));
+        LogicTopoPin out;
+        QString comment;
+        scene.getPinParameters(out, comment);
+        QCOMPARE(out.bytes().mid(1, 2), hex("00 fd"));
+
+        LogicTopoPinLogicDlg logic;
+        logic.setPinParameters(LogicTopoPin::fromBytes(hex("06 00 00 05 00 00 00 00")), QString(30, QLatin1Char('x')));
+        logic.getPinParameters(out, comment);
+        QCOMPARE(comment.size(), 20);
+
+        LogicTopoPinYearDlg year;
+        QLineEdit *yearEdit = year.findChildren<QLineEdit *>().first();
+        yearEdit->setText(QStringLiteral("3000"));
+        QCOMPARE(yearEdit->text(), QStringLiteral("2255"));
+        for (const char *left : {"1999", "ab"}) {
+            yearEdit->setText(QString::fromLatin1(left));
+            emit yearEdit->editingFinished();
+            QCOMPARE(yearEdit->text(), QStringLiteral("2014"));
+        }
+    }
+
+    // Apply: a link pin stays, a delay and relation are written as text, a
+    // logic switch's comment goes to the device first.
+    void setupDialog()
+    {
+        LogicTopoTable table;
+        table.tableNo = 4;
+        table.relationText = QStringLiteral("OR");
+        table.delayText = QStringLiteral("Delay(S):64800");
+        table.setPin(0, LogicTopoPin::fromBytes(hex("01 03 00 00 00 00 00 00")));
+        table.setPin(1, LogicTopoPin::fromBytes(hex("0b 01 17 04 ff 00 00 01")));
+        SetupProbe dialog;
+        dialog.setDeviceContext(1, 20, 0x0454, QStringLiteral("1-20-Logic"), QStringLiteral("KZ-LOGIC"), QString());
+        dialog.logicNoText = QStringLiteral("2");
+        dialog.tableNoText = QStringLiteral("4");
+        dialog.tableRecord = table;
+        dialog.initDevice();
+        QCOMPARE(dialog.comboBoxPinType->currentIndex(), 0);   // a link shows as "Invalid"
+        QCOMPARE(dialog.spinBoxHour->value(), 17);             // 64800 s clamps to 17:00:00
+        QCOMPARE(dialog.comboBoxRelation->currentIndex(), 2);
+        QVERIFY(dialog.isPinModified());                       // the clamped delay differs
+
+        // Pin 2: the channel panel with its re-trigger box.
+        dialog.comboBoxRelation->setCurrentIndex(2);
+        dialog.spinBoxHour->setValue(1);
+        dialog.spinBoxMinute->setValue(2);
+        dialog.spinBoxSecond->setValue(3);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QVERIFY(dialog.saved);
+        QCOMPARE(dialog.tableRecord.delayText, QStringLiteral("Delay(S):3723"));
+        QCOMPARE(dialog.tableRecord.pin(0).bytes(), hex("01 03 00 00 00 00 00 00"));
+
+        dialog.comboBoxPin->setCurrentIndex(1);
+        QCOMPARE(dialog.comboBoxPinType->currentIndex(), 10);
+        QVERIFY(dialog.checkBoxRetrigger->isVisible() || !dialog.isVisible());
+        QVERIFY(dialog.checkBoxRetrigger->isChecked());
+        // Make it a logic switch pin with a new comment.
+        dialog.comboBoxPinType->setCurrentIndex(5);
+        QList<QLineEdit *> edits = dialog.panels[5]->findChildren<QLineEdit *>();
+        edits[0]->setText(QStringLiteral("9"));
+        edits[1]->setText(QStringLiteral("Corridor light switch"));
+        said.clear();
+        device->setBehaviour(0xDA2A, SimDevice::Behaviour::Refuse);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Save Logic Switch Comment (Time Out)!"});
+        QCOMPARE(dialog.tableRecord.pin(1).bytes(), hex("06 01 14 09 ff 00 00 01"));
+        QCOMPARE(dialog.tableRecord.pinCommentText[1], QString());
+        device->setBehaviour(0xDA2A, SimDevice::Behaviour::Answer);
+        said.clear();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xDA2A).last(), hex("09") + QByteArray("Corridor light switc"));
+        QCOMPARE(dialog.tableRecord.pinCommentText[1], QStringLiteral("Corridor light switc"));
+        QVERIFY(!dialog.isPinModified());
+    }
+
+    // The comment dialog writes both comments; the output comment goes to
+    // output (L - 1) * 10 + T; a refusal keeps the editor's record.
+    void commentDialog()
+    {
+        CommentProbe dialog;
+        dialog.setDeviceContext(1, 20, 0x0454, QStringLiteral("1-20-Logic"), QStringLiteral("KZ-LOGIC"), QString());
+        dialog.logicNo = 2;
+        dialog.table.tableNo = 4;
+        dialog.table.titleText = QStringLiteral("NO.4:Kitchen");
+        dialog.table.outputCommentText = QStringLiteral("Lamp");
+        dialog.initDevice();
+        QCOMPARE(dialog.tableCommentEdit->text(), QStringLiteral("Kitchen"));
+        dialog.tableCommentEdit->setText(QString(20, QChar(0x00E9)));
+        dialog.outputCommentEdit->setText(QStringLiteral("Fan"));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        device->setBehaviour(0xDA32, SimDevice::Behaviour::Refuse);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Save Output Comment (Time Out)!"});
+        QVERIFY(!dialog.saved);
+        QCOMPARE(sent(device, 0xDA3A).value(0), hex("00 02 04") + QString(10, QChar(0x00E9)).toUtf8());
+        QCOMPARE(sent(device, 0xDA32).value(0), hex("00 0e") + text20("Fan"));
+        device->setBehaviour(0xDA32, SimDevice::Behaviour::Answer);
+        said.clear();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QVERIFY(dialog.saved);
+        QCOMPARE(dialog.table.titleText, QStringLiteral("NO.4:") + QString(20, QChar(0x00E9)));
+        QCOMPARE(dialog.table.outputCommentText, QStringLiteral("Fan"));
+    }
+};
+
+QTEST_MAIN(TestLogicDiagramPins)
+#include "tst_logicdiagrampins.moc"
