@@ -410,7 +410,7 @@ void SequencePage::pushButtonStep_clicked()
     dialog.currentSequenceText = currentSequenceLabel->text();
     dialog.areaNo = areaNumber();
     dialog.sceneCount = sceneCount;
-    dialog.initDevice();
+    dialog.loadStepTable();
     dialog.exec();
 }
 

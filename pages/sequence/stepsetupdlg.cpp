@@ -39,7 +39,7 @@ int StepSetupDlg::stepTimeToTenths(const QString &text)
     return (parts[0] * 60 + parts[1]) * 10 + parts[2];
 }
 
-void StepSetupDlg::initDevice()
+void StepSetupDlg::loadStepTable()
 {
     showDevice();
     addGeneralRow(tr("Current Area:"), currentAreaText);

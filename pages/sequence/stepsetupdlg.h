@@ -20,7 +20,8 @@ public:
     int areaNo = 0;
     int sceneCount = 0;
 
-    void initDevice();
+    // The device, area and sequence shown, the opener's rows copied, the scene list read.
+    void loadStepTable();
     void refresh() override;
     void run() override;
     const QStringList &sceneItems() const { return sceneList; }

@@ -222,6 +222,29 @@ private slots:
         QCOMPARE(page->sequenceCountLabel->text(), QString::number(listed.size()));
     }
 
+    // Whatever the add dialog did, the page reads the area's sequences again when it closes.
+    void dmxRereadsAfterAdd()
+    {
+        module(32);
+        device->setReply(0xF067, hex("01020100"));
+        device->setReply(0xF070, hex("05"));
+        device->setResponder(0x0012, [](const QByteArray &d) { return body(d).left(2) + hex("000000"); });
+        auto page = readPage<SequenceTemplate2>(32);
+        QVERIFY(page);
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [] {
+            if (QWidget *dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        closer.start(20);
+        page->pushButtonSequenceAdd_clicked();
+        closer.stop();
+        QVERIFY(waitIdle(page.get()));
+        // The page read its one sequence's comment twice: at the first read and after the dialog.
+        QCOMPARE(page->sequenceTable->QTableWidget::rowCount(), 1);
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF028), (QStringList{"01 01", "01 01"}));
+    }
+
     // Steps: a time of 5 and 3 fields sends 3030 (0x0BD6); over 60 minutes is capped.
     void stepSave()
     {
@@ -233,7 +256,7 @@ private slots:
         dialog.currentSequenceText = page->currentSequenceLabel->text();
         dialog.areaNo = 1;
         dialog.sceneCount = 3;
-        dialog.initDevice();
+        dialog.loadStepTable();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(dialog.sceneItems(), (QStringList{"Invalid", "1-Scene1", "2-Scene2", "3-Scene3"}));
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
