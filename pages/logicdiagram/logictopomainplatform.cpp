@@ -3,6 +3,7 @@
 #include "broadcastsocket.h"
 #include "globals.h"
 #include "logicdiagramoperations.h"
+#include "logictopocommanddlg.h"
 #include "logictopocommentdlg.h"
 #include "logictopoctrl.h"
 #include "logictopolinkdlg.h"
@@ -366,6 +367,15 @@ bool LogicTopoMainPlatform::selectionValid() const
 
 void LogicTopoMainPlatform::onMenuModifyCommand()
 {
+    if (!selectionValid())
+        return;
+    LogicTopoCommandDlg dialog(this);
+    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    dialog.firmwareVersion = firmwareVersion;
+    dialog.logicNoText = QString::number(diagramLogicNo);
+    dialog.tableNoText = QString::number(canvas->tables().at(selectedIndex).tableNo);
+    dialog.initDevice();
+    dialog.exec();
 }
 
 void LogicTopoMainPlatform::onMenuPinSetup()

@@ -5,7 +5,10 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "logicdiagramdevice.h"
+#include "easycommandctrl.h"
+#include "logictopocommanddlg.h"
 #include "logictopocommentdlg.h"
+#include "multilistctrl.h"
 #include "logictopopindevicedlgs.h"
 #include "logictopopinsetupdlg.h"
 #include "logictopopintimedlgs.h"
@@ -82,7 +85,10 @@ private slots:
         PageFixture::prepare();
         for (const QString &table : referenceTableNames())
             workDatabase.execDML(createTableStatement(table));
+        fillFntTypeTable();
+        fillFntPrm1Table();
         fillComp2ItemTable();
+        fillComp3ItemTable();
         QVERIFY(workDatabase.execDML(
             QStringLiteral("insert into tbl_online(subnet_id,dev_id,remark) values(1,20,'Logic room')")));
     }
@@ -309,6 +315,66 @@ private slots:
         QVERIFY(dialog.saved);
         QCOMPARE(dialog.table.titleText, QStringLiteral("NO.4:") + QString(20, QChar(0x00E9)));
         QCOMPARE(dialog.table.outputCommentText, QStringLiteral("Fan"));
+    }
+
+    // The twenty commands of logic 3, table 7 (device table 27): read at
+    // once, the changed one written back as its record.
+    void commandDialog()
+    {
+        device->setResponder(0xDA1C, [](const QByteArray &r) {
+            const QByteArray c = contentOf(r);
+            if (uchar(c.at(2)) == 2)
+                return hex("f8") + c + hex("04 01 02 03 28 00 5a");
+            return hex("f8") + c + hex("00 01 02 05 00 00 00");
+        });
+        LogicTopoCommandDlg dialog;
+        dialog.setDeviceContext(1, 20, 0x0454, QStringLiteral("1-20-Logic"), QStringLiteral("KZ-LOGIC"), QString());
+        dialog.logicNoText = QStringLiteral("3");
+        dialog.tableNoText = QStringLiteral("7");
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList());
+        const QList<QByteArray> reads = sent(device, 0xDA1C);
+        QCOMPARE(reads.size(), 20);
+        QCOMPARE(reads.first(), hex("00 1b 01"));
+        QCOMPARE(reads.last(), hex("00 1b 14"));
+        MultiListCtrl *table = dialog.table();
+        QCOMPARE(table->QTableWidget::rowCount(), 20);
+        QCOMPARE(table->QTableWidget::item(1, 1)->text(), QStringLiteral("Single Channel Lighting"));
+        QCOMPARE(table->QTableWidget::item(0, 1)->text(), QStringLiteral("Scene Switch"));   // wire code 0 here
+
+        // Nothing changed: nothing sent.
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xDA1E).size(), 0);
+
+        EasyCommand command;
+        command.subnetId = 9;
+        command.deviceId = 2;
+        command.type = 4;
+        command.prm1 = 3;
+        command.prm2 = 40;
+        command.prm3 = 0;
+        command.prm4 = 90;
+        qstrcpy(command.commandNo, "2");
+        dialog.easyCommandValueChanged(command);
+        said.clear();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xDA1E), QList<QByteArray>{hex("00 1b 02 04 09 02 03 28 00 5a")});
+
+        // A refusal part way names the command and keeps what came before.
+        device->setResponder(0xDA1C, [](const QByteArray &r) {
+            const QByteArray c = contentOf(r);
+            return (uchar(c.at(2)) == 5 ? hex("f5") : hex("f8")) + c + hex("00 01 02 05 00 00 00");
+        });
+        said.clear();
+        dialog.refresh();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Failed To Get 5th Command!"});
+        QCOMPARE(table->QTableWidget::rowCount(), 4);
     }
 };
 

@@ -1,0 +1,142 @@
+#include "logictopocommanddlg.h"
+
+#include "broadcastsocket.h"
+#include "busoperation.h"
+#include "commandtexts.h"
+#include "easycommand.h"
+#include "easycommandctrl.h"
+#include "logicdiagramoperations.h"
+#include "queryhelpers.h"
+#include "textnumbers.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTableWidget>
+
+using namespace LogicDiagramOps;
+
+namespace {
+const char *const context = "LogicTopoCommandDlg";
+constexpr int readJob = 2;
+constexpr int commandCount = 20;
+} // namespace
+
+LogicTopoCommandDlg::LogicTopoCommandDlg(QWidget *parent)
+    : CommandTableDialog({context, "Command", Vocabularies::digitalInput,
+                          {Byte::Header0, Byte::Header1, Byte::Number, Byte::Type, Byte::Subnet, Byte::Device,
+                           Byte::P1, Byte::P2, Byte::P3, Byte::P4},
+                          0, true, RowWrite{writeCommand.code, 0, true}},
+                         parent)
+    , savedTable(new QTableWidget(0, 8, this))
+{
+    setObjectName(QString::fromLatin1(context));
+    savedTable->hide();
+}
+
+LogicTopoCommandDlg::~LogicTopoCommandDlg()
+{
+    threadStop();
+}
+
+int LogicTopoCommandDlg::deviceTableNo() const
+{
+    return (TextNumbers::leadingInt(logicNoText) - 1) * 10 + TextNumbers::leadingInt(tableNoText);
+}
+
+QStringList LogicTopoCommandDlg::commandTypeNames() const
+{
+    // UPB rows can be read but not chosen.
+    QStringList items;
+    queryStringList(QStringLiteral("select item from tbl_fnt_type where policy=2 and value !=112 and value !=113 "
+                                   "order by [index] asc"),
+                    QStringLiteral("item"), items);
+    return items;
+}
+
+void LogicTopoCommandDlg::prepare()
+{
+    addGeneralRow(QCoreApplication::translate(context, "Current Logic NO:"), logicNoText);
+    addGeneralRow(QCoreApplication::translate(context, "Current Table NO:"), tableNoText);
+    header[0] = 0;
+    header[1] = deviceTableNo();
+    srcTable = savedTable;
+    refresh();
+}
+
+void LogicTopoCommandDlg::refresh()
+{
+    if (isThreadRunning())
+        return;
+    clearRows();
+    markUnchanged();
+    savedTable->setRowCount(0);
+    readingTableNo = deviceTableNo();
+    setBusy(true);
+    job = readJob;
+    startThread(true);
+}
+
+void LogicTopoCommandDlg::run()
+{
+    if (job == readJob)
+        readCommands();
+    else
+        CommandTableDialog::run();
+}
+
+void LogicTopoCommandDlg::readCommands()
+{
+    QVector<QStringList> rows;
+    const int type = deviceType;
+    for (int n = 1; n <= commandCount; ++n) {
+        const BusOperation operation = readCommand.numbered(n);
+        BusReply reply = callDevice(operation, subnetId, deviceId, QByteArray(1, '\0') + char(readingTableNo) + char(n));
+        reply.need(10);
+        if (!reply.ok()) {
+            const QString text = reply.message(operation);
+            if (!text.isEmpty() && !BroadcastSocket::stopRequested())
+                emit signalsMessage(text, InfoFailure);
+            break;
+        }
+        const QByteArray c = reply.content();
+        EasyCommand command;
+        command.type = quint8(c.at(3));
+        command.subnetId = quint8(c.at(4));
+        command.deviceId = quint8(c.at(5));
+        command.prm1 = quint8(c.at(6));
+        command.prm2 = quint8(c.at(7));
+        command.prm3 = quint8(c.at(8));
+        command.prm4 = quint8(c.at(9));
+        QString texts[7] = {QStringLiteral("Invalid Switch"), QString::number(command.subnetId),
+                            QString::number(command.deviceId), QStringLiteral("N/A"), QStringLiteral("N/A"),
+                            QStringLiteral("N/A"), QStringLiteral("N/A")};
+        easyCommandTexts(2, type, command, &texts[0], &texts[1], &texts[2], &texts[3], &texts[4], &texts[5],
+                         &texts[6]);
+        QStringList row{QString::number(n)};
+        for (const QString &text : texts)
+            row << text;
+        rows << row;
+    }
+    const bool complete = rows.size() == commandCount;
+    QPointer<LogicTopoCommandDlg> self(this);
+    QMetaObject::invokeMethod(this, [self, rows, complete] {
+        if (!self)
+            return;
+        self->clearRows();
+        for (const QStringList &row : rows)
+            self->appendReadRow(row);
+        if (!complete)
+            return;
+        // What was read is what the save compares with.
+        self->savedTable->setRowCount(rows.size());
+        QStringList numbers;
+        for (int r = 0; r < rows.size(); ++r) {
+            numbers << rows.at(r).at(0);
+            for (int column = 0; column < rows.at(r).size(); ++column)
+                self->savedTable->setItem(r, column, new QTableWidgetItem(rows.at(r).at(column)));
+        }
+        self->easyCommandCtrl->setCommandNumbers(numbers);
+        if (!rows.isEmpty())
+            emit self->easyCommandCtrl->initEasyCommand(self->easyCommandOf(0));
+    }, Qt::QueuedConnection);
+}
