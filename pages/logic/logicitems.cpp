@@ -627,6 +627,8 @@ void LogicItem::reset()
 
 void LogicItem::setUsable(bool usable, bool followCheck)
 {
+    if (offeredNow && !offeredNow())
+        usable = false;
     if (check)
         check->setEnabled(usable);
     if (!followCheck || !check)

@@ -43,6 +43,15 @@ float bitsFloat(int bits);
 QByteArray head(int index, int length);
 } // namespace LogicRecord
 
+// What a member's gates and forms see of the device: its type and the
+// firmware job 1 read (GUI thread; the text is emptied when the page is cleared).
+struct LogicFirmware
+{
+    int deviceType = 0;
+    float version = 0.0f;
+    QString text;
+};
+
 // The values of a block's condition as plain numbers: each item owns a slice
 // of them, its check state first. The widgets are turned into them on the
 // GUI thread, so a job encodes, decodes and compares numbers only.
@@ -67,6 +76,11 @@ public:
 
     // Whether the device has the item (a firmware rule); without a gate, always.
     void setGate(Gate rule) { gate = std::move(rule); }
+    // While offered() says no, the item is shown but its check box and
+    // widgets stay disabled (its bit and bytes are still read and saved).
+    void setOffered(std::function<bool()> offered) { offeredNow = std::move(offered); }
+    // The firmware was read: an item whose form depends on it follows (GUI thread).
+    virtual void firmwareChanged() {}
     bool present(const DeviceState &state) const { return !gate || gate(state); }
     // A text the device keeps beside the record (a flag's or an input's
     // comment): compared with the condition, not part of the record.
@@ -152,6 +166,7 @@ private:
     int ownValues;
     QString changed;
     Gate gate;
+    std::function<bool()> offeredNow;
 };
 
 // Flag A or B: number (200 to 240), state, and beside the record its comment

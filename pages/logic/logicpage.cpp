@@ -355,6 +355,11 @@ bool LogicPage::present(const LogicItem *item, const DeviceState &state) const
 void LogicPage::setDlgChanged()
 {
     const DeviceState state = deviceState();
+    declared.firmware->deviceType = state.type;
+    declared.firmware->version = state.version;
+    declared.firmware->text = state.versionText;
+    for (LogicItem *item : qAsConst(allItems))
+        item->firmwareChanged();
     for (LogicItem *item : qAsConst(allItems)) {
         if (item->groupBox())
             item->groupBox()->setVisible(present(item, state));
@@ -384,6 +389,7 @@ bool LogicPage::recordValid(const QByteArray &record) const
 
 void LogicPage::clearFields()
 {
+    declared.firmware->text.clear();
     logicTableWidget->setRowCount(0);
     logicStatusBytes.fill('\0');
     pendingLogicRecord.fill('\0');

@@ -77,6 +77,9 @@ public:
         int commandKeyOffset = 50;
         bool editorOffersBroadcast = true;
         bool editorOffersUPB = true;
+        // The firmware as the member's forms, gates and status lines see it;
+        // the page keeps it up to date.
+        std::shared_ptr<LogicFirmware> firmware = std::make_shared<LogicFirmware>();
     };
 
     // The jobs, by number.
