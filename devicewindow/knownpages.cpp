@@ -21,6 +21,13 @@
 #include "logictemplate10.h"
 #include "logictemplates.h"
 #include "logictemplate18.h"
+#include "logictemplate11.h"
+#include "logictemplate12.h"
+#include "logictemplate13.h"
+#include "logictemplate14.h"
+#include "logictemplate22.h"
+#include "logictemplate23.h"
+#include "logictemplate24.h"
 #include "publicscenetemplate0.h"
 #include "pushalarmtemplate0.h"
 #include "pushalarmtemplate1.h"
@@ -89,6 +96,13 @@ void registerKnownPages()
     PageRegistry::add<LogicTemplate4>(QStringLiteral("LogicTemplate4"));
     PageRegistry::add<LogicTemplate25>(QStringLiteral("LogicTemplate25"));
     PageRegistry::add<LogicTemplate26>(QStringLiteral("LogicTemplate26"));
+    PageRegistry::add<LogicTemplate11>(QStringLiteral("LogicTemplate11"));
+    PageRegistry::add<LogicTemplate12>(QStringLiteral("LogicTemplate12"));
+    PageRegistry::add<LogicTemplate13>(QStringLiteral("LogicTemplate13"));
+    PageRegistry::add<LogicTemplate14>(QStringLiteral("LogicTemplate14"));
+    PageRegistry::add<LogicTemplate22>(QStringLiteral("LogicTemplate22"));
+    PageRegistry::add<LogicTemplate23>(QStringLiteral("LogicTemplate23"));
+    PageRegistry::add<LogicTemplate24>(QStringLiteral("LogicTemplate24"));
     PageRegistry::add<LogicTemplate10>(QStringLiteral("LogicTemplate10"));
     PageRegistry::add<LogicTemplate1>(QStringLiteral("LogicTemplate1"));
     PageRegistry::add<LogicTemplate0>(QStringLiteral("LogicTemplate0"));

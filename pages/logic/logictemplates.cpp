@@ -154,19 +154,23 @@ LogicPage::Declaration multiSensor()
 LogicTemplate3::LogicTemplate3(QWidget *parent)
     : LogicPage(digitalInputPage(false), parent)
 {
+    nameTabPage("LogicTemplate3");
 }
 
 LogicTemplate4::LogicTemplate4(QWidget *parent)
     : LogicPage(digitalInputPage(true), parent)
 {
+    nameTabPage("LogicTemplate4");
 }
 
 LogicTemplate25::LogicTemplate25(QWidget *parent)
     : LogicPage(motionAndTemperature(), parent)
 {
+    nameTabPage("LogicTemplate25");
 }
 
 LogicTemplate26::LogicTemplate26(QWidget *parent)
     : LogicPage(multiSensor(), parent)
 {
+    nameTabPage("LogicTemplate26");
 }
