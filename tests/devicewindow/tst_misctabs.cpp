@@ -1,7 +1,7 @@
-// The public scene, RGB, push alarm, remote-control and radar pages, and the
-// time, temperature, audio, water-meter and SMS-to-bus pages, in the device
-// window: each opens as itself in every type whose tab set names it, and the
-// radar tab's keep-alive follows the tab.
+// The public scene, RGB, push alarm, remote-control, radar and logic pages,
+// and the time, temperature, audio, water-meter and SMS-to-bus pages, in the
+// device window: each opens as itself in every type whose tab set names it,
+// and the radar tab's keep-alive follows the tab.
 #include "expectedtabsets.h"
 #include "radarconfigtemplate0.h"
 #include "windowfixture.h"
@@ -15,7 +15,10 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "RemoteControlTemplate2", "RemoteControlTemplate3", "RemoteControlTemplate4",
                              "RadarConfigTemplate0",   "TimeTemplate0",          "TimeTemplate1",
                              "TimeTemplate2",          "TemperatureTemplate0",   "TemperatureTemplate1",
-                             "SourceRadioTemplate0",   "WaterMeterTemplate0",    "SMSToSBUSDlg"};
+                             "SourceRadioTemplate0",   "WaterMeterTemplate0",    "SMSToSBUSDlg",
+                             "LogicTemplate11",        "LogicTemplate12",        "LogicTemplate13",
+                             "LogicTemplate14",        "LogicTemplate22",        "LogicTemplate23",
+                             "LogicTemplate24"};
 
 int keepAlives(const SimDevice *sim)
 {

@@ -52,6 +52,7 @@ struct LogicDevice
     QHash<int, QByteArray> flagComments;
     // The live status after its echo and status byte.
     QByteArray liveStatus = QByteArray(40, '\0');
+    bool refuseSave = false;
 
     void attach(SimDevice *device)
     {
@@ -66,7 +67,11 @@ struct LogicDevice
             case 0x16: return echo + char(0xF8) + comments[index].leftJustified(20, '\0', true);
             case 0x17: comments[index] = c.mid(2); return echo + char(0xF8);
             case 0x12: return echo + char(0xF8) + QByteArray(5, '\0') + records[index].mid(6);
-            case 0x13: records[index] = c; return echo + char(0xF8);
+            case 0x13:
+                if (refuseSave)
+                    return echo + char(0xF5);
+                records[index] = c;
+                return echo + char(0xF8);
             case 0x14: return echo + char(0xF8) + liveStatus;
             default: return QByteArray(1, char(0xF5));
             }

@@ -6,6 +6,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "logictemplate10.h"
+#include "logicpagetests.h"
 #include "logictemplates.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -25,55 +26,11 @@
 
 namespace {
 
+using namespace LogicSim;
 using PageFixture::messages;
 using PageFixture::waitIdle;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
-
-template<typename Page>
-class Probe : public Page
-{
-public:
-    using Page::Page;
-    using LogicPage::checkConditionChanged;
-    using LogicPage::commandTableWidget;
-    using LogicPage::comboBoxLogicStatus;
-    using LogicPage::lineEditLogicFrom;
-    using LogicPage::pushButtonLogicStatus;
-    using LogicPage::flag;
-    using LogicPage::items;
-    using LogicPage::logicTableWidget;
-    using LogicPage::pushButtonLogic;
-    using LogicPage::pushButtonRefreshLogic;
-    using LogicPage::selectedLogicRow;
-};
-
-// What a test needs of a page, whatever its member.
-struct PageUnderTest
-{
-    std::unique_ptr<LogicPage> page;
-    std::function<const std::vector<std::unique_ptr<LogicItem>> &()> items;
-    std::function<ThreadTableWidget *()> logicTable, commandTable;
-    std::function<QPushButton *()> saveLogic, refreshLogic;
-    std::function<LogicFlagItem *(int)> flag;
-    std::function<bool()> changed;
-};
-
-template<typename Page>
-PageUnderTest make()
-{
-    auto *probe = new Probe<Page>();
-    PageUnderTest t;
-    t.page.reset(probe);
-    t.items = [probe]() -> const std::vector<std::unique_ptr<LogicItem>> & { return probe->items(); };
-    t.logicTable = [probe] { return probe->logicTableWidget; };
-    t.commandTable = [probe] { return probe->commandTableWidget; };
-    t.saveLogic = [probe] { return probe->pushButtonLogic; };
-    t.refreshLogic = [probe] { return probe->pushButtonRefreshLogic; };
-    t.flag = [probe](int which) { return probe->flag(which); };
-    t.changed = [probe] { return probe->checkConditionChanged(); };
-    return t;
-}
 
 PageUnderTest makePage(const QString &name)
 {
@@ -86,124 +43,6 @@ PageUnderTest makePage(const QString &name)
     if (name == QLatin1String("LogicTemplate10"))
         return make<LogicTemplate10>();
     return make<LogicTemplate3>();
-}
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QByteArray contentOf(const QByteArray &request)
-{
-    return request.mid(25, uchar(request.at(16)) - 11);
-}
-
-quint16 operationOf(const QByteArray &request)
-{
-    return quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
-}
-
-// The requests of an operation (with its first content byte, when given), in order.
-QList<QByteArray> sent(SimDevice *device, quint16 operation, int sub = -1)
-{
-    QList<QByteArray> found;
-    for (const QByteArray &request : device->requests()) {
-        const QByteArray content = contentOf(request);
-        if (operationOf(request) == operation && (sub < 0 || (!content.isEmpty() && uchar(content.at(0)) == sub)))
-            found << content;
-    }
-    return found;
-}
-
-// A logic device: 32 blocks with status, comment and condition record, flag
-// comments and eight commands per block.
-struct LogicDevice
-{
-    QByteArray status = QByteArray(32, '\0');
-    QByteArray comments[32];
-    QByteArray records[32];
-    QHash<int, QByteArray> flagComments;
-    QByteArray liveStatus = QByteArray(26, '\0');
-    bool refuseSave = false;
-
-    void attach(SimDevice *device)
-    {
-        device->setResponder(0x2024, [this](const QByteArray &request) {
-            const QByteArray c = contentOf(request);
-            const uchar sub = uchar(c.at(0));
-            const int index = c.size() > 1 ? uchar(c.at(1)) % 32 : 0;
-            const QByteArray echo = c.left(2);
-            switch (sub) {
-            case 0x18: return QByteArray("\x18\xF8", 2) + status;
-            case 0x19: status = c.mid(1, 32); return QByteArray("\x19\xF8", 2);
-            case 0x16: return echo + char(0xF8) + comments[index].leftJustified(20, '\0', true);
-            case 0x17: comments[index] = c.mid(2); return echo + char(0xF8);
-            case 0x12: return echo + char(0xF8) + QByteArray(5, '\0') + records[index].mid(6);
-            case 0x13:
-                if (refuseSave)
-                    return echo + char(0xF5);
-                records[index] = c;
-                return echo + char(0xF8);
-            case 0x14: return echo + char(0xF8) + liveStatus;
-            default: return QByteArray(1, char(0xF5));
-            }
-        });
-        device->setResponder(0xDB34, [this](const QByteArray &request) {
-            const int n = uchar(contentOf(request).at(0));
-            return QByteArray(1, char(n)) + char(0xF8) + flagComments.value(n, QByteArray(20, '\0'));
-        });
-        device->setResponder(0xDB36, [this](const QByteArray &request) {
-            const QByteArray c = contentOf(request);
-            flagComments.insert(uchar(c.at(0)), c.mid(1));
-            return c.left(1) + char(0xF8);
-        });
-        device->setResponder(0xDC2B, [](const QByteArray &request) {
-            return contentOf(request).left(2) + hex("59 01 14 01 64 00 00");
-        });
-    }
-};
-
-// The requests as sent once each (a try that got no answer is sent again).
-QList<QByteArray> once(QList<QByteArray> requests)
-{
-    for (int i = requests.size() - 1; i > 0; --i) {
-        if (requests.at(i) == requests.at(i - 1))
-            requests.removeAt(i);
-    }
-    return requests;
-}
-
-void setValues(const PageUnderTest &t, const QVector<QVector<int>> &values)
-{
-    const auto &items = t.items();
-    for (int i = 0; i < values.size() && i < int(items.size()); ++i)
-        items.at(i)->show(values.at(i).constData());
-}
-
-QVector<QVector<int>> takeValues(const PageUnderTest &t, int count)
-{
-    QVector<QVector<int>> values;
-    const auto &items = t.items();
-    for (int i = 0; i < count; ++i) {
-        QVector<int> slice(items.at(i)->valueCount());
-        items.at(i)->take(slice.data());
-        values << slice;
-    }
-    return values;
-}
-
-void clickRow(const PageUnderTest &t, int row)
-{
-    QTableWidgetItem *item = t.logicTable()->item(row, 0);
-    QVERIFY(item);
-    t.page->logicTableWidgetItemClicked(item);
-}
-
-UserPrompt::Answer answer(QMessageBox::StandardButton button)
-{
-    UserPrompt::Answer a;
-    a.button = button;
-    return a;
 }
 
 QStringList projectRows(const QString &path)
