@@ -5,6 +5,7 @@
 #include "logicdiagramoperations.h"
 #include "logicdiagramtransfer.h"
 #include "logictopopindevicedlgs.h"
+#include "logictopopinpaneldlg.h"
 #include "logictopopintimedlgs.h"
 #include "queryhelpers.h"
 #include "utilities.h"
@@ -106,6 +107,7 @@ LogicTopoPinSetupDlg::LogicTopoPinSetupDlg(QWidget *parent)
     panels[9] = new LogicTopoPinUniversalDlg;
     panels[10] = new LogicTopoPinChannelDlg;
     panels[11] = new LogicTopoPinCurtainDlg;
+    panels[12] = new LogicTopoPinPanelDlg;
     panels[13] = new LogicTopoPinSecurityDlg;
     for (LogicTopoPinPanel *panel : panels) {
         if (!panel)

@@ -10,6 +10,7 @@
 #include "logictopocommentdlg.h"
 #include "multilistctrl.h"
 #include "logictopopindevicedlgs.h"
+#include "logictopopinpaneldlg.h"
 #include "logictopopinsetupdlg.h"
 #include "logictopopintimedlgs.h"
 #include "pagefixture.h"
@@ -47,6 +48,7 @@ std::unique_ptr<LogicTopoPinPanel> makePanel(int index)
     case 9: return std::make_unique<LogicTopoPinUniversalDlg>();
     case 10: return std::make_unique<LogicTopoPinChannelDlg>();
     case 11: return std::make_unique<LogicTopoPinCurtainDlg>();
+    case 12: return std::make_unique<LogicTopoPinPanelDlg>();
     case 13: return std::make_unique<LogicTopoPinSecurityDlg>();
     default: return nullptr;
     }
@@ -148,6 +150,19 @@ private slots:
         row("years", 1, "02 03 0f 09 09 14 00 00", "02 03 0f 09 09 14 00 00");
         row("dates", 1, "02 04 10 02 1d 65 0c 1f", "02 04 10 02 1d 65 0c 1f");
         row("date not in calendar", 1, "02 02 05 00 01 00 00 00", "02 02 0e 01 01 00 00 00");
+        row("panel ac power", 12, "0d 01 14 03 01 09 09 09", "0d 01 14 03 01 09 09 09");
+        row("panel fan speed", 12, "0d 01 14 05 02 00 00 00", "0d 01 14 05 02 00 00 00");
+        row("panel fan 7", 12, "0d 01 14 05 07 00 00 00", "0d 01 14 05 00 00 00 00");
+        row("panel floor mode", 12, "0d 01 14 15 03 00 00 00", "0d 01 14 15 03 00 00 00");
+        row("panel status light", 12, "0d 01 14 0e 50 00 00 00", "0d 01 14 0e 50 00 00 00");
+        row("panel lock button", 12, "0d 01 14 0f 07 01 00 00", "0d 01 14 0f 07 01 00 00");
+        row("panel setpoint", 12, "0d 01 14 04 18 00 00 00", "0d 01 14 04 18 00 00 00");
+        row("panel ac 3 temperature", 12, "0d 01 14 1b 04 18 00 00", "0d 01 14 1b 04 18 00 00");
+        row("panel ac 3 mode", 12, "0d 01 14 1b 06 04 00 00", "0d 01 14 1b 06 04 00 00");
+        row("panel heat 2 power", 12, "0d 01 14 23 14 01 00 00", "0d 01 14 23 14 01 00 00");
+        row("panel ac x", 12, "0d 01 14 2d 02 04 16 00", "0d 01 14 2d 02 04 16 00");
+        row("panel fh x rise", 12, "0d 01 14 2e 02 09 03 00", "0d 01 14 2e 02 09 03 00");
+        row("panel unknown kind", 12, "0d 01 14 28 05 00 00 00", "0d 01 14 00 05 00 00 00");
     }
 
     void panelCodecs()

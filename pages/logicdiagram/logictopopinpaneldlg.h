@@ -1,0 +1,55 @@
+#pragma once
+
+#include "logictopopinpanel.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSlider;
+
+// The panel of a "Panel Status" pin: a control kind of a panel device
+// (parameter 2) and its state or value in parameters 3 to 5, by kind.
+class LogicTopoPinPanelDlg : public LogicTopoPinPanel
+{
+    Q_OBJECT
+
+public:
+    explicit LogicTopoPinPanelDlg(QWidget *parent = nullptr);
+
+    void setPinParameters(const LogicTopoPin &pin, const QString &comment) override;
+    void getPinParameters(LogicTopoPin &pin, QString &comment) const override;
+
+public slots:
+    void valueChanged(int value);
+    void comboBoxChange(int index);
+    void textChanged(const QString &text);
+    void editingFinished();
+
+protected:
+    QLineEdit *lineEditSubnetId;
+    QLineEdit *lineEditDeviceId;
+    QComboBox *comboBoxControlKind;
+    QLabel *labelPanelStatus;
+    QComboBox *comboBoxValue;
+    QLineEdit *lineEditValue;
+    QSlider *sliderValue;
+    QLabel *labelPercent;
+    QRadioButton *radioButtonOff;
+    QRadioButton *radioButtonOn;
+    QLabel *labelNumber;
+    QLineEdit *lineEditNumber;
+    QLabel *labelType;
+    QComboBox *comboBoxType;
+    QLabel *labelSubValue;
+    QComboBox *comboBoxSubValue;
+    QLineEdit *lineEditSubValue;
+
+private:
+    // The sub-kind list of the kind at index: 13 AC, 14 heat, 15 floor heating; 0 none.
+    static int subKindPolicy(int kindIndex);
+    void showSubValue(int position);
+    void setSubValue(int value);
+    int subValue() const;
+};
