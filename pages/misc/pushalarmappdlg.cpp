@@ -12,17 +12,19 @@
 
 namespace {
 
-const char *const context = "PushAlarmAppDlg";
+// Not named "context": inside the class that name is the frame's member,
+// which the frame's constructor has not set yet when this file hands it over.
+const char *const dialogContext = "PushAlarmAppDlg";
 
 QString translated(const char *text)
 {
-    return QCoreApplication::translate(context, text);
+    return QCoreApplication::translate(dialogContext, text);
 }
 
 } // namespace
 
 PushAlarmAppDlg::PushAlarmAppDlg(QWidget *parent)
-    : TableDialogFrame(context, translated("Edit External App Address Information"),
+    : TableDialogFrame(dialogContext, translated("Edit External App Address Information"),
                        {translated("SN"), translated("Status"), translated("Subnet ID"), translated("Device ID"),
                         translated("Comment")},
                        parent)

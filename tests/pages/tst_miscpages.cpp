@@ -28,6 +28,9 @@
 #include <QtCharts/QBarSet>
 #include <QtTest>
 
+#include <cstring>
+#include <new>
+
 namespace {
 
 using PageFixture::messages;
@@ -413,6 +416,22 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"Failed To Save 7th App Address Information!"});
         QCOMPARE(pageTable.QTableWidget::item(6, 1)->text(), QStringLiteral("Disable"));
+    }
+
+    // The dialog's name (and the context of its texts) is its own whatever
+    // its memory held before it was built: built over memory that points at
+    // another name, it still names itself.
+    void appAddressDialogName()
+    {
+        static const char foreign[] = "Foreign";
+        alignas(PushAlarmAppDlg) unsigned char memory[sizeof(PushAlarmAppDlg)];
+        const char *const fill = foreign;
+        for (size_t at = 0; at + sizeof fill <= sizeof memory; at += sizeof fill)
+            std::memcpy(memory + at, &fill, sizeof fill);
+        auto *dialog = new (memory) PushAlarmAppDlg;
+        const QString name = dialog->objectName();
+        dialog->~PushAlarmAppDlg();
+        QCOMPARE(name, QStringLiteral("PushAlarmAppDlg"));
     }
 
     // The keys of the fullest member go out as 131..137; the audio player
