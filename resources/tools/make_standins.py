@@ -481,6 +481,37 @@ def _hue_colour(hue):
     return int(60 + 150 * r), int(60 + 150 * g), int(60 + 150 * b)
 
 
+def logic_gate(kind, hot):
+    """The logic diagram's palette and relation pictures: a gate body with its
+    inputs and output; NAND and NOR with the negating circle, OR curved."""
+    c = Canvas(64, 64, (250, 250, 250, 255) if not hot else (255, 230, 150, 255))
+    ink = (30, 30, 30)
+    if kind == "invalid":
+        c.polygon([(18, 12), (18, 50), (28, 41), (36, 56), (41, 53), (33, 38), (46, 38)], ink)
+        return c
+    for y in (24, 40):
+        c.line(6, y, 20, y, 2, ink)
+    c.line(50, 32, 60, 32, 2, ink)
+    if kind in ("or", "nor"):
+        c.polygon([(16, 16), (30, 16), (46, 32), (30, 48), (16, 48), (22, 32)], ink)
+    elif kind in ("and", "nand"):
+        c.rect(18, 16, 32, 48, ink)
+        c.disc(32, 32, 16, ink)
+    else:
+        c.rect(18, 18, 46, 46, ink)
+    if kind in ("nand", "nor"):
+        c.disc(50, 32, 4, ink, inner=2)
+    return c
+
+
+def save_picture():
+    c = Canvas(32, 32, (0, 0, 0, 0))
+    c.rect(3, 3, 29, 29, BLUE)
+    c.rect(8, 3, 24, 12, WHITE)
+    c.rect(7, 18, 25, 29, WHITE)
+    return c
+
+
 def outputs():
     """(relative path, writer) for every stand-in."""
     items = [
@@ -517,6 +548,13 @@ def outputs():
         items.append(("myImages/jpg/orvel_main_page/%d.jpg" % number,
                       lambda p, n=number: write_jpeg(mood_picture(n, 80, 107, hue_seed=300), p)))
     items.append(("myImages/png/unknown/unknown64.png", lambda p: write_png(unknown_picture(), p)))
+    # PNG data under the names the logic diagram editor loads (the reader goes by content).
+    for kind, name in (("invalid", "invalid"), ("none", "noRelation"), ("and", "and"), ("or", "or"),
+                       ("nand", "nand"), ("nor", "nor")):
+        for hot in (False, True):
+            items.append(("myImages/bmp/logic_%s%s.bmp" % (name, "_hot" if hot else ""),
+                          lambda p, k=kind, h=hot: write_png(logic_gate(k, h), p)))
+    items.append(("myImages/bmp/save.bmp", lambda p: write_png(save_picture(), p)))
     items += [
         ("myFiles/audio/failed.wav", lambda p: write_tone(p, [(440, 0.12), (330, 0.18)])),
         ("myFiles/audio/success.wav", lambda p: write_tone(p, [(660, 0.08), (880, 0.12)])),
