@@ -20,6 +20,11 @@
 #include "logictemplate21.h"
 #include "logictemplate10.h"
 #include "logictemplates.h"
+#include "logictemplate5.h"
+#include "logictemplate6.h"
+#include "logictemplate7.h"
+#include "logictemplate8.h"
+#include "logictemplate9.h"
 #include "logictemplate18.h"
 #include "logictemplate11.h"
 #include "logictemplate12.h"
@@ -94,6 +99,11 @@ void registerKnownPages()
     PageRegistry::add<SecurityVacationDlg>(QStringLiteral("SecurityVacationDlg"));
     PageRegistry::add<LogicTemplate3>(QStringLiteral("LogicTemplate3"));
     PageRegistry::add<LogicTemplate4>(QStringLiteral("LogicTemplate4"));
+    PageRegistry::add<LogicTemplate5>(QStringLiteral("LogicTemplate5"));
+    PageRegistry::add<LogicTemplate6>(QStringLiteral("LogicTemplate6"));
+    PageRegistry::add<LogicTemplate7>(QStringLiteral("LogicTemplate7"));
+    PageRegistry::add<LogicTemplate8>(QStringLiteral("LogicTemplate8"));
+    PageRegistry::add<LogicTemplate9>(QStringLiteral("LogicTemplate9"));
     PageRegistry::add<LogicTemplate25>(QStringLiteral("LogicTemplate25"));
     PageRegistry::add<LogicTemplate26>(QStringLiteral("LogicTemplate26"));
     PageRegistry::add<LogicTemplate11>(QStringLiteral("LogicTemplate11"));
