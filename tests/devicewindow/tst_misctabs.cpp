@@ -1,5 +1,6 @@
 // The public scene, RGB, push alarm, remote-control, radar and logic pages,
-// and the time, temperature, audio, water-meter and SMS-to-bus pages, in the
+// the scene and sequence pages, and the time, temperature, audio, water-meter
+// and SMS-to-bus pages, in the
 // device window: each opens as itself in every type whose tab set names it,
 // and the radar tab's keep-alive follows the tab.
 #include "expectedtabsets.h"
@@ -18,7 +19,9 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "SourceRadioTemplate0",   "WaterMeterTemplate0",    "SMSToSBUSDlg",
                              "LogicTemplate11",        "LogicTemplate12",        "LogicTemplate13",
                              "LogicTemplate14",        "LogicTemplate22",        "LogicTemplate23",
-                             "LogicTemplate24"};
+                             "LogicTemplate24",        "SceneTemplate0",         "SceneTemplate1",
+                             "SceneTemplate2",         "SequenceTemplate0",      "SequenceTemplate1",
+                             "SequenceTemplate2"};
 
 int keepAlives(const SimDevice *sim)
 {
