@@ -168,9 +168,13 @@ private slots:
 
     void noCheckAfterALanguageChange()
     {
-        setIniValue(QStringLiteral("project/checkOnly"), QStringLiteral("1"));
+        // Any value from 1 on makes a start a checking one; the first copy
+        // writes its own 1 just after it took the lock, and the second copy
+        // must be started only after that write, or it would read that 1.
+        setIniValue(QStringLiteral("project/checkOnly"), QStringLiteral("2"));
         auto first = startProgram();
         QTRY_VERIFY_WITH_TIMEOUT(holdsLock(*first), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(iniValue(QStringLiteral("project/checkOnly")), QStringLiteral("1"), 20000);
         setIniValue(QStringLiteral("project/checkOnly"), QStringLiteral("0"));
         auto second = startProgram();
         QVERIFY(second->waitForStarted());
