@@ -271,14 +271,15 @@ private slots:
     {
         // The request goes to every device: the simulated one sees it as a broadcast.
         QVERIFY(TestEnv::runJob([] {
-            requestProjectUpload(0x1234, QStringLiteral("192.168.1.10"), 8080);
+            requestProjectUpload(0x1234, QStringLiteral("127.0.0.10"), 8080);
             return true;
         }));
         QTRY_COMPARE(device->requestCount(0x2025), 1);
         const QByteArray sent = device->requests().first();
         QCOMPARE(sent.size(), 36);
         QCOMPARE(sent.mid(23, 2), QByteArray::fromHex("ffff"));
-        QCOMPARE(sent.mid(25, 9).toHex(), QByteArray("381234c0a8010a1f90"));
+        // 0x38, the project, the address devices upload to (127.0.0.10) and port 8080.
+        QCOMPARE(sent.mid(25, 9).toHex(), QByteArray("3812347f00000a1f90"));
     }
 };
 

@@ -142,8 +142,8 @@ private slots:
         writeIniSetting(QStringLiteral("cloud"), QStringLiteral("server"), QStringLiteral("cloud.example/x?y"));
         QCOMPARE(CloudRequests::dbUploadUrl(), QString());
         writeIniSetting(QStringLiteral("cloud"), QStringLiteral("server"), cloudAddress.toString());
-        QCOMPARE(CloudRequests::projectPushUrl(QStringLiteral("192.168.1.20"), 8080),
-                 QStringLiteral("http://192.168.1.20:8080"));
+        QCOMPARE(CloudRequests::projectPushUrl(QStringLiteral("127.0.0.20"), 8080),
+                 QStringLiteral("http://127.0.0.20:8080"));
     }
 
     void requests_data()
