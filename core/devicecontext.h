@@ -25,4 +25,11 @@ struct DeviceContext
         model = modelText;
         description = descriptionText;
     }
+
+    // What a page hands a dialog it opens: its device and the firmware it read.
+    void handDeviceTo(DeviceContext &dialog) const
+    {
+        dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+        dialog.firmwareVersion = firmwareVersion;
+    }
 };

@@ -175,8 +175,7 @@ void EditOrvelMoodPictureDlg::radioButtonPictureType_clicked()
 void EditOrvelMoodPictureDlg::pushButtonComment_clicked()
 {
     EditCommentDlg comments(this);
-    comments.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    comments.firmwareVersion = firmwareVersion;
+    handDeviceTo(comments);
     comments.keyTable = keyTable;
     comments.keyIndexBase = keyOffset;
     comments.initDevice();

@@ -560,16 +560,14 @@ void ChannelPage::openDialog(Button which)
     }
     case Button::Channel8Limit: {
         Channel8LimitDlg dialog(this);
-        dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-        dialog.firmwareVersion = firmwareVersion;
+        handDeviceTo(dialog);
         dialog.refresh();
         dialog.exec();
         return;
     }
     case Button::Test: {
         ChannelTestDlg dialog(this);
-        dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-        dialog.firmwareVersion = firmwareVersion;
+        handDeviceTo(dialog);
         dialog.loadSettings();
         dialog.exec();
         return;

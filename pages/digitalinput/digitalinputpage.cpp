@@ -451,8 +451,7 @@ void DigitalInputPage::pushButtonConfirm_clicked()
 template<typename Dialog>
 bool DigitalInputPage::openEditor(Dialog &dialog)
 {
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     return true;
 }
 

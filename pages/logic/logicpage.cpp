@@ -692,8 +692,7 @@ void LogicPage::setBaseline(const LogicValues &values)
 
 void LogicPage::openDialog(SetFunctionDialog &dialog)
 {
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.initDevice();
     dialog.exec();
 }
@@ -720,8 +719,7 @@ void LogicPage::openCommandEditor()
 {
     if (declared.pagedCommands) {
         ZigbeeEditFunctionDlg dialog(this);
-        dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-        dialog.firmwareVersion = firmwareVersion;
+        handDeviceTo(dialog);
         dialog.entryNumber = logicNumber() - 1;
         dialog.srcTable = commandTableWidget;
         dialog.loadCommandTable();
@@ -729,8 +727,7 @@ void LogicPage::openCommandEditor()
         return;
     }
     EditFunctionDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.srcTable = commandTableWidget;
     dialog.keyNo = listedAt(selectedLogicRow).number + declared.commandKeyOffset;
     dialog.writeOpcode = LogicOps::writeCommand;

@@ -270,8 +270,7 @@ bool LogicTemplate15::writeComment(const QString &text, bool &listed)
 void LogicTemplate15::openCommandEditor()
 {
     EditSensorFunctionDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.srcTable = commandTableWidget;
     dialog.keyNumber = logicNumber();
     dialog.operationCode = SensorLogicOps::writeCommand;

@@ -139,8 +139,7 @@ void LogicTemplate18::onMenuModify()
         return;
     editor = new LogicTopoMainPlatform(this);
     connect(editor, &LogicTopoMainPlatform::updateStatus, this, &LogicTemplate18::updateStatus);
-    editor->setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    editor->firmwareVersion = firmwareVersion;
+    handDeviceTo(*editor);
     editor->logicNo = logicCombo->currentIndex() + 1;
     editor->showLogic();
     editor->showMaximized();

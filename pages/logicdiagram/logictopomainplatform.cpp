@@ -370,8 +370,7 @@ void LogicTopoMainPlatform::onMenuModifyCommand()
     if (!selectionValid())
         return;
     LogicTopoCommandDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.logicNoText = QString::number(diagramLogicNo);
     dialog.tableNoText = QString::number(canvas->tables().at(selectedIndex).tableNo);
     dialog.initDevice();
@@ -384,8 +383,7 @@ void LogicTopoMainPlatform::onMenuPinSetup()
         return;
     const int index = selectedIndex;
     LogicTopoPinSetupDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.logicNoText = QString::number(diagramLogicNo);
     dialog.tableNoText = QString::number(canvas->tables().at(index).tableNo);
     dialog.tableRecord = canvas->tables().at(index);
@@ -406,8 +404,7 @@ void LogicTopoMainPlatform::onMenuModifyComment()
         return;
     const int index = selectedIndex;
     LogicTopoCommentDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.logicNo = diagramLogicNo;
     dialog.table = canvas->tables().at(index);
     dialog.initDevice();
@@ -443,8 +440,7 @@ void LogicTopoMainPlatform::onMenuConfirmEndPoint()
     }
     endTableNo = table.tableNo;
     LogicTopoLinkDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.startTableNo = startTableNo;
     dialog.endTableNo = endTableNo;
     dialog.tables = canvas->tables();

@@ -347,8 +347,7 @@ void RemoteControlPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *it
         return;
     }
     EditFunctionDlg editor(this);
-    editor.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    editor.firmwareVersion = firmwareVersion;
+    handDeviceTo(editor);
     editor.srcTable = commandTable;
     // The key whose commands the table holds.
     editor.keyNo = tableKey;

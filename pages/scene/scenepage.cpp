@@ -212,8 +212,7 @@ void ScenePage::pushButtonComment_clicked()
         return;
     }
     SceneCommentDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.srcTable = sceneTable;
     dialog.currentAreaText = areaText();
     dialog.areaNo = areaNumber();

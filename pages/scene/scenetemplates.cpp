@@ -183,8 +183,7 @@ void ModuleScenePage::pushButtonSceneResume_clicked()
         return;
     }
     SceneResumeDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.totalAreasText = totalAreasLabel->text();
     dialog.sceneCount = sceneCount;
     dialog.initDevice();
@@ -203,8 +202,7 @@ void ModuleScenePage::pushButtonSceneSetup_clicked()
     else
         opened = std::make_unique<SceneSetupDlg>(this);
     SceneSetupDlg &dialog = *opened;
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.pageSceneTable = sceneTable;
     dialog.pageChannelTable = channelTable;
     dialog.currentAreaText = areaText();

@@ -128,8 +128,7 @@ void SceneTemplate2::pushButtonSceneSetup_clicked()
         return;
     }
     ZigbeeSceneSetupDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.srcTable = channelTable;
     dialog.currentAreaText = areaText();
     dialog.areaNo = areaNumber();

@@ -210,8 +210,7 @@ void SecurityTemplate0::commandTableWidgetItemDoubleClicked(QTableWidgetItem *it
         return;
     }
     EditFunctionDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.srcTable = commandTableWidget;
     // The commands shown were read for this key.
     dialog.keyNo = shownKey;

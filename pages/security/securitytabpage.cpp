@@ -313,8 +313,7 @@ void SecurityTabPage::editCommands(quint16 writeCode, bool withAction)
 {
     const int extraByte = listExtra;
     SecurityCommandDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.srcTable = commandTableWidget;
     // The list shown was read for this area and action.
     dialog.areaText = QString::number(listArea);

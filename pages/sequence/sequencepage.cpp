@@ -370,8 +370,7 @@ void SequencePage::pushButtonComment_clicked()
     if (!sequenceChosen(false))
         return;
     SequenceCommentDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.srcTable = sequenceTable;
     dialog.currentAreaText = areaText();
     dialog.areaNo = areaNumber();
@@ -385,8 +384,7 @@ void SequencePage::pushButtonSequence_clicked()
     if (!sequenceChosen(false))
         return;
     SequenceSetupDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.srcTable = sequenceTable;
     dialog.currentAreaText = areaText();
     dialog.areaNo = areaNumber();
@@ -403,8 +401,7 @@ void SequencePage::pushButtonStep_clicked()
     if (!sequenceChosen(true))
         return;
     StepSetupDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.srcTable = stepTable;
     dialog.currentAreaText = areaText();
     dialog.currentSequenceText = currentSequenceLabel->text();
@@ -423,8 +420,7 @@ void SequencePage::openSlotDialog()
     }
     {
         Dialog dialog(this);
-        dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-        dialog.firmwareVersion = firmwareVersion;
+        handDeviceTo(dialog);
         dialog.currentAreaText = areaText();
         dialog.areaNo = areaNumber();
         dialog.initDevice();

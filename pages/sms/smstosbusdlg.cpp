@@ -202,8 +202,7 @@ void SMSToSBUSDlg::pushButtonSMS_clicked()
 
 void SMSToSBUSDlg::prepareSmsEditor(SMSCommandDlg &dialog)
 {
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.srcTable = smsTable;
     dialog.loadSmsCommandTable();
 }
@@ -219,8 +218,7 @@ void SMSToSBUSDlg::pushButtonSBUS_clicked()
 
 void SMSToSBUSDlg::prepareBusEditor(ZigbeeEditFunctionDlg &dialog)
 {
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.entryNumber = cellText(smsTable, currentSmsRow, 0).toInt() - 1;
     {
         QMutexLocker locked(&hiddenLock);

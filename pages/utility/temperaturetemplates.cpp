@@ -370,8 +370,7 @@ void TemperatureTemplate1::commandTableWidgetItemDoubleClicked(QTableWidgetItem 
         return;
     }
     EditFunctionDlg dialog(this);
-    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.firmwareVersion = firmwareVersion;
+    handDeviceTo(dialog);
     dialog.srcTable = commandTable;
     dialog.keyNo = logicCombo->currentIndex() + 2;
     dialog.writeOpcode = TemperatureOps::writeCommand;
