@@ -6,6 +6,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "logicitems.h"
+#include "pagefixture.h"
 #include "simdevice.h"
 #include "userprompt.h"
 
@@ -13,6 +14,8 @@
 #include <QHash>
 #include <QList>
 #include <QVector>
+
+#include <memory>
 
 namespace LogicSim {
 
@@ -116,6 +119,19 @@ inline QVector<int> valuesOf(const LogicItem *item)
     QVector<int> slice(item->valueCount());
     item->take(slice.data());
     return slice;
+}
+
+// A page of the device 1-2 of type, read once with the firmware the device
+// reports.
+template<typename Page>
+std::unique_ptr<Page> openAndRead(SimDevice *device, int type, const char *firmware, const QString &info)
+{
+    device->setReply(0xEFFD, QByteArray(firmware));
+    auto page = std::make_unique<Page>();
+    page->setDeviceContext(1, 2, type, info, QStringLiteral("Logic"), QString());
+    page->refresh();
+    PageFixture::waitIdle(page.get());
+    return page;
 }
 
 } // namespace LogicSim

@@ -126,13 +126,7 @@ class TestLogicConverter : public QObject
 
     std::unique_ptr<Probe> openRead(const char *firmware)
     {
-        device->setReply(0xEFFD, QByteArray(firmware));
-        auto page = std::make_unique<Probe>();
-        page->setDeviceContext(1, 2, LogicTemplate1::converterType, QStringLiteral("1-2-Gate"),
-                               QStringLiteral("Converter"), QString());
-        page->refresh();
-        waitIdle(page.get());
-        return page;
+        return LogicSim::openAndRead<Probe>(device, LogicTemplate1::converterType, firmware, QStringLiteral("1-2-Gate"));
     }
 
     // Shows values item by item; an empty slice leaves the item as read.

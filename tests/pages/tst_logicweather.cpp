@@ -110,13 +110,7 @@ class TestLogicWeather : public QObject
 
     std::unique_ptr<Probe> openRead(const char *firmware)
     {
-        device->setReply(0xEFFD, QByteArray(firmware));
-        auto page = std::make_unique<Probe>();
-        page->setDeviceContext(1, 2, LogicTemplate0::stationType, QStringLiteral("1-2-Roof"), QStringLiteral("Weather"),
-                               QString());
-        page->refresh();
-        waitIdle(page.get());
-        return page;
+        return LogicSim::openAndRead<Probe>(device, LogicTemplate0::stationType, firmware, QStringLiteral("1-2-Roof"));
     }
 
     static QStringList statusLines(Probe *page)
