@@ -9,6 +9,9 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QTimer>
+
+const QString MyDialog::interruptedSave = QStringLiteral("The save was interrupted, please read the device again!");
 
 MyDialog::MyDialog(QWidget *parent)
     : QDialog(parent)
@@ -64,6 +67,10 @@ void MyDialog::selectDeviceFromCombo(QComboBox *combo)
 
 void MyDialog::startThread(bool showBusy)
 {
+    if (threadRunning)
+        return;
+    jobChangedDevice = false;
+    jobCutAfterChange = false;
     if (!JobLifecycle::start(this, 0, threadRunning))
         return;
     if (showBusy)
@@ -86,12 +93,31 @@ void MyDialog::setBusy(bool busy)
 
 void MyDialog::threadStop()
 {
+    const bool ran = threadRunning;
     PageBase::endJob(this, progressIndicator, threadRunning);
+    // The job has been joined: its notes can be read.
+    if (ran && jobCutAfterChange.exchange(false))
+        emit signalsMessage(interruptedSave, InfoFailure);
 }
 
 void MyDialog::slotsMessage(QString msg, InfoAudioType type)
 {
+    // A half-written device must not look untouched when its tab comes back.
+    if (msg == interruptedSave && !isVisible()) {
+        heldMessage = msg;
+        return;
+    }
     PageBase::showMessage(this, snackbar, msg, type);
+}
+
+void MyDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (heldMessage.isEmpty())
+        return;
+    const QString msg = heldMessage;
+    heldMessage.clear();
+    QTimer::singleShot(0, this, [this, msg] { slotsMessage(msg, InfoFailure); });
 }
 
 void MyDialog::slotsChangeFontSize()

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <atomic>
+
 class QComboBox;
 class QContextMenuEvent;
 class QtMaterialSnackbar;
@@ -31,6 +33,20 @@ public:
 
     bool fillingDeviceCombo = false;
 
+    // What a page says when its save was cut off after the device had taken
+    // part of it: only one job runs at a time, so another window's job or a
+    // tab change can stop a save half-way.
+    static const QString interruptedSave;
+    // Worker thread, in the running job: the device accepted a change, and a
+    // call was cancelled. A cancel after a change ends the job with
+    // interruptedSave; a cancel before any change says nothing.
+    void noteDeviceChanged() const { jobChangedDevice = true; }
+    void noteCallCancelled() const
+    {
+        if (jobChangedDevice)
+            jobCutAfterChange = true;
+    }
+
 public slots:
     virtual void run();
     virtual void refresh();
@@ -55,9 +71,14 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool threadRunning = false;
+    mutable std::atomic<bool> jobChangedDevice{false};
+    mutable std::atomic<bool> jobCutAfterChange{false};
+    // interruptedSave while the page was hidden (its tab left): shown when it is shown again.
+    QString heldMessage;
     QtMaterialSnackbar *snackbar;
     BusyIndicator *progressIndicator;
 };

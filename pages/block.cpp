@@ -232,7 +232,13 @@ void Block::show(const QByteArray &record, const DeviceState &device)
 
 QByteArray Block::capture(const DeviceState &device) const
 {
-    QByteArray record = readOk ? readRecord : QByteArray(recordLength(device), '\0');
+    QByteArray record = readOk ? readRecord : QByteArray();
+    // The record goes out at its full length even after a short read (a text
+    // that arrived shorter than its width): the bytes that never came are
+    // zero, as the text codec fills a field.
+    const int length = recordLength(device);
+    if (record.size() < length)
+        record.append(QByteArray(length - record.size(), '\0'));
     for (const Placed &placed : fields) {
         if (!placed.field.isPresent(device))
             continue;

@@ -29,7 +29,8 @@ class QWidget;
 //
 // A save is a read-modify-write of the record as read: bytes no field covers
 // go back exactly as read, and a field whose editor still shows what was read
-// goes back as its raw bytes.
+// goes back as its raw bytes. It always sends the record's full length: what
+// a short read left out is filled as the field's codec fills it.
 class Block
 {
 public:

@@ -14,6 +14,11 @@ QString BusOperation::failedText() const
     return failedOverride.isEmpty() ? QStringLiteral("Failed To ") + name + QStringLiteral("!") : failedOverride;
 }
 
+bool BusOperation::changesDevice() const
+{
+    return !name.startsWith(QLatin1String("Get ")) && !name.startsWith(QLatin1String("Refresh "));
+}
+
 BusOperation BusOperation::numbered(int n) const
 {
     BusOperation item = *this;

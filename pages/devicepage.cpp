@@ -314,7 +314,13 @@ void DevicePage::saveBlocks(int number)
 
 BusReply DevicePage::call(const BusOperation &operation, const QByteArray &data) const
 {
-    return callDevice(operation, running.subnetId, running.deviceId, data);
+    const BusReply reply = callDevice(operation, running.subnetId, running.deviceId, data);
+    // What the job has done to the device, for a save cut off half-way.
+    if (reply.ok() && operation.changesDevice())
+        noteDeviceChanged();
+    else if (reply.state() == BusReply::Cancelled)
+        noteCallCancelled();
+    return reply;
 }
 
 void DevicePage::report(const QString &text, InfoAudioType type)

@@ -58,6 +58,12 @@ Field &Field::endsWithNul()
     return *this;
 }
 
+Field &Field::mayBeEmpty()
+{
+    emptyAllowed = true;
+    return *this;
+}
+
 Field &Field::gate(Gate condition_)
 {
     condition = std::move(condition_);
@@ -91,7 +97,9 @@ EditorKind Field::editor() const
 
 int Field::needed() const
 {
-    return kind == Codec::Text ? start + 1 : end();
+    if (kind == Codec::Text)
+        return emptyAllowed ? start : start + 1;
+    return end();
 }
 
 qint64 Field::wireNumber(const QByteArray &record) const

@@ -72,6 +72,8 @@ public:
     Field &secondsAsMinutes();
     // A text that ends in one NUL; the bytes after it go back as they were read.
     Field &endsWithNul();
+    // A text whose reply may end before it: no bytes are an empty text.
+    Field &mayBeEmpty();
     Field &gate(Gate condition);
     Field &shownAs(EditorKind kind);
     // printf form of a label's value, such as "%.2f(V)".
@@ -90,7 +92,7 @@ public:
     bool isNumber() const { return kind == Codec::Unsigned || kind == Codec::Signed; }
 
     // The bytes a read needs before this field can be shown: a text may
-    // arrive shorter than its width, but not empty.
+    // arrive shorter than its width, but not empty unless mayBeEmpty.
     int needed() const;
     // The shown value; invalid when the record does not reach the field.
     QVariant decode(const QByteArray &record) const;
@@ -125,6 +127,7 @@ private:
     int shift = 0;
     int divisor = 1;
     bool nulEnded = false;
+    bool emptyAllowed = false;
     Gate condition;
     EditorKind shown = EditorKind::Automatic;
     QString printfFormat;

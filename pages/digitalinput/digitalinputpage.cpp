@@ -235,6 +235,7 @@ DigitalInputPage::DigitalInputPage(const Variant &declared, QWidget *parent)
                 fromEdit->setText(toEdit->text());
         });
     }
+    addSelector(deviceCombo);
     connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DigitalInputPage::comboBoxChange);
     connect(digitalInputTableWidget, &QTableWidget::itemClicked, this,
             &DigitalInputPage::digitalInputTableWidgetItemClicked);

@@ -232,6 +232,7 @@ void DigitalOutputPage::buildSelectGroup()
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
     placeLeft(group);
+    addSelector(deviceCombo);
     connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DigitalOutputPage::comboBoxChange);
 }

@@ -39,7 +39,8 @@ GeneralPage::GeneralPage(QWidget *parent, ManualProgramming manual)
 {
     buildForm();
     comment = &addBlock(Block(tr("Device Comment"), GeneralOperations::readComment, GeneralOperations::writeComment, 2)
-                            .field(tr("Comment:"), Field::text(0, 20))
+                            // A reply without text is a device without a remark.
+                            .field(tr("Comment:"), Field::text(0, 20).mayBeEmpty())
                             .onShown([this](const QByteArray &record) {
                                 rememberRemark(Field::text(0, 20).decode(record).toString(), target().subnetId,
                                                target().deviceId);
@@ -134,6 +135,8 @@ void GeneralPage::buildForm()
     addressGrid->addWidget(deviceValue, 1, 3);
     addGroup(address);
 
+    // A job keeps its device: the combo waits until it ends.
+    addSelector(deviceCombo);
     connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &GeneralPage::comboBoxChange);
 }
 

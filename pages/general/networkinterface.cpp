@@ -222,6 +222,7 @@ void NetworkInterface::clear()
         label->setText(QString());
     enableBox->setChecked(false);
     serverPort = 6000;
+    serverRead = dnsRead = lanRead = false;
 }
 
 void NetworkInterface::applyGate(const DeviceState &device)
@@ -290,6 +291,8 @@ bool NetworkInterface::read()
     const bool byDhcp = reply.byte(0) == 1;
     (byDhcp ? dhcp : staticIp)->setChecked(true);
     QMetaObject::invokeMethod(this, [this] { radioButtonLANProtocol_clicked(); }, Qt::QueuedConnection);
+    // What the LAN save sends has been read.
+    lanRead = true;
     reply = page.call(ConverterOperations::readCurrentAddress);
     reply.need(12);
     if (!page.check(reply, ConverterOperations::readCurrentAddress))
@@ -325,6 +328,7 @@ bool NetworkInterface::readOld()
     const QByteArray password = reply.content();
     passwordField->setText(crcHolds(password, 4) ? deviceText(password.left(4), false) : QString());
     QMetaObject::invokeMethod(this, [this, enabled] { checkBoxServerEnable_toggled(enabled); }, Qt::QueuedConnection);
+    serverRead = true;
     return true;
 }
 
@@ -351,11 +355,13 @@ bool NetworkInterface::readNew()
     if (domain.size() > 48)
         domainNote->setText(deviceText(domain.mid(48), true));
     QMetaObject::invokeMethod(this, [this] { radioButtonServerStyle_clicked(); }, Qt::QueuedConnection);
+    serverRead = true;
     reply = page.call(ConverterOperations::readDns);
     reply.need(4);
     if (!page.check(reply, ConverterOperations::readDns))
         return false;
     dnsField->setText(addressText(reply.content(), 0));
+    dnsRead = true;
     return true;
 }
 
@@ -365,8 +371,17 @@ bool NetworkInterface::ask(const QString &text)
         == QMessageBox::Yes;
 }
 
+bool NetworkInterface::wasRead(bool part)
+{
+    if (!part)
+        emit page.signalsMessage(DevicePage::notReadYet, InfoFailure);
+    return part;
+}
+
 void NetworkInterface::pushButtonNetworkInterfaceServerInfo_clicked()
 {
+    if (page.isThreadRunning() || !wasRead(serverRead))
+        return;
     if (!ask(tr("<font color='#0000ff'>Network interface setting will be modified,do you want to change it?\r\n"
                 "Click 'Yes' to restart the device and use the new setting.\r\nCilck 'No' to return.\r\n</font>")))
         return;
@@ -387,7 +402,7 @@ void NetworkInterface::pushButtonNetworkInterfaceServerInfo_clicked()
 
 void NetworkInterface::pushButtonNetworkInterfaceDNSServer_clicked()
 {
-    if (!newBlock(page.deviceState()))
+    if (!newBlock(page.deviceState()) || page.isThreadRunning() || !wasRead(dnsRead))
         return;
     if (dnsField->text().isEmpty()) {
         emit page.signalsMessage(tr("Please input dns server!"), InfoFailure);
@@ -405,6 +420,8 @@ void NetworkInterface::pushButtonNetworkInterfaceDNSServer_clicked()
 
 void NetworkInterface::pushButtonNetworkInterfaceLAN_clicked()
 {
+    if (page.isThreadRunning() || !wasRead(lanRead))
+        return;
     if (!ask(tr("<font color='#0000ff'>LAN interface setting will be modified,do you want to change it?\r\n"
                 "Click 'Yes' to restart the device and use the new setting.\r\nCilck 'No' to return.\r\n\n</font>")
              + tr("<font color='#ff0000'>How to restore the factory setting ?\r\nPress the PRG button 15s without "

@@ -65,6 +65,8 @@ public slots:
 private:
     bool newBlock(const DeviceState &device) const { return gate(device); }
     bool ask(const QString &text);
+    // False, with the message, when the part a save sends was not read.
+    bool wasRead(bool part);
     // Shown on the GUI thread: an alias stands for its address.
     void showServer(const QString &address);
     void showDomain(const QString &domain);
@@ -93,6 +95,12 @@ private:
 
     // Written by job 1 and the clear step; sent back by every server save.
     quint16 serverPort = 6000;
+    // Which parts job 1 read (written by the job and the clear step, read on
+    // the GUI thread while no job runs): a save before its part's read is
+    // refused, since it would send values the device never gave.
+    bool serverRead = false;
+    bool dnsRead = false;
+    bool lanRead = false;
     // Taken when a save starts.
     struct Inputs
     {

@@ -113,6 +113,7 @@ QGroupBox *LogicPage::buildSelectDevices()
     grid->addWidget(comboBoxDevice, 0, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
+    addSelector(comboBoxDevice);
     connect(comboBoxDevice, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &LogicPage::comboBoxChange);
     return box;
 }

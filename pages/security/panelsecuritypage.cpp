@@ -96,6 +96,7 @@ SecurityTemplate0::SecurityTemplate0(QWidget *parent)
     addJob(2, [this] { readKeyCommands(); });
     startJobOnUserChange(remoteKeyCombo, 2);
 
+    addSelector(deviceCombo);
     connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SecurityTemplate0::comboBoxChange);
     connect(securityDeviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SecurityTemplate0::comboBoxChange);

@@ -53,6 +53,7 @@ SecurityTabPage::SecurityTabPage(const char *objectName, QWidget *parent)
         commandTableWidget->setColumnWidth(column, widths[column]);
     commandTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
+    addSelector(deviceCombo);
     connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SecurityTabPage::comboBoxChange);
     connect(areaCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SecurityTabPage::comboBoxChange);
     connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,

@@ -7,6 +7,7 @@
 #include "tabupdates.h"
 #include "windowfixture.h"
 
+#include <QComboBox>
 #include <QScrollArea>
 
 using namespace WindowFixture;
@@ -528,6 +529,42 @@ private slots:
                 QVERIFY2(page.isNull(), name);
         }
         QVERIFY(MainPlatform::openWindows().isEmpty());
+    }
+
+    // Every page's device combo waits while a job of the page runs: a job
+    // keeps the device it started with.
+    void deviceCombosWaitForTheJob()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_online")));
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info) values(1,1,20,600,?)"),
+            {deviceInfo()}));
+        QStringList allClasses = TabSets::pageClasses() + TabUpdates::pageClasses();
+        allClasses.removeDuplicates();
+        QStringList withCombo;
+        for (const QString &name : qAsConst(allClasses)) {
+            QWidget parent;
+            MyDialog *page = PageRegistry::create(name, &parent);
+            page->setDeviceContext(subnet, device, 600, deviceInfo(), QStringLiteral("ABC"), QString());
+            page->updateDeviceList();
+            QList<QComboBox *> combos;
+            for (QComboBox *combo : page->findChildren<QComboBox *>()) {
+                if (combo->findText(deviceInfo()) >= 0)
+                    combos << combo;
+            }
+            if (combos.isEmpty())
+                continue;
+            withCombo << name;
+            page->setBusy(true);
+            for (QComboBox *combo : qAsConst(combos))
+                QVERIFY2(!combo->isEnabled(), qPrintable(name));
+            page->setBusy(false);
+            for (QComboBox *combo : qAsConst(combos))
+                QVERIFY2(combo->isEnabled(), qPrintable(name));
+        }
+        for (const char *family : {"GeneralTemplate0", "DigitalInputTemplate0", "SecurityTemplate0", "LogicTemplate0"})
+            QVERIFY2(withCombo.contains(QString::fromLatin1(family)), family);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_online")));
     }
 };
 

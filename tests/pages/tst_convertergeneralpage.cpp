@@ -253,6 +253,62 @@ private slots:
             QCOMPARE(sent ? this->sent(0x2024).toHex() : QByteArray(), QByteArray("bd000a000009"));
     }
 
+    // A save whose part of the network read failed (or never ran) is refused
+    // before its question and sends nothing: no port 6000 or addresses the
+    // device never gave.
+    void networkSavesNeedTheirRead_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("refused");
+        const QStringList all{"Server Information", "DNS Server Information", "LAN Interface"};
+        QTest::newRow("server information refused")
+            << QByteArray("Kez V1.30") << 0x2024 << 0x08 << hex("08f5") << all;
+        QTest::newRow("domain short") << QByteArray("Kez V1.30") << 0x2024 << 0xBC01 << hex("bc01") << all;
+        QTest::newRow("DNS short") << QByteArray("Kez V1.30") << 0x2024 << 0xBC00 << hex("bc00")
+                                   << QStringList{"DNS Server Information", "LAN Interface"};
+        QTest::newRow("LAN protocol short") << QByteArray("Kez V1.30") << 0x201C << 0x0A << hex("0a")
+                                            << QStringList{"LAN Interface"};
+        QTest::newRow("old server enable short")
+            << QByteArray("Kez V1.25") << 0x201C << 0x0E << hex("0e")
+            << QStringList{"Server Information", "LAN Interface"};
+    }
+
+    void networkSavesNeedTheirRead()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(int, operation);
+        QFETCH(int, sub);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, refused);
+        device->setReply(0xEFFD, firmware);
+        replies[0x201C][0x0E] = hex("0e01");
+        replies[0x201C][0x04] = hex("047f000015177a6d35");
+        replies[0x201C][0x06] = hex("0631323334d789");
+        replies[quint16(operation)][sub] = reply;
+        auto page = readPage();
+        for (const QString &title : refused) {
+            QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+            device->clearRequests();
+            button(page.get(), title)->click();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(messages(said),
+                     QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+            QVERIFY(device->requests().isEmpty());
+        }
+        // A save whose part was read still goes out.
+        if (!refused.contains(QStringLiteral("Server Information"))) {
+            replies[0x2024][0x09] = hex("09f8");
+            replies[0x2024][0xBD01] = hex("bd01f8");
+            QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+            button(page.get(), "Server Information")->click();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+        }
+    }
+
     void deviceLock()
     {
         auto page = readPage();

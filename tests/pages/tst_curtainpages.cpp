@@ -406,6 +406,35 @@ private slots:
         QTEST(multiplexed().size(), "sent");
     }
 
+    // The setting save takes only the reply that echoes its own sub-command
+    // and slot: a reply meant for another request, arriving first, is passed
+    // over, and the device's own refusal stops the save.
+    void settingSaveTakesItsOwnEcho_data()
+    {
+        QTest::addColumn<QByteArray>("stray");
+        QTest::newRow("comment save's reply") << hex("1100f8");
+        QTest::newRow("another slot's reply") << hex("0f01f8");
+    }
+
+    void settingSaveTakesItsOwnEcho()
+    {
+        QFETCH(QByteArray, stray);
+        startPanel(32918, "Kez V1.00");
+        auto page = readPage(32918);
+        QVERIFY(page);
+        panel->setSeriesResponder(0x2024, [stray](const QByteArray &request) {
+            const QByteArray head = request.mid(25, 2);
+            return uchar(head.at(0)) == 0x0F ? QList<QByteArray>{stray, head + hex("f5")}
+                                             : QList<QByteArray>{head + hex("f8")};
+        });
+        panel->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Failed To Save Curtain Setting!"});
+        QCOMPARE(multiplexed().size(), 1);
+    }
+
     // The curtain picker: rooms of one type in ascending id (a room without
     // a row has no name), a room's curtains, the chosen row's numbers.
     void curtainPicker()

@@ -297,6 +297,47 @@ private slots:
         QCOMPARE(asked().count(QStringLiteral("2024/9A")), 3);
     }
 
+    // The bell's replies may be addressed to another tool and are still
+    // taken, read and save alike; a reply failing any other check is not.
+    void bellRepliesToAnotherTarget_data()
+    {
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("to another target") << int(SimDevice::Behaviour::WrongTarget) << QStringList{"Success!"};
+        QTest::newRow("from another device") << int(SimDevice::Behaviour::WrongSource)
+                                             << QStringList{"Get Bell Relay Parameters (Time Out)!"};
+        QTest::newRow("bad CRC") << int(SimDevice::Behaviour::BadCrc)
+                                 << QStringList{"Get Bell Relay Parameters (Time Out)!"};
+    }
+
+    void bellRepliesToAnotherTarget()
+    {
+        QFETCH(int, behaviour);
+        QFETCH(QStringList, said);
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            return uchar(request.at(25)) == 0x9A ? hex("9a0114030a") : hex("9bf8");
+        });
+        device->setBehaviour(0x2024, SimDevice::Behaviour(behaviour));
+        std::unique_ptr<GeneralPage> shown = makePage(QStringLiteral("GeneralTemplate34"));
+        shown->setDeviceContext(1, 2, 32914, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        shown->show();
+        QSignalSpy messagesSaid(shown.get(), &MyDialog::signalsMessage);
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        const bool taken = behaviour == int(SimDevice::Behaviour::WrongTarget);
+        QStringList values;
+        for (int i = 0; i < 4; ++i)
+            values << edit(shown.get(), "Bell Relay Parameters", i)->text();
+        QCOMPARE(values, taken ? QStringList({"1", "20", "3", "10"}) : QStringList({"", "", "", ""}));
+        if (taken) {
+            device->clearRequests();
+            button(shown.get(), "Bell Relay Parameters")->click();
+            QVERIFY(waitIdle(shown.get()));
+            QCOMPARE(device->requests().first().mid(25, 5).toHex(), QByteArray("9b0114030a"));
+        }
+        QCOMPARE(messages(messagesSaid), said);
+    }
+
     // Every Save: refused before its read, sending nothing; after the read,
     // unchanged, the bytes written out in the table.
     void saves_data()

@@ -223,6 +223,64 @@ private slots:
         }
     }
 
+    // A reply that came without text is a device without a remark: job 1 goes
+    // on to the MAC, and the comment and the address can be saved.
+    void anEmptyRemarkIsARemark()
+    {
+        device->setReply(0x000E, QByteArray());
+        device->setReplySource(0xF005, 1, 3);
+        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(device->requestCount(0xF003), 1);
+        QCOMPARE(t.comment()->text(), QString());
+        QCOMPARE(t.mac()->text(), QStringLiteral("01-02-03-04-05-06-07-08"));
+        t.commentSave()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        t.newSubnet()->setText(QStringLiteral("1"));
+        t.newDevice()->setText(QStringLiteral("3"));
+        t.addressSave()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!"}));
+        QCOMPARE(device->requestCount(0x0010), 1);
+        QCOMPARE(device->requests().last().mid(25, 10).toHex(), QByteArray("01020304050607080103"));
+    }
+
+    // An unchanged comment goes back at the remark's full 20 bytes (length
+    // byte 31), whatever the read brought.
+    void unchangedCommentGoesOutWhole_data()
+    {
+        QTest::addColumn<QByteArray>("remark");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("five bytes") << QByteArray("Hallo") << QByteArray("Hallo") + QByteArray(15, '\0');
+        QTest::newRow("none") << QByteArray() << QByteArray(20, '\0');
+        QTest::newRow("twenty bytes") << QByteArray("Ground floor hall 12") << QByteArray("Ground floor hall 12");
+    }
+
+    void unchangedCommentGoesOutWhole()
+    {
+        QFETCH(QByteArray, remark);
+        QFETCH(QByteArray, sent);
+        device->setReply(0x000E, remark);
+        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
+        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        t.page->show();
+        t.page->refresh();
+        QVERIFY(waitIdle(t.page.get()));
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.commentSave()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QByteArray request = device->requests().last();
+        QCOMPARE(request.mid(21, 2).toHex(), QByteArray("0010"));
+        QCOMPARE(int(uchar(request.at(16))), 31);
+        QCOMPARE(request.mid(25, 20).toHex(), sent.toHex());
+    }
+
     // The device-common remark read other windows use refuses the lone 0xF5 too.
     void remarkReadRefused()
     {
@@ -408,8 +466,11 @@ private slots:
         t.page->updateDeviceList();
         t.page->refresh();
         QTRY_VERIFY(device->requestCount(0xEFFD) == 1);
+        // The combo waits for the job.
+        QVERIFY(!t.combo()->isEnabled());
         t.combo()->QComboBox::setCurrentIndex(1);
         QVERIFY(waitIdle(t.page.get()));
+        QVERIFY(t.combo()->isEnabled());
         for (const QByteArray &request : device->requests())
             QCOMPARE(int(uchar(request.at(24))), 2);
         QCOMPARE(t.page->deviceId, 2);

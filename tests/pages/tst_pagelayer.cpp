@@ -8,6 +8,7 @@
 #include "simdevice.h"
 #include "pagefixture.h"
 #include "testenv.h"
+#include "qtmaterialsnackbar.h"
 #include "threadwidgets.h"
 
 #include <QSignalSpy>
@@ -49,6 +50,27 @@ public:
 };
 
 
+
+// A page with a record that ends in a text, and two records that one Save
+// writes in turn.
+class RecordPage : public DevicePage
+{
+public:
+    RecordPage()
+    {
+        named = &addBlock(Block(QStringLiteral("Name"), {QStringLiteral("Get Name"), 0x3020},
+                                {QStringLiteral("Save Name"), 0x3022, {}, 0, 0}, 8)
+                              .field(QStringLiteral("Name:"), Field::text(1, 8))
+                              .field(QStringLiteral("Enable"), Field::flag(0)));
+        for (quint16 read : {quint16(0x3000), quint16(0x3010)})
+            addBlock(Block(QStringLiteral("Level"), {QStringLiteral("Get Level"), read},
+                           {QStringLiteral("Save Level"), quint16(read + 2), {}, 0, 0}, 7)
+                         .field(QStringLiteral("Level:"), Field::u8(0)));
+        setDeviceContext(1, 2, 600, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        show();
+    }
+    Block *named;
+};
 
 QByteArray lastContent(SimDevice *device, quint16 operation)
 {
@@ -229,6 +251,91 @@ private slots:
         said.clear();
         page.requestSave(6);
         QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+    }
+
+    // A record read short (its text shorter than its width) is saved at its
+    // full length, the text's width filled with zeros.
+    void aSaveSendsTheWholeRecord_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("typed");   // empty: left as read
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("short text left as read") << QByteArray::fromHex("014869") << QString()
+                                                 << QByteArray::fromHex("014869000000000000");
+        QTest::newRow("short text changed") << QByteArray::fromHex("014869") << "Yo"
+                                            << QByteArray::fromHex("01596f000000000000");
+        QTest::newRow("whole text left as read") << QByteArray::fromHex("014142434445464748") << QString()
+                                                 << QByteArray::fromHex("014142434445464748");
+    }
+
+    void aSaveSendsTheWholeRecord()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, saved);
+        device->setReply(0x3020, reply);
+        RecordPage page;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.named->isRead());
+        if (!typed.isEmpty())
+            page.named->editor(0)->show(typed);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        QVERIFY(page.requestSave(8));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(lastContent(device, 0x3022).toHex(), saved.toHex());
+    }
+
+    // A save cut off by a tab change or another window's job after the device
+    // took part of it says so in its own page, also when that page was hidden
+    // meanwhile; cut off before anything was taken, it says nothing.
+    void anInterruptedSaveSaysSo_data()
+    {
+        QTest::addColumn<int>("silentWrite");
+        QTest::addColumn<bool>("otherJob");   // else the tab is left
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<bool>("interrupted");
+        QTest::newRow("tab left after the first record") << 0x3012 << false << true << true;
+        QTest::newRow("another window's job after the first record") << 0x3012 << true << false << true;
+        QTest::newRow("tab left before any record") << 0x3002 << false << false << false;
+    }
+
+    void anInterruptedSaveSaysSo()
+    {
+        QFETCH(int, silentWrite);
+        QFETCH(bool, otherJob);
+        QFETCH(bool, hidden);
+        QFETCH(bool, interrupted);
+        const QString message = QStringLiteral("The save was interrupted, please read the device again!");
+        device->setReply(0x3020, QByteArray::fromHex("014869"));
+        device->setReply(0x3000, QByteArray::fromHex("05"));
+        device->setReply(0x3010, QByteArray::fromHex("06"));
+        RecordPage page;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        device->setBehaviour(quint16(silentWrite), SimDevice::Behaviour::Silent);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        QVERIFY(page.requestSave(7));
+        QTRY_COMPARE(device->requestCount(quint16(silentWrite)), 1);
+        if (hidden)
+            page.hide();
+        if (otherJob) {
+            LayerPage other;
+            other.refresh();
+            QVERIFY(waitIdle(&other));
+        } else {
+            emit busSocket.threadStop();
+        }
+        QVERIFY(!page.isThreadRunning());
+        QCOMPARE(messages(said), interrupted ? QStringList{message} : QStringList());
+        QCOMPARE(device->requestCount(0x3012), silentWrite == 0x3012 ? 1 : 0);
+        if (hidden) {
+            QVERIFY(page.messageBar()->currentMessage().isEmpty());
+            page.show();
+        }
+        if (interrupted)
+            QTRY_COMPARE(page.messageBar()->currentMessage(), message);
     }
 
     void readModifyWriteSendsUntouchedBytesAsRead()
