@@ -22,7 +22,8 @@ constexpr int commandCount = 20;
 } // namespace
 
 LogicTopoCommandDlg::LogicTopoCommandDlg(QWidget *parent)
-    : CommandTableDialog({context, "Command", Vocabularies::digitalInput,
+    // The file's own context: the frame's member of that name is not set yet.
+    : CommandTableDialog({::context, "Command", Vocabularies::digitalInput,
                           {Byte::Header0, Byte::Header1, Byte::Number, Byte::Type, Byte::Subnet, Byte::Device,
                            Byte::P1, Byte::P2, Byte::P3, Byte::P4},
                           0, true, RowWrite{writeCommand.code, 0, true}},
