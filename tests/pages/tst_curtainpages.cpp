@@ -379,24 +379,35 @@ private slots:
         QVERIFY(multiplexed().isEmpty());
     }
 
+    // A refusal of either write stops the save there. The setting save takes
+    // only the reply that echoes its own sub-command and slot: a reply meant
+    // for another request, arriving first, is passed over.
     void saveFailures_data()
     {
         QTest::addColumn<int>("refused");
+        QTest::addColumn<QByteArray>("stray");   // sent first to the setting save
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("sent");
-        QTest::newRow("setting refused") << 0x0F << "Failed To Save Curtain Setting!" << 1;
-        QTest::newRow("comment refused") << 0x11 << "Failed To Save Curtain Comment!" << 2;
+        QTest::newRow("setting refused") << 0x0F << QByteArray() << "Failed To Save Curtain Setting!" << 1;
+        QTest::newRow("comment refused") << 0x11 << QByteArray() << "Failed To Save Curtain Comment!" << 2;
+        QTest::newRow("setting refused after the comment save's reply")
+            << 0x0F << hex("1100f8") << "Failed To Save Curtain Setting!" << 1;
+        QTest::newRow("setting refused after another slot's reply")
+            << 0x0F << hex("0f01f8") << "Failed To Save Curtain Setting!" << 1;
     }
 
     void saveFailures()
     {
         QFETCH(int, refused);
+        QFETCH(QByteArray, stray);
         startPanel(32918, "Kez V1.00");
         auto page = readPage(32918);
         QVERIFY(page);
-        panel->setResponder(0x2024, [refused](const QByteArray &request) {
+        panel->setSeriesResponder(0x2024, [refused, stray](const QByteArray &request) {
             const QByteArray head = request.mid(25, 2);
-            return head + (uchar(head.at(0)) == refused ? hex("f5") : hex("f8"));
+            const QByteArray own = head + (uchar(head.at(0)) == refused ? hex("f5") : hex("f8"));
+            return uchar(head.at(0)) == 0x0F && !stray.isEmpty() ? QList<QByteArray>{stray, own}
+                                                                 : QList<QByteArray>{own};
         });
         panel->clearRequests();
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
@@ -404,35 +415,6 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QTEST(messages(said).value(0), "message");
         QTEST(multiplexed().size(), "sent");
-    }
-
-    // The setting save takes only the reply that echoes its own sub-command
-    // and slot: a reply meant for another request, arriving first, is passed
-    // over, and the device's own refusal stops the save.
-    void settingSaveTakesItsOwnEcho_data()
-    {
-        QTest::addColumn<QByteArray>("stray");
-        QTest::newRow("comment save's reply") << hex("1100f8");
-        QTest::newRow("another slot's reply") << hex("0f01f8");
-    }
-
-    void settingSaveTakesItsOwnEcho()
-    {
-        QFETCH(QByteArray, stray);
-        startPanel(32918, "Kez V1.00");
-        auto page = readPage(32918);
-        QVERIFY(page);
-        panel->setSeriesResponder(0x2024, [stray](const QByteArray &request) {
-            const QByteArray head = request.mid(25, 2);
-            return uchar(head.at(0)) == 0x0F ? QList<QByteArray>{stray, head + hex("f5")}
-                                             : QList<QByteArray>{head + hex("f8")};
-        });
-        panel->clearRequests();
-        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        page->saveButton()->click();
-        QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), QStringList{"Failed To Save Curtain Setting!"});
-        QCOMPARE(multiplexed().size(), 1);
     }
 
     // The curtain picker: rooms of one type in ascending id (a room without

@@ -250,37 +250,6 @@ private slots:
         QCOMPARE(device->requests().last().mid(25, 10).toHex(), QByteArray("01020304050607080103"));
     }
 
-    // An unchanged comment goes back at the remark's full 20 bytes (length
-    // byte 31), whatever the read brought.
-    void unchangedCommentGoesOutWhole_data()
-    {
-        QTest::addColumn<QByteArray>("remark");
-        QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("five bytes") << QByteArray("Hallo") << QByteArray("Hallo") + QByteArray(15, '\0');
-        QTest::newRow("none") << QByteArray() << QByteArray(20, '\0');
-        QTest::newRow("twenty bytes") << QByteArray("Ground floor hall 12") << QByteArray("Ground floor hall 12");
-    }
-
-    void unchangedCommentGoesOutWhole()
-    {
-        QFETCH(QByteArray, remark);
-        QFETCH(QByteArray, sent);
-        device->setReply(0x000E, remark);
-        PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
-        t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
-        t.page->show();
-        t.page->refresh();
-        QVERIFY(waitIdle(t.page.get()));
-        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
-        t.commentSave()->click();
-        QVERIFY(waitIdle(t.page.get()));
-        QCOMPARE(messages(said), QStringList{"Success!"});
-        const QByteArray request = device->requests().last();
-        QCOMPARE(request.mid(21, 2).toHex(), QByteArray("0010"));
-        QCOMPARE(int(uchar(request.at(16))), 31);
-        QCOMPARE(request.mid(25, 20).toHex(), sent.toHex());
-    }
-
     // The device-common remark read other windows use refuses the lone 0xF5 too.
     void remarkReadRefused()
     {
@@ -324,18 +293,36 @@ private slots:
         QCOMPARE(device->requestCount(0x0010), 0);
     }
 
+    // The comment goes out as its 20 bytes (length byte 31): typed, cut at a
+    // character boundary; left as read, whatever the read brought.
     void commentSave_data()
     {
+        QTest::addColumn<QByteArray>("remark");
+        QTest::addColumn<QString>("typed");   // null: left as read
         QTest::addColumn<int>("behaviour");
         QTest::addColumn<QString>("message");
-        QTest::newRow("accepted") << int(B::Answer) << "Success!";
-        QTest::newRow("refused") << int(B::Refuse) << "Save Comment (Time Out)!";
+        QTest::addColumn<QByteArray>("sent");
+        // Twenty characters whose UTF-8 is longer than 20 bytes.
+        const QString long20 = QString(19, QLatin1Char('a')) + QString::fromUtf8("é");
+        const QByteArray cut = QByteArray(19, 'a') + QByteArray(1, '\0');
+        QTest::newRow("accepted") << QByteArray("Hall") << long20 << int(B::Answer) << "Success!" << cut;
+        QTest::newRow("refused") << QByteArray("Hall") << long20 << int(B::Refuse) << "Save Comment (Time Out)!" << cut;
+        QTest::newRow("five bytes left as read") << QByteArray("Hallo") << QString() << int(B::Answer) << "Success!"
+                                                 << QByteArray("Hallo") + QByteArray(15, '\0');
+        QTest::newRow("none left as read") << QByteArray() << QString() << int(B::Answer) << "Success!"
+                                           << QByteArray(20, '\0');
+        QTest::newRow("twenty bytes left as read") << QByteArray("Ground floor hall 12") << QString() << int(B::Answer)
+                                                   << "Success!" << QByteArray("Ground floor hall 12");
     }
 
     void commentSave()
     {
+        QFETCH(QByteArray, remark);
+        QFETCH(QString, typed);
         QFETCH(int, behaviour);
         QFETCH(QString, message);
+        QFETCH(QByteArray, sent);
+        device->setReply(0x000E, remark);
         device->setBehaviour(0x0010, B(behaviour));
         PageUnderTest t = makePage(QStringLiteral("GeneralTemplate0"));
         t.page->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
@@ -343,14 +330,17 @@ private slots:
         t.page->refresh();
         QVERIFY(waitIdle(t.page.get()));
         QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
-        // Twenty characters whose UTF-8 is longer than 20 bytes go out cut at a character boundary.
-        t.comment()->setText(QString(19, QLatin1Char('a')) + QString::fromUtf8("é"));
+        if (!typed.isNull())
+            t.comment()->setText(typed);
         t.commentSave()->click();
         QVERIFY(!t.commentSave()->isEnabled());
         QVERIFY(waitIdle(t.page.get()));
         QVERIFY(t.commentSave()->isEnabled());
         QCOMPARE(messages(said), QStringList{message});
-        QCOMPARE(device->requests().last().mid(25, 20), QByteArray(19, 'a') + QByteArray(1, '\0'));
+        const QByteArray request = device->requests().last();
+        QCOMPARE(request.mid(21, 2).toHex(), QByteArray("0010"));
+        QCOMPARE(int(uchar(request.at(16))), 31);
+        QCOMPARE(request.mid(25, 20).toHex(), sent.toHex());
     }
 
     void addressGuards_data()
