@@ -17,6 +17,7 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -423,10 +424,18 @@ private slots:
         // States by reply byte: Digital Input 1 (byte 3) on, Flag B (7) 255.
         device->setReply(0xD994, hex("00 00 00 01 00 00 00 ff 00 00 00"));
         device->setResponder(0xE01C, [](const QByteArray &request) { return contentOf(request).left(2); });
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_online(subnet_id,dev_id,remark) values(1,2,'<b>Hall</b>')")));
         SetFunctionTemplate0 dialog;
         dialog.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
         dialog.initDevice();
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_online")));
         QVERIFY(waitIdle(&dialog));
+        // The device's comment from the working database, shown as it is.
+        int plain = 0;
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            plain += label->text() == QLatin1String("<b>Hall</b>") && label->textFormat() == Qt::PlainText;
+        QCOMPARE(plain, 1);
         const QVector<ThreadCheckBox *> &boxes = dialog.checkBoxes();
         // Save order: DI4, DI3, DI2, DI1, Relay 3, 2, 1, Flag B, Flag A, Time, Week.
         QCOMPARE(boxes.at(3)->isChecked(), true);
