@@ -16,6 +16,7 @@
 #include "userprompt.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -35,6 +36,7 @@ class Probe : public LogicTemplate0
 public:
     using LogicPage::comboBoxLogicStatus;
     using LogicPage::conditionStatusLabels;
+    using LogicPage::flag;
     using LogicPage::items;
     using LogicPage::logicTableWidget;
     using LogicPage::pushButtonLogic;
@@ -254,6 +256,21 @@ private slots:
                 order << (QByteArray::number(operation, 16) + ' ' + contentOf(request).toHex(' '));
         }
         QCOMPARE(order, (QList<QByteArray>{"2020 06 01", "db34 c9", "db34 f0", "2020 07 01", "2020 04 01"}));
+
+        // A sensor record that does not come leaves the sensor fields empty
+        // beside the general record shown.
+        station.sensors = hex("00 00000000 00000000 14 50 00000000 00000000 00000000 00000000 0000 0000"
+                              " 00000000 00000000 00 00 00 00 00");
+        device->setSilentWhen(0x2020, [](const QByteArray &c) { return !c.isEmpty() && c.at(0) == 0x07; });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(2, 0));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get Edit Condition (Time Out)!"});
+        QCOMPARE(page->flag(0)->number->text(), QStringLiteral("201"));
+        QStringList humidity;
+        for (const QLineEdit *edit : page->items().at(2)->groupBox()->findChildren<QLineEdit *>())
+            humidity << edit->text();
+        QCOMPARE(humidity, (QStringList{QString(), QString()}));
     }
 
     // The unit the station reports names the speeds; a station that refuses
