@@ -627,15 +627,24 @@ void LogicItem::keepOwn(const QByteArray &read, const QVector<bool> &unedited, c
 
 // Encoded once over zeros and once over ones: a bit the encoding writes
 // differs from one of them, whatever its value.
+QByteArray LogicItem::writtenBits(const int *values, int length) const
+{
+    QByteArray zeros(length, '\0');
+    QByteArray ones(length, char(0xFF));
+    encodeOwn(values, zeros);
+    encodeOwn(values, ones);
+    QByteArray bits(length, '\0');
+    for (int i = 0; i < length; ++i)
+        bits[i] = char(uchar(zeros.at(i)) | uchar(~uchar(ones.at(i))));
+    return bits;
+}
+
 void LogicItem::copyWritten(const QByteArray &read, const int *now, QByteArray &record) const
 {
-    QByteArray zeros(record.size(), '\0');
-    QByteArray ones(record.size(), char(0xFF));
-    encodeOwn(now, zeros);
-    encodeOwn(now, ones);
+    const QByteArray written = writtenBits(now, record.size());
     for (int i = 0; i < record.size() && i < read.size(); ++i) {
-        const uchar written = uchar(zeros.at(i)) | uchar(~uchar(ones.at(i)));
-        record[i] = char((uchar(record.at(i)) & ~written) | (uchar(read.at(i)) & written));
+        const uchar bits = uchar(written.at(i));
+        record[i] = char((uchar(record.at(i)) & ~bits) | (uchar(read.at(i)) & bits));
     }
 }
 
@@ -650,12 +659,9 @@ void LogicItem::copyBytes(const QByteArray &read, int offset, int width, QByteAr
 int LogicItem::firstByte(int length) const
 {
     const QVector<int> none(ownValues, 0);
-    QByteArray zeros(length, '\0');
-    QByteArray ones(length, char(0xFF));
-    encodeOwn(none.constData(), zeros);
-    encodeOwn(none.constData(), ones);
+    const QByteArray written = writtenBits(none.constData(), length);
     for (int i = 0; i < length; ++i) {
-        if (zeros.at(i) != '\0' || ones.at(i) != char(0xFF))
+        if (written.at(i) != '\0')
             return i;
     }
     return -1;

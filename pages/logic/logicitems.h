@@ -163,6 +163,8 @@ protected:
     void copyWritten(const QByteArray &read, const int *now, QByteArray &record) const;
     // Copies width bytes at offset from read.
     static void copyBytes(const QByteArray &read, int offset, int width, QByteArray &record);
+    // Per record byte, the bits encodeOwn writes.
+    QByteArray writtenBits(const int *values, int length) const;
     virtual void buildOwn(QGridLayout *grid) = 0;
     virtual void showOwn(const int *values) = 0;
     virtual void takeOwn(int *values) const = 0;

@@ -958,9 +958,10 @@ bool LogicPage::readEditCondition()
             setBaseline(widgetValues());
             baselineRecord = record;
             baselineNumber = number;
+            // The later part adds its items to those the earlier part showed.
             for (int i = 0; i < allItems.size(); ++i) {
-                if (part != Part::Later || inPart(allItems.at(i), part))
-                    baselineRead[i] = inPart(allItems.at(i), part);
+                const bool shownNow = inPart(allItems.at(i), part);
+                baselineRead[i] = part == Part::Later ? baselineRead.at(i) || shownNow : shownNow;
             }
         });
     };
