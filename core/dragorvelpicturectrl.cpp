@@ -47,6 +47,7 @@ MoodPictureGrid::MoodPictureGrid(QWidget *parent, int cellCount, const QString &
         pictureLabels << picture;
         showPicture(i, QString::asprintf("%02d.jpg", i + 13));
         nameLabels << new ThreadLabel(QString::number(i + 1), this);
+        nameLabels.last()->setTextFormat(Qt::PlainText);
     }
     installEventFilter(this);
 }

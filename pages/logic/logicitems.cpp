@@ -53,10 +53,12 @@ int take(Number number, const QString &text, const Scale &scale)
 class StateItem : public LogicItem
 {
 public:
-    StateItem(const QString &text, quint16 bit, int offset, QStringList choices, const QString &changedText)
+    StateItem(const QString &text, quint16 bit, int offset, QStringList choices, const QString &changedText,
+              bool onlyOne)
         : LogicItem(Kind::Plain, bit, 1, changedText)
         , at(offset)
         , texts(std::move(choices))
+        , onlyOneIsOn(onlyOne)
     {
         checkText = text;
     }
@@ -68,7 +70,8 @@ protected:
     }
     void decodeOwn(const QByteArray &record, int *values) const override
     {
-        values[0] = LogicRecord::byteAt(record, at) != 0 ? 1 : 0;
+        const int byte = LogicRecord::byteAt(record, at);
+        values[0] = (onlyOneIsOn ? byte == 1 : byte != 0) ? 1 : 0;
     }
     void buildOwn(QGridLayout *grid) override
     {
@@ -85,6 +88,7 @@ protected:
 private:
     int at;
     QStringList texts;
+    bool onlyOneIsOn;
     ThreadComboBox *combo = nullptr;
 };
 
@@ -155,6 +159,15 @@ protected:
             case Number::Float: values[i] = LogicRecord::longAt(record, at[i]); break;
             default: values[i] = LogicRecord::wordAt(record, at[i]); break;
             }
+        }
+    }
+    // From and To each keep their bytes read while unedited.
+    void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *, QByteArray &record) const override
+    {
+        const int width = number == Number::Float ? 4 : number == Number::Word || number == Number::Hundredths ? 2 : 1;
+        for (int i = 0; i < 2; ++i) {
+            if (unedited.at(i))
+                copyBytes(read, at[i], width, record);
         }
     }
     void buildOwn(QGridLayout *grid) override
@@ -589,6 +602,71 @@ void LogicItem::decode(const QByteArray &record, quint16 mask, int *values) cons
     decodeOwn(record, values + 1);
 }
 
+// An item switched on or off was edited as a whole: it goes out as its
+// editors show it. Else each value its editor left as shown goes back as read.
+void LogicItem::keepUnedited(const QByteArray &read, const int *shown, const int *now, QByteArray &record) const
+{
+    if (shown[0] != now[0])
+        return;
+    QVector<bool> unedited(ownValues);
+    bool any = false;
+    for (int i = 0; i < ownValues; ++i) {
+        unedited[i] = shown[1 + i] == now[1 + i];
+        any = any || unedited.at(i);
+    }
+    if (any)
+        keepOwn(read, unedited, now + 1, record);
+}
+
+void LogicItem::keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *now,
+                        QByteArray &record) const
+{
+    if (!unedited.contains(false))
+        copyWritten(read, now, record);
+}
+
+// Encoded once over zeros and once over ones: a bit the encoding writes
+// differs from one of them, whatever its value.
+QByteArray LogicItem::writtenBits(const int *values, int length) const
+{
+    QByteArray zeros(length, '\0');
+    QByteArray ones(length, char(0xFF));
+    encodeOwn(values, zeros);
+    encodeOwn(values, ones);
+    QByteArray bits(length, '\0');
+    for (int i = 0; i < length; ++i)
+        bits[i] = char(uchar(zeros.at(i)) | uchar(~uchar(ones.at(i))));
+    return bits;
+}
+
+void LogicItem::copyWritten(const QByteArray &read, const int *now, QByteArray &record) const
+{
+    const QByteArray written = writtenBits(now, record.size());
+    for (int i = 0; i < record.size() && i < read.size(); ++i) {
+        const uchar bits = uchar(written.at(i));
+        record[i] = char((uchar(record.at(i)) & ~bits) | (uchar(read.at(i)) & bits));
+    }
+}
+
+void LogicItem::copyBytes(const QByteArray &read, int offset, int width, QByteArray &record)
+{
+    for (int i = offset; i < offset + width; ++i) {
+        if (i >= 0 && i < record.size() && i < read.size())
+            record[i] = read.at(i);
+    }
+}
+
+int LogicItem::firstByte(int length) const
+{
+    const QVector<int> none(ownValues, 0);
+    const QByteArray written = writtenBits(none.constData(), length);
+    for (int i = 0; i < length; ++i) {
+        if (written.at(i) != '\0')
+            return i;
+    }
+    return -1;
+}
+
 QGroupBox *LogicItem::build(QWidget *owner)
 {
     page = owner;
@@ -644,9 +722,9 @@ void LogicItem::followCheckBox()
 }
 
 std::unique_ptr<LogicItem> LogicItem::state(const QString &text, quint16 bit, int offset, const QStringList &choices,
-                                            const QString &changedText)
+                                            const QString &changedText, bool onlyOne)
 {
-    return std::make_unique<StateItem>(text, bit, offset, choices, changedText);
+    return std::make_unique<StateItem>(text, bit, offset, choices, changedText, onlyOne);
 }
 
 std::unique_ptr<LogicItem> LogicItem::range(const QString &text, quint16 bit, int fromOffset, int toOffset,
@@ -727,6 +805,16 @@ void LogicFlagItem::decodeOwn(const QByteArray &record, int *values) const
 {
     values[0] = qBound(lowest, LogicRecord::byteAt(record, numberAt), highest);
     values[1] = LogicRecord::byteAt(record, stateAt) != 0 ? 1 : 0;
+}
+
+// The number and the state each keep their byte read while unedited.
+void LogicFlagItem::keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *,
+                            QByteArray &record) const
+{
+    if (unedited.at(0))
+        copyBytes(read, numberAt, 1, record);
+    if (unedited.at(1))
+        copyBytes(read, stateAt, 1, record);
 }
 
 void LogicFlagItem::buildOwn(QGridLayout *grid)

@@ -92,6 +92,13 @@ public:
     // The record side (any thread).
     void encode(const int *values, QByteArray &record, quint16 &mask) const;
     void decode(const QByteArray &record, quint16 mask, int *values) const;
+    // After encode: the values whose editors still show what was read
+    // (now equals shown) go back as the bytes read, so a value the device
+    // holds beyond what its editor can show is not changed by a save. An
+    // item whose check box was toggled goes out as its editors show it.
+    void keepUnedited(const QByteArray &read, const int *shown, const int *now, QByteArray &record) const;
+    // The first record byte the item writes (-1: none within length).
+    int firstByte(int length) const;
 
     // The widget side (GUI thread).
     QGroupBox *build(QWidget *page);
@@ -107,8 +114,9 @@ public:
     virtual void afterShow() {}
 
     // The kinds of item the logic pages have.
+    // A state read as "not 0" is on, or (onlyOne) only a byte of 1 is.
     static std::unique_ptr<LogicItem> state(const QString &text, quint16 bit, int offset, const QStringList &choices,
-                                            const QString &changedText);
+                                            const QString &changedText, bool onlyOne = false);
     // How a number of a range sits in the record.
     enum class Number {
         Byte, SignedByte, Word,
@@ -147,6 +155,16 @@ protected:
 
     virtual void encodeOwn(const int *values, QByteArray &record) const = 0;
     virtual void decodeOwn(const QByteArray &record, int *values) const = 0;
+    // Puts back the bytes read of the own values marked unedited: by
+    // default the item's bytes as a whole, when none of its values was edited.
+    virtual void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *now,
+                         QByteArray &record) const;
+    // Copies from read the bits that encodeOwn writes (into a record of the same length).
+    void copyWritten(const QByteArray &read, const int *now, QByteArray &record) const;
+    // Copies width bytes at offset from read.
+    static void copyBytes(const QByteArray &read, int offset, int width, QByteArray &record);
+    // Per record byte, the bits encodeOwn writes.
+    QByteArray writtenBits(const int *values, int length) const;
     virtual void buildOwn(QGridLayout *grid) = 0;
     virtual void showOwn(const int *values) = 0;
     virtual void takeOwn(int *values) const = 0;
@@ -190,6 +208,8 @@ public:
 protected:
     void encodeOwn(const int *values, QByteArray &record) const override;
     void decodeOwn(const QByteArray &record, int *values) const override;
+    void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *now,
+                 QByteArray &record) const override;
     void buildOwn(QGridLayout *grid) override;
     void showOwn(const int *values) override;
     void takeOwn(int *values) const override;

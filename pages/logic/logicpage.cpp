@@ -93,6 +93,7 @@ LogicPage::LogicPage(Declaration declaration, QWidget *parent)
             connect(item->checkBox(), &QCheckBox::toggled, this, &LogicPage::checkBoxLogic_toggled);
     }
     baseline = widgetValues();
+    baselineRead = QVector<bool>(allItems.size(), false);
     addJobs();
     connect(this, &MyDialog::dlgChanged, this, &LogicPage::setDlgChanged);
 }
@@ -323,8 +324,20 @@ void LogicPage::addJobs()
     addJob(RefreshConditionStatus, [this] { readConditionStatus(); });
     addJob(RefreshCommands, [this] { readCommands(); });
     addJob(SelectBlock, [this] {
-        if (!savePending())
+        // A failed pending save keeps the block it was for selected and shown.
+        if (!savePending()) {
+            onGui([this] { logicTableWidget->selectRow(selectedLogicRow); });
             return;
+        }
+        blockRow = in.requestedRow;
+        blockKnown = blockRow >= 0 && blockRow < in.rows.size();
+        block = blockKnown ? in.rows.at(blockRow) : Listed();
+        in.selectedRow = blockRow;
+        const int row = blockRow;
+        onGui([this, row] {
+            selectedLogicRow = row;
+            logicTableWidget->selectRow(row);
+        });
         showSelectedLogic();
         readEditCondition() && readConditionStatus() && readCommands();
     });
@@ -394,6 +407,9 @@ void LogicPage::clearFields()
     logicTableWidget->setRowCount(0);
     logicStatusBytes.fill('\0');
     pendingLogicRecord.fill('\0');
+    baselineRecord.clear();
+    baselineNumber = 0;
+    baselineRead.fill(false);
     checkBoxLogicStatusSync->setChecked(false);
     lineEditComment->setText(QString());
     commandTableWidget->setRowCount(0);
@@ -430,11 +446,20 @@ LogicValues LogicPage::widgetValues() const
     return values;
 }
 
-void LogicPage::showValues(const LogicValues &values)
+bool LogicPage::inPart(const LogicItem *item, Part part) const
+{
+    if (part == Part::All || declared.laterRecordAt <= 0)
+        return part != Part::Later;
+    const int first = item->firstByte(declared.recordLength);
+    return (first >= declared.laterRecordAt) == (part == Part::Later);
+}
+
+void LogicPage::showValues(const LogicValues &values, Part part)
 {
     int at = 0;
     for (LogicItem *item : qAsConst(allItems)) {
-        item->show(values.constData() + at);
+        if (inPart(item, part))
+            item->show(values.constData() + at);
         at += item->valueCount();
     }
 }
@@ -446,11 +471,18 @@ QByteArray LogicPage::buildRecord(int row) const
     QByteArray record = LogicRecord::head(listed.number - 1, recordLengthFor(state));
     quint16 mask = listed.valid ? declared.validBit : 0;
     const LogicValues values = widgetValues();
+    // Only the block the editors were shown from has bytes to keep.
+    const bool known = listed.number == baselineNumber && baselineRecord.size() >= record.size()
+                       && baseline.size() == values.size();
     int at = 0;
-    for (LogicItem *item : qAsConst(allItems)) {
+    for (int i = 0; i < allItems.size(); ++i) {
+        const LogicItem *item = allItems.at(i);
         // An item the device lacks adds neither its bit nor its bytes.
-        if (present(item, state))
+        if (present(item, state)) {
             item->encode(values.constData() + at, record, mask);
+            if (known && baselineRead.value(i))
+                item->keepUnedited(baselineRecord, baseline.constData() + at, values.constData() + at, record);
+        }
         at += item->valueCount();
     }
     if (declared.maskBytes == 1)
@@ -467,6 +499,8 @@ void LogicPage::captureInputs(int job)
     for (int row = 0; row < logicTableWidget->rowCount(); ++row)
         in.rows << listedAt(row);
     in.selectedRow = selectedLogicRow;
+    in.requestedRow = requestedLogicRow;
+    requestedLogicRow = -1;
     in.from = lineEditLogicFrom->text().toInt();
     in.to = lineEditLogicTo->text().toInt();
     in.statusIndex = comboBoxLogicStatus->currentIndex();
@@ -553,9 +587,12 @@ void LogicPage::logicTableWidgetItemClicked(QTableWidgetItem *item)
         logicTableWidget->selectRow(selectedLogicRow);
         return;
     }
-    if (selectedLogicRow >= 0)
-        askToSave(selectedLogicRow);
-    selectedLogicRow = row;
+    requestedLogicRow = row;
+    // With a save agreed, the block left stays selected until it went through.
+    if (selectedLogicRow >= 0 && askToSave(selectedLogicRow))
+        logicTableWidget->selectRow(selectedLogicRow);
+    else
+        selectedLogicRow = row;
     startJob(SelectBlock);
 }
 
@@ -897,32 +934,39 @@ bool LogicPage::readEditCondition()
     QByteArray record;
     if (!fetchRecord(record))
         return false;
-    const DeviceState state = target().state();
-    const quint16 mask = quint16(declared.maskBytes == 1 ? LogicRecord::byteAt(record, LogicRecord::maskOffset)
-                                                         : LogicRecord::wordAt(record, LogicRecord::maskOffset));
-    LogicValues values;
+    const bool twoParts = declared.laterRecordAt > 0;
+    LogicValues values = decodeRecord(record);
     int flagNumber[2] = {0, 0};
     bool flagChecked[2] = {false, false};
+    int at = 0;
     for (LogicItem *item : qAsConst(allItems)) {
-        const int at = values.size();
-        values.resize(at + item->valueCount());
-        // An item the device lacks is shown cleared.
-        item->decode(present(item, state) ? record : QByteArray(), present(item, state) ? mask : 0,
-                     values.data() + at);
         for (int which = 0; which < 2; ++which) {
             if (item == flags[which]) {
                 flagChecked[which] = values.at(at);
                 flagNumber[which] = values.at(at + 1);
             }
         }
+        at += item->valueCount();
     }
     const bool valid = block.valid;
-    onGui([this, values, valid] {
-        showValues(values);
-        setConditionEnabled(valid);
-        // What the widgets show (a spin box holds its own range).
-        setBaseline(widgetValues());
-    });
+    const int number = block.number;
+    const auto shown = [this, valid, number](const LogicValues &values, Part part, const QByteArray &record) {
+        onGui([this, values, valid, number, part, record] {
+            showValues(values, part);
+            setConditionEnabled(valid);
+            // What the widgets show (a spin box holds its own range), and
+            // the bytes they were shown from.
+            setBaseline(widgetValues());
+            baselineRecord = record;
+            baselineNumber = number;
+            // The later part adds its items to those the earlier part showed.
+            for (int i = 0; i < allItems.size(); ++i) {
+                const bool shownNow = inPart(allItems.at(i), part);
+                baselineRead[i] = part == Part::Later ? baselineRead.at(i) || shownNow : shownNow;
+            }
+        });
+    };
+    shown(values, twoParts ? Part::Earlier : Part::All, record);
     if (!readInputComments())
         return false;
     for (int which = 0; which < 2; ++which) {
@@ -950,7 +994,28 @@ bool LogicPage::readEditCondition()
         selectRoom(0, rooms[0]);
         selectRoom(1, rooms[1]);
     });
+    if (twoParts) {
+        if (!fetchLaterRecord(record))
+            return false;
+        shown(decodeRecord(record), Part::Later, record);
+    }
     return true;
+}
+
+LogicValues LogicPage::decodeRecord(const QByteArray &record) const
+{
+    const DeviceState state = target().state();
+    const quint16 mask = quint16(declared.maskBytes == 1 ? LogicRecord::byteAt(record, LogicRecord::maskOffset)
+                                                         : LogicRecord::wordAt(record, LogicRecord::maskOffset));
+    LogicValues values;
+    for (LogicItem *item : qAsConst(allItems)) {
+        const int at = values.size();
+        values.resize(at + item->valueCount());
+        // An item the device lacks is shown cleared.
+        item->decode(present(item, state) ? record : QByteArray(), present(item, state) ? mask : 0,
+                     values.data() + at);
+    }
+    return values;
 }
 
 bool LogicPage::readInputComments()
@@ -1144,6 +1209,8 @@ void LogicPage::saveLogic()
         || !afterSave(in.record))
         return;
     const LogicValues saved = in.values;
+    const QByteArray record = in.record;
+    const int number = block.number;
     QHash<const LogicItem *, QString> texts;
     for (int which = 0; which < 2; ++which) {
         if (flags[which])
@@ -1151,8 +1218,11 @@ void LogicPage::saveLogic()
         if (inputs[which] && present(inputs[which], target().state()))
             texts.insert(inputs[which], in.inputComment[which]);
     }
-    onGui([this, saved, texts] {
+    onGui([this, saved, texts, record, number] {
         setBaseline(saved);
+        baselineRecord = record;
+        baselineNumber = number;
+        baselineRead.fill(true);
         for (auto it = texts.cbegin(); it != texts.cend(); ++it)
             baselineTexts[it.key()] = it.value();
     });

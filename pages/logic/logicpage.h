@@ -77,6 +77,9 @@ public:
         int commandKeyOffset = 50;
         bool editorOffersBroadcast = true;
         bool editorOffersUPB = true;
+        // A condition read in two parts: the items whose bytes start here or
+        // later come with fetchLaterRecord, after the flag comments (0: one read).
+        int laterRecordAt = 0;
         // The firmware as the member's forms, gates and status lines see it;
         // the page keeps it up to date.
         std::shared_ptr<LogicFirmware> firmware = std::make_shared<LogicFirmware>();
@@ -168,8 +171,10 @@ protected:
     int blocksOfJob() const { return blocksFor(target().state()); }
     bool recordValid(const QByteArray &record) const;
 
-    // GUI thread.
+    // GUI thread. The selected row is the block shown; a click on another
+    // row with a save agreed asks for it, and it moves once that save went through.
     int selectedLogicRow = -1;
+    int requestedLogicRow = -1;
     bool pendingSaveFlag = false;
     QByteArray pendingLogicRecord;
 
@@ -185,6 +190,7 @@ protected:
     {
         QVector<Listed> rows;
         int selectedRow = -1;
+        int requestedRow = -1;
         int from = 1;
         int to = 1;
         int statusIndex = -1;
@@ -209,6 +215,8 @@ protected:
     virtual bool readListed(int n, Listed &listed);
     // The selected block's record, as a save would send it.
     virtual bool fetchRecord(QByteArray &record);
+    // The record's later part (from laterRecordAt on), into the record.
+    virtual bool fetchLaterRecord(QByteArray &record) { Q_UNUSED(record) return true; }
     // The live state, as the status lines read it (from the sub-command byte on).
     virtual bool fetchConditionStatus(QByteArray &whole);
     virtual bool readCommands();
@@ -249,7 +257,11 @@ private:
     bool dataRead(bool needsCommands);
     Listed listedAt(int row) const;
     LogicValues widgetValues() const;
-    void showValues(const LogicValues &values);
+    // All items, or those whose bytes lie in the record's later part or not.
+    enum class Part { All, Earlier, Later };
+    void showValues(const LogicValues &values, Part part = Part::All);
+    bool inPart(const LogicItem *item, Part part) const;
+    LogicValues decodeRecord(const QByteArray &record) const;
     QByteArray buildRecord(int row) const;
     int roomOf(int which) const;
     bool commentsMissing(bool valid) const;
@@ -291,4 +303,9 @@ private:
     // kept beside it.
     LogicValues baseline;
     QHash<const LogicItem *, QString> baselineTexts;
+    // The record the baseline was shown from (as read or saved), and its block.
+    QByteArray baselineRecord;
+    int baselineNumber = 0;
+    // Per item: shown from that record (a read that stopped half-way showed only some).
+    QVector<bool> baselineRead;
 };

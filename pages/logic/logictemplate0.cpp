@@ -238,6 +238,7 @@ LogicPage::Declaration weatherStation(const std::shared_ptr<std::atomic<int>> &u
     d.recordLength = sensorsAt + 44;
     d.fullRecord = hasInstantaneousRainfall;
     d.shortRecordLength = sensorsAt + 42;
+    d.laterRecordAt = sensorsAt;
     d.blocks = [](const DeviceState &state) {
         return state.type == LogicTemplate0::stationType && state.version < 1.01f ? 8 : 32;
     };
@@ -347,22 +348,27 @@ bool LogicTemplate0::prepareList()
     return LogicPage::prepareList();
 }
 
-// Both records of the block, into the page's one record.
+// The general record into the page's one record; the sensor record comes
+// after the flag comments.
 bool LogicTemplate0::fetchRecord(QByteArray &record)
 {
-    const DeviceState state = target().state();
-    const QByteArray index(1, char(block.number - 1));
-    BusReply general = call(readGeneral, index);
+    BusReply general = call(readGeneral, QByteArray(1, char(block.number - 1)));
     general.need(generalLength);
     if (!check(general, readGeneral))
         return false;
-    BusReply sensors = call(readSensors, index);
-    sensors.need(sensorLength(state));
+    record = QByteArray(recordLengthFor(target().state()), '\0');
+    record.replace(generalAt, generalLength, general.content().left(generalLength));
+    return true;
+}
+
+bool LogicTemplate0::fetchLaterRecord(QByteArray &record)
+{
+    const int length = sensorLength(target().state());
+    BusReply sensors = call(readSensors, QByteArray(1, char(block.number - 1)));
+    sensors.need(length);
     if (!check(sensors, readSensors))
         return false;
-    record = QByteArray(recordLengthFor(state), '\0');
-    record.replace(generalAt, generalLength, general.content().left(generalLength));
-    record.replace(sensorsAt, sensorLength(state), sensors.content().left(sensorLength(state)));
+    record.replace(sensorsAt, length, sensors.content().left(length));
     return true;
 }
 

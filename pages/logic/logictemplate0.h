@@ -21,6 +21,7 @@ public:
 protected:
     bool prepareList() override;
     bool fetchRecord(QByteArray &record) override;
+    bool fetchLaterRecord(QByteArray &record) override;
     bool sendRecord(const QByteArray &record) override;
     bool afterSave(const QByteArray &record) override;
     bool fetchConditionStatus(QByteArray &whole) override;

@@ -103,6 +103,7 @@ protected:
         status = new ThreadComboBox(page);
         status->addItems(stateTexts);
         label = new ThreadLabel(page);
+        label->setTextFormat(Qt::PlainText);   // the sensor's comment and model
         LogicFields::contrast(label);
         int column = 0;
         grid->addWidget(new QLabel(tr(caption), page), 1, column++);

@@ -26,12 +26,13 @@ LogicPage::Declaration multiSensors()
     degrees.lowWhileTyping = true;
     d.items.push_back(LogicItem::range(tr("LUX Meter"), 0x0001, 11, 13, N::Word, lux, QStringLiteral("(0~5000)"),
                                        tr("The lux meter has been changed!")));
+    // Motion and occupancy are on only as a byte of 1.
     d.items.push_back(LogicItem::state(tr("Motion Sensor"), 0x0002, 39, {tr("No Movement"), tr("Movement")},
-                                       tr("The motion sensor has been changed!")));
+                                       tr("The motion sensor has been changed!"), true));
     d.items.push_back(LogicItem::range(tr("Temperature"), 0x0080, 21, 22, N::SignedByte, degrees,
                                        QStringLiteral("(-40C~60\u00B0C)"), tr("The temperature has been changed!")));
     d.items.push_back(LogicItem::state(tr("Occupancy"), 0x0800, 38, {tr("Unoccupied"), tr("Occupied")},
-                                       tr("The occupancy has been changed!")));
+                                       tr("The occupancy has been changed!"), true));
     for (int i = 0; i < 2; ++i) {
         d.items.push_back(std::make_unique<LogicInputItem>(i, quint16(0x1000 << i), 43 + i));
         d.items.back()->setGate(inputs);

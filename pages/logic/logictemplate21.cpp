@@ -95,6 +95,7 @@ protected:
         state = new ThreadComboBox(page);
         state->addItems(stateTexts);
         info = new ThreadLabel(page);
+        info->setTextFormat(Qt::PlainText);   // device texts
         LogicFields::contrast(info);
         grid->addWidget(new QLabel(caption, page), 1, 0);
         grid->addWidget(number, 1, 1);
@@ -256,6 +257,7 @@ protected:
     {
         number = new ThreadLineEdit(page);
         info = new ThreadLabel(page);
+        info->setTextFormat(Qt::PlainText);   // device texts
         LogicFields::contrast(info);
         grid->addWidget(new QLabel(tr("Environment NO:"), page), 1, 0);
         grid->addWidget(number, 1, 1);

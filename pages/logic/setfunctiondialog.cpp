@@ -51,6 +51,8 @@ SetFunctionDialog::SetFunctionDialog(const char *groupTitle, QVector<Item> items
     deviceValue = new ThreadLabel(this);
     modelValue = new ThreadLabel(this);
     commentValue = new ThreadLabel(this);
+    modelValue->setTextFormat(Qt::PlainText);
+    commentValue->setTextFormat(Qt::PlainText);
     const std::pair<const char *, ThreadLabel *> values[] = {
         {"Subnet ID:", subnetValue}, {"Device ID:", deviceValue}, {"Model:", modelValue}, {"Comment:", commentValue}};
     for (int i = 0; i < 4; ++i) {

@@ -66,6 +66,7 @@ SMSToSBUSDlg::SMSToSBUSDlg(QWidget *parent)
     auto *status = new QGroupBox(tr("Status"), this);
     auto *statusRow = new QHBoxLayout(status);
     currentNumberLabel = new ThreadLabel(status);
+    currentNumberLabel->setTextFormat(Qt::PlainText);
     currentNumberLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     statusRow->addWidget(new QLabel(tr("Current SMS Command NO:"), status));
     statusRow->addWidget(currentNumberLabel);

@@ -210,6 +210,7 @@ TimeTemplate1::TimeTemplate1(QWidget *parent)
     domainBox->addItems(domains);
     domainBox->setEnabled(false);
     domainStatusLabel = new ThreadLabel(sntpGroup);
+    domainStatusLabel->setTextFormat(Qt::PlainText);
     domainStatusLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     for (QWidget *widget : {static_cast<QWidget *>(domainLabel), static_cast<QWidget *>(domainBox),
                             static_cast<QWidget *>(domainStatusLabel)})

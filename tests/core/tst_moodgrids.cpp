@@ -144,6 +144,7 @@ private slots:
         grid->setPictures(pictures, names(nameCount));
         QCOMPARE(grid->pictures(), pictures);
         QCOMPARE(QStringList({grid->nameLabel(0)->text(), grid->nameLabel(1)->text()}), cellNames);
+        QCOMPARE(grid->nameLabel(0)->textFormat(), Qt::PlainText);   // names from the device
         const QList<UserPrompt::Request> asked = UserPrompt::asked();
         if (shown) {
             QVERIFY(asked.isEmpty());

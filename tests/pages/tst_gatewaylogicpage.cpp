@@ -243,6 +243,8 @@ private slots:
         // The zone is described from the list: the last record of its number.
         const QList<QLabel *> zoneLabels = page->items().at(0)->groupBox()->findChildren<QLabel *>();
         QCOMPARE(zoneLabels.last()->text(), QStringLiteral("Comment:Cellar door;Model:DS02;"));
+        // The gateway's texts, never read as markup.
+        QCOMPARE(zoneLabels.last()->textFormat(), Qt::PlainText);
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->pushButtonLogic->click();
         QVERIFY(waitIdle(page.get()));

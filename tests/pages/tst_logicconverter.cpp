@@ -16,6 +16,7 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -211,6 +212,14 @@ private slots:
         show(page.get(), {{1, 3, 0, floatBits(1.0f)}, {0, 9, 0, 0}, {1, 5, 1}, {1, 201, 1}, {0, 240, 0},
                           {1, 6, 1, 1, 30, 0, 0, 22, 15}, {1, 1, 0, 0, 0, 0, 0, 1}, {1, 100, 125}, {0, 0, 0},
                           {}, {1, 0, 1, 2, 3}});
+        // Zone 3 and light 5 are described by the converter's own texts, as plain text.
+        QStringList described;
+        for (const QLabel *label : page->findChildren<QLabel *>()) {
+            if (label->text().startsWith(QLatin1String("Comment:")) && label->textFormat() == Qt::PlainText)
+                described << label->text();
+        }
+        described.sort();
+        QCOMPARE(described, (QStringList{"Comment:Desk;Model:ZLL-1;", "Comment:Hall PIR;Model:PIR-2;"}));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->pushButtonLogic->click();
         QVERIFY(waitIdle(page.get()));

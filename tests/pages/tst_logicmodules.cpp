@@ -109,25 +109,28 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<Values>("values");
         QTest::addColumn<QByteArray>("record");
+        // Where the device holds flag number 200 before the save (-1: none).
+        // A number of 0 would be shown as 200, and go back as 0 while untouched.
+        QTest::addColumn<int>("flag200At");
         // Motion, LUX 100 to 4000, flag A 201 on, flag B 240 off unchecked,
         // 23:59 to 6:30, 1 March to 31 October, OR after 17:59:59.
         QTest::newRow("LogicTemplate11")
             << "LogicTemplate11" << 32823 << QByteArray("Kez V1.10") << 1
             << Values{{1, 1}, {1, 100, 4000}, {1, 201, 1}, {0, 240, 0}, {1, 23, 59, 6, 30}, {1, 3, 1, 10, 31},
                       {1, 0, 17, 59, 59}}
-            << hex("13 01 00 01 01 01 80 6b 00 fd 1f 00 64 0f a0 01 00 00 c9 01 f0 00 05 9f 01 86 03 01 0a 1f");
+            << hex("13 01 00 01 01 01 80 6b 00 fd 1f 00 64 0f a0 01 00 00 c9 01 f0 00 05 9f 01 86 03 01 0a 1f") << -1;
         // Relays 1 on and 3 off; Sunset 1:30 before to 22:15; Monday and
         // Sunday; AND after 1:02:03.
         QTest::newRow("LogicTemplate12")
             << "LogicTemplate12" << 32827 << QByteArray("Kez V1.05") << 1
             << Values{{1, 1}, {0, 0}, {1, 0}, {1, 201, 1}, {0, 240, 0}, {1, 2, 1, 1, 30, 0, 0, 22, 15},
                       {1, 1, 0, 0, 0, 0, 0, 1}, {1, 1, 1, 2, 3}}
-            << hex("13 01 00 01 01 01 c6 0c 01 0e 8b 01 00 00 00 00 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03");
+            << hex("13 01 00 01 01 01 c6 0c 01 0e 8b 01 00 00 00 00 00 c9 01 f0 00 03 02 00 5a 01 01 05 37 03") << -1;
         // Flags 215 off and 200 on; 45 minutes after sunrise; Saturday; OR after 1:30.
         QTest::newRow("LogicTemplate13")
             << "LogicTemplate13" << 32852 << QByteArray("Kez V1.24") << 1
             << Values{{1, 215, 0}, {1, 200, 1}, {1, 1, 2, 0, 45}, {1, 0, 0, 0, 0, 0, 1, 0}, {1, 0, 0, 1, 30}}
-            << hex("13 01 00 01 01 01 80 0f 00 00 5a d7 00 c8 01 02 03 00 2d 40");
+            << hex("13 01 00 01 01 01 80 0f 00 00 5a d7 00 c8 01 02 03 00 2d 40") << -1;
         // Firmware 1.15: the gases as numbers. eCO2 400 to 65535, TVOC off
         // at 0 to 1000, CO 5 to 255, -40 to 60 degrees, noise 40 to 90 dBA
         // for 30 s, 23:59 to 0:00.
@@ -150,7 +153,7 @@ private slots:
                       {0, 1, 1, 12, 31},
                       {1, 1, 17, 59, 59}}
             << hex("13 01 00 01 01 01 eb ae 01 fd 1f 00 00 13 88 00 28 00 5a 01 90 ff ff 00 00 03 e8 d8 3c 14 50"
-                   " 01 00 00 01 c9 01 f0 00 05 9f 00 00 01 01 0c 1f 1e 00 05 00 ff");
+                   " 01 00 00 01 c9 01 f0 00 05 9f 00 00 01 01 0c 1f 1e 00 05 00 ff") << -1;
         // Firmware 1.14: levels. eCO2 "Low Risk" to "High Risk", TVOC
         // "Excellent" to "Normal", CO "Normal" to "Medium Risk".
         QTest::newRow("LogicTemplate14 levels")
@@ -159,7 +162,7 @@ private slots:
                       {1, 0, 2, 4, -1, -1}, {1, 0, 0, 1, -1, -1}, {1, 0, 1, 3, -1, -1}, {0, 0, 0}, {0, 0, 0},
                       {0, 200, 0},     {0, 201, 0},         {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, {1, 1, 0, 0, 0}}
             << hex("13 01 00 01 01 01 c6 00 01 00 00 00 00 00 00 00 00 00 00 00 03 00 05 00 01 00 02 00 00 00 00"
-                   " 00 00 00 00 c8 00 c9 00 00 00 00 00 01 01 01 01 00 00 02 00 04");
+                   " 00 00 00 00 c8 00 c9 00 00 00 00 00 01 01 01 01 00 00 02 00 04") << 35;
         // -40 to 60, 18 to 25 and -5 to 30 degrees in 1, 4 and 5; 1:30
         // before sunrise; Monday and Sunday; 6:30 to 22:15; CH 1 more than
         // CH 4 by 5 degrees; OR after 1:30.
@@ -170,7 +173,7 @@ private slots:
                       {1, 1, 1, 1, 30}, {1, 1, 0, 0, 0, 0, 0, 1}, {1, 6, 30, 22, 15}, {0, 3, 1, 10, 31},
                       {1, 0, 3, 5}, {0, 2, 1, 255}, {1, 0, 0, 1, 30}}
             << hex("13 01 00 01 01 01 95 d9 00 00 5a d8 3c 00 00 00 00 12 19 c9 01 f0 00 02 02 00 5a 03 01 86 05"
-                   " 37 03 01 0a 1f 00 03 05 02 01 ff fb 1e 00 00");
+                   " 37 03 01 0a 1f 00 03 05 02 01 ff fb 1e 00 00") << -1;
         // The air-quality sensor's own example: block 3, LUX 100 to 800,
         // movement, eCO2 400 to 1000, CO 0 to 50, -5 to 30 degrees, 8:00 to
         // 18:30, AND after 1:30.
@@ -180,7 +183,7 @@ private slots:
                       {1, 0, 50},   {1, -5, 30},    {0, 0, 0},    {0, 200, 0},       {0, 201, 0},
                       {1, 8, 0, 18, 30}, {0, 1, 1, 12, 31}, {1, 1, 0, 1, 30}}
             << hex("13 02 00 01 01 02 c2 a3 01 00 5a 00 64 03 20 00 00 01 90 03 e8 00 00 00 00 fb 1e 00 00 01 c8"
-                   " 00 c9 00 01 e0 04 56 01 01 0c 1f 00 00 32");
+                   " 00 c9 00 01 e0 04 56 01 01 0c 1f 00 00 32") << 30;
         // The six-input module's own example: block 3, input 1 connected,
         // input 4 disconnected, 0:30 after sunrise to 22:00, AND after 1:30.
         QTest::newRow("LogicTemplate24")
@@ -188,7 +191,7 @@ private slots:
             << Values{{1, 1}, {0, 0}, {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 200, 0}, {0, 201, 0},
                       {1, 1, 2, 0, 30, 0, 0, 22, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 1, 30}}
             << hex("13 02 00 01 01 02 8a 01 01 00 5a 00 00 00 01 00 00 c8 00 c9 00 02 03 00 1e 01 01 05 28 00 00"
-                   " 00 00");
+                   " 00 00") << 17;
     }
 
     void recordPerMember()
@@ -199,6 +202,9 @@ private slots:
         QFETCH(int, row);
         QFETCH(Values, values);
         QFETCH(QByteArray, record);
+        QFETCH(int, flag200At);
+        if (flag200At >= 0)
+            logic.records[row][flag200At] = char(0xC8);
         startDevice(type, firmware);
         PageUnderTest t = openRead(page, type);
         QVERIFY(clickRow(t, row));

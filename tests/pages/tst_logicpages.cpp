@@ -17,6 +17,7 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -295,6 +296,51 @@ private slots:
         QCOMPARE(shown[0] == 1 && shown[1] == 1, refuse);
     }
 
+    // A pending save that gets no answer keeps the block it was for selected
+    // and shown, and leaves the project rows alone; the next "Save Logic"
+    // writes that block under its own number, and only then are its rows
+    // rewritten.
+    void failedPendingSaveKeepsTheBlock()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(1,'Other',1,9,201,6,3),(5,'Door',1,2,201,6,3)")));
+        // Block 1: valid, flag A 201 on (bit 0x0008), AND.
+        logic.records[0] = hex("13 00 00 01 01 00 80 08 01 00 00 00 00 00 00 00 00 c9 01 00 00 00 00 00 00 00 00"
+                               " 00 00 00");
+        logic.flagComments.insert(201, QByteArray("Door").leftJustified(20, '\0'));
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QCOMPARE(t.flag(0)->room->currentData().toInt(), 3);
+        const int digitalInput1[] = {1, 1};
+        t.items().at(0)->show(digitalInput1);
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::Yes); });
+        device->setSilentWhen(0x2024, [](const QByteArray &c) { return !c.isEmpty() && c.at(0) == 0x13; });
+        device->clearRequests();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        // As a mouse click does, the view selects the row before the page hears of it.
+        t.logicTable()->selectRow(2);
+        QVERIFY(clickRow(t, 2));
+        QCOMPARE(messages(said), (QStringList{"The digital input 1 has been changed!", "Save Logic (Time Out)!"}));
+        QVERIFY(sent(device, 0x2024, 0x12).isEmpty());
+        const QModelIndexList selected = t.logicTable()->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.at(0).row(), 0);
+        QCOMPARE(valuesOf(t.items().at(0).get()), (QVector<int>{1, 1}));
+        QCOMPARE(projectRows(databasePath), (QStringList{"1|Other|1|9|201|6|3", "5|Door|1|2|201|6|3"}));
+
+        device->setSilentWhen(0x2024, nullptr);
+        device->clearRequests();
+        said.clear();
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        // Block 1 as read, with digital input 1 (bit 0x0800, byte 14) connected.
+        QCOMPARE(sent(device, 0x2024, 0x13).value(0).toHex(' '),
+                 QByteArray("13 00 00 01 01 00 88 08 01 00 00 00 00 00 01 00 00 c9 01 00 00 00 00 00 00 00 00 00"
+                            " 00 00"));
+        QCOMPARE(projectRows(databasePath), (QStringList{"1|Other|1|9|201|6|3", "2|Door|1|2|201|6|3"}));
+    }
+
     // The flags of a block in the project: one row per flag number with a
     // room, written at once; a failed statement leaves the rows as they were.
     void flagRows_data()
@@ -378,10 +424,18 @@ private slots:
         // States by reply byte: Digital Input 1 (byte 3) on, Flag B (7) 255.
         device->setReply(0xD994, hex("00 00 00 01 00 00 00 ff 00 00 00"));
         device->setResponder(0xE01C, [](const QByteArray &request) { return contentOf(request).left(2); });
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_online(subnet_id,dev_id,remark) values(1,2,'<b>Hall</b>')")));
         SetFunctionTemplate0 dialog;
         dialog.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
         dialog.initDevice();
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_online")));
         QVERIFY(waitIdle(&dialog));
+        // The device's comment from the working database, shown as it is.
+        int plain = 0;
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            plain += label->text() == QLatin1String("<b>Hall</b>") && label->textFormat() == Qt::PlainText;
+        QCOMPARE(plain, 1);
         const QVector<ThreadCheckBox *> &boxes = dialog.checkBoxes();
         // Save order: DI4, DI3, DI2, DI1, Relay 3, 2, 1, Flag B, Flag A, Time, Week.
         QCOMPARE(boxes.at(3)->isChecked(), true);

@@ -16,6 +16,7 @@
 #include "userprompt.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -35,6 +36,7 @@ class Probe : public LogicTemplate0
 public:
     using LogicPage::comboBoxLogicStatus;
     using LogicPage::conditionStatusLabels;
+    using LogicPage::flag;
     using LogicPage::items;
     using LogicPage::logicTableWidget;
     using LogicPage::pushButtonLogic;
@@ -57,6 +59,9 @@ struct Station
 {
     QByteArray flags = QByteArray(32, '\0');
     QByteArray live = QByteArray(33, '\0');
+    // The general and the sensor record of every block, as read.
+    QByteArray general = QByteArray(17, '\0');
+    QByteArray sensors = QByteArray(44, '\0');
     int unit = 0;
     bool refuseUnit = false;
     QList<QByteArray> sent;
@@ -72,8 +77,8 @@ struct Station
             case 0x0C: return hex("0c f8") + flags;
             case 0x0D: return hex("0d f8");
             case 0x0A: return echo + char(0xF8) + QByteArray(20, '\0');
-            case 0x06: return echo + char(0xF8) + QByteArray(17, '\0');
-            case 0x07: return echo + char(0xF8) + QByteArray(44, '\0');
+            case 0x06: return echo + char(0xF8) + general;
+            case 0x07: return echo + char(0xF8) + sensors;
             case 0x04: return echo + char(0xF8) + live;
             default: return echo + char(0xF8);
             }
@@ -160,6 +165,9 @@ private slots:
         QTest::newRow("1.07") << QByteArray("Kez V1.07")
                               << hex("08 01 bb 27 01 fd 1f c9 01 f0 00 01 c2 05 9f 03 01 0a 1f")
                               << hex(QByteArray(sensors) + " 05 0a") << 33;
+        QTest::newRow("1.06") << QByteArray("Kez V1.06")
+                              << hex("08 01 9b 27 01 fd 1f c9 01 f0 00 01 c2 05 9f 03 01 0a 1f") << hex(sensors)
+                              << 33;
         QTest::newRow("1.05") << QByteArray("Kez V1.05")
                               << hex("08 01 9b 27 01 fd 1f c9 01 f0 00 01 c2 05 9f 03 01 0a 1f") << hex(sensors)
                               << 33;
@@ -198,6 +206,71 @@ private slots:
         page->pushButtonLogicStatus->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(station.with(0x0D).value(0).size(), statusBytes);
+    }
+
+    // Values whose editors still show what was read go back as read: a daily
+    // rainfall "to" of 0xFFFF (shown as 9999) and a gust "from" of 3.25
+    // (shown with one decimal), beside the values edited.
+    void unchangedValuesGoBackAsRead()
+    {
+        // Gust and daily rainfall on; AND; flag A 201 on, flag B 240 off;
+        // 0:00 to 23:59; 1 January to 31 December.
+        station.general = hex("80 30 01 00 00 c9 01 f0 00 00 00 05 9f 01 01 0c 1f");
+        station.sensors = hex("00 00000000 00000000 00 00 00000000 00000000 40500000 41200000 0000 ffff"
+                              " 00000000 00000000 00 00 00 00 00");
+        auto page = openRead("Kez V1.07");
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(LogicSim::valuesOf(page->items().at(5).get()), (QVector<int>{1, 0, 9999}));
+        // Humidity 20 to 80 on; the daily rainfall from 10, its "to" as shown.
+        const int humidity[] = {1, 20, 80};
+        const int rainfall[] = {1, 10, 9999};
+        page->items().at(2)->show(humidity);
+        page->items().at(5)->show(rainfall);
+        station.sent.clear();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(station.with(0x08).value(0).toHex(' '),
+                 QByteArray("08 01 80 34 01 00 00 c9 01 f0 00 00 00 05 9f 01 01 0c 1f"));
+        QCOMPARE(station.with(0x09).value(0).toHex(' '),
+                 hex("09 01 00 00000000 00000000 14 50 00000000 00000000 40500000 41200000 000a ffff"
+                     " 00000000 00000000 00 00 00 00 00")
+                     .toHex(' '));
+    }
+
+    // The condition is read in two halves with the flag comments between
+    // them: the general record, both flag comments, then the sensor record.
+    void conditionReadOrder()
+    {
+        station.general = hex("80 00 01 00 00 c9 01 f0 00 00 00 05 9f 01 01 0c 1f");
+        auto page = openRead("Kez V1.07");
+        device->clearRequests();
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        QList<QByteArray> order;
+        for (const QByteArray &request : device->requests()) {
+            const quint16 operation = LogicSim::operationOf(request);
+            if (operation == 0x2020 || operation == 0xDB34)
+                order << (QByteArray::number(operation, 16) + ' ' + contentOf(request).toHex(' '));
+        }
+        QCOMPARE(order, (QList<QByteArray>{"2020 06 01", "db34 c9", "db34 f0", "2020 07 01", "2020 04 01"}));
+
+        // A sensor record that does not come leaves the sensor fields empty
+        // beside the general record shown.
+        station.sensors = hex("00 00000000 00000000 14 50 00000000 00000000 00000000 00000000 0000 0000"
+                              " 00000000 00000000 00 00 00 00 00");
+        device->setSilentWhen(0x2020, [](const QByteArray &c) { return !c.isEmpty() && c.at(0) == 0x07; });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(2, 0));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get Edit Condition (Time Out)!"});
+        QCOMPARE(page->flag(0)->number->text(), QStringLiteral("201"));
+        QStringList humidity;
+        for (const QLineEdit *edit : page->items().at(2)->groupBox()->findChildren<QLineEdit *>())
+            humidity << edit->text();
+        QCOMPARE(humidity, (QStringList{QString(), QString()}));
     }
 
     // The unit the station reports names the speeds; a station that refuses

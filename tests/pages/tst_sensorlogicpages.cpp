@@ -357,6 +357,59 @@ private slots:
         QVERIFY(!t.changed());
     }
 
+    // The multi-sensor's motion (byte 39) and occupancy (byte 38) are on
+    // only as a byte of 1; a save after another item was edited sends both
+    // bytes back as read, a state chosen is sent as 0 or 1.
+    void multiSensorStates_data()
+    {
+        QTest::addColumn<int>("motion");
+        QTest::addColumn<int>("occupancy");
+        QTest::addColumn<int>("shownMotion");
+        QTest::addColumn<int>("shownOccupancy");
+        QTest::newRow("0 and 1") << 0x00 << 0x01 << 0 << 1;
+        QTest::newRow("1 and 0") << 0x01 << 0x00 << 1 << 0;
+        QTest::newRow("255 and 2") << 0xFF << 0x02 << 0 << 0;
+        QTest::newRow("2 and 255") << 0x02 << 0xFF << 0 << 0;
+    }
+
+    void multiSensorStates()
+    {
+        QFETCH(int, motion);
+        QFETCH(int, occupancy);
+        QFETCH(int, shownMotion);
+        QFETCH(int, shownOccupancy);
+        // Block 2, valid, motion (0x0002) and occupancy (0x0800) on.
+        QByteArray record = hex("13 01 00 01 01 01 88 02 01 00 00");
+        record.append(QByteArray(45 - record.size(), '\0'));
+        record[38] = char(occupancy);
+        record[39] = char(motion);
+        logic.records[1] = record;
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate20"), 32944, QByteArray("Kez V1.15"));
+        selectSecondBlock(t);
+        QCOMPARE(valuesOf(t.items().at(1).get()), (QVector<int>{1, shownMotion}));
+        QCOMPARE(valuesOf(t.items().at(3).get()), (QVector<int>{1, shownOccupancy}));
+        // Lux 120 to 800 on: mask 0x8803, bytes 11 to 14.
+        const int lux[] = {1, 120, 800};
+        t.items().at(0)->show(lux);
+        device->clearRequests();
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QByteArray saved = sent(device, 0x2024, 0x13).value(0);
+        QCOMPARE(saved.mid(6, 9).toHex(' '), QByteArray("88 03 01 00 00 00 78 03 20"));
+        QCOMPARE(saved.mid(38, 2).toHex(' '), record.mid(38, 2).toHex(' '));
+        // Each turned to the other choice.
+        const int occupancyChosen[] = {1, 1 - shownOccupancy};
+        const int motionChosen[] = {1, 1 - shownMotion};
+        t.items().at(3)->show(occupancyChosen);
+        t.items().at(1)->show(motionChosen);
+        device->clearRequests();
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        saved = sent(device, 0x2024, 0x13).value(0);
+        QCOMPARE(int(saved.at(38)), 1 - shownOccupancy);
+        QCOMPARE(int(saved.at(39)), 1 - shownMotion);
+    }
+
     // The inputs of the analogue modules: currents on type 32940 and on
     // 32913 whose firmware text holds "CUR", else volts; a byte per value in
     // steps of 0.2 mA or 0.1 V, the form and the status worded by kind.

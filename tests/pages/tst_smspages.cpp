@@ -141,6 +141,7 @@ private slots:
         QCOMPARE(column(page.smsTable, 1), QStringList({"Enable", "Disable", "Enable"}));
         QCOMPARE(column(page.smsTable, 2), QStringList({"SMS 3", "SMS 4", "SMS 5"}));
         QCOMPARE(page.currentNumberLabel->text(), QStringLiteral("3"));
+        QCOMPARE(page.currentNumberLabel->textFormat(), Qt::PlainText);
         // Three pages asked; of the records 0..5 those numbered 3 to 5.
         QCOMPARE(sent(device, 0xDC2B), QList<QByteArray>({hex("02 00"), hex("02 01"), hex("02 02")}));
         QCOMPARE(column(page.busTable, 0), QStringList({"3", "4", "5"}));

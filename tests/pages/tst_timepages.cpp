@@ -363,6 +363,7 @@ private slots:
         QVERIFY(!page.serverIpBox->isEnabled() && page.domainBox->isEnabled());
         QCOMPARE(page.domainBox->currentText(), QStringLiteral("pool.localhost"));
         QCOMPARE(page.domainStatusLabel->text(), QStringLiteral("OK"));
+        QCOMPARE(page.domainStatusLabel->textFormat(), Qt::PlainText);   // the device's own text
         QVERIFY(!page.enableBox->isVisibleTo(&page) && page.broadcastGroup->isVisibleTo(&page));
 
         // The alias goes out as its address; a domain of 47 ASCII bytes and
