@@ -7,6 +7,7 @@
 #include "areasetupframe.h"
 #include "broadcastsocket.h"
 #include "buspeer.h"
+#include "busrequests.h"
 #include "commentdialogs.h"
 #include "cppsqlite3db.h"
 #include "gatewaylists.h"
@@ -32,39 +33,16 @@
 
 namespace {
 
+using BusRequests::contentOf;
+using BusRequests::hex;
+using PageFixture::deviceText;
 using PageFixture::messages;
+using PageFixture::rows;
 using PageFixture::waitIdle;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
 const QString closeQuestion = QStringLiteral("The data has been changed,do you want to save it?");
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-QByteArray stored(const QByteArray &text)
-{
-    return text + QByteArray(20 - text.size(), char(0xFF));
-}
-
-QByteArray body(const QByteArray &datagram)
-{
-    return datagram.mid(25, uchar(datagram.at(16)) - 11);
-}
-
-QList<QStringList> rows(const QTableWidget *table)
-{
-    QList<QStringList> all;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        QStringList texts;
-        for (int c = 0; c < table->columnCount(); ++c)
-            texts << (table->item(r, c) ? table->item(r, c)->text() : QString());
-        all << texts;
-    }
-    return all;
-}
 
 QStringList texts(const QListWidget *list)
 {
@@ -146,12 +124,12 @@ class TestAreaPages : public QObject
         device->setReply(0xEFFD, QByteArray("Kez V1.00"));
         device->setReply(0x0004, hex("000000000201010203"));
         device->setResponder(0xF00A, [](const QByteArray &d) {
-            const QByteArray r = body(d);
-            return r.left(1) + stored(r.at(0) == 1 ? "Hall" : "");
+            const QByteArray r = contentOf(d);
+            return r.left(1) + deviceText(r.at(0) == 1 ? "Hall" : "");
         });
         device->setResponder(0xF00E, [](const QByteArray &d) {
-            const QByteArray r = body(d);
-            return r.left(1) + stored("Ch" + QByteArray::number(r.at(0)));
+            const QByteArray r = contentOf(d);
+            return r.left(1) + deviceText("Ch" + QByteArray::number(r.at(0)));
         });
     }
 
@@ -163,8 +141,8 @@ class TestAreaPages : public QObject
         device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 0x80B5, this);
         device->setReply(0xEFFD, QByteArray("Kez V1.00"));
         device->setResponder(0xF00A, [](const QByteArray &d) {
-            const QByteArray r = body(d);
-            return r.left(1) + stored("Area" + QByteArray::number(r.at(0)));
+            const QByteArray r = contentOf(d);
+            return r.left(1) + deviceText("Area" + QByteArray::number(r.at(0)));
         });
         gatewayAnswers = {{hex("f704"), hex("f704f805050708090c")},
                           {hex("f701"), hex("f701f80303020200")},
@@ -173,7 +151,7 @@ class TestAreaPages : public QObject
                           {hex("f70203"), hex("f702f80000")},
                           {hex("f703"), hex("f703f8")}};
         device->setResponder(0x2024, [this](const QByteArray &d) {
-            const QByteArray content = body(d);
+            const QByteArray content = contentOf(d);
             const QByteArray sub = content.left(2);
             return gatewayAnswers.value(sub == hex("f702") ? content.left(3) : sub);
         });
@@ -258,6 +236,13 @@ private slots:
         QCOMPARE(page->currentChannelLabel->text(), QStringLiteral("1-Ch1"));
         QCOMPARE(page->data().channelAreas, (QStringList{"2", "1", "1", "2", "0"}));
         QVERIFY(page->setupReady());
+        // The device selector lists the devices of the type.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_online(subnet_id,dev_id,type,info) values(1,20,600,'1-20-Unit'),(1,21,600,'1-21-Other')")));
+        page->updateDeviceList();
+        auto *devices = PageFixture::group(page.get(), QStringLiteral("Select Devices"))->findChild<QComboBox *>();
+        QCOMPARE(devices->count(), 2);
+        QCOMPARE(devices->currentText(), QStringLiteral("1-20-Unit"));
         // Another area re-reads only its channels.
         device->clearRequests();
         click(page->areaTable, 1);
@@ -330,7 +315,7 @@ private slots:
         QFETCH(QString, project);
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_area")));
         device->setResponder(0xF00C, [refuse](const QByteArray &d) {
-            return body(d).left(1) + (refuse ? hex("f5") : QByteArray());
+            return contentOf(d).left(1) + (refuse ? hex("f5") : QByteArray());
         });
         ThreadTableWidget areas(3, 3);
         const QStringList comments{"Hall", "", "Bath"};
