@@ -223,8 +223,9 @@ void AreaSetupFrame::fillList(QListWidget *list, const QVector<Channel> &channel
 
 void AreaSetupFrame::refreshChannelLists()
 {
-    fillList(waiting, waitingChannels());
-    fillList(current, areaChannelsShown(currentAreaNumber()));
+    fillList(waiting, channelsIn(0));
+    const int area = currentAreaNumber();
+    fillList(current, area > 0 ? channelsIn(area) : QVector<Channel>());
 }
 
 QVector<int> AreaSetupFrame::checkedNumbers(const QListWidget *list) const
@@ -286,7 +287,7 @@ void AreaSetupFrame::pushButtonRight_clicked()
         emit signalsMessage(tr("Channel for allocation does not exist!"), InfoFailure);
         return;
     }
-    moveIn(checkedNumbers(waiting), currentAreaNumber());
+    move(checkedNumbers(waiting), currentAreaNumber());
     refreshChannelLists();
 }
 
@@ -296,7 +297,7 @@ void AreaSetupFrame::pushButtonLeft_clicked()
         emit signalsMessage(tr("Channel in current area does not exist!"), InfoFailure);
         return;
     }
-    moveOut(checkedNumbers(current));
+    move(checkedNumbers(current), 0);
     refreshChannelLists();
 }
 
@@ -425,29 +426,11 @@ QVector<AreaSetupFrame::Channel> AreaSetupDlg::channelsIn(int area) const
     return shown;
 }
 
-QVector<AreaSetupFrame::Channel> AreaSetupDlg::waitingChannels() const
-{
-    return channelsIn(0);
-}
-
-QVector<AreaSetupFrame::Channel> AreaSetupDlg::areaChannelsShown(int area) const
-{
-    return area > 0 ? channelsIn(area) : QVector<Channel>();
-}
-
-void AreaSetupDlg::moveIn(const QVector<int> &numbers, int area)
+void AreaSetupDlg::move(const QVector<int> &numbers, int area)
 {
     for (int channel : numbers) {
         if (channel < working.size())
             working[channel] = QString::number(area);
-    }
-}
-
-void AreaSetupDlg::moveOut(const QVector<int> &numbers)
-{
-    for (int channel : numbers) {
-        if (channel < working.size())
-            working[channel] = QStringLiteral("0");
     }
 }
 
@@ -558,9 +541,15 @@ AreaSetupFrame::Channel ZigbeeAreaSetupDlg::channel(const QString &entry) const
     return Channel{entry.toInt(), entry, online ? lampIcon : lampOffIcon, name};
 }
 
-QVector<AreaSetupFrame::Channel> ZigbeeAreaSetupDlg::waitingChannels() const
+QVector<AreaSetupFrame::Channel> ZigbeeAreaSetupDlg::channelsIn(int area) const
 {
     QVector<Channel> shown;
+    if (area > 0) {
+        for (const QString &entry : inArea)
+            shown << channel(entry);
+        return shown;
+    }
+    // The gateway's channels that are not in the current area.
     for (const QString &entry : channels) {
         const bool taken = std::any_of(inArea.cbegin(), inArea.cend(),
                                        [&entry](const QString &in) { return in.toInt() == entry.toInt(); });
@@ -570,32 +559,14 @@ QVector<AreaSetupFrame::Channel> ZigbeeAreaSetupDlg::waitingChannels() const
     return shown;
 }
 
-QVector<AreaSetupFrame::Channel> ZigbeeAreaSetupDlg::areaChannelsShown(int area) const
-{
-    Q_UNUSED(area)
-    QVector<Channel> shown;
-    for (const QString &entry : inArea)
-        shown << channel(entry);
-    return shown;
-}
-
-void ZigbeeAreaSetupDlg::moveIn(const QVector<int> &numbers, int area)
-{
-    Q_UNUSED(area)
-    for (int number : numbers) {
-        const bool present = std::any_of(inArea.cbegin(), inArea.cend(),
-                                         [number](const QString &in) { return in.toInt() == number; });
-        if (!present)
-            inArea << QString::number(number);
-    }
-}
-
-void ZigbeeAreaSetupDlg::moveOut(const QVector<int> &numbers)
+void ZigbeeAreaSetupDlg::move(const QVector<int> &numbers, int area)
 {
     for (int number : numbers) {
         const auto found = std::find_if(inArea.begin(), inArea.end(),
                                         [number](const QString &in) { return in.toInt() == number; });
-        if (found != inArea.end())
+        if (area > 0 && found == inArea.end())
+            inArea << QString::number(number);
+        else if (area == 0 && found != inArea.end())
             inArea.erase(found);
     }
 }

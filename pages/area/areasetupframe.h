@@ -77,10 +77,10 @@ protected:
     virtual int maxChannels() const = 0;
     // How many rows of the page's area table become selector items.
     virtual int selectorRows() const = 0;
-    virtual QVector<Channel> waitingChannels() const = 0;
-    virtual QVector<Channel> areaChannelsShown(int area) const = 0;
-    virtual void moveIn(const QVector<int> &numbers, int area) = 0;
-    virtual void moveOut(const QVector<int> &numbers) = 0;
+    // The channels of area number area; area 0: those waiting allocation.
+    virtual QVector<Channel> channelsIn(int area) const = 0;
+    // The channels numbers go into area; area 0: back to waiting.
+    virtual void move(const QVector<int> &numbers, int area) = 0;
     // false (and says why) when no new area can be made with items areas.
     virtual bool mayCreateArea(int items) = 0;
     virtual void areaCreated(int area) = 0;
@@ -147,10 +147,8 @@ protected:
     void takeLists() override;
     int maxChannels() const override;
     int selectorRows() const override;
-    QVector<Channel> waitingChannels() const override;
-    QVector<Channel> areaChannelsShown(int area) const override;
-    void moveIn(const QVector<int> &numbers, int area) override;
-    void moveOut(const QVector<int> &numbers) override;
+    QVector<Channel> channelsIn(int area) const override;
+    void move(const QVector<int> &numbers, int area) override;
     bool mayCreateArea(int items) override;
     void areaCreated(int area) override { Q_UNUSED(area) }
     bool mayClearAll() override;
@@ -161,8 +159,6 @@ protected:
     void saveAccepted() override;
 
 private:
-    QVector<Channel> channelsIn(int area) const;
-
     QStringList working;
 };
 
@@ -184,17 +180,12 @@ public:
 
     explicit ZigbeeAreaSetupDlg(QWidget *parent = nullptr);
 
-    // The area whose channels the dialog holds, 0 while they are unknown.
-    int heldArea() const { return held; }
-
 protected:
     void takeLists() override;
     int maxChannels() const override;
     int selectorRows() const override;
-    QVector<Channel> waitingChannels() const override;
-    QVector<Channel> areaChannelsShown(int area) const override;
-    void moveIn(const QVector<int> &numbers, int area) override;
-    void moveOut(const QVector<int> &numbers) override;
+    QVector<Channel> channelsIn(int area) const override;
+    void move(const QVector<int> &numbers, int area) override;
     bool mayCreateArea(int items) override;
     void areaCreated(int area) override;
     void clearAll() override;
@@ -209,6 +200,6 @@ private:
 
     QStringList channels;
     QStringList inArea;
-    int held = 0;
+    int held = 0;          // the area inArea belongs to, 0 while unknown
     int readingArea = 0;   // the job's
 };
