@@ -283,6 +283,14 @@ private slots:
         auto page = readPage<AreaTemplate0>(1, 20, 32);
         QVERIFY(page);
         QCOMPARE(projectAreas(), QStringLiteral("1|Zone|1\n1|Hall|2"));
+        // A project that cannot take the rows is said so; the page still shows the areas.
+        QVERIFY(workDatabase.execDML(QStringLiteral("drop table tbl_project_area")));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
+        QCOMPARE(page->areaTable->QTableWidget::rowCount(), 2);
+        QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_area"))));
     }
 
     // Only changed comments go out, as the area and 20 bytes; a refusal
