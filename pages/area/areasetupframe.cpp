@@ -147,6 +147,11 @@ AreaSetupFrame::AreaSetupFrame(const char *className, QWidget *parent)
     connect(current, &QListWidget::itemPressed, this, &AreaSetupFrame::channelInCurrentAreaListWidgetItemPressed);
 }
 
+AreaSetupFrame::~AreaSetupFrame()
+{
+    threadStop();
+}
+
 void AreaSetupFrame::addNote(QLabel *note)
 {
     auto *grid = static_cast<QGridLayout *>(layout());
@@ -345,6 +350,7 @@ void AreaSetupFrame::pushButtonOk_clicked()
         emit signalsMessage(operation.failedText(), InfoFailure);
         return;
     }
+    pendingOperation = operation;
     pendingContent = content;
     setBusy(true);
     job = 1;
@@ -357,7 +363,7 @@ void AreaSetupFrame::run()
         runOwnJob(job);
         return;
     }
-    const BusOperation &operation = saveOperation();
+    const BusOperation &operation = pendingOperation;
     const BusReply reply = callDevice(operation, subnetId, deviceId, pendingContent);
     if (reply.state() == BusReply::Cancelled)
         return;
@@ -512,6 +518,12 @@ ZigbeeAreaSetupDlg::ZigbeeAreaSetupDlg(QWidget *parent)
                                .toHtmlEscaped(),
                            lampIcon, tr("Device online").toHtmlEscaped()));
     addNote(note);
+}
+
+ZigbeeAreaSetupDlg::~ZigbeeAreaSetupDlg()
+{
+    // Its read job uses this dialog's own members.
+    threadStop();
 }
 
 void ZigbeeAreaSetupDlg::takeLists()

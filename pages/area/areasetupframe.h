@@ -35,6 +35,9 @@ public:
     // Set once a save went through; the opener then reads the device again.
     bool saved = false;
 
+    // A running job uses the dialog's members: it is joined before they go.
+    ~AreaSetupFrame() override;
+
     void loadAreas();
     void run() override;
     void setBusy(bool busy) override;
@@ -125,7 +128,9 @@ private:
     ThreadLabel *areaCountValue;
     QListWidget *waiting;
     QListWidget *current;
-    QByteArray pendingContent;   // taken when Save starts
+    // Taken when Save starts.
+    BusOperation pendingOperation;
+    QByteArray pendingContent;
 };
 
 // A module's channels: every channel's area, saved whole.
@@ -179,6 +184,7 @@ public:
     int maxAreaCount = 0;
 
     explicit ZigbeeAreaSetupDlg(QWidget *parent = nullptr);
+    ~ZigbeeAreaSetupDlg() override;
 
 protected:
     void takeLists() override;

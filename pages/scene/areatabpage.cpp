@@ -158,11 +158,11 @@ bool AreaTabPage::readSystemConfiguration(QStringList &areas)
 
 void AreaTabPage::clearAreas()
 {
-    if (!areaCombo)
-        return;
-    areasFilling = true;
-    areaCombo->QComboBox::clear();
-    areasFilling = false;
+    if (areaCombo) {
+        areasFilling = true;
+        areaCombo->QComboBox::clear();
+        areasFilling = false;
+    }
     if (totalAreasLabel)
         totalAreasLabel->QLabel::setText(QStringLiteral("0"));
 }
