@@ -87,6 +87,11 @@ AreaPage::AreaPage(const char *className, std::unique_ptr<AreaSource> from, bool
     addJob(2, [this] { readChannelsOfArea(); });
 }
 
+AreaPage::~AreaPage()
+{
+    threadStop();
+}
+
 AreaTemplate0::AreaTemplate0(QWidget *parent)
     : AreaPage("AreaTemplate0", std::make_unique<ModuleAreaSource>(), true, parent)
 {

@@ -78,6 +78,9 @@ public:
     ThreadLabel *currentAreaLabel = nullptr;
     ThreadLabel *currentChannelLabel = nullptr;
 
+    // The job fills the page's own members: it is joined before they go.
+    ~AreaPage() override;
+
     // What the page shows (GUI thread).
     const AreaData &data() const { return shown; }
     // Whether the setup dialog may open: the areas and the current area's
