@@ -1,5 +1,6 @@
 #include "pageregistry.h"
 
+#include "areapage.h"
 #include "channeltemplates.h"
 #include "combinationtemplates.h"
 #include "curtaintemplate0.h"
@@ -125,6 +126,8 @@ void registerKnownPages()
     PageRegistry::add<SceneTemplate0>(QStringLiteral("SceneTemplate0"));
     PageRegistry::add<SceneTemplate1>(QStringLiteral("SceneTemplate1"));
     PageRegistry::add<SceneTemplate2>(QStringLiteral("SceneTemplate2"));
+    PageRegistry::add<AreaTemplate0>(QStringLiteral("AreaTemplate0"));
+    PageRegistry::add<AreaTemplate1>(QStringLiteral("AreaTemplate1"));
     PageRegistry::add<LogicTemplate18>(QStringLiteral("LogicTemplate18"));
     PageRegistry::add<SequenceTemplate0>(QStringLiteral("SequenceTemplate0"));
     PageRegistry::add<SequenceTemplate1>(QStringLiteral("SequenceTemplate1"));

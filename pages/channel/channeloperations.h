@@ -10,6 +10,12 @@ namespace ChannelOperations {
 inline const BusOperation readAreaComment{QStringLiteral("Get Area Comment"), 0xF00A, {}, 1};
 inline const BusOperation readChannelComment{QStringLiteral("Get Channel Comment"), 0xF00E, {}, 1};
 inline const BusOperation writeChannelComment{QStringLiteral("Save Channel Comment"), 0xF010, {}, 1};
+// [area, 20-byte comment] -> [area]; a lone 0xF5 after the echo is a refusal.
+inline const BusOperation writeAreaComment{QStringLiteral("Save Area Comment"), 0xF00C, {}, 1, -1, 3, 2000, -1,
+                                           QStringLiteral("Save the %1th Comment(Time Out)!"),
+                                           QStringLiteral("Failed To Save the %1th Comment!"), true};
+// [subnet, device, areas, the area of each channel] -> [0xF8]: every channel's area at once.
+inline const BusOperation writeAreaSetup{QStringLiteral("Save Area Setup"), 0x0006, {}, 0, 0};
 
 inline const BusOperation readLoadTypes{QStringLiteral("Get Load Type"), 0xF012, {}, 0, -1, 3, 2000, -1,
                                         QStringLiteral("Refresh Load Type (Time Out)")};

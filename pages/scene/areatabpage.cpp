@@ -19,9 +19,6 @@
 AreaTabPage::AreaTabPage(QWidget *parent)
     : DevicePage(parent)
 {
-    areaCombo = new ThreadComboBox(this);
-    areaCombo->setEditable(false);
-    areaCombo->setMinimumWidth(200);
 }
 
 AreaTabPage::~AreaTabPage()
@@ -36,19 +33,29 @@ QComboBox *AreaTabPage::areaSelector() const
 
 QString AreaTabPage::areaText() const
 {
-    return areaCombo->currentText();
+    return areaCombo ? areaCombo->currentText() : QString();
 }
 
 int AreaTabPage::areaNumber() const
 {
-    return areaCombo->currentIndex() + 1;
+    return areaCombo ? areaCombo->currentIndex() + 1 : 0;
 }
 
-QWidget *AreaTabPage::buildSelect()
+void AreaTabPage::updateDeviceList()
+{
+    if (deviceCombo)
+        fillDeviceCombo(deviceCombo);
+}
+
+QWidget *AreaTabPage::buildSelect(bool withHelp)
 {
     const SelectDevices select = buildSelectDevices(this);
     deviceCombo = select.combo;
     helpIcon = select.helpIcon;
+    if (!withHelp) {
+        delete helpIcon;
+        helpIcon = nullptr;
+    }
     connect(deviceCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { followDeviceCombo(deviceCombo, index); });
     addSelector(deviceCombo);
@@ -93,6 +100,9 @@ QGridLayout *AreaTabPage::tableColumn(QWidget *top, QLayout *row, const QString 
 
 QGroupBox *AreaTabPage::areaGroup()
 {
+    areaCombo = new ThreadComboBox(this);
+    areaCombo->setEditable(false);
+    areaCombo->setMinimumWidth(200);
     auto *group = new QGroupBox(tr("Select Area"), this);
     auto *row = new QHBoxLayout(group);
     row->addWidget(new QLabel(tr("Area:"), group));
@@ -148,15 +158,19 @@ bool AreaTabPage::readSystemConfiguration(QStringList &areas)
 
 void AreaTabPage::clearAreas()
 {
-    areasFilling = true;
-    areaCombo->QComboBox::clear();
-    areasFilling = false;
+    if (areaCombo) {
+        areasFilling = true;
+        areaCombo->QComboBox::clear();
+        areasFilling = false;
+    }
     if (totalAreasLabel)
         totalAreasLabel->QLabel::setText(QStringLiteral("0"));
 }
 
 void AreaTabPage::setAreaItems(const QStringList &items)
 {
+    if (!areaCombo)
+        return;
     areasFilling = true;
     areaCombo->QComboBox::clear();
     areaCombo->QComboBox::addItems(items);
@@ -165,24 +179,32 @@ void AreaTabPage::setAreaItems(const QStringList &items)
     areasFilling = false;
 }
 
-bool AreaTabPage::readAreaComments(int count, int &jobArea, QStringList *comments)
+bool AreaTabPage::readAreaCommentTexts(int count, QStringList &comments)
 {
-    QStringList items;
-    gui([this] { setAreaItems({}); });
-    bool ok = true;
+    comments.clear();
     for (int number = 1; number <= count; ++number) {
         QString comment;
         if (!ChannelComments::read(ChannelOperations::readAreaComment, target().subnetId, target().deviceId, number,
                                    comment)
                  .ok()) {
             report(QStringLiteral("Get %1th Area Comment (Time Out)!").arg(number));
-            ok = false;
-            break;
+            return false;
         }
-        items << QStringLiteral("%1-%2").arg(number).arg(comment);
-        if (comments)
-            *comments << comment;
+        comments << comment;
     }
+    return true;
+}
+
+bool AreaTabPage::readAreaComments(int count, int &jobArea, QStringList *comments)
+{
+    gui([this] { setAreaItems({}); });
+    QStringList texts;
+    const bool ok = readAreaCommentTexts(count, texts);
+    QStringList items;
+    for (int i = 0; i < texts.size(); ++i)
+        items << QStringLiteral("%1-%2").arg(i + 1).arg(texts.at(i));
+    if (comments)
+        *comments << texts;
     // The areas read before a failure stay listed.
     gui([this, items] {
         setAreaItems(items);

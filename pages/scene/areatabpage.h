@@ -16,11 +16,12 @@ class ThreadComboBox;
 class ThreadLabel;
 class ThreadTableWidget;
 
-// What the scene and sequence tabs of a module share: "Select Devices" with
-// the help icon, the area combo ("%d-%s", area number = index + 1) filled by
-// the area comment reads, value labels and plain tables. Jobs never touch a
-// widget: they work on what was taken when the job started and post every
-// change of the page to the GUI thread, in order (gui()).
+// What the area, scene and sequence tabs of a module share: "Select Devices"
+// with the help icon, the area combo ("%d-%s", area number = index + 1) filled
+// by the area comment reads (for the tabs that place areaGroup()), value
+// labels and plain tables. Jobs never touch a widget: they work on what was
+// taken when the job started and post every change of the page to the GUI
+// thread, in order (gui()).
 class AreaTabPage : public DevicePage
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     // "Total Areas:", when the page shows it.
     ThreadLabel *totalAreasLabel = nullptr;
     ~AreaTabPage() override;
+
+    void updateDeviceList() override;
 
     QComboBox *areaSelector() const;
     // Whether the area combo is being refilled (its change signals are ignored).
@@ -45,13 +48,14 @@ public:
     static void appendRow(QTableWidget *table, const QStringList &texts);
 
 protected:
-    QWidget *buildSelect();
+    // withHelp: the help icon beside the device combo.
+    QWidget *buildSelect(bool withHelp = true);
     ThreadLabel *valueLabel(const QString &text = QString());
     ThreadTableWidget *plainTable(const QVector<QPair<QString, int>> &columns);
     // A column of the tab: a group on top, a row below it, then the group of
     // a table that takes the spare height.
     QGridLayout *tableColumn(QWidget *top, QLayout *row, const QString &groupTitle, QWidget *table);
-    // "Select Area" with "Area:" and the area combo.
+    // "Select Area" with "Area:" and the area combo, which it makes.
     QGroupBox *areaGroup();
     // A label and its value label side by side.
     QHBoxLayout *labelRow(const QString &text, ThreadLabel *value);
@@ -63,6 +67,9 @@ protected:
     // Job steps (worker thread). The system configuration read into areas
     // ("Get System Configuration (Time Out)!").
     bool readSystemConfiguration(QStringList &areas);
+    // The comments of areas 1..count; a time-out is reported and leaves the
+    // comments read before it.
+    bool readAreaCommentTexts(int count, QStringList &comments);
     // Fills the area combo with the comments of areas 1..count, selects the
     // first; the job's area becomes 1 when any was read.
     bool readAreaComments(int count, int &jobArea, QStringList *comments = nullptr);

@@ -1,6 +1,7 @@
 #include "commentdialogs.h"
 
 #include "bytelist.h"
+#include "channeloperations.h"
 #include "devicecommon.h"
 #include "multilistctrl.h"
 #include "sceneoperations.h"
@@ -14,7 +15,8 @@
 namespace {
 
 // [area, sequence, 20-byte comment]
-const BusOperation writeSequenceComment{QStringLiteral("Save Sequence Comment"), 0xF030, {}, 2};
+const BusOperation writeSequenceComment{QStringLiteral("Save Sequence Comment"), 0xF030, {}, 2, -1, 3, 2000, -1,
+                                       QStringLiteral("Save the %1th Comment (Time Out)!")};
 
 } // namespace
 
@@ -29,16 +31,30 @@ CommentDialog::CommentDialog(const Spec &declared, QWidget *parent)
 
 SceneCommentDlg::SceneCommentDlg(QWidget *parent)
     : CommentDialog({"SceneCommentDlg", tr("Scene Comment"), tr("Modify Scene Comment"), tr("Scene NO."),
-                     SceneOps::writeSceneComment, false, true},
+                     SceneOps::writeSceneComment, false, ProjectRows::Scenes, true},
                     parent)
 {
 }
 
 SequenceCommentDlg::SequenceCommentDlg(QWidget *parent)
     : CommentDialog({"SequenceCommentDlg", tr("Sequence Comment"), tr("Modify Sequence Comment"),
-                     tr("Sequence NO."), writeSequenceComment, true, false},
+                     tr("Sequence NO."), writeSequenceComment, true, ProjectRows::None, true},
                     parent)
 {
+}
+
+AreaCommentDlg::AreaCommentDlg(QWidget *parent)
+    : CommentDialog({"AreaCommentDlg", tr("Area Comment"), tr("Modify Area Comment"), tr("Area NO."),
+                     ChannelOperations::writeAreaComment, true, ProjectRows::Areas, false},
+                    parent)
+{
+}
+
+void AreaCommentDlg::loadAreas()
+{
+    showDevice();
+    copySourceRows(-1);
+    markUnchanged();
 }
 
 void CommentDialog::initDevice()
@@ -68,17 +84,19 @@ QByteArray CommentDialog::rowContent(int row)
 void CommentDialog::saveOwn(const QVector<QByteArray> &rows)
 {
     Q_UNUSED(rows)
-    const bool dmx = spec.projectRows && deviceType == SceneOps::dmxType;
+    const bool dmx = spec.projectRows != ProjectRows::None && deviceType == SceneOps::dmxType;
     SceneProjectRows::Numbered reached;
     bool complete = true;
     for (const SaveRow &row : qAsConst(saveRows)) {
         if (row.changed) {
-            const BusReply reply = callDevice(spec.write, subnetId, deviceId,
-                                              byteList({char(areaNo), char(row.number)}) + remarkField(row.text));
+            const QByteArray key =
+                spec.keyedByArea ? byteList({char(areaNo), char(row.number)}) : QByteArray(1, char(row.number));
+            const BusReply reply = callDevice(spec.write, subnetId, deviceId, key + remarkField(row.text));
             if (reply.state() == BusReply::Cancelled)
                 return;
             if (!reply.ok()) {
-                emit signalsMessage(QStringLiteral("Save the %1th Comment (Time Out)!").arg(row.number), InfoFailure);
+                // The cell keeps the text the device still holds.
+                emit signalsMessage(reply.message(spec.write.numbered(row.number)), InfoFailure);
                 complete = false;
                 break;
             }
@@ -99,7 +117,9 @@ void CommentDialog::saveOwn(const QVector<QByteArray> &rows)
         }
         reached.append(qMakePair(row.number, row.text));
     }
-    if (dmx && !SceneProjectRows::rewrite(subnetId, deviceId, {}, areaNo, reached))
+    const bool areas = spec.projectRows == ProjectRows::Areas;
+    if (dmx && !SceneProjectRows::rewrite(subnetId, deviceId, areas ? reached : SceneProjectRows::Numbered(), areaNo,
+                                          areas ? SceneProjectRows::Numbered() : reached))
         emit signalsMessage(tr("The project could not be updated!"), InfoFailure);
     if (!complete)
         return;

@@ -3,11 +3,12 @@
 #include "busoperation.h"
 #include "tabledialogframe.h"
 
-// The comment dialogs of scenes and sequences: the opener's numbers and
+// The comment dialogs of scenes, sequences and areas: the opener's numbers and
 // comments, each comment edited in place within 20 bytes of UTF-8, and one
 // write per changed comment. What the device accepted goes back into the
-// opener's table; the scene dialog of the DMX controller also rewrites the
-// project's scene rows of every scene it reached, in one transaction.
+// opener's table; the scene and area dialogs of the DMX controller also
+// rewrite the project's rows of every scene or area they reached, in one
+// transaction. A save stops at the first comment that fails.
 class CommentDialog : public TableDialogFrame
 {
     Q_OBJECT
@@ -19,15 +20,19 @@ public:
     void initDevice();
 
 protected:
+    // Which of the DMX controller's project rows follow the comments.
+    enum class ProjectRows { None, Scenes, Areas };
+
     struct Spec
     {
         const char *context;
         QString title;
         QString groupTitle;
         QString numberHeader;
-        BusOperation write;
+        BusOperation write;   // its texts take the number for %1
         bool successMessage;
-        bool projectRows;    // the DMX controller's scene rows
+        ProjectRows projectRows;
+        bool keyedByArea;     // the write leads with the opener's area
     };
 
     CommentDialog(const Spec &spec, QWidget *parent);
@@ -61,4 +66,14 @@ class SequenceCommentDlg : public CommentDialog
     Q_OBJECT
 public:
     explicit SequenceCommentDlg(QWidget *parent = nullptr);
+};
+
+// The area names of a module or Zigbee gateway; the opener's table is its
+// area table.
+class AreaCommentDlg : public CommentDialog
+{
+    Q_OBJECT
+public:
+    explicit AreaCommentDlg(QWidget *parent = nullptr);
+    void loadAreas();
 };

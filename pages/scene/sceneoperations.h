@@ -10,7 +10,8 @@ namespace SceneOps {
 // [area, scene] -> [area, scene, comment]
 inline const BusOperation readSceneComment{QStringLiteral("Get Scene Comment"), 0xF024, {}, 2};
 // [area, scene, 20-byte comment]
-inline const BusOperation writeSceneComment{QStringLiteral("Save Scene Comment"), 0xF026, {}, 2};
+inline const BusOperation writeSceneComment{QStringLiteral("Save Scene Comment"), 0xF026, {}, 2, -1, 3, 2000, -1,
+                                            QStringLiteral("Save the %1th Comment (Time Out)!")};
 // [area, scene] -> [area, scene, running time (s, high first), one value per channel]
 inline const BusOperation readSceneStatus{QStringLiteral("Get Scene Channel Status"), 0x0000, {}, 2};
 // [area, scene, time high, time low, values] -> [0xF8]
@@ -28,6 +29,12 @@ inline const BusOperation writeResumeScene{QStringLiteral("Save Scene NO"), 0xF0
 inline const BusOperation readAreaConfig{QStringLiteral("Get Area Config"), 0x2024, QByteArray("\xF7\x01", 2), 2, 0};
 inline const BusOperation readAreaChannelConfig{QStringLiteral("Get Area Channel Config"), 0x2024,
                                                 QByteArray("\xF7\x02", 2), 2, 0};
+// The gateway's channel numbers: [count, channels].
+inline const BusOperation readChannelConfig{QStringLiteral("Get Channel Config"), 0x2024, QByteArray("\xF7\x04", 2), 2,
+                                            0};
+// [areas, area, count, channels]: the channel list of one area.
+inline const BusOperation writeAreaChannelConfig{QStringLiteral("Save Area Setup"), 0x2024, QByteArray("\xF7\x03", 2),
+                                                 2, 0};
 inline const BusOperation readChannelSceneConfig{QStringLiteral("Get %1th Channel Scene Config"), 0x2024,
                                                  QByteArray("\xF7\x05", 2), 2, 0};
 // The status is read by the dialog: 0xF9 means the channel is in all the scenes it can hold.

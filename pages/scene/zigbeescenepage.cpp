@@ -31,10 +31,8 @@ bool SceneTemplate2::readAreas()
 {
     const GatewayInfo gateway{target().subnetId, target().deviceId, target().deviceType, target().firmwareVersion};
     ZigbeeGatewayReader reader(gateway, [this](const QString &message) { report(message); });
-    for (DeviceCategory category : {DeviceCategory::powerManagement, DeviceCategory::lighting, DeviceCategory::curtain}) {
-        if (!reader.fillCategory(category))
-            return false;
-    }
+    if (!reader.fillChannelCategories())
+        return false;
     BusReply config = call(SceneOps::readAreaConfig);
     if (!config.need(2)) {
         check(config, SceneOps::readAreaConfig);

@@ -30,6 +30,15 @@ bool ZigbeeGatewayReader::fillCategory(DeviceCategory category)
     return readInto(category, true);
 }
 
+bool ZigbeeGatewayReader::fillChannelCategories()
+{
+    for (DeviceCategory category : {DeviceCategory::powerManagement, DeviceCategory::lighting, DeviceCategory::curtain}) {
+        if (!fillCategory(category))
+            return false;
+    }
+    return true;
+}
+
 bool ZigbeeGatewayReader::readInto(DeviceCategory category, bool onlyWhenNeeded)
 {
     bool done = false;

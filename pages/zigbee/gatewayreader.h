@@ -29,6 +29,10 @@ public:
     // For pages that only look devices up: reads the list when it was never
     // read whole or is empty, and publishes it as read.
     bool fillCategory(DeviceCategory category);
+    // The lists that name a gateway's channels (findZigbeeChannelDevice):
+    // power management, lighting, curtain, each filled as fillCategory does,
+    // stopping at the first that fails.
+    bool fillChannelCategories();
 
     // The records of a category as the gateway lists them now, store untouched.
     template <class Record>

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes the stand-ins the main window and the Zigbee gateway dialog embed:
 the two gateway application programs (opaque bytes the tool only sends) and
-the status, network and picture icons of the device list, the help icon and
-the load test's lamps.
+the status, network and picture icons of the device list, the help icon,
+the load test's lamps and the area setup's lamp icons.
 
 Usage: make_mainwindow_standins.py OUTPUT_FOLDER [--list]
 With --list it prints the files it writes, relative to the folder."""
@@ -20,6 +20,7 @@ GREEN = (0x20, 0xB0, 0x30)
 RED = (0xD0, 0x20, 0x20)
 GREY = (0x90, 0x90, 0x90)
 BLUE = (0x20, 0x50, 0xC0)
+YELLOW = (0xF0, 0xC8, 0x20)
 
 ICONS = {
     "myImages/icons/ok.ico": ("disc", GREEN),
@@ -27,6 +28,9 @@ ICONS = {
     "myImages/icons/green.ico": ("dot", GREEN),
     "myImages/icons/red.ico": ("dot", RED),
     "myImages/icons/search.ico": ("ring", BLUE),
+    # The area setup's channels, online and offline.
+    "myImages/icons/lamp.ico": ("lamp", YELLOW),
+    "myImages/icons/lamp_off.ico": ("lamp", GREY),
 }
 
 PNGS = {
@@ -35,8 +39,6 @@ PNGS = {
     "myImages/png/logo.png": ("logo", BLUE, 64),
     "myImages/png/help.png": ("help", BLUE, 24),
 }
-
-YELLOW = (0xF0, 0xC8, 0x20)
 
 # The load test's lamps, as 24-bit bitmaps.
 BMPS = {

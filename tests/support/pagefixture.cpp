@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 
 QString PageFixture::prepare()
@@ -42,6 +43,25 @@ QStringList PageFixture::messages(const QSignalSpy &spy)
     for (const QList<QVariant> &args : spy)
         texts << args.at(0).toString();
     return texts;
+}
+
+QByteArray PageFixture::deviceText(const QByteArray &text)
+{
+    return text + QByteArray(20 - text.size(), char(0xFF));
+}
+
+QList<QStringList> PageFixture::rows(const QTableWidget *table)
+{
+    QList<QStringList> all;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList texts;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem *item = table->item(r, c);
+            texts << (item ? item->text() : QString());
+        }
+        all << texts;
+    }
+    return all;
 }
 
 QGroupBox *PageFixture::group(QWidget *page, const QString &title)

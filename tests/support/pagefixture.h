@@ -8,6 +8,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QSignalSpy;
+class QTableWidget;
 class QWidget;
 
 // What the page tests share: an isolated working folder whose database holds
@@ -19,6 +20,11 @@ QString prepare();
 // Waits until the page's job has ended and its queued calls have run.
 bool waitIdle(MyDialog *page);
 QStringList messages(const QSignalSpy &spy);
+
+// A comment as a device keeps it: the text, then 0xFF fill to 20 bytes.
+QByteArray deviceText(const QByteArray &text);
+// Every row of a table as its cells' texts (empty for a cell without an item).
+QList<QStringList> rows(const QTableWidget *table);
 
 // The group of a page by its title, a button in it by its text, its line edits.
 QGroupBox *group(QWidget *page, const QString &title);

@@ -1,0 +1,128 @@
+#include "areasources.h"
+
+#include "areasetupframe.h"
+#include "channeloperations.h"
+#include "channelpage.h"
+#include "gatewaylists.h"
+#include "gatewayreader.h"
+#include "sceneoperations.h"
+#include "sceneprojectrows.h"
+
+bool ModuleAreaSource::readAreas(AreaPage &page, AreaData &data)
+{
+    if (!page.readSystemConfiguration(data.channelAreas))
+        return false;
+    const int count = data.channelAreas.value(0).toInt();
+    data.deviceAreas = count;
+    QStringList comments;
+    const bool ok = page.readAreaCommentTexts(count, comments);
+    SceneProjectRows::Numbered project;
+    for (int i = 0; i < comments.size(); ++i) {
+        AreaData::Area area{i + 1, comments.at(i), 0};
+        for (int channel = 1; channel < data.channelAreas.size(); ++channel)
+            area.channels += data.channelAreas.at(channel).toInt() == area.number ? 1 : 0;
+        data.areas << area;
+        project.append(qMakePair(area.number, area.comment));
+    }
+    // The DMX controller's project areas follow the comments read, also those
+    // read before a failure.
+    if (page.target().deviceType == SceneOps::dmxType
+        && !SceneProjectRows::rewrite(page.target().subnetId, page.target().deviceId, project, 0, {}))
+        page.report(QObject::tr("The project could not be updated!"));
+    return ok;
+}
+
+bool ModuleAreaSource::readChannels(AreaPage &page, int area, AreaData &data)
+{
+    for (int channel = 1; channel < data.channelAreas.size(); ++channel) {
+        if (data.channelAreas.at(channel).toInt() != area)
+            continue;
+        QString comment;
+        if (!ChannelComments::read(ChannelOperations::readChannelComment, page.target().subnetId,
+                                   page.target().deviceId, channel, comment)
+                 .ok()) {
+            page.report(QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(channel));
+            return false;
+        }
+        data.channels << AreaData::Channel{channel, comment, -1};
+    }
+    return true;
+}
+
+std::unique_ptr<AreaSetupFrame> ModuleAreaSource::setupDialog(AreaPage &page, AreaData &shown)
+{
+    auto dialog = std::make_unique<AreaSetupDlg>(&page);
+    dialog->channelAreas = &shown.channelAreas;
+    return dialog;
+}
+
+BusReply readGatewayAreaChannels(int subnet, int device, int area, QStringList &channels)
+{
+    channels.clear();
+    // After the echo and the status: a byte the page does not use, the count, the channels.
+    BusReply reply = callDevice(SceneOps::readAreaChannelConfig, subnet, device, QByteArray(1, char(area)));
+    if (reply.ok() && reply.need(2) && reply.need(2 + reply.byte(1))) {
+        for (int i = 0; i < reply.byte(1); ++i)
+            channels << QString::number(reply.byte(2 + i));
+    }
+    return reply;
+}
+
+bool ZigbeeAreaSource::readAreas(AreaPage &page, AreaData &data)
+{
+    const DevicePage::Target &gateway = page.target();
+    ZigbeeGatewayReader reader(
+        GatewayInfo{gateway.subnetId, gateway.deviceId, gateway.deviceType, gateway.firmwareVersion},
+        [&page](const QString &message) { page.report(message); });
+    if (!reader.fillChannelCategories())
+        return false;
+
+    data.channelList.clear();
+    BusReply channels = page.call(SceneOps::readChannelConfig);
+    if (channels.ok() && channels.need(1))
+        channels.need(1 + channels.byte(0));
+    if (!page.check(channels, SceneOps::readChannelConfig))
+        return false;
+    for (int i = 0; i < channels.byte(0); ++i)
+        data.channelList << QString::number(channels.byte(1 + i));
+
+    // [limit of areas, areas k, channel count of areas 1..k]
+    BusReply config = page.call(SceneOps::readAreaConfig);
+    if (config.ok() && config.need(2))
+        config.need(2 + config.byte(1));
+    if (!page.check(config, SceneOps::readAreaConfig))
+        return false;
+    data.maxAreaCount = config.byte(0);
+    data.deviceAreas = config.byte(1);
+    QStringList comments;
+    const bool ok = page.readAreaCommentTexts(data.deviceAreas, comments);
+    for (int i = 0; i < comments.size(); ++i)
+        data.areas << AreaData::Area{i + 1, comments.at(i), config.byte(2 + i)};
+    return ok;
+}
+
+bool ZigbeeAreaSource::readChannels(AreaPage &page, int area, AreaData &data)
+{
+    const BusReply reply =
+        readGatewayAreaChannels(page.target().subnetId, page.target().deviceId, area, data.areaChannels);
+    if (!page.check(reply, SceneOps::readAreaChannelConfig))
+        return false;
+    const BusAddress gateway{page.target().subnetId, page.target().deviceId};
+    for (const QString &entry : qAsConst(data.areaChannels)) {
+        quint8 online = 0;
+        QString name;
+        findZigbeeChannelDevice(gateway, entry.toInt() & 0xFF, online, name);
+        data.channels << AreaData::Channel{entry.toInt(), name, online ? 1 : 0};
+    }
+    return true;
+}
+
+std::unique_ptr<AreaSetupFrame> ZigbeeAreaSource::setupDialog(AreaPage &page, AreaData &shown)
+{
+    auto dialog = std::make_unique<ZigbeeAreaSetupDlg>(&page);
+    dialog->channelList = &shown.channelList;
+    dialog->areaChannels = &shown.areaChannels;
+    dialog->areaChannelsArea = shown.areas.isEmpty() ? 0 : shown.areas.at(shown.areaRow).number;
+    dialog->maxAreaCount = shown.maxAreaCount;
+    return dialog;
+}

@@ -1,0 +1,591 @@
+// The area tabs of modules and Zigbee gateways with their comment and setup
+// dialogs, against the simulated device: what job 1 reads and keeps after a
+// time-out, the DMX controller's project areas read back with sqlite3, the
+// comment and setup saves written out byte by byte, the refusals, and the
+// area row that stays put while its channels are read.
+#include "areapage.h"
+#include "areasetupframe.h"
+#include "broadcastsocket.h"
+#include "buspeer.h"
+#include "busrequests.h"
+#include "commentdialogs.h"
+#include "cppsqlite3db.h"
+#include "gatewaylists.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "workingschema.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using BusRequests::contentOf;
+using BusRequests::hex;
+using PageFixture::deviceText;
+using PageFixture::messages;
+using PageFixture::rows;
+using PageFixture::waitIdle;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+const QString closeQuestion = QStringLiteral("The data has been changed,do you want to save it?");
+
+QStringList texts(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// Marks the channels of a setup list as the user does, by pressing them.
+void press(QListWidget *list, const QStringList &numbers)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (numbers.contains(list->item(i)->text()))
+            emit list->itemPressed(list->item(i));
+    }
+}
+
+void click(QTableWidget *table, int r)
+{
+    emit table->itemClicked(table->item(r, 0));
+}
+
+QString projectAreas()
+{
+    return TestEnv::sqliteSays(workDatabase.databaseName(),
+                               QStringLiteral("select area_no,area_remark,scene_type from tbl_project_area "
+                                              "order by area_no,scene_type"));
+}
+
+// Runs act on the dialog of type Dialog that the page opens next, then closes it.
+template <class Dialog>
+void whenOpened(QObject *page, std::function<void(Dialog *)> act)
+{
+    QTimer::singleShot(0, page, [page, act] {
+        if (auto *dialog = page->findChild<Dialog *>()) {
+            act(dialog);
+            dialog->close();
+        }
+    });
+}
+
+// A gateway lighting record on channel number.
+LightingRecord light(int number, const char *name, bool online)
+{
+    LightingRecord record;
+    record.recordNo = quint16(number);
+    record.channelNo = quint8(number);
+    record.online = online ? 1 : 0;
+    std::strncpy(record.comment, name, sizeof record.comment);
+    return record;
+}
+
+template <class Record>
+void storeList(DeviceListStore<Record> &store, const BusAddress &gateway, const QVector<Record> &records)
+{
+    store.read(gateway, DeviceListStore<Record>::ReadKind::Refill, [records](QVector<Record> &list) {
+        list = records;
+        return true;
+    });
+}
+
+} // namespace
+
+class TestAreaPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+    // The gateway's answers to 0x2024 by sub-command.
+    QHash<QByteArray, QByteArray> gatewayAnswers;
+
+    // A module at subnet 1, device 20 with four channels: 1 and 2 in area 1,
+    // 3 in area 2, 4 in area 3, which the device does not have.
+    void module(quint16 type)
+    {
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 20, type, this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device->setReply(0x0004, hex("000000000201010203"));
+        device->setResponder(0xF00A, [](const QByteArray &d) {
+            const QByteArray r = contentOf(d);
+            return r.left(1) + deviceText(r.at(0) == 1 ? "Hall" : "");
+        });
+        device->setResponder(0xF00E, [](const QByteArray &d) {
+            const QByteArray r = contentOf(d);
+            return r.left(1) + deviceText("Ch" + QByteArray::number(r.at(0)));
+        });
+    }
+
+    // A gateway at 1/2 with channels 5, 7, 8, 9 and 12 in three areas of at
+    // most three: area 1 holds 7 and 8, area 2 holds 5 and 9, area 3 none.
+    void zigbeeGateway()
+    {
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 0x80B5, this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device->setResponder(0xF00A, [](const QByteArray &d) {
+            const QByteArray r = contentOf(d);
+            return r.left(1) + deviceText("Area" + QByteArray::number(r.at(0)));
+        });
+        gatewayAnswers = {{hex("f704"), hex("f704f805050708090c")},
+                          {hex("f701"), hex("f701f80303020200")},
+                          {hex("f70201"), hex("f702f8000207" "08")},
+                          {hex("f70202"), hex("f702f8000205" "09")},
+                          {hex("f70203"), hex("f702f80000")},
+                          {hex("f703"), hex("f703f8")}};
+        device->setResponder(0x2024, [this](const QByteArray &d) {
+            const QByteArray content = contentOf(d);
+            const QByteArray sub = content.left(2);
+            return gatewayAnswers.value(sub == hex("f702") ? content.left(3) : sub);
+        });
+        // The lists that name the channels, of this gateway and of another.
+        ZigbeeGatewayLists &lists = zigbeeGatewayLists();
+        lists.clear(BusAddress{1, 2});
+        lists.clear(BusAddress{1, 3});
+        storeList(lists.lighting, BusAddress{1, 2}, {light(5, "<b>Lamp</b>", true), light(9, "Desk", false)});
+        PowerManagementRecord plug;
+        plug.channelNo = 8;
+        plug.online = 1;
+        std::strncpy(plug.comment, "Plug", sizeof plug.comment);
+        storeList(lists.powerManagement, BusAddress{1, 2}, {plug});
+        CurtainRecord blind;
+        blind.curtainNo = 12;
+        std::strncpy(blind.comment, "Blind", sizeof blind.comment);
+        storeList(lists.curtain, BusAddress{1, 2}, {blind});
+        storeList(lists.lighting, BusAddress{1, 3}, {light(7, "Other", true)});
+    }
+
+    template <class Page>
+    std::unique_ptr<Page> readPage(int subnet, int deviceId, int type)
+    {
+        auto page = std::make_unique<Page>();
+        page->setDeviceContext(subnet, deviceId, type, QStringLiteral("%1-%2-Unit").arg(subnet).arg(deviceId),
+                               QStringLiteral("MD"), QString());
+        page->show();
+        page->refresh();
+        if (!waitIdle(page.get()))
+            return nullptr;
+        return page;
+    }
+
+    QStringList gatewaySaves() const
+    {
+        QStringList saves;
+        for (const QString &content : BusPeer::contentsHex(*device, 0x2024)) {
+            if (content.startsWith(QLatin1String("f7 03")))
+                saves << content;
+        }
+        return saves;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_channel", "tbl_project_area"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_channel(type,channel) values(600,6)")));
+        // Clearing is confirmed, a close question is answered No.
+        UserPrompt::setResponder([](const UserPrompt::Request &request) {
+            UserPrompt::Answer answer;
+            answer.button = request.text == closeQuestion ? QMessageBox::No : QMessageBox::Yes;
+            return answer;
+        });
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        module(600);
+    }
+
+    void cleanup()
+    {
+        delete device;
+        device = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // Channel 4's area 3 is above the device's two areas: it counts in none.
+    void moduleRead()
+    {
+        auto page = readPage<AreaTemplate0>(1, 20, 600);
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("AreaTemplate0"));
+        QCOMPARE(rows(page->areaTable), (QList<QStringList>{{"1", "Hall", "2"}, {"2", "", "1"}}));
+        QCOMPARE(rows(page->channelTable), (QList<QStringList>{{"1", "Ch1"}, {"2", "Ch2"}}));
+        QCOMPARE(page->currentAreaLabel->text(), QStringLiteral("1-Hall"));
+        QCOMPARE(page->totalAreasLabel->text(), QStringLiteral("2"));
+        QCOMPARE(page->currentChannelLabel->text(), QStringLiteral("1-Ch1"));
+        QCOMPARE(page->data().channelAreas, (QStringList{"2", "1", "1", "2", "0"}));
+        QVERIFY(page->setupReady());
+        // The device selector lists the devices of the type.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_online(subnet_id,dev_id,type,info) values(1,20,600,'1-20-Unit'),(1,21,600,'1-21-Other')")));
+        page->updateDeviceList();
+        auto *devices = PageFixture::group(page.get(), QStringLiteral("Select Devices"))->findChild<QComboBox *>();
+        QCOMPARE(devices->count(), 2);
+        QCOMPARE(devices->currentText(), QStringLiteral("1-20-Unit"));
+        // Another area re-reads only its channels.
+        device->clearRequests();
+        click(page->areaTable, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows(page->channelTable), (QList<QStringList>{{"3", "Ch3"}}));
+        QCOMPARE(device->requestCount(0x0004) + device->requestCount(0xF00A), 0);
+        QCOMPARE(page->currentAreaLabel->text(), QStringLiteral("2-"));
+    }
+
+    // A time-out at area 2 keeps area 1's row; nothing may be set up then.
+    void areaCommentTimeOut()
+    {
+        device->setSilentWhen(0xF00A, [](const QByteArray &c) { return c.at(0) == 2; });
+        auto page = std::make_unique<AreaTemplate0>();
+        page->setDeviceContext(1, 20, 600, QStringLiteral("1-20-Unit"), QStringLiteral("MD"), QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get 2th Area Comment (Time Out)!"});
+        QCOMPARE(rows(page->areaTable), (QList<QStringList>{{"1", "Hall", "2"}}));
+        QCOMPARE(page->totalAreasLabel->text(), QString());
+        QCOMPARE(page->channelTable->QTableWidget::rowCount(), 0);
+        said.clear();
+        page->pushButtonSetup_clicked();
+        QCOMPARE(messages(said), QStringList{notRead});
+        QVERIFY(page->findChildren<AreaSetupFrame *>().isEmpty());
+    }
+
+    // The DMX controller's area comments go to the project: one row of scene
+    // type 2 per comment that is not empty; other kinds of rows stay.
+    void dmxProjectAreas()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_area")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_area(area_id,subnet_id,device_id,area_no,area_remark,scene_type) values"
+            "(1,1,20,1,'Zone',1),(2,1,20,2,'Old',2)")));
+        module(32);
+        auto page = readPage<AreaTemplate0>(1, 20, 32);
+        QVERIFY(page);
+        QCOMPARE(projectAreas(), QStringLiteral("1|Zone|1\n1|Hall|2"));
+        // A project that cannot take the rows is said so; the page still shows the areas.
+        QVERIFY(workDatabase.execDML(QStringLiteral("drop table tbl_project_area")));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
+        QCOMPARE(page->areaTable->QTableWidget::rowCount(), 2);
+        QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_area"))));
+    }
+
+    // Only changed comments go out, as the area and 20 bytes; a refusal
+    // stops the save there and leaves the page's cell as it was.
+    void commentSave_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("project");
+        const QString bed = "02 42 65 64" + QString(" 00").repeated(17);
+        const QString bath = "03 42 61 74 68 20 32" + QString(" 00").repeated(14);
+        QTest::newRow("dimmer") << 600 << false << QStringList{bed, bath} << QStringList{"Success!"}
+                                << QStringList{"Hall", "Bed", "Bath 2"} << "";
+        QTest::newRow("dmx") << 32 << false << QStringList{bed, bath} << QStringList{"Success!"}
+                             << QStringList{"Hall", "Bed", "Bath 2"} << "1|Hall|2\n2|Bed|2\n3|Bath 2|2";
+        QTest::newRow("refused") << 32 << true << QStringList{bed} << QStringList{"Failed To Save the 2th Comment!"}
+                                 << QStringList{"Hall", "", "Bath"} << "1|Hall|2";
+    }
+
+    void commentSave()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, refuse);
+        QFETCH(QStringList, sent);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, project);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_area")));
+        device->setResponder(0xF00C, [refuse](const QByteArray &d) {
+            return contentOf(d).left(1) + (refuse ? hex("f5") : QByteArray());
+        });
+        ThreadTableWidget areas(3, 3);
+        const QStringList comments{"Hall", "", "Bath"};
+        for (int r = 0; r < 3; ++r) {
+            areas.setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+            areas.setItem(r, 1, new QTableWidgetItem(comments.at(r)));
+        }
+        AreaCommentDlg dialog;
+        dialog.setDeviceContext(1, 20, type, QString(), QStringLiteral("MD"), QString());
+        dialog.srcTable = &areas;
+        dialog.loadAreas();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Area Comment"));
+        QSignalSpy says(&dialog, &MyDialog::signalsMessage);
+        const QStringList edits{"", "Bed", "Bath 2"};
+        for (int r = 1; r < 3; ++r) {
+            emit dialog.table()->itemClicked(dialog.table()->item(r, 0));
+            auto *edit = qobject_cast<QLineEdit *>(dialog.table()->cellWidget(r, 1));
+            QVERIFY(edit);
+            edit->setText(edits.at(r));
+        }
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF00C), sent);
+        QCOMPARE(messages(says), said);
+        QCOMPARE(rows(&areas), (QList<QStringList>{{"1", cells.at(0), ""}, {"2", cells.at(1), ""},
+                                                    {"3", cells.at(2), ""}}));
+        if (type == 32)
+            QCOMPARE(projectAreas(), project);
+        // A refused save leaves its changes: closing asks.
+        const int asked = UserPrompt::asked().size();
+        dialog.close();
+        QCOMPARE(UserPrompt::asked().size(), asked + (refuse ? 1 : 0));
+        if (refuse)
+            QCOMPARE(UserPrompt::asked().last().text, closeQuestion);
+    }
+
+    // Subnet 1, device 20: channel 3 moved into area 2 goes out as the whole
+    // map; once the device took it the page reads everything again.
+    void setupSaveFromThePage()
+    {
+        device->setReply(0x0004, hex("0000000002010100" "00"));
+        auto page = readPage<AreaTemplate0>(1, 20, 600);
+        QVERIFY(page);
+        device->clearRequests();
+        bool ran = false;
+        whenOpened<AreaSetupDlg>(page.get(), [&](AreaSetupDlg *dialog) {
+            ran = true;
+            QCOMPARE(dialog->areaSelector()->count(), 2);
+            QCOMPARE(dialog->areaSelector()->itemText(0), QStringLiteral("1-Hall"));
+            QCOMPARE(texts(dialog->waitingList()), (QStringList{"3", "4"}));
+            QCOMPARE(texts(dialog->currentList()), (QStringList{"1", "2"}));
+            // Nothing moved: nothing is sent.
+            dialog->pushButtonOk_clicked();
+            QVERIFY(waitIdle(dialog));
+            QCOMPARE(device->requestCount(0x0006), 0);
+            dialog->areaSelector()->setCurrentIndex(1);
+            QCOMPARE(dialog->currentAreaNumber(), 2);
+            press(dialog->waitingList(), {"3"});
+            dialog->pushButtonRight_clicked();
+            QCOMPARE(texts(dialog->currentList()), QStringList{"3"});
+            QSignalSpy said(dialog, &MyDialog::signalsMessage);
+            dialog->pushButtonOk_clicked();
+            QVERIFY(waitIdle(dialog));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(BusPeer::contentsHex(*device, 0x0006), QStringList{"01 14 02 01 01 02 00"});
+        });
+        page->pushButtonSetup_clicked();
+        QVERIFY(ran);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(device->requestCount(0x0004), 1);
+    }
+
+    // A confirmed "Clear All" leaves one area and every channel waiting.
+    void clearAllSaves()
+    {
+        ThreadTableWidget areas(2, 3);
+        QStringList channelAreas{"2", "1", "1", "2", "0"};
+        AreaSetupDlg dialog;
+        dialog.setDeviceContext(1, 20, 600, QString(), QString(), QString());
+        dialog.areaTable = &areas;
+        dialog.channelAreas = &channelAreas;
+        dialog.loadAreas();
+        dialog.pushButtonClearAll_clicked();
+        QCOMPARE(UserPrompt::asked().last().text, QStringLiteral("Are you sure to clear all previous area?"));
+        QCOMPARE(dialog.areaSelector()->count(), 1);
+        QCOMPARE(texts(dialog.waitingList()), (QStringList{"1", "2", "3", "4"}));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0006), QStringList{"01 14 01 00 00 00 00"});
+        QVERIFY(dialog.saved);
+        QCOMPARE(channelAreas, (QStringList{"2", "0", "0", "0", "0"}));
+    }
+
+    // 241 channels fill the packet's length byte; one more is refused unsent.
+    void oversizeRefused_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("241") << 241 << true;
+        QTest::newRow("242") << 242 << false;
+    }
+
+    void oversizeRefused()
+    {
+        QFETCH(int, channels);
+        QFETCH(bool, sent);
+        ThreadTableWidget areas(1, 3);
+        QStringList channelAreas{"1"};
+        for (int c = 1; c <= channels; ++c)
+            channelAreas << QStringLiteral("0");
+        AreaSetupDlg dialog;
+        dialog.setDeviceContext(1, 20, 600, QString(), QString(), QString());
+        dialog.areaTable = &areas;
+        dialog.channelAreas = &channelAreas;
+        dialog.loadAreas();
+        press(dialog.waitingList(), {"2"});
+        dialog.pushButtonRight_clicked();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{sent ? "Success!" : "Failed To Save Area Setup!"});
+        const QList<QByteArray> saves = BusPeer::contents(*device, 0x0006);
+        QCOMPARE(saves.size(), sent ? 1 : 0);
+        if (sent)
+            QCOMPARE(saves.first(), hex("011401" "0001") + QByteArray(channels - 2, '\0'));
+    }
+
+    // Channels are named from this gateway's lists only, as plain text; a
+    // count that overruns its reply is a failed read.
+    void zigbeeRead()
+    {
+        zigbeeGateway();
+        auto page = readPage<AreaTemplate1>(1, 2, 0x80B5);
+        QVERIFY(page);
+        QCOMPARE(rows(page->areaTable),
+                 (QList<QStringList>{{"1", "Area1", "2"}, {"2", "Area2", "2"}, {"3", "Area3", "0"}}));
+        // Channel 7 is named only in the other gateway's list.
+        QCOMPARE(rows(page->channelTable), (QList<QStringList>{{"7", ""}, {"8", "Plug"}}));
+        click(page->areaTable, 1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows(page->channelTable), (QList<QStringList>{{"5", "<b>Lamp</b>"}, {"9", "Desk"}}));
+        QCOMPARE(page->currentChannelLabel->textFormat(), Qt::PlainText);
+        QCOMPARE(page->currentChannelLabel->text(), QStringLiteral("5-<b>Lamp</b>"));
+        QCOMPARE(page->data().channelList, (QStringList{"5", "7", "8", "9", "12"}));
+        QCOMPARE(page->data().maxAreaCount, 3);
+    }
+
+    void zigbeeOverrun_data()
+    {
+        QTest::addColumn<QByteArray>("sub");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("channels") << hex("f704") << hex("f704f8030509") << "Failed To Get Channel Config!";
+        QTest::newRow("areas") << hex("f701") << hex("f701f803030202") << "Failed To Get Area Config!";
+        QTest::newRow("area channels") << hex("f70201") << hex("f702f8000307" "08") << "Failed To Get Area Channel Config!";
+    }
+
+    void zigbeeOverrun()
+    {
+        QFETCH(QByteArray, sub);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
+        zigbeeGateway();
+        gatewayAnswers.insert(sub, reply);
+        auto page = std::make_unique<AreaTemplate1>();
+        page->setDeviceContext(1, 2, 0x80B5, QStringLiteral("1-2-Gateway"), QStringLiteral("GW"), QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        QVERIFY(!page->setupReady());
+    }
+
+    // While area 2's channels are read, the area row stays; the setup then
+    // holds area 2's channels and sends them under area 2 of 3.
+    void zigbeeSetupSave()
+    {
+        zigbeeGateway();
+        auto page = readPage<AreaTemplate1>(1, 2, 0x80B5);
+        QVERIFY(page);
+        device->setReplyDelay(300);
+        click(page->areaTable, 1);
+        QVERIFY(page->isThreadRunning());
+        QVERIFY(!page->areaTable->isEnabled());
+        click(page->areaTable, 2);
+        QVERIFY(waitIdle(page.get()));
+        device->setReplyDelay(0);
+        QCOMPARE(page->currentAreaLabel->text(), QStringLiteral("2-Area2"));
+        QCOMPARE(page->data().areaChannels, (QStringList{"5", "9"}));
+        QCOMPARE(rows(page->channelTable).size(), 2);
+        bool ran = false;
+        whenOpened<ZigbeeAreaSetupDlg>(page.get(), [&](ZigbeeAreaSetupDlg *dialog) {
+            ran = true;
+            QCOMPARE(dialog->areaSelector()->currentIndex(), 1);
+            QCOMPARE(texts(dialog->currentList()), (QStringList{"5", "9"}));
+            QCOMPARE(texts(dialog->waitingList()), (QStringList{"7", "8", "12"}));
+            QCOMPARE(dialog->currentList()->item(0)->toolTip(), QStringLiteral("&lt;b&gt;Lamp&lt;/b&gt;"));
+            // Saved as it stands, with no edit.
+            dialog->pushButtonOk_clicked();
+            QVERIFY(waitIdle(dialog));
+        });
+        page->pushButtonSetup_clicked();
+        QVERIFY(ran);
+        QCOMPARE(gatewaySaves(), QStringList{"f7 03 03 02 02 05 09"});
+        QVERIFY(waitIdle(page.get()));
+    }
+
+    // Another existing area is read before it is shown or saved; a new one
+    // starts empty, up to the gateway's limit of areas.
+    void zigbeeAreaChoice()
+    {
+        zigbeeGateway();
+        auto page = readPage<AreaTemplate1>(1, 2, 0x80B5);
+        QVERIFY(page);
+        QStringList channelList = page->data().channelList;
+        QStringList areaChannels = page->data().areaChannels;
+        ZigbeeAreaSetupDlg dialog;
+        dialog.setDeviceContext(1, 2, 0x80B5, QString(), QString(), QString());
+        dialog.areaTable = page->areaTable;
+        dialog.channelList = &channelList;
+        dialog.areaChannels = &areaChannels;
+        dialog.areaChannelsArea = 1;
+        dialog.maxAreaCount = 3;
+        dialog.loadAreas();
+        QCOMPARE(texts(dialog.currentList()), (QStringList{"7", "8"}));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonAreaCreate_clicked();
+        QCOMPARE(messages(said), QStringList{"The number of areas can't exceed 3!"});
+        said.clear();
+
+        dialog.areaSelector()->setCurrentIndex(1);
+        QVERIFY(dialog.isThreadRunning());
+        QVERIFY(dialog.currentList()->count() == 0);
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(texts(dialog.currentList()), (QStringList{"5", "9"}));
+        press(dialog.currentList(), {"9"});
+        dialog.pushButtonLeft_clicked();
+        press(dialog.waitingList(), {"12"});
+        dialog.pushButtonRight_clicked();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(gatewaySaves(), QStringList{"f7 03 03 02 02 05 0c"});
+
+        // Area 3's read is refused: its list is unknown and no save goes out.
+        gatewayAnswers.insert(hex("f70203"), hex("f702f5"));
+        dialog.areaSelector()->setCurrentIndex(2);
+        QVERIFY(waitIdle(&dialog));
+        said.clear();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), (QStringList{notRead, "Failed To Get Area Channel Config!"}));
+        QCOMPARE(gatewaySaves().size(), 1);
+
+        dialog.maxAreaCount = 4;
+        dialog.pushButtonAreaCreate_clicked();
+        QCOMPARE(dialog.areaSelector()->currentText(), QStringLiteral("4-"));
+        QCOMPARE(dialog.currentList()->count(), 0);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(gatewaySaves().last(), QStringLiteral("f7 03 04 04 00"));
+    }
+};
+
+QTEST_MAIN(TestAreaPages)
+#include "tst_areapages.moc"
