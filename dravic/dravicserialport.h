@@ -1,15 +1,12 @@
 #pragma once
 
 #include "bootlink.h"
+#include "bootport.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QString>
 
 #include <functional>
-#include <memory>
-
-class QSerialPort;
 
 namespace dravic {
 
@@ -68,13 +65,11 @@ private:
     bool exchange(const QByteArray &frame, int attempts, const Accept &accept, QByteArray *reply,
                   const RunFlag *run);
     bool gather(int limitMs, const Accept &accept, QByteArray *reply, const RunFlag *stopOn);
-    void purgeInput();
 
     uchar subnet() const { return uchar(targetSubnet); }
     uchar device() const { return uchar(targetDevice); }
 
-    mutable QMutex lock;
-    std::unique_ptr<QSerialPort> port;
+    BootPort port;
 };
 
 } // namespace dravic

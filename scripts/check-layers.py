@@ -25,7 +25,7 @@ LAYERS = {
     'mainwindow': ['devicewindow', 'pages', 'editors', 'frame', 'widgets', 'data', 'bus', 'files'],
     # The companions stand beside the system on its lower layers only.
     'halvic': [],
-    'transfer': ['bus', 'widgets', 'halvic'],
+    'transfer': ['bus'],
     'pyrelle': ['transfer', 'bus', 'halvic'],
     'dravic': ['transfer', 'pyrelle', 'widgets', 'bus', 'halvic'],
     'developer': ['widgets', 'data', 'bus', 'files'],
@@ -34,7 +34,7 @@ LIBRARIES = {
     'kezbus': 'bus', 'kezfiles': 'files', 'kezdata': 'data', 'kezwidgets': 'widgets',
     'kezframe': 'frame', 'kezeditors': 'editors', 'kezpages': 'pages',
     'kezdevicewindow': 'devicewindow', 'kezmainwindow': 'mainwindow', 'halvic': 'halvic',
-    'keztransfer': 'transfer', 'pyrelleshared': 'pyrelle', 'pyrelleapp': 'pyrelle',
+    'keztransfer': 'transfer', 'pyrelleapp': 'pyrelle',
     'dravicapp': 'dravic', 'dododazuvlib': 'developer',
 }
 SOURCE = ('.h', '.cpp', '.c')

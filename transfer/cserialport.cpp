@@ -4,8 +4,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QMutexLocker>
-#include <QSerialPort>
 #include <QThread>
 
 using namespace BootFrames;
@@ -28,53 +26,25 @@ CSerialPort::~CSerialPort()
 
 bool CSerialPort::Open(const QString &portName, qint32 baud)
 {
-    QMutexLocker locker(&lock);
-    bool configured = false;
-    std::unique_ptr<QSerialPort> opened = openBootPort(portName, baud, configured);
-    if (!opened)
-        return false;
-    port = std::move(opened);
-    return configured;
+    return port.open(portName, baud);
 }
 
 void CSerialPort::Close()
 {
-    QMutexLocker locker(&lock);
-    if (port) {
-        port->close();
-        port.reset();
-    }
+    port.close();
 }
 
 bool CSerialPort::isOpen() const
 {
-    QMutexLocker locker(&lock);
-    return port && port->isOpen();
-}
-
-void CSerialPort::purgeInput()
-{
-    if (port)
-        port->clear(QSerialPort::Input);
+    return port.isOpen();
 }
 
 bool CSerialPort::exchange(const QByteArray &frame, int attempts, const Accept &accept,
                            QByteArray *reply, const RunFlag *run)
 {
     for (int attempt = 0; attempt < attempts && isRunning(run); ++attempt) {
-        {
-            QMutexLocker locker(&lock);
-            if (!port || !port->isOpen())
-                return false;
-            purgeInput();
-            bool written = port->write(frame) == frame.size();
-            while (written && port->bytesToWrite() > 0)
-                written = port->waitForBytesWritten(1000);
-            if (!written) {
-                purgeInput();
-                return false;
-            }
-        }
+        if (!port.write(frame))
+            return false;
         if (gather(1, accept, reply, nullptr))
             return true;
     }
@@ -100,20 +70,8 @@ bool CSerialPort::gather(int limitSeconds, const Accept &accept, QByteArray *rep
     for (;;) {
         if (stopOn && !isRunning(stopOn))
             return false;
-        QByteArray arrived;
-        {
-            QMutexLocker locker(&lock);
-            if (!port || !port->isOpen())
-                return false;
-            port->waitForReadyRead(0);
-            arrived = port->readAll();
-            if (port->error() == QSerialPort::ReadError || port->error() == QSerialPort::ResourceError)
-                purgeInput();
-            port->clearError();
-        }
-        // The gathering buffer holds fewer than 6000 bytes; what would not fit is dropped.
-        if (!arrived.isEmpty() && gathered.size() + arrived.size() < bufferSize)
-            gathered += arrived;
+        if (!port.readInto(gathered))
+            return false;
         if (takeReply(gathered, accept, reply))
             return true;
         if (secondsClock() - start > limitSeconds)

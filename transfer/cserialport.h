@@ -1,13 +1,9 @@
 #pragma once
 
 #include "bootlink.h"
+#include "bootport.h"
 
-#include <QMutex>
 #include <QString>
-
-#include <memory>
-
-class QSerialPort;
 
 // The boot-loader frames over a COM port: each frame is written unchanged and
 // replies are gathered from the incoming bytes by polling. The port is opened
@@ -44,8 +40,6 @@ protected:
 
 private:
     bool gather(int limitSeconds, const Accept &accept, QByteArray *reply, const RunFlag *stopOn);
-    void purgeInput();
 
-    mutable QMutex lock;
-    std::unique_ptr<QSerialPort> port;
+    BootPort port;
 };
