@@ -29,19 +29,8 @@ CSerialPort::~CSerialPort()
 
 bool CSerialPort::Open(const QString &portName, qint32 baud)
 {
-    // A port that cannot be opened leaves none open.
-    port.close();
-    return port.open(portName, baud);
-}
-
-void CSerialPort::Close()
-{
-    port.close();
-}
-
-bool CSerialPort::isOpen() const
-{
-    return port.isOpen();
+    Close();
+    return BootPort::Open(portName, baud);
 }
 
 bool CSerialPort::exchange(const QByteArray &frame, int attempts, const Accept &accept,
@@ -50,7 +39,7 @@ bool CSerialPort::exchange(const QByteArray &frame, int attempts, const Accept &
     if (frame.isEmpty())
         return false;
     for (int attempt = 0; attempt < attempts && isRunning(run); ++attempt) {
-        if (!port.write(frame))
+        if (!write(frame))
             return false;
         if (gather(replyWaitMs, accept, reply, nullptr))
             return true;
@@ -66,13 +55,13 @@ bool CSerialPort::gather(int limitMs, const Accept &accept, QByteArray *reply, c
     for (;;) {
         if (stopOn && !isRunning(stopOn))
             return false;
-        if (!port.readInto(gathered))
+        if (!readInto(gathered))
             return false;
         if (takeReply(gathered, accept, reply))
             return true;
         if (clock.elapsed() > limitMs)
             return false;
-        port.waitForData(pollMs);
+        waitForData(pollMs);
     }
 }
 

@@ -14,7 +14,7 @@ namespace dravic {
 // written as it is; replies are gathered from the incoming bytes, read every
 // 30 ms, and only the frame at the start of the gathered bytes is tested.
 // Open, the operations and Close run on the page's worker thread.
-class CSerialPort
+class CSerialPort : public BootPort
 {
 public:
     CSerialPort();
@@ -34,11 +34,9 @@ public:
     int replyWaitMs = 1000;
     int announceWaitMs = 10000;
 
-    // 8 data bits, even parity, 1 stop bit, no flow control, RTS on; the port
-    // by the system's name. False when it cannot be opened or configured.
+    // BootPort's Open, except that a port that cannot be opened leaves none
+    // open; Close and isOpen as BootPort's.
     bool Open(const QString &portName, qint32 baud);
-    void Close();
-    bool isOpen() const;
 
     // 0x000E, 3 attempts: true when the device reports expectedType.
     // *noReply is 1 until a reply came.
@@ -68,8 +66,6 @@ private:
 
     uchar subnet() const { return uchar(targetSubnet); }
     uchar device() const { return uchar(targetDevice); }
-
-    BootPort port;
 };
 
 } // namespace dravic

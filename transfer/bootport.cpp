@@ -9,10 +9,10 @@ BootPort::BootPort() = default;
 
 BootPort::~BootPort()
 {
-    close();
+    Close();
 }
 
-bool BootPort::open(const QString &portName, qint32 baud)
+bool BootPort::Open(const QString &portName, qint32 baud)
 {
     QMutexLocker locker(&lock);
     bool configured = false;
@@ -23,7 +23,7 @@ bool BootPort::open(const QString &portName, qint32 baud)
     return configured;
 }
 
-void BootPort::close()
+void BootPort::Close()
 {
     QMutexLocker locker(&lock);
     if (port) {

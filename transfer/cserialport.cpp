@@ -24,26 +24,11 @@ CSerialPort::~CSerialPort()
     Close();
 }
 
-bool CSerialPort::Open(const QString &portName, qint32 baud)
-{
-    return port.open(portName, baud);
-}
-
-void CSerialPort::Close()
-{
-    port.close();
-}
-
-bool CSerialPort::isOpen() const
-{
-    return port.isOpen();
-}
-
 bool CSerialPort::exchange(const QByteArray &frame, int attempts, const Accept &accept,
                            QByteArray *reply, const RunFlag *run)
 {
     for (int attempt = 0; attempt < attempts && isRunning(run); ++attempt) {
-        if (!port.write(frame))
+        if (!write(frame))
             return false;
         if (gather(1, accept, reply, nullptr))
             return true;
@@ -70,7 +55,7 @@ bool CSerialPort::gather(int limitSeconds, const Accept &accept, QByteArray *rep
     for (;;) {
         if (stopOn && !isRunning(stopOn))
             return false;
-        if (!port.readInto(gathered))
+        if (!readInto(gathered))
             return false;
         if (takeReply(gathered, accept, reply))
             return true;
