@@ -1,6 +1,7 @@
 // Cost of command texts: easyCommandTexts per numbering, and appending rows
 // to a table on the GUI thread and from a job (each append from a job waits
 // for the table's row count once).
+#include "commandrows.h"
 #include "commandtexts.h"
 #include "cppsqlite3db.h"
 #include "globals.h"

@@ -1,9 +1,6 @@
 #include "commandtexts.h"
 
 #include "queryhelpers.h"
-#include "threadtablewidget.h"
-
-#include <QTableWidgetItem>
 
 namespace {
 
@@ -67,18 +64,9 @@ void sensorTexts(quint8 type, quint8 p1, quint8 p2, quint8 p3, quint8 p4, RowTex
     policy3Param34Texts(p1, p2, p3, p4, type, &texts->p[2], &texts->p[3]);
 }
 
-// Appends the row at the end of the table; from a job the row count is read
-// after the rows appended before, so rows keep their order.
-void appendRow(ThreadTableWidget *table, const QString &number, const RowTexts &texts)
+QStringList rowCells(const QString &number, const RowTexts &texts)
 {
-    const int row = table->rowCount();
-    if (row < 0)
-        return; // the job was asked to stop before the table answered
-    table->insertRow(row);
-    const QString cells[8] = {number, texts.type, texts.subnet, texts.device,
-                              texts.p[0], texts.p[1], texts.p[2], texts.p[3]};
-    for (int column = 0; column < 8; ++column)
-        table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    return {number, texts.type, texts.subnet, texts.device, texts.p[0], texts.p[1], texts.p[2], texts.p[3]};
 }
 
 void assign(QString *out, const QString &text)
@@ -116,23 +104,18 @@ quint8 policy2DisplayType(int deviceType, quint8 type, quint8 p1)
     return type;
 }
 
-void appendCommandRow(ThreadTableWidget *table, const uchar *record, int numberOffset, bool useLabel,
-                      const QString &label)
+QStringList commandRowCells(const uchar *record, int numberOffset, bool useLabel, const QString &label)
 {
-    if (!table || !record)
-        return;
     RowTexts texts(record[2], record[3]);
     generalTexts(record[1], record[2], record[3], record[4], record[5], record[6], record[7], &texts);
-    appendRow(table, useLabel ? label : QString::number(record[0] + numberOffset), texts);
+    return rowCells(useLabel ? label : QString::number(record[0] + numberOffset), texts);
 }
 
-void appendCommandRowPolicy3(ThreadTableWidget *table, const uchar *record, int numberOffset)
+QStringList commandRowCellsPolicy3(const uchar *record, int numberOffset)
 {
-    if (!table || !record)
-        return;
     RowTexts texts(record[1], record[2]);
     sensorTexts(record[7], record[3], record[4], record[5], record[6], &texts);
-    appendRow(table, QString::number(record[0] + numberOffset), texts);
+    return rowCells(QString::number(record[0] + numberOffset), texts);
 }
 
 void easyCommandTexts(int policy, int deviceType, EasyCommand command, QString *typeText, QString *subnetText,

@@ -3,9 +3,8 @@
 #include "easycommand.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
-
-class ThreadTableWidget;
 
 // The readable texts of one command: its type name, target and the four
 // parameters. Command types are numbered three ways (the policy column of
@@ -15,16 +14,15 @@ class ThreadTableWidget;
 // come from tbl_fnt_type, tbl_fnt_prm1, tbl_comp2_item and tbl_comp3_item of
 // the working database; a value without a row keeps "Invalid Switch" or "N/A".
 
-// Appends one row of eight cells (number, type, subnet, device, p1..p4) for an
+// The eight cells (number, type, subnet, device, p1..p4) of a table row for an
 // 8-byte record (number, type, subnet, device, p1..p4) of policy 1. The number
-// cell shows label when useLabel is set, else record[0] + numberOffset. Safe
-// to call from a job: the row lands after every row appended before it.
-void appendCommandRow(ThreadTableWidget *table, const uchar *record, int numberOffset, bool useLabel,
-                      const QString &label);
+// cell shows label when useLabel is set, else record[0] + numberOffset. A
+// table appends them with appendCommandRow (commandrows.h).
+QStringList commandRowCells(const uchar *record, int numberOffset, bool useLabel, const QString &label);
 
 // The same for the older record layout (number, subnet, device, p1..p4, type)
 // whose types use policy 3.
-void appendCommandRowPolicy3(ThreadTableWidget *table, const uchar *record, int numberOffset);
+QStringList commandRowCellsPolicy3(const uchar *record, int numberOffset);
 
 // Overwrites the seven texts of command in the numbering of policy (1, 2 or
 // 3; any other value writes nothing). deviceType is the 16-bit type of the

@@ -7,12 +7,6 @@
 
 namespace {
 
-bool isCandidate(const QHostAddress &address)
-{
-    return !address.isNull() && address != QHostAddress(QHostAddress::LocalHost)
-        && address.protocol() == QAbstractSocket::IPv4Protocol;
-}
-
 void storeHostIp(const QString &text)
 {
     hostIp = text;
@@ -26,7 +20,7 @@ void selectHostIp()
     const QList<QHostAddress> addresses = QNetworkInterface::allAddresses();
     QList<QHostAddress> candidates;
     for (const QHostAddress &address : addresses) {
-        if (isCandidate(address))
+        if (isHostAddressCandidate(address))
             candidates << address;
     }
     for (const QHostAddress &candidate : candidates) {
@@ -40,17 +34,4 @@ void selectHostIp()
     // Only loopback here: the bus can still reach peers on this machine.
     if (hostIp != QStringLiteral("127.0.0.1"))
         storeHostIp(QStringLiteral("127.0.0.1"));
-}
-
-QHostAddress hostBroadcastAddress()
-{
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &interface : interfaces) {
-        for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
-            const QHostAddress address = entry.ip();
-            if (isCandidate(address) && address.toString() == hostIp)
-                return entry.broadcast();
-        }
-    }
-    return QHostAddress(QHostAddress::Broadcast);
 }

@@ -6,7 +6,3 @@
 // first non-loopback IPv4 address and stores it in tbl_network. A PC with no
 // such address talks on loopback.
 void selectHostIp();
-
-// The broadcast address of the interface entry that holds hostIp;
-// 255.255.255.255 when none does.
-QHostAddress hostBroadcastAddress();

@@ -10,6 +10,7 @@
 #include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <memory>
 
@@ -66,6 +67,17 @@ void writeNativeSetting(const QString &key, const QString &value)
                        QStringLiteral("KezQuarnet"));
     settings.setValue(key, value);
     settings.sync();
+}
+
+QString machineUniqueId()
+{
+    QString id;
+    readNativeSetting(QStringLiteral("machineUniqueId"), id);
+    if (id.isEmpty()) {
+        id = QUuid::createUuid().toString(QUuid::Id128);
+        writeNativeSetting(QStringLiteral("machineUniqueId"), id);
+    }
+    return id;
 }
 
 QString applicationFolder()

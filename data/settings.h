@@ -12,6 +12,9 @@ void writeIniSetting(const QString &group, const QString &key, const QString &va
 void readNativeSetting(const QString &key, QString &value);
 void writeNativeSetting(const QString &key, const QString &value);
 
+// The machine identifier of the native store, made and stored when missing.
+QString machineUniqueId();
+
 // The program's working folder: $KEZ_HOME, else the per-user data folder.
 QString applicationFolder();
 

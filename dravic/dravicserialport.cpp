@@ -5,8 +5,6 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMutexLocker>
-#include <QSerialPort>
 
 namespace dravic {
 
@@ -31,35 +29,8 @@ CSerialPort::~CSerialPort()
 
 bool CSerialPort::Open(const QString &portName, qint32 baud)
 {
-    QMutexLocker locker(&lock);
-    port.reset();
-    bool configured = false;
-    std::unique_ptr<QSerialPort> opened = openBootPort(portName, baud, configured);
-    if (!opened)
-        return false;
-    port = std::move(opened);
-    return configured;
-}
-
-void CSerialPort::Close()
-{
-    QMutexLocker locker(&lock);
-    if (port) {
-        port->close();
-        port.reset();
-    }
-}
-
-bool CSerialPort::isOpen() const
-{
-    QMutexLocker locker(&lock);
-    return port && port->isOpen();
-}
-
-void CSerialPort::purgeInput()
-{
-    if (port)
-        port->clear(QSerialPort::Input);
+    Close();
+    return BootPort::Open(portName, baud);
 }
 
 bool CSerialPort::exchange(const QByteArray &frame, int attempts, const Accept &accept,
@@ -68,19 +39,8 @@ bool CSerialPort::exchange(const QByteArray &frame, int attempts, const Accept &
     if (frame.isEmpty())
         return false;
     for (int attempt = 0; attempt < attempts && isRunning(run); ++attempt) {
-        {
-            QMutexLocker locker(&lock);
-            if (!port || !port->isOpen())
-                return false;
-            purgeInput();
-            bool written = port->write(frame) == frame.size();
-            while (written && port->bytesToWrite() > 0)
-                written = port->waitForBytesWritten(1000);
-            if (!written) {
-                purgeInput();
-                return false;
-            }
-        }
+        if (!write(frame))
+            return false;
         if (gather(replyWaitMs, accept, reply, nullptr))
             return true;
     }
@@ -95,27 +55,13 @@ bool CSerialPort::gather(int limitMs, const Accept &accept, QByteArray *reply, c
     for (;;) {
         if (stopOn && !isRunning(stopOn))
             return false;
-        QByteArray arrived;
-        {
-            QMutexLocker locker(&lock);
-            if (!port || !port->isOpen())
-                return false;
-            port->waitForReadyRead(0);
-            arrived = port->readAll();
-            if (port->error() == QSerialPort::ReadError || port->error() == QSerialPort::ResourceError)
-                purgeInput();
-            port->clearError();
-        }
-        // The gathering buffer holds fewer than 6000 bytes; what would not fit is dropped.
-        if (!arrived.isEmpty() && gathered.size() + arrived.size() < bufferSize)
-            gathered += arrived;
+        if (!readInto(gathered))
+            return false;
         if (takeReply(gathered, accept, reply))
             return true;
         if (clock.elapsed() > limitMs)
             return false;
-        QMutexLocker locker(&lock);
-        if (port)
-            port->waitForReadyRead(pollMs);
+        waitForData(pollMs);
     }
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "bootlink.h"
+#include "bootport.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QString>
 
 #include <functional>
-#include <memory>
-
-class QSerialPort;
 
 namespace dravic {
 
@@ -17,7 +14,7 @@ namespace dravic {
 // written as it is; replies are gathered from the incoming bytes, read every
 // 30 ms, and only the frame at the start of the gathered bytes is tested.
 // Open, the operations and Close run on the page's worker thread.
-class CSerialPort
+class CSerialPort : public BootPort
 {
 public:
     CSerialPort();
@@ -37,11 +34,9 @@ public:
     int replyWaitMs = 1000;
     int announceWaitMs = 10000;
 
-    // 8 data bits, even parity, 1 stop bit, no flow control, RTS on; the port
-    // by the system's name. False when it cannot be opened or configured.
+    // BootPort's Open, except that a port that cannot be opened leaves none
+    // open; Close and isOpen as BootPort's.
     bool Open(const QString &portName, qint32 baud);
-    void Close();
-    bool isOpen() const;
 
     // 0x000E, 3 attempts: true when the device reports expectedType.
     // *noReply is 1 until a reply came.
@@ -68,13 +63,9 @@ private:
     bool exchange(const QByteArray &frame, int attempts, const Accept &accept, QByteArray *reply,
                   const RunFlag *run);
     bool gather(int limitMs, const Accept &accept, QByteArray *reply, const RunFlag *stopOn);
-    void purgeInput();
 
     uchar subnet() const { return uchar(targetSubnet); }
     uchar device() const { return uchar(targetDevice); }
-
-    mutable QMutex lock;
-    std::unique_ptr<QSerialPort> port;
 };
 
 } // namespace dravic

@@ -1,6 +1,7 @@
 #include "dravicudplink.h"
 
 #include "bootframes.h"
+#include "bootsocket.h"
 #include "cudplink.h"
 #include "dravicframes.h"
 
@@ -47,22 +48,9 @@ bool CUdpLink::Open(const QByteArray &localIp)
     const QHostAddress local(QString::fromLatin1(localIp));
     if (local.protocol() != QAbstractSocket::IPv4Protocol)
         return false;
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const int fd = openBootSocket(::CUdpLink::busPort(), false);
     if (fd < 0)
         return false;
-    const int on = 1;
-    const unsigned char off = 0;
-    sockaddr_in any{};
-    any.sin_family = AF_INET;
-    any.sin_port = htons(::CUdpLink::busPort());
-    any.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0
-        || ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0
-        || ::setsockopt(fd, IPPROTO_IP, IP_MULTICAST_LOOP, &off, sizeof off) != 0
-        || ::bind(fd, reinterpret_cast<const sockaddr *>(&any), sizeof any) != 0) {
-        ::close(fd);
-        return false;
-    }
     QByteArray ownPrefix(4, '\0');
     const quint32 address = local.toIPv4Address();
     for (int i = 0; i < 4; ++i)
@@ -103,14 +91,7 @@ void CUdpLink::Drain()
         QMutexLocker locker(&socketLock);
         return socketFd;
     }();
-    if (fd < 0)
-        return;
-    char byte;
-    pollfd waiting{fd, POLLIN, 0};
-    while (::poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN)) {
-        if (::recv(fd, &byte, 1, 0) < 0 && errno != EINTR)
-            break;
-    }
+    drainBootSocket(fd);
 }
 
 void CUdpLink::sendFrame(const QByteArray &frame)

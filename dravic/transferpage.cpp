@@ -3,6 +3,7 @@
 #include "dravicdatabase.h"
 #include "textutil.h"
 #include "transferimage.h"
+#include "transferpageparts.h"
 #include "userprompt.h"
 
 #include <QComboBox>
@@ -19,37 +20,11 @@
 #include <QSerialPortInfo>
 #include <QThread>
 
-#include <chrono>
-#include <future>
-
 namespace dravic {
 
 const QString CTransferPageDlg::userDefine = QStringLiteral("User Define");
 
 namespace {
-
-// Calls back when a line edit loses the focus.
-class FocusLossFilter : public QObject
-{
-public:
-    FocusLossFilter(QObject *parent, std::function<void(QLineEdit *)> call)
-        : QObject(parent)
-        , onLoss(std::move(call))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            if (auto *edit = qobject_cast<QLineEdit *>(watched))
-                onLoss(edit);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(QLineEdit *)> onLoss;
-};
 
 // Stretch: info line, paths, progress bar and text lines; move: the Browse
 // buttons, Send and Stop.
@@ -216,13 +191,9 @@ void CTransferPageDlg::buildControls(int dialogId)
     connect(typeList, qOverload<int>(&QComboBox::activated), this,
             [this](int) { OnSelchangeOperationType(); });
 
-    auto *focusLoss = new FocusLossFilter(this, [this](QLineEdit *edit) { idFocusLost(edit); });
-    for (QLineEdit *edit : {subnetEdit, deviceEdit, targetSubnetEdit, targetDeviceEdit}) {
-        if (!edit)
-            continue;
-        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString &) { idTextChanged(edit); });
-        edit->installEventFilter(focusLoss);
-    }
+    TransferPage::watchIdEdits(this, {subnetEdit, deviceEdit, targetSubnetEdit, targetDeviceEdit},
+                               [this](QLineEdit *edit) { idTextChanged(edit); },
+                               [this](QLineEdit *edit) { idFocusLost(edit); });
 }
 
 void CTransferPageDlg::initPage()
@@ -532,11 +503,7 @@ int CTransferPageDlg::progressPosition() const
 
 void CTransferPageDlg::applyOperationType(bool backup)
 {
-    sendEdit->setEnabled(!backup);
-    sendBrowse->setEnabled(!backup);
-    receiveEdit->setEnabled(backup);
-    receiveBrowse->setEnabled(backup);
-    sendButton->setText(backup ? QStringLiteral("Read") : QStringLiteral("Send"));
+    TransferPage::showOperationType(backup, sendEdit, sendBrowse, receiveEdit, receiveBrowse, sendButton);
 }
 
 void CTransferPageDlg::OnSelchangeOperationType()
@@ -775,10 +742,7 @@ void CTransferPageDlg::finishTransfer()
 
 void CTransferPageDlg::runOnDialogThread(std::function<void()> call)
 {
-    if (QThread::currentThread() == thread())
-        call();
-    else
-        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    TransferPage::runOnThreadOf(this, std::move(call));
 }
 
 void CTransferPageDlg::showMessage(const QString &text)
@@ -803,23 +767,16 @@ void CTransferPageDlg::showProgress(int number, int count)
 
 bool CTransferPageDlg::askStopOnWrongType()
 {
-    auto answer = std::make_shared<std::promise<bool>>();
-    std::future<bool> reply = answer->get_future();
-    QMetaObject::invokeMethod(
+    return TransferPage::askFromWorker(
         this,
-        [this, answer]() {
+        [this]() {
             const auto button = UserPrompt::warning(
                 this, QStringLiteral("Warning"),
                 QStringLiteral("Initialization error,verify device type failed,do you want to stop?"),
                 QMessageBox::Yes | QMessageBox::No);
-            answer->set_value(button != QMessageBox::No);
+            return button != QMessageBox::No;
         },
-        Qt::QueuedConnection);
-    while (reply.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-        if (!running)
-            return true;
-    }
-    return reply.get();
+        running);
 }
 
 bool CTransferPageDlg::prepareImage(const TransferSettings &settings, bool inPackets,

@@ -76,7 +76,7 @@ void KezQuarnet::run()
         if (netStyle == 0)
             outcome = {true, tr("Success")};
         else if (netStyle == 1)
-            outcome = serverLogin();
+            outcome = serverLogin(machineUniqueId());
         else if (netStyle == 2)
             outcome = domainLogin();
         else

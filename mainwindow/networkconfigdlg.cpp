@@ -3,11 +3,11 @@
 #include "allowemptyvalidators.h"
 #include "cloudrequests.h"
 #include "cppsqlite3db.h"
-#include "gatewaylogin.h"
 #include "globals.h"
 #include "httpclient.h"
 #include "passwordprotection.h"
 #include "queryhelpers.h"
+#include "settings.h"
 #include "utilities.h"
 #include "workingdatabase.h"
 

@@ -1,6 +1,7 @@
 #include "logicpage.h"
 
 #include "broadcastsocket.h"
+#include "commandrows.h"
 #include "commandtabledialogs.h"
 #include "commandtexts.h"
 #include "cppsqlite3db.h"

@@ -1,5 +1,6 @@
 #include "logictemplate15.h"
 
+#include "commandrows.h"
 #include "commandtabledialogs.h"
 #include "commandtexts.h"
 #include "devicecommon.h"

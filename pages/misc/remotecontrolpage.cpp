@@ -1,5 +1,6 @@
 #include "remotecontrolpage.h"
 
+#include "commandrows.h"
 #include "commandtabledialogs.h"
 #include "commandtexts.h"
 #include "remotecontroloperations.h"

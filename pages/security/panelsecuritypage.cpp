@@ -1,5 +1,6 @@
 #include "panelsecuritypage.h"
 
+#include "commandrows.h"
 #include "commandtabledialogs.h"
 #include "commandtexts.h"
 #include "queryhelpers.h"

@@ -1,5 +1,6 @@
 #include "smstosbusdlg.h"
 
+#include "commandrows.h"
 #include "commandtabledialogs.h"
 #include "commandtexts.h"
 #include "devicetext.h"

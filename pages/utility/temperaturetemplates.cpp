@@ -1,5 +1,6 @@
 #include "temperaturetemplates.h"
 
+#include "commandrows.h"
 #include "commandtabledialogs.h"
 #include "commandtexts.h"
 #include "globals.h"

@@ -4,6 +4,7 @@
 #include "devicetypetable.h"
 #include "pyrelleglobals.h"
 #include "textutil.h"
+#include "transferpageparts.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -23,9 +24,6 @@
 #include <QSerialPortInfo>
 #include <QThread>
 
-#include <chrono>
-#include <future>
-
 namespace {
 
 // Shows "\r\n" line ends as the plain line breaks of the text widgets.
@@ -34,29 +32,6 @@ QString shown(const QString &text)
     QString plain = text;
     return plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
-
-// Calls back when a line edit loses the focus.
-class FocusLossFilter : public QObject
-{
-public:
-    FocusLossFilter(QObject *parent, std::function<void(QLineEdit *)> call)
-        : QObject(parent)
-        , onLoss(std::move(call))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            if (auto *edit = qobject_cast<QLineEdit *>(watched))
-                onLoss(edit);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(QLineEdit *)> onLoss;
-};
 
 const CResizeDialog::ResizeMapEntry serialMap[] = {
     {1032, 0x01}, {1033, 0x01}, {1034, 0x01}, {1035, 0x01}, {1036, 0x01}, {1037, 0x01},
@@ -203,13 +178,9 @@ void CIAPPageDlg::buildControls()
         loadedFlag = loadSendFile();
     });
 
-    auto *focusLoss = new FocusLossFilter(this, [this](QLineEdit *edit) { idFocusLost(edit); });
-    for (QLineEdit *edit : {subnetEdit, deviceEdit, targetSubnetEdit, targetDeviceEdit}) {
-        if (!edit)
-            continue;
-        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString &) { idTextChanged(edit); });
-        edit->installEventFilter(focusLoss);
-    }
+    TransferPage::watchIdEdits(this, {subnetEdit, deviceEdit, targetSubnetEdit, targetDeviceEdit},
+                               [this](QLineEdit *edit) { idTextChanged(edit); },
+                               [this](QLineEdit *edit) { idFocusLost(edit); });
 }
 
 void CIAPPageDlg::initialisePage()
@@ -332,11 +303,7 @@ void CIAPPageDlg::takeControlValues()
 void CIAPPageDlg::applyOperationType()
 {
     const bool backup = typeList->currentIndex() == TransferSettings::Backup;
-    sendEdit->setEnabled(!backup);
-    sendBrowse->setEnabled(!backup);
-    receiveEdit->setEnabled(backup);
-    receiveBrowse->setEnabled(backup);
-    sendButton->setText(backup ? QStringLiteral("Read") : QStringLiteral("Send"));
+    TransferPage::showOperationType(backup, sendEdit, sendBrowse, receiveEdit, receiveBrowse, sendButton);
 }
 
 void CIAPPageDlg::idTextChanged(QLineEdit *edit)
@@ -364,10 +331,7 @@ QString CIAPPageDlg::formatLogLine(const QString &text)
 
 void CIAPPageDlg::runOnDialogThread(std::function<void()> call)
 {
-    if (QThread::currentThread() == thread())
-        call();
-    else
-        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    TransferPage::runOnThreadOf(this, std::move(call));
 }
 
 void CIAPPageDlg::appendLog(const QString &text)
@@ -412,23 +376,16 @@ void CIAPPageDlg::capturePackage(int index, const QByteArray &package)
 bool CIAPPageDlg::stopOnWrongDeviceType()
 {
     // The worker waits for the answer; the dialog thread never waits for the worker.
-    auto answer = std::make_shared<std::promise<bool>>();
-    std::future<bool> reply = answer->get_future();
-    QMetaObject::invokeMethod(
+    return TransferPage::askFromWorker(
         this,
-        [this, answer]() {
+        [this]() {
             const auto button = QMessageBox::warning(
                 this, QStringLiteral("Warning"),
                 QStringLiteral("Initialization error,verify device type failed,do you want to stop?"),
                 QMessageBox::Yes | QMessageBox::No);
-            answer->set_value(button != QMessageBox::No);
+            return button != QMessageBox::No;
         },
-        Qt::QueuedConnection);
-    while (reply.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-        if (!running)
-            return true;
-    }
-    return reply.get();
+        running);
 }
 
 void CIAPPageDlg::postLibraryText(void *context, const char *text)

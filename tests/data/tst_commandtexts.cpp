@@ -1,5 +1,6 @@
 // The texts of command rows in the three command numberings, and the order of
 // rows appended from a job.
+#include "commandrows.h"
 #include "commandtexts.h"
 #include "cppsqlite3db.h"
 #include "globals.h"

@@ -2,11 +2,11 @@
 // settings, the stored gateway MACs, and the registration request posted
 // to a loopback HTTP peer.
 #include "cppsqlite3db.h"
-#include "gatewaylogin.h"
 #include "globals.h"
 #include "networkconfigdlg.h"
 #include "passwordprotection.h"
 #include "queryhelpers.h"
+#include "settings.h"
 #include "testenv.h"
 #include "userprompt.h"
 #include "workingdatabase.h"

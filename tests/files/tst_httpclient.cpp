@@ -2,6 +2,7 @@
 // cloud server: the exact requests on the wire, the replies handed over, the
 // error and progress reports.
 #include "cloudrequests.h"
+#include "cloudserver.h"
 #include "httpclient.h"
 #include "settings.h"
 #include "testenv.h"

@@ -12,8 +12,6 @@ struct LoginOutcome
     QString text;
 };
 
-LoginOutcome serverLogin();
+// machineId is the identifier the server knows this PC by (machineUniqueId()).
+LoginOutcome serverLogin(const QString &machineId);
 LoginOutcome domainLogin();
-
-// The machine identifier of the native store, made and stored when missing.
-QString machineUniqueId();

@@ -1,7 +1,7 @@
 #include "serialport.h"
 
+#include "busnetwork.h"
 #include "crc16.h"
-#include "globals.h"
 
 #include <QDeadlineTimer>
 #include <QMetaObject>

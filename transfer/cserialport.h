@@ -1,32 +1,23 @@
 #pragma once
 
 #include "bootlink.h"
+#include "bootport.h"
 
-#include <QMutex>
 #include <QString>
-
-#include <memory>
-
-class QSerialPort;
 
 // The boot-loader frames over a COM port: each frame is written unchanged and
 // replies are gathered from the incoming bytes by polling. The port is opened
 // at 9600 baud for the device check and the boot-loader entry and reopened at
 // 115200 baud for the transfer. Open, the operations and Close run on the
 // transfer's worker thread.
-class CSerialPort : public CBootLink
+class CSerialPort : public CBootLink, public BootPort
 {
 public:
     CSerialPort();
     ~CSerialPort() override;
 
-    // 8 data bits, even parity, 1 stop bit, no flow control, RTS on. portName
-    // is the system's name of the port (ttyUSB0, /dev/ttyS1 ...). False when
-    // the port cannot be opened or configured; after a configuration failure
-    // the port stays open until Close.
-    bool Open(const QString &portName, qint32 baud);
-    void Close();
-    bool isOpen() const;
+    // Open, Close and isOpen come with BootPort: portName is the system's
+    // name of the port (ttyUSB0, /dev/ttyS1 ...).
 
     // Sends nothing; waits up to 10 s for the boot loader's 0xA157 long frame
     // from the target, announcing itself after its restart.
@@ -44,8 +35,4 @@ protected:
 
 private:
     bool gather(int limitSeconds, const Accept &accept, QByteArray *reply, const RunFlag *stopOn);
-    void purgeInput();
-
-    mutable QMutex lock;
-    std::unique_ptr<QSerialPort> port;
 };

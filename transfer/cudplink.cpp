@@ -1,6 +1,7 @@
 #include "cudplink.h"
 
 #include "bootframes.h"
+#include "bootsocket.h"
 
 #include <QDateTime>
 
@@ -8,7 +9,6 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -67,24 +67,9 @@ bool CUdpLink::Open(const QByteArray &localIp)
         || a < 0 || a > 255 || b < 0 || b > 255 || c < 0 || c > 255 || d < 0 || d > 255)
         return false;
 
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const int fd = openBootSocket(busPort(), true);
     if (fd < 0)
         return false;
-    const int on = 1;
-    const unsigned char off = 0;
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_port = htons(busPort());
-    local.sin_addr.s_addr = htonl(INADDR_ANY);
-    const int flags = ::fcntl(fd, F_GETFL, 0);
-    if (::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0
-        || ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0 || flags < 0
-        || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0
-        || ::setsockopt(fd, IPPROTO_IP, IP_MULTICAST_LOOP, &off, sizeof off) != 0
-        || ::bind(fd, reinterpret_cast<const sockaddr *>(&local), sizeof local) != 0) {
-        ::close(fd);
-        return false;
-    }
     socketFd = fd;
 
     datagram = QByteArray(bufferSize, '\0');
@@ -106,14 +91,7 @@ void CUdpLink::Close()
 
 void CUdpLink::Drain()
 {
-    if (socketFd < 0)
-        return;
-    char byte;
-    pollfd waiting{socketFd, POLLIN, 0};
-    while (::poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN)) {
-        if (::recv(socketFd, &byte, 1, 0) < 0 && errno != EINTR)
-            break;
-    }
+    drainBootSocket(socketFd);
 }
 
 void CUdpLink::sendFrame(const QByteArray &frame)

@@ -1,9 +1,8 @@
 #include "broadcastsocket.h"
 
 #include "busframes.h"
+#include "busnetwork.h"
 #include "crc16.h"
-#include "globals.h"
-#include "networkaddress.h"
 
 #include <QDeadlineTimer>
 #include <QHostInfo>

@@ -6,22 +6,18 @@
 
 // The URLs and bodies of the requests made through HttpClient: the cloud
 // server's project store and registration, a gateway's account list and the
-// push of a project to another PC.
+// push of a project to another PC. The project store's URLs at the server of
+// the settings are in cloudserver.h.
 namespace CloudRequests {
 
 constexpr int cloudPort = 6001;
 // The deviceType header of project archives.
 constexpr int projectDeviceType = 2;
 
-// The setting cloud/server; 127.0.0.1 when it is not set.
-QString cloudServerAddress();
-
 // "http://<address>:6001<path>"; empty when the address is no host name or
 // IPv4 address.
 QString serverUrl(const QString &address, const QString &path);
 
-QString dbUploadUrl();
-QString dbDownloadUrl();
 QString registrationTokenUrl(const QString &serverAddress);
 QString registrationListUrl(const QString &gatewayIp);
 QString projectPushUrl(const QString &ip, int port);

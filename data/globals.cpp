@@ -1,8 +1,6 @@
 #include "globals.h"
 
-#include "broadcastsocket.h"
 #include "cppsqlite3db.h"
-#include "serialport.h"
 
 // One translation unit keeps the construction order fixed.
 QString appDirPath;
@@ -15,17 +13,8 @@ QString fontBold;
 QString fontStrikeOut;
 QString fontUnderline;
 QString languageSetting;
-QString ipPortMac;
-QString networkPassword;
-QString serverIp;
-QString domainName;
-QString hostIp;
 CppSQLite3DB workDatabase;
 CppSQLite3DB receiveDatabase;
-BroadcastSocket busSocket;
-SerialPort serialPort;
-QString subId;
-QString devId;
 QPalette textPaletteRed(Qt::black);
 QPalette textPaletteGreen(Qt::black);
 QPalette textPaletteWhite(Qt::black);
@@ -35,7 +24,6 @@ QPalette windowPaletteBlue(Qt::black);
 QPalette windowPaletteDarkBlue(Qt::black);
 QThread workThread;
 
-int netStyle = 0;
 int availableScreenWidth = 0;
 int availableScreenHeight = 0;
 

@@ -4,12 +4,13 @@
 #include <QString>
 #include <QThread>
 
-class BroadcastSocket;
+#include "busnetwork.h"
+
 class CppSQLite3DB;
-class SerialPort;
 
 // The program-wide state that lives for the whole run. The objects are made
 // before main() runs, in the order below, and destroyed after it returns.
+// The bus objects and the network choice come with the bus (busnetwork.h).
 extern QString appDirPath;
 extern QString currentProjectPath;
 extern QString fontSelect;
@@ -20,17 +21,8 @@ extern QString fontBold;
 extern QString fontStrikeOut;
 extern QString fontUnderline;
 extern QString languageSetting;
-extern QString ipPortMac;
-extern QString networkPassword;
-extern QString serverIp;
-extern QString domainName;
-extern QString hostIp;
 extern CppSQLite3DB workDatabase;
 extern CppSQLite3DB receiveDatabase;
-extern BroadcastSocket busSocket;
-extern SerialPort serialPort;
-extern QString subId;
-extern QString devId;
 extern QPalette textPaletteRed;
 extern QPalette textPaletteGreen;
 extern QPalette textPaletteWhite;
@@ -40,7 +32,6 @@ extern QPalette windowPaletteBlue;
 extern QPalette windowPaletteDarkBlue;
 extern QThread workThread;
 
-extern int netStyle;               // 0 LAN, 1 server, 2 domain
 extern int availableScreenWidth;
 extern int availableScreenHeight;
 

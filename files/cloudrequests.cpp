@@ -1,18 +1,8 @@
 #include "cloudrequests.h"
 
-#include "settings.h"
-
 #include <QUrl>
 
 namespace CloudRequests {
-
-QString cloudServerAddress()
-{
-    QString address;
-    readIniSetting(QStringLiteral("cloud"), QStringLiteral("server"), address);
-    address = address.trimmed();
-    return address.isEmpty() ? QStringLiteral("127.0.0.1") : address;
-}
 
 QString serverUrl(const QString &address, const QString &path)
 {
@@ -24,16 +14,6 @@ QString serverUrl(const QString &address, const QString &path)
     if (!url.isValid() || url.host().isEmpty())
         return QString();
     return url.toString();
-}
-
-QString dbUploadUrl()
-{
-    return serverUrl(cloudServerAddress(), QStringLiteral("/v1/dbUpload"));
-}
-
-QString dbDownloadUrl()
-{
-    return serverUrl(cloudServerAddress(), QStringLiteral("/v1/dbDownload"));
 }
 
 QString registrationTokenUrl(const QString &serverAddress)

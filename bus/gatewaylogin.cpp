@@ -2,11 +2,9 @@
 
 #include "broadcastsocket.h"
 #include "busframes.h"
-#include "globals.h"
-#include "settings.h"
+#include "busnetwork.h"
 
 #include <QDeadlineTimer>
-#include <QUuid>
 
 namespace {
 
@@ -37,21 +35,10 @@ int exchange(const QByteArray &frame, ResultReader readResult)
 
 } // namespace
 
-QString machineUniqueId()
-{
-    QString id;
-    readNativeSetting(QStringLiteral("machineUniqueId"), id);
-    if (id.isEmpty()) {
-        id = QUuid::createUuid().toString(QUuid::Id128);
-        writeNativeSetting(QStringLiteral("machineUniqueId"), id);
-    }
-    return id;
-}
-
-LoginOutcome serverLogin()
+LoginOutcome serverLogin(const QString &machineId)
 {
     const QByteArray frame = Bus::buildServerLoginFrame(networkPassword, ipPortMac, uchar(subId.toInt()),
-                                                        uchar(devId.toInt()), machineUniqueId());
+                                                        uchar(devId.toInt()), machineId);
     const int result = exchange(frame, &Bus::serverLoginResult);
     return {Bus::serverLoginSucceeded(result), Bus::serverLoginText(result)};
 }
