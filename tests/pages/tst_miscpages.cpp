@@ -157,6 +157,21 @@ QByteArray radarAnswer(const QByteArray &request)
     return hex("c3") + char(frame.size()) + frame;
 }
 
+// The app address dialog over a page table of eight disabled slots (1/50).
+void openAppDialog(PushAlarmAppDlg &dialog, ThreadTableWidget &pageTable)
+{
+    for (int row = 0; row < 8; ++row) {
+        const QStringList cells{QString::number(row + 1), QStringLiteral("Disable"), QStringLiteral("1"),
+                                QStringLiteral("50"), QString()};
+        for (int column = 0; column < 5; ++column)
+            pageTable.QTableWidget::setItem(row, column, new QTableWidgetItem(cells.at(column)));
+    }
+    dialog.setDeviceContext(1, 2, 0x802D, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+    dialog.srcTable = &pageTable;
+    dialog.initDevice();
+    dialog.show();
+}
+
 } // namespace
 
 class TestMiscPages : public QObject
@@ -371,17 +386,8 @@ private slots:
             return silent && content.startsWith(hex("11 04"));
         });
         ThreadTableWidget pageTable(8, 5);
-        for (int row = 0; row < 8; ++row) {
-            const QStringList cells{QString::number(row + 1), QStringLiteral("Disable"), QStringLiteral("1"),
-                                    QStringLiteral("50"), QString()};
-            for (int column = 0; column < 5; ++column)
-                pageTable.QTableWidget::setItem(row, column, new QTableWidgetItem(cells.at(column)));
-        }
         PushAlarmAppDlg dialog;
-        dialog.setDeviceContext(1, 2, 0x802D, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
-        dialog.srcTable = &pageTable;
-        dialog.initDevice();
-        dialog.show();
+        openAppDialog(dialog, pageTable);
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         // Rows 2, 3 and 5 (SN) enabled; row 5's slot stays silent.
         for (int row : {1, 2, 4}) {
@@ -440,17 +446,8 @@ private slots:
             return contentOf(request).left(2) + answer;
         });
         ThreadTableWidget pageTable(8, 5);
-        for (int row = 0; row < 8; ++row) {
-            const QStringList cells{QString::number(row + 1), QStringLiteral("Disable"), QStringLiteral("1"),
-                                    QStringLiteral("50"), QString()};
-            for (int column = 0; column < 5; ++column)
-                pageTable.QTableWidget::setItem(row, column, new QTableWidgetItem(cells.at(column)));
-        }
         PushAlarmAppDlg dialog;
-        dialog.setDeviceContext(1, 2, 0x802D, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
-        dialog.srcTable = &pageTable;
-        dialog.initDevice();
-        dialog.show();
+        openAppDialog(dialog, pageTable);
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         emit dialog.table()->itemClicked(dialog.table()->QTableWidget::item(2, 0));
         auto *combo = qobject_cast<QComboBox *>(dialog.table()->cellWidget(2, 1));

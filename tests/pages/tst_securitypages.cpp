@@ -94,13 +94,16 @@ QStringList writesInOrder(const SimDevice *device, const QList<quint16> &operati
     return texts;
 }
 
-// The arming entries of area 1 as a module holds them: the reply to
-// 0x010E [area, entry] is the echo, then enable, hour, minute, mode flags.
-void armingEntries(SimDevice *device, const QHash<int, QByteArray> &byEntry)
+// A module for the arming tab: the reply to 0x010E [area, entry] is the
+// echo, then enable, hour, minute and mode flags of that entry (off, 00:00,
+// Away when not given); 0x0264 answers the trigger status; 0x0268 a command.
+void armingModule(SimDevice *device, const QHash<int, QByteArray> &byEntry, const QByteArray &trigger = bytes("00"))
 {
     device->setResponder(0x010E, [byEntry](const QByteArray &request) {
         return request.mid(25, 2) + byEntry.value(uchar(request.at(26)), bytes("00 00 00 01"));
     });
+    echoing(device, 0x0264, 2, trigger);
+    commands(device, 0x0268, 3);
 }
 
 // The mode editors of an arming row: the texts of the radio buttons or check
@@ -370,9 +373,7 @@ private slots:
     // The one Save writes the trigger status first, then the three entries.
     void armingReadAndSave()
     {
-        armingEntries(device, {{1, bytes("01 07 1e 06")}, {2, bytes("00 16 00 02")}, {3, bytes("01 00 05 09")}});
-        echoing(device, 0x0264, 2, bytes("00"));
-        commands(device, 0x0268, 3);
+        armingModule(device, {{1, bytes("01 07 1e 06")}, {2, bytes("00 16 00 02")}, {3, bytes("01 00 05 09")}});
         auto page = open<SecurityArmingDlg>();
         QVERIFY(page);
         QCOMPARE(sent(device, 0x010E), (QStringList{"01 01", "01 02", "01 03"}));
@@ -411,9 +412,7 @@ private slots:
     // a row with no box ticked is written with flags 0.
     void armingDisarmingMode()
     {
-        armingEntries(device, {{4, bytes("01 06 00 05")}, {5, bytes("00 00 00 0f")}, {6, bytes("01 12 00 00")}});
-        echoing(device, 0x0264, 2, bytes("00"));
-        commands(device, 0x0268, 3);
+        armingModule(device, {{4, bytes("01 06 00 05")}, {5, bytes("00 00 00 0f")}, {6, bytes("01 12 00 00")}});
         auto page = open<SecurityArmingDlg>();
         QVERIFY(page);
         device->clearRequests();
@@ -442,9 +441,7 @@ private slots:
     // it is hidden, not read, and Save writes only the three entries.
     void armingTriggerStatus()
     {
-        armingEntries(device, {});
-        echoing(device, 0x0264, 2, bytes("02"));
-        commands(device, 0x0268, 3);
+        armingModule(device, {}, bytes("02"));
         auto page = open<SecurityArmingDlg>(2);
         QVERIFY(page);
         QCOMPARE(editorText(page->triggerStatus(), 0), QStringLiteral("unchecked"));
@@ -502,9 +499,7 @@ private slots:
         QFETCH(bool, silent);
         QFETCH(QString, message);
         QFETCH(QStringList, written);
-        armingEntries(device, {});
-        echoing(device, 0x0264, 2, bytes("00"));
-        commands(device, 0x0268, 3);
+        armingModule(device, {});
         auto page = open<SecurityArmingDlg>();
         QVERIFY(page);
         const auto fails = [entry](const QByteArray &content) { return entry == 0 || uchar(content.at(1)) == entry; };
@@ -529,10 +524,8 @@ private slots:
     // trigger status or target is read, and Save is refused.
     void armingEntryTimeout()
     {
-        armingEntries(device, {{1, bytes("01 08 2d 02")}});
+        armingModule(device, {{1, bytes("01 08 2d 02")}});
         device->setSilentWhen(0x010E, [](const QByteArray &content) { return uchar(content.at(1)) == 2; });
-        echoing(device, 0x0264, 2, bytes("00"));
-        commands(device, 0x0268, 3);
         auto page = std::make_unique<SecurityArmingDlg>();
         page->setDeviceContext(1, 2, 3049, QStringLiteral("1-2-Module"), QStringLiteral("SEC250K"), QString());
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
