@@ -2,6 +2,7 @@
 // retargets its pages, the radar page's leave signal, closing, and the one
 // window per device. Pages are probes that log what the window asks of them
 // and read the simulated device like every page.
+#include "mouseevents.h"
 #include "pageregistry.h"
 #include "placeholderpage.h"
 #include "windowfixture.h"
@@ -328,13 +329,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
         QList<QTableWidgetItem *> opened;
         connect(table, &QTableWidget::itemDoubleClicked, this, [&opened](QTableWidgetItem *item) { opened << item; });
-        const QPoint centre = table->visualItemRect(table->item(2, 0)).center();
-        QWidget *viewport = table->viewport();
-        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, centre);
-        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, centre);
-        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, centre);
-        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, centre);
-        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, centre);
+        MouseEvents::doubleClick(table->viewport(), table->visualItemRect(table->item(2, 0)).center());
         QTRY_COMPARE(opened.size(), 1);
         QCOMPARE(opened.at(0), table->item(2, 0));
     }

@@ -8,6 +8,7 @@
 #include "globals.h"
 #include "kezquarnet.h"
 #include "mainplatform.h"
+#include "mouseevents.h"
 #include "mydialog.h"
 #include "passwordprotection.h"
 #include "projectfolders.h"
@@ -302,14 +303,8 @@ private slots:
         QVERIFY(waitReady(window));
         const auto doubleClick = [&window](int row) {
             QTableWidget *table = window.deviceList();
-            const QPoint centre = table->visualItemRect(table->item(row, KezQuarnet::ColumnModel)).center();
-            QWidget *viewport = table->viewport();
-            // The events of a real double-click: press, release, press, double-click, release.
-            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, centre);
-            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, centre);
-            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, centre);
-            QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, centre);
-            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, centre);
+            MouseEvents::doubleClick(table->viewport(),
+                                     table->visualItemRect(table->item(row, KezQuarnet::ColumnModel)).center());
         };
         doubleClick(0);
         QTRY_COMPARE(window.openDeviceWindows().size(), 1);
