@@ -34,6 +34,14 @@ qint64 gatewayFrameByCrc(const uchar *data, qint64 length)
     return 0;
 }
 
+// A gateway head whose length field is out of range (below 9, above the
+// largest datagram) may still be a frame by its CRC: it is kept until that
+// has been tried.
+bool mayBeginFrame(const uchar *data, qint64 length)
+{
+    return frameLengthInStream(data, length) >= 0 || (length >= 2 && data[0] == 0xCC && data[1] == 0xCC);
+}
+
 // Where the first whole frame with a valid CRC begins after the head; 0 when
 // none does.
 qint64 laterValidFrame(const uchar *data, qint64 length)
@@ -57,7 +65,7 @@ QList<QByteArray> StreamFramer::feed(const QByteArray &bytes)
         const qint64 size = buffer.size();
         // Bytes that cannot begin a frame go at once.
         qint64 start = 0;
-        while (start < size && frameLengthInStream(data + start, size - start) < 0)
+        while (start < size && !mayBeginFrame(data + start, size - start))
             ++start;
         if (start > 0) {
             buffer.remove(0, int(start));

@@ -7,7 +7,8 @@
 // which may split or join them. A frame counts by its CRC: a head whose CRC
 // fails is dropped, an incomplete head is dropped as soon as a whole valid
 // frame begins after it (a frame merely split across reads still waits), and
-// a gateway frame whose length field is wrong is taken up to its valid CRC.
+// a gateway frame whose length field is wrong (also below 9 or above the
+// largest datagram) is taken up to its valid CRC.
 class StreamFramer
 {
 public:

@@ -95,3 +95,9 @@ QString revealPassword(const QString &stored, bool *readable)
     }
     return QString::fromUtf8(message);
 }
+
+QString unreadablePasswordNotice(const QString &holder)
+{
+    return QStringLiteral("The network password of the %1 cannot be read on this computer, please enter it again!")
+        .arg(holder);
+}

@@ -20,3 +20,7 @@ QString protectPassword(const QString &clear);
 QString revealPassword(const QString &stored, bool *readable = nullptr);
 
 bool isProtectedPassword(const QString &stored);
+
+// What the user is told when the protected password that holder ("project",
+// "working database") keeps cannot be opened on this computer.
+QString unreadablePasswordNotice(const QString &holder);

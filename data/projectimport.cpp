@@ -534,8 +534,6 @@ bool importProjectFile(const QString &path, QString *error, QString *notice)
         setNetworkSettingsInMemory(imported);
     // Sealed with another computer's key: the rest of the project is fine.
     if (notice)
-        *notice = passwordReadable ? QString()
-                                   : QStringLiteral("The network password of the project cannot be read on this "
-                                                    "computer, please enter it again!");
+        *notice = passwordReadable ? QString() : unreadablePasswordNotice(QStringLiteral("project"));
     return true;
 }

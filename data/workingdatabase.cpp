@@ -198,6 +198,9 @@ void createProjectTables()
     }
 }
 
+// Set by the start when the stored network password could not be opened.
+bool startPasswordUnreadable = false;
+
 // Creates what is missing, repairs the older layouts, loads the network
 // settings and refreshes the reference tables, in this order.
 void bringTablesUpToDate()
@@ -208,7 +211,7 @@ void bringTablesUpToDate()
     if (createMissingTable(QStringLiteral("tbl_network")))
         insertNetworkRow();
     if (queryExists(QStringLiteral("select * from tbl_network")))
-        loadNetworkSettings();
+        startPasswordUnreadable = !loadNetworkSettings();
     else
         insertNetworkRow();
 
@@ -389,7 +392,15 @@ WorkingDatabaseOpening openWorkingDatabase()
     // The whole start is one transaction: a start that is cut short leaves the
     // file as it was (never a table created but not yet filled), and the next
     // start does the work again.
+    startPasswordUnreadable = false;
     inTransaction(bringTablesUpToDate);
+    // Sealed with another computer's key: the user is told, as after an
+    // import, instead of finding the password emptied.
+    if (startPasswordUnreadable) {
+        const QString notice = unreadablePasswordNotice(QStringLiteral("working database"));
+        opening.report = opening.report.isEmpty() ? notice : opening.report + QLatin1Char('\n') + notice;
+        qWarning().noquote() << notice;
+    }
 
     if (!acceptsWrites(why)) {
         opening.usable = false;
@@ -426,19 +437,21 @@ void refreshReferenceTables()
     });
 }
 
-void loadNetworkSettings()
+bool loadNetworkSettings()
 {
     const QString sql = QStringLiteral("select * from tbl_network");
     if (!queryExists(sql))
-        return;
+        return true;
     netStyle = queryInt(sql, QStringLiteral("net_style"));
     queryString(sql, QStringLiteral("server_ip"), serverIp);
     queryString(sql, QStringLiteral("domain_name"), domainName);
     queryString(sql, QStringLiteral("ip_port_mac"), ipPortMac);
     QString storedPassword;
     queryString(sql, QStringLiteral("password"), storedPassword);
-    networkPassword = revealPassword(storedPassword);
+    bool readable = true;
+    networkPassword = revealPassword(storedPassword, &readable);
     queryString(sql, QStringLiteral("host_ip"), hostIp);
+    return readable;
 }
 
 bool saveNetworkSettings()

@@ -31,8 +31,10 @@ void refreshReferenceTables();
 
 // Reads the first row of tbl_network into the program-wide network settings,
 // turning the stored password back into clear text. Without a row the
-// settings stay as they are.
-void loadNetworkSettings();
+// settings stay as they are. False when the stored password is protected but
+// cannot be opened here (another computer's key, damaged text): it is then
+// empty, and openWorkingDatabase reports it.
+bool loadNetworkSettings();
 
 // Writes the program-wide network settings into every row of tbl_network
 // (inserting the row when there is none), the password protected. True when

@@ -4,11 +4,40 @@
 #include "monitorsettings.h"
 #include "queryhelpers.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
+#include <QtDebug>
+
+#include <atomic>
 
 namespace Monitor {
 
 namespace {
+
+// Whether the working database holds the reference tables, as found for
+// the packet being described.
+thread_local bool tablesThere = true;
+
+// Without the working database (KezQuarnet never ran here, or its file went)
+// every query of every packet would fail and log: the failure is logged once
+// (again only after the tables were back meanwhile), and packets are
+// described without the names the tables hold.
+bool referenceTablesThere()
+{
+    static std::atomic<bool> told{false};
+    const QString path = monitorDatabase.databaseName();
+    // Asked before a query, so a missing file is not made empty by opening it.
+    if (QFileInfo::exists(path) && monitorDatabase.tableExists(QStringLiteral("tbl_map_type"))) {
+        told = false;
+        return true;
+    }
+    if (!told.exchange(true))
+        qWarning().noquote() << QStringLiteral("The working database %1 cannot be read: the monitor shows packets "
+                                               "without the names it holds.")
+                                    .arg(QDir::toNativeSeparators(path));
+    return false;
+}
 
 // One row of a reference table, found by policy and value.
 struct Lookup
@@ -20,6 +49,8 @@ struct Lookup
 
 Lookup lookupWithIndex(const QString &table, int policy, int value)
 {
+    if (!tablesThere)
+        return Lookup();
     // The table name is one of the program's own; the numbers come from the bus.
     const QString sql = QStringLiteral("select item, [index] from %1 where policy = ? and value = ?").arg(table);
     const QVariantList values{policy, value};
@@ -34,6 +65,8 @@ Lookup lookupWithIndex(const QString &table, int policy, int value)
 
 Lookup lookupItem(const QString &table, int policy, int value)
 {
+    if (!tablesThere)
+        return Lookup();
     const QString sql = QStringLiteral("select item from %1 where policy = ? and value = ?").arg(table);
     const QVariantList values{policy, value};
     Lookup row;
@@ -294,7 +327,8 @@ QString describePacket(const uchar *d, qint64 length, const QString &base)
 
     const QString modelSql = QStringLiteral("select model from tbl_map_type where type = ?");
     const QVariantList typeValue{p.type};
-    const bool hasModel = queryExistsIn(modelSql, monitorDatabase, typeValue);
+    tablesThere = referenceTablesThere();
+    const bool hasModel = tablesThere && queryExistsIn(modelSql, monitorDatabase, typeValue);
     QString sender;
     if (hasModel)
         queryStringIn(modelSql, QStringLiteral("model"), sender, monitorDatabase, typeValue);

@@ -117,7 +117,10 @@ void MainPlatform::wrapPage(QWidget *page, const QString &title, int index)
     auto *area = new QScrollArea(this);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+    // Kinetic scrolling by touch: a left-button drag gesture on a page that
+    // scrolls would hold back the presses of every table on it and lose
+    // their double-clicks.
+    QScroller::grabGesture(area->viewport(), QScroller::TouchGesture);
     area->setWidget(page);
     if (index < 0)
         tabWidget->addTab(area, title);

@@ -20,6 +20,7 @@ struct RowWrite
     QString failedFormat = QStringLiteral("Failed To Save %1th Command!");
     bool numberAsText = false;   // %1 is the NO. text itself, not its number
     bool replyHasStatus = true;  // else any answer is success
+    int refusalAlsoAt = -1;      // a refusal (0xF5) here fails the row too (after a slot number)
 };
 
 // Key, light, mood, IR-receiver, logic and gateway tables: the opener names

@@ -324,10 +324,11 @@ TableDialogFrame::WriteResult TableDialogFrame::sendWrite(const RowWrite &write,
         return WriteResult::Ok;
     // The status follows the echo. A refusal fails the row everywhere; where
     // the family's replies always carry a status, anything but success does.
-    const int status = busSocket.replyContent().size() > write.echoLength
-        ? uchar(busSocket.replyContent().at(write.echoLength))
-        : -1;
-    if (status == Bus::replyFail || (write.statusTested && status != Bus::replyOk))
+    const QByteArray &reply = busSocket.replyContent();
+    const auto byteAt = [&reply](int at) { return at >= 0 && reply.size() > at ? int(uchar(reply.at(at))) : -1; };
+    const int status = byteAt(write.echoLength);
+    if (status == Bus::replyFail || byteAt(write.refusalAlsoAt) == Bus::replyFail
+        || (write.statusTested && status != Bus::replyOk))
         return WriteResult::Refused;
     return WriteResult::Ok;
 }

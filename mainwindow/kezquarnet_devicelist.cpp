@@ -164,9 +164,11 @@ void KezQuarnet::dataIsComming(QByteArray recv_data, QHostAddress addr)
         return;
     const uchar subnet = buffer[17];
     const uchar device = buffer[18];
-    // No device has the broadcast address, the empty one or this tool's own:
-    // a window on such a row would address every device, or none.
-    if ((subnet == 255 && device == 255) || (subnet == 0 && device == 0)
+    // No device has a broadcast or empty part in its address (0 or 255 in
+    // the subnet or the device), nor this tool's own: a window on such a row
+    // would address a whole subnet, every device, or none.
+    const auto reserved = [](uchar part) { return part == 0 || part == 255; };
+    if (reserved(subnet) || reserved(device)
         || (subnet == busSocket.ownSubnetId() && device == busSocket.ownDeviceId()))
         return;
     const ushort type = ushort((buffer[19] << 8) | buffer[20]);

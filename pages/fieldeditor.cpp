@@ -186,6 +186,52 @@ private:
     QVector<ThreadRadioButton *> radios;
 };
 
+// Any set of the choices: each box is ticked when its bits are all set.
+class FlagChecksEditor : public FieldEditor
+{
+public:
+    FlagChecksEditor(const Field &field, QWidget *parent)
+        : field(field)
+        , frame(new QWidget(parent))
+    {
+        auto *row = new QHBoxLayout(frame);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (const Choice &choice : field.choiceList()) {
+            auto *box = new ThreadCheckBox(choice.text, frame);
+            row->addWidget(box);
+            boxes << box;
+        }
+    }
+    QWidget *widget() const override { return frame; }
+    void show(const QVariant &value) override
+    {
+        const int bits = value.toInt();
+        for (int i = 0; i < boxes.size(); ++i) {
+            const int wire = field.choiceList().at(i).wire;
+            boxes.at(i)->setChecked((bits & wire) == wire);
+        }
+    }
+    QVariant value() const override
+    {
+        int bits = 0;
+        for (int i = 0; i < boxes.size(); ++i) {
+            if (boxes.at(i)->isChecked())
+                bits |= field.choiceList().at(i).wire;
+        }
+        return bits;
+    }
+    void clear() override
+    {
+        for (ThreadCheckBox *box : boxes)
+            box->setChecked(false);
+    }
+
+private:
+    Field field;
+    QWidget *frame;
+    QVector<ThreadCheckBox *> boxes;
+};
+
 class SpinEditor : public FieldEditor
 {
 public:
@@ -215,6 +261,7 @@ std::unique_ptr<FieldEditor> FieldEditor::make(const Field &field, const QString
     case EditorKind::Combo: return std::make_unique<ComboEditor>(field, parent);
     case EditorKind::Radio: return std::make_unique<RadioEditor>(field, parent);
     case EditorKind::Spin: return std::make_unique<SpinEditor>(field, parent);
+    case EditorKind::FlagChecks: return std::make_unique<FlagChecksEditor>(field, parent);
     default: return std::make_unique<LineEditor>(field, parent);
     }
 }

@@ -35,7 +35,10 @@ void SortTableWidget::setUp()
     setSortingEnabled(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    // Kinetic scrolling by touch. A left-button drag gesture would take the
+    // double-clicks (the flick recogniser never lets them reach the view, so
+    // no row opened by double-click) and the drag that selects rows.
+    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
     installEventFilter(this);
 }
 

@@ -8,7 +8,8 @@
 // in place. A header press sorts the rows once (numbers as numbers) and
 // sorting switches itself off again 100 ms later, so rows added afterwards
 // stay where they are put. Up and Down report the row they move to as if it
-// had been clicked.
+// had been clicked. The viewport scrolls kinetically by touch; the mouse
+// keeps its clicks, double-clicks and drag selection.
 class SortTableWidget : public QTableWidget
 {
     Q_OBJECT

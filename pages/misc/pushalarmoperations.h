@@ -31,8 +31,9 @@ inline const BusOperation writeMessageChecked{QStringLiteral("Save %1th Message 
                                               QByteArray(1, char(0x13)), 2, 0};
 
 // A slot of the dialog: [0x11, slot, status, subnet, device, comment], the
-// sub-command echoed; only a refusal fails it.
+// sub-command echoed; only a refusal fails it, right after the echo or after
+// the slot number ([0x11, slot, 0xF5], as the message write answers).
 inline const RowWrite writeSlot{0x201C, 1, false, QStringLiteral("Save %1th App Address Information (Time Out)!"),
-                                QStringLiteral("Failed To Save %1th App Address Information!")};
+                                QStringLiteral("Failed To Save %1th App Address Information!"), false, true, 2};
 
 } // namespace PushAlarmOperations

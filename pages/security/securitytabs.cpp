@@ -5,6 +5,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -82,6 +83,7 @@ SecurityBasicDlg::SecurityBasicDlg(QWidget *parent)
 SecurityArmingDlg::SecurityArmingDlg(QWidget *parent)
     : SecurityTabPage("SecurityArmingDlg", parent)
     , modeCombo(new ThreadComboBox(this))
+    , pushButtonOk(new QPushButton(tr("Save"), this))
 {
     setActions({{"VACATION ARM", 1}, {"AWAY ARM", 2}, {"NIGHT ARM", 3}, {"NIGHT_G ARM", 4}, {"DAY ARM", 5},
                 {"DISARM ARM", 6}, {"ERROE ARM", 7}},
@@ -89,21 +91,30 @@ SecurityArmingDlg::SecurityArmingDlg(QWidget *parent)
     modeCombo->addItems({tr("Auto Arming"), tr("Auto Disarming")});
     addSelectWidget(new QLabel(tr("Mode:"), this));
     addSelectWidget(modeCombo);
+    addSelectWidget(pushButtonOk);
     addSelector(modeCombo);
     const auto guard = [this] { return listRead(); };
-    // Entries 1 to 3 arm, 4 to 6 disarm; the mode picks the three shown.
-    const QVector<Choice> modes = flagSums({tr("Away"), tr("Night"), tr("Night With Guest"), tr("Day")});
+    // Entries 1 to 3 arm, 4 to 6 disarm; the mode picks the three shown. An
+    // auto-arming entry names exactly one mode (a value of several bits shows
+    // as Away), an auto-disarming entry any set of them, also none.
+    const QVector<Choice> modes{{1, tr("Away")}, {2, tr("Night")}, {4, tr("Night With Guest")}, {8, tr("Day")}};
+    const Gate arming = [this](const DeviceState &) { return entryMode == 0; };
+    const Gate disarming = [this](const DeviceState &) { return entryMode != 0; };
     for (int row = 0; row < 3; ++row) {
         entries[row] = &addAreaBlock(Block(tr("Delay Setting %1").arg(row + 1), SecurityOps::readArmingEntry,
-                           SecurityOps::writeArmingEntry, 4)
-                         .inOneRow()
-                         .field(tr("On"), Field::flag(0))
-                         .field(tr("Hour"), Field::u8(1).range(0, 23))
-                         .field(tr("Minute"), Field::u8(2).range(0, 59))
-                         .field(tr("Mode"), Field::u8(3).choices(modes))
-                         .readInJob(3)
-                         .guard(guard),
-                     [this, row] { return QByteArray(1, char(qMax(0, modeCombo->currentIndex()) * 3 + 1 + row)); });
+                                           SecurityOps::writeArmingEntry, saveJob)
+                                         .inOneRow()
+                                         .field(tr("Auto Arming"), Field::flag(0))
+                                         .field(tr("Hour"), Field::u8(1).range(0, 23))
+                                         .field(tr("Minute"), Field::u8(2).range(0, 59))
+                                         .cell(0, 7, Field::u8(3).choices(modes).shownAs(EditorKind::Radio).gate(arming))
+                                         .cell(0, 7, Field::u8(3).choices(modes).shownAs(EditorKind::FlagChecks).gate(disarming))
+                                         .length(4)
+                                         .readInJob(3)
+                                         .guard(guard),
+                                     [this, row] { return QByteArray(1, char(entryNumber(row))); });
+        // The tab's one Save writes them.
+        entries[row]->saveButton()->hide();
     }
     // Job 3: the entries of the mode chosen.
     addJob(3, [this] {
@@ -112,15 +123,78 @@ SecurityArmingDlg::SecurityArmingDlg(QWidget *parent)
                 return;
         }
     });
-    trigger = &addAreaBlock(Block(tr("Trigger Status"), SecurityOps::readTriggerStatus, SecurityOps::writeTriggerStatus, 5)
+    trigger = &addAreaBlock(Block(tr("Trigger Status"), SecurityOps::readTriggerStatus, SecurityOps::writeTriggerStatus,
+                                  saveJob)
                                 .field(tr("Trigger When Leaving"), Field::invertedFlag(0))
                                 .readInJob(2)
                                 .gate([this](const DeviceState &) { return currentAction() <= 5; })
                                 .guard(guard),
                             [this] { return QByteArray(1, char(currentAction())); });
+    trigger->saveButton()->hide();
+    // Save: the trigger status of the arming type (types 1 to 5), then the
+    // three entries of the mode; a failure ends it, what was written stays.
+    addJob(saveJob, [this] {
+        if (savesTrigger && !saveBlock(*trigger))
+            return;
+        for (Block *entry : entries) {
+            if (!saveBlock(*entry))
+                return;
+        }
+        report(QStringLiteral("Success!"), InfoSuccess);
+    });
     setList(commandList(SecurityOps::armingCommands, tr("Arming Target From")));
     listGroup(tr("Different types of arming can set different goals,each type can be set up to 32 targets."));
-    connect(modeCombo, QOverload<int>::of(&QComboBox::activated), this, [this] { startJob(3); });
+    showMode(0);
+    connect(modeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SecurityArmingDlg::modeChanged);
+    connect(pushButtonOk, &QPushButton::clicked, this, &SecurityArmingDlg::pushButtonOk_clicked);
+}
+
+int SecurityArmingDlg::entryNumber(int row) const
+{
+    return qMax(0, modeCombo->currentIndex()) * 3 + 1 + row;
+}
+
+void SecurityArmingDlg::showMode(int index)
+{
+    entryMode = index;
+    for (Block *entry : entries) {
+        if (auto *box = entry->widgetAs<QAbstractButton>(0))
+            box->setText(index == 0 ? tr("Auto Arming") : tr("Auto Disarming"));
+        entry->widget(3)->setVisible(index == 0);
+        entry->widget(4)->setVisible(index != 0);
+    }
+}
+
+void SecurityArmingDlg::modeChanged(int index)
+{
+    if (index < 0)
+        return;
+    showMode(index);
+    startJob(3);
+}
+
+void SecurityArmingDlg::pushButtonOk_clicked()
+{
+    if (!listRead() || isThreadRunning())
+        return;
+    // What is shown must be what was read for this area, mode and arming type.
+    bool read = true;
+    for (int row = 0; row < 3; ++row)
+        read = read && entries[row]->isRead()
+               && entries[row]->key() == QByteArray(1, char(area())) + char(entryNumber(row));
+    if (currentAction() <= 5)
+        read = read && trigger->isRead() && trigger->key() == QByteArray(1, char(area())) + char(currentAction());
+    if (!read) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
+    startJob(saveJob);
+}
+
+void SecurityArmingDlg::captureInputs(int job)
+{
+    SecurityTabPage::captureInputs(job);
+    savesTrigger = currentAction() <= 5;
 }
 
 bool SecurityArmingDlg::beforeListRead()

@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QPushButton;
 class QRadioButton;
 
 // The security module's tabs: each states its actions, its list and its
@@ -24,14 +25,30 @@ class SecurityArmingDlg : public SecurityTabPage
 public:
     explicit SecurityArmingDlg(QWidget *parent = nullptr);
     ThreadComboBox *modeCombo;
+    QPushButton *pushButtonOk;
+    Block *triggerStatus() const { return trigger; }
+    Block *entry(int row) const { return row >= 0 && row < 3 ? entries[row] : nullptr; }
+
+public slots:
+    void modeChanged(int index);
+    void pushButtonOk_clicked();
 
 protected:
+    void captureInputs(int job) override;
     bool beforeListRead() override;
     void actionChanged() override;
 
 private:
+    static constexpr int saveJob = 4;
+    // The entry number of form row 0..2 in the mode chosen.
+    int entryNumber(int row) const;
+    void showMode(int index);
+
     Block *trigger = nullptr;
     Block *entries[3] = {};
+    // The mode whose entries the rows show (the gates of the two mode editors).
+    std::atomic<int> entryMode{0};
+    bool savesTrigger = true;
 };
 
 class SecurityAlarmDlg : public SecurityTabPage

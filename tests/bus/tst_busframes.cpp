@@ -256,6 +256,15 @@ private slots:
         QTest::newRow("login answer, length says 32") << QByteArrayList{login32} << QByteArrayList{login32} << 0;
         QTest::newRow("login answer, length says 12, then a reply")
             << QByteArrayList{login12 + reply} << QByteArrayList{login12, reply} << 0;
+        // Length fields no frame may have: the CRC over the 16 bytes still holds.
+        const QByteArray login8 = hex("cccc000800a300000000000000001c0c");
+        const QByteArray login0 = hex("cccc000000a30000000000000000be82");
+        const QByteArray login9000 = hex("cccc232800a30000000000000000dd49");
+        QTest::newRow("login answer, length says 8") << QByteArrayList{login8} << QByteArrayList{login8} << 0;
+        QTest::newRow("login answer, length says 0, then a reply")
+            << QByteArrayList{login0 + reply} << QByteArrayList{login0, reply} << 0;
+        QTest::newRow("login answer, length says 9000") << QByteArrayList{login9000} << QByteArrayList{login9000}
+                                                        << 0;
         // Only the last four bytes stay: they could be a sender address.
         QTest::newRow("no frame at all") << QByteArrayList{hex("0102030405060708090a0b0c0d0e0f10")}
                                          << QByteArrayList{} << 4;

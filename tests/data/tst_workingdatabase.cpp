@@ -583,6 +583,43 @@ private slots:
         QVERIFY(isProtectedPassword(stored));
     }
 
+    // A protected password the start cannot open (another computer's key,
+    // damaged text) is reported as an import reports it; the stored value
+    // stays as it was. One it can open is not reported.
+    void unreadablePasswordIsReportedAtStart_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("password");
+        const QString notice = QStringLiteral("The network password of the working database cannot be read on this "
+                                              "computer, please enter it again!");
+        QTest::newRow("damaged") << QStringLiteral("kezpw1:!!not base64!!") << notice << QString();
+        QTest::newRow("another key") << QStringLiteral("kezpw1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA")
+                                     << notice << QString();
+        QTest::newRow("clear text of an older file") << QStringLiteral("ab12") << QString() << QStringLiteral("ab12");
+    }
+
+    void unreadablePasswordIsReportedAtStart()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, report);
+        QFETCH(QString, password);
+        const QString path = useFreshFolder();
+        prepareFile(path, {
+            createTableStatement(QStringLiteral("tbl_network")),
+            QStringLiteral("insert into tbl_network(net_style,server_ip,domain_name,ip_port_mac,password,host_ip)"
+                           "values(1,'127.0.0.5','','01-02-03-04-05-06-07-08','%1','127.0.0.1')").arg(stored),
+        });
+        networkPassword = QStringLiteral("before");
+        const WorkingDatabaseOpening opening = openWorkingDatabase();
+        QCOMPARE(opening.report, report);
+        QVERIFY(opening.usable);
+        QCOMPARE(networkPassword, password);
+        QString kept;
+        queryString(QStringLiteral("select password from tbl_network"), QStringLiteral("password"), kept);
+        QCOMPARE(kept, stored);
+    }
+
     void passwordProtectionForms()
     {
         TestEnv::isolate();

@@ -105,6 +105,14 @@ private slots:
             << packet(0xCCB1, 0x0031, bytes({2, 100})) << " (iPhone 1-20 Single Channel Light 1-30 CH2 100%)";
         QTest::newRow("light from an unknown type")
             << packet(unknownType, 0x0031, bytes({2, 100})) << " (PC 1-20 Single Channel Light 1-30 CH2 100%)";
+        // The senders without a model row, by their device type; the types
+        // just outside the four app types are a PC.
+        const struct { quint16 type; const char *name; } senders[] = {
+            {0xCCB0, "iPad"}, {0xCCB2, "aPhone"}, {0xCCB3, "aPad"}, {0xCCAF, "PC"}, {0xCCB4, "PC"}};
+        for (const auto &sender : senders)
+            QTest::addRow("switch from 0x%04X", unsigned(sender.type))
+                << packet(sender.type, 0xE01C, bytes({4, 0}))
+                << QStringLiteral(" (%1 1-20 Universal Switch 1-30 CH4 Off)").arg(QLatin1String(sender.name));
         QTest::newRow("feedback without model") << packet(unknownType, 0x0032, bytes({1, 0, 75})) << "";
         QTest::newRow("feedback, L 13") << packet(dimmer, 0x0032, bytes({1, 0})) << "";
         QTest::newRow("feedback")
@@ -185,6 +193,36 @@ private slots:
         QCOMPARE(describe(busPacket(keyPanel, 0x0031, 1, 20, 1, 30, bytes({1, 50}))),
                  QStringLiteral(" (PC 1-20 Single Channel Light 1-30 CH1 50%)"));
         QVERIFY(Monitor::monitorDatabase.execDML("insert into tbl_map_type(type, model) values(?, 'KP-8')", {keyPanel}));
+    }
+
+    // Without a working database the failure is logged once, not once per
+    // packet; the file is not made by the monitor's queries.
+    void missingDatabaseIsLoggedOnce()
+    {
+        CppSQLite3DB &db = Monitor::monitorDatabase;
+        const QString path = db.databaseName();
+        db.close();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString missing = folder.path() + QStringLiteral("/kez.db3");
+        db.setDatabaseName(missing);
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
+        QStringList described;
+        for (int i = 0; i < 3; ++i) {
+            described << describe(busPacket(dimmer, 0x0032, 1, 20, 1, 30, bytes({1, 0, 75})));
+            described << describe(busPacket(unknownType, 0xE01C, 1, 20, 1, 30, bytes({4, 0})));
+        }
+        qInstallMessageHandler(previous);
+        db.close();
+        db.setDatabaseName(path);
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().contains(QDir::toNativeSeparators(missing)), qPrintable(logged.first()));
+        QCOMPARE(described.count(QStringLiteral(" (PC 1-20 Universal Switch 1-30 CH4 Off)")), 3);
+        QCOMPARE(described.count(QString()), 3);
+        QVERIFY(!QFileInfo::exists(missing));
     }
 
     void missingDatabaseLeavesRepliesUndescribed()

@@ -2,6 +2,7 @@
 // retargets its pages, the radar page's leave signal, closing, and the one
 // window per device. Pages are probes that log what the window asks of them
 // and read the simulated device like every page.
+#include "mouseevents.h"
 #include "pageregistry.h"
 #include "placeholderpage.h"
 #include "windowfixture.h"
@@ -10,6 +11,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSysInfo>
+#include <QTableWidget>
 
 using namespace WindowFixture;
 
@@ -309,6 +311,27 @@ private slots:
             QCOMPARE(resets.at(i)->size(), 1);
         }
         QCOMPARE(MainPlatform::windowFor(newSubnet, newDevice), window.data());
+    }
+
+    // A page larger than the window scrolls; a double-click in a table on it
+    // still reaches the table (real mouse events on its viewport).
+    void doubleClickInAScrollingPage()
+    {
+        QPointer<MainPlatform> window = openLogged(1);
+        QVERIFY(settle(window));
+        auto *table = new QTableWidget(40, 3);
+        for (int row = 0; row < table->rowCount(); ++row)
+            table->setItem(row, 0, new QTableWidgetItem(QString::number(row)));
+        table->setMinimumSize(3000, 3000);
+        window->insertPageTab(0, table, QStringLiteral("Large"));
+        window->tabWidget->setCurrentIndex(0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QList<QTableWidgetItem *> opened;
+        connect(table, &QTableWidget::itemDoubleClicked, this, [&opened](QTableWidgetItem *item) { opened << item; });
+        MouseEvents::doubleClick(table->viewport(), table->visualItemRect(table->item(2, 0)).center());
+        QTRY_COMPARE(opened.size(), 1);
+        QCOMPARE(opened.at(0), table->item(2, 0));
     }
 
     void findAndInsert()

@@ -114,6 +114,10 @@ private slots:
         QTest::newRow("length says 12") << QByteArray::fromHex("cccc000c00a300000000000000004d4b") << "Success";
         QTest::newRow("password, length says 32")
             << QByteArray::fromHex("cccc002000a30000000000000003249b") << "Password Error";
+        QTest::newRow("length says 8") << QByteArray::fromHex("cccc000800a300000000000000001c0c") << "Success";
+        QTest::newRow("length says 9000") << QByteArray::fromHex("cccc232800a30000000000000000dd49") << "Success";
+        QTest::newRow("password, length says 9000")
+            << QByteArray::fromHex("cccc232800a30000000000000003ed2a") << "Password Error";
     }
 
     void serverLoginAnswerLength()

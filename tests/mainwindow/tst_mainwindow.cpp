@@ -386,9 +386,11 @@ private slots:
         QVERIFY(BusPeer::deliver(badCrc));
         QVERIFY(BusPeer::deliver(BusPeer::packet(0x0031, QByteArray(4, '\0'), 4, 4)));
         QVERIFY(BusPeer::deliver(QByteArray("not a packet")));
-        // No device has the broadcast address, the empty one or the tool's own.
-        for (const QPair<uchar, uchar> &address : {qMakePair(uchar(255), uchar(255)), qMakePair(uchar(0), uchar(0)),
-                                                    qMakePair(uchar(1), uchar(254))})
+        // No device has 0 or 255 in its subnet or device, nor the tool's own address.
+        for (const QPair<uchar, uchar> &address :
+             {qMakePair(uchar(255), uchar(255)), qMakePair(uchar(0), uchar(0)), qMakePair(uchar(1), uchar(254)),
+              qMakePair(uchar(3), uchar(255)), qMakePair(uchar(0), uchar(9)), qMakePair(uchar(255), uchar(7)),
+              qMakePair(uchar(3), uchar(0))})
             QVERIFY(BusPeer::deliver(announcement(address.first, address.second, musicPanel)));
         QCOMPARE(window.deviceList()->rowCount(), 0);
         QVERIFY(!queryExists(QStringLiteral("select id from tbl_online")));

@@ -8,6 +8,7 @@
 #include "globals.h"
 #include "kezquarnet.h"
 #include "mainplatform.h"
+#include "mouseevents.h"
 #include "mydialog.h"
 #include "passwordprotection.h"
 #include "projectfolders.h"
@@ -288,6 +289,33 @@ private slots:
     }
 
     // ------------------------------------------------------------ device windows
+
+    // As a user does it: a double-click with the mouse on a row of the
+    // table opens its device window, and a double-click on another row opens
+    // a second one while the first stays open.
+    void secondWindowByMouse()
+    {
+        addOnline(3, 1, 0);
+        addOnline(3, 2, 0);
+        Window window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(waitReady(window));
+        const auto doubleClick = [&window](int row) {
+            QTableWidget *table = window.deviceList();
+            MouseEvents::doubleClick(table->viewport(),
+                                     table->visualItemRect(table->item(row, KezQuarnet::ColumnModel)).center());
+        };
+        doubleClick(0);
+        QTRY_COMPARE(window.openDeviceWindows().size(), 1);
+        QPointer<MainPlatform> first = window.openDeviceWindows().at(0);
+        QCOMPARE(first->deviceId, 1);
+        doubleClick(1);
+        QTRY_COMPARE(window.openDeviceWindows().size(), 2);
+        QCOMPARE(window.openDeviceWindows().at(1)->deviceId, 2);
+        QVERIFY(!first.isNull());
+        MainPlatform::closeAll();
+    }
 
     // Double-clicks open one window per device, the second double-click of a
     // device replaces its window; an address change moves a window along

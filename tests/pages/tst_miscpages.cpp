@@ -157,6 +157,21 @@ QByteArray radarAnswer(const QByteArray &request)
     return hex("c3") + char(frame.size()) + frame;
 }
 
+// The app address dialog over a page table of eight disabled slots (1/50).
+void openAppDialog(PushAlarmAppDlg &dialog, ThreadTableWidget &pageTable)
+{
+    for (int row = 0; row < 8; ++row) {
+        const QStringList cells{QString::number(row + 1), QStringLiteral("Disable"), QStringLiteral("1"),
+                                QStringLiteral("50"), QString()};
+        for (int column = 0; column < 5; ++column)
+            pageTable.QTableWidget::setItem(row, column, new QTableWidgetItem(cells.at(column)));
+    }
+    dialog.setDeviceContext(1, 2, 0x802D, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+    dialog.srcTable = &pageTable;
+    dialog.initDevice();
+    dialog.show();
+}
+
 } // namespace
 
 class TestMiscPages : public QObject
@@ -371,17 +386,8 @@ private slots:
             return silent && content.startsWith(hex("11 04"));
         });
         ThreadTableWidget pageTable(8, 5);
-        for (int row = 0; row < 8; ++row) {
-            const QStringList cells{QString::number(row + 1), QStringLiteral("Disable"), QStringLiteral("1"),
-                                    QStringLiteral("50"), QString()};
-            for (int column = 0; column < 5; ++column)
-                pageTable.QTableWidget::setItem(row, column, new QTableWidgetItem(cells.at(column)));
-        }
         PushAlarmAppDlg dialog;
-        dialog.setDeviceContext(1, 2, 0x802D, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
-        dialog.srcTable = &pageTable;
-        dialog.initDevice();
-        dialog.show();
+        openAppDialog(dialog, pageTable);
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         // Rows 2, 3 and 5 (SN) enabled; row 5's slot stays silent.
         for (int row : {1, 2, 4}) {
@@ -416,6 +422,42 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"Failed To Save 7th App Address Information!"});
         QCOMPARE(pageTable.QTableWidget::item(6, 1)->text(), QStringLiteral("Disable"));
+    }
+
+    // The answers to a slot write: a refusal right after the echo or after
+    // the slot number fails the row, as in the message write; any other
+    // answer that starts with 0x11 is success.
+    void appAddressRefusal_data()
+    {
+        QTest::addColumn<QByteArray>("answer");   // after [0x11, slot]
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("status");      // the page's cell afterwards
+        QTest::newRow("11 slot f5") << hex("f5") << "Failed To Save 3th App Address Information!" << "Disable";
+        QTest::newRow("11 slot f8") << hex("f8") << "Success!" << "Enable";
+        QTest::newRow("11 slot") << QByteArray() << "Success!" << "Enable";
+    }
+
+    void appAddressRefusal()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, status);
+        device->setResponder(0x201C, [answer](const QByteArray &request) {
+            return contentOf(request).left(2) + answer;
+        });
+        ThreadTableWidget pageTable(8, 5);
+        PushAlarmAppDlg dialog;
+        openAppDialog(dialog, pageTable);
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        emit dialog.table()->itemClicked(dialog.table()->QTableWidget::item(2, 0));
+        auto *combo = qobject_cast<QComboBox *>(dialog.table()->cellWidget(2, 1));
+        QVERIFY(combo);
+        combo->setCurrentIndex(1);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sent(device, 0x201C, hex("11")), QList<QByteArray>{hex("11 02 01 01 32") + QByteArray(20, '\0')});
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(pageTable.QTableWidget::item(2, 1)->text(), status);
     }
 
     // The dialog's name (and the context of its texts) is its own whatever

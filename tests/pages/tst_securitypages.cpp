@@ -75,6 +75,60 @@ QString editorText(Block *block, int field)
     return QString();
 }
 
+
+// The writes of the given operations in the order the module received them,
+// each as "0266: 01 01 00" (operation, then the content).
+QStringList writesInOrder(const SimDevice *device, const QList<quint16> &operations)
+{
+    QStringList texts;
+    for (const QByteArray &datagram : device->requests()) {
+        if (datagram.size() < 27)
+            continue;
+        const quint16 operation = quint16((uchar(datagram.at(21)) << 8) | uchar(datagram.at(22)));
+        if (!operations.contains(operation))
+            continue;
+        const int contentLength = uchar(datagram.at(16)) - 11;
+        texts << QString::asprintf("%04X: ", unsigned(operation))
+                     + QString::fromLatin1(datagram.mid(25, contentLength).toHex(' '));
+    }
+    return texts;
+}
+
+// A module for the arming tab: the reply to 0x010E [area, entry] is the
+// echo, then enable, hour, minute and mode flags of that entry (off, 00:00,
+// Away when not given); 0x0264 answers the trigger status; 0x0268 a command.
+void armingModule(SimDevice *device, const QHash<int, QByteArray> &byEntry, const QByteArray &trigger = bytes("00"))
+{
+    device->setResponder(0x010E, [byEntry](const QByteArray &request) {
+        return request.mid(25, 2) + byEntry.value(uchar(request.at(26)), bytes("00 00 00 01"));
+    });
+    echoing(device, 0x0264, 2, trigger);
+    commands(device, 0x0268, 3);
+}
+
+// The mode editors of an arming row: the texts of the radio buttons or check
+// boxes that are ticked.
+QStringList ticked(Block *block, int field)
+{
+    QStringList texts;
+    for (QAbstractButton *button : block->widget(field)->findChildren<QAbstractButton *>()) {
+        if (button->isChecked())
+            texts << button->text();
+    }
+    return texts;
+}
+
+QAbstractButton *modeButton(Block *block, int field, const QString &text)
+{
+    for (QAbstractButton *button : block->widget(field)->findChildren<QAbstractButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+const QList<quint16> armingWrites{0x0266, 0x0110};
+
 } // namespace
 
 class TestSecurityPages : public QObject
@@ -312,6 +366,182 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device, 0x0116).first(), QStringLiteral("01 01 01 01"));
     }
+
+    // Arming in Auto Arming mode: job 1 reads the three entries, the trigger
+    // status and then the targets. An entry takes exactly one mode (radio
+    // buttons); flags of several bits (6, 9) show "Away" and go back as 1.
+    // The one Save writes the trigger status first, then the three entries.
+    void armingReadAndSave()
+    {
+        armingModule(device, {{1, bytes("01 07 1e 06")}, {2, bytes("00 16 00 02")}, {3, bytes("01 00 05 09")}});
+        auto page = open<SecurityArmingDlg>();
+        QVERIFY(page);
+        QCOMPARE(sent(device, 0x010E), (QStringList{"01 01", "01 02", "01 03"}));
+        QCOMPARE(sent(device, 0x0264), QStringList{"01 01"});
+        QCOMPARE(sent(device, 0x0268).size(), 8);
+        QCOMPARE(sent(device, 0x0268).first(), QStringLiteral("01 01 01"));
+        QCOMPARE(ticked(page->entry(0), 3), QStringList{"Away"});
+        QCOMPARE(ticked(page->entry(1), 3), QStringList{"Night"});
+        QCOMPARE(ticked(page->entry(2), 3), QStringList{"Away"});
+        QCOMPARE(editorText(page->entry(0), 0), QStringLiteral("checked"));
+        QCOMPARE(editorText(page->entry(1), 0), QStringLiteral("unchecked"));
+        QCOMPARE(editorText(page->entry(2), 0), QStringLiteral("checked"));
+        QCOMPARE(editorText(page->entry(0), 1), QStringLiteral("7"));
+        QCOMPARE(editorText(page->entry(0), 2), QStringLiteral("30"));
+        QCOMPARE(editorText(page->triggerStatus(), 0), QStringLiteral("checked"));
+        QVERIFY(page->entry(0)->widget(3)->isVisibleTo(page.get()));
+        QVERIFY(!page->entry(0)->widget(4)->isVisibleTo(page.get()));
+        QCOMPARE(page->entry(0)->widgetAs<QAbstractButton>(0)->text(), QStringLiteral("Auto Arming"));
+
+        // Exclusive: picking Day leaves Day alone ticked.
+        QAbstractButton *day = modeButton(page->entry(1), 3, QStringLiteral("Day"));
+        QVERIFY(day);
+        day->click();
+        QCOMPARE(ticked(page->entry(1), 3), QStringList{"Day"});
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonOk->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(writesInOrder(device, armingWrites),
+                 (QStringList{"0266: 01 01 00", "0110: 01 01 01 07 1e 01", "0110: 01 02 00 16 00 08",
+                              "0110: 01 03 01 00 05 01"}));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+    }
+
+    // Auto Disarming: the entries 4 to 6, any set of modes as check boxes;
+    // a row with no box ticked is written with flags 0.
+    void armingDisarmingMode()
+    {
+        armingModule(device, {{4, bytes("01 06 00 05")}, {5, bytes("00 00 00 0f")}, {6, bytes("01 12 00 00")}});
+        auto page = open<SecurityArmingDlg>();
+        QVERIFY(page);
+        device->clearRequests();
+        page->modeCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x010E), (QStringList{"01 04", "01 05", "01 06"}));
+        QVERIFY(!page->entry(0)->widget(3)->isVisibleTo(page.get()));
+        QVERIFY(page->entry(0)->widget(4)->isVisibleTo(page.get()));
+        QCOMPARE(page->entry(0)->widgetAs<QAbstractButton>(0)->text(), QStringLiteral("Auto Disarming"));
+        QCOMPARE(ticked(page->entry(0), 4), (QStringList{"Away", "Night With Guest"}));
+        QCOMPARE(ticked(page->entry(1), 4), (QStringList{"Away", "Night", "Night With Guest", "Day"}));
+        QCOMPARE(ticked(page->entry(2), 4), QStringList());
+        for (const char *mode : {"Away", "Night", "Night With Guest", "Day"})
+            modeButton(page->entry(1), 4, QLatin1String(mode))->click();
+        modeButton(page->entry(2), 4, QStringLiteral("Night"))->click();
+        device->clearRequests();
+        page->pushButtonOk->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(writesInOrder(device, armingWrites),
+                 (QStringList{"0266: 01 01 00", "0110: 01 04 01 06 00 05", "0110: 01 05 00 00 00 00",
+                              "0110: 01 06 01 12 00 02"}));
+    }
+
+    // A trigger status of 2 is "not triggering": left as read it goes back
+    // as read; ticked it is 0, unticked 1. DISARM ARM has no trigger status:
+    // it is hidden, not read, and Save writes only the three entries.
+    void armingTriggerStatus()
+    {
+        armingModule(device, {}, bytes("02"));
+        auto page = open<SecurityArmingDlg>(2);
+        QVERIFY(page);
+        QCOMPARE(editorText(page->triggerStatus(), 0), QStringLiteral("unchecked"));
+        auto *leaving = page->triggerStatus()->widgetAs<QAbstractButton>(0);
+        QVERIFY(leaving);
+        QStringList triggers;
+        for (int save = 0; save < 3; ++save) {
+            if (save > 0)
+                leaving->click();
+            device->clearRequests();
+            page->pushButtonOk->click();
+            QVERIFY(waitIdle(page.get()));
+            triggers << writesInOrder(device, armingWrites).value(0);
+        }
+        QCOMPARE(triggers, (QStringList{"0266: 03 01 02", "0266: 03 01 00", "0266: 03 01 01"}));
+
+        device->clearRequests();
+        page->previewTableWidgetItemClicked(page->previewTableWidget->QTableWidget::item(5, 0));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x0264), QStringList());
+        QCOMPARE(sent(device, 0x0268).first(), QStringLiteral("03 06 01"));
+        QVERIFY(!page->triggerStatus()->group()->isVisibleTo(page.get()));
+        device->clearRequests();
+        page->pushButtonOk->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(writesInOrder(device, armingWrites),
+                 (QStringList{"0110: 03 01 00 00 00 01", "0110: 03 02 00 00 00 01", "0110: 03 03 00 00 00 01"}));
+    }
+
+    // A failed step ends the save; what was written before stays written.
+    void armingSaveFailures_data()
+    {
+        QTest::addColumn<quint16>("operation");
+        QTest::addColumn<int>("entry");       // the entry that fails; 0 for the trigger status
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("trigger silent") << quint16(0x0266) << 0 << true << "Save Trigger Status (Time Out)!"
+                                        << QStringList{"0266: 01 01 00"};
+        QTest::newRow("trigger refused") << quint16(0x0266) << 0 << false << "Failed To Save Trigger Status!"
+                                         << QStringList{"0266: 01 01 00"};
+        QTest::newRow("second entry refused")
+            << quint16(0x0110) << 2 << false << "Failed To Save Delay Setting!"
+            << QStringList{"0266: 01 01 00", "0110: 01 01 00 00 00 01", "0110: 01 02 00 00 00 01"};
+        QTest::newRow("third entry silent")
+            << quint16(0x0110) << 3 << true << "Save Delay Setting (Time Out)!"
+            << QStringList{"0266: 01 01 00", "0110: 01 01 00 00 00 01", "0110: 01 02 00 00 00 01",
+                           "0110: 01 03 00 00 00 01"};
+    }
+
+    void armingSaveFailures()
+    {
+        QFETCH(quint16, operation);
+        QFETCH(int, entry);
+        QFETCH(bool, silent);
+        QFETCH(QString, message);
+        QFETCH(QStringList, written);
+        armingModule(device, {});
+        auto page = open<SecurityArmingDlg>();
+        QVERIFY(page);
+        const auto fails = [entry](const QByteArray &content) { return entry == 0 || uchar(content.at(1)) == entry; };
+        if (silent)
+            device->setSilentWhen(operation, fails);
+        else
+            device->setResponder(operation, [fails](const QByteArray &request) {
+                return QByteArray(1, char(fails(request.mid(25)) ? 0xF5 : 0xF8));
+            });
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonOk->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        written.removeDuplicates();
+        QStringList got = writesInOrder(device, armingWrites);
+        got.removeDuplicates();   // a silent step is tried three times
+        QCOMPARE(got, written);
+    }
+
+    // A time-out of the second entry in job 1: the first row is shown, no
+    // trigger status or target is read, and Save is refused.
+    void armingEntryTimeout()
+    {
+        armingModule(device, {{1, bytes("01 08 2d 02")}});
+        device->setSilentWhen(0x010E, [](const QByteArray &content) { return uchar(content.at(1)) == 2; });
+        auto page = std::make_unique<SecurityArmingDlg>();
+        page->setDeviceContext(1, 2, 3049, QStringLiteral("1-2-Module"), QStringLiteral("SEC250K"), QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get Delay Setting (Time Out)!"});
+        QCOMPARE(editorText(page->entry(0), 1), QStringLiteral("8"));
+        QCOMPARE(ticked(page->entry(0), 3), QStringList{"Night"});
+        QCOMPARE(sent(device, 0x0264), QStringList());
+        QCOMPARE(sent(device, 0x0268), QStringList());
+        page->pushButtonOk->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said).last(), notRead);
+        QCOMPARE(writesInOrder(device, armingWrites), QStringList());
+    }
+
     // The row dialogs: a status picked in the edited row goes out as its
     // record and is copied back into the tab's table; other rows are not sent.
     void rowDialogs_data()

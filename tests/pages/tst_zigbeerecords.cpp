@@ -141,6 +141,21 @@ private slots:
                 noSettings(r);
             });
         });
+        add("security 1205, 1208, 1209 sensor settings; 1210 smoke and gas type", [] {
+            const auto wire = [](const char *type) {
+                return gatewayWire(100, 1, address, type, "S", "S", 1, {{87, hex("030708090A0B")}});
+            };
+            for (const char *type : {"1205", "1208", "1209"}) {
+                bothForms<SecurityRecord>(wire(type), false, [](const SecurityRecord &r) {
+                    QCOMPARE(QByteArray(reinterpret_cast<const char *>(r.sensorSettings), 6), hex("030708090A0B"));
+                    QCOMPARE(int(r.smokeGasType), 0);
+                });
+            }
+            bothForms<SecurityRecord>(wire("1210"), false, [](const SecurityRecord &r) {
+                QCOMPARE(int(r.smokeGasType), 3);
+                QCOMPARE(QByteArray(reinterpret_cast<const char *>(r.sensorSettings), 6), QByteArray(6, '\0'));
+            });
+        });
         add("curtain", [] {
             const QByteArray wire = gatewayWire(89, 0x0203, address, "1401", "CT", "Curtain", 1,
                                                 {{75, hex("04 01 32 01 00 01 01")}, {82, hex("07EA0C13051E00")}});
