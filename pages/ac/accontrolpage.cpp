@@ -810,13 +810,13 @@ void AcControlPage::updateStatus()
 
 // ---------------------------------------------------------------- jobs
 
-void AcControlPage::readChain(bool withTemperature)
+void AcControlPage::readChain(bool firstJob)
 {
-    // A panel whose firmware offers two ACs shows the second when more was chosen.
-    if (spec.moreThanTwoAcs && !spec.moreThanTwoAcs(target().state()) && inputs.acIndex > 1)
+    // Once the firmware says two ACs, the second is shown when more was chosen.
+    if (firstJob && spec.moreThanTwoAcs && !spec.moreThanTwoAcs(target().state()) && inputs.acIndex > 1)
         inputs.acIndex = 1;
     for (Step step : spec.readChain) {
-        if (step == Step::Temperature && !withTemperature)
+        if (step == Step::Temperature && !firstJob)
             continue;
         if (BroadcastSocket::stopRequested() || !runStep(step))
             return;

@@ -158,7 +158,7 @@ private:
     QString unitText() const;
 
     // The chain of job 1 and of the AC change; the reads and saves.
-    void readChain(bool withTemperature);
+    void readChain(bool firstJob);
     bool runStep(Step step);
     bool readAcStatusAndName();
     bool readTemperatureUnit();
