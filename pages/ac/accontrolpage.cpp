@@ -3,6 +3,7 @@
 #include "airconditioner.h"
 #include "airconditionerinfomainplatform.h"
 #include "broadcastsocket.h"
+#include "byteedits.h"
 #include "commandtabledialogs.h"
 #include "commandtexts.h"
 #include "globals.h"
@@ -643,16 +644,12 @@ void AcControlPage::radioButtonACType_clicked()
 
 void AcControlPage::textChanged(QString text)
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (edit && text.toInt() > 255)
-        edit->setText(QStringLiteral("255"));
+    ByteEdits::capTyped(qobject_cast<QLineEdit *>(sender()), text);
 }
 
 void AcControlPage::editingFinished()
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (edit && edit->text().isEmpty())
-        edit->setText(QStringLiteral("0"));
+    ByteEdits::zeroWhenLeftEmpty(qobject_cast<QLineEdit *>(sender()));
 }
 
 void AcControlPage::valueChanged(int value)
@@ -674,34 +671,20 @@ void AcControlPage::pushButtonRead_clicked()
 
 // ---------------------------------------------------------------- saves (GUI)
 
-bool AcControlPage::requestGroupSave(const ReadState &read, int job)
-{
-    if (isThreadRunning())
-        return false;
-    // Values that were never read are not written.
-    if (!read.ok) {
-        emit signalsMessage(notReadYet, InfoFailure);
-        return false;
-    }
-    return startJob(job);
-}
-
 void AcControlPage::pushButtonACStatus_clicked()
 {
     if (isThreadRunning())
         return;
-    if (!enableRead.ok) {
-        emit signalsMessage(notReadYet, InfoFailure);
-        return;
+    if (enableRead.ok) {
+        const QString refusal = projectRow(enableRead.key)
+                                    .refusal(roomCombo->currentData().toInt(), roomCombo->currentText(),
+                                             enableBox->isChecked(), nameEdit->text());
+        if (!refusal.isEmpty()) {
+            emit signalsMessage(refusal, InfoFailure);
+            return;
+        }
     }
-    const QString refusal = projectRow(enableRead.key)
-                                .refusal(roomCombo->currentData().toInt(), roomCombo->currentText(),
-                                         enableBox->isChecked(), nameEdit->text());
-    if (!refusal.isEmpty()) {
-        emit signalsMessage(refusal, InfoFailure);
-        return;
-    }
-    startJob(spec.jobs.saveStatus);
+    requestSaveOfRead(enableRead.ok, spec.jobs.saveStatus);
 }
 
 void AcControlPage::pushButtonACType_clicked()
@@ -721,7 +704,7 @@ void AcControlPage::pushButtonACType_clicked()
         emit signalsMessage(tr("Please input modbus slave id/lid and indoor unit id!"), InfoFailure);
         return;
     }
-    requestGroupSave(typeRead, spec.jobs.saveType);
+    requestSaveOfRead(typeRead.ok, spec.jobs.saveType);
 }
 
 void AcControlPage::pushButtonTemperature_clicked()
@@ -730,12 +713,12 @@ void AcControlPage::pushButtonTemperature_clicked()
         emit signalsMessage(tr("Please input subnet id and device id!"), InfoFailure);
         return;
     }
-    requestGroupSave(broadcastRead, spec.jobs.saveBroadcast);
+    requestSaveOfRead(broadcastRead.ok, spec.jobs.saveBroadcast);
 }
 
 void AcControlPage::pushButtonKezThermostatACControl_clicked()
 {
-    requestGroupSave(thermostatRead, spec.jobs.saveThermostat);
+    requestSaveOfRead(thermostatRead.ok, spec.jobs.saveThermostat);
 }
 
 void AcControlPage::pushButtonSlave_clicked()
@@ -752,7 +735,7 @@ void AcControlPage::pushButtonSlave_clicked()
     }
     if (acNoEdit->text().toInt() < 1)
         acNoEdit->setText(QStringLiteral("1"));
-    requestGroupSave(slaveRead, spec.jobs.saveSlave);
+    requestSaveOfRead(slaveRead.ok, spec.jobs.saveSlave);
 }
 
 void AcControlPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)

@@ -178,7 +178,6 @@ private:
 
     // The AC index a request carries ([] on the keypads).
     QByteArray indexKey(int index) const;
-    bool requestGroupSave(const ReadState &read, int job);
 
     const AcPageSpec spec;
     AcProjectRecord projectRow(int index) const;

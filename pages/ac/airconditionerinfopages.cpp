@@ -2,6 +2,7 @@
 
 #include "acstatus.h"
 #include "broadcastsocket.h"
+#include "byteedits.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
@@ -70,27 +71,12 @@ ThreadLineEdit *AcInfoPage::numberEdit(QWidget *parent)
 
 void AcInfoPage::textChanged(QString text)
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (edit && text.toInt() > 255)
-        edit->setText(QStringLiteral("255"));
+    ByteEdits::capTyped(qobject_cast<QLineEdit *>(sender()), text);
 }
 
 void AcInfoPage::editingFinished()
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (edit && edit->text().isEmpty())
-        edit->setText(QStringLiteral("0"));
-}
-
-bool AcInfoPage::saveIfRead(bool read, int job)
-{
-    if (isThreadRunning())
-        return false;
-    if (!read) {
-        emit signalsMessage(notReadYet, InfoFailure);
-        return false;
-    }
-    return startJob(job);
+    ByteEdits::zeroWhenLeftEmpty(qobject_cast<QLineEdit *>(sender()));
 }
 
 void AcInfoPage::onGui(std::function<void()> change)
@@ -559,29 +545,29 @@ void AirConditionerInfoPage0::pushButtonTemperatureType_clicked()
 
 void AirConditionerInfoPage0::pushButtonPowerSaving_clicked()
 {
-    saveIfRead(powerRead, 3);
+    requestSaveOfRead(powerRead, 3);
 }
 
 void AirConditionerInfoPage0::pushButtonBlackOut_clicked()
 {
-    saveIfRead(blackOutRead, 4);
+    requestSaveOfRead(blackOutRead, 4);
 }
 
 void AirConditionerInfoPage0::pushButtonACControl_clicked()
 {
-    saveIfRead(controlRead, 5);
+    requestSaveOfRead(controlRead, 5);
 }
 
 void AirConditionerInfoPage0::pushButtonTemperatureSource_clicked()
 {
     if (hasTemperatureSource(deviceState()))
-        saveIfRead(sourceRead, 6);
+        requestSaveOfRead(sourceRead, 6);
 }
 
 void AirConditionerInfoPage0::pushButtonOLED_clicked()
 {
     if (hasScreenSaver(deviceState()))
-        saveIfRead(oledRead, 7);
+        requestSaveOfRead(oledRead, 7);
 }
 
 void AirConditionerInfoPage0::finishSave(const BusOperation &operation, const QByteArray &content)
@@ -793,7 +779,7 @@ bool AirConditionerInfoPage1::readTemperatureRange()
 
 void AirConditionerInfoPage1::pushButtonOk_clicked()
 {
-    saveIfRead(rangeRead, 2);
+    requestSaveOfRead(rangeRead, 2);
 }
 
 void AirConditionerInfoPage1::saveTemperatureRange()
@@ -942,7 +928,7 @@ void SensorMonitorPage::pushButtonOk_clicked()
             }
         }
     }
-    saveIfRead(monitorRead, 2);
+    requestSaveOfRead(monitorRead, 2);
 }
 
 bool SensorMonitorPage::readMonitor()
@@ -1201,7 +1187,7 @@ void AirConditionerInfoPage3::pushButtonOk_clicked()
         }
     }
     // The moods not shown hold what the device sent only after a whole read.
-    saveIfRead(loaded, 2);
+    requestSaveOfRead(loaded, 2);
 }
 
 bool AirConditionerInfoPage3::readSensorMoods()

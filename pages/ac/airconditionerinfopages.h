@@ -43,8 +43,6 @@ protected:
     // number, at least layout.needed() bytes.
     BusReply readFor(const BusOperation &operation, const BusOperation &plain, int needed);
     ThreadLineEdit *numberEdit(QWidget *parent);
-    // Starts job unless a job runs; refuses values never read.
-    bool saveIfRead(bool read, int job);
     void onGui(std::function<void()> change);
 };
 
