@@ -510,7 +510,6 @@ void AcControlPage::refresh()
 void AcControlPage::captureInputs(int job)
 {
     Q_UNUSED(job)
-    const DeviceState state = deviceState();
     inputs.acIndex = acIndex();
     inputs.enabled = enableBox->isChecked();
     inputs.name = nameEdit->text();
@@ -541,7 +540,6 @@ void AcControlPage::captureInputs(int job)
     inputs.controlText = controlCombo->currentText();
     inputs.fahrenheit = fahrenheitButton && fahrenheitButton->isChecked();
     inputs.acItems = acCombo ? acCombo->count() : 1;
-    Q_UNUSED(state)
 }
 
 void AcControlPage::comboBoxChange(int index)
@@ -938,7 +936,7 @@ bool AcControlPage::readAcTypeSetting()
         const int section = values.value(Item::Section).toInt();
         if (code == Vav) {
             channelEdit->setText(QString::number(section));
-        } else if (code == Fcu || code == LearnIr) {
+        } else {
             filling = true;
             sectionCombo->setCurrentIndex(section < sectionCombo->count() ? section : 0);
             filling = false;

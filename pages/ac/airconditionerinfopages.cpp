@@ -854,12 +854,12 @@ int SensorMonitorPage::checkedMode() const
 
 void SensorMonitorPage::applyVisibility()
 {
-    showVisibility(checkedMode(), channels());
+    showVisibility(checkedMode(), channels(), vrfSupported(deviceState()));
 }
 
-void SensorMonitorPage::showVisibility(int mode, bool withChannels)
+void SensorMonitorPage::showVisibility(int mode, bool withChannels, bool vrfOffered)
 {
-    const bool vrf = form.vrfMode && mode == 3 && vrfSupported(deviceState());
+    const bool vrf = form.vrfMode && mode == 3 && vrfOffered;
     const bool any = mode != 0;
     const bool all = mode == 1 || mode == 2;
     if (form.vrfMode) {
@@ -964,7 +964,8 @@ bool SensorMonitorPage::readMonitor()
     }
     channelNumbers = withChannels;
     monitorRead = true;
-    showVisibility(mode, withChannels);
+    // The job's own view of the device: the page's may not have the firmware yet.
+    showVisibility(mode, withChannels, vrfSupported(device));
     return true;
 }
 

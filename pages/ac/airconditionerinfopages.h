@@ -201,7 +201,7 @@ private:
     bool readMonitor();
     bool readShowRoomTemperature();
     void saveMonitor();
-    void showVisibility(int mode, bool withChannels);
+    void showVisibility(int mode, bool withChannels, bool vrfOffered);
 
     const Form form;
     bool channelNumbers = false;
