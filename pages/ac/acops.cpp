@@ -170,32 +170,6 @@ namespace AcInfoOps {
 
 using AcOps::Item;
 
-Layout powerSaving(PowerSavingForm form, bool tolerance)
-{
-    Layout layout;
-    switch (form) {
-    case PowerSavingForm::Keypad:
-        layout.add(Item::FanOff, Field::flag(0)).add(Item::Second, Field::u8(1));
-        if (tolerance)
-            layout.add(Item::Tolerance, Field::u8(2));
-        break;
-    case PowerSavingForm::Combined:
-        layout.add(Item::FanOff, Field::flag(0));
-        if (tolerance)
-            layout.add(Item::Tolerance, Field::u8(1));
-        break;
-    case PowerSavingForm::Separate:
-        layout.add(Item::CoolFanOff, Field::flag(0)).add(Item::Tolerance, Field::u8(1)).add(Item::HeatFanOff, Field::flag(2));
-        break;
-    }
-    return layout;
-}
-
-Layout oneValue()
-{
-    return Layout().add(Item::Value, Field::u8(0));
-}
-
 Layout controlFlags()
 {
     const Item order[] = {Item::FanAuto, Item::FanHigh, Item::FanMedium, Item::FanLow,

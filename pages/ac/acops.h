@@ -61,12 +61,6 @@ enum class Item {
     Temperature,  // °C, signed
     Channel,
     // The AC information pages.
-    FanOff,
-    CoolFanOff,
-    HeatFanOff,
-    Tolerance,
-    Second,       // a byte the page keeps and sends back as read
-    Value,        // a one-byte choice
     FanAuto,
     FanHigh,
     FanMedium,
@@ -191,11 +185,6 @@ inline const BusOperation readMoods{QStringLiteral("Get Temperature Sensor Moods
 inline const BusOperation saveMoods{QStringLiteral("Save Temperature Sensor Moods Setting"), 0x2024,
                                     QByteArray(1, char(0x4B)), 2, 0};
 
-// Power saving: the keypad's [fan-off, second, tolerance], the combined
-// [fan-off, tolerance] and the separate [cooling, tolerance, heating].
-enum class PowerSavingForm { Keypad, Combined, Separate };
-Layout powerSaving(PowerSavingForm form, bool tolerance);
-Layout oneValue();
 // Auto, High, Medium, Low fan, then Cool, Heat, FAN, Auto mode.
 Layout controlFlags();
 constexpr int keypadControlLength = 11;

@@ -104,44 +104,6 @@ AirConditionerInfoPage0::AirConditionerInfoPage0(QWidget *parent)
     unitGrid->setColumnStretch(3, 1);
     unitGrid->setRowStretch(1, 1);
 
-    auto *powerGroup = new QGroupBox(tr("Power-Saving Setting"), this);
-    auto *powerGrid = new QGridLayout(powerGroup);
-    fanOffBox = new ThreadCheckBox(tr("Turn Off FAN If No Cooling Or Heating"), powerGroup);
-    coolFanOffBox = new ThreadCheckBox(tr("Turn Off FAN If No Cooling"), powerGroup);
-    heatFanOffBox = new ThreadCheckBox(tr("Turn Off FAN If No Heating"), powerGroup);
-    coolFanOffBox->hide();
-    heatFanOffBox->hide();
-    toleranceLabel = new ThreadLabel(tr("Set Limit Tolerance Control:"), powerGroup);
-    auto *tolerance = new QButtonGroup(powerGroup);
-    const QStringList toleranceTexts{tr("1\u00B0C/\u00B0F"), tr("2\u00B0C/\u00B0F"), tr("3\u00B0C/\u00B0F")};
-    for (int i = 0; i < 3; ++i) {
-        toleranceButtons[size_t(i)] = new ThreadRadioButton(toleranceTexts.at(i), powerGroup);
-        tolerance->addButton(toleranceButtons[size_t(i)], i);
-        powerGrid->addWidget(toleranceButtons[size_t(i)], 2, i + 1);
-    }
-    toleranceButtons[0]->QRadioButton::setChecked(true);
-    auto *powerSave = saveButton(powerGroup);
-    powerGrid->addWidget(fanOffBox, 0, 0);
-    powerGrid->addWidget(coolFanOffBox, 0, 0);
-    powerGrid->addWidget(powerSave, 0, 4, Qt::AlignRight);
-    powerGrid->addWidget(heatFanOffBox, 1, 0);
-    powerGrid->addWidget(toleranceLabel, 2, 0);
-    powerGrid->setRowStretch(3, 1);
-
-    auto *blackGroup = new QGroupBox(tr("Black Out Setting"), this);
-    auto *blackGrid = new QGridLayout(blackGroup);
-    lastStatusButton = new ThreadRadioButton(tr("Return To Last Status Upon Power On"), blackGroup);
-    powerOffButton = new ThreadRadioButton(tr("A/C Off Upon Power Restore"), blackGroup);
-    auto *black = new QButtonGroup(blackGroup);
-    black->addButton(lastStatusButton, 0);
-    black->addButton(powerOffButton, 1);
-    lastStatusButton->QRadioButton::setChecked(true);
-    auto *blackSave = saveButton(blackGroup);
-    blackGrid->addWidget(lastStatusButton, 0, 0);
-    blackGrid->addWidget(blackSave, 0, 1, Qt::AlignRight);
-    blackGrid->addWidget(powerOffButton, 1, 0);
-    blackGrid->setRowStretch(2, 1);
-
     auto *controlGroup = new QGroupBox(tr("AirConditioner Control"), this);
     auto *controlGrid = new QGridLayout(controlGroup);
     const QStringList fans{tr("Low"), tr("Medium"), tr("High"), tr("Auto")};
@@ -191,49 +153,43 @@ AirConditionerInfoPage0::AirConditionerInfoPage0(QWidget *parent)
     sourceGrid->addWidget(sourceSave, 0, 7, Qt::AlignRight);
     sourceGrid->setRowStretch(2, 1);
 
-    oledGroup = new ThreadGroupBox(tr("OLED Screen Saver"), this);
-    auto *oledGrid = new QGridLayout(oledGroup);
-    oledOnButton = new ThreadRadioButton(tr("Keep OLED Screen Alway On"), oledGroup);
-    oledOffButton = new ThreadRadioButton(tr("Turn Off OLED If Both AC/FH Is Off"), oledGroup);
-    auto *oled = new QButtonGroup(oledGroup);
-    oled->addButton(oledOnButton, 0);
-    oled->addButton(oledOffButton, 1);
-    oledOnButton->QRadioButton::setChecked(true);
-    auto *oledSave = saveButton(oledGroup);
-    oledGrid->addWidget(oledOnButton, 0, 0);
-    oledGrid->addWidget(oledOffButton, 0, 1);
-    oledGrid->addWidget(oledSave, 0, 2, Qt::AlignRight);
-    oledGrid->setRowStretch(1, 1);
-
-    auto *pair = new QHBoxLayout;
-    pair->addWidget(powerGroup);
-    pair->addWidget(blackGroup);
+    pageGrid = page;
+    pairRow = new QHBoxLayout;
     page->addWidget(unitGroup, 0, 0);
-    page->addLayout(pair, 1, 0);
+    page->addLayout(pairRow, 1, 0);
     page->addWidget(controlGroup, 2, 0);
     page->addWidget(sourceGroup, 3, 0);
-    page->addWidget(oledGroup, 4, 0);
     page->setRowStretch(5, 1);
 
     connect(unitSave, &QPushButton::clicked, this, &AirConditionerInfoPage0::pushButtonTemperatureType_clicked);
-    connect(powerSave, &QPushButton::clicked, this, &AirConditionerInfoPage0::pushButtonPowerSaving_clicked);
-    connect(blackSave, &QPushButton::clicked, this, &AirConditionerInfoPage0::pushButtonBlackOut_clicked);
     connect(controlSave, &QPushButton::clicked, this, &AirConditionerInfoPage0::pushButtonACControl_clicked);
     connect(sourceSave, &QPushButton::clicked, this, &AirConditionerInfoPage0::pushButtonTemperatureSource_clicked);
-    connect(oledSave, &QPushButton::clicked, this, &AirConditionerInfoPage0::pushButtonOLED_clicked);
     for (ThreadRadioButton *button : {indoorButton, outdoorButton})
         connect(button, &QRadioButton::clicked, this, &AirConditionerInfoPage0::radioButtonTemperatureSource_clicked);
 
-    for (auto step : {&AirConditionerInfoPage0::readUnit, &AirConditionerInfoPage0::readPowerSaving,
-                      &AirConditionerInfoPage0::readBlackOut, &AirConditionerInfoPage0::readControl,
-                      &AirConditionerInfoPage0::readSource, &AirConditionerInfoPage0::readOled})
-        addReadStep([this, step] { return (this->*step)(); });
+    // Job 1 reads in the order of the groups; the blocks of the other forms
+    // are gated off and send nothing.
+    addReadStep([this] { return readUnit(); });
+    const Gate keypad = [](const DeviceState &device) { return device.type == 7070; };
+    const Gate combined = [](const DeviceState &device) { return device.type != 7070 && hasCombinedFanOff(device); };
+    const Gate separate = [](const DeviceState &device) { return !hasCombinedFanOff(device); };
+    addPowerSavingBlock(readPowerSavingPlain, 13, keypad, false, false);
+    addPowerSavingBlock(readPowerSaving, 3, combined, true, false);
+    addPowerSavingBlock(readPowerSaving, 23, separate, true, true);
+    addBlackOutBlock(readBlackOutPlain, 14, keypad, false);
+    addBlackOutBlock(readBlackOut, 4, [](const DeviceState &device) { return device.type != 7070; }, true);
+    addReadStep([this] { return readControl(); });
+    addReadStep([this] { return readSource(); });
+    oledGroup = addBlock(Block(tr("OLED Screen Saver"), readOled, saveOled, 7)
+                             .field(QString(), Field::u8(0)
+                                                   .choices({{0, tr("Keep OLED Screen Alway On")},
+                                                             {1, tr("Turn Off OLED If Both AC/FH Is Off")}})
+                                                   .shownAs(EditorKind::Radio))
+                             .gate(hasScreenSaver))
+                    .group();
     addJob(2, [this] { saveUnit(); });
-    addJob(3, [this] { savePowerSaving(); });
-    addJob(4, [this] { saveBlackOut(); });
     addJob(5, [this] { saveControl(); });
     addJob(6, [this] { saveSource(); });
-    addJob(7, [this] { saveOled(); });
 }
 
 bool AirConditionerInfoPage0::hasCombinedFanOff(const DeviceState &device)
@@ -288,25 +244,69 @@ bool AirConditionerInfoPage0::unitFromStatus(int deviceType)
     return typeIn(deviceType, {119, 426, 440, 7070, 32811, 32813});
 }
 
-PowerSavingForm AirConditionerInfoPage0::powerSavingForm(const DeviceState &device) const
+void AirConditionerInfoPage0::addPowerSavingBlock(BusOperation read, int job, Gate form, bool keyed, bool separate)
 {
-    if (!hasCombinedFanOff(device))
-        return PowerSavingForm::Separate;
-    return device.type == 7070 ? PowerSavingForm::Keypad : PowerSavingForm::Combined;
+    const QVector<Choice> tolerances{
+        {1, tr("1\u00B0C/\u00B0F")}, {2, tr("2\u00B0C/\u00B0F")}, {3, tr("3\u00B0C/\u00B0F")}};
+    Field tolerance = Field::u8(separate ? 1 : keyed ? 1 : 2).choices(tolerances).shownAs(EditorKind::Radio);
+    if (!separate)
+        tolerance.gate(supportsToleranceControl);
+    Block block(tr("Power-Saving Setting"), read, AcInfoOps::savePowerSaving, job);
+    if (separate) {
+        block.field(tr("Turn Off FAN If No Cooling"), Field::flag(0))
+            .field(tr("Set Limit Tolerance Control:"), tolerance)
+            .field(tr("Turn Off FAN If No Heating"), Field::flag(2));
+    } else {
+        block.field(tr("Turn Off FAN If No Cooling Or Heating"), Field::flag(0))
+            .field(tr("Set Limit Tolerance Control:"), tolerance);
+    }
+    // The keypad's second byte goes back as read, with or without a tolerance.
+    if (!keyed)
+        block.atLeast(2);
+    if (keyed)
+        block.keyedBy([this] { return QByteArray(1, char(acNumber)); });
+    const int radios = int(toleranceRadios.size());
+    // A 3 where "3" is not offered shows as 1.
+    block.gate(form).onShown([this, radios, separate, keyed](const QByteArray &record) {
+        const int at = separate || keyed ? 1 : 2;
+        if (record.size() > at && uchar(record.at(at)) == 3
+            && !supportsThreeDegreeTolerance(target().state()))
+            toleranceRadios.at(radios).first()->setChecked(true);
+    });
+    Block &added = addBlock(std::move(block));
+    toleranceRadios << added.widget(1)->findChildren<ThreadRadioButton *>().toVector();
+}
+
+void AirConditionerInfoPage0::addBlackOutBlock(BusOperation read, int job, Gate form, bool keyed)
+{
+    Block block(tr("Black Out Setting"), read, AcInfoOps::saveBlackOut, job);
+    block.field(QString(), Field::u8(0)
+                               .choices({{0, tr("Return To Last Status Upon Power On")},
+                                         {1, tr("A/C Off Upon Power Restore")}})
+                               .shownAs(EditorKind::Radio))
+        .gate(std::move(form));
+    if (keyed)
+        block.keyedBy([this] { return QByteArray(1, char(acNumber)); });
+    addBlock(std::move(block));
+}
+
+void AirConditionerInfoPage0::placeGroup(QGroupBox *group, Column column)
+{
+    Q_UNUSED(column)
+    if (group == oledGroup || group->title() == tr("OLED Screen Saver"))
+        pageGrid->addWidget(group, 4, 0);
+    else
+        pairRow->addWidget(group);
 }
 
 void AirConditionerInfoPage0::setDlgChanged()
 {
     const DeviceState device = deviceState();
-    const bool combined = hasCombinedFanOff(device);
-    fanOffBox->setVisible(combined);
-    coolFanOffBox->setVisible(!combined);
-    heatFanOffBox->setVisible(!combined);
-    const bool tolerance = supportsToleranceControl(device);
-    toleranceLabel->setVisible(tolerance);
-    toleranceButtons[0]->setVisible(tolerance);
-    toleranceButtons[1]->setVisible(tolerance);
-    toleranceButtons[2]->setVisible(tolerance && supportsThreeDegreeTolerance(device));
+    const bool three = supportsThreeDegreeTolerance(device);
+    for (const QVector<ThreadRadioButton *> &radios : qAsConst(toleranceRadios)) {
+        if (radios.size() == 3)
+            radios.at(2)->setVisible(three);
+    }
     const bool source = hasTemperatureSource(device);
     const bool plain = usesPlainTemperatureSource(device);
     sourceGroup->setVisible(source);
@@ -317,7 +317,6 @@ void AirConditionerInfoPage0::setDlgChanged()
         widget->setVisible(source && !plain);
     sensorLabels[0][2]->setVisible(source && !plain && longSource);
     sensorEdits[0][2]->setVisible(source && !plain && longSource);
-    oledGroup->setVisible(hasScreenSaver(device));
 }
 
 void AirConditionerInfoPage0::radioButtonTemperatureSource_clicked()
@@ -333,11 +332,10 @@ void AirConditionerInfoPage0::radioButtonTemperatureSource_clicked()
 
 void AirConditionerInfoPage0::clearFields()
 {
-    powerSavingRead.clear();
-    powerRead = blackOutRead = controlRead = sourceRead = oledRead = false;
+    controlRead = sourceRead = false;
     longSource = false;
     unitCombo->setCurrentIndex(-1);
-    for (ThreadCheckBox *box : {fanOffBox, coolFanOffBox, heatFanOffBox, humidityEnableBox, temperatureEnableBox})
+    for (ThreadCheckBox *box : {humidityEnableBox, temperatureEnableBox})
         box->setChecked(false);
     for (size_t i = 0; i < 4; ++i) {
         fanBoxes[i]->setChecked(false);
@@ -353,12 +351,6 @@ void AirConditionerInfoPage0::captureInputs(int job)
 {
     Q_UNUSED(job)
     inputs.unit = unitCombo->currentIndex();
-    const int tolerance = toleranceButtons[0]->isChecked() ? 1 : toleranceButtons[1]->isChecked() ? 2 : 3;
-    inputs.powerSaving = {{Item::FanOff, fanOffBox->isChecked()},
-                          {Item::CoolFanOff, coolFanOffBox->isChecked()},
-                          {Item::HeatFanOff, heatFanOffBox->isChecked()},
-                          {Item::Tolerance, tolerance}};
-    inputs.blackOut = powerOffButton->isChecked() ? 1 : 0;
     // Fan boxes are shown Low, Medium, High, Auto.
     inputs.control = {{Item::FanLow, fanBoxes[0]->isChecked()},   {Item::FanMedium, fanBoxes[1]->isChecked()},
                       {Item::FanHigh, fanBoxes[2]->isChecked()},  {Item::FanAuto, fanBoxes[3]->isChecked()},
@@ -376,7 +368,6 @@ void AirConditionerInfoPage0::captureInputs(int job)
                      {Item::HumiditySubnet, number(sensorEdits[0][0])},
                      {Item::HumidityDevice, number(sensorEdits[0][1])},
                      {Item::HumidityChannel, number(sensorEdits[0][2])}};
-    inputs.oled = oledOffButton->isChecked() ? 1 : 0;
 }
 
 bool AirConditionerInfoPage0::readUnit()
@@ -388,50 +379,6 @@ bool AirConditionerInfoPage0::readUnit()
     if (!check(reply, operation))
         return false;
     unitCombo->setCurrentIndex(reply.byte(at) != 0 ? 1 : 0);
-    return true;
-}
-
-bool AirConditionerInfoPage0::readPowerSaving()
-{
-    const DeviceState device = target().state();
-    const PowerSavingForm form = powerSavingForm(device);
-    const bool tolerance = supportsToleranceControl(device);
-    const Layout layout = powerSaving(form, tolerance || form == PowerSavingForm::Separate);
-    const BusReply reply = form == PowerSavingForm::Keypad
-                             ? [&] {
-                                   BusReply plain = call(readPowerSavingPlain);
-                                   plain.need(layout.needed());
-                                   check(plain, readPowerSavingPlain);
-                                   return plain;
-                               }()
-                             : readFor(AcInfoOps::readPowerSaving, readPowerSavingPlain, layout.needed());
-    if (!reply.ok())
-        return false;
-    const Values values = layout.decode(reply.content());
-    if (form == PowerSavingForm::Separate) {
-        coolFanOffBox->setChecked(values.value(Item::CoolFanOff).toBool());
-        heatFanOffBox->setChecked(values.value(Item::HeatFanOff).toBool());
-    } else {
-        fanOffBox->setChecked(values.value(Item::FanOff).toBool());
-    }
-    if (values.contains(Item::Tolerance)) {
-        const int wire = values.value(Item::Tolerance).toInt();
-        const int shown = wire == 2 ? 1 : (wire == 3 && supportsThreeDegreeTolerance(device)) ? 2 : 0;
-        toleranceButtons[size_t(shown)]->setChecked(true);
-    }
-    powerSavingRead = reply.content().left(layout.length());
-    powerRead = true;
-    return true;
-}
-
-bool AirConditionerInfoPage0::readBlackOut()
-{
-    const BusReply reply = readFor(AcInfoOps::readBlackOut, readBlackOutPlain, oneValue().needed());
-    if (!reply.ok())
-        return false;
-    (oneValue().decode(reply.content()).value(Item::Value).toInt() == 1 ? powerOffButton : lastStatusButton)
-        ->setChecked(true);
-    blackOutRead = true;
     return true;
 }
 
@@ -521,19 +468,6 @@ bool AirConditionerInfoPage0::readSource()
     return true;
 }
 
-bool AirConditionerInfoPage0::readOled()
-{
-    if (!hasScreenSaver(target().state()))
-        return true;
-    BusReply reply = call(AcInfoOps::readOled);
-    reply.need(1);
-    if (!check(reply, AcInfoOps::readOled))
-        return false;
-    (oneValue().decode(reply.content()).value(Item::Value).toInt() == 1 ? oledOffButton : oledOnButton)->setChecked(true);
-    oledRead = true;
-    return true;
-}
-
 void AirConditionerInfoPage0::pushButtonTemperatureType_clicked()
 {
     if (unitCombo->currentIndex() < 0) {
@@ -545,12 +479,13 @@ void AirConditionerInfoPage0::pushButtonTemperatureType_clicked()
 
 void AirConditionerInfoPage0::pushButtonPowerSaving_clicked()
 {
-    requestSaveOfRead(powerRead, 3);
+    const DeviceState device = deviceState();
+    requestSave(device.type == 7070 ? 13 : hasCombinedFanOff(device) ? 3 : 23);
 }
 
 void AirConditionerInfoPage0::pushButtonBlackOut_clicked()
 {
-    requestSaveOfRead(blackOutRead, 4);
+    requestSave(deviceType == 7070 ? 14 : 4);
 }
 
 void AirConditionerInfoPage0::pushButtonACControl_clicked()
@@ -566,8 +501,7 @@ void AirConditionerInfoPage0::pushButtonTemperatureSource_clicked()
 
 void AirConditionerInfoPage0::pushButtonOLED_clicked()
 {
-    if (hasScreenSaver(deviceState()))
-        requestSaveOfRead(oledRead, 7);
+    requestSave(7);
 }
 
 void AirConditionerInfoPage0::finishSave(const BusOperation &operation, const QByteArray &content)
@@ -598,20 +532,6 @@ void AirConditionerInfoPage0::saveUnit()
         finishSave(saveStatusUnit, unit);
 }
 
-void AirConditionerInfoPage0::savePowerSaving()
-{
-    const DeviceState device = target().state();
-    const PowerSavingForm form = powerSavingForm(device);
-    const Layout layout = powerSaving(form, supportsToleranceControl(device) || form == PowerSavingForm::Separate);
-    const QByteArray record = layout.encode(inputs.powerSaving, powerSavingRead);
-    finishSave(AcInfoOps::savePowerSaving, (form == PowerSavingForm::Keypad ? QByteArray() : acKey()) + record);
-}
-
-void AirConditionerInfoPage0::saveBlackOut()
-{
-    finishSave(AcInfoOps::saveBlackOut, acKey() + char(inputs.blackOut));
-}
-
 void AirConditionerInfoPage0::saveControl()
 {
     if (perAc()) {
@@ -636,11 +556,6 @@ void AirConditionerInfoPage0::saveSource()
 {
     const bool plain = usesPlainTemperatureSource(target().state());
     finishSave(AcInfoOps::saveSource, temperatureSource(plain, inputs.longSource).encode(inputs.source));
-}
-
-void AirConditionerInfoPage0::saveOled()
-{
-    finishSave(AcInfoOps::saveOled, QByteArray(1, char(inputs.oled)));
 }
 
 // ---------------------------------------------------------------- Temperature Range

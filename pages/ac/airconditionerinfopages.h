@@ -6,6 +6,9 @@
 #include <array>
 
 class QButtonGroup;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -47,7 +50,11 @@ protected:
 };
 
 // "Temperature Model": unit, power saving, black out, fan speeds and modes,
-// temperature source and OLED screen saver, each with its own Save.
+// temperature source and OLED screen saver, each with its own Save. Power
+// saving, black out and the screen saver are blocks, one per record form
+// (the keypads' forms carry no AC number and no status); the unit (saved in
+// up to three steps), the keypads' fan and mode lists and the temperature
+// source (whose form follows the reply's length) are read and saved here.
 class AirConditionerInfoPage0 : public AcInfoPage
 {
     Q_OBJECT
@@ -65,10 +72,6 @@ public:
     static bool unitFromStatus(int deviceType);
 
     ThreadComboBox *unitCombo;
-    ThreadCheckBox *fanOffBox, *coolFanOffBox, *heatFanOffBox;
-    ThreadLabel *toleranceLabel;
-    std::array<ThreadRadioButton *, 3> toleranceButtons;
-    ThreadRadioButton *lastStatusButton, *powerOffButton;
     // Low, Medium, High, Auto; Cool, Heat, FAN, Auto.
     std::array<ThreadCheckBox *, 4> fanBoxes, modeBoxes;
     ThreadGroupBox *sourceGroup;
@@ -78,8 +81,7 @@ public:
     // subnet, device, channel, each with its label.
     std::array<std::array<ThreadLineEdit *, 3>, 2> sensorEdits;
     std::array<std::array<ThreadLabel *, 3>, 2> sensorLabels;
-    ThreadGroupBox *oledGroup;
-    ThreadRadioButton *oledOnButton, *oledOffButton;
+    QGroupBox *oledGroup = nullptr;
 
 public slots:
     void setDlgChanged() override;
@@ -92,38 +94,34 @@ public slots:
     void radioButtonTemperatureSource_clicked();
 
 protected:
+    void placeGroup(QGroupBox *group, Column column) override;
     void clearFields() override;
     void captureInputs(int job) override;
 
 private:
-    AcInfoOps::PowerSavingForm powerSavingForm(const DeviceState &device) const;
+    void addPowerSavingBlock(BusOperation read, int job, Gate form, bool keyed, bool separate);
+    void addBlackOutBlock(BusOperation read, int job, Gate form, bool keyed);
     bool readUnit();
-    bool readPowerSaving();
-    bool readBlackOut();
     bool readControl();
     bool readSource();
-    bool readOled();
     void saveUnit();
-    void savePowerSaving();
-    void saveBlackOut();
     void saveControl();
     void saveSource();
-    void saveOled();
     void finishSave(const BusOperation &operation, const QByteArray &content);
 
+    QGridLayout *pageGrid = nullptr;
+    QHBoxLayout *pairRow = nullptr;
+    // The tolerance choices of each power-saving form ("3" only where offered).
+    QVector<QVector<ThreadRadioButton *>> toleranceRadios;
     // What the reads left (job-written, read on the GUI thread while idle).
-    QByteArray powerSavingRead;
-    bool powerRead = false, blackOutRead = false, controlRead = false, sourceRead = false, oledRead = false;
+    bool controlRead = false, sourceRead = false;
     bool longSource = false;
     // Taken when a job starts.
     struct Inputs
     {
         int unit = 0;
-        AcOps::Values powerSaving;
-        int blackOut = 0;
         AcOps::Values control;
         AcOps::Values source;
-        int oled = 0;
         bool longSource = false;
     } inputs;
 };

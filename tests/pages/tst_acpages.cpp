@@ -865,6 +865,26 @@ private slots:
         QVERIFY(!page.oledGroup->isVisible());
     }
 
+    void blackOutForAnotherAcStopsTheRead()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V3.00"));
+        device->setFallback([](const QByteArray &) { return hex("f8 00 00 00 00 00 00 00 00 00 00"); });
+        device->setReply(0xA116, hex("f8 01 01"));
+        device->setReply(0xA118, hex("f8"));
+        AirConditionerInfoPage0 page;
+        page.setDeviceContext(1, 2, 6010, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Black Out Setting!"});
+        QCOMPARE(device->requestCount(0xE124), 0);
+        said.clear();
+        page.pushButtonBlackOut_clicked();
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(device->requestCount(0xA118), 0);
+    }
+
     void vrfRoomTemperatureGate_data()
     {
         QTest::addColumn<double>("firmware");
