@@ -3,13 +3,12 @@
 #include "airconditionerinfopages.h"
 #include "broadcastsocket.h"
 #include "globals.h"
+#include "pagetabs.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QScroller>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -49,12 +48,7 @@ AirConditionerInfoMainPlatform::AirConditionerInfoMainPlatform(QWidget *parent)
     setWindowTitle(tr("MainWindow"));
     tabWidget = new QTabWidget(this);
     setCentralWidget(tabWidget);
-    tabWidget->setUsesScrollButtons(true);
-    tabWidget->tabBar()->setExpanding(false);
-    QScroller::grabGesture(tabWidget->tabBar(), QScroller::LeftMouseButtonGesture);
-    const int width = availableScreenWidth > 0 ? qMin(availableScreenWidth, 1280) : 1280;
-    const int height = availableScreenHeight > 0 ? qMin(availableScreenHeight, 728) : 728;
-    setMinimumSize(width, height);
+    PageTabs::setUp(this, tabWidget);
     connect(tabWidget, &QTabWidget::currentChanged, this, &AirConditionerInfoMainPlatform::currentChanged);
 }
 
@@ -108,12 +102,7 @@ void AirConditionerInfoMainPlatform::createPages()
 void AirConditionerInfoMainPlatform::addPage(MyDialog *page, const QString &title)
 {
     page->setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    auto *area = new QScrollArea(this);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
-    area->setWidget(page);
-    tabWidget->addTab(area, title);
+    tabWidget->addTab(PageTabs::scrollAreaFor(page, this), title);
 }
 
 MyDialog *AirConditionerInfoMainPlatform::pageAt(int index) const
