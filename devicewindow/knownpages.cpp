@@ -1,5 +1,6 @@
 #include "pageregistry.h"
 
+#include "airconditionertemplates.h"
 #include "areapage.h"
 #include "channeltemplates.h"
 #include "combinationtemplates.h"
@@ -62,6 +63,11 @@
 // placeholder that names it; a new page class adds its line here.
 void registerKnownPages()
 {
+    PageRegistry::add<AirConditionerTemplate1>(QStringLiteral("AirConditionerTemplate1"));
+    PageRegistry::add<AirConditionerTemplate2>(QStringLiteral("AirConditionerTemplate2"));
+    PageRegistry::add<AirConditionerTemplate3>(QStringLiteral("AirConditionerTemplate3"));
+    PageRegistry::add<AirConditionerTemplate4>(QStringLiteral("AirConditionerTemplate4"));
+    PageRegistry::add<AirConditionerTemplate5>(QStringLiteral("AirConditionerTemplate5"));
     PageRegistry::add<DigitalOutputTemplate0>(QStringLiteral("DigitalOutputTemplate0"));
     PageRegistry::add<DigitalOutputTemplate1>(QStringLiteral("DigitalOutputTemplate1"));
     PageRegistry::add<DigitalOutputTemplate2>(QStringLiteral("DigitalOutputTemplate2"));

@@ -5,6 +5,7 @@
 #include "mydialog.h"
 #include "pagebase.h"
 #include "pageregistry.h"
+#include "pagetabs.h"
 #include "tabsets.h"
 #include "tabupdates.h"
 
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QScrollArea>
-#include <QScroller>
 #include <QSysInfo>
 #include <QTabBar>
 #include <QTabWidget>
@@ -46,12 +46,7 @@ MainPlatform::MainPlatform(QWidget *parent)
     tabWidget = new QTabWidget(this);
     setCentralWidget(tabWidget);
     connect(tabWidget, &QTabWidget::currentChanged, this, &MainPlatform::currentChanged);
-    tabWidget->setUsesScrollButtons(true);
-    tabWidget->tabBar()->setExpanding(false);
-    QScroller::grabGesture(tabWidget->tabBar(), QScroller::LeftMouseButtonGesture);
-    const int width = availableScreenWidth > 0 ? qMin(availableScreenWidth, 1280) : 1280;
-    const int height = availableScreenHeight > 0 ? qMin(availableScreenHeight, 728) : 728;
-    setMinimumSize(width, height);
+    PageTabs::setUp(this, tabWidget);
     showMaximized();
 }
 
@@ -114,14 +109,7 @@ void MainPlatform::wrapPage(QWidget *page, const QString &title, int index)
         connect(dialog, &MyDialog::tabWidgetChanged, this, &MainPlatform::tabWidgetChanged);
         dialog->setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     }
-    auto *area = new QScrollArea(this);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    // Kinetic scrolling by touch: a left-button drag gesture on a page that
-    // scrolls would hold back the presses of every table on it and lose
-    // their double-clicks.
-    QScroller::grabGesture(area->viewport(), QScroller::TouchGesture);
-    area->setWidget(page);
+    QScrollArea *area = PageTabs::scrollAreaFor(page, this);
     if (index < 0)
         tabWidget->addTab(area, title);
     else

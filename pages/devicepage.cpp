@@ -192,6 +192,17 @@ bool DevicePage::requestSave(int number)
     return startJob(number);
 }
 
+bool DevicePage::requestSaveOfRead(bool read, int job)
+{
+    if (isThreadRunning())
+        return false;
+    if (!read) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return false;
+    }
+    return startJob(job);
+}
+
 void DevicePage::setBusy(bool busy)
 {
     MyDialog::setBusy(busy);

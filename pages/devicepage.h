@@ -65,6 +65,9 @@ public:
     // What a Save does: nothing while a job runs or a block of the job is
     // gated off; refused before the blocks were read or when a guard says no.
     bool requestSave(int job);
+    // The same for a save the page keeps itself: refused while what it would
+    // send was never read.
+    bool requestSaveOfRead(bool read, int job);
 
     // For the running job and the parts of a page that help it (worker thread).
     const Target &target() const { return running; }

@@ -51,3 +51,26 @@ inline QString acUnitText(uchar unit)
 {
     return unit == 0 ? QStringLiteral("\u00B0C") : QStringLiteral("\u00B0F");
 }
+
+// The project row's texts of a unit's capabilities and limits: fans first
+// (auto, high, medium, low), then the modes cool, heat, fan and auto, each 0
+// or 1; the limits of cool, heat and auto.
+inline QString acFunctionText(const AcStatus &status)
+{
+    const uchar flags[] = {status.fanAuto, status.fanHigh, status.fanMedium, status.fanLow,
+                           status.modeCool, status.modeHeat, status.modeFan, status.modeAuto};
+    QString text;
+    for (uchar flag : flags)
+        text += (text.isEmpty() ? QString() : QStringLiteral("_")) + (flag ? QLatin1Char('1') : QLatin1Char('0'));
+    return text;
+}
+
+inline QString acHighLimitText(const AcStatus &status)
+{
+    return QStringLiteral("%1_%2_%3").arg(status.coolHigh).arg(status.heatHigh).arg(status.autoHigh);
+}
+
+inline QString acLowLimitText(const AcStatus &status)
+{
+    return QStringLiteral("%1_%2_%3").arg(status.coolLow).arg(status.heatLow).arg(status.autoLow);
+}

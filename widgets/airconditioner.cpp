@@ -51,11 +51,6 @@ QString modePicturePath(uchar mode)
     }
 }
 
-int flag01(uchar flag)
-{
-    return flag ? 1 : 0;
-}
-
 // One blocking exchange of a read; the reply's content (as far as it really
 // arrived) lands in reply.
 bool exchange(int subnet, int device, ushort operation, const QByteArray &content, uint echoLength, int tries,
@@ -415,17 +410,9 @@ bool AirConditioner::readControllerStatus()
         status.dryHigh = at(reply, 8);
     }
 
-    const QString function = QStringLiteral("%1_%2_%3_%4_%5_%6_%7_%8")
-                                 .arg(flag01(status.fanAuto))
-                                 .arg(flag01(status.fanHigh))
-                                 .arg(flag01(status.fanMedium))
-                                 .arg(flag01(status.fanLow))
-                                 .arg(flag01(status.modeCool))
-                                 .arg(flag01(status.modeHeat))
-                                 .arg(flag01(status.modeFan))
-                                 .arg(flag01(status.modeAuto));
-    const QString high = QStringLiteral("%1_%2_%3").arg(status.coolHigh).arg(status.heatHigh).arg(status.autoHigh);
-    const QString low = QStringLiteral("%1_%2_%3").arg(status.coolLow).arg(status.heatLow).arg(status.autoLow);
+    const QString function = acFunctionText(status);
+    const QString high = acHighLimitText(status);
+    const QString low = acLowLimitText(status);
     workDatabase.execDML(
         QStringLiteral("update tbl_project_air_conditioner set temperature_unit=?,function=?,high_limit=?,"
                        "low_limit=?,original_type=? where subnet_id=? and device_id=? and channel=? and "

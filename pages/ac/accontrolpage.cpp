@@ -1,0 +1,1138 @@
+#include "accontrolpage.h"
+
+#include "airconditioner.h"
+#include "airconditionerinfomainplatform.h"
+#include "broadcastsocket.h"
+#include "byteedits.h"
+#include "commandtabledialogs.h"
+#include "commandtexts.h"
+#include "globals.h"
+#include "queryhelpers.h"
+#include "textcut.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidgetItem>
+#include <QVBoxLayout>
+
+using namespace AcOps;
+
+namespace {
+
+enum TypeCode { Hvac = 0, Fcu = 1, LearnIr = 2, Vrf = 3, Vav = 4 };
+
+const QStringList fcuSections{"A", "B", "C", "D", "E", "F", "G", "H"};
+
+QStringList learnIrSections()
+{
+    return {QObject::tr("Local IR Code"), QObject::tr("Auto Patch A"), QObject::tr("Auto Patch B")};
+}
+
+int number(const QLineEdit *edit)
+{
+    return edit->text().toInt() & 0xFF;
+}
+
+} // namespace
+
+AcControlPage::AcControlPage(const AcPageSpec &declared, QWidget *parent)
+    : DevicePage(parent)
+    , spec(declared)
+{
+    nameTabPage(spec.className);
+    buildPage();
+
+    addReadStep([this] {
+        readChain(true);
+        return true;
+    });
+    const AcPageSpec::Jobs &jobs = spec.jobs;
+    if (jobs.acChange)
+        addJob(jobs.acChange, [this] { readChain(false); });
+    if (jobs.slaveChange)
+        addJob(jobs.slaveChange, [this] { readSlaveSetting(); });
+    addJob(jobs.controlChange, [this] { readAcControlCommands(); });
+    addJob(jobs.saveStatus, [this] { saveAcStatusAndName(); });
+    addJob(jobs.saveType, [this] { saveAcTypeSetting(); });
+    addJob(jobs.saveBroadcast, [this] { saveBroadcastTemperature(); });
+    addJob(jobs.saveThermostat, [this] { saveThermostatAcControl(); });
+    if (jobs.saveSlave)
+        addJob(jobs.saveSlave, [this] { saveSlaveSetting(); });
+    addJob(jobs.update, [this] { updateJob(); });
+    if (jobs.readTemperature)
+        addJob(jobs.readTemperature, [this] { readTemperature(); });
+
+    connect(this, &MyDialog::dlgChanged, this, &AcControlPage::setDlgChanged);
+}
+
+AcControlPage::~AcControlPage()
+{
+    threadStop();
+}
+
+// ---------------------------------------------------------------- layout
+
+ThreadLineEdit *AcControlPage::numberEdit(QWidget *parent, bool zeroWhenLeftEmpty)
+{
+    auto *edit = new ThreadLineEdit(parent);
+    connect(edit, &QLineEdit::textChanged, this, &AcControlPage::textChanged);
+    if (zeroWhenLeftEmpty)
+        connect(edit, &QLineEdit::editingFinished, this, &AcControlPage::editingFinished);
+    return edit;
+}
+
+void AcControlPage::buildPage()
+{
+    auto *left = new QGridLayout;
+    left->setSpacing(20);
+    auto *right = new QGridLayout;
+    right->setSpacing(20);
+    int row = 0;
+    for (QGroupBox *group : {buildSelectGroup(), buildTypeGroup(), buildControlGroup()})
+        left->addWidget(group, row++, 0);
+    left->setRowStretch(2, 1);
+    if (spec.temperatureReadout)
+        left->addWidget(buildTemperatureGroup(), row++, 0);
+    row = 0;
+    for (QGroupBox *group : {buildBroadcastGroup(), buildThermostatGroup(), buildOtherSetupGroup()})
+        right->addWidget(group, row++, 0);
+    if (spec.slaveCount > 0)
+        right->addWidget(buildSlaveGroup(), row++, 0);
+    right->addWidget(buildStatusGroup(), row, 0);
+    right->setRowStretch(row, 1);
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(20);
+    outer->addLayout(left, 1);
+    outer->addLayout(right, 1);
+}
+
+QGroupBox *AcControlPage::buildSelectGroup()
+{
+    QGridLayout *grid = nullptr;
+    QGroupBox *group = buildDeviceSelector(&grid);
+    grid->setRowStretch(1, 0);
+    int row = 1;
+    if (spec.acCount > 0) {
+        acCombo = new ThreadComboBox(group);
+        acCombo->setEditable(false);
+        acCombo->setMinimumWidth(200);
+        for (int ac = 1; ac <= spec.acCount; ++ac)
+            acCombo->QComboBox::addItem(tr("AC %1").arg(ac));
+        grid->addWidget(new QLabel(tr("AC:"), group), row, 0);
+        grid->addWidget(acCombo, row++, 1);
+        addSelector(acCombo);
+        connect(acCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &AcControlPage::comboBoxChange);
+    }
+    nameEdit = new ThreadLineEdit(group);
+    if (spec.nameStore == AcPageSpec::NameStore::Device) {
+        // The device keeps 8 bytes of UTF-8: typing stops there, at a whole character.
+        nameEdit->setMaxLength(8);
+        connect(nameEdit, &QLineEdit::textEdited, this, [this](const QString &text) {
+            const QString cut = TextCut::withinUtf8Bytes(text, 8);
+            if (cut != text)
+                nameEdit->setText(cut);
+        });
+    }
+    enableBox = new ThreadCheckBox(tr("Enable AC Page"), group);
+    grid->addWidget(new QLabel(tr("AC Name:"), group), row, 0);
+    grid->addWidget(nameEdit, row, 1);
+    grid->addWidget(enableBox, row++, 2);
+    roomCombo = new ThreadComboBox(group);
+    roomCombo->setEditable(false);
+    roomCombo->setMinimumWidth(200);
+    fillRooms();
+    grid->addWidget(new QLabel(tr("Room:"), group), row, 0);
+    grid->addWidget(roomCombo, row++, 1);
+    auto *save = new QPushButton(tr("Save"), group);
+    grid->addWidget(save, 0, 3, Qt::AlignRight | Qt::AlignTop);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(row, 1);
+    connect(save, &QPushButton::clicked, this, &AcControlPage::pushButtonACStatus_clicked);
+    return group;
+}
+
+void AcControlPage::fillRooms()
+{
+    QStringList names;
+    QStringList ids;
+    const QString rooms = QStringLiteral("select *from tbl_project_room where room_id >0 order by id asc");
+    queryStringList(rooms, QStringLiteral("room_name"), names);
+    queryIntTextList(rooms, QStringLiteral("room_id"), ids);
+    roomCombo->QComboBox::addItem(tr("N/A"), -1);
+    for (int i = 0; i < names.size() && i < ids.size(); ++i)
+        roomCombo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+}
+
+QGroupBox *AcControlPage::buildTypeGroup()
+{
+    auto *group = new QGroupBox(tr("AC Type Setting"), this);
+    auto *grid = new QGridLayout(group);
+    auto *buttons = new QHBoxLayout;
+    typeGroup = new QButtonGroup(group);
+    QStringList names{tr("HVAC/AUTO IR"), tr("FCU"), tr("LEARN IR"), tr("VRF")};
+    if (spec.hasVav)
+        names << tr("VAV");
+    for (int code = 0; code < names.size(); ++code) {
+        auto *button = new ThreadRadioButton(names.at(code), group);
+        typeButtons << button;
+        typeGroup->addButton(button, code);
+        buttons->addWidget(button);
+        connect(button, &QRadioButton::clicked, this, &AcControlPage::radioButtonACType_clicked);
+    }
+    typeButtons.first()->QRadioButton::setChecked(true);
+    grid->addLayout(buttons, 0, 0, 1, 6);
+    auto *save = new QPushButton(tr("Save"), group);
+    grid->addWidget(save, 0, 6, Qt::AlignRight);
+    connect(save, &QPushButton::clicked, this, &AcControlPage::pushButtonACType_clicked);
+    int row = 1;
+    if (spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly) {
+        // The keypads keep their calibration with the type setting.
+        calibrationSlider = new ThreadSlider(Qt::Horizontal, group);
+        calibrationLabel = new ThreadLabel(QString(), group);
+        grid->addWidget(new QLabel(tr("Panel Temperature:"), group), row, 0);
+        grid->addWidget(calibrationSlider, row, 1, 1, 4);
+        grid->addWidget(calibrationLabel, row++, 5);
+    }
+    subnetEdit = numberEdit(group);
+    deviceEdit = numberEdit(group);
+    auto *subnetLabel = new QLabel(tr("Subnet ID:"), group);
+    auto *deviceLabel = new QLabel(tr("Device ID:"), group);
+    grid->addWidget(subnetLabel, row, 0);
+    grid->addWidget(subnetEdit, row, 1);
+    grid->addWidget(deviceLabel, row, 2);
+    grid->addWidget(deviceEdit, row, 3);
+    addressWidgets = {subnetLabel, subnetEdit, deviceLabel, deviceEdit};
+    sectionCombo = new ThreadComboBox(group);
+    sectionCombo->setEditable(false);
+    sectionCombo->QComboBox::addItems(fcuSections);
+    auto *sectionLabel = new QLabel(tr("Section:"), group);
+    grid->addWidget(sectionLabel, row, 4);
+    grid->addWidget(sectionCombo, row, 5);
+    sectionWidgets = {sectionLabel, sectionCombo};
+    connect(sectionCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &AcControlPage::comboBoxChange);
+    if (spec.hasVav) {
+        channelEdit = numberEdit(group);
+        auto *channelLabel = new QLabel(tr("Channel NO:"), group);
+        grid->addWidget(channelLabel, row, 4);
+        grid->addWidget(channelEdit, row, 5);
+        channelWidgets = {channelLabel, channelEdit};
+    }
+    ++row;
+    modbusEdit = numberEdit(group);
+    indoorEdit = numberEdit(group);
+    auto *modbusLabel = new QLabel(tr("ModBus Slave ID/LID:"), group);
+    auto *indoorLabel = new QLabel(tr("Indoor Unit ID:"), group);
+    grid->addWidget(modbusLabel, row, 0);
+    grid->addWidget(modbusEdit, row, 1);
+    grid->addWidget(indoorLabel, row, 2);
+    grid->addWidget(indoorEdit, row++, 3);
+    modbusWidgets = {modbusLabel, modbusEdit, indoorLabel, indoorEdit};
+    grid->setRowStretch(row, 1);
+    for (QWidget *widget : sectionWidgets + modbusWidgets + channelWidgets)
+        widget->hide();
+    return group;
+}
+
+QGroupBox *AcControlPage::buildControlGroup()
+{
+    auto *group = new QGroupBox(tr("AC Control Setting"), this);
+    auto *grid = new QGridLayout(group);
+    controlCombo = new ThreadComboBox(group);
+    controlCombo->setEditable(false);
+    controlCombo->setMinimumWidth(200);
+    QStringList controls;
+    queryStringList(QStringLiteral("select item from tbl_airconditioner_control order by id"), QStringLiteral("item"),
+                    controls);
+    controlCombo->QComboBox::addItems(controls);
+    controlCombo->QComboBox::setCurrentIndex(-1);
+    auto *modify = new QPushButton(tr("Modify Commands..."), group);
+    grid->addWidget(new QLabel(tr("Infrared Control:"), group), 0, 0);
+    grid->addWidget(controlCombo, 0, 1);
+    grid->addWidget(modify, 0, 3, Qt::AlignRight);
+    commandTable = new ThreadTableWidget(0, 8, group);
+    commandTable->setHorizontalHeaderLabels(
+        {tr("NO."), tr("Type"), tr("SubID"), tr("DevID"), tr("Prm1"), tr("Prm2"), tr("Prm3"), tr("Prm4")});
+    commandTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const int widths[] = {80, 200, 120, 120, 150, 150, 150};
+    for (int column = 0; column < 7; ++column)
+        commandTable->setColumnWidth(column, widths[column]);
+    grid->addWidget(commandTable, 1, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(1, 1);
+    addSelector(controlCombo);
+    connect(controlCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &AcControlPage::comboBoxChange);
+    connect(modify, &QPushButton::clicked, this, &AcControlPage::pushButtonACControl_clicked);
+    connect(commandTable, &QTableWidget::itemDoubleClicked, this,
+            &AcControlPage::commandTableWidgetItemDoubleClicked);
+    return group;
+}
+
+QGroupBox *AcControlPage::buildTemperatureGroup()
+{
+    auto *group = new QGroupBox(tr("Temperature"), this);
+    auto *grid = new QGridLayout(group);
+    auto *reading = new QGridLayout;
+    temperatureLabel = new ThreadLabel(QString(), group);
+    temperatureUnitLabel = new ThreadLabel(acUnitText(0), group);
+    for (ThreadLabel *label : {temperatureLabel, temperatureUnitLabel}) {
+        QFont font = label->font();
+        font.setPointSize(40);
+        font.setWeight(75);
+        label->setFont(font);
+        label->setTextFormat(Qt::PlainText);
+    }
+    reading->addWidget(temperatureLabel, 0, 0);
+    reading->addWidget(temperatureUnitLabel, 0, 1);
+    reading->setColumnStretch(2, 1);
+    reading->setRowStretch(1, 1);
+    auto *units = new QGridLayout;
+    celsiusButton = new ThreadRadioButton(acUnitText(0), group);
+    fahrenheitButton = new ThreadRadioButton(acUnitText(1), group);
+    celsiusButton->QRadioButton::setChecked(true);
+    auto *unitGroup = new QButtonGroup(group);
+    unitGroup->addButton(celsiusButton, 0);
+    unitGroup->addButton(fahrenheitButton, 1);
+    units->addWidget(celsiusButton, 0, 0);
+    units->addWidget(fahrenheitButton, 1, 0);
+    units->setRowStretch(2, 1);
+    auto *read = new QPushButton(tr("Read"), group);
+    grid->addLayout(reading, 0, 0);
+    grid->addLayout(units, 0, 1);
+    grid->addWidget(read, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    grid->setRowStretch(1, 1);
+    for (ThreadRadioButton *button : {celsiusButton, fahrenheitButton})
+        connect(button, &QRadioButton::clicked, this, &AcControlPage::radioButtonTemperature_clicked);
+    connect(read, &QPushButton::clicked, this, &AcControlPage::pushButtonRead_clicked);
+    return group;
+}
+
+QGroupBox *AcControlPage::buildBroadcastGroup()
+{
+    auto *group = new QGroupBox(tr("Temperature Calibration && Broadcast Temperature"), this);
+    auto *grid = new QGridLayout(group);
+    auto *save = new QPushButton(tr("Save"), group);
+    int row = 0;
+    if (!calibrationSlider) {
+        calibrationSlider = new ThreadSlider(Qt::Horizontal, group);
+        calibrationLabel = new ThreadLabel(QString(), group);
+        grid->addWidget(new QLabel(tr("Panel Temperature:"), group), row, 0);
+        grid->addWidget(calibrationSlider, row, 1, 1, 2);
+        grid->addWidget(calibrationLabel, row, 3);
+        grid->addWidget(save, row++, 4, Qt::AlignRight);
+    }
+    calibrationSlider->QSlider::setRange(-8, 8);
+    calibrationSlider->setTickPosition(QSlider::TicksBothSides);
+    calibrationSlider->setTickInterval(1);
+    calibrationSlider->setSingleStep(1);
+    calibrationSlider->QSlider::setValue(0);
+    calibrationSlider->setFocusPolicy(Qt::StrongFocus);
+    calibrationLabel->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    connect(calibrationSlider, &QSlider::valueChanged, this, &AcControlPage::valueChanged);
+    broadcastBox = new ThreadCheckBox(tr("Enable Temperature Broadcast"), group);
+    grid->addWidget(broadcastBox, row, 0, 1, 2);
+    if (row == 0)
+        grid->addWidget(save, row, 4, Qt::AlignRight);
+    ++row;
+    targetSubnetEdit = numberEdit(group);
+    targetDeviceEdit = numberEdit(group);
+    grid->addWidget(new QLabel(tr("Subnet ID Of Target Device:"), group), row, 0);
+    grid->addWidget(targetSubnetEdit, row, 1);
+    grid->addWidget(new QLabel(tr("Device ID Of Target Device:"), group), row, 2);
+    grid->addWidget(targetDeviceEdit, row++, 3);
+    auto *note = new QLabel(tr("(If both subnet id and device id is 255 = broadcast to all network)"), group);
+    note->setPalette(textPaletteRed);
+    grid->addWidget(note, row++, 0, 1, 4);
+    grid->setRowStretch(row, 1);
+    connect(save, &QPushButton::clicked, this, &AcControlPage::pushButtonTemperature_clicked);
+    return group;
+}
+
+QGroupBox *AcControlPage::buildThermostatGroup()
+{
+    auto *group = new QGroupBox(tr("Kez Thermostat AC Control"), this);
+    auto *grid = new QGridLayout(group);
+    automaticBox = new ThreadCheckBox(tr("Automatic Control"), group);
+    auto *save = new QPushButton(tr("Save"), group);
+    grid->addWidget(automaticBox, 0, 0);
+    grid->addWidget(save, 0, 1, Qt::AlignRight);
+    grid->setRowStretch(1, 1);
+    connect(save, &QPushButton::clicked, this, &AcControlPage::pushButtonKezThermostatACControl_clicked);
+    return group;
+}
+
+QGroupBox *AcControlPage::buildOtherSetupGroup()
+{
+    auto *group = new QGroupBox(tr("Other Setup"), this);
+    auto *grid = new QGridLayout(group);
+    auto *open = new QPushButton(tr("Other Setup"), group);
+    grid->addWidget(open, 0, 0, Qt::AlignRight);
+    grid->setRowStretch(1, 1);
+    connect(open, &QPushButton::clicked, this, &AcControlPage::pushButtonOtherSetup_clicked);
+    return group;
+}
+
+QGroupBox *AcControlPage::buildSlaveGroup()
+{
+    slaveGroup = new ThreadGroupBox(tr("Slave Setting"), this);
+    auto *grid = new QGridLayout(slaveGroup);
+    slaveBox = new ThreadCheckBox(tr("Enable Current Slave NO"), slaveGroup);
+    auto *save = new QPushButton(tr("Save"), slaveGroup);
+    grid->addWidget(slaveBox, 0, 0, 1, 2);
+    grid->addWidget(save, 0, 4, Qt::AlignRight);
+    int row = 1;
+    if (spec.slaveCount == 1) {
+        auto *note = new QLabel(tr("(If turn it on,you will lose the control of main ac!)"), slaveGroup);
+        note->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+        grid->addWidget(note, row++, 0, 1, 4);
+    }
+    slaveCombo = new ThreadComboBox(slaveGroup);
+    slaveCombo->setEditable(false);
+    slaveCombo->QComboBox::addItems(QStringList{"A", "B"}.mid(0, spec.slaveCount));
+    acNoEdit = numberEdit(slaveGroup);
+    grid->addWidget(new QLabel(tr("Slave NO:"), slaveGroup), row, 0);
+    grid->addWidget(slaveCombo, row, 1);
+    grid->addWidget(new QLabel(tr("AC NO:"), slaveGroup), row, 2);
+    grid->addWidget(acNoEdit, row++, 3);
+    // The panel's subnet stays empty until a save asks for it.
+    panelSubnetEdit = numberEdit(slaveGroup, false);
+    panelDeviceEdit = numberEdit(slaveGroup);
+    grid->addWidget(new QLabel(tr("Subnet ID Of Panel:"), slaveGroup), row, 0);
+    grid->addWidget(panelSubnetEdit, row, 1);
+    grid->addWidget(new QLabel(tr("Device ID Of Panel:"), slaveGroup), row, 2);
+    grid->addWidget(panelDeviceEdit, row++, 3);
+    grid->setRowStretch(row, 1);
+    addSelector(slaveCombo);
+    connect(slaveCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &AcControlPage::comboBoxChange);
+    connect(save, &QPushButton::clicked, this, &AcControlPage::pushButtonSlave_clicked);
+    return slaveGroup;
+}
+
+QGroupBox *AcControlPage::buildStatusGroup()
+{
+    auto *group = new QGroupBox(tr("AC Status"), this);
+    auto *box = new QVBoxLayout(group);
+    acWidget = new AirConditioner;
+    box->addWidget(acWidget);
+    return group;
+}
+
+// ---------------------------------------------------------------- GUI state
+
+AirConditionerInfoMainPlatform *AcControlPage::infoWindow() const
+{
+    return infoPlatform.data();
+}
+
+int AcControlPage::acIndex() const
+{
+    return acCombo ? qMax(0, acCombo->currentIndex()) : 0;
+}
+
+AcProjectRecord AcControlPage::projectRow(int index) const
+{
+    return AcProjectRecord{subnetId, deviceId, index + 1};
+}
+
+QByteArray AcControlPage::indexKey(int index) const
+{
+    return spec.indexed ? QByteArray(1, char(index)) : QByteArray();
+}
+
+void AcControlPage::onGui(std::function<void()> change)
+{
+    QMetaObject::invokeMethod(this, std::move(change), Qt::QueuedConnection);
+}
+
+QString AcControlPage::unitText() const
+{
+    return tr(acUnitText(temperatureUnit).toUtf8().constData());
+}
+
+void AcControlPage::showCalibration(int value)
+{
+    calibrationLabel->setText(QStringLiteral("%1 %2").arg(value).arg(unitText()));
+}
+
+int AcControlPage::checkedTypeCode() const
+{
+    // Tested in the order of the codes above 0; none checked is HVAC/AUTO IR.
+    for (int code = Fcu; code < typeButtons.size(); ++code) {
+        if (typeButtons.at(code)->isChecked())
+            return code;
+    }
+    return Hvac;
+}
+
+void AcControlPage::clearFields()
+{
+    for (ReadState *read : {&enableRead, &typeRead, &broadcastRead, &thermostatRead, &slaveRead})
+        read->clear();
+    nameEdit->setText(QString());
+    enableBox->setChecked(false);
+    roomCombo->setCurrentIndex(0);
+    for (ThreadLineEdit *edit : {subnetEdit, deviceEdit, channelEdit, modbusEdit, indoorEdit, targetSubnetEdit,
+                                 targetDeviceEdit, acNoEdit, panelSubnetEdit, panelDeviceEdit}) {
+        if (edit)
+            edit->setText(QString());
+    }
+    controlCombo->setCurrentIndex(-1);
+    commandTable->setRowCount(0);
+    calibrationSlider->setValue(calibrationSlider->minimum());
+    showCalibration(calibrationSlider->value());
+    broadcastBox->setChecked(false);
+    automaticBox->setChecked(false);
+    if (slaveBox)
+        slaveBox->setChecked(false);
+    if (temperatureLabel)
+        temperatureLabel->setText(QString());
+    acWidget->resetStatus();
+}
+
+void AcControlPage::refresh()
+{
+    if (isThreadRunning())
+        return;
+    acWidget->setTarget(subnetId, deviceId, acIndex(), deviceType, 0);
+    DevicePage::refresh();
+    // The range follows the device; the reset went to the old range's minimum.
+    const int bound = passes(spec.wideCalibration, deviceState()) && spec.wideCalibration ? 18 : 8;
+    calibrationSlider->setRange(-bound, bound);
+}
+
+void AcControlPage::captureInputs(int job)
+{
+    Q_UNUSED(job)
+    inputs.acIndex = acIndex();
+    inputs.enabled = enableBox->isChecked();
+    inputs.name = nameEdit->text();
+    inputs.roomId = roomCombo->currentData().toInt();
+    const int code = checkedTypeCode();
+    inputs.typeSetting = {{Item::Subnet, number(subnetEdit)},
+                          {Item::Device, number(deviceEdit)},
+                          {Item::Section, code == Vav && channelEdit ? number(channelEdit) : sectionCombo->currentIndex()},
+                          {Item::Type, code},
+                          {Item::Modbus, number(modbusEdit)},
+                          {Item::Indoor, number(indoorEdit)}};
+    inputs.broadcast = {{Item::Enabled, broadcastBox->isChecked()},
+                        {Item::TargetSubnet, number(targetSubnetEdit)},
+                        {Item::TargetDevice, number(targetDeviceEdit)}};
+    if (spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly)
+        inputs.typeSetting.insert(Item::Calibration, calibrationSlider->value());
+    else
+        inputs.broadcast.insert(Item::Calibration, calibrationSlider->value());
+    inputs.automatic = automaticBox->isChecked();
+    if (slaveCombo) {
+        inputs.slaveNo = qMax(0, slaveCombo->currentIndex()) + 1;
+        inputs.slave = {{Item::Enabled, slaveBox->isChecked()},
+                        {Item::PanelSubnet, number(panelSubnetEdit)},
+                        {Item::PanelDevice, number(panelDeviceEdit)},
+                        {Item::AcNo, acNoEdit->text().toInt()}};
+    }
+    inputs.controlIndex = controlCombo->currentIndex();
+    inputs.controlText = controlCombo->currentText();
+    inputs.fahrenheit = fahrenheitButton && fahrenheitButton->isChecked();
+    inputs.acItems = acCombo ? acCombo->count() : 1;
+}
+
+void AcControlPage::comboBoxChange(int index)
+{
+    QObject *combo = sender();
+    if (combo == sectionCombo) {
+        if (filling || index < 0)
+            return;
+        if (typeButtons.at(Fcu)->isChecked()) {
+            fcuSection = index;
+        } else if (typeButtons.at(LearnIr)->isChecked()) {
+            learnIrSection = index;
+            updateAcTypeFieldVisibility();
+        }
+        return;
+    }
+    if (index < 0 || isThreadRunning())
+        return;
+    if (combo == acCombo && !filling && spec.jobs.acChange) {
+        clearFields();
+        acWidget->setTarget(subnetId, deviceId, index, deviceType, 0);
+        startJob(spec.jobs.acChange);
+    } else if (combo == slaveCombo && spec.jobs.slaveChange) {
+        startJob(spec.jobs.slaveChange);
+    } else if (combo == controlCombo) {
+        startJob(spec.jobs.controlChange);
+    }
+}
+
+void AcControlPage::setDlgChanged()
+{
+    const DeviceState state = deviceState();
+    typeButtons.at(LearnIr)->setVisible(passes(spec.learnIr, state));
+    typeButtons.at(Vrf)->setVisible(passes(spec.vrf, state));
+    if (spec.hasVav)
+        typeButtons.at(Vav)->setVisible(spec.vav && spec.vav(state));
+    if (slaveGroup)
+        slaveGroup->setVisible(slaveSupported(state));
+    updateAcNumberItems();
+}
+
+void AcControlPage::updateAcNumberItems()
+{
+    if (!acCombo || !spec.moreThanTwoAcs)
+        return;
+    filling = true;
+    const int kept = acCombo->currentIndex();
+    if (spec.moreThanTwoAcs(deviceState())) {
+        for (int ac = 3; ac <= spec.acCount; ++ac) {
+            const QString text = tr("AC %1").arg(ac);
+            if (acCombo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                acCombo->QComboBox::addItem(text);
+        }
+    } else {
+        for (int ac = spec.acCount; ac >= 3; --ac) {
+            const int at = acCombo->findText(tr("AC %1").arg(ac), Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (at >= 0)
+                acCombo->QComboBox::removeItem(at);
+        }
+    }
+    if (kept >= acCombo->count())
+        acCombo->QComboBox::setCurrentIndex(acCombo->count() - 1);
+    filling = false;
+}
+
+void AcControlPage::fillSectionItems()
+{
+    filling = true;
+    auto fill = [this](const QStringList &items, int remembered) {
+        sectionCombo->QComboBox::clear();
+        sectionCombo->QComboBox::addItems(items);
+        sectionCombo->QComboBox::setCurrentIndex(remembered >= 0 && remembered < items.size() ? remembered : 0);
+    };
+    if (typeButtons.at(Fcu)->isChecked())
+        fill(fcuSections, fcuSection);
+    else if (typeButtons.at(LearnIr)->isChecked())
+        fill(learnIrSections(), learnIrSection);
+    filling = false;
+}
+
+void AcControlPage::updateAcTypeFieldVisibility()
+{
+    const int code = checkedTypeCode();
+    const bool address = code != LearnIr || sectionCombo->currentIndex() != 0;
+    for (QWidget *widget : qAsConst(addressWidgets))
+        widget->setVisible(address);
+    for (QWidget *widget : qAsConst(sectionWidgets))
+        widget->setVisible(code == Fcu || code == LearnIr);
+    for (QWidget *widget : qAsConst(modbusWidgets))
+        widget->setVisible(code == Vrf);
+    for (QWidget *widget : qAsConst(channelWidgets))
+        widget->setVisible(code == Vav);
+}
+
+void AcControlPage::radioButtonACType_clicked()
+{
+    fillSectionItems();
+    updateAcTypeFieldVisibility();
+}
+
+void AcControlPage::textChanged(QString text)
+{
+    ByteEdits::capTyped(qobject_cast<QLineEdit *>(sender()), text);
+}
+
+void AcControlPage::editingFinished()
+{
+    ByteEdits::zeroWhenLeftEmpty(qobject_cast<QLineEdit *>(sender()));
+}
+
+void AcControlPage::valueChanged(int value)
+{
+    showCalibration(value);
+}
+
+void AcControlPage::radioButtonTemperature_clicked()
+{
+    temperatureUnitLabel->setText(acUnitText(fahrenheitButton->isChecked() ? 1 : 0));
+    pushButtonRead_clicked();
+}
+
+void AcControlPage::pushButtonRead_clicked()
+{
+    if (spec.jobs.readTemperature)
+        startJob(spec.jobs.readTemperature);
+}
+
+// ---------------------------------------------------------------- saves (GUI)
+
+void AcControlPage::pushButtonACStatus_clicked()
+{
+    if (isThreadRunning())
+        return;
+    if (enableRead.ok) {
+        const QString refusal = projectRow(enableRead.key)
+                                    .refusal(roomCombo->currentData().toInt(), roomCombo->currentText(),
+                                             enableBox->isChecked(), nameEdit->text());
+        if (!refusal.isEmpty()) {
+            emit signalsMessage(refusal, InfoFailure);
+            return;
+        }
+    }
+    requestSaveOfRead(enableRead.ok, spec.jobs.saveStatus);
+}
+
+void AcControlPage::pushButtonACType_clicked()
+{
+    const int code = checkedTypeCode();
+    const int section = sectionCombo->currentIndex();
+    if ((code == Hvac || code == Fcu || code == Vrf || (code == LearnIr && section != 0))
+        && (subnetEdit->text().isEmpty() || deviceEdit->text().isEmpty())) {
+        emit signalsMessage(tr("Please input subnet id and device id!"), InfoFailure);
+        return;
+    }
+    if ((code == Fcu || code == LearnIr) && section < 0) {
+        emit signalsMessage(tr("Please select section!"), InfoFailure);
+        return;
+    }
+    if (code == Vrf && (modbusEdit->text().isEmpty() || indoorEdit->text().isEmpty())) {
+        emit signalsMessage(tr("Please input modbus slave id/lid and indoor unit id!"), InfoFailure);
+        return;
+    }
+    requestSaveOfRead(typeRead.ok, spec.jobs.saveType);
+}
+
+void AcControlPage::pushButtonTemperature_clicked()
+{
+    if (targetSubnetEdit->text().isEmpty() || targetDeviceEdit->text().isEmpty()) {
+        emit signalsMessage(tr("Please input subnet id and device id!"), InfoFailure);
+        return;
+    }
+    requestSaveOfRead(broadcastRead.ok, spec.jobs.saveBroadcast);
+}
+
+void AcControlPage::pushButtonKezThermostatACControl_clicked()
+{
+    requestSaveOfRead(thermostatRead.ok, spec.jobs.saveThermostat);
+}
+
+void AcControlPage::pushButtonSlave_clicked()
+{
+    if (!slaveGroup || !slaveSupported(deviceState()))
+        return;
+    if (panelSubnetEdit->text().isEmpty() || panelDeviceEdit->text().isEmpty()) {
+        emit signalsMessage(tr("Please input subnet id and device id!"), InfoFailure);
+        return;
+    }
+    if (acNoEdit->text().isEmpty()) {
+        emit signalsMessage(tr("Please input ac no!"), InfoFailure);
+        return;
+    }
+    if (acNoEdit->text().toInt() < 1)
+        acNoEdit->setText(QStringLiteral("1"));
+    requestSaveOfRead(slaveRead.ok, spec.jobs.saveSlave);
+}
+
+void AcControlPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
+{
+    if (item && item->row() >= 0)
+        pushButtonACControl_clicked();
+}
+
+void AcControlPage::pushButtonACControl_clicked()
+{
+    if (isThreadRunning())
+        return;
+    if (controlCombo->currentIndex() < 0) {
+        emit signalsMessage(tr("Please select infrared control!"), InfoFailure);
+        return;
+    }
+    if (commandTable->QTableWidget::rowCount() == 0) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
+    EditACControlCommandDlg editor(this);
+    handDeviceTo(editor);
+    editor.srcTable = commandTable;
+    editor.acControlIndex = acIndex();
+    editor.acControlValue = queryInt(QStringLiteral("select value from tbl_airconditioner_control where item=?"),
+                                     QStringLiteral("value"), {controlCombo->currentText()});
+    editor.allowUPB = passes(spec.newCommandTypes, deviceState());
+    editor.initDevice();
+    editor.exec();
+}
+
+void AcControlPage::pushButtonOtherSetup_clicked()
+{
+    auto *window = new AirConditionerInfoMainPlatform(this);
+    infoPlatform = window;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    connect(window, &AirConditionerInfoMainPlatform::updateStatus, this, &AcControlPage::updateStatus);
+    window->subnetId = subnetId;
+    window->deviceId = deviceId;
+    window->deviceType = deviceType;
+    window->firmwareVersion = firmwareVersion;
+    window->acNumber = acIndex();
+    window->info = info;
+    window->model = model;
+    window->description = description;
+    window->createPages();
+    window->show();
+}
+
+void AcControlPage::updateStatus()
+{
+    startJob(spec.jobs.update);
+}
+
+// ---------------------------------------------------------------- jobs
+
+void AcControlPage::readChain(bool firstJob)
+{
+    // Once the firmware says two ACs, the second is shown when more was chosen.
+    if (firstJob && spec.moreThanTwoAcs && !spec.moreThanTwoAcs(target().state()) && inputs.acIndex > 1)
+        inputs.acIndex = 1;
+    for (Step step : spec.readChain) {
+        if (step == Step::Temperature && !firstJob)
+            continue;
+        if (BroadcastSocket::stopRequested() || !runStep(step))
+            return;
+    }
+    readWidgetStatus();
+}
+
+bool AcControlPage::runStep(Step step)
+{
+    switch (step) {
+    case Step::StatusAndName: return readAcStatusAndName();
+    case Step::TemperatureUnit: return readTemperatureUnit();
+    case Step::TypeSetting: return readAcTypeSetting();
+    case Step::Temperature: return readTemperature();
+    case Step::Broadcast: return readBroadcastTemperature();
+    case Step::Thermostat: return readThermostatAcControl();
+    case Step::Slave: return readSlaveSetting();
+    }
+    return false;
+}
+
+bool AcControlPage::readWidgetStatus()
+{
+    const Target &device = target();
+    acWidget->setTarget(device.subnetId, device.deviceId, inputs.acIndex, device.deviceType, 0);
+    if (acWidget->readStatus())
+        return true;
+    report(QStringLiteral("Failed To Get AC Status!"));
+    return false;
+}
+
+void AcControlPage::updateJob()
+{
+    const bool unitFromRange = spec.readChain.contains(Step::TemperatureUnit);
+    if (!(unitFromRange ? readTemperatureUnit() : readBroadcastTemperature()))
+        return;
+    if (!readWidgetStatus())
+        return;
+    readAcControlCommands();
+}
+
+bool AcControlPage::readAcStatusAndName()
+{
+    const int index = inputs.acIndex;
+    BusReply reply = call(readEnable);
+    if (!check(reply, readEnable))
+        return false;
+    const QByteArray &bytes = reply.content();
+    ReadState read{true, index, QByteArray()};
+    bool arrived = false;
+    switch (spec.enableForm) {
+    case AcPageSpec::EnableForm::PerAc:
+        read.record = bytes.left(8);
+        arrived = index < read.record.size();
+        read.record.append(QByteArray(8 - read.record.size(), '\0'));
+        break;
+    case AcPageSpec::EnableForm::TwoBytes:
+        read.record = bytes.left(2);
+        arrived = !bytes.isEmpty();
+        break;
+    case AcPageSpec::EnableForm::OneByte:
+        read.record = bytes.left(1);
+        arrived = !bytes.isEmpty();
+        break;
+    }
+    const bool enabled = enableFlags(index, 8).decode(read.record).value(Item::Enabled).toBool();
+    enableBox->setChecked(enabled);
+
+    QByteArray nameBytes;
+    if (spec.nameStore == AcPageSpec::NameStore::Device) {
+        BusReply name = call(readName, QByteArray(1, char(index)));
+        const Layout asRead = AcOps::name(true);
+        name.need(asRead.needed());
+        if (!check(name, readName))
+            return false;
+        nameEdit->setText(asRead.decode(name.content()).value(Item::Name).toString());
+        nameBytes = name.content().mid(1, 8);
+    }
+
+    int roomId = -1;
+    if (!projectRow(index).roomAfterRead(arrived, enabled, roomId))
+        report(AcProjectRecord::updateFailed);
+    onGui([this, roomId] {
+        const int at = roomCombo->findData(roomId);
+        if (at >= 0)
+            roomCombo->setCurrentIndex(at);
+    });
+    if (spec.nameStore == AcPageSpec::NameStore::Project)
+        nameEdit->setText(projectRow(index).remark(roomId));
+    read.extra = nameBytes;
+    enableRead = read;
+    return true;
+}
+
+bool AcControlPage::readTemperatureUnit()
+{
+    BusReply reply = call(readRange);
+    const Layout layout = rangeUnit();
+    reply.need(layout.needed());
+    if (!check(reply, readRange))
+        return false;
+    temperatureUnit = uchar(layout.decode(reply.content()).value(Item::Unit).toInt());
+    onGui([this] { showCalibration(calibrationSlider->value()); });
+    return true;
+}
+
+bool AcControlPage::readAcTypeSetting()
+{
+    const DeviceState state = target().state();
+    const int index = inputs.acIndex;
+    BusReply reply = call(readTypeSetting, indexKey(index));
+    if (spec.indexed)
+        takeKey(reply, index);
+    const bool calibrated = spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly;
+    const Layout layout = typeSettingRead(modbusBytes(state), calibrated);
+    reply.need(layout.needed());
+    if (!check(reply, readTypeSetting))
+        return false;
+    const Values values = layout.decode(reply.content());
+    const int wire = values.value(Item::Type).toInt();
+    int code = Hvac;
+    if (wire == Fcu)
+        code = Fcu;
+    else if (wire == LearnIr && passes(spec.learnIr, state))
+        code = LearnIr;
+    else if (wire == Vrf && passes(spec.vrf, state))
+        code = Vrf;
+    else if (wire == Vav && spec.hasVav && spec.vav && spec.vav(state))
+        code = Vav;
+    typeRead = ReadState{true, index, reply.content()};
+    onGui([this, values, code] {
+        subnetEdit->setText(values.value(Item::Subnet).toString());
+        deviceEdit->setText(values.value(Item::Device).toString());
+        typeButtons.at(code)->setChecked(true);
+        fillSectionItems();
+        const int section = values.value(Item::Section).toInt();
+        if (code == Vav) {
+            channelEdit->setText(QString::number(section));
+        } else {
+            filling = true;
+            sectionCombo->setCurrentIndex(section < sectionCombo->count() ? section : 0);
+            filling = false;
+        }
+        if (values.contains(Item::Modbus)) {
+            modbusEdit->setText(values.value(Item::Modbus).toString());
+            indoorEdit->setText(values.value(Item::Indoor).toString());
+        }
+        if (values.contains(Item::Calibration)) {
+            const int calibration = values.value(Item::Calibration).toInt();
+            calibrationSlider->setValue(calibration);
+            showCalibration(calibration);
+        }
+        updateAcTypeFieldVisibility();
+    });
+    return true;
+}
+
+bool AcControlPage::readTemperature()
+{
+    BusReply reply = call(AcOps::readTemperature);
+    const Layout layout = temperature();
+    reply.need(layout.needed());
+    if (!check(reply, AcOps::readTemperature))
+        return false;
+    int degrees = layout.decode(reply.content()).value(Item::Temperature).toInt();
+    if (inputs.fahrenheit)
+        degrees = celsiusToFahrenheit(degrees);
+    temperatureLabel->setText(QString::number(degrees));
+    return true;
+}
+
+bool AcControlPage::readBroadcastTemperature()
+{
+    BusReply reply = call(readBroadcast);
+    const Layout layout = broadcast(spec.broadcastForm == AcPageSpec::BroadcastForm::SignedCalibration,
+                                    spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly);
+    // The unit byte goes back with the save: a reply without it is no read.
+    reply.need(layout.needed());
+    if (!check(reply, readBroadcast))
+        return false;
+    const Values values = layout.decode(reply.content());
+    broadcastBox->setChecked(values.value(Item::Enabled).toBool());
+    targetSubnetEdit->setText(values.value(Item::TargetSubnet).toString());
+    targetDeviceEdit->setText(values.value(Item::TargetDevice).toString());
+    if (values.contains(Item::Unit)) {
+        temperatureUnit = uchar(values.value(Item::Unit).toInt());
+        const int calibration = values.value(Item::Calibration).toInt();
+        onGui([this, calibration] {
+            calibrationSlider->setValue(calibration);
+            showCalibration(calibration);
+        });
+    }
+    broadcastRead = ReadState{true, 0, reply.content().left(layout.length())};
+    return true;
+}
+
+bool AcControlPage::readThermostatAcControl()
+{
+    const int index = inputs.acIndex;
+    const BusOperation &operation = spec.indexed ? readThermostat : readThermostatPlain;
+    BusReply reply = call(operation, indexKey(index));
+    if (spec.indexed)
+        takeKey(reply, index);
+    const Layout layout = thermostat();
+    reply.need(layout.needed());
+    if (!check(reply, operation))
+        return false;
+    automaticBox->setChecked(layout.decode(reply.content()).value(Item::Automatic).toBool());
+    thermostatRead = ReadState{true, index, reply.content().left(layout.length())};
+    return true;
+}
+
+bool AcControlPage::readSlaveSetting()
+{
+    if (!slaveSupported(target().state()))
+        return true;
+    const int slaveNo = inputs.slaveNo;
+    BusReply reply = call(readSlave, QByteArray(1, char(slaveNo)));
+    takeKey(reply, slaveNo);
+    const Layout layout = slave();
+    reply.need(layout.needed());
+    if (!check(reply, readSlave))
+        return false;
+    const Values values = layout.decode(reply.content());
+    slaveBox->setChecked(values.value(Item::Enabled).toBool());
+    panelSubnetEdit->setText(values.value(Item::PanelSubnet).toString());
+    panelDeviceEdit->setText(values.value(Item::PanelDevice).toString());
+    acNoEdit->setText(values.value(Item::AcNo).toString());
+    slaveRead = ReadState{true, slaveNo, reply.content().left(layout.length())};
+    return true;
+}
+
+bool AcControlPage::readAcControlCommands()
+{
+    commandTable->setRowCount(0);
+    const int index = inputs.acIndex;
+    if (inputs.controlIndex < 0)
+        return false;
+    if (spec.commandsOfFirstTwoOnly && index > 1) {
+        report(QStringLiteral("Only ac 1 and ac 2 are supported!"));
+        return false;
+    }
+    // The first four controls are the temperatures, kept in °C only.
+    if (temperatureUnit != 0 && inputs.controlIndex < 4) {
+        report(QStringLiteral("Don't support the function where the unit of temperature is \u00B0F!"));
+        return false;
+    }
+    const QString control = QStringLiteral("select * from tbl_airconditioner_control where item=?");
+    if (!queryExists(control, {inputs.controlText}))
+        return true;
+    const int policy = queryInt(control, QStringLiteral("policy"), {inputs.controlText});
+    const int controlValue = queryInt(control, QStringLiteral("value"), {inputs.controlText});
+    QString items = QStringLiteral("select item from tbl_airconditioner_control_prm1_item where policy=? and type=0");
+    if (policy == 1)
+        items += controlValue == 1 ? QStringLiteral(" and value>=16 and value<=31")
+                                   : QStringLiteral(" and value>=16 and value<=36");
+    items += QStringLiteral(" order by [index] asc");
+    QStringList texts;
+    queryStringList(items, QStringLiteral("item"), texts, {policy});
+    for (const QString &text : qAsConst(texts)) {
+        const int itemValue = queryInt(QStringLiteral("select value from tbl_airconditioner_control_prm1_item where "
+                                                      "policy=? and type=0 and item=?"),
+                                       QStringLiteral("value"), {policy, text});
+        BusReply reply = call(readCommand, indexKey(index) + char(controlValue) + char(itemValue));
+        if (spec.indexed)
+            takeKey(reply, index);
+        reply.need(commandRowOffset + commandRowLength);
+        if (!check(reply, readCommand))
+            return false;
+        appendCommandRow(commandTable, reinterpret_cast<const uchar *>(reply.content().constData()) + commandRowOffset,
+                         0, true, text);
+    }
+    return true;
+}
+
+void AcControlPage::saveAcStatusAndName()
+{
+    const int index = enableRead.key;
+    const int count = spec.enableForm == AcPageSpec::EnableForm::PerAc ? inputs.acItems
+                    : spec.enableForm == AcPageSpec::EnableForm::TwoBytes ? 2
+                                                                          : 1;
+    const QByteArray asRead = enableRead.record.left(spec.enableForm == AcPageSpec::EnableForm::PerAc ? 8 : count);
+    const QByteArray flags = enableFlags(spec.enableForm == AcPageSpec::EnableForm::PerAc ? index : 0, count)
+                                 .encode({{Item::Enabled, inputs.enabled}}, asRead);
+    if (!check(call(saveEnable, flags), saveEnable))
+        return;
+    // The device now holds what was sent.
+    QByteArray kept = enableRead.record;
+    kept.replace(0, flags.size(), flags);
+    enableRead.record = kept;
+    if (spec.nameStore == AcPageSpec::NameStore::Device) {
+        const QByteArray name = AcOps::name(false).encode({{Item::Name, inputs.name}}, enableRead.extra);
+        if (!check(call(saveName, QByteArray(1, char(index)) + name), saveName))
+            return;
+    }
+    if (!projectRow(index).rewrite(inputs.roomId, inputs.enabled, inputs.name, acWidget->status, target().deviceType)) {
+        report(AcProjectRecord::updateFailed);
+        return;
+    }
+    report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void AcControlPage::saveAcTypeSetting()
+{
+    const bool calibrated = spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly;
+    const QByteArray record = typeSettingWrite(modbusBytes(target().state()), calibrated).encode(inputs.typeSetting);
+    if (check(call(saveTypeSetting, indexKey(typeRead.key) + record), saveTypeSetting))
+        report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void AcControlPage::saveBroadcastTemperature()
+{
+    const Layout layout = broadcast(spec.broadcastForm == AcPageSpec::BroadcastForm::SignedCalibration,
+                                    spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly);
+    const QByteArray record = layout.encode(inputs.broadcast, broadcastRead.record);
+    if (!check(call(saveBroadcast, record), saveBroadcast))
+        return;
+    broadcastRead.record = record;
+    report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void AcControlPage::saveThermostatAcControl()
+{
+    const QByteArray record = thermostat().encode({{Item::Automatic, inputs.automatic}}, thermostatRead.record);
+    if (!check(call(saveThermostat, indexKey(thermostatRead.key) + record), saveThermostat))
+        return;
+    thermostatRead.record = record;
+    report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void AcControlPage::saveSlaveSetting()
+{
+    const QByteArray record = slave().encode(inputs.slave, slaveRead.record);
+    if (!check(call(saveSlave, QByteArray(1, char(slaveRead.key)) + record), saveSlave))
+        return;
+    slaveRead.record = record;
+    report(QStringLiteral("Success!"), InfoSuccess);
+}

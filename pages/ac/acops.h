@@ -1,0 +1,207 @@
+#pragma once
+
+#include "busoperation.h"
+#include "field.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QPair>
+#include <QVector>
+
+// The bus operations of the AC control pages and the records they carry,
+// once. Per-AC replies lead with the status byte and the AC index the request
+// named ([F8, acIndex, ...]); the one-AC keypads (device type 7070) send and
+// echo no index. The records below start after the status byte and, where
+// there is one, after the index.
+namespace AcOps {
+
+// The AC page enable bytes, one per AC (no status byte).
+inline const BusOperation readEnable{QStringLiteral("Get AC Status"), 0xA12E};
+inline const BusOperation saveEnable{QStringLiteral("Save AC Status"), 0xA130, {}, 0, 0};
+// [acIndex]; the reply's bytes 1 to 8 are the name (byte 0 is not looked at).
+inline const BusOperation readName{QStringLiteral("Get AC Name"), 0xA13C};
+inline const BusOperation saveName{QStringLiteral("Save AC Name"), 0xA13A, {}, 0, 0};
+inline const BusOperation readTypeSetting{QStringLiteral("Get AC Type Setting"), 0xE0E4, {}, 0, 0};
+inline const BusOperation saveTypeSetting{QStringLiteral("Save AC Type Setting"), 0xE0E6, {}, 0, 0};
+// No status byte in the reply.
+inline const BusOperation readBroadcast{QStringLiteral("Get Broadcast Temperature Setting"), 0xE0F8};
+inline const BusOperation saveBroadcast{QStringLiteral("Save Broadcast Temperature Setting"), 0xE0FA, {}, 0, 0};
+inline const BusOperation readThermostat{QStringLiteral("Get Kez Thermostat AC Control"), 0x1906, {}, 0, 0};
+// The keypad form: no index, and the reply is the flag alone.
+inline const BusOperation readThermostatPlain{QStringLiteral("Get Kez Thermostat AC Control"), 0x1906};
+inline const BusOperation saveThermostat{QStringLiteral("Save Kez Thermostat AC Control"), 0x1908, {}, 0, 0};
+// [slave NO]; the reply names the slave NO after its status.
+inline const BusOperation readSlave{QStringLiteral("Get Slave Setting"), 0xE0E8, {}, 0, 0};
+inline const BusOperation saveSlave{QStringLiteral("Save Slave Setting"), 0xE0EA, {}, 0, 0};
+// [acIndex,] control value, item value; one command row per item value.
+inline const BusOperation readCommand{QStringLiteral("Get AC Control Command"), 0xE0F4, {}, 0, 0};
+// The measured temperature: [0], echoed; then a signed byte in °C.
+inline const BusOperation readTemperature{QStringLiteral("Get Temperature"), 0xE3E7, QByteArray(1, '\0'), 1};
+// The set-point range record; the keypads keep their unit in byte 6 of it.
+inline const BusOperation readRange{QStringLiteral("Get Temperature Range"), 0x1900};
+
+// What a record's bytes mean, so pages name values instead of offsets.
+enum class Item {
+    Enabled,      // a flag
+    Name,
+    Subnet,
+    Device,
+    Section,      // the section index, or the channel NO of VAV
+    Type,         // 0 HVAC/AUTO IR, 1 FCU, 2 LEARN IR, 3 VRF, 4 VAV
+    Calibration,  // shown as the byte - 10
+    Modbus,
+    Indoor,
+    TargetSubnet,
+    TargetDevice,
+    Unit,         // 0 °C, else °F; goes back as read
+    Automatic,
+    PanelSubnet,
+    PanelDevice,
+    AcNo,         // shown from 1
+    Temperature,  // °C, signed
+    Channel,
+    // The AC information pages.
+    FanAuto,
+    FanHigh,
+    FanMedium,
+    FanLow,
+    ModeCool,
+    ModeHeat,
+    ModeFan,
+    ModeAuto,
+    Source,
+    HumidityEnabled,
+    HumiditySubnet,
+    HumidityDevice,
+    HumidityChannel,
+    CoolLow,
+    CoolHigh,
+    HeatLow,
+    HeatHigh,
+    AutoLow,
+    AutoHigh,
+    CurrentMood,
+};
+using Values = QMap<Item, QVariant>;
+
+// A record as a list of named fields.
+class Layout
+{
+public:
+    Layout &add(Item item, Field field);
+    // The record is this long even where no field reaches (bytes kept as read).
+    Layout &spanning(int bytes);
+    // The bytes a read needs before every field can be shown.
+    int needed() const;
+    // The bytes the record has when written whole.
+    int length() const;
+    bool has(Item item) const;
+    Values decode(const QByteArray &record) const;
+    // The record to send: the bytes as read, each value written over them
+    // unless it still decodes from what was read (then its raw bytes stay);
+    // padded with zeros to its full length.
+    QByteArray encode(const Values &values, const QByteArray &asRead = QByteArray()) const;
+
+private:
+    QVector<QPair<Item, Field>> fields;
+    int span = 0;
+};
+
+// The enable bytes: one per AC, of which the AC's own is edited.
+Layout enableFlags(int acIndex, int count);
+// [enable, a second byte the page leaves as read].
+Layout enableTwoBytes();
+Layout enableOneByte();
+// As read: bytes 1 to 8 of the reply; as written: the 8 bytes after the index.
+Layout name(bool asRead);
+// The type setting as read (after status and index) and as written (after
+// the index); withModbus adds the Modbus bytes, calibrated is the keypad form
+// that carries the calibration and no index.
+Layout typeSettingRead(bool withModbus, bool calibrated);
+Layout typeSettingWrite(bool withModbus, bool calibrated);
+// Enable, target, calibration and the unit, or (targetOnly) the first three.
+Layout broadcast(bool signedCalibration, bool targetOnly);
+Layout thermostat();
+Layout slave();
+// A command row {number, type, subnet, device, Prm1..Prm4} after one byte.
+constexpr int commandRowOffset = 1;
+constexpr int commandRowLength = 8;
+Layout temperature();
+// Byte 6 of the range record.
+Layout rangeUnit();
+
+// A per-AC reply must name the AC (or slave, or block) asked for: one for
+// another is refused; the key is cut off.
+void takeKey(BusReply &reply, int key);
+
+} // namespace AcOps
+
+// The operations and records of the AC information pages. The per-AC forms
+// carry the AC number first and reply [F8, AC number, ...]; the keypads
+// (device type 7070) use older forms without either.
+namespace AcInfoOps {
+
+using AcOps::Layout;
+
+// The unit of the "Temperature Type" group: from the AC status or from the
+// broadcast record, whose first four bytes go back with the new unit.
+inline const BusOperation readStatusUnit{QStringLiteral("Get AC Temperature Type"), 0xE120};
+inline const BusOperation readBroadcastUnit{QStringLiteral("Get AC Temperature Type"), 0xE0F8};
+inline const BusOperation saveReadBroadcast{QStringLiteral("Save Temperature Type"), 0xE0F8};
+inline const BusOperation saveBroadcastUnit{QStringLiteral("Save Temperature Type"), 0xE0FA, {}, 0, 0};
+inline const BusOperation saveStatusUnit{QStringLiteral("Save Temperature Type"), 0xE122, {}, 0, 0};
+inline const BusOperation readPowerSaving{QStringLiteral("Get Power-Saving Setting"), 0x190F, {}, 0, 0};
+inline const BusOperation readPowerSavingPlain{QStringLiteral("Get Power-Saving Setting"), 0x190F};
+inline const BusOperation savePowerSaving{QStringLiteral("Save Power-Saving Setting"), 0x1911, {}, 0, 0};
+inline const BusOperation readBlackOut{QStringLiteral("Get Black Out Setting"), 0xA116, {}, 0, 0};
+inline const BusOperation readBlackOutPlain{QStringLiteral("Get Black Out Setting"), 0xA116};
+inline const BusOperation saveBlackOut{QStringLiteral("Save Black Out Setting"), 0xA118, {}, 0, 0};
+inline const BusOperation readControl{QStringLiteral("Get AirConditioner Control Setting"), 0xE124, {}, 0, 0};
+inline const BusOperation readControlPlain{QStringLiteral("Get AirConditioner Control Setting"), 0xE124};
+inline const BusOperation saveControl{QStringLiteral("Save AirConditioner Control Setting"), 0xE126, {}, 0, 0};
+inline const BusOperation readSource{QStringLiteral("Get Temperature Source Setting"), 0xA11E};
+inline const BusOperation saveSource{QStringLiteral("Save Temperature Source Setting"), 0xA120, {}, 0, 0};
+inline const BusOperation readOled{QStringLiteral("Get OLED Screen Saver Setting"), 0xA11A};
+inline const BusOperation saveOled{QStringLiteral("Save OLED Screen Saver Setting"), 0xA11C, {}, 0, 0};
+
+inline const BusOperation readRangeUnit{QStringLiteral("Get AC Temperature Unit"), 0xE0F8};
+inline const BusOperation readRange{QStringLiteral("Get Temperature Range Value"), 0x1900, {}, 0, 0};
+inline const BusOperation readRangePlain{QStringLiteral("Get Temperature Range Value"), 0x1900};
+inline const BusOperation saveRange{QStringLiteral("Save Temperature Range Value"), 0x1902, {}, 0, 0};
+
+inline const BusOperation readMonitor{QStringLiteral("Get Temperature Sensor Monitor Setting"), 0x1913, {}, 0, 0};
+inline const BusOperation readMonitorPlain{QStringLiteral("Get Temperature Sensor Monitor Setting"), 0x1913};
+inline const BusOperation saveMonitor{QStringLiteral("Save Temperature Sensor Monitor Setting"), 0x1915, {}, 0, 0};
+inline const BusOperation readShowRoom{QStringLiteral("Get Show Room Temperature"), 0x2024, QByteArray(1, char(0xC0)), 1, 0};
+inline const BusOperation saveShowRoom{QStringLiteral("Save Show Room Temperature"), 0x2024, QByteArray(1, char(0xC1)), 1, 0};
+inline const BusOperation readHumidity{QStringLiteral("Get Humidity Sensor Monitor Setting"), 0x2024,
+                                       QByteArray(1, char(0x98)), 1, 0};
+inline const BusOperation saveHumidity{QStringLiteral("Save Humidity Sensor Monitor Setting"), 0x2024,
+                                       QByteArray(1, char(0x99)), 1, 0};
+// [0x4A, block]: both echoed; then status, two unused bytes, the switch,
+// the current mood and the 64 bytes of the block.
+inline const BusOperation readMoods{QStringLiteral("Get Temperature Sensor Moods Setting"), 0x2024,
+                                    QByteArray(1, char(0x4A)), 2, 0};
+inline const BusOperation saveMoods{QStringLiteral("Save Temperature Sensor Moods Setting"), 0x2024,
+                                    QByteArray(1, char(0x4B)), 2, 0};
+
+// Auto, High, Medium, Low fan, then Cool, Heat, FAN, Auto mode.
+Layout controlFlags();
+constexpr int keypadControlLength = 11;
+// The source record by form: plain (source, outdoor sensor [, channel]) or
+// enable (temperature sensor, humidity sensor, each [, channel]).
+Layout temperatureSource(bool plain, bool longForm);
+// The range record and its two trailing bytes.
+Layout range();
+// One sensor entry of a monitor record, at its place after the mode byte.
+Layout sensorEntry(int entry, bool withChannel);
+constexpr int sensorEntries = 4;
+// The moods: 10 moods of 8 sensors of 4 bytes; a block is two moods.
+constexpr int moodCount = 10;
+constexpr int moodSensors = 8;
+constexpr int moodBlocks = 5;
+constexpr int moodBlockBytes = 64;
+Layout moodBlockHead();
+Layout moodSensor(int mood, int sensor);
+
+} // namespace AcInfoOps

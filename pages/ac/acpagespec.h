@@ -1,0 +1,74 @@
+#pragma once
+
+#include "field.h"
+
+#include <QVector>
+
+// What one member of the AC control family differs in. Everything else (the
+// groups, their slots, the messages, the project row) is AcControlPage's.
+struct AcPageSpec
+{
+    const char *className = "";
+
+    // "AC 1" to "AC n" in the AC combo; 0: no AC combo (the page is AC 1).
+    int acCount = 8;
+    // The gate that offers "AC 3" and above (null: all acCount always).
+    Gate moreThanTwoAcs;
+    // The command table of only AC 1 and AC 2 can be read.
+    bool commandsOfFirstTwoOnly = false;
+
+    // The page enable bytes of 0xA12E/0xA130: one per AC of the combo, the
+    // AC's own and a second kept as read, or the AC's own alone.
+    enum class EnableForm { PerAc, TwoBytes, OneByte };
+    EnableForm enableForm = EnableForm::PerAc;
+    // The AC name lives in the device (0xA13C/0xA13A, 8 bytes) or only in
+    // the project row.
+    enum class NameStore { Device, Project };
+    NameStore nameStore = NameStore::Device;
+    // The requests carry the AC index, and the replies echo it.
+    bool indexed = true;
+
+    // Gated AC types (null: always offered); VAV only where hasVav.
+    Gate learnIr;
+    Gate vrf;   // also the Modbus bytes of the type setting
+    bool hasVav = false;
+    Gate vav;
+    // The command editor offers the UPB command types.
+    Gate newCommandTypes;
+
+    // The broadcast record: enable, target, calibration (signed on some) and
+    // unit; or, where the calibration belongs to the type setting and the
+    // unit to the range record, enable and target only.
+    enum class BroadcastForm { Calibrated, SignedCalibration, TargetOnly };
+    BroadcastForm broadcastForm = BroadcastForm::Calibrated;
+    // The calibration slider's range is -18..18 on these devices.
+    Gate wideCalibration;
+
+    // Slave numbers "A" (and "B"); 0: no slave group. A one-slave group
+    // carries a warning and may be gated off.
+    int slaveCount = 2;
+    Gate slaveSetting;
+
+    // The measured temperature read-out group.
+    bool temperatureReadout = false;
+
+    // The reads of job 1 after the firmware, in order; each stops the chain
+    // when it fails. The AC status widget reads after them.
+    enum class Step { StatusAndName, TemperatureUnit, TypeSetting, Temperature, Broadcast, Thermostat, Slave };
+    QVector<Step> readChain;
+
+    // Job numbers; 0 where the member has no such job.
+    struct Jobs
+    {
+        int acChange = 2;
+        int slaveChange = 3;
+        int controlChange = 4;
+        int saveStatus = 5;
+        int saveType = 6;
+        int saveBroadcast = 7;
+        int saveThermostat = 8;
+        int saveSlave = 9;
+        int update = 10;
+        int readTemperature = 0;
+    } jobs;
+};

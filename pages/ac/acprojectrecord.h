@@ -1,0 +1,35 @@
+#pragma once
+
+#include "acstatus.h"
+
+#include <QString>
+
+// The row of one device AC in the app project (tbl_project_air_conditioner),
+// keyed by the device's address and channel (AC index + 1) among the rows
+// numbered 0 and 1 (the two AC places of a room). The AC pages look it up
+// after a read, guard a save against a full room and rewrite it after one.
+struct AcProjectRecord
+{
+    int subnetId = 0;
+    int deviceId = 0;
+    int channel = 1;
+
+    // The room the AC belongs to after a read of its page flag: its row's room
+    // when the device says the page is enabled, -1 otherwise. Only a device
+    // that definitely says disabled (the flag byte arrived and is 0) loses
+    // the row; a missing byte changes nothing. False when the delete failed.
+    bool roomAfterRead(bool flagArrived, bool enabled, int &roomId) const;
+    // The name kept in the row of the AC in roomId (the keypads keep it
+    // nowhere else); empty without a row.
+    QString remark(int roomId) const;
+
+    // Before a save (GUI thread): the refusal to show, or an empty text.
+    QString refusal(int roomId, const QString &roomName, bool enabled, const QString &name) const;
+
+    // After the device accepted the save: the row is removed and, when the AC
+    // is enabled in a real room, written anew from the widget's last status,
+    // in one transaction. False (the old row kept) when a statement failed.
+    bool rewrite(int roomId, bool enabled, const QString &name, const AcStatus &status, int deviceType) const;
+
+    static const QString updateFailed;
+};

@@ -1,0 +1,1031 @@
+// The AC control family (AirConditionerTemplate1 to 5) and the AC information
+// window against the simulated device: the read chains as one table, the wire
+// forms at the firmware gates, the replies for another AC, the saves refused
+// before a read, the project rows read back with sqlite3 and the command table.
+#include "airconditioner.h"
+#include "airconditionerinfomainplatform.h"
+#include "airconditionerinfopages.h"
+#include "airconditionertemplates.h"
+#include "broadcastsocket.h"
+#include "busrequests.h"
+#include "commandtabledialogs.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "pagefixture.h"
+#include "referencetables.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "workingschema.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using BusRequests::asked;
+using BusRequests::hex;
+using BusRequests::sent;
+using B = SimDevice::Behaviour;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+QString hexOf(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' '));
+}
+
+// The rows of a query as sqlite3 prints them.
+QString rows(const QString &sql)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {workDatabase.databaseName(), sql});
+    sqlite.waitForFinished(10000);
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
+}
+
+using PageMaker = std::function<AcControlPage *()>;
+
+PageMaker maker(int member)
+{
+    switch (member) {
+    case 1: return [] { return new AirConditionerTemplate1; };
+    case 2: return [] { return new AirConditionerTemplate2; };
+    case 3: return [] { return new AirConditionerTemplate3; };
+    case 4: return [] { return new AirConditionerTemplate4; };
+    default: return [] { return new AirConditionerTemplate5; };
+    }
+}
+
+// A reply for one AC: status and the index the request named, then tail.
+SimDevice::Responder perAc(const QByteArray &tail)
+{
+    return [tail](const QByteArray &request) {
+        const QByteArray content = BusRequests::contentOf(request);
+        return QByteArray(1, char(0xF8)) + content.left(1) + tail;
+    };
+}
+
+// The AC status widget's operations: the plain forms for AC 1, the per-AC
+// forms for the others.
+SimDevice::Responder widgetReply(const QByteArray &plain, const QByteArray &perUnit)
+{
+    return [plain, perUnit](const QByteArray &request) {
+        const QByteArray content = BusRequests::contentOf(request);
+        return content.isEmpty() ? plain : QByteArray(1, char(0xF8)) + content.left(1) + perUnit;
+    };
+}
+
+} // namespace
+
+class TestAcPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    // A panel whose every AC answers: enabled pages 1, 3, 4; "Hall" as name;
+    // FCU section C on 1/20 with Modbus 5/6; broadcast to 255/255 with +3 °C;
+    // automatic control; slave on panel 1/30 for AC NO 3.
+    void answerAll(const QByteArray &firmware)
+    {
+        device->setReply(0xEFFD, firmware);
+        device->setReply(0xA12E, hex("01 00 01 01 00 00 00 00"));
+        device->setResponder(0xA13C, [](const QByteArray &request) {
+            return BusRequests::contentOf(request).left(1) + QByteArray("Hall") + QByteArray(4, char(0xFF));
+        });
+        device->setResponder(0xE0E4, [](const QByteArray &request) {
+            // The keypad asks without an index and keeps its calibration in byte 6.
+            if (BusRequests::contentOf(request).isEmpty())
+                return hex("f8 00 01 14 02 01 07 05 06");
+            return QByteArray(1, char(0xF8)) + BusRequests::contentOf(request).left(1) + hex("01 14 02 01 00 05 06");
+        });
+        device->setReply(0xE0F8, hex("01 ff ff 0d 00"));
+        device->setResponder(0x1906, [](const QByteArray &request) {
+            const QByteArray content = BusRequests::contentOf(request);
+            return content.isEmpty() ? hex("01") : QByteArray(1, char(0xF8)) + content.left(1) + char(1);
+        });
+        device->setResponder(0xE0E8, perAc(hex("01 01 1e 02")));
+        device->setResponder(0xE0F4, [](const QByteArray &request) {
+            const QByteArray content = BusRequests::contentOf(request);
+            const QByteArray row = hex("01 02 01 28 05 64 00 00");
+            return content.size() == 3 ? QByteArray(1, char(0xF8)) + content.at(0) + char(0) + row
+                                       : QByteArray(1, char(0xF8)) + char(0) + row;
+        });
+        device->setReply(0xE3E7, hex("00 fb"));
+        device->setReply(0xE120, hex("00"));
+        // Auto and Low fan, Cool and FAN mode; limits 16-30, 17-31, 18-32.
+        device->setResponder(0xE124, widgetReply(hex("02 00 03 00 00 02 00 02"), hex("01 00 00 01 01 00 01 00 00")));
+        device->setResponder(0x1900, widgetReply(hex("10 1e 11 1f 12 20 00 00 00"), hex("10 1e 11 1f 12 20 00 00")));
+        device->setResponder(0xE0EC, widgetReply(hex("01 18 10 00 17 19 00 1a 1b"), hex("01 18 10 00 17 19 00 1a 1b")));
+        for (quint16 save : {0xA130, 0xA13A, 0xE0E6, 0xE0FA, 0x1908, 0xE0EA, 0xE0F6})
+            device->setReply(save, hex("f8"));
+    }
+
+    std::unique_ptr<AcControlPage> open(int member, int type, const char *firmware)
+    {
+        answerAll(QByteArray("Kez V") + firmware);
+        std::unique_ptr<AcControlPage> page(maker(member)());
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page->show();
+        return page;
+    }
+
+    static void read(AcControlPage *page)
+    {
+        page->refresh();
+        QVERIFY(waitIdle(page));
+    }
+
+    static QPushButton *save(QWidget *page, const QString &group)
+    {
+        return PageFixture::button(page, group);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const QString &table : referenceTableNames() + projectTableNames())
+            QVERIFY(workDatabase.execDML(createTableStatement(table)));
+        fillFntTypeTable();
+        fillFntPrm1Table();
+        fillComp2ItemTable();
+        fillComp3ItemTable();
+        fillTemperatureRangeTable();
+        fillAirConditionerControlTable();
+        fillAirConditionerControlPrm1ItemTable();
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_room(id,room_id,room_name) values(1,1,'Kitchen'),(2,2,'Hall'),(3,0,'Home')")));
+    }
+
+    void init()
+    {
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner"));
+        workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 0, this);
+    }
+
+    void cleanup()
+    {
+        delete device;
+        device = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // ------------------------------------------------------------ job 1
+
+    void readChains_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<int>("silent");
+        QTest::addColumn<QStringList>("asks");
+        const QStringList widget{"E120", "E124", "1900", "E0EC"};
+        const QStringList panel{"EFFD", "A12E", "A13C", "E0E4", "E0F8", "1906"};
+        QTest::newRow("T1 9010") << 1 << 9010 << "2.14" << 0 << panel + QStringList{"E0E8"} + widget;
+        QTest::newRow("T1 thermostat silent") << 1 << 9010 << "2.14" << 0x1906 << panel;
+        QTest::newRow("T2 6010 1.12 no slave") << 2 << 6010 << "1.12" << 0 << panel + widget;
+        QTest::newRow("T2 6010 1.13 slave") << 2 << 6010 << "1.13" << 0 << panel + QStringList{"E0E8"} + widget;
+        QTest::newRow("T3 temperature after the type")
+            << 3 << 32807 << "1.01" << 0
+            << QStringList{"EFFD", "A12E", "A13C", "E0E4", "E3E7", "E0F8", "1906", "E0E8"} + widget;
+        QTest::newRow("T3 temperature silent")
+            << 3 << 32807 << "1.01" << 0xE3E7 << QStringList{"EFFD", "A12E", "A13C", "E0E4", "E3E7"};
+        QTest::newRow("T3 33092 never a slave")
+            << 3 << 33092 << "3.00" << 0
+            << QStringList{"EFFD", "A12E", "A13C", "E0E4", "E3E7", "E0F8", "1906"} + widget;
+        QTest::newRow("T4 9210 1.22 no slave") << 4 << 9210 << "1.22" << 0 << panel + widget;
+        QTest::newRow("T4 9210 1.23 slave") << 4 << 9210 << "1.23" << 0 << panel + QStringList{"E0E8"} + widget;
+        QTest::newRow("T5 range unit before the type")
+            << 5 << 7070 << "2.06" << 0 << QStringList{"EFFD", "A12E", "1900", "E0E4", "E0F8", "1906"} + widget;
+        QTest::newRow("T5 range silent") << 5 << 7070 << "2.06" << 0x1900 << QStringList{"EFFD", "A12E", "1900"};
+    }
+
+    void readChains()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(int, silent);
+        QFETCH(QStringList, asks);
+        auto page = open(member, type, qPrintable(firmware));
+        if (silent)
+            device->setBehaviour(quint16(silent), B::Silent);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        read(page.get());
+        QCOMPARE(asked(device), asks);
+        if (silent)
+            QCOMPARE(messages(said).size(), 1);
+        else
+            QCOMPARE(messages(said), QStringList());
+        if (member == 3 && !silent)
+            QCOMPARE(page->temperatureLabel->text(), QStringLiteral("-5"));
+    }
+
+    void temperatureReadOutInFahrenheit()
+    {
+        auto page = open(3, 32807, "1.01");
+        read(page.get());
+        page->fahrenheitButton->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->temperatureUnitLabel->text(), QStringLiteral("\u00B0F"));
+        QCOMPARE(page->temperatureLabel->text(), QStringLiteral("23"));
+        QCOMPARE(sent(device, 0xE3E7).last(), hex("00"));
+    }
+
+    // ------------------------------------------------------------ gates and wire forms
+
+    void typeSettingForms_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("bytes");
+        QTest::newRow("9010 2.01") << 1 << 9010 << "2.01" << "00 01 14 02 01";
+        QTest::newRow("9010 2.02") << 1 << 9010 << "2.02" << "00 01 14 02 01 05 06";
+        QTest::newRow("6010 1.02") << 2 << 6010 << "1.02" << "00 01 14 02 01";
+        QTest::newRow("6010 1.03") << 2 << 6010 << "1.03" << "00 01 14 02 01 05 06";
+        QTest::newRow("9210 1.13") << 4 << 9210 << "1.13" << "00 01 14 02 01";
+        QTest::newRow("9210 1.14") << 4 << 9210 << "1.14" << "00 01 14 02 01 05 06";
+        QTest::newRow("32788 any") << 4 << 32788 << "1.00" << "00 01 14 02 01 05 06";
+        // The keypad: -3 as calibration, FCU, section C, no index.
+        QTest::newRow("7070 2.05") << 5 << 7070 << "2.05" << "01 14 02 01 07";
+        QTest::newRow("7070 2.06") << 5 << 7070 << "2.06" << "01 14 02 01 07 05 06";
+    }
+
+    void typeSettingForms()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QString, bytes);
+        auto page = open(member, type, qPrintable(firmware));
+        read(page.get());
+        QVERIFY(page->typeButtons.at(1)->isChecked());
+        QCOMPARE(page->sectionCombo->currentText(), QStringLiteral("C"));
+        if (member == 5)
+            QCOMPARE(page->calibrationSlider->value(), -3);
+        // Below the gate the Modbus fields are not read, but an empty field is no save.
+        if (page->modbusEdit->text().isEmpty()) {
+            page->modbusEdit->setText(QStringLiteral("5"));
+            page->indoorEdit->setText(QStringLiteral("6"));
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("AC Type Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0xE0E6).value(0)), bytes);
+    }
+
+    void gatedTypes_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("shown");   // HVAC, FCU, LEARN IR, VRF[, VAV]
+        QTest::newRow("9010 1.90") << 1 << 9010 << "1.90" << "11000";
+        QTest::newRow("9010 2.14") << 1 << 9010 << "2.14" << "11110";
+        QTest::newRow("9010 3.32") << 1 << 9010 << "3.32" << "11111";
+        QTest::newRow("32812 2.18") << 1 << 32812 << "2.18" << "11110";
+        QTest::newRow("32812 2.19") << 1 << 32812 << "2.19" << "11111";
+        QTest::newRow("32901 1.20") << 3 << 32901 << "1.20" << "11110";
+        QTest::newRow("32901 1.21") << 3 << 32901 << "1.21" << "11111";
+        QTest::newRow("33066 never VAV") << 3 << 33066 << "9.00" << "11110";
+        QTest::newRow("9210 1.06") << 4 << 9210 << "1.06" << "1100";
+        QTest::newRow("9210 1.07") << 4 << 9210 << "1.07" << "1110";
+        QTest::newRow("7070 2.05") << 5 << 7070 << "2.05" << "1100";
+    }
+
+    void gatedTypes()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QString, shown);
+        auto page = open(member, type, qPrintable(firmware));
+        read(page.get());
+        QString visible;
+        for (ThreadRadioButton *button : page->typeButtons)
+            visible += button->isVisible() ? QLatin1Char('1') : QLatin1Char('0');
+        QCOMPARE(visible, shown);
+    }
+
+    void acNumbersFollowTheFirmware()
+    {
+        auto page = open(1, 9010, "2.13");
+        page->acCombo->setCurrentIndex(4);
+        QVERIFY(waitIdle(page.get()));
+        read(page.get());
+        QCOMPARE(page->acCombo->count(), 2);
+        QCOMPARE(page->acCombo->currentIndex(), 1);
+        // The chain read the AC now shown.
+        QCOMPARE(sent(device, 0xE0E4).last(), hex("01"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(device, 0xA130).value(0)), QStringLiteral("01 00"));
+        QCOMPARE(hexOf(sent(device, 0xA13A).value(0)), QStringLiteral("01 48 61 6c 6c ff ff ff ff"));
+
+        auto wide = open(1, 9010, "2.14");
+        read(wide.get());
+        QCOMPARE(wide->acCombo->count(), 8);
+        save(wide.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(wide.get()));
+        QCOMPARE(hexOf(sent(device, 0xA130).value(1)), QStringLiteral("01 00 01 01 00 00 00 00"));
+    }
+
+    void secondEnableByteGoesBackAsRead()
+    {
+        auto page = open(2, 6010, "1.13");
+        device->setReply(0xA12E, hex("00 05"));
+        read(page.get());
+        QVERIFY(!page->enableBox->isChecked());
+        page->enableBox->setChecked(true);
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(device, 0xA130).value(0)), QStringLiteral("01 05"));
+        // The one-byte form sends one byte whatever arrived.
+        auto one = open(3, 32807, "1.01");
+        device->setReply(0xA12E, hex("01 07 07"));
+        read(one.get());
+        save(one.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(one.get()));
+        QCOMPARE(hexOf(sent(device, 0xA130).value(1)), QStringLiteral("01"));
+    }
+
+    void calibrationAndSlaveBytes()
+    {
+        // The wide range reads the byte signed: 0xF8 is -18, and goes back so.
+        auto wide = open(3, 33066, "1.00");
+        device->setReply(0xE0F8, hex("01 ff ff f8 00"));
+        read(wide.get());
+        QCOMPARE(wide->calibrationSlider->value(), -18);
+        QCOMPARE(wide->calibrationLabel->text(), QStringLiteral("-18 \u00B0C"));
+        save(wide.get(), QStringLiteral("Temperature Calibration && Broadcast Temperature"))->click();
+        QVERIFY(waitIdle(wide.get()));
+        QCOMPARE(hexOf(sent(device, 0xE0FA).value(0)), QStringLiteral("01 ff ff f8 00"));
+
+        // A moved slider is sent + 10, with the unit byte as read (°F here).
+        auto page = open(1, 9010, "2.14");
+        device->setReply(0xE0F8, hex("00 01 02 0d 05"));
+        read(page.get());
+        QCOMPARE(page->calibrationLabel->text(), QStringLiteral("3 \u00B0F"));
+        page->calibrationSlider->setValue(-4);
+        save(page.get(), QStringLiteral("Temperature Calibration && Broadcast Temperature"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(device, 0xE0FA).value(1)), QStringLiteral("00 01 02 06 05"));
+
+        // AC NO: typing caps at 255, sent less one.
+        page->acNoEdit->setText(QStringLiteral("300"));
+        QCOMPARE(page->acNoEdit->text(), QStringLiteral("255"));
+        save(page.get(), QStringLiteral("Slave Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(device, 0xE0EA).value(0)), QStringLiteral("01 01 01 1e fe"));
+    }
+
+    // ------------------------------------------------------------ replies and refusals
+
+    void replyForAnotherAcReachesNoWidget()
+    {
+        auto page = open(1, 9010, "2.14");
+        device->setResponder(0xE0E4, [](const QByteArray &) { return hex("f8 01 01 14 02 01 00 05 06"); });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        read(page.get());
+        QCOMPARE(messages(said), QStringList{"Failed To Get AC Type Setting!"});
+        QCOMPARE(page->subnetEdit->text(), QString());
+        QVERIFY(page->typeButtons.at(0)->isChecked());
+        // A short form is no read either.
+        device->setResponder(0xE0E4, [](const QByteArray &) { return hex("f8 00 01 14"); });
+        said.clear();
+        read(page.get());
+        QCOMPARE(messages(said), QStringList{"Failed To Get AC Type Setting!"});
+        QCOMPARE(page->subnetEdit->text(), QString());
+        // And a save of it is refused.
+        page->subnetEdit->setText(QStringLiteral("1"));
+        page->deviceEdit->setText(QStringLiteral("2"));
+        said.clear();
+        save(page.get(), QStringLiteral("AC Type Setting"))->click();
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(sent(device, 0xE0E6).size(), 0);
+    }
+
+    void savesBeforeTheirReadAreRefused_data()
+    {
+        QTest::addColumn<int>("silent");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("operation");
+        QTest::newRow("enable bytes") << 0xA12E << "Select Devices" << 0xA130;
+        QTest::newRow("broadcast unit") << 0xE0F8 << "Temperature Calibration && Broadcast Temperature" << 0xE0FA;
+    }
+
+    void savesBeforeTheirReadAreRefused()
+    {
+        QFETCH(int, silent);
+        QFETCH(QString, group);
+        QFETCH(int, operation);
+        auto page = open(1, 9010, "2.14");
+        device->setBehaviour(quint16(silent), B::Silent);
+        read(page.get());
+        page->targetSubnetEdit->setText(QStringLiteral("1"));
+        page->targetDeviceEdit->setText(QStringLiteral("2"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), group)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(sent(device, quint16(operation)).size(), 0);
+    }
+
+    void anotherAcNeverGetsTheShownValues()
+    {
+        auto page = open(1, 9010, "2.14");
+        read(page.get());
+        // AC 2's type setting is refused: what AC 1 showed is gone, and no
+        // save goes out under AC 2's index.
+        device->setResponder(0xE0E4, [](const QByteArray &request) {
+            return BusRequests::contentOf(request).left(1) == hex("01") ? hex("f5")
+                                                                      : hex("f8 00 01 14 02 01 00 05 06");
+        });
+        page->acCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->subnetEdit->text(), QString());
+        page->subnetEdit->setText(QStringLiteral("1"));
+        page->deviceEdit->setText(QStringLiteral("20"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("AC Type Setting"))->click();
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(sent(device, 0xE0E6).size(), 0);
+        // The selection cannot move while a job runs.
+        page->refresh();
+        QVERIFY(!page->acCombo->isEnabled());
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(page->acCombo->isEnabled());
+    }
+
+    // ------------------------------------------------------------ project rows
+
+    void projectRows()
+    {
+        const QString acRows = QStringLiteral(
+            "select air_conditioner_no,air_conditioner_type,remark,subnet_id,device_id,channel,status,mode,speed,"
+            "current_temperature,current_cool_temperature,current_heat_temperature,current_auto_temperature,"
+            "current_dry_temperature,temperature_unit,function,high_limit,low_limit,room_temperature,"
+            "room_temperature_type,original_type,version,room_id from tbl_project_air_conditioner "
+            "order by room_id,device_id,channel");
+        // The kitchen holds two other ACs.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(air_conditioner_no,remark,subnet_id,device_id,channel,room_id) "
+            "values(0,'A',1,50,1,1),(1,'B',1,51,1,1)")));
+        auto page = open(1, 9010, "2.14");
+        read(page.get());
+        QVERIFY(page->enableBox->isChecked());
+        QCOMPARE(page->nameEdit->text(), QStringLiteral("Hall"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+
+        page->roomCombo->setCurrentIndex(page->roomCombo->findText(QStringLiteral("Kitchen")));
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QCOMPARE(messages(said),
+                 QStringList{"The number of air conditioners in the Kitchen exceeds the limit(2)!"});
+        QCOMPARE(sent(device, 0xA130).size(), 0);
+
+        said.clear();
+        page->roomCombo->setCurrentIndex(page->roomCombo->findText(QStringLiteral("Hall")));
+        page->nameEdit->setText(QString());
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QCOMPARE(messages(said), QStringList{"The ac name can not be empty!"});
+
+        said.clear();
+        page->nameEdit->setText(QStringLiteral("Lounge"));
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(rows(acRows), QStringLiteral("0||A|1|50|1|||||||||||||||||1\n"
+                                              "1||B|1|51|1|||||||||||||||||1\n"
+                                              "0|0|Lounge|1|2|1|1|1|0|0|24|25|26|27|0|1_0_0_1_1_0_1_0|30_31_32|"
+                                              "16_17_18|23|0|9010||2"));
+        // The next read finds its room.
+        page->roomCombo->setCurrentIndex(0);
+        read(page.get());
+        QCOMPARE(page->roomCombo->currentText(), QStringLiteral("Hall"));
+
+        // A failed insert keeps the old row and says so.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create trigger refuse before insert on tbl_project_air_conditioner begin select raise(abort,'no'); end")));
+        said.clear();
+        page->nameEdit->setText(QStringLiteral("Den"));
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
+        QCOMPARE(rows(QStringLiteral("select remark,room_id from tbl_project_air_conditioner where device_id=2")),
+                 QStringLiteral("Lounge|2"));
+        workDatabase.execDML(QStringLiteral("drop trigger refuse"));
+
+        // Only a definite 0 removes the row: a reply without the AC's byte keeps it.
+        device->setReply(0xA12E, hex("01"));
+        page->acCombo->setCurrentIndex(0);
+        read(page.get());
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(air_conditioner_no,remark,subnet_id,device_id,channel,room_id) "
+            "values(0,'Five',1,2,5,2)")));
+        page->acCombo->setCurrentIndex(4);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows(QStringLiteral("select remark from tbl_project_air_conditioner where channel=5")),
+                 QStringLiteral("Five"));
+        device->setReply(0xA12E, hex("01 00 00 00 00 00 00 00"));
+        page->acCombo->setCurrentIndex(3);
+        QVERIFY(waitIdle(page.get()));
+        page->acCombo->setCurrentIndex(4);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rows(QStringLiteral("select remark from tbl_project_air_conditioner where channel=5")), QString());
+    }
+
+    void ownRoomIsAllowedAndTheKeypadKeepsItsName()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(air_conditioner_no,remark,subnet_id,device_id,channel,room_id) "
+            "values(0,'A',1,50,1,1),(1,'Study AC',1,2,1,1)")));
+        auto page = open(5, 7070, "2.06");
+        device->setReply(0xA12E, hex("01 00"));
+        read(page.get());
+        QCOMPARE(page->roomCombo->currentText(), QStringLiteral("Kitchen"));
+        QCOMPARE(page->nameEdit->text(), QStringLiteral("Study AC"));
+        // No name in the device: no 0xA13C, no 0xA13A; a long name is kept whole.
+        page->nameEdit->setText(QStringLiteral("The study air conditioner"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA13C).size() + sent(device, 0xA13A).size(), 0);
+        QCOMPARE(rows(QStringLiteral("select air_conditioner_no,remark from tbl_project_air_conditioner "
+                                     "where device_id=2")),
+                 QStringLiteral("1|The study air conditioner"));
+    }
+
+    void nameIsCutAtACharacter()
+    {
+        auto page = open(1, 9010, "2.14");
+        read(page.get());
+        // What typing does: five two-byte characters leave four.
+        const QString typed = QStringLiteral("\u00E4\u00E4\u00E4\u00E4\u00E4");
+        page->nameEdit->setText(typed);
+        emit page->nameEdit->textEdited(typed);
+        QCOMPARE(page->nameEdit->text(), QStringLiteral("\u00E4\u00E4\u00E4\u00E4"));
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(device, 0xA13A).value(0)), QStringLiteral("00 c3 a4 c3 a4 c3 a4 c3 a4"));
+    }
+
+    // ------------------------------------------------------------ commands
+
+    void commandTables_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("cooling") << 0 << 16 << "15\u00B0C";
+        QTest::newRow("heating") << 1 << 21 << "15\u00B0C";
+        QTest::newRow("fan speed") << 4 << 16 << "Auto-Cool";
+        QTest::newRow("mode") << 5 << 5 << "Cool";
+        QTest::newRow("on off") << 6 << 2 << "Off";
+    }
+
+    void commandTables()
+    {
+        QFETCH(int, control);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        auto page = open(1, 9010, "2.14");
+        read(page.get());
+        page->controlCombo->setCurrentIndex(control);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->commandTable->QTableWidget::rowCount(), count);
+        QCOMPARE(page->commandTable->QTableWidget::item(0, 0)->text(), first);
+        QCOMPARE(sent(device, 0xE0F4).size(), count);
+        QCOMPARE(sent(device, 0xE0F4).first().left(1), hex("00"));
+    }
+
+    void commandRefusals()
+    {
+        auto page = open(1, 9010, "2.14");
+        read(page.get());
+        page->acCombo->setCurrentIndex(2);
+        QVERIFY(waitIdle(page.get()));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->controlCombo->setCurrentIndex(4);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Only ac 1 and ac 2 are supported!"});
+        QCOMPARE(sent(device, 0xE0F4).size(), 0);
+        said.clear();
+        page->pushButtonACControl_clicked();
+        QCOMPARE(messages(said), QStringList{notRead});
+
+        // The keypad's rows come without an index; °F refuses the temperatures.
+        auto keypad = open(5, 7070, "2.06");
+        device->setResponder(0x1900, widgetReply(hex("10 1e 11 1f 12 20 01 00 00"), QByteArray()));
+        read(keypad.get());
+        QSignalSpy keypadSaid(keypad.get(), &MyDialog::signalsMessage);
+        keypad->controlCombo->setCurrentIndex(0);
+        QVERIFY(waitIdle(keypad.get()));
+        QCOMPARE(messages(keypadSaid), QStringList{"Don't support the function where the unit of temperature is \u00B0F!"});
+        keypad->controlCombo->setCurrentIndex(6);
+        QVERIFY(waitIdle(keypad.get()));
+        QCOMPARE(keypad->commandTable->QTableWidget::rowCount(), 2);
+        QCOMPARE(hexOf(sent(device, 0xE0F4).last()), QStringLiteral("04 02"));
+        QCOMPARE(keypad->commandTable->QTableWidget::item(0, 3)->text(), QStringLiteral("40"));
+    }
+
+    void editorGetsTheNewCommandTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("upb");
+        QTest::newRow("9010 1.98") << 9010 << "1.98" << false;
+        QTest::newRow("9010 1.99") << 9010 << "1.99" << true;
+        QTest::newRow("32812") << 32812 << "1.00" << true;
+    }
+
+    void editorGetsTheNewCommandTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(bool, upb);
+        auto page = open(1, type, qPrintable(firmware));
+        read(page.get());
+        page->controlCombo->setCurrentIndex(6);
+        QVERIFY(waitIdle(page.get()));
+        bool allowed = !upb;
+        int value = -1;
+        int rowsCopied = -1;
+        QTimer::singleShot(0, page.get(), [&] {
+            auto *editor = page->findChild<EditACControlCommandDlg *>();
+            QVERIFY(editor);
+            allowed = editor->allowUPB;
+            value = editor->acControlValue;
+            rowsCopied = editor->table()->rowCount();
+            editor->reject();
+        });
+        page->pushButtonACControl_clicked();
+        QCOMPARE(allowed, upb);
+        QCOMPARE(value, 4);
+        QCOMPARE(rowsCopied, 2);
+    }
+
+    // ------------------------------------------------------------ the information window
+
+    void windowTabs_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("firmware");
+        QTest::addColumn<int>("ac");
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<QStringList>("titles");
+        const QStringList three{"Temperature Model", "Temperature Range", "Temperature Sensor Monitor Settings"};
+        QTest::newRow("426") << 426 << 1.0 << 0 << false << QStringList{"Temperature Model", "Temperature Range"};
+        QTest::newRow("32802 1.11") << 32802 << 1.11 << 0 << true << three;
+        QTest::newRow("32802 1.12 humidity") << 32802 << 1.12 << 0 << true
+                                             << QStringList{"Humidity Sensor Monitor Settings"};
+        QTest::newRow("32802 1.12") << 32802 << 1.12 << 0 << false
+                                    << QStringList{"Temperature Sensor Monitor Settings"};
+        QTest::newRow("9010 2.3 AC 1") << 9010 << 2.3 << 0 << false
+                                       << three + QStringList{"AC1 Sensor Advanced Settings"};
+        QTest::newRow("9010 2.3 AC 2") << 9010 << 2.3 << 1 << false << three;
+        QTest::newRow("9010 2.29") << 9010 << 2.29 << 0 << false << three;
+        QTest::newRow("unknown") << 12345 << 9.0 << 0 << true << three;
+    }
+
+    void windowTabs()
+    {
+        QFETCH(int, type);
+        QFETCH(double, firmware);
+        QFETCH(int, ac);
+        QFETCH(bool, humidity);
+        QFETCH(QStringList, titles);
+        QCOMPARE(AirConditionerInfoMainPlatform::tabTitles(type, float(firmware), ac, humidity), titles);
+    }
+
+    void windowReadsTheCurrentTab()
+    {
+        auto page = open(1, 9010, "2.30");
+        read(page.get());
+        page->acCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(page.get()));
+        device->clearRequests();
+        page->pushButtonOtherSetup_clicked();
+        QPointer<AirConditionerInfoMainPlatform> window = page->infoWindow();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("1-2-Hall"));
+        QCOMPARE(window->tabWidget->count(), 3);
+        for (int i = 0; i < window->tabWidget->count(); ++i)
+            QCOMPARE(qobject_cast<AcInfoPage *>(window->pageAt(i))->acNumber, 1);
+        QVERIFY(waitIdle(window->pageAt(0)));
+        QCOMPARE(device->requestCount(0xEFFD), 1);
+        device->clearRequests();
+        window->tabWidget->setCurrentIndex(1);
+        QVERIFY(waitIdle(window->pageAt(1)));
+        QCOMPARE(asked(device), (QStringList{"EFFD", "E0F8", "1900"}));
+        QCOMPARE(sent(device, 0x1900).value(0), hex("01"));
+
+        // Closed during a read: cancelled without a word, the opener told once.
+        device->setBehaviour(0xE0F8, B::Silent);
+        window->tabWidget->setCurrentIndex(0);
+        QVERIFY(window->pageAt(0)->isThreadRunning());
+        QSignalSpy closed(window.data(), &AirConditionerInfoMainPlatform::updateStatus);
+        QSignalSpy pageSaid(window->pageAt(0), &MyDialog::signalsMessage);
+        window->close();
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(pageSaid.size(), 0);
+        QVERIFY(waitIdle(page.get()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+        QVERIFY(!page->infoWindow());
+        // The opener brought its page up to date (job 10).
+        QVERIFY(device->requestCount(0xE0F8) >= 2);
+    }
+
+    // ------------------------------------------------------------ the information pages
+
+    void powerSavingForms_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("bytes");
+        QTest::newRow("9010 3.17 combined") << 9010 << "3.17" << "f8 00 01 02" << "00 01 02";
+        QTest::newRow("9010 3.18 separate") << 9010 << "3.18" << "f8 00 01 03 01" << "00 01 01 01";
+        QTest::newRow("7070 2.00 no tolerance") << 7070 << "2.00" << "01 09 02" << "01 09";
+        QTest::newRow("7070 2.03 second byte") << 7070 << "2.03" << "01 09 02" << "01 09 02";
+    }
+
+    void powerSavingForms()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QString, reply);
+        QFETCH(QString, bytes);
+        device->setReply(0xEFFD, QByteArray("Kez V") + firmware.toLatin1());
+        device->setFallback([](const QByteArray &) { return hex("f8 00 00 00 00 00 00 00 00 00 00"); });
+        device->setReply(0x190F, hex(qPrintable(reply)));
+        device->setReply(0xE120, hex("00"));
+        device->setReply(0x1911, hex("f8"));
+        AirConditionerInfoPage0 page;
+        page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonPowerSaving_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0x1911).value(0)), bytes);
+    }
+
+    void keypadControlLists()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V2.06"));
+        device->setFallback([](const QByteArray &) { return hex("f8 00 00 00 00 00 00 00 00 00 00"); });
+        device->setReply(0xE120, hex("00"));
+        device->setReply(0xE124, hex("02 01 03 00 00 01 02"));
+        device->setReply(0xE126, hex("f8"));
+        AirConditionerInfoPage0 page;
+        page.setDeviceContext(1, 2, 7070, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QString fans, modes;
+        for (size_t i = 0; i < 4; ++i) {
+            fans += page.fanBoxes[i]->isChecked() ? '1' : '0';
+            modes += page.modeBoxes[i]->isChecked() ? '1' : '0';
+        }
+        QCOMPARE(fans, QStringLiteral("1010"));   // Low, Medium, High, Auto
+        QCOMPARE(modes, QStringLiteral("0010"));  // Cool, Heat, FAN, Auto
+        for (size_t i = 0; i < 4; ++i) {
+            page.fanBoxes[i]->setChecked(i == 2);
+            page.modeBoxes[i]->setChecked(i == 1);
+        }
+        page.pushButtonACControl_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(device, 0xE126).value(0)), QStringLiteral("04 00 01 00 00 05 00 01 00 00 00"));
+    }
+
+    void temperatureSourceForms_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("plain short") << 6010 << "03 01 14";
+        QTest::newRow("plain long") << 6010 << "01 01 14 02";
+        QTest::newRow("enable short") << 32812 << "01 01 14 00 01 15";
+        QTest::newRow("enable long") << 32812 << "01 01 14 02 01 01 15 03";
+    }
+
+    void temperatureSourceForms()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, reply);
+        device->setReply(0xEFFD, QByteArray("Kez V3.00"));
+        device->setFallback([](const QByteArray &) { return hex("f8 00 00 00 00 00 00 00 00 00 00"); });
+        device->setReply(0xE0F8, hex("00 00 00 0a 00"));
+        device->setReply(0xA11E, hex(qPrintable(reply)));
+        device->setReply(0xA120, hex("f8"));
+        AirConditionerInfoPage0 page;
+        page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        page.pushButtonTemperatureSource_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(device, 0xA120).value(0)), reply);
+    }
+
+    void statusUnitTypesHaveNoSourceOrScreenSaver()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V4.00"));
+        device->setFallback([](const QByteArray &) { return hex("f8 00 00 00 00 00 00 00 00 00 00"); });
+        device->setReply(0xE120, hex("01"));
+        AirConditionerInfoPage0 page;
+        page.setDeviceContext(1, 2, 426, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(asked(device), (QStringList{"EFFD", "E120", "190F", "A116", "E124"}));
+        QCOMPARE(page.unitCombo->currentIndex(), 1);
+        QVERIFY(!page.sourceGroup->isVisible());
+        QVERIFY(!page.oledGroup->isVisible());
+    }
+
+    void blackOutForAnotherAcStopsTheRead()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V3.00"));
+        device->setFallback([](const QByteArray &) { return hex("f8 00 00 00 00 00 00 00 00 00 00"); });
+        device->setReply(0xA116, hex("f8 01 01"));
+        device->setReply(0xA118, hex("f8"));
+        AirConditionerInfoPage0 page;
+        page.setDeviceContext(1, 2, 6010, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Black Out Setting!"});
+        QCOMPARE(device->requestCount(0xE124), 0);
+        said.clear();
+        page.pushButtonBlackOut_clicked();
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(device->requestCount(0xA118), 0);
+    }
+
+    void vrfRoomTemperatureGate_data()
+    {
+        QTest::addColumn<double>("firmware");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("6010 1.99") << 1.99 << true;
+        QTest::newRow("6010 2.01") << 2.01 << false;
+        QTest::newRow("6010 2.02") << 2.02 << true;
+    }
+
+    void vrfRoomTemperatureGate()
+    {
+        QFETCH(double, firmware);
+        QFETCH(bool, shown);
+        QCOMPARE(AirConditionerInfoPage2::supportsVrfRoomTemperature(DeviceState{6010, float(firmware), QString()}),
+                 shown);
+        device->setReply(0xEFFD, QByteArray("Kez V") + QByteArray::number(firmware, 'f', 2));
+        device->setReply(0x1913, hex("f8 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+        AirConditionerInfoPage2 page;
+        page.setDeviceContext(1, 2, 6010, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.modeButtons[3]->isVisible(), shown);
+    }
+
+    void showRoomSwitchFollowsAnAcceptedRecord()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
+        // AC 2, VRF room temperature, entries with channels.
+        device->setReply(0x1913, hex("f8 01 03 01 01 14 02 00 00 00 00 00 00 00 00 00 00 00 00"));
+        device->setReply(0x2024, hex("c0 f8 01"));
+        device->setBehaviour(0x1915, B::Refuse);
+        AirConditionerInfoPage2 page;
+        page.acNumber = 1;
+        page.setDeviceContext(1, 2, 32812, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.modeButtons[3]->isChecked());
+        QVERIFY(page.sensorBoxes[0]->isChecked() && !page.sensorBoxes[0]->isEnabled());
+        QVERIFY(page.sensorEdits[0][2]->isVisible() && !page.sensorBoxes[1]->isVisible());
+        QVERIFY(page.showRoomBox->isChecked());
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Save Temperature Sensor Monitor Setting!"});
+        QCOMPARE(sent(device, 0x2024, hex("c1")).size(), 0);
+        device->setReply(0x1915, hex("f8"));
+        device->setBehaviour(0x1915, B::Answer);
+        device->setReply(0x2024, hex("c1 f8"));
+        said.clear();
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0x1915).last()), QStringLiteral("01 03 01 01 14 02 00 00 00 00 00 00 00 00 00 00 00 00"));
+        QCOMPARE(hexOf(sent(device, 0x2024, hex("c1")).value(0)), QStringLiteral("c1 01"));
+    }
+
+    void humidityMonitorNamesItsAc()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device->setReply(0x2024, hex("98 f8 00 02 01 01 1e 03 00 00 00 00 00 00 00 00 00 00 00 00"));
+        AirConditionerInfoPage4 page;
+        page.setDeviceContext(1, 2, 33076, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.modeButtons[2]->isChecked());
+        QVERIFY(page.sensorBoxes[0]->isChecked() && page.sensorBoxes[3]->isVisible());
+        QCOMPARE(page.sensorEdits[0][1]->text(), QStringLiteral("30"));
+        // A save answered for another AC is a failure.
+        device->setReply(0x2024, hex("99 f8 01"));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Save Humidity Sensor Monitor Setting!"});
+        QCOMPARE(hexOf(sent(device, 0x2024, hex("99")).value(0)),
+                 QStringLiteral("99 00 02 01 01 1e 03 00 00 00 00 00 00 00 00 00 00 00 00"));
+    }
+
+    void rangeKeepsItsTrailingBytes()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V3.00"));
+        device->setReply(0xE0F8, hex("00 00 00 0a 00"));
+        device->setReply(0x1900, hex("f8 00 14 1a 10 1e 12 1c 07 09"));
+        device->setReply(0x1902, hex("f8"));
+        AirConditionerInfoPage1 page;
+        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        // Before a read nothing is written.
+        page.pushButtonOk_clicked();
+        QCOMPARE(messages(said), QStringList{notRead});
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.sliders[0]->value(), 20);
+        QCOMPARE(page.labels[1]->text(), QStringLiteral("26 \u00B0C"));
+        page.sliders[0]->setValue(40);
+        QCOMPARE(page.sliders[0]->value(), 26);
+        said.clear();
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(device, 0x1902).value(0)), QStringLiteral("00 1a 1a 10 1e 12 1c 07 09"));
+    }
+
+    void moodsSaveOnlyAWholeTable()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = BusRequests::contentOf(request);
+            if (content.at(0) == char(0x4B))
+                return content.left(2) + char(0xF8);
+            QByteArray block(64, '\0');
+            block[0] = 1;
+            block[1] = 1;
+            block[2] = char(0x20 + content.at(1));
+            block[3] = 4;
+            return content.left(2) + hex("f8 00 00 01 02") + block;
+        });
+        AirConditionerInfoPage3 page;
+        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.enableBox->isChecked());
+        QCOMPARE(page.moodCombo->currentIndex(), 2);
+        // Mood 3 is the first of block 1.
+        QCOMPARE(page.sensorEdits[0][1]->text(), QStringLiteral("33"));
+        page.moodCombo->setCurrentIndex(0);
+        QCOMPARE(page.sensorEdits[0][1]->text(), QStringLiteral("32"));
+        page.sensorEdits[0][1]->setText(QStringLiteral("99"));
+        page.moodCombo->setCurrentIndex(2);
+        page.moodCombo->setCurrentIndex(0);
+        QCOMPARE(page.sensorEdits[0][1]->text(), QStringLiteral("99"));
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
+        const QList<QByteArray> blocks = sent(device, 0x2024, hex("4b"));
+        QCOMPARE(blocks.size(), 5);
+        QCOMPARE(hexOf(blocks.at(0).left(8)), QStringLiteral("4b 00 01 00 01 01 63 04"));
+    }
+};
+
+QTEST_MAIN(TestAcPages)
+#include "tst_acpages.moc"
