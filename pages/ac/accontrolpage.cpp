@@ -5,6 +5,7 @@
 #include "broadcastsocket.h"
 #include "byteedits.h"
 #include "commandtabledialogs.h"
+#include "commandrows.h"
 #include "commandtexts.h"
 #include "globals.h"
 #include "queryhelpers.h"
