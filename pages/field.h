@@ -34,7 +34,7 @@ struct Choice
 };
 
 // How a field is edited on the page.
-enum class EditorKind { Automatic, LineEdit, Combo, Radio, Check, Spin, Label };
+enum class EditorKind { Automatic, LineEdit, Combo, Radio, Check, Spin, Label, Slider };
 
 // One value in a record: where its bytes lie, how they become what the page
 // shows (and back), the range that also caps the editor, the widget it binds
