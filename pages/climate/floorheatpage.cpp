@@ -134,16 +134,18 @@ void FloorHeatPage::addRangeBlocks()
                             : Block(tr("Temperature Range Setting"), FloorHeatOps::readRange,
                                     FloorHeatOps::saveRange, jobs.saveRange);
     const int low = keypad ? 7 : 0;
-    declared.cell(0, 1, Field::u8(low).shownAs(EditorKind::Slider))
-        .cell(1, 1, Field::u8(low + 1).shownAs(EditorKind::Slider));
+    // The high limit is shown first, so the low one never stops at a high
+    // slider that still shows the last device's value.
+    declared.cell(1, 1, Field::u8(low + 1).shownAs(EditorKind::Slider))
+        .cell(0, 1, Field::u8(low).shownAs(EditorKind::Slider));
     if (keypad) {
         // Six AC range bytes (the AC window's), the unit, then the heater's limits;
         // the unit is not written.
         declared.length(9).writeWithout(6).onShown([this](const QByteArray &record) {
             unitFlag = uchar(record.at(6));
             applyTemperatureLimits();
-            for (int i = 0; i < 2; ++i)
-                static_cast<ThreadSlider *>(rangeBlock->widget(i))->setValue(uchar(record.at(7 + i)));
+            for (int i : {1, 0})
+                slider(i)->setValue(uchar(record.at(7 + i)));
         });
     } else {
         // The fourth byte is the device's own and goes back as read.
@@ -164,8 +166,7 @@ void FloorHeatPage::addRangeBlocks()
         value->setMinimumWidth(50);
         grid->addWidget(value, i, 2);
         valueLabels[i] = value;
-        auto *slider = static_cast<QSlider *>(rangeBlock->widget(i));
-        connect(slider, &QSlider::valueChanged, this, [this, i](int v) { keepSliderOrder(i, v); });
+        connect(slider(i), &QSlider::valueChanged, this, [this, i](int v) { keepSliderOrder(i, v); });
     }
     if (enableBlock) {
         enableBlock->group()->setFlat(true);
@@ -359,6 +360,11 @@ void FloorHeatPage::buildLayout()
     outer->addLayout(right, 1);
 }
 
+ThreadSlider *FloorHeatPage::slider(int which) const
+{
+    return static_cast<ThreadSlider *>(rangeBlock->widget(which == 0 ? 1 : 0));
+}
+
 int FloorHeatPage::heater() const
 {
     return heaterCombo ? qMax(0, heaterCombo->currentIndex()) : 0;
@@ -391,8 +397,8 @@ void FloorHeatPage::radioButtonTemperatureSetting_clicked()
 
 void FloorHeatPage::keepSliderOrder(int index, int value)
 {
-    auto *low = static_cast<ThreadSlider *>(rangeBlock->widget(0));
-    auto *high = static_cast<ThreadSlider *>(rangeBlock->widget(1));
+    ThreadSlider *low = slider(0);
+    ThreadSlider *high = slider(1);
     if (index == 0 && value > high->value())
         low->QSlider::setValue(high->value());
     else if (index == 1 && value < low->value())
@@ -402,7 +408,7 @@ void FloorHeatPage::keepSliderOrder(int index, int value)
 
 void FloorHeatPage::showSliderValue(int index)
 {
-    const int value = static_cast<QSlider *>(rangeBlock->widget(index))->value();
+    const int value = slider(index)->value();
     valueLabels[index]->QLabel::setText(QStringLiteral("%1 %2").arg(value).arg(unitText()));
 }
 
@@ -413,7 +419,7 @@ void FloorHeatPage::applyTemperatureLimits()
         int minimum = 0;
         int maximum = 0;
         temperatureLimits(state.type, state.version, unitFlag, 2 + i, minimum, maximum);
-        static_cast<ThreadSlider *>(rangeBlock->widget(i))->setRange(minimum, maximum);
+        slider(i)->setRange(minimum, maximum);
     }
     // Queued behind the range (and value) changes, so the labels show the
     // unit just read even when no value moved.
@@ -429,8 +435,7 @@ void FloorHeatPage::clearFields()
     roomCombo->setCurrentIndex(0);
     applyTemperatureLimits();
     for (int i = 0; i < 2; ++i) {
-        auto *slider = static_cast<QSlider *>(rangeBlock->widget(i));
-        slider->setValue(slider->minimum());
+        slider(i)->QSlider::setValue(slider(i)->minimum());
         showSliderValue(i);
     }
     if (status)

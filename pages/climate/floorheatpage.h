@@ -13,6 +13,7 @@ class QPushButton;
 class ThreadComboBox;
 class ThreadLabel;
 class ThreadLineEdit;
+class ThreadSlider;
 
 // What tells the members of the floor-heat family apart.
 struct FloorHeatSpec
@@ -77,6 +78,8 @@ protected:
     void beforeRead() override;
     void captureInputs(int job) override;
 
+    // The low (0) or high (1) limit slider.
+    ThreadSlider *slider(int which) const;
     // 0-based heater the page shows (0 without a selector).
     int heater() const;
 
