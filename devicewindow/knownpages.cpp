@@ -3,6 +3,7 @@
 #include "channeltemplates.h"
 #include "combinationtemplates.h"
 #include "curtaintemplate0.h"
+#include "fhscheduletemplate0.h"
 #include "floorheattemplates.h"
 #include "digitaloutputtemplates.h"
 #include "convertergeneralpage.h"
@@ -135,6 +136,7 @@ void registerKnownPages()
     PageRegistry::add<FloorHeatTemplate1>(QStringLiteral("FloorHeatTemplate1"));
     PageRegistry::add<FloorHeatTemplate2>(QStringLiteral("FloorHeatTemplate2"));
     PageRegistry::add<FloorHeatTemplate3>(QStringLiteral("FloorHeatTemplate3"));
+    PageRegistry::add<FHScheduleTemplate0>(QStringLiteral("FHScheduleTemplate0"));
     PageRegistry::add<RgbSettingTemplate0>(QStringLiteral("RgbSettingTemplate0"));
     PageRegistry::add<PushAlarmTemplate0>(QStringLiteral("PushAlarmTemplate0"));
     PageRegistry::add<PushAlarmTemplate1>(QStringLiteral("PushAlarmTemplate1"));

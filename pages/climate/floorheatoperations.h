@@ -36,7 +36,4 @@ inline const BusOperation savePageEnable{QStringLiteral("Save FH Status"), 0xA13
 inline const BusOperation readKeypadRange{QStringLiteral("Get Temperature Range Setting"), 0x1900, {}, 0, -1};
 inline const BusOperation saveKeypadRange{QStringLiteral("Save Temperature Range Setting"), 0x1902, {}, 0, 0};
 
-// Schedules of a heater: [0x2A, heater, page] read, [0x2B, 0, 1, 1, record] write.
-inline const BusOperation readSchedules{QStringLiteral("Get Schedule"), 0x2024, QByteArray(1, char(0x2A)), 2, 0};
-
 } // namespace FloorHeatOps

@@ -13,6 +13,18 @@ bool atLeast(const DeviceState &device, float version)
     return device.version >= version;
 }
 
+// The listed types need their own version; every other type passes.
+Gate fromVersion(QVector<QPair<int, float>> versions)
+{
+    return [versions](const DeviceState &d) {
+        for (const auto &entry : versions) {
+            if (entry.first == d.type)
+                return atLeast(d, entry.second);
+        }
+        return true;
+    };
+}
+
 const FloorHeatSpec &spec0()
 {
     static const FloorHeatSpec spec{
@@ -25,15 +37,7 @@ const FloorHeatSpec &spec0()
                 return atLeast(d, 2.3f);
             return d.type != 32797 && d.type != 32815 && d.type != 33078;
         },
-        [](const DeviceState &d) {
-            switch (d.type) {
-            case 9010: return atLeast(d, 3.49f);
-            case 32812: return atLeast(d, 2.31f);
-            case 32815: return atLeast(d, 1.16f);
-            case 32918: return atLeast(d, 1.06f);
-            default: return true;
-            }
-        },
+        fromVersion({{9010, 3.49f}, {32812, 2.31f}, {32815, 1.16f}, {32918, 1.06f}}),
         FloorHeatSpec::Tolerance::List,
         false,
         {QStringLiteral("A"), QStringLiteral("B")},
@@ -68,28 +72,13 @@ const FloorHeatSpec &spec2()
         "FloorHeatTemplate2",
         {},
         always(),
+        fromVersion({{6010, 1.05f}, {9210, 1.14f}}),
+        fromVersion({{6010, 1.13f}, {9210, 1.23f}}),
         [](const DeviceState &d) {
-            switch (d.type) {
-            case 6010: return atLeast(d, 1.05f);
-            case 9210: return atLeast(d, 1.14f);
-            default: return true;
-            }
-        },
-        [](const DeviceState &d) {
-            switch (d.type) {
-            case 6010: return atLeast(d, 1.13f);
-            case 9210: return atLeast(d, 1.23f);
-            default: return true;
-            }
-        },
-        [](const DeviceState &d) {
-            switch (d.type) {
-            case 6010:
+            // Type 6010 lacks it in two firmware lines.
+            if (d.type == 6010)
                 return !((atLeast(d, 1.0f) && !atLeast(d, 1.29f)) || (atLeast(d, 2.0f) && !atLeast(d, 2.04f)));
-            case 9210: return atLeast(d, 2.19f);
-            case 32788: return atLeast(d, 2.16f);
-            default: return true;
-            }
+            return fromVersion({{9210, 2.19f}, {32788, 2.16f}})(d);
         },
         FloorHeatSpec::Tolerance::CountedOne,
         false,

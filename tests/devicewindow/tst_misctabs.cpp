@@ -22,7 +22,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "LogicTemplate24",        "SceneTemplate0",         "SceneTemplate1",
                              "SceneTemplate2",         "SequenceTemplate0",      "SequenceTemplate1",
                              "SequenceTemplate2",      "FloorHeatTemplate0",     "FloorHeatTemplate1",
-                             "FloorHeatTemplate2",     "FloorHeatTemplate3"};
+                             "FloorHeatTemplate2",     "FloorHeatTemplate3",     "FHScheduleTemplate0"};
 
 int keepAlives(const SimDevice *sim)
 {

@@ -2,12 +2,15 @@
 // the four members at their thresholds, where job 1 stops, the bytes a save
 // keeps, and the heater's project row read back with sqlite3.
 #include "broadcastsocket.h"
+#include "busrequests.h"
 #include "cppsqlite3db.h"
+#include "fhscheduletemplate0.h"
 #include "floorheattemplates.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
+#include "threadtablewidget.h"
 #include "threadwidgets.h"
 
 #include <QCheckBox>
@@ -22,37 +25,12 @@
 
 namespace {
 
+using namespace BusRequests;
 using PageFixture::messages;
 using PageFixture::waitIdle;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-quint16 operationOf(const QByteArray &datagram)
-{
-    return quint16(uchar(datagram.at(21)) << 8 | uchar(datagram.at(22)));
-}
-
-QByteArray contentOf(const QByteArray &datagram)
-{
-    return datagram.mid(25, uchar(datagram.at(16)) - 11);
-}
-
-// Requests of operation whose content starts with lead: their contents, or their length bytes.
-QList<QByteArray> sent(const SimDevice *device, quint16 operation, const QByteArray &lead = QByteArray())
-{
-    QList<QByteArray> out;
-    for (const QByteArray &datagram : device->requests()) {
-        if (datagram.size() > 26 && operationOf(datagram) == operation && contentOf(datagram).startsWith(lead))
-            out << contentOf(datagram);
-    }
-    return out;
-}
 
 QList<int> lengths(const SimDevice *device, quint16 operation, const QByteArray &lead = QByteArray())
 {
@@ -116,6 +94,37 @@ struct Probe : FloorHeatPage
     using FloorHeatPage::projectSave;
     using FloorHeatPage::slider;
 };
+
+struct ScheduleProbe : FHScheduleTemplate0
+{
+    using FHScheduleTemplate0::dayBoxes;
+    using FHScheduleTemplate0::editGroup;
+    using FHScheduleTemplate0::enableBox;
+    using FHScheduleTemplate0::hourSpin;
+    using FHScheduleTemplate0::minuteSpin;
+    using FHScheduleTemplate0::statusCombo;
+    using FHScheduleTemplate0::table;
+    using FHScheduleTemplate0::temperatureEdit;
+    using FHScheduleTemplate0::unitCombo;
+    using FHScheduleTemplate0::unitText;
+};
+
+QPushButton *buttonNamed(QWidget *page, const QString &text)
+{
+    for (QPushButton *button : page->findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QStringList rowTexts(const QTableWidget *table, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column)
+        cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return cells;
+}
 
 Probe *probe(FloorHeatPage *page)
 {
@@ -551,6 +560,95 @@ private slots:
         QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_air_conditioner where device_id=2")),
                  QStringLiteral("0"));
         QCOMPARE(p->nameEdit->text(), QString());
+    }
+
+    // Schedules are read page by page and merged; Add takes the lowest free
+    // number; the records go out as the device keeps them.
+    void schedules()
+    {
+        int limit = 8;
+        int claimed = -1;
+        device->setResponder(0x2024, byContent([&limit, &claimed](const QByteArray &request) {
+            if (!request.startsWith(char(0x2A)))
+                return request.left(2) + char(0xF8);
+            const int page = uchar(request.at(2));
+            QByteArray head = request.left(2) + hex("f8 00") + char(limit) + hex("00 03");
+            if (claimed >= 0)
+                return head + char(claimed) + hex("00 00 80 01 01 00 3c 03 01 16");
+            switch (page) {
+            case 0: return head + hex("02 00 00 80 01 01 00 3c 03 01 16  00 01 00 01 01 02 58 7f 00 14");
+            case 1: return head + hex("01 00 03 00 01 01 00 00 00 00 00");
+            default: return head + hex("01 00 01 80 01 01 05 9f 41 01 19");
+            }
+        }));
+        device->setReply(0xEFFD, QByteArray("Kez V2.40"));
+        ScheduleProbe page;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page.show();
+        device->clearRequests();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.unitCombo->count(), 2);
+        QCOMPARE(sent(device, 0x2024), (QList<QByteArray>{hex("2a 00 00"), hex("2a 00 01"), hex("2a 00 02")}));
+        QCOMPARE(page.table->QTableWidget::rowCount(), 3);
+        QCOMPARE(rowTexts(page.table, 0), (QStringList{"1", "Enable", "01:00", "Sun;Mon;", "On", "22"}));
+        QCOMPARE(rowTexts(page.table, 1), (QStringList{"2", "Enable", "23:59", "Sun;Sat;", "On", "25"}));
+        QCOMPARE(rowTexts(page.table, 2), (QStringList{"4", "Disable", "00:00", "", "Off", "0"}));
+        QCOMPARE(page.editGroup->title(), QStringLiteral("Schedule 1"));
+        QCOMPARE(page.unitText->text(), QStringLiteral("°C"));
+
+        QCOMPARE(page.nextFreeScheduleNo(), 3);
+        page.hourSpin->setValue(23);
+        page.minuteSpin->setValue(59);
+        for (int bit = 0; bit < 7; ++bit)
+            page.dayBoxes[bit]->setChecked(bit <= 1);
+        page.statusCombo->setCurrentIndex(1);
+        page.enableBox->setChecked(true);
+        page.temperatureEdit->setText(QStringLiteral("-5"));
+        device->clearRequests();
+        buttonNamed(&page, QStringLiteral("Add"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("2b 00 01 01 00 02 80 01 01 05 9f 03 01 00")});
+        QCOMPARE(page.table->QTableWidget::rowCount(), 4);
+        QCOMPARE(rowTexts(page.table, 3), (QStringList{"3", "Enable", "23:59", "Sun;Mon;", "On", "0"}));
+        QCOMPARE(page.editGroup->title(), QStringLiteral("Schedule 3"));
+
+        // Delete sends flags 0xFF with what the panel shows, and the next row is shown.
+        page.scheduleTableWidgetItemClicked(page.table->QTableWidget::item(0, 0));
+        page.enableBox->setChecked(true);
+        device->clearRequests();
+        buttonNamed(&page, QStringLiteral("Delete"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("2b 00 01 01 00 00 ff 01 01 00 3c 03 01 16")});
+        QCOMPARE(page.table->QTableWidget::rowCount(), 3);
+        QCOMPARE(page.editGroup->title(), QStringLiteral("Schedule 2"));
+
+        // Another heater: its own schedules, the unit as job 1 read it.
+        device->clearRequests();
+        page.unitCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024).value(0), hex("2a 01 00"));
+        QCOMPARE(page.unitText->text(), QStringLiteral("°C"));
+
+        // A device that allows none.
+        limit = 0;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        page.dayBoxes[3]->setChecked(true);
+        page.statusCombo->setCurrentIndex(0);
+        said.clear();
+        buttonNamed(&page, QStringLiteral("Add"))->click();
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Can not be more than 0 schedules")});
+
+        // A reply that claims more records than it holds.
+        limit = 8;
+        claimed = 5;
+        said.clear();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Failed To Get Schedule!")});
+        QCOMPARE(page.table->QTableWidget::rowCount(), 0);
     }
 };
 
