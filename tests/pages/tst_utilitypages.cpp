@@ -114,6 +114,30 @@ QByteArray reading(int year, int month, qint32 hundredths)
     return bytes;
 }
 
+// A water meter module: slot 3 has DevID 10, the others their slot number.
+QByteArray waterMeterAnswer(const QByteArray &request)
+{
+    const QByteArray content = contentOf(request);
+    switch (uchar(content.at(0))) {
+    case 0x5C: {
+        QByteArray ids = hex("5c f8");
+        for (int slot = 0; slot < 32; ++slot)
+            ids += char(slot + 1);
+        ids[2 + 2] = 10;   // slot 3 has DevID 10
+        return ids;
+    }
+    case 0x5E: return content.left(2) + char(0xF8) + QStringLiteral("Meter %1").arg(uchar(content.at(1)) + 1)
+                                                         .toUtf8().leftJustified(20, '\xff');
+    case 0x60: {
+        const QByteArray readings = reading(2024, 3, 4030) + reading(2024, 3, 3000) + reading(2024, 1, 1000)
+            + reading(2024, 2, 1550);
+        return content.left(2) + char(0xF8) + readings.leftJustified(84, '\0');
+    }
+    case 0x5D: return hex("5d f8");
+    default: return content.left(2) + char(0xF8);
+    }
+}
+
 // Radio series: the kinds of a request, each as [0x21, 0x04, kind, data].
 QByteArray part(int kind, const QByteArray &data = QByteArray())
 {
@@ -464,27 +488,7 @@ private slots:
     void waterMeterPage()
     {
         device->setReply(0xDA00, hex("f8 19 01 0f"));
-        device->setResponder(0x2024, [](const QByteArray &request) {
-            const QByteArray content = contentOf(request);
-            switch (uchar(content.at(0))) {
-            case 0x5C: {
-                QByteArray ids = hex("5c f8");
-                for (int slot = 0; slot < 32; ++slot)
-                    ids += char(slot + 1);
-                ids[2 + 2] = 10;   // slot 3 has DevID 10
-                return ids;
-            }
-            case 0x5E: return content.left(2) + char(0xF8) + QStringLiteral("Meter %1").arg(uchar(content.at(1)) + 1)
-                                                                 .toUtf8().leftJustified(20, '\xff');
-            case 0x60: {
-                const QByteArray readings = reading(2024, 3, 4030) + reading(2024, 3, 3000) + reading(2024, 1, 1000)
-                    + reading(2024, 2, 1550);
-                return content.left(2) + char(0xF8) + readings.leftJustified(84, '\0');
-            }
-            case 0x5D: return hex("5d f8");
-            default: return content.left(2) + char(0xF8);
-            }
-        });
+        device->setResponder(0x2024, waterMeterAnswer);
         Meter page;
         openPage(page);
         page.resize(2200, 900);
@@ -528,6 +532,67 @@ private slots:
         QByteArray saved = hex("5d");
         for (int slot = 0; slot < 32; ++slot)
             saved += char(slot == 2 ? 7 : slot + 1);
+        QCOMPARE(sent(device, 0x2024, hex("5d")), QList<QByteArray>{saved});
+    }
+
+    // Edited as a person does: the DevID of SN 3 typed in place, then a
+    // cell of SN 1 clicked while the editor is open (which reads SN 1's
+    // chart), the display switched to decimal and back, and Save.
+    void waterMeterEditedInPlace()
+    {
+        device->setReply(0xDA00, hex("f8 19 01 0f"));
+        device->setResponder(0x2024, waterMeterAnswer);
+        Meter page;
+        openPage(page);
+        page.resize(1400, 900);
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QTableWidget *table = page.meterTable;
+        auto devIds = [table] {
+            QStringList ids;
+            for (int row = 0; row < 4; ++row)
+                ids << table->item(row, 1)->text();
+            return ids;
+        };
+        QCOMPARE(devIds(), QStringList({"01", "02", "0A", "04"}));
+
+        // Clicked on SN 2 first, so that SN 1 is another row.
+        PageFixture::clickCell(table, 1, 0);
+        QVERIFY(waitIdle(&page));
+        // Its first click reads SN 3's chart.
+        QVERIFY(PageFixture::typeIntoCell(table, 2, 1, QStringLiteral("07")));
+        QVERIFY(waitIdle(&page));
+        device->clearRequests();
+        PageFixture::clickCell(table, 0, 2);
+        QVERIFY(waitIdle(&page));
+        QTRY_COMPARE(table->findChildren<QLineEdit *>().size(), 0);
+        QCOMPARE(devIds(), QStringList({"01", "02", "07", "04"}));
+        QCOMPARE(sent(device, 0x2024, hex("60")), QList<QByteArray>{hex("60 01")});
+
+        // An editor open while the display changes is committed first.
+        QLineEdit *open = PageFixture::typeIntoCell(table, 3, 1, QStringLiteral("1A"));
+        QVERIFY(open);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(open->text(), QStringLiteral("1A"));
+        page.hexBox->click();
+        QCOMPARE(devIds(), QStringList({"1", "2", "7", "26"}));
+        QVERIFY(!table->cellWidget(3, 1));
+        QTRY_COMPARE(table->findChildren<QLineEdit *>().size(), 0);
+        page.hexBox->click();
+        QCOMPARE(devIds(), QStringList({"01", "02", "07", "1A"}));
+        QVERIFY(!page.grab().isNull());
+
+        device->clearRequests();
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
+        QTest::mouseClick(page.saveButton, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(UserPrompt::asked().value(0).text,
+                 QStringLiteral("Modbus DevID 0a,04 have changed,it will delete these records,are you sure"));
+        QCOMPARE(sent(device, 0x2024, hex("66")), (QList<QByteArray>{hex("66 02"), hex("66 03")}));
+        QByteArray saved = hex("5d");
+        for (int slot = 0; slot < 32; ++slot)
+            saved += char(slot == 2 ? 7 : slot == 3 ? 0x1A : slot + 1);
         QCOMPARE(sent(device, 0x2024, hex("5d")), QList<QByteArray>{saved});
     }
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 
 QString PageFixture::prepare()
@@ -67,4 +68,39 @@ QList<QLineEdit *> PageFixture::edits(QWidget *page, const QString &title)
 {
     QGroupBox *box = group(page, title);
     return box ? box->findChildren<QLineEdit *>() : QList<QLineEdit *>();
+}
+
+namespace {
+
+QPoint cellCentre(QTableWidget *table, int row, int column)
+{
+    const QModelIndex index = table->model()->index(row, column);
+    table->scrollTo(index);
+    return table->visualRect(index).center();
+}
+
+} // namespace
+
+QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    const QPoint point = cellCentre(table, row, column);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QLineEdit *editor = nullptr;
+    QTest::qWaitFor([&] {
+        editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column));
+        return editor != nullptr;
+    }, 2000);
+    if (!editor)
+        return nullptr;
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, text);
+    return editor;
+}
+
+void PageFixture::clickCell(QTableWidget *table, int row, int column)
+{
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(table, row, column));
 }
