@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScroller>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -74,6 +75,9 @@ namespace {
 
 QPoint cellCentre(QTableWidget *table, int row, int column)
 {
+    // The drag-scrolling gesture swallows the presses of synthetic clicks
+    // (it replays only the window system's own): the clicks here are taps.
+    QScroller::ungrabGesture(table->viewport());
     const QModelIndex index = table->model()->index(row, column);
     table->scrollTo(index);
     return table->visualRect(index).center();
