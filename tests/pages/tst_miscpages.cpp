@@ -377,9 +377,8 @@ private slots:
 
         device->clearRequests();
         said.clear();
-        QLineEdit *untouched = PageFixture::typeIntoCell(table, 4, 1, QString());
+        QLineEdit *untouched = PageFixture::openCellEditor(table, 4, 1);
         QVERIFY(untouched);
-        untouched->undo();
         QCOMPARE(untouched->text(), QStringLiteral("Text 4"));
         QTest::mouseClick(page.saveButton, Qt::LeftButton);
         QVERIFY(waitIdle(&page));

@@ -85,7 +85,7 @@ QPoint cellCentre(QTableWidget *table, int row, int column)
 
 } // namespace
 
-QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, const QString &text)
+QLineEdit *PageFixture::openCellEditor(QTableWidget *table, int row, int column)
 {
     const QPoint point = cellCentre(table, row, column);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
@@ -95,9 +95,16 @@ QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, c
         editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column));
         return editor != nullptr;
     }, 2000);
+    if (editor)
+        editor->setFocus();
+    return editor;
+}
+
+QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    QLineEdit *editor = openCellEditor(table, row, column);
     if (!editor)
         return nullptr;
-    editor->setFocus();
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, text);
