@@ -61,8 +61,11 @@ public:
     void addComboItems(int column, const QStringList &items);
     // values[i] becomes the Qt::UserRole data of the box's item i.
     void addComboItemsWithData(int column, const QStringList &items, const QStringList &values);
-    // Selects the item matching the cell (its text, or its Qt::UserRole data),
-    // else the first item, and empties the cell under the box.
+    // Selects the item matching the cell (its text in any letter case, an
+    // exact match first, or its Qt::UserRole data), else the first item, and
+    // empties the cell under the box. The first item chosen for want of a
+    // match is only shown: unless the user chooses an item, closing the box
+    // gives the cell back its own text.
     void selectComboItemByText(int row, int column);
     void selectComboItemByData(int row, int column);
     int comboCurrentIndex(int column) const;
@@ -98,6 +101,10 @@ private:
         QString suffix;
         QString separator;
         int kind = NoEditor;
+        // The combo box shows a first item chosen for want of a match; the
+        // cell's own text goes back unless the user chooses.
+        bool comboFallback = false;
+        QString fallbackText;
         uchar warn = 0;
         uchar textMode = 0;
         int min = 0;
