@@ -189,6 +189,9 @@ WaterMeterTemplate0::WaterMeterTemplate0(QWidget *parent)
     drawing->legend()->setVisible(true);
     drawing->legend()->setAlignment(Qt::AlignBottom);
     months = new QBarCategoryAxis;
+    // Thirteen "2024/12" labels side by side do not fit under the bars at the
+    // page's usual size and would be cut to "2...": upright, each fits.
+    months->setLabelsAngle(-90);
     values = new QValueAxis;
     values->setRange(0, 100);
     values->setTitleText(tr("Consumption(Degree)"));

@@ -20,6 +20,8 @@
 #include "valvecontroldlg.h"
 #include "watermetertemplate0.h"
 
+#include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
@@ -533,6 +535,47 @@ private slots:
         for (int slot = 0; slot < 32; ++slot)
             saved += char(slot == 2 ? 7 : slot + 1);
         QCOMPARE(sent(device, 0x2024, hex("5d")), QList<QByteArray>{saved});
+    }
+
+    // The month labels of the chart can be read at the size the page has
+    // in a device window: every label whole, none elided, none overlapping.
+    void waterMeterMonthsReadable()
+    {
+        device->setReply(0xDA00, hex("f8 18 0c 0f"));
+        device->setResponder(0x2024, waterMeterAnswer);
+        Meter page;
+        openPage(page);
+        // The device window's least size, less its tab bar.
+        page.resize(1280, 690);
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.months->categories().size(), 13);
+        QCOMPARE(page.months->categories().at(1), QStringLiteral("2024/1"));
+        QCOMPARE(page.months->categories().at(11), QStringLiteral("2024/11"));
+        QTest::qWait(1200);   // the bars' animation
+        QApplication::processEvents();
+        QStringList shown;
+        QVector<QRectF> boxes;
+        for (QGraphicsItem *item : page.chartView()->scene()->items(Qt::AscendingOrder)) {
+            auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+            if (!text || !text->isVisible())
+                continue;
+            const QString label = text->toPlainText();
+            if (!QRegularExpression(QStringLiteral("^20\\d\\d/|\\.\\.\\.|\u2026")).match(label).hasMatch())
+                continue;
+            shown << label;
+            boxes << text->mapToScene(text->boundingRect()).boundingRect();
+        }
+        QStringList whole = page.months->categories();
+        std::sort(shown.begin(), shown.end());
+        std::sort(whole.begin(), whole.end());
+        QCOMPARE(shown, whole);
+        for (int i = 0; i < boxes.size(); ++i) {
+            for (int j = i + 1; j < boxes.size(); ++j)
+                QVERIFY2(!boxes.at(i).intersects(boxes.at(j)), qPrintable(shown.value(i)));
+        }
+        QVERIFY(page.chartView()->grab().save(TestEnv::screenshotPath(QStringLiteral("watermeter_months.png"))));
     }
 
     // Edited as a person does: the DevID of SN 3 typed in place, then a
