@@ -355,6 +355,12 @@ void MultiListCtrl::selectComboItemByData(int row, int column)
     selectComboItem(row, column, true);
 }
 
+void MultiListCtrl::adoptComboItem(int column)
+{
+    if (openEditor<QComboBox>(column, ComboBoxEditor))
+        columns[column].comboFallback = false;
+}
+
 int MultiListCtrl::comboCurrentIndex(int column) const
 {
     auto *combo = openEditor<QComboBox>(column, ComboBoxEditor);

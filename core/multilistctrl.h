@@ -68,6 +68,9 @@ public:
     // gives the cell back its own text.
     void selectComboItemByText(int row, int column);
     void selectComboItemByData(int row, int column);
+    // The item the column's box shows counts as chosen: for a page that
+    // rebuilt the box because the user changed what it depends on.
+    void adoptComboItem(int column);
     int comboCurrentIndex(int column) const;
     QString comboCurrentText(int column) const;
 

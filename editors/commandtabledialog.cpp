@@ -244,8 +244,12 @@ void CommandTableDialog::rebuildFrom(int column)
         return;
     for (int c = column; c <= 7; ++c)
         commandTableWidget->commitCellEditor(editedRow(), c);
-    for (int c = column; c <= 7; ++c)
+    // The user changed what these editors depend on: what they show now is
+    // the row's new value, also a first item shown for want of a match.
+    for (int c = column; c <= 7; ++c) {
         setupParameterEditor(c);
+        commandTableWidget->adoptComboItem(c);
+    }
 }
 
 void CommandTableDialog::comboChanged(int column, int index)

@@ -592,7 +592,8 @@ private slots:
         QTest::addColumn<QString>("afterLeaving"); // the text when the field is left empty
         QTest::newRow("second") << "Universal Switch" << "" << "lineEditUsSecond" << "61" << "60" << "0";
         QTest::newRow("second in range") << "Universal Switch" << "" << "lineEditUsSecond" << "59" << "59" << "0";
-        QTest::newRow("negative kept") << "Universal Switch" << "" << "lineEditUsSecond" << "-4" << "-4" << "0";
+        QTest::newRow("negative shows what is sent") << "Universal Switch" << "" << "lineEditUsSecond" << "-4" << "0" << "0";
+        QTest::newRow("negative RGB time") << "HSB RGB" << "" << "lineEditRgbTime" << "-300" << "0" << "0";
         QTest::newRow("security area") << "Security Module" << "" << "lineEditSecurityArea" << "256" << "255" << "1";
         QTest::newRow("song number") << "Audio Player" << "Play Specify Song" << "lineEditAudioPrm3" << "1000" << "999" << "1";
         QTest::newRow("zone") << "Audio Player" << "Source Control" << "lineEditAudioPrm3" << "1000" << "255" << "0";
@@ -631,6 +632,21 @@ private slots:
         QCOMPARE(int(page.built[0].prm1), 0);
         QCOMPARE(int(page.built[0].subnetId), 1);
         QCOMPARE(int(page.built[0].deviceId), 70);
+
+        // Typed key by key: the field shows the 0 that is sent, also for a lone "-".
+        QLineEdit *area = page.ctrl.lineEditSecurityArea;
+        area->clear();
+        area->setFocus();
+        QTest::keyClicks(area, QStringLiteral("-7"));
+        QCOMPARE(area->text(), QStringLiteral("0"));
+        area->clear();
+        QTest::keyClicks(area, QStringLiteral("-"));
+        QCOMPARE(area->text(), QStringLiteral("-"));
+        emit area->editingFinished();
+        QCOMPARE(area->text(), QStringLiteral("0"));
+        QTest::mouseClick(page.ctrl.pushButtonConfig, Qt::LeftButton);
+        QCOMPARE(page.built.size(), 2);
+        QCOMPARE(int(page.built[1].prm1), 0);
     }
 
     void longCommandNumber()
