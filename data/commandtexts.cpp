@@ -69,7 +69,7 @@ void sensorTexts(quint8 type, quint8 p1, quint8 p2, quint8 p3, quint8 p4, RowTex
 
 // Appends the row at the end of the table; from a job the row count is read
 // after the rows appended before, so rows keep their order.
-void appendRow(ThreadTableWidget *table, const QString &number, const RowTexts &texts)
+void appendRow(ThreadTableWidget *table, const QString &number, const RowTexts &texts, const uchar *params)
 {
     const int row = table->rowCount();
     if (row < 0)
@@ -77,8 +77,13 @@ void appendRow(ThreadTableWidget *table, const QString &number, const RowTexts &
     table->insertRow(row);
     const QString cells[8] = {number, texts.type, texts.subnet, texts.device,
                               texts.p[0], texts.p[1], texts.p[2], texts.p[3]};
+    QTableWidgetItem *items[8];
     for (int column = 0; column < 8; ++column)
-        table->setItem(row, column, new QTableWidgetItem(cells[column]));
+        items[column] = new QTableWidgetItem(cells[column]);
+    RawCommand::keep(items[1], params[0], params[1], params[2], params[3],
+                     QStringList(cells + 1, cells + 8));
+    for (int column = 0; column < 8; ++column)
+        table->setItem(row, column, items[column]);
 }
 
 void assign(QString *out, const QString &text)
@@ -88,6 +93,47 @@ void assign(QString *out, const QString &text)
 }
 
 } // namespace
+
+namespace RawCommand {
+
+namespace {
+constexpr int paramsRole = Qt::UserRole + 40;
+constexpr int textsRole = Qt::UserRole + 41;
+} // namespace
+
+void keep(QTableWidgetItem *typeCell, quint8 p1, quint8 p2, quint8 p3, quint8 p4, const QStringList &texts)
+{
+    if (!typeCell)
+        return;
+    const char params[4] = {char(p1), char(p2), char(p3), char(p4)};
+    typeCell->setData(paramsRole, QByteArray(params, 4));
+    typeCell->setData(textsRole, texts);
+}
+
+bool take(const QTableWidgetItem *typeCell, const QStringList &texts, quint8 p[4])
+{
+    if (!typeCell)
+        return false;
+    const QByteArray params = typeCell->data(paramsRole).toByteArray();
+    const QStringList shown = typeCell->data(textsRole).toStringList();
+    // The Type and the four parameter texts; the addresses do not count.
+    const auto parameterTexts = [](const QStringList &all) { return QStringList{all.value(0)} + all.mid(3); };
+    if (params.size() != 4 || shown.size() != 7 || texts.size() != 7 || parameterTexts(shown) != parameterTexts(texts))
+        return false;
+    for (int i = 0; i < 4; ++i)
+        p[i] = quint8(params.at(i));
+    return true;
+}
+
+void copy(const QTableWidgetItem *from, QTableWidgetItem *to)
+{
+    if (!from || !to || !from->data(paramsRole).isValid())
+        return;
+    to->setData(paramsRole, from->data(paramsRole));
+    to->setData(textsRole, from->data(textsRole));
+}
+
+} // namespace RawCommand
 
 int exchangeStoredSceneType(int policy, int deviceType, int type)
 {
@@ -123,7 +169,7 @@ void appendCommandRow(ThreadTableWidget *table, const uchar *record, int numberO
         return;
     RowTexts texts(record[2], record[3]);
     generalTexts(record[1], record[2], record[3], record[4], record[5], record[6], record[7], &texts);
-    appendRow(table, useLabel ? label : QString::number(record[0] + numberOffset), texts);
+    appendRow(table, useLabel ? label : QString::number(record[0] + numberOffset), texts, record + 4);
 }
 
 void appendCommandRowPolicy3(ThreadTableWidget *table, const uchar *record, int numberOffset)
@@ -132,7 +178,7 @@ void appendCommandRowPolicy3(ThreadTableWidget *table, const uchar *record, int 
         return;
     RowTexts texts(record[1], record[2]);
     sensorTexts(record[7], record[3], record[4], record[5], record[6], &texts);
-    appendRow(table, QString::number(record[0] + numberOffset), texts);
+    appendRow(table, QString::number(record[0] + numberOffset), texts, record + 3);
 }
 
 void easyCommandTexts(int policy, int deviceType, EasyCommand command, QString *typeText, QString *subnetText,

@@ -454,6 +454,9 @@ private slots:
         same("AC temperature", 1, 0, command("1", 1, 60, 95, 45, 2, 4, 24));
         same("AC fan", 1, 0, command("1", 1, 60, 95, 45, 2, 5, 2));
         same("floor heating rise", 1, 0, command("1", 1, 61, 95, 46, 3, 9, 7));
+        // Functions the floor-heating list lacks stay as they were.
+        same("floor heating function 5", 1, 0, command("1", 1, 61, 95, 46, 3, 5, 3));
+        same("floor heating function 6", 1, 0, command("1", 1, 61, 95, 46, 3, 6, 1));
         same("security mode", 1, 0, command("1", 1, 70, 102, 3, 6));
         same("audio source and zone", 1, 0, command("1", 1, 80, 103, 1, 7, 2));
         same("audio play mode", 1, 0, command("1", 1, 80, 103, 2, 3));
