@@ -191,6 +191,7 @@ void MultiListCtrl::createCellEditor(int row, int column, int kind)
 
     QWidget *editor = makeEditor(row, column, kind);
     descriptor.editor = editor;
+    descriptor.cell = QPersistentModelIndex(model()->index(row, column));
     descriptor.comboFallback = false;
     descriptor.kind = kind;
     setCellWidget(row, column, editor);
@@ -240,13 +241,19 @@ void MultiListCtrl::commitCellEditor(int row, int column)
     }
     // An editor that goes reports nothing more.
     disconnect(editor, nullptr, this, nullptr);
+    // It belongs to the cell it covers, wherever that row is now.
+    const QPersistentModelIndex cell = descriptor.cell;
+    if (cell.isValid())
+        row = cell.row();
     if (descriptor.kind == ComboBoxEditor && descriptor.comboFallback)
         setCellText(row, column, descriptor.fallbackText);
     else if (descriptor.kind >= LineEditEditor && descriptor.kind <= KelvinScrollBarEditor)
         setCellText(row, column, editorText(descriptor) + descriptor.suffix);
     descriptor.comboFallback = false;
     descriptor.editor = nullptr;
+    descriptor.cell = QPersistentModelIndex();
     descriptor.kind = NoEditor;
+    // The view forgets it: it never keeps an editor that is gone.
     if (cellWidget(row, column) == editor)
         removeCellWidget(row, column);
     // Deferred: the editor may be the sender of the signal being handled.

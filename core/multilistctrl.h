@@ -2,6 +2,7 @@
 
 #include "threadtablewidget.h"
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStringList>
 
@@ -46,6 +47,8 @@ public:
     // Makes row the edited row; opens nothing for kind 0 or when the column
     // already has an editor.
     void createCellEditor(int row, int column, int kind);
+    // The column's editor writes its value into the cell it covers (row only
+    // has to be a row of the table) and goes.
     void commitCellEditor(int row, int column);
     void closeRowEditors(int row);
     // Commits the editors of the edited row, if any.
@@ -101,6 +104,8 @@ private:
     {
         // Cleared by itself should the table drop the editor with its row.
         QPointer<QWidget> editor;
+        // The cell the editor covers; follows its row when rows move.
+        QPersistentModelIndex cell;
         QString suffix;
         QString separator;
         int kind = NoEditor;

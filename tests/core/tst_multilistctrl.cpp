@@ -455,6 +455,49 @@ private slots:
         QCOMPARE(t.text(1, 2), QStringLiteral("(mode)"));
     }
 
+    // An editor writes into the cell it covers only: also when it is closed
+    // through another row, or after rows moved under it; the view keeps no
+    // editor that is gone.
+    void editorKeepsItsCell_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QStringList>("column2");
+        QTest::newRow("closed through another row") << "close row 0" << QStringList{"r0c2", "r1c2", "42"};
+        QTest::newRow("committed through another row") << "commit row 0" << QStringList{"r0c2", "r1c2", "42"};
+        QTest::newRow("row inserted above") << "insert above" << QStringList{"new", "r0c2", "r1c2", "42"};
+    }
+
+    void editorKeepsItsCell()
+    {
+        QFETCH(QString, event);
+        QFETCH(QStringList, column2);
+        Table t;
+        t.describe(2, {1, 0, 0, 100, QString(), 0, 0});
+        t.list.createCellEditor(2, 2, MultiListCtrl::LineEditEditor);
+        QPointer<QLineEdit> editor = t.editor<QLineEdit>(2, 2);
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("42"));
+        if (event == QLatin1String("close row 0")) {
+            t.list.closeRowEditors(0);
+        } else if (event == QLatin1String("commit row 0")) {
+            t.list.commitCellEditor(0, 2);
+        } else {
+            t.list.insertRow(0);
+            t.list.setItem(0, 2, new QTableWidgetItem(QStringLiteral("new")));
+            t.list.closeRowEditors(0);
+        }
+        QStringList cells;
+        for (int row = 0; row < t.list.rowCount(); ++row) {
+            cells << t.text(row, 2);
+            QVERIFY(!t.list.cellWidget(row, 2));
+        }
+        QCOMPARE(cells, column2);
+        QTRY_VERIFY(!editor);
+        for (int row = 0; row < t.list.rowCount(); ++row)
+            t.setText(row, 2, QString::number(row));
+        QVERIFY(!t.list.grab().isNull());
+    }
+
     // No item matches the cell: the first item is shown, but unless the
     // user chooses an item the cell keeps its own text.
     void comboFallbackIsNeverCommitted_data()

@@ -269,6 +269,22 @@ private slots:
         QCOMPARE(saves.at(2).size(), 3 + 29);
         page.resize(1400, 800);
         page.grab().save(TestEnv::screenshotPath(QStringLiteral("publicscene.png")));
+
+        // Edited with the mouse: the action chosen in row 2 stays in row 2
+        // when row 5 is clicked next.
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.syncAction->setChecked(false);
+        PageFixture::clickCell(page.sceneTable, 2, 0);
+        QTRY_COMPARE(page.sceneTable->editingRow(), 2);
+        auto *rowAction = qobject_cast<QComboBox *>(page.sceneTable->cellWidget(2, 2));
+        QVERIFY(rowAction);
+        rowAction->setCurrentIndex(1);
+        PageFixture::clickCell(page.sceneTable, 5, 0);
+        QTRY_COMPARE(page.sceneTable->editingRow(), 5);
+        QVERIFY(!page.sceneTable->cellWidget(2, 2));
+        QCOMPARE(page.sceneTable->QTableWidget::item(2, 2)->text(), QStringLiteral("Enable"));
+        for (int row : {0, 1, 3, 4, 6})
+            QCOMPARE(page.sceneTable->QTableWidget::item(row, 2)->text(), QStringLiteral("Disable"));
     }
 
     // A scene read that stops part way leaves the page unsaveable.

@@ -401,6 +401,24 @@ private slots:
         page.saveChannelButton->click();
         QVERIFY(waitIdle(&page));
         QVERIFY(sent(device, 0xE142).isEmpty());
+
+        // Typed in place into channel 3, the comment goes out for channel 3
+        // only; an editor opened and left untouched sends nothing.
+        page.resize(1400, 900);
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(PageFixture::typeIntoCell(page.radioTable, 2, 2, QStringLiteral("Jazz")));
+        QTest::mouseClick(page.saveChannelButton, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        const QList<QByteArray> typed = sent(device, 0xE142);
+        QCOMPARE(typed.size(), 1);
+        QVERIFY(typed.value(0).startsWith(hex("03 04 38") + QByteArray("Jazz")));
+        QCOMPARE(page.radioTable->QTableWidget::item(0, 2)->text(), QStringLiteral("Station 1"));
+        device->clearRequests();
+        QVERIFY(PageFixture::openCellEditor(page.radioTable, 0, 2));
+        QTest::mouseClick(page.saveChannelButton, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QVERIFY(sent(device, 0xE142).isEmpty());
+        QCOMPARE(page.radioTable->QTableWidget::item(0, 2)->text(), QStringLiteral("Station 1"));
     }
 
     void radioSeriesMissing()
