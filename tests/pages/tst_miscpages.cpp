@@ -135,6 +135,18 @@ void openPage(Page &page, int type)
     page.show();
 }
 
+// A push-alarm module: app slots with "Phone", messages "Text n"; it
+// refuses to save message refused + 1.
+QByteArray pushAlarmAnswer(const QByteArray &request, int refused)
+{
+    const QByteArray c = contentOf(request);
+    if (c.at(0) == 0x10)
+        return c.left(2) + hex("01 01 32") + QByteArray("Phone");
+    if (c.at(0) == 0x12)
+        return c.left(2) + QByteArray("Text ") + QByteArray::number(uchar(c.at(1)));
+    return c.left(2) + (uchar(c.at(1)) == refused ? hex("f5") : hex("f8"));
+}
+
 // The radar module: each command's answer (L, data) framed as the module does.
 QByteArray radarAnswer(const QByteArray &request)
 {
@@ -310,14 +322,7 @@ private slots:
     // again by the next; an explicit refusal is a failure.
     void pushAlarmMessages()
     {
-        device->setResponder(0x201C, [](const QByteArray &request) {
-            const QByteArray c = contentOf(request);
-            if (c.at(0) == 0x10)
-                return c.left(2) + hex("01 01 32") + QByteArray("Phone");
-            if (c.at(0) == 0x12)
-                return c.left(2) + QByteArray("Text ") + QByteArray::number(uchar(c.at(1)));
-            return c.left(2) + (uchar(c.at(1)) == 4 ? hex("f5") : hex("f8"));
-        });
+        device->setResponder(0x201C, [](const QByteArray &request) { return pushAlarmAnswer(request, 4); });
         bool silent = true;
         device->setSilentWhen(0x201C, [&silent](const QByteArray &content) {
             return silent && content.startsWith(hex("13 02"));
@@ -366,14 +371,7 @@ private slots:
     // untouched sends nothing.
     void pushAlarmEditedInPlace()
     {
-        device->setResponder(0x201C, [](const QByteArray &request) {
-            const QByteArray c = contentOf(request);
-            if (c.at(0) == 0x10)
-                return c.left(2) + hex("01 01 32") + QByteArray("Phone");
-            if (c.at(0) == 0x12)
-                return c.left(2) + QByteArray("Text ") + QByteArray::number(uchar(c.at(1)));
-            return c.left(2) + hex("f8");
-        });
+        device->setResponder(0x201C, [](const QByteArray &request) { return pushAlarmAnswer(request, -1); });
         AlarmProbe page;
         openPage(page, 0x802D);
         page.resize(1200, 900);

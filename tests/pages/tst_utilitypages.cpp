@@ -172,6 +172,19 @@ class TestUtilityPages : public QObject
 
     SimDevice *device = nullptr;
 
+    // The water meter page shown at size and read, with the device's date.
+    bool readWaterMeter(Meter &page, const QByteArray &date, const QSize &size)
+    {
+        device->setReply(0xDA00, date);
+        device->setResponder(0x2024, waterMeterAnswer);
+        openPage(page);
+        page.resize(size);
+        if (!QTest::qWaitForWindowExposed(&page))
+            return false;
+        page.refresh();
+        return waitIdle(&page);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -559,15 +572,9 @@ private slots:
     // in a device window: every label whole, none elided, none overlapping.
     void waterMeterMonthsReadable()
     {
-        device->setReply(0xDA00, hex("f8 18 0c 0f"));
-        device->setResponder(0x2024, waterMeterAnswer);
         Meter page;
-        openPage(page);
         // The device window's least size, less its tab bar.
-        page.resize(1280, 690);
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readWaterMeter(page, hex("f8 18 0c 0f"), QSize(1280, 690)));
         QCOMPARE(page.months->categories().size(), 13);
         QCOMPARE(page.months->categories().at(1), QStringLiteral("2024/1"));
         QCOMPARE(page.months->categories().at(11), QStringLiteral("2024/11"));
@@ -601,14 +608,8 @@ private slots:
     // chart), the display switched to decimal and back, and Save.
     void waterMeterEditedInPlace()
     {
-        device->setReply(0xDA00, hex("f8 19 01 0f"));
-        device->setResponder(0x2024, waterMeterAnswer);
         Meter page;
-        openPage(page);
-        page.resize(1400, 900);
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.refresh();
-        QVERIFY(waitIdle(&page));
+        QVERIFY(readWaterMeter(page, hex("f8 19 01 0f"), QSize(1400, 900)));
         QTableWidget *table = page.meterTable;
         auto devIds = [table] {
             QStringList ids;
