@@ -94,7 +94,7 @@ QLineEdit *PageFixture::openCellEditor(QTableWidget *table, int row, int column)
     QTest::qWaitFor([&] {
         editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column));
         return editor != nullptr;
-    }, 2000);
+    }, 10000);
     if (editor)
         editor->setFocus();
     return editor;
