@@ -1,5 +1,6 @@
 #include "commandtabledialog.h"
 
+#include "commandrows.h"
 #include "commandtexts.h"
 #include "easycommandctrl.h"
 #include "multilistctrl.h"
@@ -75,9 +76,23 @@ CommandContext CommandTableDialog::editorContext() const
     return context;
 }
 
+CommandFields CommandTableDialog::fieldsOf(int row) const
+{
+    const QStringList texts = allTexts(row);
+    CommandFields fields = encodeCommand(vocabulary, editorContext(), texts);
+    // Parameters whose texts still read as they were shown go back as they
+    // were read, also those no text can name.
+    quint8 kept[4];
+    if (RawCommand::take(commandTableWidget->QTableWidget::item(row, 1), texts.mid(1), kept)) {
+        for (int i = 0; i < 4; ++i)
+            fields.p[i] = kept[i];
+    }
+    return fields;
+}
+
 QByteArray CommandTableDialog::record(int row)
 {
-    const CommandFields fields = encodeCommand(vocabulary, editorContext(), allTexts(row));
+    const CommandFields fields = fieldsOf(row);
     QByteArray bytes;
     for (Byte source : qAsConst(layout)) {
         int value = 0;
@@ -107,7 +122,7 @@ int CommandTableDialog::storedType(int type) const
 
 EasyCommand CommandTableDialog::easyCommandOf(int row)
 {
-    const CommandFields fields = encodeCommand(vocabulary, editorContext(), allTexts(row));
+    const CommandFields fields = fieldsOf(row);
     EasyCommand command;
     command.subnetId = quint8(fields.subnet);
     command.deviceId = quint8(fields.device);
@@ -142,8 +157,12 @@ void CommandTableDialog::easyCommandValueChanged(EasyCommand command)
                         QStringLiteral("N/A"), QStringLiteral("N/A")};
     easyCommandTexts(vocabulary.policy, deviceType, command, &texts[0], &texts[1], &texts[2], &texts[3], &texts[4],
                      &texts[5], &texts[6]);
+    QTableWidgetItem *items[7];
     for (int column = 1; column <= 7; ++column)
-        commandTableWidget->setItem(target, column, new QTableWidgetItem(texts[column - 1]));
+        items[column - 1] = new QTableWidgetItem(texts[column - 1]);
+    RawCommand::keep(items[0], command.prm1, command.prm2, command.prm3, command.prm4, QStringList(texts, texts + 7));
+    for (int column = 1; column <= 7; ++column)
+        commandTableWidget->setItem(target, column, items[column - 1]);
     markChanged();
     emit signalsMessage(QCoreApplication::translate(context, "Success!"), InfoSuccess);
 }
@@ -244,8 +263,12 @@ void CommandTableDialog::rebuildFrom(int column)
         return;
     for (int c = column; c <= 7; ++c)
         commandTableWidget->commitCellEditor(editedRow(), c);
-    for (int c = column; c <= 7; ++c)
+    // The user changed what these editors depend on: what they show now is
+    // the row's new value, also a first item shown for want of a match.
+    for (int c = column; c <= 7; ++c) {
         setupParameterEditor(c);
+        commandTableWidget->adoptComboItem(c);
+    }
 }
 
 void CommandTableDialog::comboChanged(int column, int index)

@@ -74,6 +74,9 @@ protected:
 
     QByteArray rowContent(int row) override { return record(row); }
     QStringList allTexts(int row) const;
+    // The command of a row: from its texts, with the parameters it was read
+    // with while its texts still read as shown.
+    CommandFields fieldsOf(int row) const;
 
     // Values the record takes from the dialog (key, action, input...), and
     // what is added to the row's number.

@@ -366,8 +366,8 @@ int EasyCommandCtrl::lineEditLimit(const QLineEdit *edit) const
 
 int EasyCommandCtrl::lineEditNumber(const QLineEdit *edit) const
 {
-    // A negative number stays as typed in the field but never wraps into a
-    // byte of the command.
+    // A negative number never wraps into a byte of the command (the field
+    // shows 0 for it).
     return qBound(0, edit->text().toInt(nullptr, 10), lineEditLimit(edit));
 }
 
@@ -379,15 +379,28 @@ void EasyCommandCtrl::textChanged(QString text)
     if (edit == lineEditAudioPrm3 && comboBoxAudioFunction->currentIndex() < 0)
         return;
     const int limit = lineEditLimit(edit);
-    if (text.toInt(nullptr, 10) > limit)
+    bool number = false;
+    const int value = text.toInt(&number, 10);
+    if (value > limit)
         edit->setText(QString::number(limit));
+    else if (number && value < 0)
+        // A negative number is sent as 0: the field says so.
+        edit->setText(QStringLiteral("0"));
 }
 
 void EasyCommandCtrl::editingFinished()
 {
     auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (!edit || !edit->text().isEmpty())
+    if (!edit)
         return;
+    if (!edit->text().isEmpty()) {
+        // What is left that is no number (a lone "-") is sent as 0.
+        bool number = false;
+        edit->text().toInt(&number, 10);
+        if (!number && !(edit == lineEditAudioPrm3 && comboBoxAudioFunction->currentIndex() < 0))
+            edit->setText(QStringLiteral("0"));
+        return;
+    }
     if (edit == lineEditSecurityArea) {
         edit->setText(QStringLiteral("1"));
     } else if (edit == lineEditAudioPrm3) {

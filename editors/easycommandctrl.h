@@ -194,6 +194,10 @@ private:
     bool buildSecurityModule(EasyCommand &command);
     bool buildAudioPlayer(EasyCommand &command);
     bool buildHsbRgb(EasyCommand &command);
+    // A panel command whose function no list offers (a floor heater's 5 or
+    // 6): its function and value, kept while no function is chosen.
+    bool panelRawKept = false;
+    quint8 panelRawPrm1 = 0, panelRawPrm3 = 0, panelRawPrm4 = 0;
     // The number typed into edit, held between 0 and the field's own limit.
     int lineEditNumber(const QLineEdit *edit) const;
     int lineEditLimit(const QLineEdit *edit) const;

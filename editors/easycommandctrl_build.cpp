@@ -201,6 +201,13 @@ bool EasyCommandCtrl::buildPanelControl(EasyCommand &command)
                {currentValue(comboBoxPanelAcNo), currentValue(comboBoxPanelRoom)}, command,
                {{"channel", &command.prm2, 0}}))
         command.prm1 = air ? 45 : 46;
+    if (comboBoxPanelFunction->currentIndex() < 0 && panelRawKept && command.prm1 == panelRawPrm1) {
+        // No function chosen since a command was shown whose function the
+        // list lacks: that function and its value stay as they were.
+        command.prm3 = panelRawPrm3;
+        command.prm4 = panelRawPrm4;
+        return true;
+    }
     const int function = byte(currentValue(comboBoxPanelFunction));
     command.prm3 = byte(function);
     if (function == 3 || function == 4 || (air && (function == 5 || function == 6)))

@@ -29,6 +29,7 @@ QString commandNumberText(const EasyCommand &command)
 
 void EasyCommandCtrl::slotInitEasyCommand(EasyCommand command)
 {
+    panelRawKept = false;
     comboBoxCommandNo->setCurrentIndex(-1);
     comboBoxCommandType->setCurrentIndex(-1);
     for (int kind = SceneSwitch; kind < NoKind; ++kind) {
@@ -251,6 +252,11 @@ void EasyCommandCtrl::loadPanelControl(const EasyCommand &command)
     }
     if (!selectValue(comboBoxPanelFunction, command.prm3)) {
         clearSelection({comboBoxPanelFunction});
+        // Built again unchanged, the command keeps what the list cannot show.
+        panelRawKept = true;
+        panelRawPrm1 = command.prm1;
+        panelRawPrm3 = command.prm3;
+        panelRawPrm4 = command.prm4;
         return;
     }
     if (command.prm3 >= 3 && command.prm3 <= 6) {

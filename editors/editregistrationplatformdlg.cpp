@@ -107,7 +107,10 @@ EditRegistrationPlatformDlg::EditRegistrationPlatformDlg(QWidget *parent)
     connect(tableWidget, &QTableWidget::itemClicked, this,
             &EditRegistrationPlatformDlg::registrationTableWidgetItemClicked);
     // Only what the installer types or picks is unsaved input.
-    connect(lineEditToken, &QLineEdit::textEdited, this, [this] { accountEdited = true; });
+    connect(lineEditToken, &QLineEdit::textEdited, this, [this] {
+        accountEdited = true;
+        rowToken = QString();
+    });
     connect(lineEditName, &QLineEdit::textEdited, this, [this] { accountEdited = true; });
     connect(comboBoxFreeze, QOverload<int>::of(&QComboBox::activated), this, [this] { accountEdited = true; });
 }
@@ -294,6 +297,7 @@ void EditRegistrationPlatformDlg::pushButtonReset_clicked()
     lineEditName->setText(QString());
     comboBoxFreeze->setCurrentIndex(0);
     accountEdited = false;
+    rowToken = QString();
 }
 
 void EditRegistrationPlatformDlg::registrationTableWidgetItemClicked(QTableWidgetItem *item)
@@ -304,7 +308,8 @@ void EditRegistrationPlatformDlg::registrationTableWidgetItemClicked(QTableWidge
         const QTableWidgetItem *cell = tableWidget->QTableWidget::item(item->row(), column);
         return cell ? cell->text() : QString();
     };
-    lineEditToken->setText(text(0));
+    rowToken = text(0);
+    lineEditToken->setText(rowToken);
     lineEditName->setText(text(1));
     comboBoxFreeze->setCurrentIndex(text(2) == tr("YES") ? 1 : 0);
     accountEdited = false;
@@ -348,12 +353,24 @@ void EditRegistrationPlatformDlg::pushButtonSecurityVerify_clicked()
     startJob(verifyJob);
 }
 
+bool EditRegistrationPlatformDlg::tokenAccepted()
+{
+    // Six of the digits 0 to 9, also when the token came from a row of the
+    // server's list rather than through the editor's validator.
+    const QString shown = lineEditToken->text();
+    const QString token = !rowToken.isNull() && rowToken.left(lineEditToken->maxLength()) == shown ? rowToken : shown;
+    bool digits = token.size() == 6;
+    for (const QChar c : token)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!digits)
+        emit signalsMessage(tr("The length of access token is 6 characters,please input again!"), InfoFailure);
+    return digits;
+}
+
 void EditRegistrationPlatformDlg::pushButtonAccount_clicked()
 {
-    if (lineEditToken->text().size() != 6) {
-        emit signalsMessage(tr("The length of access token is 6 characters,please input again!"), InfoFailure);
+    if (!tokenAccepted())
         return;
-    }
     if (lineEditName->text().isEmpty()) {
         emit signalsMessage(tr("The account name can not be empty,please input a valid string!"), InfoFailure);
         return;
@@ -363,10 +380,8 @@ void EditRegistrationPlatformDlg::pushButtonAccount_clicked()
 
 void EditRegistrationPlatformDlg::pushButtonDelete_clicked()
 {
-    if (lineEditToken->text().size() != 6) {
-        emit signalsMessage(tr("The length of access token is 6 characters,please input again!"), InfoFailure);
+    if (!tokenAccepted())
         return;
-    }
     startJob(deleteJob);
 }
 

@@ -84,6 +84,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The token editor holds six decimal digits; else the message is shown.
+    bool tokenAccepted();
     enum { verifyJob = 1, accountJob = 2, deleteJob = 3 };
     enum Action { SaveVerify = 1, SaveAccount = 2, DeleteAccount = 3 };
 
@@ -115,5 +117,8 @@ private:
     bool requestPending = false;
     bool verifyShown = false;     // the switch as last read or saved
     bool accountEdited = false;   // the account editors hold unsaved input
+    // The token of the row last clicked, whole (the editor would cut a long
+    // one to six characters); null once a token is typed or reset.
+    QString rowToken;
     QByteArray jobContent;        // taken when a button starts its job
 };

@@ -1,7 +1,6 @@
 #include "editwhitelistdlg.h"
 
 #include "multilistctrl.h"
-#include "textnumbers.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -82,8 +81,9 @@ QByteArray EditWhitelistDlg::rowContent(int row)
 {
     QByteArray entry(3, '\0');
     entry[0] = cellText(row, 1) == statuses().at(0) ? 0 : 1;
-    entry[1] = char(TextNumbers::leadingInt(cellText(row, 2)) & 0xFF);
-    entry[2] = char(TextNumbers::leadingInt(cellText(row, 3)) & 0xFF);
+    // A text that is not a whole decimal number ("12x") goes out as 0.
+    entry[1] = char(cellText(row, 2).toInt(nullptr, 10) & 0xFF);
+    entry[2] = char(cellText(row, 3).toInt(nullptr, 10) & 0xFF);
     return entry;
 }
 

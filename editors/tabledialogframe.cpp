@@ -2,6 +2,8 @@
 
 #include "broadcastsocket.h"
 #include "busframes.h"
+#include "commandrows.h"
+#include "commandtexts.h"
 #include "globals.h"
 #include "multilistctrl.h"
 #include "queryhelpers.h"
@@ -133,7 +135,10 @@ void TableDialogFrame::copySourceRows(int filledColumn)
         commandTableWidget->insertRow(row);
         for (int column = 0; column < srcTable->columnCount(); ++column) {
             const QTableWidgetItem *source = srcTable->item(row, column);
-            commandTableWidget->setItem(row, column, new QTableWidgetItem(source ? source->text() : QString()));
+            auto *copied = new QTableWidgetItem(source ? source->text() : QString());
+            // A command row keeps the parameters it was read with.
+            RawCommand::copy(source, copied);
+            commandTableWidget->setItem(row, column, copied);
         }
     }
 }

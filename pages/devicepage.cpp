@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "devicecommon.h"
+#include "editlistctrl.h"
 #include "multilistctrl.h"
 #include "threadwidgets.h"
 
@@ -153,6 +154,9 @@ bool DevicePage::startJob(int number)
         return false;
     for (MultiListCtrl *table : qAsConst(tables))
         table->closeOpenEditors();
+    // What an in-place editor holds is in its cell when the inputs are taken.
+    for (EditListCtrl *table : findChildren<EditListCtrl *>())
+        table->closeEditors();
     captureInputs(number);
     const DeviceState state = deviceState();
     for (const std::unique_ptr<Block> &block : blocks) {

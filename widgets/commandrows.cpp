@@ -3,35 +3,81 @@
 #include "commandtexts.h"
 #include "threadtablewidget.h"
 
+#include <QStringList>
 #include <QTableWidgetItem>
 
 namespace {
 
 // Appends the row at the end of the table; from a job the row count is read
 // after the rows appended before, so rows keep their order.
-void appendRow(ThreadTableWidget *table, const QStringList &cells)
+// The Type cell keeps the four parameters the row was shown from.
+void appendRow(ThreadTableWidget *table, const QStringList &cells, const uchar *params)
 {
     const int row = table->rowCount();
     if (row < 0)
         return; // the job was asked to stop before the table answered
     table->insertRow(row);
-    for (int column = 0; column < cells.size(); ++column)
-        table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+    QList<QTableWidgetItem *> items;
+    for (const QString &cell : cells)
+        items.append(new QTableWidgetItem(cell));
+    if (items.size() == 8)
+        RawCommand::keep(items.at(1), params[0], params[1], params[2], params[3], cells.mid(1));
+    for (int column = 0; column < items.size(); ++column)
+        table->setItem(row, column, items.at(column));
 }
 
+constexpr int paramsRole = Qt::UserRole + 40;
+constexpr int textsRole = Qt::UserRole + 41;
+
 } // namespace
+
+namespace RawCommand {
+
+void keep(QTableWidgetItem *typeCell, quint8 p1, quint8 p2, quint8 p3, quint8 p4, const QStringList &texts)
+{
+    if (!typeCell)
+        return;
+    const char params[4] = {char(p1), char(p2), char(p3), char(p4)};
+    typeCell->setData(paramsRole, QByteArray(params, 4));
+    typeCell->setData(textsRole, texts);
+}
+
+bool take(const QTableWidgetItem *typeCell, const QStringList &texts, quint8 p[4])
+{
+    if (!typeCell)
+        return false;
+    const QByteArray params = typeCell->data(paramsRole).toByteArray();
+    const QStringList shown = typeCell->data(textsRole).toStringList();
+    // The Type and the four parameter texts; the addresses do not count.
+    const auto parameterTexts = [](const QStringList &all) { return QStringList{all.value(0)} + all.mid(3); };
+    if (params.size() != 4 || shown.size() != 7 || texts.size() != 7 || parameterTexts(shown) != parameterTexts(texts))
+        return false;
+    for (int i = 0; i < 4; ++i)
+        p[i] = quint8(params.at(i));
+    return true;
+}
+
+void copy(const QTableWidgetItem *from, QTableWidgetItem *to)
+{
+    if (!from || !to || !from->data(paramsRole).isValid())
+        return;
+    to->setData(paramsRole, from->data(paramsRole));
+    to->setData(textsRole, from->data(textsRole));
+}
+
+} // namespace RawCommand
 
 void appendCommandRow(ThreadTableWidget *table, const uchar *record, int numberOffset, bool useLabel,
                       const QString &label)
 {
     if (!table || !record)
         return;
-    appendRow(table, commandRowCells(record, numberOffset, useLabel, label));
+    appendRow(table, commandRowCells(record, numberOffset, useLabel, label), record + 4);
 }
 
 void appendCommandRowPolicy3(ThreadTableWidget *table, const uchar *record, int numberOffset)
 {
     if (!table || !record)
         return;
-    appendRow(table, commandRowCellsPolicy3(record, numberOffset));
+    appendRow(table, commandRowCellsPolicy3(record, numberOffset), record + 3);
 }

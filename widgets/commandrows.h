@@ -3,7 +3,24 @@
 #include <QString>
 #include <QtGlobal>
 
+class QStringList;
+class QTableWidgetItem;
 class ThreadTableWidget;
+
+// A command row keeps the four parameters it was shown from: its Type cell
+// holds them together with the texts of the row's columns 1 to 7 as shown. A
+// row whose Type and parameter texts still read so goes back with those
+// parameters, also where the texts cannot name them (a floor-heating
+// function no list offers).
+namespace RawCommand {
+// Kept on the Type cell of a command row.
+void keep(QTableWidgetItem *typeCell, quint8 p1, quint8 p2, quint8 p3, quint8 p4, const QStringList &texts);
+// The kept parameters when the Type and parameter texts among texts (columns
+// 1 to 7) are those they were shown as; the addresses may have changed.
+bool take(const QTableWidgetItem *typeCell, const QStringList &texts, quint8 p[4]);
+// What a copy of the cell keeps (a dialog's copy of the page's row).
+void copy(const QTableWidgetItem *from, QTableWidgetItem *to);
+} // namespace RawCommand
 
 // Appends one row of eight cells (number, type, subnet, device, p1..p4) for an
 // 8-byte record (number, type, subnet, device, p1..p4) of policy 1, with the

@@ -4,7 +4,9 @@
 #include "textcut.h"
 #include "textnumbers.h"
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -35,18 +37,22 @@ EditListCtrl::EditListCtrl(int columnCount)
     closeTimer.setSingleShot(true);
     connect(this, &QTableWidget::cellDoubleClicked, this, &EditListCtrl::cellDoubleClicked);
     connect(&closeTimer, &QTimer::timeout, this, &EditListCtrl::delayDestory);
+    connect(model(), &QAbstractItemModel::dataChanged, this, &EditListCtrl::cellsRewritten);
     setSortable(false);
 }
 
 EditListCtrl::~EditListCtrl()
 {
-    closeRowEditors(editedRow);
+    closeEditors();
 }
 
 void EditListCtrl::setColumnEditor(int column, uchar numeric, int min, int max, int maxLength, uchar spare, uchar hex)
 {
     if (!validColumn(column))
         return;
+    // An open editor keeps the limits it was opened with: it is committed
+    // before they change (the cells of the column may be rewritten next).
+    takeOutEditor(column, true);
     ColumnDescriptor &descriptor = columns[column];
     descriptor.numeric = numeric;
     descriptor.min = min;
@@ -106,6 +112,7 @@ void EditListCtrl::openCellEditor(int row, int column)
         editor->setValidator(validator);
 
     descriptor.editor = editor;
+    descriptor.cell = QPersistentModelIndex(model()->index(row, column));
     setCellWidget(row, column, editor);
     // Connected only now, so that opening reports nothing.
     connect(editor, &QLineEdit::textChanged, this, &EditListCtrl::textChanged);
@@ -115,18 +122,30 @@ void EditListCtrl::openCellEditor(int row, int column)
 
 void EditListCtrl::commitCellEditor(int row, int column)
 {
-    if (!validRow(row) || !validColumn(column))
+    if (!validRow(row) || !validColumn(column) || editorRow(column) != row)
         return;
-    QPointer<QLineEdit> editor = columns[column].editor;
+    takeOutEditor(column, true);
+}
+
+void EditListCtrl::takeOutEditor(int column, bool writeBack)
+{
+    ColumnDescriptor &descriptor = columns[column];
+    QPointer<QLineEdit> editor = descriptor.editor;
+    const QPersistentModelIndex cell = descriptor.cell;
+    descriptor.editor = nullptr;
+    descriptor.cell = QPersistentModelIndex();
     if (!editor)
         return;
-    columns[column].editor = nullptr;
     // A line edit that goes reports nothing more (it would lose focus).
     disconnect(editor, nullptr, this, nullptr);
-    setCellText(row, column, editor->text());
-    if (cellWidget(row, column) == editor)
-        removeCellWidget(row, column);
-    // Deferred: the editor may be the sender of the signal being handled.
+    if (cell.isValid()) {
+        if (writeBack)
+            setCellText(cell.row(), cell.column(), editor->text());
+        // The view forgets the editor (and deletes it): it must never keep
+        // an editor that is gone.
+        if (cellWidget(cell.row(), cell.column()) == editor)
+            removeCellWidget(cell.row(), cell.column());
+    }
     if (editor) {
         editor->hide();
         editor->deleteLater();
@@ -142,9 +161,18 @@ void EditListCtrl::closeRowEditors(int row)
     editedRow = -1;
 }
 
+void EditListCtrl::closeEditors()
+{
+    for (int column = 0; column < columnTotal; ++column)
+        takeOutEditor(column, true);
+    editedRow = -1;
+}
+
 void EditListCtrl::cellDoubleClicked(int row, int column)
 {
-    closeRowEditors(editedRow);
+    closeEditors();
+    // The pending close was for the editors just closed, not the new one.
+    closeTimer.stop();
     editedRow = row;
     openCellEditor(row, column);
 }
@@ -152,7 +180,32 @@ void EditListCtrl::cellDoubleClicked(int row, int column)
 void EditListCtrl::delayDestory()
 {
     closeTimer.stop();
-    closeRowEditors(editedRow);
+    closeEditors();
+}
+
+void EditListCtrl::changeEvent(QEvent *event)
+{
+    ThreadTableWidget::changeEvent(event);
+    // A disabled table (a job runs) holds no editor: its text is in the cell
+    // before the job writes or reads the cells.
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        closeEditors();
+}
+
+void EditListCtrl::cellsRewritten(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles)
+{
+    if (writingCell)
+        return;
+    if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole))
+        return;
+    for (int column = 0; column < columnTotal; ++column) {
+        const QPersistentModelIndex &cell = columns[column].cell;
+        if (!columns[column].editor || !cell.isValid())
+            continue;
+        if (cell.row() >= topLeft.row() && cell.row() <= bottomRight.row() && cell.column() >= topLeft.column()
+            && cell.column() <= bottomRight.column())
+            takeOutEditor(column, false);
+    }
 }
 
 void EditListCtrl::textChanged(QString text)
@@ -177,7 +230,7 @@ void EditListCtrl::textChanged(QString text)
     }
 
     const QString corrected = editor->text();
-    setCellText(editedRow, column, corrected);
+    setCellText(editorRow(column), column, corrected);
     emit listCtrlDataChanged(corrected, column);
 }
 
@@ -200,7 +253,7 @@ void EditListCtrl::editingFinished()
         }
         if (raise) {
             editor->setText(minText);
-            setCellText(editedRow, column, minText);
+            setCellText(editorRow(column), column, minText);
             emit listCtrlDataChanged(minText, column);
         }
     }
@@ -220,6 +273,12 @@ int EditListCtrl::columnOfEditor(const QObject *editor) const
     return -1;
 }
 
+int EditListCtrl::editorRow(int column) const
+{
+    const ColumnDescriptor &descriptor = columns[column];
+    return descriptor.editor && descriptor.cell.isValid() ? descriptor.cell.row() : -1;
+}
+
 QString EditListCtrl::cellText(int row, int column) const
 {
     QTableWidgetItem *cell = item(row, column);
@@ -230,6 +289,7 @@ void EditListCtrl::setCellText(int row, int column, const QString &text)
 {
     if (!validRow(row) || column < 0 || column >= columnCount())
         return;
+    QScopedValueRollback<int> writing(writingCell, writingCell + 1);
     if (QTableWidgetItem *cell = item(row, column))
         cell->setData(Qt::DisplayRole, text);
     else

@@ -2,6 +2,7 @@
 
 #include "threadtablewidget.h"
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTimer>
 
@@ -11,7 +12,12 @@ class QLineEdit;
 // a line edit over the cell, limited to the column's description (a number
 // in a range, a two-digit hexadecimal byte, digits only, or text of limited
 // UTF-8 length). The cell follows the typed text, and shortly after editing
-// finishes the line edit goes and its text stays in the cell.
+// finishes the line edit goes and its text stays in the cell. An editor
+// belongs to the cell it was opened over: it writes there and nowhere else,
+// also when rows move under it, and it is committed before the table is
+// disabled (a job starts) or its column is described anew. A page that
+// rewrites the cell under an open editor wins: the editor goes without
+// writing back.
 class EditListCtrl : public ThreadTableWidget
 {
     Q_OBJECT
@@ -30,9 +36,12 @@ public:
     void setColumnEditor(int column, uchar numeric, int min, int max, int maxLength, uchar spare, uchar hex);
 
     void openCellEditor(int row, int column);
-    // The editor's text goes into the cell and the editor goes; no signal.
+    // The editor over (row, column), if any: its text goes into that cell and
+    // the editor goes; no signal. An editor over another row is left alone.
     void commitCellEditor(int row, int column);
     void closeRowEditors(int row);
+    // Commits every open editor into its own cell.
+    void closeEditors();
 
 signals:
     void listCtrlDataChanged(QString text, int column);
@@ -43,11 +52,16 @@ public slots:
     void textChanged(QString text);
     void editingFinished();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     struct ColumnDescriptor
     {
         // Cleared by itself should the table drop the editor with its row.
         QPointer<QLineEdit> editor;
+        // The cell the editor covers; follows its row when rows move.
+        QPersistentModelIndex cell;
         uchar numeric = 0;
         uchar editable = 0;
         uchar spare = 0;
@@ -60,6 +74,10 @@ private:
     bool validColumn(int column) const { return column >= 0 && column < columnTotal; }
     bool validRow(int row) const { return row >= 0 && row < rowCount(); }
     int columnOfEditor(const QObject *editor) const;
+    // The row of the column's open editor, -1 without one.
+    int editorRow(int column) const;
+    void takeOutEditor(int column, bool writeBack);
+    void cellsRewritten(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles);
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString &text);
     QString correctedStartText(const ColumnDescriptor &descriptor, const QString &text) const;
@@ -67,5 +85,7 @@ private:
     ColumnDescriptor columns[maxColumns];
     int columnTotal;
     int editedRow = -1;
+    // Set while the control writes a cell itself.
+    int writingCell = 0;
     QTimer closeTimer;
 };

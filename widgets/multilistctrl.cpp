@@ -114,6 +114,12 @@ QWidget *MultiListCtrl::makeEditor(int row, int column, int kind)
         editor->setEditable(false);
         connect(editor, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &MultiListCtrl::comboBoxIndexChanged);
+        // Choosing the item already shown is a choice too.
+        connect(editor, QOverload<int>::of(&QComboBox::activated), this, [this, editor] {
+            const int chosen = columnOfEditor(editor, ComboBoxEditor);
+            if (chosen >= 0)
+                columns[chosen].comboFallback = false;
+        });
         return editor;
     }
     case ScrollBarEditor: {
@@ -185,6 +191,8 @@ void MultiListCtrl::createCellEditor(int row, int column, int kind)
 
     QWidget *editor = makeEditor(row, column, kind);
     descriptor.editor = editor;
+    descriptor.cell = QPersistentModelIndex(model()->index(row, column));
+    descriptor.comboFallback = false;
     descriptor.kind = kind;
     setCellWidget(row, column, editor);
     // A combo box keeps the cell text until an item is selected by it.
@@ -233,10 +241,19 @@ void MultiListCtrl::commitCellEditor(int row, int column)
     }
     // An editor that goes reports nothing more.
     disconnect(editor, nullptr, this, nullptr);
-    if (descriptor.kind >= LineEditEditor && descriptor.kind <= KelvinScrollBarEditor)
+    // It belongs to the cell it covers, wherever that row is now.
+    const QPersistentModelIndex cell = descriptor.cell;
+    if (cell.isValid())
+        row = cell.row();
+    if (descriptor.kind == ComboBoxEditor && descriptor.comboFallback)
+        setCellText(row, column, descriptor.fallbackText);
+    else if (descriptor.kind >= LineEditEditor && descriptor.kind <= KelvinScrollBarEditor)
         setCellText(row, column, editorText(descriptor) + descriptor.suffix);
+    descriptor.comboFallback = false;
     descriptor.editor = nullptr;
+    descriptor.cell = QPersistentModelIndex();
     descriptor.kind = NoEditor;
+    // The view forgets it: it never keeps an editor that is gone.
     if (cellWidget(row, column) == editor)
         removeCellWidget(row, column);
     // Deferred: the editor may be the sender of the signal being handled.
@@ -317,10 +334,19 @@ void MultiListCtrl::selectComboItem(int row, int column, bool byData)
                 index = i;
         }
     } else {
-        index = combo->findText(cellTextWithoutSuffix(row, column), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const QString text = cellTextWithoutSuffix(row, column);
+        index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0)
+            index = combo->findText(text, Qt::MatchFixedString);
     }
-    if (index < 0 && combo->count() > 0)
+    ColumnDescriptor &descriptor = columns[column];
+    if (index < 0 && combo->count() > 0) {
         index = 0;
+        descriptor.comboFallback = true;
+        descriptor.fallbackText = cellText(row, column);
+    } else if (index >= 0) {
+        descriptor.comboFallback = false;
+    }
     if (index >= 0)
         combo->setCurrentIndex(index);
     setCellText(row, column, QString());
@@ -334,6 +360,12 @@ void MultiListCtrl::selectComboItemByText(int row, int column)
 void MultiListCtrl::selectComboItemByData(int row, int column)
 {
     selectComboItem(row, column, true);
+}
+
+void MultiListCtrl::adoptComboItem(int column)
+{
+    if (openEditor<QComboBox>(column, ComboBoxEditor))
+        columns[column].comboFallback = false;
 }
 
 int MultiListCtrl::comboCurrentIndex(int column) const
@@ -465,8 +497,10 @@ void MultiListCtrl::comboBoxIndexChanged(int currentIndex)
     if (fillingCombo || currentIndex < 0)
         return;
     const int column = columnOfEditor(sender(), ComboBoxEditor);
-    if (column >= 0)
-        emit cellWidgetComboBoxCurrentIndexChanged(column, currentIndex);
+    if (column < 0)
+        return;
+    columns[column].comboFallback = false;
+    emit cellWidgetComboBoxCurrentIndexChanged(column, currentIndex);
 }
 
 void MultiListCtrl::scrollBarValueChanged(int value)

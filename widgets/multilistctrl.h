@@ -2,6 +2,7 @@
 
 #include "threadtablewidget.h"
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStringList>
 
@@ -46,6 +47,8 @@ public:
     // Makes row the edited row; opens nothing for kind 0 or when the column
     // already has an editor.
     void createCellEditor(int row, int column, int kind);
+    // The column's editor writes its value into the cell it covers (row only
+    // has to be a row of the table) and goes.
     void commitCellEditor(int row, int column);
     void closeRowEditors(int row);
     // Commits the editors of the edited row, if any.
@@ -61,10 +64,16 @@ public:
     void addComboItems(int column, const QStringList &items);
     // values[i] becomes the Qt::UserRole data of the box's item i.
     void addComboItemsWithData(int column, const QStringList &items, const QStringList &values);
-    // Selects the item matching the cell (its text, or its Qt::UserRole data),
-    // else the first item, and empties the cell under the box.
+    // Selects the item matching the cell (its text in any letter case, an
+    // exact match first, or its Qt::UserRole data), else the first item, and
+    // empties the cell under the box. The first item chosen for want of a
+    // match is only shown: unless the user chooses an item, closing the box
+    // gives the cell back its own text.
     void selectComboItemByText(int row, int column);
     void selectComboItemByData(int row, int column);
+    // The item the column's box shows counts as chosen: for a page that
+    // rebuilt the box because the user changed what it depends on.
+    void adoptComboItem(int column);
     int comboCurrentIndex(int column) const;
     QString comboCurrentText(int column) const;
 
@@ -95,9 +104,15 @@ private:
     {
         // Cleared by itself should the table drop the editor with its row.
         QPointer<QWidget> editor;
+        // The cell the editor covers; follows its row when rows move.
+        QPersistentModelIndex cell;
         QString suffix;
         QString separator;
         int kind = NoEditor;
+        // The combo box shows a first item chosen for want of a match; the
+        // cell's own text goes back unless the user chooses.
+        bool comboFallback = false;
+        QString fallbackText;
         uchar warn = 0;
         uchar textMode = 0;
         int min = 0;

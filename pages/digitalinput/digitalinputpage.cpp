@@ -1,6 +1,7 @@
 #include "digitalinputpage.h"
 
 #include "commandtabledialogs.h"
+#include "commandrows.h"
 #include "commandtexts.h"
 #include "devicecommon.h"
 #include "digitalinputdialogs.h"
@@ -410,8 +411,12 @@ bool DigitalInputPage::readCommands(int lastNo)
             return false;
         commandTableWidget->insertRow(row);
         commandTableWidget->setItem(row, 0, textItem(QString::number(index + 1)));
-        for (int column = 0; column < 7; ++column)
-            commandTableWidget->setItem(row, column + 1, textItem(t[column]));
+        for (int column = 0; column < 7; ++column) {
+            QTableWidgetItem *cell = textItem(t[column]);
+            if (column == 0)
+                RawCommand::keep(cell, command.prm1, command.prm2, command.prm3, command.prm4, QStringList(t, t + 7));
+            commandTableWidget->setItem(row, column + 1, cell);
+        }
     }
     return true;
 }

@@ -30,7 +30,8 @@ void SceneTemplate2::beforeRead()
 bool SceneTemplate2::readAreas()
 {
     const GatewayInfo gateway{target().subnetId, target().deviceId, target().deviceType, target().firmwareVersion};
-    ZigbeeGatewayReader reader(gateway, [this](const QString &message) { report(message); });
+    // The reader's failure texts are worded in this page's own context.
+    ZigbeeGatewayReader reader(gateway, [this](const QString &message) { report(tr(qPrintable(message))); });
     if (!reader.fillChannelCategories())
         return false;
     BusReply config = call(SceneOps::readAreaConfig);

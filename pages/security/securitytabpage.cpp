@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "commandtabledialogs.h"
+#include "commandrows.h"
 #include "commandtexts.h"
 #include "easycommand.h"
 #include "globals.h"
@@ -267,6 +268,9 @@ bool SecurityTabPage::readList()
             return false;
         const auto at = [&](int i) { return quint8(c.at(list.recordOffset + i)); };
         QStringList texts;
+        // A command row keeps the parameters it was read with.
+        quint8 params[4] = {0, 0, 0, 0};
+        const bool isCommand = !list.bypassRecords;
         if (list.bypassRecords) {
             texts << (at(0) ? tr("Enable") : tr("Disable")) << QString::number(at(1)) << QString::number(at(2))
                   << QString::number(at(3));
@@ -286,14 +290,22 @@ bool SecurityTabPage::readList()
             easyCommandTexts(2, target().deviceType, command, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], &t[6]);
             for (const QString &text : t)
                 texts << text;
+            params[0] = command.prm1;
+            params[1] = command.prm2;
+            params[2] = command.prm3;
+            params[3] = command.prm4;
         }
         const int row = commandTableWidget->rowCount();
         if (row < 0)
             return false;
         commandTableWidget->insertRow(row);
         commandTableWidget->setItem(row, 0, new QTableWidgetItem(QString::number(number)));
-        for (int column = 0; column < texts.size(); ++column)
-            commandTableWidget->setItem(row, column + 1, new QTableWidgetItem(texts.at(column)));
+        for (int column = 0; column < texts.size(); ++column) {
+            auto *cell = new QTableWidgetItem(texts.at(column));
+            if (isCommand && column == 0)
+                RawCommand::keep(cell, params[0], params[1], params[2], params[3], texts);
+            commandTableWidget->setItem(row, column + 1, cell);
+        }
     }
     QMetaObject::invokeMethod(this, [this, area, action, extra] {
         listArea = area;

@@ -161,7 +161,8 @@ WaterMeterTemplate0::WaterMeterTemplate0(QWidget *parent)
     meterTable->setColumnWidth(1, 250);
     meterTable->horizontalHeader()->setStretchLastSection(true);
     meterTable->setSortable(false);
-    meterTable->setColumnEditor(1, 1, 1, 247, 0, 0, 1);
+    // No number validator: in hexadecimal mode the letters A to F are typed too.
+    meterTable->setColumnEditor(1, 0, 1, 247, 0, 0, 1);
     meterTable->setColumnEditor(2, 0, 0, 255, commentWidth, 0, 0);
     generalGrid->addWidget(hexBox, 0, 0);
     generalGrid->addWidget(saveButton, 0, 1, Qt::AlignRight);
@@ -188,6 +189,9 @@ WaterMeterTemplate0::WaterMeterTemplate0(QWidget *parent)
     drawing->legend()->setVisible(true);
     drawing->legend()->setAlignment(Qt::AlignBottom);
     months = new QBarCategoryAxis;
+    // Thirteen "2024/12" labels side by side do not fit under the bars at the
+    // page's usual size and would be cut to "2...": upright, each fits.
+    months->setLabelsAngle(-90);
     values = new QValueAxis;
     values->setRange(0, 100);
     values->setTitleText(tr("Consumption(Degree)"));
@@ -231,7 +235,7 @@ WaterMeterTemplate0::WaterMeterTemplate0(QWidget *parent)
 
 void WaterMeterTemplate0::checkBoxHexadecimal_toggled(bool checked)
 {
-    meterTable->setColumnEditor(1, 1, 1, 247, 0, 0, checked ? 1 : 0);
+    meterTable->setColumnEditor(1, 0, 1, 247, 0, 0, checked ? 1 : 0);
     meterTable->horizontalHeaderItem(1)->setText(checked ? tr("Modbus DevID(0x01~0xF7)") : tr("Modbus DevID(1~247)"));
     for (int row = 0; row < meterTable->rowCount(); ++row) {
         QTableWidgetItem *cell = meterTable->item(row, 1);

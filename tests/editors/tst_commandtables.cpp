@@ -2,6 +2,7 @@
 // pages show them, the firmware gates and the editors that follow earlier
 // choices, and the saves end to end against the simulated device.
 #include "broadcastsocket.h"
+#include "commandtexts.h"
 #include "commandtabledialogs.h"
 #include "commandvocabulary.h"
 #include "cppsqlite3db.h"
@@ -14,6 +15,7 @@
 #include "scrollbar.h"
 #include "simdevice.h"
 #include "testenv.h"
+#include "threadtablewidget.h"
 #include "userprompt.h"
 #include "workingschema.h"
 
@@ -644,6 +646,54 @@ private slots:
         QVERIFY(waitIdle(d.get()));
         QVERIFY(sent(device, 0xE002).isEmpty());
         QVERIFY(said.isEmpty());
+    }
+
+    // A floor-heating command whose function no list offers (5 or 6) shows
+    // "N/A", and goes back with its function and value as read when its row
+    // is saved again; the command editor is loaded with them too.
+    void floorHeatingParametersKept_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<int>("value");
+        QTest::newRow("function 5") << 5 << 3;
+        QTest::newRow("function 6") << 6 << 1;
+    }
+
+    void floorHeatingParametersKept()
+    {
+        QFETCH(int, function);
+        QFETCH(int, value);
+        ThreadTableWidget page(0, 8);
+        const uchar read[8] = {1, 95, 1, 20, 46, 2, uchar(function), uchar(value)};
+        appendCommandRow(&page, read, 0, false, QString());
+        QCOMPARE(rowOf(&page, 0), (QStringList{"1", "Panel Control", "1", "20", "Panel FH x", "2(FH NO.)", "N/A", "N/A"}));
+        auto d = makeDialog(QStringLiteral("EditFunctionDlg key=5 length=10"), 600, 1.0f);
+        d->srcTable = &page;
+        d->initDevice();
+        const EasyCommand loaded = d->easyCommandOf(0);
+        QCOMPARE((QList<int>{loaded.prm1, loaded.prm2, loaded.prm3, loaded.prm4}), (QList<int>{46, 2, function, value}));
+
+        // The row's editors opened and closed again, its subnet changed.
+        d->commandTableWidgetItemClicked(d->table()->item(0, 0));
+        auto *subnet = qobject_cast<QLineEdit *>(d->table()->cellWidget(0, 2));
+        QVERIFY(subnet);
+        subnet->setText(QStringLiteral("3"));
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(rowOf(d->table(), 0).mid(4), (QStringList{"Panel FH x", "2(FH NO.)", "N/A", "N/A"}));
+        QCOMPARE(sent(device, 0xE002),
+                 QStringList{QStringLiteral("05 01 5f 03 14 2e 02 %1 %2 00").arg(function, 2, 10, QLatin1Char('0'))
+                                 .arg(value, 2, 10, QLatin1Char('0'))});
+
+        // A parameter chosen anew is built from its text.
+        device->clearRequests();
+        d->commandTableWidgetItemClicked(d->table()->item(0, 0));
+        auto *setting = qobject_cast<QComboBox *>(d->table()->cellWidget(0, 6));
+        QVERIFY(setting);
+        setting->setCurrentIndex(setting->findText(QStringLiteral("Set Temperature")));
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(sent(device, 0xE002).value(0).left(23), QStringLiteral("05 01 5f 03 14 2e 02 04"));
     }
 
     // The Zigbee table goes whole, as page 0 of 1 under its entry, records led

@@ -10,6 +10,7 @@
 #include "scrollbar.h"
 #include "testenv.h"
 #include "threadwidgets.h"
+#include "universalswitchkeys.h"
 #include "workingschema.h"
 
 #include <QComboBox>
@@ -319,6 +320,59 @@ private slots:
         QCOMPARE(box->currentIndex(), texts.isEmpty() ? -1 : 0);
     }
 
+    // The fixed key lists, entry by entry, with the codes the commands store.
+    void universalSwitchKeyCodes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("keys");
+        const QString tv = "Volume Reduce 101|Channel Add 102|Menu 103|Channel Reduce 104|Volume Add 105|Power 106|"
+                           "Mute 107|1 108|2 109|3 110|4 111|5 112|6 113|7 114|8 115|9 116|--/- 117|0 118|AV/TV 119|"
+                           "Back 120|Ok 121|Up 122|Left 123|Right 124|Down 125";
+        const QString box = "Power 126|1 127|2 128|3 129|4 130|5 131|6 132|7 133|8 134|9 135|I 136|0 137|Back 138|"
+                            "Up 139|Left 140|Ok 141|Right 142|Down 143|Volume Add 144|Volume Reduce 145|"
+                            "Channel Add 146|Channel Reduce 147|Menu 148";
+        QTest::newRow("TV") << 0 << tv;
+        QTest::newRow("TVBOX") << 1 << box;
+        QTest::newRow("IPTV") << 2 << box;
+        QTest::newRow("DVD") << 3
+                             << "Left 149|Up 150|Ok 151|Down 152|Right 153|Power 154|Mute 155|Fast Back 156|Play 157|"
+                                "Fast Forward 158|Last 159|Stop 160|Next 161|PAL 162|Pause 163|Title 164|"
+                                "Open/Close 165|Menu 166|Back 167";
+        QTest::newRow("PJT") << 4
+                             << "On 168|Off 169|Computer 170|Video 171|Signal Source 172|Focus Add 173|"
+                                "Focus Reduce 174|Picture Add 175|Picture Reduce 176|Menu 177|Ok 178|Up 179|Left 180|"
+                                "Right 181|Down 182|Back 183|Volume Add 184|Volume Reduce 185|Mute 186|Auto 187|"
+                                "Pause 188|MCD 189";
+        QTest::newRow("Flags") << 6 << QString();
+    }
+
+    void universalSwitchKeyCodes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, keys);
+        QStringList listed;
+        for (const UniversalSwitchKey &key : universalSwitchKeys(type)) {
+            listed << QStringLiteral("%1 %2").arg(QLatin1String(key.text)).arg(key.code);
+            QCOMPARE(universalSwitchKeyType(key.code), type == 2 ? 1 : type);
+        }
+        QCOMPARE(listed.join(QLatin1Char('|')), keys);
+    }
+
+    void universalSwitchKeyTypes()
+    {
+        // The hotel services: three codes from 1; the text of the first is its own.
+        QStringList hotel;
+        for (const UniversalSwitchKey &key : universalSwitchKeys(5))
+            hotel << QString::number(key.code);
+        QCOMPARE(hotel, (QStringList{"1", "2", "3"}));
+        QCOMPARE(QLatin1String(universalSwitchKeys(5).at(1).text), QLatin1String("Clean"));
+        QCOMPARE(QLatin1String(universalSwitchKeys(5).at(2).text), QLatin1String("DND"));
+        const QList<QPair<int, int>> codes{{0, -1}, {1, 5}, {3, 5}, {4, -1}, {100, -1}, {101, 0}, {125, 0},
+                                           {126, 1}, {148, 1}, {149, 3}, {167, 3}, {168, 4}, {189, 4}, {190, -1}};
+        for (const auto &code : codes)
+            QCOMPARE(universalSwitchKeyType(code.first), code.second);
+    }
+
     // What each kind shows and presets when it is chosen.
     void kindDefaults()
     {
@@ -400,6 +454,9 @@ private slots:
         same("AC temperature", 1, 0, command("1", 1, 60, 95, 45, 2, 4, 24));
         same("AC fan", 1, 0, command("1", 1, 60, 95, 45, 2, 5, 2));
         same("floor heating rise", 1, 0, command("1", 1, 61, 95, 46, 3, 9, 7));
+        // Functions the floor-heating list lacks stay as they were.
+        same("floor heating function 5", 1, 0, command("1", 1, 61, 95, 46, 3, 5, 3));
+        same("floor heating function 6", 1, 0, command("1", 1, 61, 95, 46, 3, 6, 1));
         same("security mode", 1, 0, command("1", 1, 70, 102, 3, 6));
         same("audio source and zone", 1, 0, command("1", 1, 80, 103, 1, 7, 2));
         same("audio play mode", 1, 0, command("1", 1, 80, 103, 2, 3));
@@ -538,7 +595,8 @@ private slots:
         QTest::addColumn<QString>("afterLeaving"); // the text when the field is left empty
         QTest::newRow("second") << "Universal Switch" << "" << "lineEditUsSecond" << "61" << "60" << "0";
         QTest::newRow("second in range") << "Universal Switch" << "" << "lineEditUsSecond" << "59" << "59" << "0";
-        QTest::newRow("negative kept") << "Universal Switch" << "" << "lineEditUsSecond" << "-4" << "-4" << "0";
+        QTest::newRow("negative shows what is sent") << "Universal Switch" << "" << "lineEditUsSecond" << "-4" << "0" << "0";
+        QTest::newRow("negative RGB time") << "HSB RGB" << "" << "lineEditRgbTime" << "-300" << "0" << "0";
         QTest::newRow("security area") << "Security Module" << "" << "lineEditSecurityArea" << "256" << "255" << "1";
         QTest::newRow("song number") << "Audio Player" << "Play Specify Song" << "lineEditAudioPrm3" << "1000" << "999" << "1";
         QTest::newRow("zone") << "Audio Player" << "Source Control" << "lineEditAudioPrm3" << "1000" << "255" << "0";
@@ -577,6 +635,21 @@ private slots:
         QCOMPARE(int(page.built[0].prm1), 0);
         QCOMPARE(int(page.built[0].subnetId), 1);
         QCOMPARE(int(page.built[0].deviceId), 70);
+
+        // Typed key by key: the field shows the 0 that is sent, also for a lone "-".
+        QLineEdit *area = page.ctrl.lineEditSecurityArea;
+        area->clear();
+        area->setFocus();
+        QTest::keyClicks(area, QStringLiteral("-7"));
+        QCOMPARE(area->text(), QStringLiteral("0"));
+        area->clear();
+        QTest::keyClicks(area, QStringLiteral("-"));
+        QCOMPARE(area->text(), QStringLiteral("-"));
+        emit area->editingFinished();
+        QCOMPARE(area->text(), QStringLiteral("0"));
+        QTest::mouseClick(page.ctrl.pushButtonConfig, Qt::LeftButton);
+        QCOMPARE(page.built.size(), 2);
+        QCOMPARE(int(page.built[1].prm1), 0);
     }
 
     void longCommandNumber()

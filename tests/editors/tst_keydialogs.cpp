@@ -427,6 +427,10 @@ private slots:
         QTest::newRow("status words as written only")
             << QVector<QStringList>{{"Disable", "1", "2"}, {"disable", "3", "x"}} << answer
             << hex("68 03 01 01 02 01 03 00 f7") << 20 << "Success!";
+        // A text with a number in front is no number: it goes out as 0.
+        QTest::newRow("texts that are no number")
+            << QVector<QStringList>{{"Disable", "1", "2"}, {"Enable", "12x", "7"}, {"Enable", "3y", "-1"}} << answer
+            << hex("68 03 01 01 02 01 00 07 01 00 ff f3") << 23 << "Success!";
         QVector<QStringList> sixteen(16, QStringList{"Disable", "255", "255"});
         QTest::newRow("sixteen entries")
             << sixteen << answer

@@ -484,6 +484,43 @@ private slots:
         QCOMPARE(dialog.freezeCombo()->currentIndex(), 1);
     }
 
+    // A token taken from a row of the server's list is checked like a typed
+    // one before Delete (or Save) sends it: six of the digits 0 to 9.
+    void tokenFromRowChecked_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("six digits") << "654321" << true;
+        QTest::newRow("a letter") << "12a456" << false;
+        QTest::newRow("a blank") << "12 456" << false;
+        QTest::newRow("wide digits") << QString::fromUtf8("\xef\xbc\x91\xef\xbc\x92\xef\xbc\x93\xef\xbc\x94\xef\xbc\x95\xef\xbc\x96") << false;
+        QTest::newRow("beyond ASCII") << QString::fromUtf8("12345\xc3\xa9") << false;
+        QTest::newRow("seven digits") << "1234567" << false;
+    }
+
+    void tokenFromRowChecked()
+    {
+        QFETCH(QString, token);
+        QFETCH(bool, sent);
+        server->reply = QStringLiteral(R"({"code":0,"data":{"account":[{"token":"%1","account_name":"Bert","freeze":0}]}})")
+                            .arg(token)
+                            .toUtf8();
+        EditRegistrationPlatformDlg dialog;
+        open(dialog);
+        QVERIFY(waitReply(dialog));
+        QCOMPARE(dialog.registrationTable()->item(0, 0)->text(), token);
+        dialog.registrationTableWidgetItemClicked(dialog.registrationTable()->item(0, 0));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        device->setReply(0x201C, QByteArray::fromHex("f203f8"));
+        QVERIFY(run(dialog, &EditRegistrationPlatformDlg::pushButtonDelete_clicked));
+        QVERIFY(run(dialog, &EditRegistrationPlatformDlg::pushButtonAccount_clicked));
+        QCOMPARE(device->requestCount(0x201C), sent ? 2 : 0);
+        if (!sent) {
+            const QString refused = "The length of access token is 6 characters,please input again!";
+            QCOMPARE(PageFixture::messages(said), (QStringList{refused, refused}));
+        }
+    }
+
     // Closing asks while the switch or the account editors hold unsaved
     // input; Yes saves the switch and keeps the dialog open.
     void closePrompt()

@@ -5,6 +5,7 @@
 #include "editlistctrl.h"
 #include "globals.h"
 #include "manageaddressdlg.h"
+#include "pagefixture.h"
 #include "simbushub.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -328,6 +329,37 @@ private slots:
         QCOMPARE(contentsOf(c, addressByMac).last().left(2), QByteArray::fromHex("0106"));
         QVERIFY(!dialog.addressesChanged);
         QVERIFY(dialog.isListEdited());
+    }
+
+    // A device ID typed in place with the editor still open when Save is
+    // pressed changes that row's device, and no other.
+    void typedInPlace()
+    {
+        Bus bus;
+        SimDevice *a = bus.add(1, 5, mac(1));
+        bus.add(1, 6, mac(2));
+        SimDevice *c = bus.add(1, 7, mac(3));
+        c->setBehaviour(addressByMac, SimDevice::Behaviour::Answer);
+        c->setReplySource(addressByMac, 1, 17);
+        ManageAddressDlg dialog;
+        dialog.resize(1400, 700);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(listByMac(dialog, 0, 3));
+        EditListCtrl *list = dialog.addressList();
+        list->sortItems(2);
+        const int row = rowOf(list, "1", "7", macText(3));
+        QVERIFY(row > 0);
+        QVERIFY(PageFixture::typeIntoCell(list, row, 2, QStringLiteral("17")));
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonSave_clicked();
+        QVERIFY(waitIdle(dialog));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        // One request, heard by every device: 1-7 becomes 1-17.
+        QCOMPARE(contentsOf(c, addressByMac), QList<QByteArray>{QByteArray::fromHex("0107") + mac(3) + "\x01\x11"});
+        QCOMPARE(contentsOf(a, addressByMac).size(), 1);
+        QCOMPARE(listed(list), QStringList({"1-17 " + macText(3) + " 0", "1-5 " + macText(1) + " 0",
+                                            "1-6 " + macText(2) + " 0"}));
     }
 
     void detectMode_data()

@@ -910,6 +910,36 @@ private slots:
         QCOMPARE(contents(device, quint16(operation)), sent);
     }
 
+    // The HVAC times edited in place as a person does: an editor opened and
+    // left untouched sends what was read, a typed one sends what was typed.
+    void hvacEditedInPlace()
+    {
+        startDevice(0x1770);
+        mode = 3;
+        open(QStringLiteral("DigitalOutputTemplate1"), 0x1770);
+        page->resize(1600, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(read());
+        EditListCtrl *table = ::hvacTable(page.get());
+        QVERIFY(table && table->isEnabled());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+
+        QLineEdit *untouched = PageFixture::openCellEditor(table, 0, 1);
+        QVERIFY(untouched);
+        QCOMPARE(untouched->text(), QStringLiteral("5"));
+        device->clearRequests();
+        QTest::mouseClick(saveOf(page.get(), QStringLiteral("HVAC")), Qt::LeftButton);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contents(device, 0xE3F6), QList<QByteArray>{QByteArray::fromHex("003C050A")});
+
+        QVERIFY(PageFixture::typeIntoCell(table, 0, 2, QStringLiteral("7")));
+        device->clearRequests();
+        QTest::mouseClick(saveOf(page.get(), QStringLiteral("HVAC")), Qt::LeftButton);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(contents(device, 0xE3F6), QList<QByteArray>{QByteArray::fromHex("003C0507")});
+    }
+
     // What each mode leaves editable, once the read has ended.
     void enablingByMode_data()
     {

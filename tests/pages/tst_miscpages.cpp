@@ -135,6 +135,18 @@ void openPage(Page &page, int type)
     page.show();
 }
 
+// A push-alarm module: app slots with "Phone", messages "Text n"; it
+// refuses to save message refused + 1.
+QByteArray pushAlarmAnswer(const QByteArray &request, int refused)
+{
+    const QByteArray c = contentOf(request);
+    if (c.at(0) == 0x10)
+        return c.left(2) + hex("01 01 32") + QByteArray("Phone");
+    if (c.at(0) == 0x12)
+        return c.left(2) + QByteArray("Text ") + QByteArray::number(uchar(c.at(1)));
+    return c.left(2) + (uchar(c.at(1)) == refused ? hex("f5") : hex("f8"));
+}
+
 // The radar module: each command's answer (L, data) framed as the module does.
 QByteArray radarAnswer(const QByteArray &request)
 {
@@ -284,6 +296,22 @@ private slots:
         QCOMPARE(saves.at(2).size(), 3 + 29);
         page.resize(1400, 800);
         page.grab().save(TestEnv::screenshotPath(QStringLiteral("publicscene.png")));
+
+        // Edited with the mouse: the action chosen in row 2 stays in row 2
+        // when row 5 is clicked next.
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.syncAction->setChecked(false);
+        PageFixture::clickCell(page.sceneTable, 2, 0);
+        QTRY_COMPARE(page.sceneTable->editingRow(), 2);
+        auto *rowAction = qobject_cast<QComboBox *>(page.sceneTable->cellWidget(2, 2));
+        QVERIFY(rowAction);
+        rowAction->setCurrentIndex(1);
+        PageFixture::clickCell(page.sceneTable, 5, 0);
+        QTRY_COMPARE(page.sceneTable->editingRow(), 5);
+        QVERIFY(!page.sceneTable->cellWidget(2, 2));
+        QCOMPARE(page.sceneTable->QTableWidget::item(2, 2)->text(), QStringLiteral("Enable"));
+        for (int row : {0, 1, 3, 4, 6})
+            QCOMPARE(page.sceneTable->QTableWidget::item(row, 2)->text(), QStringLiteral("Disable"));
     }
 
     // A scene read that stops part way leaves the page unsaveable.
@@ -309,14 +337,7 @@ private slots:
     // again by the next; an explicit refusal is a failure.
     void pushAlarmMessages()
     {
-        device->setResponder(0x201C, [](const QByteArray &request) {
-            const QByteArray c = contentOf(request);
-            if (c.at(0) == 0x10)
-                return c.left(2) + hex("01 01 32") + QByteArray("Phone");
-            if (c.at(0) == 0x12)
-                return c.left(2) + QByteArray("Text ") + QByteArray::number(uchar(c.at(1)));
-            return c.left(2) + (uchar(c.at(1)) == 4 ? hex("f5") : hex("f8"));
-        });
+        device->setResponder(0x201C, [](const QByteArray &request) { return pushAlarmAnswer(request, 4); });
         bool silent = true;
         device->setSilentWhen(0x201C, [&silent](const QByteArray &content) {
             return silent && content.startsWith(hex("13 02"));
@@ -358,6 +379,42 @@ private slots:
         page.saveButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Failed To Save 5th Message Content!"});
+    }
+
+    // Message texts edited in place as a person does: the text typed into
+    // message 3 goes out as message 3 only, and an editor opened and left
+    // untouched sends nothing.
+    void pushAlarmEditedInPlace()
+    {
+        device->setResponder(0x201C, [](const QByteArray &request) { return pushAlarmAnswer(request, -1); });
+        AlarmProbe page;
+        openPage(page, 0x802D);
+        page.resize(1200, 900);
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QTableWidget *table = page.messageTable;
+
+        QVERIFY(PageFixture::typeIntoCell(table, 2, 1, QStringLiteral("Gas")));
+        QTest::mouseClick(page.saveButton, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x201C, hex("13")), QList<QByteArray>{hex("13 02") + QByteArray("Gas").leftJustified(64, '\0')});
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Text 0"));
+        QCOMPARE(table->item(2, 1)->text(), QStringLiteral("Gas"));
+
+        device->clearRequests();
+        said.clear();
+        QLineEdit *untouched = PageFixture::openCellEditor(table, 4, 1);
+        QVERIFY(untouched);
+        QCOMPARE(untouched->text(), QStringLiteral("Text 4"));
+        QTest::mouseClick(page.saveButton, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x201C, hex("13")), QList<QByteArray>());
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Text 0"));
+        QCOMPARE(table->item(4, 1)->text(), QStringLiteral("Text 4"));
     }
 
     void pushAlarmAllSlotsRefused()
@@ -646,6 +703,22 @@ private slots:
         QCOMPARE(writes.size(), 3);
         QCOMPARE(writes.at(0), hex("c3 13 bb bb 0e 01 11 63 02030405060708090a0b0c 55 55"));
         QCOMPARE(page.sensitivitySets[0]->at(0), 99.0);
+
+        // A gate typed in place goes out in its own row and column.
+        device->clearRequests();
+        said.clear();
+        page.resize(1600, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(PageFixture::typeIntoCell(page.gateTable, 1, 3, QStringLiteral("77")));
+        QTest::mouseClick(page.advancedSave, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QList<QByteArray> typed = sent(device, 0x2024, hex("c3 13"));
+        QCOMPARE(typed.size(), 3);
+        QCOMPARE(typed.at(0), hex("c3 13 bb bb 0e 01 11 63 02030405060708090a0b0c 55 55"));
+        QCOMPARE(typed.at(1).mid(6, 13), hex("22 11 12 4d 1415161718191a1b1c"));
+        QCOMPARE(page.gateTable->QTableWidget::item(0, 3)->text(), QStringLiteral("3"));
+        QCOMPARE(page.gateTable->QTableWidget::item(1, 3)->text(), QStringLiteral("77"));
 
         QByteArray frame = hex("f4 f3 f2 f1 27 00 00 00 02 00 00 28 2c 01 37 08 06 00");
         for (int gate = 1; gate <= 12; ++gate)

@@ -20,6 +20,8 @@
 #include "valvecontroldlg.h"
 #include "watermetertemplate0.h"
 
+#include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
@@ -114,6 +116,30 @@ QByteArray reading(int year, int month, qint32 hundredths)
     return bytes;
 }
 
+// A water meter module: slot 3 has DevID 10, the others their slot number.
+QByteArray waterMeterAnswer(const QByteArray &request)
+{
+    const QByteArray content = contentOf(request);
+    switch (uchar(content.at(0))) {
+    case 0x5C: {
+        QByteArray ids = hex("5c f8");
+        for (int slot = 0; slot < 32; ++slot)
+            ids += char(slot + 1);
+        ids[2 + 2] = 10;   // slot 3 has DevID 10
+        return ids;
+    }
+    case 0x5E: return content.left(2) + char(0xF8) + QStringLiteral("Meter %1").arg(uchar(content.at(1)) + 1)
+                                                         .toUtf8().leftJustified(20, '\xff');
+    case 0x60: {
+        const QByteArray readings = reading(2024, 3, 4030) + reading(2024, 3, 3000) + reading(2024, 1, 1000)
+            + reading(2024, 2, 1550);
+        return content.left(2) + char(0xF8) + readings.leftJustified(84, '\0');
+    }
+    case 0x5D: return hex("5d f8");
+    default: return content.left(2) + char(0xF8);
+    }
+}
+
 // Radio series: the kinds of a request, each as [0x21, 0x04, kind, data].
 QByteArray part(int kind, const QByteArray &data = QByteArray())
 {
@@ -145,6 +171,19 @@ class TestUtilityPages : public QObject
     Q_OBJECT
 
     SimDevice *device = nullptr;
+
+    // The water meter page shown at size and read, with the device's date.
+    bool readWaterMeter(Meter &page, const QByteArray &date, const QSize &size)
+    {
+        device->setReply(0xDA00, date);
+        device->setResponder(0x2024, waterMeterAnswer);
+        openPage(page);
+        page.resize(size);
+        if (!QTest::qWaitForWindowExposed(&page))
+            return false;
+        page.refresh();
+        return waitIdle(&page);
+    }
 
 private slots:
     void initTestCase()
@@ -375,6 +414,24 @@ private slots:
         page.saveChannelButton->click();
         QVERIFY(waitIdle(&page));
         QVERIFY(sent(device, 0xE142).isEmpty());
+
+        // Typed in place into channel 3, the comment goes out for channel 3
+        // only; an editor opened and left untouched sends nothing.
+        page.resize(1400, 900);
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(PageFixture::typeIntoCell(page.radioTable, 2, 2, QStringLiteral("Jazz")));
+        QTest::mouseClick(page.saveChannelButton, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        const QList<QByteArray> typed = sent(device, 0xE142);
+        QCOMPARE(typed.size(), 1);
+        QVERIFY(typed.value(0).startsWith(hex("03 04 38") + QByteArray("Jazz")));
+        QCOMPARE(page.radioTable->QTableWidget::item(0, 2)->text(), QStringLiteral("Station 1"));
+        device->clearRequests();
+        QVERIFY(PageFixture::openCellEditor(page.radioTable, 0, 2));
+        QTest::mouseClick(page.saveChannelButton, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QVERIFY(sent(device, 0xE142).isEmpty());
+        QCOMPARE(page.radioTable->QTableWidget::item(0, 2)->text(), QStringLiteral("Station 1"));
     }
 
     void radioSeriesMissing()
@@ -464,27 +521,7 @@ private slots:
     void waterMeterPage()
     {
         device->setReply(0xDA00, hex("f8 19 01 0f"));
-        device->setResponder(0x2024, [](const QByteArray &request) {
-            const QByteArray content = contentOf(request);
-            switch (uchar(content.at(0))) {
-            case 0x5C: {
-                QByteArray ids = hex("5c f8");
-                for (int slot = 0; slot < 32; ++slot)
-                    ids += char(slot + 1);
-                ids[2 + 2] = 10;   // slot 3 has DevID 10
-                return ids;
-            }
-            case 0x5E: return content.left(2) + char(0xF8) + QStringLiteral("Meter %1").arg(uchar(content.at(1)) + 1)
-                                                                 .toUtf8().leftJustified(20, '\xff');
-            case 0x60: {
-                const QByteArray readings = reading(2024, 3, 4030) + reading(2024, 3, 3000) + reading(2024, 1, 1000)
-                    + reading(2024, 2, 1550);
-                return content.left(2) + char(0xF8) + readings.leftJustified(84, '\0');
-            }
-            case 0x5D: return hex("5d f8");
-            default: return content.left(2) + char(0xF8);
-            }
-        });
+        device->setResponder(0x2024, waterMeterAnswer);
         Meter page;
         openPage(page);
         page.resize(2200, 900);
@@ -528,6 +565,96 @@ private slots:
         QByteArray saved = hex("5d");
         for (int slot = 0; slot < 32; ++slot)
             saved += char(slot == 2 ? 7 : slot + 1);
+        QCOMPARE(sent(device, 0x2024, hex("5d")), QList<QByteArray>{saved});
+    }
+
+    // The month labels of the chart can be read at the size the page has
+    // in a device window: every label whole, none elided, none overlapping.
+    void waterMeterMonthsReadable()
+    {
+        Meter page;
+        // The device window's least size, less its tab bar.
+        QVERIFY(readWaterMeter(page, hex("f8 18 0c 0f"), QSize(1280, 690)));
+        QCOMPARE(page.months->categories().size(), 13);
+        QCOMPARE(page.months->categories().at(1), QStringLiteral("2024/1"));
+        QCOMPARE(page.months->categories().at(11), QStringLiteral("2024/11"));
+        QTest::qWait(1200);   // the bars' animation
+        QApplication::processEvents();
+        QStringList shown;
+        QVector<QRectF> boxes;
+        for (QGraphicsItem *item : page.chartView()->scene()->items(Qt::AscendingOrder)) {
+            auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+            if (!text || !text->isVisible())
+                continue;
+            const QString label = text->toPlainText();
+            if (!QRegularExpression(QStringLiteral("^20\\d\\d/|\\.\\.\\.|\u2026")).match(label).hasMatch())
+                continue;
+            shown << label;
+            boxes << text->mapToScene(text->boundingRect()).boundingRect();
+        }
+        QStringList whole = page.months->categories();
+        std::sort(shown.begin(), shown.end());
+        std::sort(whole.begin(), whole.end());
+        QCOMPARE(shown, whole);
+        for (int i = 0; i < boxes.size(); ++i) {
+            for (int j = i + 1; j < boxes.size(); ++j)
+                QVERIFY2(!boxes.at(i).intersects(boxes.at(j)), qPrintable(shown.value(i)));
+        }
+        QVERIFY(page.chartView()->grab().save(TestEnv::screenshotPath(QStringLiteral("watermeter_months.png"))));
+    }
+
+    // Edited as a person does: the DevID of SN 3 typed in place, then a
+    // cell of SN 1 clicked while the editor is open (which reads SN 1's
+    // chart), the display switched to decimal and back, and Save.
+    void waterMeterEditedInPlace()
+    {
+        Meter page;
+        QVERIFY(readWaterMeter(page, hex("f8 19 01 0f"), QSize(1400, 900)));
+        QTableWidget *table = page.meterTable;
+        auto devIds = [table] {
+            QStringList ids;
+            for (int row = 0; row < 4; ++row)
+                ids << table->item(row, 1)->text();
+            return ids;
+        };
+        QCOMPARE(devIds(), QStringList({"01", "02", "0A", "04"}));
+
+        // Clicked on SN 2 first, so that SN 1 is another row.
+        PageFixture::clickCell(table, 1, 0);
+        QVERIFY(waitIdle(&page));
+        // Its first click reads SN 3's chart.
+        QVERIFY(PageFixture::typeIntoCell(table, 2, 1, QStringLiteral("07")));
+        QVERIFY(waitIdle(&page));
+        device->clearRequests();
+        PageFixture::clickCell(table, 0, 2);
+        QVERIFY(waitIdle(&page));
+        QTRY_COMPARE(table->findChildren<QLineEdit *>().size(), 0);
+        QCOMPARE(devIds(), QStringList({"01", "02", "07", "04"}));
+        QCOMPARE(sent(device, 0x2024, hex("60")), QList<QByteArray>{hex("60 01")});
+
+        // An editor open while the display changes is committed first.
+        QLineEdit *open = PageFixture::typeIntoCell(table, 3, 1, QStringLiteral("1A"));
+        QVERIFY(open);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(open->text(), QStringLiteral("1A"));
+        page.hexBox->click();
+        QCOMPARE(devIds(), QStringList({"1", "2", "7", "26"}));
+        QVERIFY(!table->cellWidget(3, 1));
+        QTRY_COMPARE(table->findChildren<QLineEdit *>().size(), 0);
+        page.hexBox->click();
+        QCOMPARE(devIds(), QStringList({"01", "02", "07", "1A"}));
+        QVERIFY(!page.grab().isNull());
+
+        device->clearRequests();
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
+        QTest::mouseClick(page.saveButton, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(UserPrompt::asked().value(0).text,
+                 QStringLiteral("Modbus DevID 0a,04 have changed,it will delete these records,are you sure"));
+        QCOMPARE(sent(device, 0x2024, hex("66")), (QList<QByteArray>{hex("66 02"), hex("66 03")}));
+        QByteArray saved = hex("5d");
+        for (int slot = 0; slot < 32; ++slot)
+            saved += char(slot == 2 ? 7 : slot == 3 ? 0x1A : slot + 1);
         QCOMPARE(sent(device, 0x2024, hex("5d")), QList<QByteArray>{saved});
     }
 

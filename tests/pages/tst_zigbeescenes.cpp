@@ -24,6 +24,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +81,7 @@ class TestZigbeeScenes : public QObject
     QByteArray stream;
     QUdpSocket frameSender;
     int channelStatus7 = 0xF8;
+    bool wrongNumbersPage = false;   // the record-number reply names another page
 
     QByteArray answer(quint16 operation, const QByteArray &content)
     {
@@ -101,7 +103,7 @@ class TestZigbeeScenes : public QObject
         if (sub == hex("f706"))
             return content.left(2) + QByteArray(1, char(content.at(2) == 7 ? channelStatus7 : 0xF8));
         if (uchar(content.at(0)) == 0x7A)
-            return served.numbersReply(uchar(content.at(1)), uchar(content.at(2)));
+            return served.numbersReply(uchar(content.at(1)), uchar(content.at(2)) + (wrongNumbersPage ? 1 : 0));
         if (uchar(content.at(0)) == 0x7B)
             return served.detailReply(uchar(content.at(1)) << 8 | uchar(content.at(2)));
         return QByteArray();
@@ -181,6 +183,7 @@ private slots:
         busContents.clear();
         firstFrames.clear();
         channelStatus7 = 0xF8;
+        wrongNumbersPage = false;
     }
 
     void cleanup()
@@ -242,6 +245,35 @@ private slots:
                 lists << QString::fromLatin1(content.toHex());
         }
         QCOMPARE(lists, (QStringList{"7a1000", "7a1100", "7b0101", "7a1300"}));
+    }
+
+    // A failure of the device-list read is worded in the page's own words.
+    void listFailureTranslated()
+    {
+        // Marks what is translated in the page's context, and only that.
+        struct Marking : QTranslator
+        {
+            QString translate(const char *context, const char *text, const char *, int) const override
+            {
+                return qstrcmp(context, "SceneTemplate2") == 0 ? QStringLiteral("<%1>").arg(QLatin1String(text))
+                                                                 : QString();
+            }
+        } marking;
+        QCoreApplication::installTranslator(&marking);
+        netStyle = 1;
+        serverIp = serverAddress.toString();
+        ipPortMac = QStringLiteral("127.0.0.2:6000:00-00-00-00-00-00-00-01");
+        QVERIFY(busSocket.openNetwork());
+        QTRY_VERIFY(busSocket.isNetworkOpen());
+        wrongNumbersPage = true;
+        auto page = std::make_unique<SceneTemplate2>();
+        page->setDeviceContext(1, 2, 32949, QStringLiteral("1-2-Gateway"), QStringLiteral("GW"), QString());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        const bool idle = waitIdle(page.get());
+        QCoreApplication::removeTranslator(&marking);
+        QVERIFY(idle);
+        QCOMPARE(PageFixture::messages(said), QStringList{"<Failed To Get Record NO!>"});
     }
 
     // The older gateway before 1.3 sends the channel scene read without the area.

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScroller>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -87,4 +88,49 @@ QList<QLineEdit *> PageFixture::edits(QWidget *page, const QString &title)
 {
     QGroupBox *box = group(page, title);
     return box ? box->findChildren<QLineEdit *>() : QList<QLineEdit *>();
+}
+
+namespace {
+
+QPoint cellCentre(QTableWidget *table, int row, int column)
+{
+    // The drag-scrolling gesture swallows the presses of synthetic clicks
+    // (it replays only the window system's own): the clicks here are taps.
+    QScroller::ungrabGesture(table->viewport());
+    const QModelIndex index = table->model()->index(row, column);
+    table->scrollTo(index);
+    return table->visualRect(index).center();
+}
+
+} // namespace
+
+QLineEdit *PageFixture::openCellEditor(QTableWidget *table, int row, int column)
+{
+    const QPoint point = cellCentre(table, row, column);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QLineEdit *editor = nullptr;
+    QTest::qWaitFor([&] {
+        editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column));
+        return editor != nullptr;
+    }, 10000);
+    if (editor)
+        editor->setFocus();
+    return editor;
+}
+
+QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, const QString &text)
+{
+    QLineEdit *editor = openCellEditor(table, row, column);
+    if (!editor)
+        return nullptr;
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, text);
+    return editor;
+}
+
+void PageFixture::clickCell(QTableWidget *table, int row, int column)
+{
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(table, row, column));
 }

@@ -31,4 +31,13 @@ QGroupBox *group(QWidget *page, const QString &title);
 QPushButton *button(QWidget *page, const QString &title, const QString &text = QStringLiteral("Save"));
 QList<QLineEdit *> edits(QWidget *page, const QString &title);
 
+// A person's edit in place: the cell scrolled into view and double-clicked
+// on the table's viewport, the line edit that opens over it emptied and text
+// typed into it; the editor stays open. Null when no editor opened.
+QLineEdit *typeIntoCell(QTableWidget *table, int row, int column, const QString &text);
+// Only the double-click: the editor opens and nothing is typed.
+QLineEdit *openCellEditor(QTableWidget *table, int row, int column);
+// A person's click on a cell.
+void clickCell(QTableWidget *table, int row, int column);
+
 } // namespace PageFixture

@@ -306,6 +306,117 @@ private slots:
         QVERIFY(!t.editor(2, 1));
     }
 
+    // An editor belongs to the cell it was opened over. Whatever happens to
+    // the table while it is open, its text lands in that cell only, and the
+    // view never keeps an editor that is gone.
+    void editorKeepsItsCell_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QStringList>("column1");   // the cells of column 1 afterwards, top to bottom
+        QTest::addColumn<bool>("stillOpen");
+
+        const QStringList committed{"r0c1", "r1c1", "07"};
+        // A page commits "every row" while only row 2 has an editor.
+        QTest::newRow("commit of another row") << "commit row 0" << committed << true;
+        QTest::newRow("close of another row") << "close row 0" << committed << true;
+        QTest::newRow("click on another row") << "click row 0" << committed << false;
+        QTest::newRow("table disabled") << "disable" << committed << false;
+        QTest::newRow("parent disabled") << "disable parent" << committed << false;
+        QTest::newRow("column described anew") << "describe" << committed << false;
+        QTest::newRow("row inserted above") << "insert above" << QStringList{"new", "r0c1", "r1c1", "07"} << false;
+        QTest::newRow("row removed above") << "remove above" << QStringList{"r1c1", "07"} << false;
+        // The page's own text wins over the editor's.
+        QTest::newRow("cell rewritten") << "rewrite" << QStringList{"r0c1", "r1c1", "0A"} << false;
+        QTest::newRow("cell replaced") << "replace" << QStringList{"r0c1", "r1c1", "0B"} << false;
+    }
+
+    void editorKeepsItsCell()
+    {
+        QFETCH(QString, event);
+        QFETCH(QStringList, column1);
+        QFETCH(bool, stillOpen);
+
+        QWidget parent;
+        Table t;
+        t.list.setParent(&parent);
+        parent.resize(660, 220);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        t.list.setColumnEditor(1, 1, 1, 247, 0, 0, 1);
+        QVERIFY(t.doubleClick(2, 1));
+        QPointer<QLineEdit> editor = t.editor(2, 1);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("07"));
+        QCOMPARE(t.text(2, 1), QStringLiteral("07"));
+
+        if (event == QLatin1String("commit row 0")) {
+            t.list.commitCellEditor(0, 1);
+        } else if (event == QLatin1String("close row 0")) {
+            t.list.closeRowEditors(0);
+        } else if (event == QLatin1String("click row 0")) {
+            const QPoint point = t.list.visualRect(t.list.model()->index(0, 2)).center();
+            QTest::mouseClick(t.list.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+            // The editor lost the focus: it goes shortly after.
+            QTRY_VERIFY(!t.list.cellWidget(2, 1));
+        } else if (event == QLatin1String("disable")) {
+            t.list.setEnabled(false);
+        } else if (event == QLatin1String("disable parent")) {
+            parent.setEnabled(false);
+        } else if (event == QLatin1String("describe")) {
+            t.list.setColumnEditor(1, 1, 1, 247, 0, 0, 0);
+        } else if (event == QLatin1String("insert above")) {
+            t.list.insertRow(0);
+            t.list.setItem(0, 1, new QTableWidgetItem(QStringLiteral("new")));
+            t.list.closeEditors();
+        } else if (event == QLatin1String("remove above")) {
+            t.list.removeRow(0);
+            t.list.closeEditors();
+        } else if (event == QLatin1String("rewrite")) {
+            t.setText(2, 1, QStringLiteral("0A"));
+        } else if (event == QLatin1String("replace")) {
+            t.list.setItem(2, 1, new QTableWidgetItem(QStringLiteral("0B")));
+        }
+
+        QStringList cells;
+        for (int row = 0; row < t.list.rowCount(); ++row)
+            cells << t.text(row, 1);
+        QCOMPARE(cells, column1);
+        const int editorAt = column1.indexOf(QStringLiteral("07"));
+        QCOMPARE(bool(t.list.cellWidget(editorAt < 0 ? 2 : editorAt, 1)), stillOpen);
+        if (stillOpen) {
+            // Its own row's commit still reaches it.
+            t.list.closeRowEditors(2);
+            QVERIFY(!t.list.cellWidget(2, 1));
+        }
+        QTRY_VERIFY(!editor);
+        // The view holds nothing stale: cells are rewritten and drawn again.
+        parent.setEnabled(true);
+        for (int row = 0; row < t.list.rowCount(); ++row)
+            t.setText(row, 1, QStringLiteral("%1").arg(row));
+        QVERIFY(!t.list.grab().isNull());
+        QCOMPARE(t.list.findChildren<QLineEdit *>().size(), 0);
+    }
+
+    // A close pending from one editor's end never closes the next editor.
+    void pendingCloseSparesTheNextEditor()
+    {
+        Table t;
+        t.list.setColumnEditor(1, 1, 0, 100, 0, 0, 0);
+        QVERIFY(t.doubleClick(0, 1));
+        QLineEdit *first = t.editor(0, 1);
+        QVERIFY(first);
+        QSignalSpy finished(first, &QLineEdit::editingFinished);
+        first->selectAll();
+        QTest::keyClick(first, '5');
+        QTest::keyClick(first, Qt::Key_Return);
+        QCOMPARE(finished.size(), 1);
+        t.list.cellDoubleClicked(1, 1);
+        QVERIFY(t.editor(1, 1));
+        QTest::qWait(40);
+        QVERIFY(t.editor(1, 1));
+    }
+
     void columnsOutsideTheDescriptors()
     {
         // Two descriptors: a third column is never edited.

@@ -431,13 +431,19 @@ private slots:
         QCOMPARE(t.list.comboCurrentIndex(2), -1);
         QCOMPARE(t.list.comboCurrentText(2), QString());
 
-        // No match (the match is case-sensitive): the first item.
+        // Letter case does not matter; an exact match comes first.
         t.setText(1, 2, QStringLiteral("auto(mode)"));
         t.list.createCellEditor(1, 2, 2);
-        t.list.addComboItems(2, {QStringLiteral("Off"), QStringLiteral("Auto")});
+        t.list.addComboItems(2, {QStringLiteral("Off"), QStringLiteral("AUTO"), QStringLiteral("Auto")});
         t.list.selectComboItemByText(1, 2);
-        QCOMPARE(t.list.comboCurrentIndex(2), 0);
-        QCOMPARE(t.text(1, 2), QString());
+        QCOMPARE(t.list.comboCurrentIndex(2), 1);
+        t.list.closeRowEditors(1);
+        QCOMPARE(t.text(1, 2), QStringLiteral("AUTO(mode)"));
+        t.setText(1, 2, QStringLiteral("Auto(mode)"));
+        t.list.createCellEditor(1, 2, 2);
+        t.list.addComboItems(2, {QStringLiteral("Off"), QStringLiteral("AUTO"), QStringLiteral("Auto")});
+        t.list.selectComboItemByText(1, 2);
+        QCOMPARE(t.list.comboCurrentIndex(2), 2);
         t.list.closeRowEditors(1);
 
         // An empty box selects nothing and writes only the suffix.
@@ -447,6 +453,97 @@ private slots:
         QCOMPARE(t.list.comboCurrentIndex(2), -1);
         t.list.closeRowEditors(1);
         QCOMPARE(t.text(1, 2), QStringLiteral("(mode)"));
+    }
+
+    // An editor writes into the cell it covers only: also when it is closed
+    // through another row, or after rows moved under it; the view keeps no
+    // editor that is gone.
+    void editorKeepsItsCell_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QStringList>("column2");
+        QTest::newRow("closed through another row") << "close row 0" << QStringList{"r0c2", "r1c2", "42"};
+        QTest::newRow("committed through another row") << "commit row 0" << QStringList{"r0c2", "r1c2", "42"};
+        QTest::newRow("row inserted above") << "insert above" << QStringList{"new", "r0c2", "r1c2", "42"};
+    }
+
+    void editorKeepsItsCell()
+    {
+        QFETCH(QString, event);
+        QFETCH(QStringList, column2);
+        Table t;
+        t.describe(2, {1, 0, 0, 100, QString(), 0, 0});
+        t.list.createCellEditor(2, 2, MultiListCtrl::LineEditEditor);
+        QPointer<QLineEdit> editor = t.editor<QLineEdit>(2, 2);
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("42"));
+        if (event == QLatin1String("close row 0")) {
+            t.list.closeRowEditors(0);
+        } else if (event == QLatin1String("commit row 0")) {
+            t.list.commitCellEditor(0, 2);
+        } else {
+            t.list.insertRow(0);
+            t.list.setItem(0, 2, new QTableWidgetItem(QStringLiteral("new")));
+            t.list.closeRowEditors(0);
+        }
+        QStringList cells;
+        for (int row = 0; row < t.list.rowCount(); ++row) {
+            cells << t.text(row, 2);
+            QVERIFY(!t.list.cellWidget(row, 2));
+        }
+        QCOMPARE(cells, column2);
+        QTRY_VERIFY(!editor);
+        for (int row = 0; row < t.list.rowCount(); ++row)
+            t.setText(row, 2, QString::number(row));
+        QVERIFY(!t.list.grab().isNull());
+    }
+
+    // No item matches the cell: the first item is shown, but unless the
+    // user chooses an item the cell keeps its own text.
+    void comboFallbackIsNeverCommitted_data()
+    {
+        QTest::addColumn<bool>("byData");
+        QTest::addColumn<QString>("choice");   // "", "other" (index 1), "same" (the shown item, by the popup)
+        QTest::addColumn<QString>("closed");
+        QTest::newRow("by text, untouched") << false << "" << "Manual(mode)";
+        QTest::newRow("by text, other chosen") << false << "other" << "Auto(mode)";
+        QTest::newRow("by text, shown item chosen") << false << "same" << "Off(mode)";
+        QTest::newRow("by data, untouched") << true << "" << "Manual(mode)";
+        QTest::newRow("by data, other chosen") << true << "other" << "Auto(mode)";
+    }
+
+    void comboFallbackIsNeverCommitted()
+    {
+        QFETCH(bool, byData);
+        QFETCH(QString, choice);
+        QFETCH(QString, closed);
+        Table t;
+        QVERIFY(QTest::qWaitForWindowExposed(&t.list));
+        t.describe(2, {2, 0, 0, 255, QStringLiteral("(mode)"), 0, 0});
+        t.setText(1, 2, QStringLiteral("Manual(mode)"));
+        t.list.item(1, 2)->setData(Qt::UserRole, 42);
+        t.list.createCellEditor(1, 2, 2);
+        t.list.addComboItemsWithData(2, {QStringLiteral("Off"), QStringLiteral("Auto")},
+                                     {QStringLiteral("0"), QStringLiteral("1")});
+        if (byData)
+            t.list.selectComboItemByData(1, 2);
+        else
+            t.list.selectComboItemByText(1, 2);
+        QCOMPARE(t.list.comboCurrentIndex(2), 0);
+        QCOMPARE(t.text(1, 2), QString());
+        auto *combo = t.editor<QComboBox>(1, 2);
+        if (choice == QLatin1String("other")) {
+            combo->setCurrentIndex(1);
+        } else if (choice == QLatin1String("same")) {
+            // Opened and the shown item taken with the keyboard.
+            combo->setFocus();
+            QTest::keyClick(combo, Qt::Key_Space);
+            QTRY_VERIFY(combo->view()->isVisible());
+            QTest::keyClick(combo->view(), Qt::Key_Return);
+        }
+        t.list.closeRowEditors(1);
+        QCOMPARE(t.text(1, 2), closed);
+        QCOMPARE(t.list.item(1, 2)->data(Qt::UserRole).toInt(), 42);
     }
 
     void comboItemsAndData()
