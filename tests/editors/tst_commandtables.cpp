@@ -2,6 +2,7 @@
 // pages show them, the firmware gates and the editors that follow earlier
 // choices, and the saves end to end against the simulated device.
 #include "broadcastsocket.h"
+#include "commandrows.h"
 #include "commandtexts.h"
 #include "commandtabledialogs.h"
 #include "commandvocabulary.h"
