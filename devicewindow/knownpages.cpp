@@ -54,6 +54,7 @@
 #include "solartemplate0.h"
 #include "sourceradiotemplate0.h"
 #include "watermetertemplate0.h"
+#include "energypage.h"
 #include "valvecontroldlg.h"
 #include "smstosbusdlg.h"
 
@@ -163,6 +164,9 @@ void registerKnownPages()
     PageRegistry::add<SolarTemplate0>(QStringLiteral("SolarTemplate0"));
     PageRegistry::add<SourceRadioTemplate0>(QStringLiteral("SourceRadioTemplate0"));
     PageRegistry::add<WaterMeterTemplate0>(QStringLiteral("WaterMeterTemplate0"));
+    PageRegistry::add<EnergyTemplate0>(QStringLiteral("EnergyTemplate0"));
+    PageRegistry::add<EnergyTemplate1>(QStringLiteral("EnergyTemplate1"));
+    PageRegistry::add<EnergyTemplate2>(QStringLiteral("EnergyTemplate2"));
     PageRegistry::add<ValveControlDlg>(QStringLiteral("ValveControlDlg"));
     PageRegistry::add<SMSToSBUSDlg>(QStringLiteral("SMSToSBUSDlg"));
 }
