@@ -55,6 +55,7 @@
 #include "sourceradiotemplate0.h"
 #include "watermetertemplate0.h"
 #include "energypage.h"
+#include "meterparametertemplate0.h"
 #include "valvecontroldlg.h"
 #include "smstosbusdlg.h"
 
@@ -167,6 +168,7 @@ void registerKnownPages()
     PageRegistry::add<EnergyTemplate0>(QStringLiteral("EnergyTemplate0"));
     PageRegistry::add<EnergyTemplate1>(QStringLiteral("EnergyTemplate1"));
     PageRegistry::add<EnergyTemplate2>(QStringLiteral("EnergyTemplate2"));
+    PageRegistry::add<MeterParameterTemplate0>(QStringLiteral("MeterParameterTemplate0"));
     PageRegistry::add<ValveControlDlg>(QStringLiteral("ValveControlDlg"));
     PageRegistry::add<SMSToSBUSDlg>(QStringLiteral("SMSToSBUSDlg"));
 }

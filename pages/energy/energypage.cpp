@@ -2,6 +2,7 @@
 
 #include "editlistctrl.h"
 #include "threadwidgets.h"
+#include "timeoperations.h"
 #include "timerecords.h"
 #include "userprompt.h"
 #include "utilities.h"
@@ -293,14 +294,11 @@ bool EnergyPage::readMode()
 
 bool EnergyPage::readDeviceTime()
 {
-    BusReply reply = call(EnergyOps::readDate);
+    BusReply reply = call(TimeOps::readTime);
     reply.need(3);
-    if (!check(reply, EnergyOps::readDate))
+    if (!check(reply, TimeOps::readTime))
         return false;
     deviceDate = TimeRecords::deviceDate(reply.byte(0), reply.byte(1), reply.byte(2));
-    // A day its month does not have (31 April) is as wrong as month 13.
-    if (!deviceDate.isValid())
-        deviceDate = QDate(2005, 5, 18);
     return true;
 }
 

@@ -10,12 +10,11 @@
 
 #include <functional>
 
-// The energy operations, once: the output mode, the device date, and 0x2024
+// The energy operations, once: the output mode and 0x2024
 // with the power and record sub-commands, which the reply repeats (with the
-// channel after the record ones).
+// channel after the record ones). The device date is the clock's read.
 namespace EnergyOps {
 inline const BusOperation readMode{QStringLiteral("Get Mode"), 0xA10D, {}, 0, -1};
-inline const BusOperation readDate{QStringLiteral("Get Device Time"), 0xDA00, {}, 0, 0};
 inline const BusOperation readPower{QStringLiteral("Get Power"), 0x2024, QByteArray(1, char(0x34)), 1, 0};
 inline const BusOperation savePower{QStringLiteral("Save Power"), 0x2024, QByteArray(1, char(0x35)), 1, 0};
 inline const BusOperation readDays{QStringLiteral("Get Energy Consumption"), 0x2024, QByteArray(1, char(0x30)), 2, 0};

@@ -22,7 +22,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "LogicTemplate24",        "SceneTemplate0",         "SceneTemplate1",
                              "SceneTemplate2",         "SequenceTemplate0",      "SequenceTemplate1",
                              "SequenceTemplate2",      "EnergyTemplate0",        "EnergyTemplate1",
-                             "EnergyTemplate2"};
+                             "EnergyTemplate2",        "MeterParameterTemplate0"};
 
 int keepAlives(const SimDevice *sim)
 {

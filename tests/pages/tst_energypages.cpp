@@ -7,6 +7,8 @@
 #include "editlistctrl.h"
 #include "energypage.h"
 #include "globals.h"
+#include "meterparametertemplate0.h"
+#include "multilistctrl.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -50,6 +52,49 @@ struct Access : EnergyPage
     static QStringList powers(EnergyPage *page) { return page->*(&Access::channelPowers); }
     static QPushButton *save(EnergyPage *page) { return page->*(&Access::pushButtonGeneral); }
     static QPushButton *exporter(EnergyPage *page) { return page->*(&Access::pushButtonExport); }
+};
+
+struct Meter : MeterParameterTemplate0
+{
+    using MeterParameterTemplate0::chartView;
+    using MeterParameterTemplate0::dateEdit;
+    using MeterParameterTemplate0::pie;
+    using MeterParameterTemplate0::tariffSave;
+    using MeterParameterTemplate0::tariffTable;
+    using MeterParameterTemplate0::weekdayLabel;
+    QString title() const { return chartView->chart()->title(); }
+    QStringList sliceLabels() const
+    {
+        QStringList labels;
+        for (const QPieSlice *slice : pie->slices())
+            labels << slice->label();
+        return labels;
+    }
+};
+
+// A meter on the bus: readings, clock, broadcasting flag, two counter sets, tariffs.
+struct MeterDevice
+{
+    SimDevice sim{deviceAddress, TestEnv::busPort(), 1, 2, 0x8060};
+    QByteArray date = hex("f8 1a 03 0f 0a 1e 05");
+
+    MeterDevice()
+    {
+        sim.setReply(0xEFFD, QByteArray("Kez V1.00"));
+        sim.setResponder(0xDA00, [this](const QByteArray &) { return date; });
+        sim.setReply(0xDA40, hex("f8 02"));
+        sim.setResponder(0x2010, [](const QByteArray &request) {
+            switch (uchar(contentOf(request).at(0))) {
+            // 230 V, 5 A, 1000 W, 1100 W, 100 W, 0.9, 25.8, 50 Hz
+            case 0x01: return hex("01 f8 43660000 40a00000 447a0000 44898000 42c80000 3f666666 41ce6666 42480000");
+            // A = 100, 40, 30, 20, 10; B = 70, 30, 20, 15, 5 (kWh)
+            case 0x03: return hex("03 f8 42c80000 42200000 41f00000 41a00000 41200000");
+            case 0x04: return hex("04 f8 428c0000 41f00000 41a00000 41700000 40a00000");
+            case 0xC9: return hex("c9 f8 000805 03171e 011e00") + QByteArray(21, '\0');
+            default: return contentOf(request).left(1) + char(0xF8);
+            }
+        });
+    }
 };
 
 std::unique_ptr<EnergyPage> makePage(int member)
@@ -488,6 +533,103 @@ private slots:
         QVERIFY2(messages(said).value(0).startsWith(QLatin1String("Failed To Save Excel File: ")),
                  qPrintable(messages(said).value(0)));
         QVERIFY(!QFile::exists(nowhere));
+    }
+
+    // ---- the meter parameter page --------------------------------------------
+
+    void meterParameterPage()
+    {
+        MeterDevice device;
+        Meter page;
+        page.setDeviceContext(1, 2, 0x8060, QStringLiteral("1-2-Meter"), QStringLiteral("X"), QString());
+        page.show();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(asked(&device.sim, {0x2010}),
+                 QStringList({"EFFD", "2010:1", "DA00", "DA40", "2010:3", "2010:4", "2010:C9"}));
+        QCOMPARE(messages(said), QStringList());
+        QStringList shown;
+        for (const QLabel *label : PageFixture::group(&page, QStringLiteral("Basic Information"))->findChildren<QLabel *>())
+            shown << label->text();
+        for (const char *value : {"230.0", "5.0", "1000.0", "1100.0", "100.0", "0.9", "25.8", "50.0"})
+            QVERIFY2(shown.contains(QLatin1String(value)), value);
+        QCOMPARE(page.title(), QStringLiteral("2026-03 Energy Consumption (Total:30.00 KWH)"));
+        QCOMPARE(page.sliceLabels(), QStringList({"T1 10.00 KWH, 33.3%", "T2 10.00 KWH, 33.3%", "T3 5.00 KWH, 16.7%",
+                                                  "T4 5.00 KWH, 16.7%"}));
+        QCOMPARE(page.dateEdit->date(), QDate(2026, 3, 15));
+        QCOMPARE(page.weekdayLabel->text(), QStringLiteral("Sunday"));
+        QCOMPARE(page.tariffTable->rowCount(), 10);
+        QCOMPARE(page.tariffTable->QTableWidget::item(0, 1)->text(), QStringLiteral("NC"));
+        QCOMPARE(page.tariffTable->QTableWidget::item(0, 2)->text(), QStringLiteral("8:5"));
+        QCOMPARE(page.tariffTable->QTableWidget::item(1, 1)->text(), QStringLiteral("T3"));
+        QCOMPARE(page.tariffTable->QTableWidget::item(1, 2)->text(), QStringLiteral("23:30"));
+        QVERIFY(PageFixture::group(&page, QStringLiteral("Broadcasting Time"))->findChild<QCheckBox *>()->isChecked());
+
+        // The clock goes back with its weekday: 15 March 2026 is a Sunday (0).
+        device.sim.clearRequests();
+        PageFixture::button(&page, QStringLiteral("Date Time Of Logic Module"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(&device.sim, 0xDA02), QList<QByteArray>{hex("1a 03 0f 0a 1e 05 00")});
+        // A flag of 2 is on, and is written as 1.
+        PageFixture::button(&page, QStringLiteral("Broadcasting Time"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(&device.sim, 0xDA42), QList<QByteArray>{hex("01")});
+
+        // The tariffs are saved only after a row was clicked; then all ten rows go.
+        said.clear();
+        page.tariffSave->click();
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        QCOMPARE(sent(&device.sim, 0x2010, hex("c8")).size(), 0);
+        emit page.tariffTable->itemClicked(page.tariffTable->QTableWidget::item(1, 0));
+        page.tariffSave->click();
+        QVERIFY(waitIdle(&page));
+        const QList<QByteArray> tariffs = sent(&device.sim, 0x2010, hex("c8"));
+        QCOMPARE(tariffs.size(), 1);
+        QCOMPARE(tariffs.first().size(), 31);
+        QCOMPARE(tariffs.first(), hex("c8 000805 03171e 011e00") + QByteArray(21, '\0'));
+        QCOMPARE(messages(said).last(), QStringLiteral("Success!"));
+    }
+
+    void meterDateAndFailures()
+    {
+        MeterDevice device;
+        // Month 13: the fallback date, the time as sent.
+        device.date = hex("f8 1a 0d 01 17 3b 3a");
+        device.sim.setBehaviour(0xDA40, SimDevice::Behaviour::Silent);
+        Meter page;
+        page.setDeviceContext(1, 2, 0x8060, QStringLiteral("1-2-Meter"), QStringLiteral("X"), QString());
+        page.show();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.dateEdit->date(), QDate(2005, 5, 18));
+        QCOMPARE(page.weekdayLabel->text(), QStringLiteral("Wednesday"));
+        QList<int> time;
+        for (QSpinBox *spin : PageFixture::group(&page, QStringLiteral("Date Time Of Logic Module"))->findChildren<QSpinBox *>())
+            time << spin->value();
+        QCOMPARE(time, QList<int>({23, 59, 58}));
+        // The broadcasting read failed: no counters, no tariffs.
+        QCOMPARE(messages(said), QStringList{"Get Broadcasting Time (Time Out)!"});
+        // The title of the cleared page: this month, no total.
+        QCOMPARE(page.title(), QString::asprintf("%04d-%02d Energy Consumption", QDate::currentDate().year(),
+                                                 QDate::currentDate().month()));
+        QCOMPARE(page.sliceLabels(), QStringList({"T1 1.00 KWH, 25.0%", "T2 1.00 KWH, 25.0%", "T3 1.00 KWH, 25.0%",
+                                                  "T4 1.00 KWH, 25.0%"}));
+        QCOMPARE(page.tariffTable->rowCount(), 0);
+        QCOMPARE(asked(&device.sim, {0x2010}).contains(QStringLiteral("2010:3")), false);
+    }
+
+    void tariffBytes()
+    {
+        using namespace MeterRecords;
+        const auto rows = tariffRows(hex("000805 03171e 04"), QStringLiteral("NC"));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0), qMakePair(QStringLiteral("NC"), QStringLiteral("8:5")));
+        QCOMPARE(rows.at(1), qMakePair(QStringLiteral("T3"), QStringLiteral("23:30")));
+        QCOMPARE(tariffRecord(rows, QStringLiteral("NC")), hex("000805 03171e"));
+        // What cannot be read is 0.
+        QCOMPARE(tariffRecord({{QStringLiteral("Tx"), QStringLiteral("ab")}}, QStringLiteral("NC")), hex("000000"));
     }
 
     // ---- the tariff slice -------------------------------------------------
