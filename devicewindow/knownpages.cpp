@@ -56,6 +56,8 @@
 #include "watermetertemplate0.h"
 #include "energypage.h"
 #include "meterparametertemplate0.h"
+#include "othertemplate0.h"
+#include "doorpanelpage.h"
 #include "valvecontroldlg.h"
 #include "smstosbusdlg.h"
 
@@ -169,6 +171,10 @@ void registerKnownPages()
     PageRegistry::add<EnergyTemplate1>(QStringLiteral("EnergyTemplate1"));
     PageRegistry::add<EnergyTemplate2>(QStringLiteral("EnergyTemplate2"));
     PageRegistry::add<MeterParameterTemplate0>(QStringLiteral("MeterParameterTemplate0"));
+    PageRegistry::add<OtherTemplate0>(QStringLiteral("OtherTemplate0"));
+    PageRegistry::add<OtherTemplate1>(QStringLiteral("OtherTemplate1"));
+    PageRegistry::add<OtherTemplate4>(QStringLiteral("OtherTemplate4"));
+    PageRegistry::add<OtherTemplate6>(QStringLiteral("OtherTemplate6"));
     PageRegistry::add<ValveControlDlg>(QStringLiteral("ValveControlDlg"));
     PageRegistry::add<SMSToSBUSDlg>(QStringLiteral("SMSToSBUSDlg"));
 }

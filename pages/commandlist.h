@@ -1,0 +1,55 @@
+#pragma once
+
+#include "busoperation.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class DevicePage;
+class QWidget;
+class ThreadTableWidget;
+
+// A device's list of commands shown as the usual eight-column command table:
+// how one command is asked for, which reply counts, where its 8-byte record
+// (number, type, subnet, device, parameters 1 to 4) lies, and the editor a
+// double-click opens. A list is read command by command and stops at the
+// first that does not come, keeping the rows before it.
+class CommandList
+{
+public:
+    struct Description
+    {
+        BusOperation read;                                      // "Get %1th Command"
+        int count = 8;
+        // The request content for command number (1-based) of list key.
+        std::function<QByteArray(int key, int number)> request;
+        // The reply content holds the record from here; a reply counts only
+        // when its number byte (the record's first) is the number asked.
+        int recordOffset = 1;
+        bool numberMustMatch = true;
+        // Opens the editor on the table for list key (GUI thread).
+        std::function<void(DevicePage &page, ThreadTableWidget *table, int key)> openEditor;
+    };
+
+    CommandList(Description description, QWidget *parent);
+
+    ThreadTableWidget *table() const { return commands; }
+
+    // Worker thread: empties the table, then reads commands first..last
+    // (1-based) of list key; false after a failure it reported.
+    bool read(DevicePage &page, int key, int first = 1, int last = -1) const;
+    // GUI thread: a double-click on the table; refused while it is empty.
+    void edit(DevicePage &page, int key) const;
+
+private:
+    Description spec;
+    ThreadTableWidget *commands;
+};
+
+// The RF output command lists "DETECT" (1) and "NO DETECT" (2) of hotel
+// units: 0xDC2B [list, number], edited with the command-table editor writing
+// 0xDC2D records of 9 bytes (no broadcast types, UPB offered).
+namespace RfCommands {
+CommandList::Description description();
+} // namespace RfCommands
