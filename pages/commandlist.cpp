@@ -29,9 +29,6 @@ bool CommandList::read(DevicePage &page, int key, int first, int last) const
         const BusOperation operation = spec.read.numbered(number);
         BusReply reply = page.call(operation, spec.request(key, number));
         reply.need(spec.recordOffset + 8);
-        // A late answer to an earlier command is not this one.
-        if (reply.ok() && spec.numberMustMatch && reply.byte(spec.recordOffset) != number)
-            reply = BusReply(BusReply::Refused);
         if (!page.check(reply, operation))
             return false;
         appendCommandRow(commands, reinterpret_cast<const uchar *>(reply.content().constData()) + spec.recordOffset, 0,
@@ -56,8 +53,11 @@ namespace RfCommands {
 CommandList::Description description()
 {
     CommandList::Description rf;
-    // The reply carries no echo: its number byte tells which command it is.
+    // The reply repeats the command number in its second byte, not the list
+    // before it: only the answer for the number asked counts.
     rf.read = BusOperation{QStringLiteral("Get %1th Command"), 0xDC2B};
+    rf.read.echoLength = 1;
+    rf.read.echoAt = 1;
     rf.request = [](int list, int number) { return QByteArray(1, char(list)) + char(number); };
     rf.openEditor = [](DevicePage &page, ThreadTableWidget *table, int list) {
         EditFunctionDlg editor(&page);

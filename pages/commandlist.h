@@ -24,10 +24,8 @@ public:
         int count = 8;
         // The request content for command number (1-based) of list key.
         std::function<QByteArray(int key, int number)> request;
-        // The reply content holds the record from here; a reply counts only
-        // when its number byte (the record's first) is the number asked.
+        // The reply content holds the record from here.
         int recordOffset = 1;
-        bool numberMustMatch = true;
         // Opens the editor on the table for list key (GUI thread).
         std::function<void(DevicePage &page, ThreadTableWidget *table, int key)> openEditor;
     };

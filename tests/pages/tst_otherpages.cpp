@@ -1,0 +1,326 @@
+// The RF output command page and the door panels against the simulated
+// device: the lists read command by command, what a late or missing reply
+// does, the editor the rows open, the door panels' gates per type, the
+// colour records both ways and "Modify Synchronously".
+#include "broadcastsocket.h"
+#include "busrequests.h"
+#include "commandtabledialogs.h"
+#include "doorpanelpage.h"
+#include "globals.h"
+#include "othertemplate0.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using namespace BusRequests;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+struct Rf : OtherTemplate0
+{
+    using OtherTemplate0::rf;
+};
+
+// The protected parts of any door panel.
+struct Door : DoorPanelPage
+{
+    static Block *bellOf(DoorPanelPage *page) { return page->*(&Door::bell); }
+    static QVector<QVector<QLineEdit *>> &fieldsOf(DoorPanelPage *page) { return page->*(&Door::colorFields); }
+    static RfCommandGroup &rfOf(DoorPanelPage *page) { return page->*(&Door::rf); }
+    static ThreadComboBox *stateOf(DoorPanelPage *page) { return page->*(&Door::stateCombo); }
+    static ThreadCheckBox *syncOf(DoorPanelPage *page) { return page->*(&Door::syncBox); }
+};
+
+std::unique_ptr<DoorPanelPage> makeDoor(int member)
+{
+    switch (member) {
+    case 4: return std::make_unique<OtherTemplate4>();
+    case 6: return std::make_unique<OtherTemplate6>();
+    default: return std::make_unique<OtherTemplate1>();
+    }
+}
+
+// A command reply: a byte the page does not look at, then the record
+// (number, type, subnet, device, parameters 1 to 4).
+QByteArray commandReply(const QByteArray &request)
+{
+    const QByteArray content = contentOf(request);
+    return QByteArray(1, char(0xF8)) + content.at(1) + hex("59 01") + char(10 + uchar(content.at(1)))
+        + hex("00 64 00 00");
+}
+
+std::unique_ptr<SimDevice> makeDevice(int type, const QByteArray &firmware = QByteArray("Kez V1.00"))
+{
+    auto device = std::make_unique<SimDevice>(deviceAddress, TestEnv::busPort(), 1, 2, quint16(type));
+    device->setReply(0xEFFD, firmware);
+    device->setResponder(0xDC2B, commandReply);
+    device->setReply(0xA15C, hex("f8 01 05 03"));
+    device->setResponder(0xA138, [](const QByteArray &request) {
+        const int state = uchar(contentOf(request).at(0));
+        return hex("f8") + QByteArray::fromHex(state ? "0a141e28323c46505a" : "010203040506070809");
+    });
+    return device;
+}
+
+void openPage(DevicePage &page, int type)
+{
+    page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Door"), QStringLiteral("X"), QString());
+    page.show();
+}
+
+QList<QByteArray> commandsAsked(const SimDevice *device)
+{
+    return sent(device, 0xDC2B);
+}
+
+QList<QByteArray> listRequests(int list, int first = 1, int last = 8)
+{
+    QList<QByteArray> out;
+    for (int n = first; n <= last; ++n)
+        out << QByteArray(1, char(list)) + char(n);
+    return out;
+}
+
+QStringList column(ThreadTableWidget *table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->QTableWidget::rowCount(); ++row)
+        texts << table->QTableWidget::item(row, column)->text();
+    return texts;
+}
+
+void pick(QComboBox *combo, int index)
+{
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+} // namespace
+
+class TestOtherPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+    }
+
+    // ---- RF output commands -------------------------------------------------
+
+    void rfLists()
+    {
+        auto device = makeDevice(0x8064);
+        Rf page;
+        openPage(page, 0x8064);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(commandsAsked(device.get()), listRequests(1));
+        QCOMPARE(column(page.rf.commands().table(), 0), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+        QCOMPARE(column(page.rf.commands().table(), 3), QStringList({"11", "12", "13", "14", "15", "16", "17", "18"}));
+        device->clearRequests();
+        pick(page.rf.listCombo(), 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(commandsAsked(device.get()), listRequests(2));
+        // Command 5 does not answer: rows 1 to 4 stay, 6 to 8 are not asked.
+        device->clearRequests();
+        device->setSilentWhen(0xDC2B, [](const QByteArray &content) { return content.at(1) == 5; });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        pick(page.rf.listCombo(), 0);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get 5th Command (Time Out)!"});
+        QCOMPARE(page.rf.commands().table()->QTableWidget::rowCount(), 4);
+        QCOMPARE(commandsAsked(device.get()).last(), hex("01 05"));
+    }
+
+    void aLateReplyIsNotTheNextCommand()
+    {
+        auto device = makeDevice(0x8064);
+        // Before each answer comes a late one to the command before it.
+        device->setSeriesResponder(0xDC2B, [](const QByteArray &request) {
+            QByteArray late = request;
+            late[26] = char(uchar(late.at(26)) - 1);
+            return QList<QByteArray>{commandReply(late), commandReply(request)};
+        });
+        Rf page;
+        openPage(page, 0x8064);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(column(page.rf.commands().table(), 0), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+        QCOMPARE(column(page.rf.commands().table(), 3), QStringList({"11", "12", "13", "14", "15", "16", "17", "18"}));
+    }
+
+    void theEditorGetsTheListShown()
+    {
+        auto device = makeDevice(0x8064);
+        Rf page;
+        openPage(page, 0x8064);
+        // Before a read there is nothing to edit.
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.rf.commands().edit(page, 1);
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        pick(page.rf.listCombo(), 1);
+        QVERIFY(waitIdle(&page));
+        int key = 0;
+        bool broadcast = true, upb = false;
+        quint16 write = 0;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *editor = qobject_cast<EditFunctionDlg *>(QApplication::activeModalWidget())) {
+                key = editor->keyNo;
+                broadcast = editor->allowBroadcast;
+                upb = editor->allowUPB;
+                write = editor->writeOpcode;
+                editor->reject();
+            }
+        });
+        QTableWidget *table = page.rf.commands().table();
+        emit table->itemDoubleClicked(table->item(2, 1));
+        QCOMPARE(key, 2);
+        QCOMPARE(write, quint16(0xDC2D));
+        QVERIFY(!broadcast);
+        QVERIFY(upb);
+    }
+
+    // ---- door panels --------------------------------------------------------
+
+    void doorPanelGates_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<bool>("firstRow");
+        QTest::addColumn<bool>("rf");
+        QTest::newRow("bell 1.02") << 1 << 0x245E << QByteArray("Kez V1.02") << true << false;
+        QTest::newRow("bell 1.03") << 1 << 0x245E << QByteArray("Kez V1.03") << true << true;
+        QTest::newRow("8068") << 1 << 0x8068 << QByteArray("Kez V1.00") << true << false;
+        QTest::newRow("806A") << 1 << 0x806A << QByteArray("Kez V1.00") << false << false;
+        QTest::newRow("8067") << 1 << 0x8067 << QByteArray("Kez V1.00") << true << true;
+        QTest::newRow("8069") << 1 << 0x8069 << QByteArray("Kez V1.00") << false << true;
+        QTest::newRow("6: 8033") << 6 << 0x8033 << QByteArray("Kez V1.00") << true << true;
+        QTest::newRow("4: 80AD") << 4 << 0x80AD << QByteArray("Kez V1.00") << true << true;
+    }
+
+    void doorPanelGates()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(bool, firstRow);
+        QFETCH(bool, rf);
+        auto device = makeDevice(type, firmware);
+        std::unique_ptr<DoorPanelPage> made = makeDoor(member);
+        DoorPanelPage *page = made.get();
+        openPage(*page, type);
+        page->refresh();
+        QVERIFY(waitIdle(page));
+        QCOMPARE(asked(device.get()).mid(0, 3), QStringList({"EFFD", "A15C", "A138"}));
+        QCOMPARE(Door::fieldsOf(page).first().first()->isVisible(), firstRow);
+        QCOMPARE(Door::rfOf(page).group()->isVisible(), rf);
+        QCOMPARE(commandsAsked(device.get()), rf ? listRequests(1) : QList<QByteArray>());
+        // The list combo reads a list only where there are lists.
+        device->clearRequests();
+        pick(Door::rfOf(page).listCombo(), 1);
+        QVERIFY(waitIdle(page));
+        QCOMPARE(commandsAsked(device.get()), rf ? listRequests(2) : QList<QByteArray>());
+    }
+
+    void doorPanelColours_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("saved");
+        // State On: the reply's bytes 1 on, with R of the second row typed as "abc".
+        QTest::newRow("three rows") << 1 << 0x8067 << hex("01 0a141e 00323c 46505a");
+        QTest::newRow("two rows") << 4 << 0x80AD << hex("01 0a141e 00323c");
+    }
+
+    void doorPanelColours()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, saved);
+        auto device = makeDevice(type);
+        std::unique_ptr<DoorPanelPage> made = makeDoor(member);
+        DoorPanelPage *page = made.get();
+        openPage(*page, type);
+        QSignalSpy said(page, &MyDialog::signalsMessage);
+        // Nothing is saved before it was read.
+        PageFixture::button(page, QStringLiteral("LED Color"))->click();
+        PageFixture::button(page, QStringLiteral("Bell Object ID"))->click();
+        QCOMPARE(messages(said), QStringList({DevicePage::notReadYet, DevicePage::notReadYet}));
+        page->refresh();
+        QVERIFY(waitIdle(page));
+        QCOMPARE(sent(device.get(), 0xA138), QList<QByteArray>{hex("00")});
+        QCOMPARE(Door::fieldsOf(page).at(1).at(0)->text(), QStringLiteral("4"));
+        device->clearRequests();
+        Door::syncOf(page)->setChecked(true);
+        pick(Door::stateOf(page), 1);
+        QVERIFY(waitIdle(page));
+        QVERIFY(!Door::syncOf(page)->isChecked());
+        QCOMPARE(sent(device.get(), 0xA138), QList<QByteArray>{hex("01")});
+        QCOMPARE(Door::fieldsOf(page).at(1).at(0)->text(), QStringLiteral("40"));
+        Door::fieldsOf(page)[1][0]->setText(QStringLiteral("abc"));
+        said.clear();
+        PageFixture::button(page, QStringLiteral("LED Color"))->click();
+        QVERIFY(waitIdle(page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device.get(), 0xA136), QList<QByteArray>{saved});
+        // Over 255 is 255; synchronously one row's edit goes to every row, once.
+        Door::fieldsOf(page)[0][2]->setText(QStringLiteral("300"));
+        QCOMPARE(Door::fieldsOf(page).at(0).at(2)->text(), QStringLiteral("255"));
+        Door::syncOf(page)->setChecked(true);
+        Door::fieldsOf(page)[1][0]->setText(QStringLiteral("10"));
+        for (const QVector<QLineEdit *> &row : Door::fieldsOf(page))
+            QCOMPARE(row.at(0)->text(), QStringLiteral("10"));
+        QCOMPARE(Door::fieldsOf(page).last().at(1)->text(), Door::fieldsOf(page).at(1).at(1)->text());
+    }
+
+    void aRefusedBellReadStopsTheChain()
+    {
+        auto device = makeDevice(0x8067);
+        device->setReply(0xA15C, hex("f5"));
+        OtherTemplate1 page;
+        openPage(page, 0x8067);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Bell Object ID!"});
+        QCOMPARE(asked(device.get()), QStringList({"EFFD", "A15C"}));
+    }
+
+    void bellSave()
+    {
+        auto device = makeDevice(0x8067);
+        OtherTemplate1 made;
+        openPage(made, 0x8067);
+        made.refresh();
+        QVERIFY(waitIdle(&made));
+        Door::bellOf(&made)->widgetAs<QLineEdit>(2)->setText(QStringLiteral("7"));
+        PageFixture::button(&made, QStringLiteral("Bell Object ID"))->click();
+        QVERIFY(waitIdle(&made));
+        QCOMPARE(sent(device.get(), 0xA15E), QList<QByteArray>{hex("01 05 07")});
+    }
+};
+
+QTEST_MAIN(TestOtherPages)
+#include "tst_otherpages.moc"
