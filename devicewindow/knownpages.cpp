@@ -58,6 +58,7 @@
 #include "meterparametertemplate0.h"
 #include "othertemplate0.h"
 #include "doorpanelpage.h"
+#include "othertemplate5.h"
 #include "valvecontroldlg.h"
 #include "smstosbusdlg.h"
 
@@ -175,6 +176,7 @@ void registerKnownPages()
     PageRegistry::add<OtherTemplate1>(QStringLiteral("OtherTemplate1"));
     PageRegistry::add<OtherTemplate4>(QStringLiteral("OtherTemplate4"));
     PageRegistry::add<OtherTemplate6>(QStringLiteral("OtherTemplate6"));
+    PageRegistry::add<OtherTemplate5>(QStringLiteral("OtherTemplate5"));
     PageRegistry::add<ValveControlDlg>(QStringLiteral("ValveControlDlg"));
     PageRegistry::add<SMSToSBUSDlg>(QStringLiteral("SMSToSBUSDlg"));
 }

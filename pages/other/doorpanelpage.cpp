@@ -186,7 +186,7 @@ void DoorPanelPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
     if (!item || !item->tableWidget() || item->row() < 0)
         return;
-    rf.commands().edit(*this, rf.currentList());
+    rf.commands().edit(*this);
 }
 
 void DoorPanelPage::clearFields()

@@ -71,5 +71,5 @@ void OtherTemplate0::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
     if (!item || !item->tableWidget() || item->row() < 0)
         return;
-    rf.commands().edit(*this, rf.currentList());
+    rf.commands().edit(*this);
 }

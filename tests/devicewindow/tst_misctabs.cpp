@@ -1,6 +1,6 @@
 // The public scene, RGB, push alarm, remote-control, radar and logic pages,
 // the scene and sequence pages, and the time, temperature, audio, water-meter,
-// SMS-to-bus, energy, meter, RF and door-panel pages, in the
+// SMS-to-bus, energy, meter, RF, door-panel and motion-sensor pages, in the
 // device window: each opens as itself in every type whose tab set names it,
 // and the radar tab's keep-alive follows the tab.
 #include "expectedtabsets.h"
@@ -23,7 +23,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "SceneTemplate2",         "SequenceTemplate0",      "SequenceTemplate1",
                              "SequenceTemplate2",      "EnergyTemplate0",        "EnergyTemplate1",
                              "EnergyTemplate2",        "MeterParameterTemplate0", "OtherTemplate0",
-                             "OtherTemplate1",         "OtherTemplate4",         "OtherTemplate6"};
+                             "OtherTemplate1",         "OtherTemplate4",         "OtherTemplate6",
+                             "OtherTemplate5"};
 
 int keepAlives(const SimDevice *sim)
 {

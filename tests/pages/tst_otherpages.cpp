@@ -8,6 +8,7 @@
 #include "doorpanelpage.h"
 #include "globals.h"
 #include "othertemplate0.h"
+#include "othertemplate5.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -29,6 +30,17 @@ using PageFixture::waitIdle;
 using namespace BusRequests;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+struct Motion : OtherTemplate5
+{
+    using OtherTemplate5::comboBoxActionType;
+    using OtherTemplate5::commands;
+    using OtherTemplate5::lineEditObjectFrom;
+    using OtherTemplate5::lineEditObjectTo;
+    using OtherTemplate5::spinBoxHour;
+    using OtherTemplate5::spinBoxMinute;
+    using OtherTemplate5::spinBoxSecond;
+};
 
 struct Rf : OtherTemplate0
 {
@@ -175,7 +187,7 @@ private slots:
         openPage(page, 0x8064);
         // Before a read there is nothing to edit.
         QSignalSpy said(&page, &MyDialog::signalsMessage);
-        page.rf.commands().edit(page, 1);
+        page.rf.commands().edit(page);
         QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
         page.refresh();
         QVERIFY(waitIdle(&page));
@@ -306,6 +318,87 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Failed To Get Bell Object ID!"});
         QCOMPARE(asked(device.get()), QStringList({"EFFD", "A15C"}));
+    }
+
+    // ---- motion sensor ------------------------------------------------------
+
+    void motionSensor()
+    {
+        SimDevice device(deviceAddress, TestEnv::busPort(), 1, 2, 133);
+        device.setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device.setReply(0xD824, hex("0f a0"));   // 4000 s
+        device.setReply(0xD818, hex("ff ff"));   // 65535 s
+        device.setReply(0xD80C, hex("f5"));
+        device.setResponder(0xD814, [](const QByteArray &request) {
+            return contentOf(request).left(3) + hex("01 09 01 02 03 04 05");
+        });
+        Motion page;
+        openPage(page, 133);
+        page.lineEditObjectFrom->setText(QStringLiteral("3"));
+        page.lineEditObjectTo->setText(QStringLiteral("3"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(asked(&device), QStringList({"EFFD", "D824", "D818", "D814"}));
+        QCOMPARE(sent(&device, 0xD814), QList<QByteArray>{hex("00 00 02")});
+        QCOMPARE(column(page.commands.table(), 0), QStringList{"3"});
+        QCOMPARE(PageFixture::edits(&page, QStringLiteral("Report Time Delay")).value(0)->text(), QStringLiteral("3600"));
+        QCOMPARE(QList<int>({page.spinBoxHour->value(), page.spinBoxMinute->value(), page.spinBoxSecond->value()}),
+                 QList<int>({17, 12, 15}));
+        // "Motion" chosen: nothing is saved.
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        PageFixture::button(&page, QStringLiteral("Report Time Delay"))->click();
+        QCOMPARE(messages(said), QStringList{"Please select motionless action type!"});
+        QCOMPARE(sent(&device, 0xD822).size(), 0);
+        // "Motionless": the list of that action type, and both delays saved.
+        device.clearRequests();
+        pick(page.comboBoxActionType, 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(&device, 0xD814), QList<QByteArray>{hex("00 01 02")});
+        said.clear();
+        PageFixture::button(&page, QStringLiteral("Report Time Delay"))->click();
+        QVERIFY(waitIdle(&page));
+        PageFixture::button(&page, QStringLiteral("Action Time Delay"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(&device, 0xD822), QList<QByteArray>{hex("0e 10")});
+        QCOMPARE(sent(&device, 0xD80C), QList<QByteArray>{hex("f1 ef")});
+        QCOMPARE(messages(said), QStringList({"Success!", "Failed To Save Action Time Delay!"}));
+        // The editor gets the action type of the rows shown.
+        int action = -1;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *editor = qobject_cast<EditPIRCommandDlg *>(QApplication::activeModalWidget())) {
+                action = editor->actionType;
+                editor->reject();
+            }
+        });
+        emit page.commands.table()->itemDoubleClicked(page.commands.table()->QTableWidget::item(0, 1));
+        QCOMPARE(action, 1);
+    }
+
+    void motionRange_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("fromAfter");
+        QTest::addColumn<QString>("toAfter");
+        QTest::newRow("over 99") << "3" << "120" << "3" << "99";
+        QTest::newRow("empty") << "" << "4" << "1" << "4";
+        QTest::newRow("zero") << "0" << "2" << "1" << "2";
+        QTest::newRow("from above to") << "7" << "4" << "4" << "4";
+        QTest::newRow("no number") << "x" << "y" << "1" << "1";
+    }
+
+    void motionRange()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, fromAfter);
+        QFETCH(QString, toAfter);
+        Motion page;
+        page.lineEditObjectFrom->setText(from);
+        page.lineEditObjectTo->setText(to);
+        emit page.lineEditObjectTo->editingFinished();
+        QCOMPARE(page.lineEditObjectFrom->text(), fromAfter);
+        QCOMPARE(page.lineEditObjectTo->text(), toAfter);
     }
 
     void bellSave()
