@@ -59,6 +59,7 @@
 #include "othertemplate0.h"
 #include "doorpanelpage.h"
 #include "othertemplate5.h"
+#include "othertemplate2.h"
 #include "valvecontroldlg.h"
 #include "smstosbusdlg.h"
 
@@ -177,6 +178,7 @@ void registerKnownPages()
     PageRegistry::add<OtherTemplate4>(QStringLiteral("OtherTemplate4"));
     PageRegistry::add<OtherTemplate6>(QStringLiteral("OtherTemplate6"));
     PageRegistry::add<OtherTemplate5>(QStringLiteral("OtherTemplate5"));
+    PageRegistry::add<OtherTemplate2>(QStringLiteral("OtherTemplate2"));
     PageRegistry::add<ValveControlDlg>(QStringLiteral("ValveControlDlg"));
     PageRegistry::add<SMSToSBUSDlg>(QStringLiteral("SMSToSBUSDlg"));
 }

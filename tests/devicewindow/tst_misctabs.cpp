@@ -1,6 +1,7 @@
 // The public scene, RGB, push alarm, remote-control, radar and logic pages,
 // the scene and sequence pages, and the time, temperature, audio, water-meter,
-// SMS-to-bus, energy, meter, RF, door-panel and motion-sensor pages, in the
+// SMS-to-bus, energy, meter, RF, door-panel, TRV and motion-sensor
+// pages, in the
 // device window: each opens as itself in every type whose tab set names it,
 // and the radar tab's keep-alive follows the tab.
 #include "expectedtabsets.h"
@@ -24,7 +25,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "SequenceTemplate2",      "EnergyTemplate0",        "EnergyTemplate1",
                              "EnergyTemplate2",        "MeterParameterTemplate0", "OtherTemplate0",
                              "OtherTemplate1",         "OtherTemplate4",         "OtherTemplate6",
-                             "OtherTemplate5"};
+                             "OtherTemplate5",         "OtherTemplate2"};
 
 int keepAlives(const SimDevice *sim)
 {

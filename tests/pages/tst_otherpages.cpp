@@ -9,6 +9,8 @@
 #include "globals.h"
 #include "othertemplate0.h"
 #include "othertemplate5.h"
+#include "othertemplate2.h"
+#include "editlistctrl.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -41,6 +43,19 @@ struct Motion : OtherTemplate5
     using OtherTemplate5::spinBoxMinute;
     using OtherTemplate5::spinBoxSecond;
 };
+
+struct Trv : OtherTemplate2
+{
+    using OtherTemplate2::trvTable;
+};
+
+// The information of a TRV channel: sub-command, channel, status, five unused
+// bytes, in use, ID, product, version, on/off, set and room temperature, battery.
+QByteArray trvInfo(const QByteArray &content)
+{
+    return content.left(2) + hex("f8 0000000000 02") + hex("41310000") + QByteArray("Valve-7").leftJustified(16, '\xff')
+        + QByteArray("V1.0").leftJustified(10, '\0') + hex("02 c8 15 25");
+}
 
 struct Rf : OtherTemplate0
 {
@@ -399,6 +414,89 @@ private slots:
         emit page.lineEditObjectTo->editingFinished();
         QCOMPARE(page.lineEditObjectFrom->text(), fromAfter);
         QCOMPARE(page.lineEditObjectTo->text(), toAfter);
+    }
+
+    // ---- TRV gateway ----------------------------------------------------
+
+    void trvGateway()
+    {
+        SimDevice device(deviceAddress, TestEnv::busPort(), 1, 2, 0x8062);
+        device.setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device.setResponder(0xA13C, [](const QByteArray &request) {
+            const int index = uchar(contentOf(request).at(0));
+            return contentOf(request).left(1)
+                + (index == 1 ? QByteArray(20, '\xff') : QStringLiteral("Room %1").arg(index + 1).toUtf8().leftJustified(20, '\0'));
+        });
+        device.setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            return uchar(content.at(0)) == 0x6F ? trvInfo(content) : content.left(2) + char(0xF8);
+        });
+        device.setReply(0xA13A, hex("f8"));
+        Trv page;
+        openPage(page, 0x8062);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        // Nothing to act on before a read.
+        for (const char *text : {"Save Comment", "Delete", "Reset TRV Gateway", "Refresh All TRV Devices"})
+            PageFixture::button(&page, text == QByteArray("Save Comment") || text == QByteArray("Delete")
+                                           ? QStringLiteral("TRV Channels") : QStringLiteral("TRV Gateway"),
+                                QString::fromLatin1(text))->click();
+        QCOMPARE(messages(said), QStringList({DevicePage::notReadYet, DevicePage::notReadYet, DevicePage::notReadYet, DevicePage::notReadYet}));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.trvTable->QTableWidget::rowCount(), 16);
+        QStringList row;
+        for (int column = 0; column < 10; ++column)
+            row << page.trvTable->QTableWidget::item(0, column)->text();
+        QCOMPARE(row, QStringList({"1", "Room 1", "No", "A1", "Valve-7", "V1.0", "On", "200", "21", "3.7"}));
+        QCOMPARE(page.trvTable->QTableWidget::item(1, 1)->text(), QString());
+        // Only changed comments go, in 20 bytes; a failure stops the save and
+        // the next save sends what is still changed.
+        said.clear();
+        page.trvTable->QTableWidget::item(0, 1)->setText(QStringLiteral("Bedroom ÄÖÜ 123456789"));
+        page.trvTable->QTableWidget::item(2, 1)->setText(QStringLiteral("Hall"));
+        device.setReply(0xA13A, hex("f5"));
+        device.setResponder(0xA13A, [](const QByteArray &request) {
+            return QByteArray(1, char(contentOf(request).at(0) == 0 ? 0xF8 : 0xF5));
+        });
+        PageFixture::button(&page, QStringLiteral("TRV Channels"), QStringLiteral("Save Comment"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Save 3th Comment!"});
+        QCOMPARE(sent(&device, 0xA13A),
+                 QList<QByteArray>({QByteArray(1, '\0') + QStringLiteral("Bedroom ÄÖÜ 12345").toUtf8(),
+                                    hex("02") + QByteArray("Hall").leftJustified(20, '\0')}));
+        device.clearRequests();
+        device.setReply(0xA13A, hex("f8"));
+        device.setResponder(0xA13A, [](const QByteArray &) { return hex("f8"); });
+        PageFixture::button(&page, QStringLiteral("TRV Channels"), QStringLiteral("Save Comment"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(&device, 0xA13A), QList<QByteArray>{hex("02") + QByteArray("Hall").leftJustified(20, '\0')});
+        // Delete: a row must be chosen; the row stays with new information.
+        said.clear();
+        page.trvTable->clearSelection();
+        PageFixture::button(&page, QStringLiteral("TRV Channels"), QStringLiteral("Delete"))->click();
+        QCOMPARE(messages(said), QStringList{"Please select the item you want to delete!"});
+        device.clearRequests();
+        page.trvTable->selectRow(4);
+        PageFixture::button(&page, QStringLiteral("TRV Channels"), QStringLiteral("Delete"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(&device, 0x2024), QList<QByteArray>({hex("6e 04"), hex("6f 04")}));
+        QCOMPARE(page.trvTable->QTableWidget::item(4, 0)->text(), QStringLiteral("5"));
+    }
+
+    void trvWalkStopsAtTheFirstFailure()
+    {
+        SimDevice device(deviceAddress, TestEnv::busPort(), 1, 2, 0x8062);
+        device.setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device.setResponder(0xA13C, [](const QByteArray &request) { return contentOf(request).left(1) + QByteArray(20, '\0'); });
+        device.setResponder(0x2024, [](const QByteArray &request) { return trvInfo(contentOf(request)); });
+        device.setSilentWhen(0x2024, [](const QByteArray &content) { return content == hex("6f 04"); });
+        Trv page;
+        openPage(page, 0x8062);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get 5th TRV Information (Time Out)!"});
+        QCOMPARE(page.trvTable->QTableWidget::rowCount(), 4);
     }
 
     void bellSave()
