@@ -53,6 +53,22 @@ void CommandList::edit(DevicePage &page) const
     spec.openEditor(page, commands, readKey);
 }
 
+namespace {
+
+// An editor of the table, run modally for the page's device.
+template<typename Dialog, typename Setup>
+void runEditor(DevicePage &page, ThreadTableWidget *table, Setup setup)
+{
+    Dialog editor(&page);
+    page.handDeviceTo(editor);
+    editor.srcTable = table;
+    setup(editor);
+    editor.initDevice();
+    editor.exec();
+}
+
+} // namespace
+
 namespace RfCommands {
 
 CommandList::Description description()
@@ -65,16 +81,13 @@ CommandList::Description description()
     rf.read.echoAt = 1;
     rf.request = [](int list, int number) { return QByteArray(1, char(list)) + char(number); };
     rf.openEditor = [](DevicePage &page, ThreadTableWidget *table, int list) {
-        EditFunctionDlg editor(&page);
-        page.handDeviceTo(editor);
-        editor.srcTable = table;
-        editor.keyNo = list;
-        editor.writeOpcode = 0xDC2D;
-        editor.recordLength = 9;
-        editor.allowBroadcast = false;
-        editor.allowUPB = true;
-        editor.initDevice();
-        editor.exec();
+        runEditor<EditFunctionDlg>(page, table, [list](EditFunctionDlg &editor) {
+            editor.keyNo = list;
+            editor.writeOpcode = 0xDC2D;
+            editor.recordLength = 9;
+            editor.allowBroadcast = false;
+            editor.allowUPB = true;
+        });
     };
     return rf;
 }
@@ -118,12 +131,7 @@ CommandList::Description description()
                              quint8(content.at(6)));
     };
     motion.openEditor = [](DevicePage &page, ThreadTableWidget *table, int action) {
-        EditPIRCommandDlg editor(&page);
-        page.handDeviceTo(editor);
-        editor.srcTable = table;
-        editor.actionType = action;
-        editor.initDevice();
-        editor.exec();
+        runEditor<EditPIRCommandDlg>(page, table, [action](EditPIRCommandDlg &editor) { editor.actionType = action; });
     };
     return motion;
 }

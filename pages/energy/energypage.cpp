@@ -15,14 +15,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
-#include <QtCharts/QBarSet>
-#include <QtCharts/QChart>
 #include <QtCharts/QChartView>
-#include <QtCharts/QValueAxis>
 
-using namespace QtCharts;
 using namespace EnergyRecords;
 
 EnergyPage::EnergyPage(const Member &family, QWidget *parent)
@@ -72,35 +67,12 @@ EnergyPage::EnergyPage(const Member &family, QWidget *parent)
     views->addButton(radioButtonAnnualy, 1);
     radioButtonMonthly->setChecked(true);
     pushButtonDeleteRecord = new QPushButton(tr("Delete Record"), chartGroup);
-    bars = new QBarSet(QString());
-    auto *series = new QBarSeries;
-    series->append(bars);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    series->setLabelsAngle(90);
-    auto *drawing = new QChart;
-    drawing->addSeries(series);
-    drawing->setTitle(tr("Energy Consumption"));
-    drawing->setAnimationOptions(QChart::SeriesAnimations);
-    drawing->setTheme(QChart::ChartThemeBlueCerulean);
-    drawing->legend()->setVisible(true);
-    drawing->legend()->setAlignment(Qt::AlignBottom);
-    categories = new QBarCategoryAxis;
-    values = new QValueAxis;
-    values->setRange(0, 100);
-    values->setTitleText(tr("Consumption(KW.H)"));
-    values->setTitleFont(drawing->font());
-    drawing->addAxis(categories, Qt::AlignBottom);
-    drawing->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(categories);
-    series->attachAxis(values);
-    chart = new QChartView(drawing, chartGroup);
-    chart->setRenderHint(QPainter::Antialiasing);
+    drawing = BarChart::make(tr("Energy Consumption"), tr("Consumption(KW.H)"), 90, chartGroup);
     chartGrid->addWidget(statusLabel, 0, 0);
     chartGrid->addWidget(radioButtonMonthly, 0, 1);
     chartGrid->addWidget(radioButtonAnnualy, 0, 2);
     chartGrid->addWidget(pushButtonDeleteRecord, 0, 3, Qt::AlignRight);
-    chartGrid->addWidget(chart, 1, 0, 1, 4);
+    chartGrid->addWidget(drawing.view, 1, 0, 1, 4);
     chartGrid->setRowStretch(1, 1);
 
     auto *outer = new QHBoxLayout(this);
@@ -244,22 +216,13 @@ void EnergyPage::captureInputs(int job)
 
 void EnergyPage::clearChart()
 {
-    bars->setLabel(QString());
-    bars->remove(0, bars->count());
+    drawing.clear();
 }
 
 void EnergyPage::showChart(const ChartModel &model, const QString &label, bool annual)
 {
-    bars->setLabel(label);
-    bars->remove(0, bars->count());
-    values->setRange(0, model.axisTop);
-    QAbstractBarSeries *series = qobject_cast<QAbstractBarSeries *>(chart->chart()->series().value(0));
-    if (series)
-        series->setLabelsAngle(annual ? 0 : 90);
-    categories->clear();
-    categories->append(model.labels);
-    for (double value : model.values)
-        bars->append(value);
+    drawing.series->setLabelsAngle(annual ? 0 : 90);
+    drawing.show(label, model.labels, model.values, model.axisTop);
 }
 
 // ---- jobs (worker thread) ---------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barchart.h"
 #include "devicepage.h"
 #include "energyrecords.h"
 
@@ -14,13 +15,6 @@ class QTableWidgetItem;
 class ThreadLabel;
 class ThreadProgressBar;
 
-namespace QtCharts {
-class QBarCategoryAxis;
-class QBarSet;
-class QChartView;
-class QValueAxis;
-} // namespace QtCharts
-
 // The "Energy" tab: the power of every channel (job 3 saves it), the day or
 // month consumption of the selected channel as a bar chart in kWh (job 2),
 // deleting that channel's records (job 4) and the workbook of every listed
@@ -33,7 +27,7 @@ class EnergyPage : public DevicePage
 public:
     EnergyPage(const EnergyRecords::Member &member, QWidget *parent = nullptr);
 
-    QtCharts::QChartView *chartView() const { return chart; }
+    QtCharts::QChartView *chartView() const { return drawing.view; }
 
 public slots:
     void setDlgChanged() {}
@@ -60,10 +54,7 @@ protected:
     QRadioButton *radioButtonAnnualy;
     ThreadLabel *statusLabel;
     QPushButton *pushButtonDeleteRecord;
-    QtCharts::QChartView *chart;
-    QtCharts::QBarSet *bars;
-    QtCharts::QBarCategoryAxis *categories;
-    QtCharts::QValueAxis *values;
+    BarChart drawing;
 
     QString exportFileName;
     // Written by jobs; the GUI thread reads them only while no job runs.

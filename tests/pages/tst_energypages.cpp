@@ -45,9 +45,9 @@ const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 struct Access : EnergyPage
 {
     static EditListCtrl *table(EnergyPage *page) { return page->*(&Access::energyTableWidget); }
-    static QBarSet *barSet(EnergyPage *page) { return page->*(&Access::bars); }
-    static QBarCategoryAxis *axisLabels(EnergyPage *page) { return page->*(&Access::categories); }
-    static QValueAxis *axisValues(EnergyPage *page) { return page->*(&Access::values); }
+    static QBarSet *barSet(EnergyPage *page) { return (page->*(&Access::drawing)).bars; }
+    static QBarCategoryAxis *axisLabels(EnergyPage *page) { return (page->*(&Access::drawing)).categories; }
+    static QValueAxis *axisValues(EnergyPage *page) { return (page->*(&Access::drawing)).values; }
     static ThreadProgressBar *progress(EnergyPage *page) { return page->*(&Access::progressBar); }
     static QStringList powers(EnergyPage *page) { return page->*(&Access::channelPowers); }
     static QPushButton *save(EnergyPage *page) { return page->*(&Access::pushButtonGeneral); }
