@@ -172,7 +172,7 @@ struct EnergyDevice
     }
 };
 
-void openPage(EnergyPage &page, int type)
+void openPage(MyDialog &page, int type)
 {
     page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Unit"), QStringLiteral("X"), QString());
     page.show();
@@ -541,8 +541,7 @@ private slots:
     {
         MeterDevice device;
         Meter page;
-        page.setDeviceContext(1, 2, 0x8060, QStringLiteral("1-2-Meter"), QStringLiteral("X"), QString());
-        page.show();
+        openPage(page, 0x8060);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         page.refresh();
         QVERIFY(waitIdle(&page));
@@ -598,8 +597,7 @@ private slots:
         device.date = hex("f8 1a 0d 01 17 3b 3a");
         device.sim.setBehaviour(0xDA40, SimDevice::Behaviour::Silent);
         Meter page;
-        page.setDeviceContext(1, 2, 0x8060, QStringLiteral("1-2-Meter"), QStringLiteral("X"), QString());
-        page.show();
+        openPage(page, 0x8060);
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         page.refresh();
         QVERIFY(waitIdle(&page));
