@@ -58,6 +58,12 @@
 #include "solartemplate0.h"
 #include "sourceradiotemplate0.h"
 #include "watermetertemplate0.h"
+#include "energypage.h"
+#include "meterparametertemplate0.h"
+#include "othertemplate0.h"
+#include "doorpanelpage.h"
+#include "othertemplate5.h"
+#include "othertemplate2.h"
 #include "valvecontroldlg.h"
 #include "smstosbusdlg.h"
 
@@ -179,6 +185,16 @@ void registerKnownPages()
     PageRegistry::add<SolarTemplate0>(QStringLiteral("SolarTemplate0"));
     PageRegistry::add<SourceRadioTemplate0>(QStringLiteral("SourceRadioTemplate0"));
     PageRegistry::add<WaterMeterTemplate0>(QStringLiteral("WaterMeterTemplate0"));
+    PageRegistry::add<EnergyTemplate0>(QStringLiteral("EnergyTemplate0"));
+    PageRegistry::add<EnergyTemplate1>(QStringLiteral("EnergyTemplate1"));
+    PageRegistry::add<EnergyTemplate2>(QStringLiteral("EnergyTemplate2"));
+    PageRegistry::add<MeterParameterTemplate0>(QStringLiteral("MeterParameterTemplate0"));
+    PageRegistry::add<OtherTemplate0>(QStringLiteral("OtherTemplate0"));
+    PageRegistry::add<OtherTemplate1>(QStringLiteral("OtherTemplate1"));
+    PageRegistry::add<OtherTemplate4>(QStringLiteral("OtherTemplate4"));
+    PageRegistry::add<OtherTemplate6>(QStringLiteral("OtherTemplate6"));
+    PageRegistry::add<OtherTemplate5>(QStringLiteral("OtherTemplate5"));
+    PageRegistry::add<OtherTemplate2>(QStringLiteral("OtherTemplate2"));
     PageRegistry::add<ValveControlDlg>(QStringLiteral("ValveControlDlg"));
     PageRegistry::add<SMSToSBUSDlg>(QStringLiteral("SMSToSBUSDlg"));
 }

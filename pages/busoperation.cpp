@@ -54,16 +54,33 @@ QString BusReply::message(const BusOperation &operation) const
 BusReply callDevice(const BusOperation &operation, int subnet, int device, const QByteArray &data)
 {
     const QByteArray content = operation.subCommand + data;
-    const bool answered = busSocket.sendAndWait(uchar(11 + content.size()), operation.code, uchar(subnet),
-                                                uchar(device), reinterpret_cast<const uchar *>(content.constData()),
-                                                uint(content.size()), uint(operation.echoLength), operation.tries,
-                                                operation.waitMs, operation.checkFlags);
+    const auto *bytes = reinterpret_cast<const uchar *>(content.constData());
+    const bool echoInside = operation.echoAt > 0 && operation.echoLength > 0;
+    bool answered = false;
+    if (echoInside) {
+        // A reply whose echo is not the one asked (a late answer to an
+        // earlier request) is passed over while the wait lasts.
+        const int echo = qMax(0, qMin(operation.echoLength, content.size() - operation.echoAt));
+        busSocket.buildPacket(uchar(11 + content.size()), operation.code, uchar(subnet), uchar(device), bytes,
+                              content.size());
+        for (int attempt = 0; attempt < operation.tries && !answered && !BroadcastSocket::stopRequested(); ++attempt) {
+            busSocket.clearReceived();
+            busSocket.queueSend();
+            answered = busSocket.waitEcho(bytes + operation.echoAt, echo, operation.echoAt, operation.waitMs,
+                                          operation.checkFlags);
+        }
+    } else {
+        answered = busSocket.sendAndWait(uchar(11 + content.size()), operation.code, uchar(subnet), uchar(device),
+                                         bytes, uint(content.size()), uint(operation.echoLength), operation.tries,
+                                         operation.waitMs, operation.checkFlags);
+    }
     if (!answered)
         return BusReply(BroadcastSocket::stopRequested() ? BusReply::Cancelled : BusReply::NoReply);
     QByteArray reply = busSocket.replyContent();
     if (reply.size() < operation.echoLength)
         return BusReply(BusReply::TooShort);
-    reply.remove(0, operation.echoLength);
+    if (!echoInside)
+        reply.remove(0, operation.echoLength);
     if (operation.statusOffset >= 0) {
         if (reply.size() <= operation.statusOffset)
             return BusReply(BusReply::TooShort);

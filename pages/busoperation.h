@@ -20,6 +20,9 @@ struct BusOperation
     QString timeoutOverride;      // when the device family words it differently
     QString failedOverride;
     bool loneF5Refuses = false;   // without a status byte: a content of just 0xF5 is a refusal
+    // Where the echoed bytes stand, in the request and in the reply alike.
+    // Echoed bytes that do not lead the reply stay in its content.
+    int echoAt = 0;
 
     QString timeoutText() const;  // "<name> (Time Out)!"
     QString failedText() const;   // "Failed To <name>!"

@@ -44,9 +44,11 @@ QByteArray dateTimeRecord(const QDate &date, int hour, int minute, int second)
 
 QDate deviceDate(int yearByte, int month, int day)
 {
-    if (month < 1 || month > 12 || day < 1 || day > 31)
+    const QDate date(2000 + yearByte, month, day);
+    // A day its month does not have (31 April) is as wrong as month 13.
+    if (month < 1 || month > 12 || day < 1 || day > 31 || !date.isValid())
         return QDate(2005, 5, 18);
-    return QDate(2000 + yearByte, month, day);
+    return date;
 }
 
 Location decodeLocation(const QByteArray &record)

@@ -12,7 +12,8 @@ namespace TimeRecords {
 
 // Year - 2000, month, day, hour, minute, second, weekday (Sunday 0).
 QByteArray dateTimeRecord(const QDate &date, int hour, int minute, int second);
-// The date a device reports; one outside the month and day ranges is 2005-05-18.
+// The date a device reports; one outside the month and day ranges, or a day
+// its month does not have, is 2005-05-18.
 QDate deviceDate(int yearByte, int month, int day);
 
 // A latitude or longitude as the page shows it: a sign and two numbers.

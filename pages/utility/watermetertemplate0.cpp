@@ -1,5 +1,6 @@
 #include "watermetertemplate0.h"
 
+#include "barchart.h"
 #include "devicetext.h"
 #include "editlistctrl.h"
 #include "globals.h"
@@ -175,33 +176,14 @@ WaterMeterTemplate0::WaterMeterTemplate0(QWidget *parent)
     statusLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     deleteButton = new QPushButton(tr("Delete Record"), chartGroup);
     deleteAllButton = new QPushButton(tr("Delete All"), chartGroup);
-    bars = new QBarSet(QString());
-    auto *series = new QBarSeries;
-    series->append(bars);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    series->setLabelsAngle(0);
-    auto *drawing = new QChart;
-    drawing->addSeries(series);
-    drawing->setTitle(tr("Water Meter Consumption"));
-    drawing->setAnimationOptions(QChart::SeriesAnimations);
-    drawing->setTheme(QChart::ChartThemeBlueCerulean);
-    drawing->legend()->setVisible(true);
-    drawing->legend()->setAlignment(Qt::AlignBottom);
-    months = new QBarCategoryAxis;
+    const BarChart drawn = BarChart::make(tr("Water Meter Consumption"), tr("Consumption(Degree)"), 0, chartGroup);
+    bars = drawn.bars;
+    months = drawn.categories;
+    values = drawn.values;
+    chart = drawn.view;
     // Thirteen "2024/12" labels side by side do not fit under the bars at the
     // page's usual size and would be cut to "2...": upright, each fits.
     months->setLabelsAngle(-90);
-    values = new QValueAxis;
-    values->setRange(0, 100);
-    values->setTitleText(tr("Consumption(Degree)"));
-    values->setTitleFont(drawing->font());
-    drawing->addAxis(months, Qt::AlignBottom);
-    drawing->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(months);
-    series->attachAxis(values);
-    chart = new QChartView(drawing, chartGroup);
-    chart->setRenderHint(QPainter::Antialiasing);
     chartGrid->addWidget(statusLabel, 0, 0);
     chartGrid->addWidget(deleteButton, 0, 1, Qt::AlignRight);
     chartGrid->addWidget(deleteAllButton, 1, 1, Qt::AlignRight);

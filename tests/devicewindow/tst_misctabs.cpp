@@ -1,6 +1,7 @@
 // The public scene, RGB, push alarm, remote-control, radar and logic pages,
-// the area, scene and sequence pages, the time, temperature, audio, water-meter
-// and SMS-to-bus pages and the AC control pages, in the
+// the area, scene and sequence pages, the time, temperature, audio, water-meter,
+// SMS-to-bus, AC control, floor-heat, energy, meter, RF, door-panel, TRV and
+// motion-sensor pages, in the
 // device window: each opens as itself in every type whose tab set names it,
 // and the radar tab's keep-alive follows the tab.
 #include "expectedtabsets.h"
@@ -25,7 +26,11 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "AirConditionerTemplate1", "AirConditionerTemplate2",
                              "AirConditionerTemplate3", "AirConditionerTemplate4", "AirConditionerTemplate5",
                              "FloorHeatTemplate0",     "FloorHeatTemplate1",
-                             "FloorHeatTemplate2",     "FloorHeatTemplate3",     "FHScheduleTemplate0"};
+                             "FloorHeatTemplate2",     "FloorHeatTemplate3",     "FHScheduleTemplate0",
+                             "EnergyTemplate0",        "EnergyTemplate1",
+                             "EnergyTemplate2",        "MeterParameterTemplate0", "OtherTemplate0",
+                             "OtherTemplate1",         "OtherTemplate4",         "OtherTemplate6",
+                             "OtherTemplate5",         "OtherTemplate2"};
 
 int keepAlives(const SimDevice *sim)
 {

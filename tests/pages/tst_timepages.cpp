@@ -224,6 +224,7 @@ private slots:
         QCOMPARE(deviceDate(24, 13, 1), QDate(2005, 5, 18));
         QCOMPARE(deviceDate(24, 2, 32), QDate(2005, 5, 18));
         QCOMPARE(deviceDate(24, 0, 3), QDate(2005, 5, 18));
+        QCOMPARE(deviceDate(24, 4, 31), QDate(2005, 5, 18));
     }
 
     // What job 1 asks, by page, type and firmware; a silent operation ends it.

@@ -1,0 +1,57 @@
+#include "barchart.h"
+
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
+
+using namespace QtCharts;
+
+BarChart BarChart::make(const QString &title, const QString &valueTitle, int labelAngle, QWidget *parent)
+{
+    BarChart chart;
+    chart.bars = new QBarSet(QString());
+    chart.series = new QBarSeries;
+    chart.series->append(chart.bars);
+    chart.series->setLabelsVisible(true);
+    chart.series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    chart.series->setLabelsAngle(labelAngle);
+    auto *drawing = new QChart;
+    drawing->addSeries(chart.series);
+    drawing->setTitle(title);
+    drawing->setAnimationOptions(QChart::SeriesAnimations);
+    drawing->setTheme(QChart::ChartThemeBlueCerulean);
+    drawing->legend()->setVisible(true);
+    drawing->legend()->setAlignment(Qt::AlignBottom);
+    chart.categories = new QBarCategoryAxis;
+    chart.values = new QValueAxis;
+    chart.values->setRange(0, 100);
+    chart.values->setTitleText(valueTitle);
+    chart.values->setTitleFont(drawing->font());
+    drawing->addAxis(chart.categories, Qt::AlignBottom);
+    drawing->addAxis(chart.values, Qt::AlignLeft);
+    chart.series->attachAxis(chart.categories);
+    chart.series->attachAxis(chart.values);
+    chart.view = new QChartView(drawing, parent);
+    chart.view->setRenderHint(QPainter::Antialiasing);
+    return chart;
+}
+
+void BarChart::clear() const
+{
+    bars->setLabel(QString());
+    bars->remove(0, bars->count());
+}
+
+void BarChart::show(const QString &label, const QStringList &labels, const QVector<double> &heights, double top) const
+{
+    clear();
+    bars->setLabel(label);
+    values->setRange(0, top);
+    categories->clear();
+    categories->append(labels);
+    for (double height : heights)
+        bars->append(height);
+}

@@ -1,0 +1,350 @@
+#include "meterparametertemplate0.h"
+
+#include "drilldownslice.h"
+#include "multilistctrl.h"
+#include "threadwidgets.h"
+#include "timeoperations.h"
+#include "timerecords.h"
+#include "utilities.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QPieSeries>
+
+#include <cstring>
+
+using namespace QtCharts;
+
+namespace MeterRecords {
+
+namespace {
+
+double floatAt(const QByteArray &bytes, int offset)
+{
+    quint32 bits = 0;
+    for (int i = 0; i < 4; ++i)
+        bits = bits << 8 | uchar(bytes.at(offset + i));
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return double(value);
+}
+
+} // namespace
+
+QVector<double> counters(const QByteArray &content)
+{
+    QVector<double> values;
+    for (int i = 0; i < 5 && 4 * i + 4 <= content.size(); ++i)
+        values << floatAt(content, 4 * i);
+    return values;
+}
+
+QVector<double> consumption(const QVector<double> &a, const QVector<double> &b)
+{
+    QVector<double> values;
+    for (int i = 0; i < 5; ++i)
+        values << a.value(i) - b.value(i);
+    return values;
+}
+
+QVector<QPair<QString, QString>> tariffRows(const QByteArray &content, const QString &none)
+{
+    QVector<QPair<QString, QString>> rows;
+    for (int i = 0; i < 10 && 3 * i + 3 <= content.size(); ++i) {
+        const int type = uchar(content.at(3 * i));
+        rows << qMakePair(type == 0 ? none : QStringLiteral("T%1").arg(type),
+                          QStringLiteral("%1:%2").arg(uchar(content.at(3 * i + 1))).arg(uchar(content.at(3 * i + 2))));
+    }
+    return rows;
+}
+
+QByteArray tariffRecord(const QVector<QPair<QString, QString>> &rows, const QString &none)
+{
+    QByteArray record;
+    for (const auto &row : rows) {
+        const QString &type = row.first;
+        record += char(type == none || type.isEmpty() ? 0 : qMax(0, type.right(1).toInt()));
+        const QStringList parts = row.second.split(QLatin1Char(':'));
+        record += char(parts.value(0).trimmed().toInt() & 0xFF);
+        record += char(parts.value(1).trimmed().toInt() & 0xFF);
+    }
+    return record;
+}
+
+QString weekdayName(const QDate &date)
+{
+    static const char *const names[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    const int day = date.dayOfWeek();
+    return QCoreApplication::translate("MeterParameterTemplate0", names[day >= 1 && day <= 7 ? day - 1 : 0]);
+}
+
+} // namespace MeterRecords
+
+using namespace MeterRecords;
+
+namespace {
+
+QString monthTitle(const QDate &month)
+{
+    return QString::asprintf(
+        qPrintable(QCoreApplication::translate("MeterParameterTemplate0", "%04d-%02d Energy Consumption")),
+        month.year(), month.month());
+}
+
+} // namespace
+
+MeterParameterTemplate0::MeterParameterTemplate0(QWidget *parent)
+    : DevicePage(parent)
+    , chartMonth(QDate::currentDate())
+{
+    nameTabPage("MeterParameterTemplate0");
+    leftColumn = new QVBoxLayout;
+    leftColumn->setSpacing(20);
+    leftColumn->addWidget(buildDeviceSelector());
+
+    auto value = [](int offset) { return Field::f32be(offset).shownAs(EditorKind::Label).format(QStringLiteral("%.1f")); };
+    addBlock(Block(tr("Basic Information"), MeterOps::readBasic)
+                 .caption(0, 0, tr("Line to Neutral Voltage:")).cell(0, 1, value(0)).caption(0, 2, tr("(V)"))
+                 .caption(0, 3, tr("Current:")).cell(0, 4, value(4)).caption(0, 5, tr("(A)"))
+                 .caption(1, 0, tr("Active Power:")).cell(1, 1, value(8)).caption(1, 2, tr("(W)"))
+                 .caption(1, 3, tr("Apparent Power:")).cell(1, 4, value(12)).caption(1, 5, tr("(W)"))
+                 .caption(2, 0, tr("Reactive Power:")).cell(2, 1, value(16)).caption(2, 2, tr("(W)"))
+                 .caption(2, 3, tr("Power Factor:")).cell(2, 4, value(20))
+                 .caption(3, 0, tr("Phase Angle:")).cell(3, 1, value(24))
+                 .caption(3, 3, tr("Frequency:")).cell(3, 4, value(28)).caption(3, 5, tr("(HZ)")));
+
+    // The clock: the date in its own editor, the time in the record's fields;
+    // a save adds the weekday.
+    dateEdit = new ThreadDateEdit(this);
+    dateEdit->setCalendarPopup(true);
+    dateEdit->setDate(QDate::currentDate());
+    weekdayLabel = new ThreadLabel(this);
+    weekdayLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    clock = &addBlock(
+        Block(tr("Date Time Of Logic Module"), TimeOps::readTime, TimeOps::writeTime, 3)
+            .caption(0, 0, tr("Date:")).caption(1, 0, tr("Time:"))
+            .cell(1, 1, Field::u8(3).range(0, 23).shownAs(EditorKind::Spin)).caption(1, 2, QStringLiteral(":"))
+            .cell(1, 3, Field::u8(4).range(0, 59).shownAs(EditorKind::Spin)).caption(1, 4, QStringLiteral(":"))
+            .cell(1, 5, Field::u8(5).range(0, 59).shownAs(EditorKind::Spin)).caption(1, 6, tr("(hh:mm:ss)"))
+            .saveWithoutRead()
+            .readButton(tr("Refresh"), 2)
+            .onShown([this](const QByteArray &record) {
+                const QDate date = TimeRecords::deviceDate(uchar(record.at(0)), uchar(record.at(1)), uchar(record.at(2)));
+                chartMonth = date;
+                dateEdit->setDate(date);
+            })
+            .onCapture([this](QByteArray &record) {
+                record = TimeRecords::dateTimeRecord(dateEdit->date(), uchar(record.at(3)), uchar(record.at(4)),
+                                                     uchar(record.at(5)));
+            }));
+    clock->grid()->addWidget(dateEdit, 0, 1, 1, 3);
+    clock->grid()->addWidget(weekdayLabel, 0, 4, 1, 3);
+    getPcTime = new QPushButton(tr("Get PC Time"), clock->group());
+    auto *clockButtons = new QHBoxLayout;
+    clockButtons->addWidget(getPcTime);
+    clockButtons->addWidget(clock->readButtonWidget());
+    clockButtons->addWidget(clock->saveButton());
+    clockButtons->addStretch(1);
+    clock->grid()->addLayout(clockButtons, 2, 0, 1, 8);
+    clock->grid()->setRowStretch(3, 1);
+
+    // Any non-zero flag is on; it is written back as 1.
+    addBlock(Block(tr("Broadcasting Time"), TimeOps::readBroadcast, TimeOps::writeBroadcast, 4)
+                 .field(tr("Broadcasting Time"), Field::flag(0).shownAs(EditorKind::Check))
+                 .saveWithoutRead()
+                 .onCapture([](QByteArray &record) { record[0] = char(record.at(0) != 0 ? 1 : 0); }));
+
+    auto *energy = new QGroupBox(tr("Energy Consumption"), this);
+    auto *energyLayout = new QVBoxLayout(energy);
+    auto *drawing = new QChart;
+    drawing->setAnimationOptions(QChart::AllAnimations);
+    drawing->setTheme(QChart::ChartThemeBlueCerulean);
+    drawing->legend()->setVisible(true);
+    drawing->legend()->setAlignment(Qt::AlignRight);
+    pie = new QPieSeries;
+    for (const char *prefix : {"T1", "T2", "T3", "T4"}) {
+        const qreal start = qreal(quint64(QRandomGenerator::global()->generate()) * 1000 >> 32);
+        pie->append(new DrilldownSlice(start, QString::fromLatin1(prefix), pie));
+    }
+    drawing->addSeries(pie);
+    drawing->setTitle(monthTitle(chartMonth));
+    drawing->setTitleFont(QFont(QStringLiteral("Arial"), 16));
+    drawing->setTitleBrush(QBrush(QColor(255, 255, 0)));
+    chartView = new QChartView(drawing, energy);
+    chartView->setRenderHint(QPainter::Antialiasing);
+    energyLayout->addWidget(chartView);
+    leftColumn->addWidget(energy, 1);
+
+    auto *tariff = new QGroupBox(tr("Tariff"), this);
+    auto *tariffGrid = new QGridLayout(tariff);
+    tariffSave = new QPushButton(tr("Save"), tariff);
+    tariffTable = new MultiListCtrl(MultiListCtrl::maxColumns);
+    tariffTable->setParent(tariff);
+    tariffTable->setColumnCount(3);
+    tariffTable->setHorizontalHeaderLabels({tr("SN"), tr("Type"), tr("StartTime(hh:mm)")});
+    tariffTable->setColumnWidth(0, 80);
+    tariffTable->setColumnWidth(1, 150);
+    tariffTable->setColumnEditor(2, 0, 0, 255, QString(), 0, QStringLiteral(":"), 0, 23, 0, 59, 0, 9, 0);
+    tariffGrid->addWidget(tariffSave, 0, 0, Qt::AlignRight);
+    tariffGrid->addWidget(tariffTable, 1, 0);
+    tariffGrid->setRowStretch(1, 1);
+    addTable(tariffTable);
+
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(20);
+    outer->addLayout(leftColumn, 1);
+    outer->addWidget(tariff, 1);
+
+    addReadStep([this] { return readEnergyConsumption(); });
+    addReadStep([this] { return readTariff(); });
+    addJob(5, [this] { saveTariff(); });
+
+    connect(this, &MyDialog::dlgChanged, this, &MeterParameterTemplate0::setDlgChanged);
+    connect(dateEdit, &QDateEdit::userDateChanged, this, &MeterParameterTemplate0::userDateChanged);
+    connect(getPcTime, &QPushButton::clicked, this, &MeterParameterTemplate0::pushButtonGetPCTime_clicked);
+    connect(tariffSave, &QPushButton::clicked, this, &MeterParameterTemplate0::pushButtonTariff_clicked);
+    connect(tariffTable, &QTableWidget::itemClicked, this, &MeterParameterTemplate0::tariffTableWidgetItemClicked);
+}
+
+void MeterParameterTemplate0::placeGroup(QGroupBox *group, Column column)
+{
+    Q_UNUSED(column)
+    leftColumn->addWidget(group);
+}
+
+void MeterParameterTemplate0::userDateChanged(QDate date)
+{
+    weekdayLabel->setText(weekdayName(date));
+}
+
+void MeterParameterTemplate0::pushButtonGetPCTime_clicked()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    dateEdit->setDate(now.date());
+    const int parts[] = {now.time().hour(), now.time().minute(), now.time().second()};
+    for (int i = 0; i < 3; ++i) {
+        if (auto *spin = clock->widgetAs<QSpinBox>(i))
+            spin->setValue(parts[i]);
+    }
+}
+
+void MeterParameterTemplate0::tariffTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    const int row = item && item->tableWidget() ? item->row() : -1;
+    if (row < 0 || row == editedRow)
+        return;
+    tariffTable->closeRowEditors(editedRow);
+    editedRow = row;
+    tariffTable->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
+    tariffTable->addComboItems(1, {tr("NC"), tr("T1"), tr("T2"), tr("T3"), tr("T4")});
+    tariffTable->selectComboItemByText(row, 1);
+    tariffTable->createCellEditor(row, 2, MultiListCtrl::TimeCtrlEditor);
+}
+
+void MeterParameterTemplate0::pushButtonTariff_clicked()
+{
+    if (isThreadRunning())
+        return;
+    // A save follows a click on a row of a table that was read.
+    if (tariffTable->rowCount() == 0 || editedRow < 0 || editedRow >= tariffTable->rowCount()) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
+    tariffTable->closeRowEditors(editedRow);
+    editedRow = -1;
+    startJob(5);
+}
+
+void MeterParameterTemplate0::clearFields()
+{
+    weekdayLabel->setText(QString());
+    chartMonth = QDate::currentDate();
+    resetChart(chartMonth);
+    tariffTable->closeRowEditors(editedRow);
+    editedRow = -1;
+    tariffTable->setRowCount(0);
+}
+
+void MeterParameterTemplate0::captureInputs(int job)
+{
+    Q_UNUSED(job)
+    jobRows.clear();
+    for (int row = 0; row < tariffTable->rowCount(); ++row) {
+        QTableWidgetItem *type = tariffTable->QTableWidget::item(row, 1);
+        QTableWidgetItem *start = tariffTable->QTableWidget::item(row, 2);
+        jobRows << qMakePair(type ? type->text() : QString(), start ? start->text() : QString());
+    }
+}
+
+void MeterParameterTemplate0::resetChart(const QDate &month)
+{
+    chartView->chart()->setTitle(monthTitle(month));
+    const QList<QPieSlice *> slices = pie->slices();
+    for (int i = 0; i < 4 && i < slices.size(); ++i)
+        slices.at(i)->setValue(1.0);
+}
+
+void MeterParameterTemplate0::showConsumption(const QString &title, const QVector<double> &values)
+{
+    chartView->chart()->setTitle(title);
+    const QList<QPieSlice *> slices = pie->slices();
+    for (int i = 0; i < 4 && i < slices.size() && i < values.size(); ++i)
+        slices.at(i)->setValue(values.at(i));
+}
+
+bool MeterParameterTemplate0::readEnergyConsumption()
+{
+    const QDate month = chartMonth;
+    QMetaObject::invokeMethod(this, [this, month] { resetChart(month); }, Qt::QueuedConnection);
+    BusReply a = call(MeterOps::readCountersA);
+    a.need(20);
+    if (!check(a, MeterOps::readCountersA))
+        return false;
+    BusReply b = call(MeterOps::readCountersB);
+    b.need(20);
+    if (!check(b, MeterOps::readCountersB))
+        return false;
+    const QVector<double> values = consumption(counters(a.content()), counters(b.content()));
+    const QString title = QString::asprintf(qPrintable(tr("%04d-%02d Energy Consumption (Total:%.2f KWH)")),
+                                            month.year(), month.month(), values.at(0));
+    const QVector<double> slices = values.mid(1);
+    QMetaObject::invokeMethod(this, [this, title, slices] { showConsumption(title, slices); }, Qt::QueuedConnection);
+    return true;
+}
+
+bool MeterParameterTemplate0::readTariff()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        tariffTable->closeRowEditors(editedRow);
+        editedRow = -1;
+        tariffTable->setRowCount(0);
+    }, Qt::QueuedConnection);
+    const BusReply reply = call(MeterOps::readTariff);
+    if (!check(reply, MeterOps::readTariff))
+        return false;
+    const QVector<QPair<QString, QString>> rows = tariffRows(reply.content(), tr("NC"));
+    QMetaObject::invokeMethod(this, [this, rows] {
+        for (int i = 0; i < rows.size(); ++i) {
+            tariffTable->insertRow(i);
+            tariffTable->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
+            tariffTable->setItem(i, 1, new QTableWidgetItem(rows.at(i).first));
+            tariffTable->setItem(i, 2, new QTableWidgetItem(rows.at(i).second));
+        }
+    }, Qt::QueuedConnection);
+    return true;
+}
+
+void MeterParameterTemplate0::saveTariff()
+{
+    if (check(call(MeterOps::writeTariff, tariffRecord(jobRows, tr("NC"))), MeterOps::writeTariff))
+        report(QStringLiteral("Success!"), InfoSuccess);
+}

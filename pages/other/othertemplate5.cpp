@@ -1,0 +1,189 @@
+#include "othertemplate5.h"
+
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+OtherTemplate5::OtherTemplate5(QWidget *parent)
+    : DevicePage(parent)
+    , commands(MotionCommands::description(), this)
+{
+    nameTabPage("OtherTemplate5");
+    column = new QGridLayout;
+    column->setSpacing(20);
+    QGridLayout *selectGrid = nullptr;
+    QGroupBox *select = buildDeviceSelector(&selectGrid);
+    comboBoxActionType = new ThreadComboBox(select);
+    comboBoxActionType->setEditable(false);
+    comboBoxActionType->setMinimumWidth(200);
+    comboBoxActionType->addItems({tr("Motion"), tr("Motionless")});
+    selectGrid->addWidget(new QLabel(tr("Action Type:"), select), 1, 0);
+    selectGrid->addWidget(comboBoxActionType, 1, 1);
+    selectGrid->setRowStretch(1, 0);
+    selectGrid->setRowStretch(2, 1);
+    column->addWidget(select, placed++, 0);
+
+    // Both delays are saved only for "Motionless", and may be saved unread.
+    const auto onlyMotionless = [this] { return motionless(); };
+    reportDelay = &addBlock(Block(tr("Report Time Delay"), MotionSensorOps::readReportDelay,
+                                  MotionSensorOps::writeReportDelay, 3)
+                                .inOneRow()
+                                .field(tr("Delay Time:"), Field::u16be(0).range(0, 3600))
+                                .caption(0, 2, tr("(S)"))
+                                .length(2)
+                                .saveWithoutRead()
+                                .guard(onlyMotionless));
+    Block delay(tr("Action Time Delay"), MotionSensorOps::readActionDelay, MotionSensorOps::writeActionDelay, 4);
+    delay.length(2).saveWithoutRead().guard(onlyMotionless);
+    actionDelay = &addBlock(delay);
+    spinBoxHour = new ThreadSpinBox(actionDelay->group());
+    spinBoxHour->setRange(0, 17);
+    spinBoxMinute = new ThreadSpinBox(actionDelay->group());
+    spinBoxMinute->setRange(0, 59);
+    spinBoxSecond = new ThreadSpinBox(actionDelay->group());
+    spinBoxSecond->setRange(0, 59);
+    auto *inner = new QGridLayout;
+    inner->addWidget(new QLabel(tr("Delay Time(hh:mm:ss):"), actionDelay->group()), 0, 0);
+    inner->addWidget(spinBoxHour, 0, 1);
+    inner->addWidget(new QLabel(QStringLiteral(":"), actionDelay->group()), 0, 2);
+    inner->addWidget(spinBoxMinute, 0, 3);
+    inner->addWidget(new QLabel(QStringLiteral(":"), actionDelay->group()), 0, 4);
+    inner->addWidget(spinBoxSecond, 0, 5);
+    inner->setColumnStretch(6, 1);
+    actionDelay->grid()->addLayout(inner, 0, 0);
+    actionDelay->grid()->setRowStretch(1, 1);
+    // Seconds on the wire, hours, minutes and seconds on the page.
+    actionDelay->onShown([this](const QByteArray &record) {
+        const int seconds = uchar(record.at(0)) << 8 | uchar(record.at(1));
+        static_cast<ThreadSpinBox *>(spinBoxHour)->setValue(seconds / 3600);
+        static_cast<ThreadSpinBox *>(spinBoxMinute)->setValue(seconds % 3600 / 60);
+        static_cast<ThreadSpinBox *>(spinBoxSecond)->setValue(seconds % 60);
+    });
+    actionDelay->onCapture([this](QByteArray &record) {
+        const int seconds = spinBoxHour->value() * 3600 + spinBoxMinute->value() * 60 + spinBoxSecond->value();
+        record = QByteArray(1, char(seconds >> 8)) + char(seconds & 0xFF);
+    });
+    actionDelay->onCleared([this] {
+        for (QSpinBox *spin : {spinBoxHour, spinBoxMinute, spinBoxSecond})
+            spin->setValue(0);
+    });
+
+    auto *objects = new QGroupBox(tr("Object Of Current Action Type"), this);
+    auto *objectGrid = new QGridLayout(objects);
+    auto *range = new QGridLayout;
+    lineEditObjectFrom = new ThreadLineEdit(objects);
+    lineEditObjectFrom->setText(QStringLiteral("1"));
+    lineEditObjectTo = new ThreadLineEdit(objects);
+    lineEditObjectTo->setText(QStringLiteral("5"));
+    auto *confirm = new QPushButton(tr("Confirm"), objects);
+    range->addWidget(new QLabel(tr("Input Object NO From"), objects), 0, 0);
+    range->addWidget(lineEditObjectFrom, 0, 1);
+    range->addWidget(new QLabel(tr("To"), objects), 0, 2);
+    range->addWidget(lineEditObjectTo, 0, 3);
+    range->addWidget(confirm, 0, 4, Qt::AlignRight);
+    objectGrid->addLayout(range, 0, 0);
+    commands.table()->setParent(objects);
+    objectGrid->addWidget(commands.table(), 1, 0);
+    objectGrid->setRowStretch(1, 1);
+    column->addWidget(objects, placed++, 0);
+    column->setRowStretch(placed - 1, 1);
+
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(20);
+    outer->addLayout(column, 1);
+    outer->addLayout(new QVBoxLayout, 1);
+
+    // The delays are edited only for "Motionless".
+    reportDelay->widget(0)->setEnabled(false);
+    for (QSpinBox *spin : {spinBoxHour, spinBoxMinute, spinBoxSecond})
+        spin->setEnabled(false);
+    for (QLineEdit *edit : {lineEditObjectFrom, lineEditObjectTo}) {
+        connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
+            if (text.toInt() > 99)
+                edit->setText(QStringLiteral("99"));
+        });
+        connect(edit, &QLineEdit::editingFinished, this, &OtherTemplate5::finishRange);
+    }
+
+    addSelector(comboBoxActionType);
+    addReadStep([this] { return commands.read(*this, jobAction, jobFrom, jobTo); });
+    addJob(2, [this] { commands.read(*this, jobAction, jobFrom, jobTo); });
+    connect(comboBoxActionType, QOverload<int>::of(&QComboBox::activated), this, &OtherTemplate5::actionTypeChosen);
+    connect(confirm, &QPushButton::clicked, this, &OtherTemplate5::pushButtonConfirm_clicked);
+    connect(this, &MyDialog::dlgChanged, this, &OtherTemplate5::setDlgChanged);
+    connect(commands.table(), &QTableWidget::itemDoubleClicked, this,
+            &OtherTemplate5::commandTableWidgetItemDoubleClicked);
+}
+
+void OtherTemplate5::placeGroup(QGroupBox *group, Column)
+{
+    column->addWidget(group, placed++, 0);
+}
+
+bool OtherTemplate5::motionless()
+{
+    if (comboBoxActionType->currentIndex() > 0)
+        return true;
+    emit signalsMessage(tr("Please select motionless action type!"), InfoFailure);
+    return false;
+}
+
+void OtherTemplate5::finishRange()
+{
+    // Commands count from 1: an empty or zero number is 1, and From never passes To.
+    for (QLineEdit *edit : {lineEditObjectFrom, lineEditObjectTo}) {
+        if (edit->text().toInt() < 1)
+            edit->setText(QStringLiteral("1"));
+    }
+    if (lineEditObjectFrom->text().toInt() > lineEditObjectTo->text().toInt())
+        lineEditObjectFrom->setText(lineEditObjectTo->text());
+}
+
+void OtherTemplate5::actionTypeChosen()
+{
+    const bool still = comboBoxActionType->currentIndex() != 0;
+    reportDelay->widget(0)->setEnabled(still);
+    for (QSpinBox *spin : {spinBoxHour, spinBoxMinute, spinBoxSecond})
+        spin->setEnabled(still);
+    startJob(2);
+}
+
+void OtherTemplate5::pushButtonConfirm_clicked()
+{
+    if (isThreadRunning())
+        return;
+    if (commands.table()->QTableWidget::rowCount() == 0) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
+    startJob(2);
+}
+
+void OtherTemplate5::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
+{
+    if (!item || !item->tableWidget() || item->row() < 0)
+        return;
+    commands.edit(*this);
+}
+
+void OtherTemplate5::clearFields()
+{
+    commands.table()->setRowCount(0);
+}
+
+void OtherTemplate5::captureInputs(int job)
+{
+    Q_UNUSED(job)
+    finishRange();
+    jobAction = comboBoxActionType->currentIndex();
+    jobFrom = lineEditObjectFrom->text().toInt();
+    jobTo = lineEditObjectTo->text().toInt();
+}

@@ -1,0 +1,517 @@
+// The RF output command page and the door panels against the simulated
+// device: the lists read command by command, what a late or missing reply
+// does, the editor the rows open, the door panels' gates per type, the
+// colour records both ways and "Modify Synchronously".
+#include "broadcastsocket.h"
+#include "busrequests.h"
+#include "commandtabledialogs.h"
+#include "doorpanelpage.h"
+#include "globals.h"
+#include "othertemplate0.h"
+#include "othertemplate5.h"
+#include "othertemplate2.h"
+#include "editlistctrl.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using namespace BusRequests;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+struct Motion : OtherTemplate5
+{
+    using OtherTemplate5::comboBoxActionType;
+    using OtherTemplate5::commands;
+    using OtherTemplate5::lineEditObjectFrom;
+    using OtherTemplate5::lineEditObjectTo;
+    using OtherTemplate5::spinBoxHour;
+    using OtherTemplate5::spinBoxMinute;
+    using OtherTemplate5::spinBoxSecond;
+};
+
+struct Trv : OtherTemplate2
+{
+    using OtherTemplate2::trvTable;
+};
+
+// The information of a TRV channel: sub-command, channel, status, five unused
+// bytes, in use, ID, product, version, on/off, set and room temperature, battery.
+QByteArray trvInfo(const QByteArray &content)
+{
+    return content.left(2) + hex("f8 0000000000 02") + hex("41310000") + QByteArray("Valve-7").leftJustified(16, '\xff')
+        + QByteArray("V1.0").leftJustified(10, '\0') + hex("02 c8 15 25");
+}
+
+struct Rf : OtherTemplate0
+{
+    using OtherTemplate0::rf;
+};
+
+// The protected parts of any door panel.
+struct Door : DoorPanelPage
+{
+    static Block *bellOf(DoorPanelPage *page) { return page->*(&Door::bell); }
+    static QVector<QVector<QLineEdit *>> &fieldsOf(DoorPanelPage *page) { return page->*(&Door::colorFields); }
+    static RfCommandGroup &rfOf(DoorPanelPage *page) { return page->*(&Door::rf); }
+    static ThreadComboBox *stateOf(DoorPanelPage *page) { return page->*(&Door::stateCombo); }
+    static ThreadCheckBox *syncOf(DoorPanelPage *page) { return page->*(&Door::syncBox); }
+};
+
+std::unique_ptr<DoorPanelPage> makeDoor(int member)
+{
+    switch (member) {
+    case 4: return std::make_unique<OtherTemplate4>();
+    case 6: return std::make_unique<OtherTemplate6>();
+    default: return std::make_unique<OtherTemplate1>();
+    }
+}
+
+// A command reply: a byte the page does not look at, then the record
+// (number, type, subnet, device, parameters 1 to 4).
+QByteArray commandReply(const QByteArray &request)
+{
+    const QByteArray content = contentOf(request);
+    return QByteArray(1, char(0xF8)) + content.at(1) + hex("59 01") + char(10 + uchar(content.at(1)))
+        + hex("00 64 00 00");
+}
+
+std::unique_ptr<SimDevice> makeDevice(int type, const QByteArray &firmware = QByteArray("Kez V1.00"))
+{
+    auto device = std::make_unique<SimDevice>(deviceAddress, TestEnv::busPort(), 1, 2, quint16(type));
+    device->setReply(0xEFFD, firmware);
+    device->setResponder(0xDC2B, commandReply);
+    device->setReply(0xA15C, hex("f8 01 05 03"));
+    device->setResponder(0xA138, [](const QByteArray &request) {
+        const int state = uchar(contentOf(request).at(0));
+        return hex("f8") + QByteArray::fromHex(state ? "0a141e28323c46505a" : "010203040506070809");
+    });
+    return device;
+}
+
+void openPage(DevicePage &page, int type)
+{
+    page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Door"), QStringLiteral("X"), QString());
+    page.show();
+}
+
+QList<QByteArray> commandsAsked(const SimDevice *device)
+{
+    return sent(device, 0xDC2B);
+}
+
+QList<QByteArray> listRequests(int list, int first = 1, int last = 8)
+{
+    QList<QByteArray> out;
+    for (int n = first; n <= last; ++n)
+        out << QByteArray(1, char(list)) + char(n);
+    return out;
+}
+
+QStringList column(ThreadTableWidget *table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->QTableWidget::rowCount(); ++row)
+        texts << table->QTableWidget::item(row, column)->text();
+    return texts;
+}
+
+void pick(QComboBox *combo, int index)
+{
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+} // namespace
+
+class TestOtherPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+    }
+
+    // ---- RF output commands -------------------------------------------------
+
+    void rfLists()
+    {
+        auto device = makeDevice(0x8064);
+        Rf page;
+        openPage(page, 0x8064);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(commandsAsked(device.get()), listRequests(1));
+        QCOMPARE(column(page.rf.commands().table(), 0), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+        QCOMPARE(column(page.rf.commands().table(), 3), QStringList({"11", "12", "13", "14", "15", "16", "17", "18"}));
+        device->clearRequests();
+        pick(page.rf.listCombo(), 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(commandsAsked(device.get()), listRequests(2));
+        // Command 5 does not answer: rows 1 to 4 stay, 6 to 8 are not asked.
+        device->clearRequests();
+        device->setSilentWhen(0xDC2B, [](const QByteArray &content) { return content.at(1) == 5; });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        pick(page.rf.listCombo(), 0);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get 5th Command (Time Out)!"});
+        QCOMPARE(page.rf.commands().table()->QTableWidget::rowCount(), 4);
+        QCOMPARE(commandsAsked(device.get()).last(), hex("01 05"));
+    }
+
+    void aLateReplyIsNotTheNextCommand()
+    {
+        auto device = makeDevice(0x8064);
+        // Before each answer comes a late one to the command before it.
+        device->setSeriesResponder(0xDC2B, [](const QByteArray &request) {
+            QByteArray late = request;
+            late[26] = char(uchar(late.at(26)) - 1);
+            return QList<QByteArray>{commandReply(late), commandReply(request)};
+        });
+        Rf page;
+        openPage(page, 0x8064);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(column(page.rf.commands().table(), 0), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+        QCOMPARE(column(page.rf.commands().table(), 3), QStringList({"11", "12", "13", "14", "15", "16", "17", "18"}));
+    }
+
+    void theEditorGetsTheListShown()
+    {
+        auto device = makeDevice(0x8064);
+        Rf page;
+        openPage(page, 0x8064);
+        // Before a read there is nothing to edit.
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.rf.commands().edit(page);
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        pick(page.rf.listCombo(), 1);
+        QVERIFY(waitIdle(&page));
+        int key = 0;
+        bool broadcast = true, upb = false;
+        quint16 write = 0;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *editor = qobject_cast<EditFunctionDlg *>(QApplication::activeModalWidget())) {
+                key = editor->keyNo;
+                broadcast = editor->allowBroadcast;
+                upb = editor->allowUPB;
+                write = editor->writeOpcode;
+                editor->reject();
+            }
+        });
+        QTableWidget *table = page.rf.commands().table();
+        emit table->itemDoubleClicked(table->item(2, 1));
+        QCOMPARE(key, 2);
+        QCOMPARE(write, quint16(0xDC2D));
+        QVERIFY(!broadcast);
+        QVERIFY(upb);
+    }
+
+    // ---- door panels --------------------------------------------------------
+
+    void doorPanelGates_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<bool>("firstRow");
+        QTest::addColumn<bool>("rf");
+        QTest::newRow("bell 1.02") << 1 << 0x245E << QByteArray("Kez V1.02") << true << false;
+        QTest::newRow("bell 1.03") << 1 << 0x245E << QByteArray("Kez V1.03") << true << true;
+        QTest::newRow("8068") << 1 << 0x8068 << QByteArray("Kez V1.00") << true << false;
+        QTest::newRow("806A") << 1 << 0x806A << QByteArray("Kez V1.00") << false << false;
+        QTest::newRow("8067") << 1 << 0x8067 << QByteArray("Kez V1.00") << true << true;
+        QTest::newRow("8069") << 1 << 0x8069 << QByteArray("Kez V1.00") << false << true;
+        QTest::newRow("6: 8033") << 6 << 0x8033 << QByteArray("Kez V1.00") << true << true;
+        QTest::newRow("4: 80AD") << 4 << 0x80AD << QByteArray("Kez V1.00") << true << true;
+    }
+
+    void doorPanelGates()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(bool, firstRow);
+        QFETCH(bool, rf);
+        auto device = makeDevice(type, firmware);
+        std::unique_ptr<DoorPanelPage> made = makeDoor(member);
+        DoorPanelPage *page = made.get();
+        openPage(*page, type);
+        page->refresh();
+        QVERIFY(waitIdle(page));
+        QCOMPARE(asked(device.get()).mid(0, 3), QStringList({"EFFD", "A15C", "A138"}));
+        QCOMPARE(Door::fieldsOf(page).first().first()->isVisible(), firstRow);
+        QCOMPARE(Door::rfOf(page).group()->isVisible(), rf);
+        QCOMPARE(commandsAsked(device.get()), rf ? listRequests(1) : QList<QByteArray>());
+        // The list combo reads a list only where there are lists.
+        device->clearRequests();
+        pick(Door::rfOf(page).listCombo(), 1);
+        QVERIFY(waitIdle(page));
+        QCOMPARE(commandsAsked(device.get()), rf ? listRequests(2) : QList<QByteArray>());
+    }
+
+    void doorPanelColours_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("saved");
+        // State On: the reply's bytes 1 on, with R of the second row typed as "abc".
+        QTest::newRow("three rows") << 1 << 0x8067 << hex("01 0a141e 00323c 46505a");
+        QTest::newRow("two rows") << 4 << 0x80AD << hex("01 0a141e 00323c");
+    }
+
+    void doorPanelColours()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, saved);
+        auto device = makeDevice(type);
+        std::unique_ptr<DoorPanelPage> made = makeDoor(member);
+        DoorPanelPage *page = made.get();
+        openPage(*page, type);
+        QSignalSpy said(page, &MyDialog::signalsMessage);
+        // Nothing is saved before it was read.
+        PageFixture::button(page, QStringLiteral("LED Color"))->click();
+        PageFixture::button(page, QStringLiteral("Bell Object ID"))->click();
+        QCOMPARE(messages(said), QStringList({DevicePage::notReadYet, DevicePage::notReadYet}));
+        page->refresh();
+        QVERIFY(waitIdle(page));
+        QCOMPARE(sent(device.get(), 0xA138), QList<QByteArray>{hex("00")});
+        QCOMPARE(Door::fieldsOf(page).at(1).at(0)->text(), QStringLiteral("4"));
+        device->clearRequests();
+        Door::syncOf(page)->setChecked(true);
+        pick(Door::stateOf(page), 1);
+        QVERIFY(waitIdle(page));
+        QVERIFY(!Door::syncOf(page)->isChecked());
+        QCOMPARE(sent(device.get(), 0xA138), QList<QByteArray>{hex("01")});
+        QCOMPARE(Door::fieldsOf(page).at(1).at(0)->text(), QStringLiteral("40"));
+        Door::fieldsOf(page)[1][0]->setText(QStringLiteral("abc"));
+        said.clear();
+        PageFixture::button(page, QStringLiteral("LED Color"))->click();
+        QVERIFY(waitIdle(page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device.get(), 0xA136), QList<QByteArray>{saved});
+        // Over 255 is 255; synchronously one row's edit goes to every row, once.
+        Door::fieldsOf(page)[0][2]->setText(QStringLiteral("300"));
+        QCOMPARE(Door::fieldsOf(page).at(0).at(2)->text(), QStringLiteral("255"));
+        Door::syncOf(page)->setChecked(true);
+        Door::fieldsOf(page)[1][0]->setText(QStringLiteral("10"));
+        for (const QVector<QLineEdit *> &row : Door::fieldsOf(page))
+            QCOMPARE(row.at(0)->text(), QStringLiteral("10"));
+        QCOMPARE(Door::fieldsOf(page).last().at(1)->text(), Door::fieldsOf(page).at(1).at(1)->text());
+    }
+
+    void aRefusedBellReadStopsTheChain()
+    {
+        auto device = makeDevice(0x8067);
+        device->setReply(0xA15C, hex("f5"));
+        OtherTemplate1 page;
+        openPage(page, 0x8067);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Bell Object ID!"});
+        QCOMPARE(asked(device.get()), QStringList({"EFFD", "A15C"}));
+    }
+
+    // ---- motion sensor ------------------------------------------------------
+
+    void motionSensor()
+    {
+        SimDevice device(deviceAddress, TestEnv::busPort(), 1, 2, 133);
+        device.setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device.setReply(0xD824, hex("0f a0"));   // 4000 s
+        device.setReply(0xD818, hex("ff ff"));   // 65535 s
+        device.setReply(0xD80C, hex("f5"));
+        device.setResponder(0xD814, [](const QByteArray &request) {
+            return contentOf(request).left(3) + hex("01 09 01 02 03 04 05");
+        });
+        Motion page;
+        openPage(page, 133);
+        page.lineEditObjectFrom->setText(QStringLiteral("3"));
+        page.lineEditObjectTo->setText(QStringLiteral("3"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(asked(&device), QStringList({"EFFD", "D824", "D818", "D814"}));
+        QCOMPARE(sent(&device, 0xD814), QList<QByteArray>{hex("00 00 02")});
+        QCOMPARE(column(page.commands.table(), 0), QStringList{"3"});
+        QCOMPARE(PageFixture::edits(&page, QStringLiteral("Report Time Delay")).value(0)->text(), QStringLiteral("3600"));
+        QCOMPARE(QList<int>({page.spinBoxHour->value(), page.spinBoxMinute->value(), page.spinBoxSecond->value()}),
+                 QList<int>({17, 12, 15}));
+        // "Motion" chosen: nothing is saved.
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        PageFixture::button(&page, QStringLiteral("Report Time Delay"))->click();
+        QCOMPARE(messages(said), QStringList{"Please select motionless action type!"});
+        QCOMPARE(sent(&device, 0xD822).size(), 0);
+        // "Motionless": the list of that action type, and both delays saved.
+        device.clearRequests();
+        pick(page.comboBoxActionType, 1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(&device, 0xD814), QList<QByteArray>{hex("00 01 02")});
+        said.clear();
+        PageFixture::button(&page, QStringLiteral("Report Time Delay"))->click();
+        QVERIFY(waitIdle(&page));
+        PageFixture::button(&page, QStringLiteral("Action Time Delay"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(&device, 0xD822), QList<QByteArray>{hex("0e 10")});
+        QCOMPARE(sent(&device, 0xD80C), QList<QByteArray>{hex("f1 ef")});
+        QCOMPARE(messages(said), QStringList({"Success!", "Failed To Save Action Time Delay!"}));
+        // The editor gets the action type of the rows shown.
+        int action = -1;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *editor = qobject_cast<EditPIRCommandDlg *>(QApplication::activeModalWidget())) {
+                action = editor->actionType;
+                editor->reject();
+            }
+        });
+        emit page.commands.table()->itemDoubleClicked(page.commands.table()->QTableWidget::item(0, 1));
+        QCOMPARE(action, 1);
+    }
+
+    void motionRange_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("fromAfter");
+        QTest::addColumn<QString>("toAfter");
+        QTest::newRow("over 99") << "3" << "120" << "3" << "99";
+        QTest::newRow("empty") << "" << "4" << "1" << "4";
+        QTest::newRow("zero") << "0" << "2" << "1" << "2";
+        QTest::newRow("from above to") << "7" << "4" << "4" << "4";
+        QTest::newRow("no number") << "x" << "y" << "1" << "1";
+    }
+
+    void motionRange()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, fromAfter);
+        QFETCH(QString, toAfter);
+        Motion page;
+        page.lineEditObjectFrom->setText(from);
+        page.lineEditObjectTo->setText(to);
+        emit page.lineEditObjectTo->editingFinished();
+        QCOMPARE(page.lineEditObjectFrom->text(), fromAfter);
+        QCOMPARE(page.lineEditObjectTo->text(), toAfter);
+    }
+
+    // ---- TRV gateway ----------------------------------------------------
+
+    void trvGateway()
+    {
+        SimDevice device(deviceAddress, TestEnv::busPort(), 1, 2, 0x8062);
+        device.setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device.setResponder(0xA13C, [](const QByteArray &request) {
+            const int index = uchar(contentOf(request).at(0));
+            return contentOf(request).left(1)
+                + (index == 1 ? QByteArray(20, '\xff') : QStringLiteral("Room %1").arg(index + 1).toUtf8().leftJustified(20, '\0'));
+        });
+        device.setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            return uchar(content.at(0)) == 0x6F ? trvInfo(content) : content.left(2) + char(0xF8);
+        });
+        device.setReply(0xA13A, hex("f8"));
+        Trv page;
+        openPage(page, 0x8062);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        // Nothing to act on before a read.
+        for (const char *text : {"Save Comment", "Delete", "Reset TRV Gateway", "Refresh All TRV Devices"})
+            PageFixture::button(&page, text == QByteArray("Save Comment") || text == QByteArray("Delete")
+                                           ? QStringLiteral("TRV Channels") : QStringLiteral("TRV Gateway"),
+                                QString::fromLatin1(text))->click();
+        QCOMPARE(messages(said), QStringList({DevicePage::notReadYet, DevicePage::notReadYet, DevicePage::notReadYet, DevicePage::notReadYet}));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.trvTable->QTableWidget::rowCount(), 16);
+        QStringList row;
+        for (int column = 0; column < 10; ++column)
+            row << page.trvTable->QTableWidget::item(0, column)->text();
+        QCOMPARE(row, QStringList({"1", "Room 1", "No", "A1", "Valve-7", "V1.0", "On", "200", "21", "3.7"}));
+        QCOMPARE(page.trvTable->QTableWidget::item(1, 1)->text(), QString());
+        // Only changed comments go, in 20 bytes; a failure stops the save and
+        // the next save sends what is still changed.
+        said.clear();
+        page.trvTable->QTableWidget::item(0, 1)->setText(QStringLiteral("Bedroom ÄÖÜ 123456789"));
+        page.trvTable->QTableWidget::item(2, 1)->setText(QStringLiteral("Hall"));
+        device.setReply(0xA13A, hex("f5"));
+        device.setResponder(0xA13A, [](const QByteArray &request) {
+            return QByteArray(1, char(contentOf(request).at(0) == 0 ? 0xF8 : 0xF5));
+        });
+        PageFixture::button(&page, QStringLiteral("TRV Channels"), QStringLiteral("Save Comment"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Save 3th Comment!"});
+        QCOMPARE(sent(&device, 0xA13A),
+                 QList<QByteArray>({QByteArray(1, '\0') + QStringLiteral("Bedroom ÄÖÜ 12345").toUtf8(),
+                                    hex("02") + QByteArray("Hall").leftJustified(20, '\0')}));
+        device.clearRequests();
+        device.setReply(0xA13A, hex("f8"));
+        device.setResponder(0xA13A, [](const QByteArray &) { return hex("f8"); });
+        PageFixture::button(&page, QStringLiteral("TRV Channels"), QStringLiteral("Save Comment"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(&device, 0xA13A), QList<QByteArray>{hex("02") + QByteArray("Hall").leftJustified(20, '\0')});
+        // Delete: a row must be chosen; the row stays with new information.
+        said.clear();
+        page.trvTable->clearSelection();
+        PageFixture::button(&page, QStringLiteral("TRV Channels"), QStringLiteral("Delete"))->click();
+        QCOMPARE(messages(said), QStringList{"Please select the item you want to delete!"});
+        device.clearRequests();
+        page.trvTable->selectRow(4);
+        PageFixture::button(&page, QStringLiteral("TRV Channels"), QStringLiteral("Delete"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(&device, 0x2024), QList<QByteArray>({hex("6e 04"), hex("6f 04")}));
+        QCOMPARE(page.trvTable->QTableWidget::item(4, 0)->text(), QStringLiteral("5"));
+    }
+
+    void trvWalkStopsAtTheFirstFailure()
+    {
+        SimDevice device(deviceAddress, TestEnv::busPort(), 1, 2, 0x8062);
+        device.setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device.setResponder(0xA13C, [](const QByteArray &request) { return contentOf(request).left(1) + QByteArray(20, '\0'); });
+        device.setResponder(0x2024, [](const QByteArray &request) { return trvInfo(contentOf(request)); });
+        device.setSilentWhen(0x2024, [](const QByteArray &content) { return content == hex("6f 04"); });
+        Trv page;
+        openPage(page, 0x8062);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get 5th TRV Information (Time Out)!"});
+        QCOMPARE(page.trvTable->QTableWidget::rowCount(), 4);
+    }
+
+    void bellSave()
+    {
+        auto device = makeDevice(0x8067);
+        OtherTemplate1 made;
+        openPage(made, 0x8067);
+        made.refresh();
+        QVERIFY(waitIdle(&made));
+        Door::bellOf(&made)->widgetAs<QLineEdit>(2)->setText(QStringLiteral("7"));
+        PageFixture::button(&made, QStringLiteral("Bell Object ID"))->click();
+        QVERIFY(waitIdle(&made));
+        QCOMPARE(sent(device.get(), 0xA15E), QList<QByteArray>{hex("01 05 07")});
+    }
+};
+
+QTEST_MAIN(TestOtherPages)
+#include "tst_otherpages.moc"
