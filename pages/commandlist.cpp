@@ -1,6 +1,7 @@
 #include "commandlist.h"
 
 #include "commandtabledialogs.h"
+#include "commandrows.h"
 #include "commandtexts.h"
 #include "devicepage.h"
 #include "easycommand.h"
