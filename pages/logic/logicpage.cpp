@@ -410,6 +410,7 @@ void LogicPage::clearFields()
     baselineRecord.clear();
     baselineNumber = 0;
     baselineRead.fill(false);
+    conditionReadNumber = 0;
     checkBoxLogicStatusSync->setChecked(false);
     lineEditComment->setText(QString());
     commandTableWidget->setRowCount(0);
@@ -563,6 +564,9 @@ bool LogicPage::checkConditionChanged()
 bool LogicPage::askToSave(int row)
 {
     pendingSaveFlag = false;
+    // Editors whose block was never read hold nothing to keep.
+    if (conditionReadNumber == 0 || conditionReadNumber != listedAt(row).number)
+        return false;
     if (!checkConditionChanged())
         return false;
     const auto answer = UserPrompt::warning(this, QStringLiteral("warning"),
@@ -681,6 +685,11 @@ void LogicPage::pushButtonLogic_clicked()
 {
     if (!dataRead(true) || isThreadRunning())
         return;
+    // The editors of a block whose read failed hold no values of it.
+    if (conditionReadNumber != logicNumber()) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     // Checked here, before anything is sent.
     if (!recordCanBeBuilt() || commentsMissing(listedAt(selectedLogicRow).valid))
         return;
@@ -908,6 +917,7 @@ void LogicPage::showSelectedLogic()
         lineEditComment->setText(shown.comment);
         comboBoxLogicStatus->setCurrentIndex(comboBoxLogicStatus->findText(shown.valid ? tr("Valid") : tr("Invalid")));
         resetCondition();
+        conditionReadNumber = 0;
         for (LogicItem *item : qAsConst(allItems))
             item->setUsable(shown.valid, false);
     });
@@ -999,6 +1009,7 @@ bool LogicPage::readEditCondition()
             return false;
         shown(decodeRecord(record), Part::Later, record);
     }
+    onGui([this, number] { conditionReadNumber = number; });
     return true;
 }
 
@@ -1223,6 +1234,7 @@ void LogicPage::saveLogic()
         baselineRecord = record;
         baselineNumber = number;
         baselineRead.fill(true);
+        conditionReadNumber = number;
         for (auto it = texts.cbegin(); it != texts.cend(); ++it)
             baselineTexts[it.key()] = it.value();
     });

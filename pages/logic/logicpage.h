@@ -308,4 +308,7 @@ private:
     int baselineNumber = 0;
     // Per item: shown from that record (a read that stopped half-way showed only some).
     QVector<bool> baselineRead;
+    // The block whose condition the editors show as read (or saved) whole;
+    // 0 while none is (GUI thread). A save of the condition waits for it.
+    int conditionReadNumber = 0;
 };
