@@ -1,6 +1,7 @@
 #include "pageregistry.h"
 
 #include "areapage.h"
+#include "energymetertemplate1.h"
 #include "channeltemplates.h"
 #include "combinationtemplates.h"
 #include "curtaintemplate0.h"
@@ -168,4 +169,5 @@ void registerKnownPages()
     PageRegistry::add<WaterMeterTemplate0>(QStringLiteral("WaterMeterTemplate0"));
     PageRegistry::add<ValveControlDlg>(QStringLiteral("ValveControlDlg"));
     PageRegistry::add<SMSToSBUSDlg>(QStringLiteral("SMSToSBUSDlg"));
+    PageRegistry::add<EnergyMeterTemplate1>(QStringLiteral("EnergyMeterTemplate1"));
 }

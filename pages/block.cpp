@@ -118,6 +118,13 @@ Block &Block::keyedBy(std::function<QByteArray()> key, bool echoed)
     return *this;
 }
 
+Block &Block::keyLeads()
+{
+    keyFirst = true;
+    keyEchoed = false;
+    return *this;
+}
+
 Block &Block::guard(std::function<bool()> check)
 {
     saveGuard = std::move(check);

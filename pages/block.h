@@ -62,6 +62,9 @@ public:
     // Read in job 1 right after the firmware, before the page's other reads.
     Block &readFirst();
     Block &keyedBy(std::function<QByteArray()> currentKey, bool echoed = true);
+    // The key leads the request, before the operation's sub-command (which
+    // the operation's echo then counts with it).
+    Block &keyLeads();
     // Also read by the page's own job number job (its key taken when it starts).
     Block &readInJob(int job);
     // The write sends the record from offset on (the read's reply leads with
@@ -86,6 +89,7 @@ public:
     QPushButton *saveButton() const { return save; }
     QPushButton *readButtonWidget() const { return reader; }
     QGridLayout *grid() const { return layout; }
+    int fieldCount() const { return int(fields.size()); }
     // The editor of the field declared index-th.
     FieldEditor *editor(int index) const;
     QWidget *widget(int index) const;
@@ -146,6 +150,7 @@ private:
     Gate condition;
     std::function<QByteArray()> currentKey;
     bool keyEchoed = true;
+    bool keyFirst = false;
     QVector<int> otherReadJobs;
     int writeOffset = 0;
     std::function<bool()> saveGuard;

@@ -268,7 +268,10 @@ bool DevicePage::readBlock(Block &block)
     if (!block.present(state))
         return true;
     const QByteArray key = block.jobKey;
-    BusReply reply = call(block.readOperation, key);
+    BusOperation operation = block.readOperation;
+    if (block.keyFirst)
+        operation.subCommand.prepend(key);
+    BusReply reply = call(operation, block.keyFirst ? QByteArray() : key);
     QByteArray content = reply.content();
     if (reply.ok() && !key.isEmpty() && block.keyEchoed) {
         // A reply for another key is a refusal, not a late answer.
@@ -293,7 +296,13 @@ bool DevicePage::readBlock(Block &block)
 
 bool DevicePage::saveBlock(Block &block)
 {
-    const BusReply reply = call(block.writeOperation, block.pendingKey + block.pendingRecord.mid(block.writeOffset));
+    BusOperation operation = block.writeOperation;
+    QByteArray data = block.pendingRecord.mid(block.writeOffset);
+    if (block.keyFirst)
+        operation.subCommand.prepend(block.pendingKey);
+    else
+        data.prepend(block.pendingKey);
+    const BusReply reply = call(operation, data);
     if (!check(reply, block.writeOperation))
         return false;
     // The device now holds what was sent.

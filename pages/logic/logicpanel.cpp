@@ -70,7 +70,7 @@ LogicPanel::LogicPanel(Declaration declaration, DevicePage &host, const Jobs &jo
             inputs[static_cast<LogicInputItem *>(item.get())->index() % 2] = static_cast<LogicInputItem *>(item.get());
     }
     if (declared.relation) {
-        declared.items.push_back(LogicItem::relation());
+        declared.items.push_back(LogicItem::relation(declared.relationAt, declared.delayAt));
         allItems << declared.items.back().get();
     }
 
@@ -107,22 +107,25 @@ QGroupBox *LogicPanel::buildLogicList()
     auto *box = new QGroupBox(tr("Logic"), page());
     auto *grid = new QGridLayout(box);
 
-    auto *range = new QGridLayout;
-    lineEditLogicFrom = new ThreadLineEdit(QStringLiteral("1"), page());
-    lineEditLogicTo = new ThreadLineEdit(QStringLiteral("5"), page());
-    pushButtonConfirm = new QPushButton(tr("Confirm"), page());
-    range->addWidget(new QLabel(tr("Input Logic NO From:"), page()), 0, 0);
-    range->addWidget(lineEditLogicFrom, 0, 1);
-    range->addWidget(new QLabel(tr("To"), page()), 0, 2);
-    range->addWidget(lineEditLogicTo, 0, 3);
-    range->addWidget(pushButtonConfirm, 0, 4, Qt::AlignRight);
-    range->setRowStretch(1, 1);
-    LogicFields::Limits numbers = LogicFields::Limits::fixed(1, blockCount);
-    numbers.max = [this] { return double(blocksNow()); };
-    LogicFields::keepWithin(lineEditLogicFrom, numbers);
-    LogicFields::keepWithin(lineEditLogicTo, numbers);
-    LogicFields::keepOrdered(lineEditLogicFrom, lineEditLogicTo);
-    grid->addLayout(range, 0, 0);
+    if (declared.rangeRow) {
+        auto *range = new QGridLayout;
+        lineEditLogicFrom = new ThreadLineEdit(QStringLiteral("1"), page());
+        lineEditLogicTo = new ThreadLineEdit(QStringLiteral("5"), page());
+        pushButtonConfirm = new QPushButton(tr("Confirm"), page());
+        range->addWidget(new QLabel(tr("Input Logic NO From:"), page()), 0, 0);
+        range->addWidget(lineEditLogicFrom, 0, 1);
+        range->addWidget(new QLabel(tr("To"), page()), 0, 2);
+        range->addWidget(lineEditLogicTo, 0, 3);
+        range->addWidget(pushButtonConfirm, 0, 4, Qt::AlignRight);
+        range->setRowStretch(1, 1);
+        LogicFields::Limits numbers = LogicFields::Limits::fixed(1, blockCount);
+        numbers.max = [this] { return double(blocksNow()); };
+        LogicFields::keepWithin(lineEditLogicFrom, numbers);
+        LogicFields::keepWithin(lineEditLogicTo, numbers);
+        LogicFields::keepOrdered(lineEditLogicFrom, lineEditLogicTo);
+        grid->addLayout(range, 0, 0);
+        connect(pushButtonConfirm, &QPushButton::clicked, this, &LogicPanel::pushButtonConfirm_clicked);
+    }
 
     logicTableWidget = new ThreadTableWidget(0, 3, page());
     logicTableWidget->setHorizontalHeaderLabels({tr("Logic NO."), tr("Comment"), tr("Status")});
@@ -131,6 +134,8 @@ QGroupBox *LogicPanel::buildLogicList()
     logicTableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     logicTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     logicTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows are addressed by their place: a sort would move a block under another's row.
+    logicTableWidget->setSortingEnabled(false);
     grid->addWidget(logicTableWidget, 1, 0);
     grid->setRowStretch(1, 1);
 
@@ -152,7 +157,6 @@ QGroupBox *LogicPanel::buildLogicList()
     editor->setRowStretch(3, 1);
     grid->addLayout(editor, 2, 0);
 
-    connect(pushButtonConfirm, &QPushButton::clicked, this, &LogicPanel::pushButtonConfirm_clicked);
     connect(logicTableWidget, &QTableWidget::itemClicked, this, &LogicPanel::logicTableWidgetItemClicked);
     connect(pushButtonLogicStatus, &QPushButton::clicked, this, &LogicPanel::pushButtonLogicStatus_clicked);
     connect(pushButtonComment, &QPushButton::clicked, this, &LogicPanel::pushButtonComment_clicked);
@@ -368,8 +372,10 @@ int LogicPanel::recordLengthFor(const DeviceState &state) const
 
 bool LogicPanel::recordValid(const QByteArray &record) const
 {
-    const int mask = declared.maskBytes == 1 ? LogicRecord::byteAt(record, LogicRecord::maskOffset)
-                                             : LogicRecord::wordAt(record, LogicRecord::maskOffset);
+    if (declared.validAt >= 0)
+        return LogicRecord::byteAt(record, declared.validAt) & 0x80;
+    const int mask = declared.maskBytes == 1 ? LogicRecord::byteAt(record, declared.maskAt)
+                                             : LogicRecord::wordAt(record, declared.maskAt);
     return mask & declared.validBit;
 }
 
@@ -441,8 +447,12 @@ QByteArray LogicPanel::buildRecord(int row) const
 {
     const Listed listed = listedAt(row);
     const DeviceState state = host.deviceState();
-    QByteArray record = LogicRecord::head(listed.number - 1, recordLengthFor(state));
-    quint16 mask = listed.valid ? declared.validBit : 0;
+    const int length = recordLengthFor(state);
+    QByteArray record = declared.head ? declared.head(listed.number - 1, length)
+                                      : LogicRecord::head(listed.number - 1, length);
+    record.resize(length);
+    const bool ownValidByte = declared.validAt >= 0;
+    quint16 mask = listed.valid && !ownValidByte ? declared.validBit : 0;
     const LogicValues values = widgetValues();
     // Only the block the editors were shown from has bytes to keep.
     const bool known = listed.number == baselineNumber && baselineRecord.size() >= record.size()
@@ -458,10 +468,12 @@ QByteArray LogicPanel::buildRecord(int row) const
         }
         at += item->valueCount();
     }
+    if (ownValidByte)
+        LogicRecord::putByte(record, declared.validAt, listed.valid ? 0x80 : 0);
     if (declared.maskBytes == 1)
-        LogicRecord::putByte(record, LogicRecord::maskOffset, mask);
+        LogicRecord::putByte(record, declared.maskAt, mask);
     else
-        LogicRecord::putWord(record, LogicRecord::maskOffset, mask);
+        LogicRecord::putWord(record, declared.maskAt, mask);
     return record;
 }
 
@@ -474,8 +486,9 @@ void LogicPanel::captureInputs(int job)
     in.selectedRow = selectedLogicRow;
     in.requestedRow = requestedLogicRow;
     requestedLogicRow = -1;
-    in.from = lineEditLogicFrom->text().toInt();
-    in.to = lineEditLogicTo->text().toInt();
+    in.from = declared.rangeRow ? lineEditLogicFrom->text().toInt() : 1;
+    in.to = declared.rangeRow ? lineEditLogicTo->text().toInt() : maxBlocks;
+    in.conditionRead = conditionReadNumber != 0 && conditionReadNumber == logicNumber();
     in.statusIndex = comboBoxLogicStatus->currentIndex();
     in.sync = checkBoxLogicStatusSync->isChecked();
     in.comment = lineEditComment->text();
@@ -981,8 +994,8 @@ bool LogicPanel::readEditCondition()
 LogicValues LogicPanel::decodeRecord(const QByteArray &record) const
 {
     const DeviceState state = host.target().state();
-    const quint16 mask = quint16(declared.maskBytes == 1 ? LogicRecord::byteAt(record, LogicRecord::maskOffset)
-                                                         : LogicRecord::wordAt(record, LogicRecord::maskOffset));
+    const quint16 mask = quint16(declared.maskBytes == 1 ? LogicRecord::byteAt(record, declared.maskAt)
+                                                         : LogicRecord::wordAt(record, declared.maskAt));
     LogicValues values;
     for (LogicItem *item : qAsConst(allItems)) {
         const int at = values.size();

@@ -54,6 +54,18 @@ public:
         quint16 validBit = LogicRecord::validBit;
         // AND or OR and a delay after the items.
         bool relation = true;
+        int relationAt = 8;
+        int delayAt = 9;
+        // Where the mask sits in the record. With a valid byte of its own
+        // (validAt 0 or more, 0x80 = valid) the mask holds the items only.
+        int maskAt = LogicRecord::maskOffset;
+        int validAt = -1;
+        // The head of a save for the block with this index (GUI thread);
+        // none: the family's.
+        std::function<QByteArray(int index, int length)> head;
+        // The "Input Logic NO From" row above the list; without it the list
+        // holds every block.
+        bool rangeRow = true;
         // In the order of the form, which is also the order of the change check.
         std::vector<std::unique_ptr<LogicItem>> items;
         QVector<LogicStatusLine> statusLines;
@@ -131,6 +143,8 @@ public:
         QByteArray record;
         bool pending = false;
         QByteArray pendingRecord;
+        // The selected block's condition was read (or saved) whole.
+        bool conditionRead = false;
     };
 
     // Builds the groups (parented to host) and adds the steps to its jobs:
@@ -168,6 +182,14 @@ public:
     bool recordValid(const QByteArray &record) const;
     void onGui(std::function<void()> work);
     int logicNumber() const { return listedAt(selectedLogicRow).number; }
+
+    // Steps a host composes into its own jobs (worker thread): the save the
+    // user agreed to when leaving a changed block, the list, and the
+    // selected block's condition and live state.
+    bool savePending();
+    bool readLogicTable();
+    bool readEditCondition();
+    bool readConditionStatus();
 
     // The transport (worker thread): the family's operations by default.
     // Before the blocks of the range are read.
@@ -283,13 +305,9 @@ private:
     bool present(const LogicItem *item, const DeviceState &state) const;
 
     // Worker thread.
-    bool savePending();
-    bool readLogicTable();
     bool readLogicStatus();
     bool saveLogicStatus();
     void showSelectedLogic();
-    bool readEditCondition();
-    bool readConditionStatus();
     bool readCommandPages();
     bool readFlagComment(int flagNo, QString *comment);
     bool saveFlagComment(int flagNo, const QString &comment);

@@ -21,7 +21,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "LogicTemplate14",        "LogicTemplate22",        "LogicTemplate23",
                              "LogicTemplate24",        "SceneTemplate0",         "SceneTemplate1",
                              "SceneTemplate2",         "SequenceTemplate0",      "SequenceTemplate1",
-                             "SequenceTemplate2",      "AreaTemplate0",          "AreaTemplate1"};
+                             "SequenceTemplate2",      "AreaTemplate0",          "AreaTemplate1",
+                             "EnergyMeterTemplate1"};
 
 int keepAlives(const SimDevice *sim)
 {
