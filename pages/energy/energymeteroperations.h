@@ -27,8 +27,9 @@ const BusOperation readComment = meter("Get %1th Logic Comment", QByteArray("\xD
 const BusOperation readLogic = meter("Get %1th Logic Status", QByteArray("\xDA", 1), 3);
 const BusOperation readCondition = meter("Get Edit Condition", QByteArray("\xDA", 1), 3);
 const BusOperation readConditionStatus = meter("Get Condition Status", QByteArray("\xDA", 1), 3, -1);
-const BusOperation saveLogic = meter("Save Logic", QByteArray("\xDB", 1), 3);
-const BusOperation saveLogicAt = meter("Save %1th Logic", QByteArray("\xDB", 1), 3);
+// A save sends the whole record, which begins with the meter and 0xDB.
+const BusOperation saveLogic = meter("Save Logic", {}, 3);
+const BusOperation saveLogicAt = meter("Save %1th Logic", {}, 3);
 const BusOperation saveComment = meter("Save Logic Comment", QByteArray("\xDF", 1), 3);
 // The commands: [meter, index, command], three echoed, 3 x 2000 ms.
 const BusOperation readCommand{QStringLiteral("Get %1th Command"), 0xDC2B, {}, 3, -1};

@@ -278,6 +278,7 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
     Block declared(tr("Energy Meter Parameters"), Ops::readParameters, Ops::saveParameters, SaveParameters);
     declared.keyedBy([this] { return QByteArray(1, char(qMax(0, comboBoxEnergyMeter->currentIndex()))); })
         .keyLeads()
+        .readInJob(ChangeMeter)
         .length(recordLength)
         .cell(1, 0, Field::flag(EnableAt).shownAs(EditorKind::Check))
         .caption(2, 0, tr("Comment:"))
