@@ -180,6 +180,28 @@ private slots:
         QCOMPARE(int(sent(device, 0x2010, 0xBD).value(0).at(3 + 6)), 0);
     }
 
+    // Enabled and listed: the save puts meter 1 on the homepage, checked with sqlite3.
+    void saveListsTheMeter()
+    {
+        auto page = openRead();
+        QCheckBox *listed = nullptr;
+        for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
+            if (box->text() == QLatin1String("Add To Homepage"))
+                listed = box;
+        }
+        QVERIFY(listed);
+        listed->setChecked(true);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(),
+                                     QStringLiteral("select type,power_meter_remark,subnet_id,device_id,channel,room_id "
+                                                    "from tbl_project_power_meter")),
+                 QStringLiteral("2|Main_kez777_|1|50|1|0"));
+        QVERIFY(listed->isChecked());
+    }
+
     // Block 1 of meter 1 with flags 0x8005 checks phases A and C; the
     // status read of block 5 asks for index 0x68; a monthly bound of
     // 10000000 goes as 00 98 96 80.
