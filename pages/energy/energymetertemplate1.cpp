@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -356,9 +357,22 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
     columns[2]->addWidget(panel->commandsGroup(), 1);
     columns[0]->addStretch(1);
 
-    // A meter changed: the edits of the block shown may go first, then that meter is read.
-    addJob(ChangeMeter, [this] { panel->savePending() && readBlock(*meter) && panel->readLogicTable() &&
-                                 panel->readEditCondition() && panel->readConditionStatus() && panel->readCommands(); });
+    // A meter changed: the edits of the block shown may go first, then that
+    // meter is read. A failed save keeps the meter shown, so no later save
+    // writes its block under the other meter.
+    addJob(ChangeMeter, [this] {
+        if (!panel->savePending()) {
+            panel->onGui([this] {
+                const QSignalBlocker quiet(comboBoxEnergyMeter);
+                comboBoxEnergyMeter->setCurrentIndex(shownMeter);
+            });
+            return;
+        }
+        const int now = jobMeter;
+        panel->onGui([this, now] { shownMeter = now; });
+        readBlock(*meter) && panel->readLogicTable() && panel->readEditCondition() && panel->readConditionStatus()
+            && panel->readCommands();
+    });
     connect(comboBoxEnergyMeter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &EnergyMeterTemplate1::comboBoxChange);
     connect(pushButtonEnergyMeterParameter, &QPushButton::clicked, this,
@@ -383,7 +397,7 @@ void EnergyMeterTemplate1::captureInputs(int job)
     panel->captureInputs(job);
     jobMeter = qMax(0, comboBoxEnergyMeter->currentIndex());
     // The records built from here on are of the meter now read.
-    if (job == ReadAll || job == ChangeMeter)
+    if (job == ReadAll)
         shownMeter = jobMeter;
 }
 

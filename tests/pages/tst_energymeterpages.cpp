@@ -110,6 +110,15 @@ class TestEnergyMeterPages : public QObject
         return page;
     }
 
+    static ThreadComboBox *meterCombo(EnergyMeterTemplate1 *page)
+    {
+        for (ThreadComboBox *combo : page->findChildren<ThreadComboBox *>()) {
+            if (combo->count() == 2 && combo->itemText(1) == QLatin1String("Energy Meter 2"))
+                return combo;
+        }
+        return nullptr;
+    }
+
     static void click(EnergyMeterTemplate1 *page, int row)
     {
         LogicPanel *panel = page->logicPanel();
@@ -281,20 +290,37 @@ private slots:
         const int phaseB[] = {1, 210, 220};
         panel->items().at(1)->show(phaseB);
         device->clearRequests();
-        QList<ThreadComboBox *> combos = page->findChildren<ThreadComboBox *>();
-        ThreadComboBox *meterCombo = nullptr;
-        for (ThreadComboBox *combo : combos) {
-            if (combo->count() == 2 && combo->itemText(1) == QLatin1String("Energy Meter 2"))
-                meterCombo = combo;
-        }
-        QVERIFY(meterCombo);
-        meterCombo->setCurrentIndex(1);
+        QVERIFY(meterCombo(page.get()));
+        meterCombo(page.get())->setCurrentIndex(1);
         QVERIFY(waitIdle(page.get()));
         const QList<QByteArray> saves = sent(device, 0x2010, 0xDB);
         QCOMPARE(saves.size(), 1);
         QCOMPARE(saves.at(0).left(3).toHex(' '), QByteArray("00 db 00"));
         // Then meter 2 is read.
         QVERIFY(sent(device, 0x2010, 0xBC).contains(hex("01 bc")));
+    }
+
+    // A refused save on leaving meter 1 keeps meter 1 chosen and shown: the
+    // next "Save Logic" writes its block under meter 1.
+    void refusedSaveKeepsTheMeter()
+    {
+        auto page = openRead();
+        LogicPanel *panel = page->logicPanel();
+        const int phaseC[] = {1, 100, 120};
+        panel->items().at(2)->show(phaseC);
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::Yes); });
+        gateway.refuseSave = true;
+        device->clearRequests();
+        meterCombo(page.get())->setCurrentIndex(1);
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(sent(device, 0x2010, 0xBC).isEmpty());
+        QCOMPARE(meterCombo(page.get())->currentIndex(), 0);
+        QCOMPARE(LogicSim::valuesOf(panel->items().at(2).get()), (QVector<int>{1, 100, 120}));
+        gateway.refuseSave = false;
+        device->clearRequests();
+        panel->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x2010, 0xDB).value(0).left(3).toHex(' '), QByteArray("00 db 00"));
     }
 };
 
