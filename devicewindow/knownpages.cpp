@@ -2,6 +2,7 @@
 
 #include "airconditionertemplates.h"
 #include "areapage.h"
+#include "energymetertemplate1.h"
 #include "channeltemplates.h"
 #include "combinationtemplates.h"
 #include "curtaintemplate0.h"
@@ -197,4 +198,5 @@ void registerKnownPages()
     PageRegistry::add<OtherTemplate2>(QStringLiteral("OtherTemplate2"));
     PageRegistry::add<ValveControlDlg>(QStringLiteral("ValveControlDlg"));
     PageRegistry::add<SMSToSBUSDlg>(QStringLiteral("SMSToSBUSDlg"));
+    PageRegistry::add<EnergyMeterTemplate1>(QStringLiteral("EnergyMeterTemplate1"));
 }

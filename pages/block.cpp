@@ -137,6 +137,13 @@ Block &Block::writeWithout(int offset, int count)
     return *this;
 }
 
+Block &Block::keyLeads()
+{
+    keyFirst = true;
+    keyEchoed = false;
+    return *this;
+}
+
 Block &Block::guard(std::function<bool()> check)
 {
     saveGuard = std::move(check);

@@ -68,6 +68,9 @@ public:
     // The operations' status offsets count after the key: a reply names the
     // key and then says whether it took the request.
     Block &statusAfterKey();
+    // The key leads the request, before the operation's sub-command (which
+    // the operation's echo then counts with it).
+    Block &keyLeads();
     // Also read by the page's own job number job (its key taken when it starts).
     Block &readInJob(int job);
     // The write sends the record from offset on (the read's reply leads with
@@ -94,6 +97,7 @@ public:
     QPushButton *saveButton() const { return save; }
     QPushButton *readButtonWidget() const { return reader; }
     QGridLayout *grid() const { return layout; }
+    int fieldCount() const { return int(fields.size()); }
     // The editor of the field declared index-th.
     FieldEditor *editor(int index) const;
     QWidget *widget(int index) const;
@@ -158,6 +162,7 @@ private:
     bool keyLeadsStatus = false;
     int skipOffset = -1;
     int skipCount = 0;
+    bool keyFirst = false;
     QVector<int> otherReadJobs;
     int writeOffset = 0;
     std::function<bool()> saveGuard;

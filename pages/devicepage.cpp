@@ -292,7 +292,7 @@ bool DevicePage::readBlock(Block &block)
     if (!block.present(state))
         return true;
     const QByteArray key = keyFor(block, block.jobKey);
-    BusReply reply = call(operationFor(block, block.readOperation, key), key);
+    BusReply reply = call(operationFor(block, block.readOperation, key), block.keyFirst ? QByteArray() : key);
     QByteArray content = reply.content();
     if (reply.ok() && !key.isEmpty() && block.keyEchoed) {
         // A reply for another key is a refusal, not a late answer.
@@ -325,6 +325,9 @@ BusOperation DevicePage::operationFor(const Block &block, const BusOperation &op
     BusOperation sent = operation;
     if (block.keyLeadsStatus && sent.statusOffset >= 0)
         sent.statusOffset += key.size();
+    // A leading key goes before the sub-command, which the echo counts with it.
+    if (block.keyFirst)
+        sent.subCommand.prepend(key);
     return sent;
 }
 
@@ -334,7 +337,7 @@ bool DevicePage::saveBlock(Block &block)
     QByteArray sent = block.pendingRecord.mid(block.writeOffset);
     if (block.skipOffset >= 0)
         sent.remove(block.skipOffset, block.skipCount);
-    BusReply reply = call(operationFor(block, block.writeOperation, key), key + sent);
+    BusReply reply = call(operationFor(block, block.writeOperation, key), block.keyFirst ? sent : key + sent);
     // A reply that names another key answers another request.
     if (reply.ok() && block.keyLeadsStatus && !reply.content().startsWith(key))
         reply = BusReply(BusReply::Refused);

@@ -27,6 +27,8 @@ class ThreadComboBox;
 class DevicePage : public MyDialog
 {
     Q_OBJECT
+    // A page's logic frame adds its steps to the page's jobs.
+    friend class LogicPanel;
 
 public:
     // The device a job works on, taken when it starts; job 1 stores the

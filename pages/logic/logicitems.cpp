@@ -141,7 +141,7 @@ protected:
     void encodeOwn(const int *values, QByteArray &record) const override
     {
         for (int i = 0; i < 2; ++i) {
-            if (number == Number::Float)
+            if (number == Number::Float || number == Number::Long)
                 LogicRecord::putLong(record, at[i], values[i]);
             else if (number == Number::Word || number == Number::Hundredths)
                 LogicRecord::putWord(record, at[i], values[i]);
@@ -156,7 +156,8 @@ protected:
             case Number::Byte:
             case Number::Scaled: values[i] = LogicRecord::byteAt(record, at[i]); break;
             case Number::SignedByte: values[i] = qint8(LogicRecord::byteAt(record, at[i])); break;
-            case Number::Float: values[i] = LogicRecord::longAt(record, at[i]); break;
+            case Number::Float:
+            case Number::Long: values[i] = LogicRecord::longAt(record, at[i]); break;
             default: values[i] = LogicRecord::wordAt(record, at[i]); break;
             }
         }
@@ -164,7 +165,8 @@ protected:
     // From and To each keep their bytes read while unedited.
     void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *, QByteArray &record) const override
     {
-        const int width = number == Number::Float ? 4 : number == Number::Word || number == Number::Hundredths ? 2 : 1;
+        const int width = number == Number::Float || number == Number::Long ? 4
+                          : number == Number::Word || number == Number::Hundredths ? 2 : 1;
         for (int i = 0; i < 2; ++i) {
             if (unedited.at(i))
                 copyBytes(read, at[i], width, record);
@@ -439,14 +441,16 @@ private:
 class RelationItem : public LogicItem
 {
 public:
-    RelationItem()
+    RelationItem(int relationOffset, int delayOffset)
         : LogicItem(Kind::Relation, 0, 4, tr("The relation has been changed!"))
+        , relationAt(relationOffset)
+        , delayAt(delayOffset)
     {
     }
 
 protected:
-    static constexpr int relationAt = 8;
-    static constexpr int delayAt = 9;
+    const int relationAt;
+    const int delayAt;
 
     void encodeOwn(const int *values, QByteArray &record) const override
     {
@@ -778,9 +782,9 @@ std::unique_ptr<LogicItem> LogicItem::week(quint16 bit, int offset)
     return std::make_unique<WeekItem>(bit, offset);
 }
 
-std::unique_ptr<LogicItem> LogicItem::relation()
+std::unique_ptr<LogicItem> LogicItem::relation(int relationAt, int delayAt)
 {
-    return std::make_unique<RelationItem>();
+    return std::make_unique<RelationItem>(relationAt, delayAt);
 }
 
 // Flags

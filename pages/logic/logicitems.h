@@ -122,7 +122,8 @@ public:
         Byte, SignedByte, Word,
         Hundredths, // word; shown with two decimals
         Scaled,     // byte; shown with one decimal as the byte over the scale
-        Float       // IEEE single in four bytes; shown with one decimal
+        Float,      // IEEE single in four bytes; shown with one decimal
+        Long        // four bytes, big-endian
     };
     using Scale = std::function<int()>;
     // Two numbers, From and To, kept within min..max.
@@ -148,7 +149,8 @@ public:
     static std::unique_ptr<LogicItem> clockWindow(quint16 bit, int offset);
     static std::unique_ptr<LogicItem> dateWindow(quint16 bit, int offset);
     static std::unique_ptr<LogicItem> week(quint16 bit, int offset);
-    static std::unique_ptr<LogicItem> relation();
+    // The relation byte (non-zero AND) and the delay word in seconds.
+    static std::unique_ptr<LogicItem> relation(int relationAt = 8, int delayAt = 9);
 
 protected:
     LogicItem(Kind kind, quint16 bit, int ownValues, QString changedText);

@@ -3,6 +3,7 @@
 #include "devicepage.h"
 #include "logicitems.h"
 #include "logicoperations.h"
+#include "logicpanel.h"
 
 #include <QVector>
 
@@ -20,70 +21,22 @@ class ThreadLabel;
 class ThreadLineEdit;
 class ThreadTableWidget;
 
-// The "Logic" tab of a device with 32 logic blocks: the block list with
-// status and comment, the condition of the selected block (its items, flags
-// A and B, relation and delay), its live state and its eight commands. A
-// member declares its condition items with their bytes, the length of its
-// record, its status lines and its set-function dialog; this frame builds the
-// form, runs the jobs and words the messages.
-//
-// Jobs take what they need of the widgets when they start and show what
-// they read on the GUI thread, so a block selected or edited meanwhile is
-// never mixed with the block a job works on.
+// The "Logic" tab of a device with 32 logic blocks: "Select Devices" and the
+// logic frame (LogicPanel) with its jobs numbered as below. A member declares
+// its condition items with their bytes, the length of its record, its status
+// lines and its set-function dialog, and may replace the transport; the
+// frame builds the form, runs the steps and words the messages.
 class LogicPage : public DevicePage
 {
     Q_OBJECT
 
 public:
-    static constexpr int blockCount = 32;   // unless the member says otherwise
-    static constexpr int maxBlocks = 64;
-    static constexpr int commandCount = 8;
-    static constexpr int universalSwitchType = 6;
+    static constexpr int blockCount = LogicPanel::blockCount;
+    static constexpr int maxBlocks = LogicPanel::maxBlocks;
+    static constexpr int commandCount = LogicPanel::commandCount;
+    static constexpr int universalSwitchType = LogicPanel::universalSwitchType;
 
-    struct Declaration
-    {
-        int recordLength = 0;
-        // Without the gated items (a firmware rule) the record ends earlier.
-        Gate fullRecord;
-        int shortRecordLength = 0;
-        // The item mask: two bytes (0x8000 = block valid) or one (0x80).
-        int maskBytes = 2;
-        quint16 validBit = LogicRecord::validBit;
-        // AND or OR and a delay after the items.
-        bool relation = true;
-        // In the order of the form, which is also the order of the change check.
-        std::vector<std::unique_ptr<LogicItem>> items;
-        QVector<LogicStatusLine> statusLines;
-        // A line whose gate fails is hidden and not written.
-        QVector<Gate> statusGates;
-        // The status reply's length, from its sub-command byte on.
-        int statusReplyLength = 22;
-        // A command read that gets no answer, worded with its number; none: the operation's text.
-        QString commandTimeout;
-        // Opens the member's set-function dialog; none: no "Set Function" button.
-        std::function<void(LogicPage &page)> setFunction;
-        // The device's blocks, by its type and firmware; none: blockCount.
-        std::function<int(const DeviceState &state)> blocks;
-        // The Zigbee generation's commands: a page at a time under the block's
-        // index, edited as one table; else eight under the block's number + 50.
-        bool pagedCommands = false;
-        // The valid flags a status save sends; 0: one per block.
-        int statusSaveBytes = 0;
-        // How long each try of the status save waits; 0: as every request.
-        int statusSaveWaitMs = 0;
-        LogicBlockOperations ops;
-        // The key of a block's commands: its number plus this; the command
-        // types its editor offers.
-        int commandKeyOffset = 50;
-        bool editorOffersBroadcast = true;
-        bool editorOffersUPB = true;
-        // A condition read in two parts: the items whose bytes start here or
-        // later come with fetchLaterRecord, after the flag comments (0: one read).
-        int laterRecordAt = 0;
-        // The firmware as the member's forms, gates and status lines see it;
-        // the page keeps it up to date.
-        std::shared_ptr<LogicFirmware> firmware = std::make_shared<LogicFirmware>();
-    };
+    using Declaration = LogicPanel::Declaration;
 
     // The jobs, by number.
     enum Job {
@@ -110,202 +63,104 @@ public slots:
     void comboBoxChange(int index);
     // Shows the items and status lines the device has.
     virtual void setDlgChanged();
-    void logicTableWidgetItemClicked(QTableWidgetItem *item);
-    void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
-    void checkBoxLogic_toggled(bool checked);
-    void pushButtonConfirm_clicked();
-    void pushButtonLogicStatus_clicked();
-    void pushButtonComment_clicked();
-    void pushButtonDigitalInputComment1_clicked();
-    void pushButtonDigitalInputComment2_clicked();
-    void pushButtonFlagCommentA_clicked();
-    void pushButtonFlagCommentB_clicked();
-    void pushButtonSetFunction_clicked();
-    void pushButtonRefreshLogic_clicked();
-    void pushButtonLogic_clicked();
-    void pushButtonRefreshSensorStatus_clicked();
-    void pushButtonRefreshCommand_clicked();
-    void pushButtonCommand_clicked();
+    void logicTableWidgetItemClicked(QTableWidgetItem *item) { panel->logicTableWidgetItemClicked(item); }
+    void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
+    {
+        panel->commandTableWidgetItemDoubleClicked(item);
+    }
+    void pushButtonConfirm_clicked() { panel->pushButtonConfirm_clicked(); }
+    void pushButtonLogicStatus_clicked() { panel->pushButtonLogicStatus_clicked(); }
+    void pushButtonComment_clicked() { panel->pushButtonComment_clicked(); }
+    void pushButtonDigitalInputComment1_clicked() { panel->pushButtonDigitalInputComment1_clicked(); }
+    void pushButtonDigitalInputComment2_clicked() { panel->pushButtonDigitalInputComment2_clicked(); }
+    void pushButtonFlagCommentA_clicked() { panel->pushButtonFlagCommentA_clicked(); }
+    void pushButtonFlagCommentB_clicked() { panel->pushButtonFlagCommentB_clicked(); }
+    void pushButtonSetFunction_clicked() { panel->pushButtonSetFunction_clicked(); }
+    void pushButtonRefreshLogic_clicked() { panel->pushButtonRefreshLogic_clicked(); }
+    void pushButtonLogic_clicked() { panel->pushButtonLogic_clicked(); }
+    void pushButtonRefreshSensorStatus_clicked() { panel->pushButtonRefreshSensorStatus_clicked(); }
+    void pushButtonRefreshCommand_clicked() { panel->pushButtonRefreshCommand_clicked(); }
+    void pushButtonCommand_clicked() { panel->pushButtonCommand_clicked(); }
 
 protected:
+    using Listed = LogicPanel::Listed;
+    using Inputs = LogicPanel::Inputs;
+
     LogicPage(Declaration declaration, QWidget *parent);
 
     void clearFields() override;
     void captureInputs(int job) override;
 
-    // The question before the selected block is left; false: the user was
-    // not asked or said No.
-    bool askToSave(int row);
-    // True when the widgets differ from the condition as last read or saved;
-    // says which item first.
-    bool checkConditionChanged();
+    bool askToSave(int row) { return panel->askToSave(row); }
+    bool checkConditionChanged() { return panel->checkConditionChanged(); }
 
-    ThreadComboBox *comboBoxDevice;
-    ThreadLineEdit *lineEditLogicFrom;
-    ThreadLineEdit *lineEditLogicTo;
-    QPushButton *pushButtonConfirm;
-    ThreadTableWidget *logicTableWidget;
-    ThreadComboBox *comboBoxLogicStatus;
-    QPushButton *pushButtonLogicStatus;
-    ThreadCheckBox *checkBoxLogicStatusSync;
-    ThreadLineEdit *lineEditComment;
-    QPushButton *pushButtonComment;
-    QPushButton *pushButtonSetFunction = nullptr;
-    QPushButton *pushButtonRefreshLogic;
-    QPushButton *pushButtonLogic;
-    QVector<ThreadLabel *> conditionStatusLabels;
-    QPushButton *pushButtonRefreshSensorStatus;
-    ThreadTableWidget *commandTableWidget;
-    QPushButton *pushButtonRefreshCommand;
-    QPushButton *pushButtonCommand;
+    LogicFlagItem *flag(int which) const { return panel->flag(which); }
+    LogicInputItem *input(int index) const { return panel->input(index); }
+    const std::vector<std::unique_ptr<LogicItem>> &items() const { return panel->items(); }
+    const Declaration &declaration() const { return panel->declaration(); }
+    int recordLengthFor(const DeviceState &state) const { return panel->recordLengthFor(state); }
+    int blocksFor(const DeviceState &state) const { return panel->blocksFor(state); }
+    int blocksNow() const { return panel->blocksNow(); }
+    int blocksOfJob() const { return panel->blocksOfJob(); }
+    bool recordValid(const QByteArray &record) const { return panel->recordValid(record); }
+    void onGui(std::function<void()> work) { panel->onGui(std::move(work)); }
+    int logicNumber() const { return panel->logicNumber(); }
 
-    LogicFlagItem *flag(int which) const { return flags[which]; }
-    LogicInputItem *input(int index) const { return inputs[index]; }
-    const std::vector<std::unique_ptr<LogicItem>> &items() const { return declared.items; }
-    const Declaration &declaration() const { return declared; }
-    int recordLengthFor(const DeviceState &state) const;
-    // The blocks of the device: as far as the page knows its firmware, or
-    // as the running job read it.
-    int blocksFor(const DeviceState &state) const;
-    int blocksNow() const { return blocksFor(DeviceState{deviceType, firmwareVersion}); }
-    int blocksOfJob() const { return blocksFor(target().state()); }
-    bool recordValid(const QByteArray &record) const;
-
-    // GUI thread. The selected row is the block shown; a click on another
-    // row with a save agreed asks for it, and it moves once that save went through.
-    int selectedLogicRow = -1;
-    int requestedLogicRow = -1;
-    bool pendingSaveFlag = false;
-    QByteArray pendingLogicRecord;
-
-    // A logic block as the list shows it.
-    struct Listed
+    // The transport; the default is the frame's, through the family's operations.
+    virtual bool prepareList() { return panel->LogicPanel::prepareList(); }
+    virtual bool readListed(int n, Listed &listed) { return panel->LogicPanel::readListed(n, listed); }
+    virtual bool fetchRecord(QByteArray &record) { return panel->LogicPanel::fetchRecord(record); }
+    virtual bool fetchLaterRecord(QByteArray &record) { return panel->LogicPanel::fetchLaterRecord(record); }
+    virtual bool fetchConditionStatus(QByteArray &whole) { return panel->LogicPanel::fetchConditionStatus(whole); }
+    virtual bool readCommands() { return panel->LogicPanel::readCommands(); }
+    virtual bool sendRecord(const QByteArray &record) { return panel->LogicPanel::sendRecord(record); }
+    virtual bool afterSave(const QByteArray &record) { return panel->LogicPanel::afterSave(record); }
+    virtual bool writeStatus(const QVector<int> &rows, QVector<int> &written)
     {
-        int number = 0;
-        QString comment;
-        bool valid = false;
-    };
-    // What a job takes of the widgets when it starts.
-    struct Inputs
+        return panel->LogicPanel::writeStatus(rows, written);
+    }
+    virtual bool writeComment(const QString &text, bool &listed)
     {
-        QVector<Listed> rows;
-        int selectedRow = -1;
-        int requestedRow = -1;
-        int from = 1;
-        int to = 1;
-        int statusIndex = -1;
-        bool sync = false;
-        QString comment;
-        LogicValues values;
-        QString flagComment[2];
-        int flagNumber[2] = {0, 0};
-        bool flagChecked[2] = {false, false};
-        int room[2] = {-1, -1};
-        QString inputComment[2];
-        QByteArray record;
-        bool pending = false;
-        QByteArray pendingRecord;
-    };
-
-    // How the member talks to its device (worker thread). The family's
-    // operations by default; a device with operations of its own replaces them.
-    // Before the blocks of the range are read.
-    virtual bool prepareList();
-    // Block n's comment and status for the list.
-    virtual bool readListed(int n, Listed &listed);
-    // The selected block's record, as a save would send it.
-    virtual bool fetchRecord(QByteArray &record);
-    // The record's later part (from laterRecordAt on), into the record.
-    virtual bool fetchLaterRecord(QByteArray &record) { Q_UNUSED(record) return true; }
-    // The live state, as the status lines read it (from the sub-command byte on).
-    virtual bool fetchConditionStatus(QByteArray &whole);
-    virtual bool readCommands();
-    virtual bool sendRecord(const QByteArray &record);
-    // After the record, the comments and the project rows were written.
-    virtual bool afterSave(const QByteArray &record) { Q_UNUSED(record) return true; }
-    // Writes the status of the rows (all of them or none); written: the rows that took it.
-    virtual bool writeStatus(const QVector<int> &rows, QVector<int> &written);
-    // Writes the selected block's comment; listed: the list shows it at once.
-    virtual bool writeComment(const QString &text, bool &listed);
-    // The command editor of the selected block (GUI thread).
-    virtual void openCommandEditor();
-    // GUI thread, before the record of a save or an agreed pending save is
-    // built from the widgets; false: nothing is built or sent (it said why).
-    virtual bool recordCanBeBuilt() { return true; }
-
-    void onGui(std::function<void()> work);
-    int logicNumber() const { return listedAt(selectedLogicRow).number; }
-
-    // The job's own: taken at its start, then kept up to date by its steps.
-    Inputs in;
-    bool blockKnown = false;
-    Listed block;
-    int blockRow = -1;
-    // Written by jobs only (and cleared before job 1).
-    QByteArray logicStatusBytes;
+        return panel->LogicPanel::writeComment(text, listed);
+    }
+    virtual void openCommandEditor() { panel->LogicPanel::openCommandEditor(); }
+    virtual bool recordCanBeBuilt() { return panel->LogicPanel::recordCanBeBuilt(); }
 
 private:
+    class Frame;
+    LogicPanel *panel;
 
+protected:
+    ThreadComboBox *comboBoxDevice;
+    // The frame's widgets and state, under the names the members use.
+    ThreadLineEdit *&lineEditLogicFrom;
+    ThreadLineEdit *&lineEditLogicTo;
+    QPushButton *&pushButtonConfirm;
+    ThreadTableWidget *&logicTableWidget;
+    ThreadComboBox *&comboBoxLogicStatus;
+    QPushButton *&pushButtonLogicStatus;
+    ThreadCheckBox *&checkBoxLogicStatusSync;
+    ThreadLineEdit *&lineEditComment;
+    QPushButton *&pushButtonComment;
+    QPushButton *&pushButtonSetFunction;
+    QPushButton *&pushButtonRefreshLogic;
+    QPushButton *&pushButtonLogic;
+    QVector<ThreadLabel *> &conditionStatusLabels;
+    QPushButton *&pushButtonRefreshSensorStatus;
+    ThreadTableWidget *&commandTableWidget;
+    QPushButton *&pushButtonRefreshCommand;
+    QPushButton *&pushButtonCommand;
+    int &selectedLogicRow;
+    int &requestedLogicRow;
+    bool &pendingSaveFlag;
+    QByteArray &pendingLogicRecord;
+    Inputs &in;
+    bool &blockKnown;
+    Listed &block;
+    int &blockRow;
+    QByteArray &logicStatusBytes;
+
+private:
     QGroupBox *buildSelectDevices();
-    QGroupBox *buildLogicList();
-    QGroupBox *buildCondition();
-    QGroupBox *buildConditionStatus();
-    QGroupBox *buildCommands();
-    void fillRooms();
-    void addJobs();
-
-    bool dataRead(bool needsCommands);
-    Listed listedAt(int row) const;
-    LogicValues widgetValues() const;
-    // All items, or those whose bytes lie in the record's later part or not.
-    enum class Part { All, Earlier, Later };
-    void showValues(const LogicValues &values, Part part = Part::All);
-    bool inPart(const LogicItem *item, Part part) const;
-    LogicValues decodeRecord(const QByteArray &record) const;
-    QByteArray buildRecord(int row) const;
-    int roomOf(int which) const;
-    bool commentsMissing(bool valid) const;
-    void setConditionEnabled(bool enabled);
-    void resetCondition();
-    void selectRoom(int which, int room);
-    void setBaseline(const LogicValues &values);
-    bool present(const LogicItem *item, const DeviceState &state) const;
-
-    // Worker thread.
-    bool savePending();
-    bool readLogicTable();
-    bool readLogicStatus();
-    bool saveLogicStatus();
-    void showSelectedLogic();
-    bool readEditCondition();
-    bool readConditionStatus();
-    bool readCommandPages();
-    bool readFlagComment(int flagNo, QString *comment);
-    bool saveFlagComment(int flagNo, const QString &comment);
-    bool readInputComments();
-    bool saveInputComment(int index, const QString &comment);
-    bool saveInputComments();
-    bool saveFlagComments();
-    bool registerFlagSwitches(bool valid);
-    void saveLogic();
-    void saveStatus();
-    void saveComment();
-
     void openDialog(SetFunctionDialog &dialog);
-
-    Declaration declared;
-    QVector<LogicItem *> allItems;     // the declared items and the relation
-    LogicFlagItem *flags[2] = {nullptr, nullptr};
-    LogicInputItem *inputs[2] = {nullptr, nullptr};
-    int statusOfValid = 1;
-
-    // The condition as last read or saved (GUI thread), and the comments
-    // kept beside it.
-    LogicValues baseline;
-    QHash<const LogicItem *, QString> baselineTexts;
-    // The record the baseline was shown from (as read or saved), and its block.
-    QByteArray baselineRecord;
-    int baselineNumber = 0;
-    // Per item: shown from that record (a read that stopped half-way showed only some).
-    QVector<bool> baselineRead;
 };

@@ -30,7 +30,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "EnergyTemplate0",        "EnergyTemplate1",
                              "EnergyTemplate2",        "MeterParameterTemplate0", "OtherTemplate0",
                              "OtherTemplate1",         "OtherTemplate4",         "OtherTemplate6",
-                             "OtherTemplate5",         "OtherTemplate2"};
+                             "OtherTemplate5",         "OtherTemplate2",         "EnergyMeterTemplate1"};
 
 int keepAlives(const SimDevice *sim)
 {

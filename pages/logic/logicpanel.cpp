@@ -1,0 +1,1274 @@
+#include "logicpanel.h"
+
+#include "broadcastsocket.h"
+#include "commandtabledialogs.h"
+#include "commandrows.h"
+#include "commandtexts.h"
+#include "cppsqlite3db.h"
+#include "devicecommon.h"
+#include "devicetext.h"
+#include "globals.h"
+#include "logicfields.h"
+#include "logicoperations.h"
+#include "projectids.h"
+#include "queryhelpers.h"
+#include "setfunctiondialog.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidgetItem>
+
+namespace {
+
+constexpr int commentBytes = 20;
+
+// Trailing 0xFF is padding; the text ends at the first zero byte.
+QString fieldText(const QByteArray &bytes)
+{
+    char buffer[commentBytes + 1] = {};
+    copyDeviceText(buffer, reinterpret_cast<const uchar *>(bytes.constData()), qMin(int(bytes.size()), commentBytes),
+                   false);
+    return QString::fromUtf8(buffer);
+}
+
+QTableWidgetItem *cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+QString cellText(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+LogicPanel::LogicPanel(Declaration declaration, DevicePage &host, const Jobs &jobs)
+    : QObject(&host)
+    , pendingLogicRecord(256, '\0')
+    , logicStatusBytes(maxBlocks, '\0')
+    , host(host)
+    , declared(std::move(declaration))
+    , jobNumbers(jobs)
+{
+    for (const std::unique_ptr<LogicItem> &item : declared.items) {
+        allItems << item.get();
+        if (item->kind() == LogicItem::Kind::FlagA)
+            flags[0] = static_cast<LogicFlagItem *>(item.get());
+        else if (item->kind() == LogicItem::Kind::FlagB)
+            flags[1] = static_cast<LogicFlagItem *>(item.get());
+        else if (item->kind() == LogicItem::Kind::Input)
+            inputs[static_cast<LogicInputItem *>(item.get())->index() % 2] = static_cast<LogicInputItem *>(item.get());
+    }
+    if (declared.relation) {
+        declared.items.push_back(LogicItem::relation(declared.relationAt, declared.delayAt));
+        allItems << declared.items.back().get();
+    }
+
+    groupLogic = buildLogicList();
+    groupCondition = buildCondition();
+    groupConditionStatus = buildConditionStatus();
+    groupCommands = buildCommands();
+
+    for (LogicItem *item : qAsConst(allItems)) {
+        if (item->checkBox())
+            connect(item->checkBox(), &QCheckBox::toggled, this, &LogicPanel::checkBoxLogic_toggled);
+    }
+    baseline = widgetValues();
+    baselineRead = QVector<bool>(allItems.size(), false);
+    addJobs();
+}
+
+LogicPanel::~LogicPanel() = default;
+
+void LogicPanel::startJob(int number)
+{
+    if (number > 0)
+        host.startJob(number);
+}
+
+void LogicPanel::addJob(int number, std::function<void()> work)
+{
+    if (number > 0)
+        host.addJob(number, std::move(work));
+}
+
+QGroupBox *LogicPanel::buildLogicList()
+{
+    auto *box = new QGroupBox(tr("Logic"), page());
+    auto *grid = new QGridLayout(box);
+
+    if (declared.rangeRow) {
+        auto *range = new QGridLayout;
+        lineEditLogicFrom = new ThreadLineEdit(QStringLiteral("1"), page());
+        lineEditLogicTo = new ThreadLineEdit(QStringLiteral("5"), page());
+        pushButtonConfirm = new QPushButton(tr("Confirm"), page());
+        range->addWidget(new QLabel(tr("Input Logic NO From:"), page()), 0, 0);
+        range->addWidget(lineEditLogicFrom, 0, 1);
+        range->addWidget(new QLabel(tr("To"), page()), 0, 2);
+        range->addWidget(lineEditLogicTo, 0, 3);
+        range->addWidget(pushButtonConfirm, 0, 4, Qt::AlignRight);
+        range->setRowStretch(1, 1);
+        LogicFields::Limits numbers = LogicFields::Limits::fixed(1, blockCount);
+        numbers.max = [this] { return double(blocksNow()); };
+        LogicFields::keepWithin(lineEditLogicFrom, numbers);
+        LogicFields::keepWithin(lineEditLogicTo, numbers);
+        LogicFields::keepOrdered(lineEditLogicFrom, lineEditLogicTo);
+        grid->addLayout(range, 0, 0);
+        connect(pushButtonConfirm, &QPushButton::clicked, this, &LogicPanel::pushButtonConfirm_clicked);
+    }
+
+    logicTableWidget = new ThreadTableWidget(0, 3, page());
+    logicTableWidget->setHorizontalHeaderLabels({tr("Logic NO."), tr("Comment"), tr("Status")});
+    logicTableWidget->setColumnWidth(0, 100);
+    logicTableWidget->setColumnWidth(1, 200);
+    logicTableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    logicTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    logicTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows are addressed by their place: a sort would move a block under another's row.
+    logicTableWidget->setSortingEnabled(false);
+    grid->addWidget(logicTableWidget, 1, 0);
+    grid->setRowStretch(1, 1);
+
+    auto *editor = new QGridLayout;
+    comboBoxLogicStatus = new ThreadComboBox(page());
+    comboBoxLogicStatus->addItems({tr("Invalid"), tr("Valid")});
+    pushButtonLogicStatus = new QPushButton(tr("Save"), page());
+    checkBoxLogicStatusSync = new ThreadCheckBox(tr("Modify Logic Status Synchronously"), page());
+    lineEditComment = new ThreadLineEdit(page());
+    lineEditComment->setMaxLength(commentBytes);
+    pushButtonComment = new QPushButton(tr("Save"), page());
+    editor->addWidget(new QLabel(tr("Logic Status:"), page()), 0, 0);
+    editor->addWidget(comboBoxLogicStatus, 0, 1);
+    editor->addWidget(pushButtonLogicStatus, 0, 2, Qt::AlignRight);
+    editor->addWidget(checkBoxLogicStatusSync, 1, 1);
+    editor->addWidget(new QLabel(tr("Comment"), page()), 2, 0);
+    editor->addWidget(lineEditComment, 2, 1);
+    editor->addWidget(pushButtonComment, 2, 2, Qt::AlignRight);
+    editor->setRowStretch(3, 1);
+    grid->addLayout(editor, 2, 0);
+
+    connect(logicTableWidget, &QTableWidget::itemClicked, this, &LogicPanel::logicTableWidgetItemClicked);
+    connect(pushButtonLogicStatus, &QPushButton::clicked, this, &LogicPanel::pushButtonLogicStatus_clicked);
+    connect(pushButtonComment, &QPushButton::clicked, this, &LogicPanel::pushButtonComment_clicked);
+    return box;
+}
+
+QGroupBox *LogicPanel::buildCondition()
+{
+    auto *box = new QGroupBox(tr("Edit Condition"), page());
+    auto *column = new QGridLayout(box);
+    int row = 0;
+    for (LogicItem *item : qAsConst(allItems)) {
+        if (QGroupBox *itemBox = item->build(page()))
+            column->addWidget(itemBox, row++, 0);
+    }
+    fillRooms();
+    for (int which = 0; which < 2; ++which) {
+        LogicFlagItem *flagItem = flags[which];
+        if (!flagItem)
+            continue;
+        connect(flagItem->saveComment, &QPushButton::clicked, this,
+                which == 0 ? &LogicPanel::pushButtonFlagCommentA_clicked : &LogicPanel::pushButtonFlagCommentB_clicked);
+        // After the field's own correction to the lower limit.
+        connect(flagItem->number, &QLineEdit::editingFinished, this, [this, which] {
+            if (!host.isThreadRunning())
+                startJob(jobNumbers.readFlagComment[which]);
+        });
+    }
+    for (int index = 0; index < 2; ++index) {
+        if (inputs[index]) {
+            connect(inputs[index]->saveComment, &QPushButton::clicked, this,
+                    index == 0 ? &LogicPanel::pushButtonDigitalInputComment1_clicked
+                               : &LogicPanel::pushButtonDigitalInputComment2_clicked);
+        }
+    }
+
+    auto *buttons = new QHBoxLayout;
+    if (declared.setFunction) {
+        pushButtonSetFunction = new QPushButton(tr("Set Function"), page());
+        buttons->addWidget(pushButtonSetFunction);
+        connect(pushButtonSetFunction, &QPushButton::clicked, this, &LogicPanel::pushButtonSetFunction_clicked);
+    }
+    pushButtonRefreshLogic = new QPushButton(tr("Refresh Logic"), page());
+    pushButtonLogic = new QPushButton(tr("Save Logic"), page());
+    buttons->addWidget(pushButtonRefreshLogic);
+    buttons->addWidget(pushButtonLogic);
+    column->addLayout(buttons, row++, 0);
+    column->setRowStretch(row, 1);
+    connect(pushButtonRefreshLogic, &QPushButton::clicked, this, &LogicPanel::pushButtonRefreshLogic_clicked);
+    connect(pushButtonLogic, &QPushButton::clicked, this, &LogicPanel::pushButtonLogic_clicked);
+    return box;
+}
+
+// Both room selectors: "N/A", then the project's rooms, read once.
+void LogicPanel::fillRooms()
+{
+    static const QString sql = QStringLiteral("select *from tbl_project_room where room_id >0 order by id asc");
+    QStringList names;
+    QStringList ids;
+    queryStringList(sql, QStringLiteral("room_name"), names);
+    queryIntTextList(sql, QStringLiteral("room_id"), ids);
+    for (LogicFlagItem *flagItem : flags) {
+        if (!flagItem)
+            continue;
+        flagItem->room->QComboBox::addItem(QStringLiteral("N/A"), -1);
+        for (int i = 0; i < names.size() && i < ids.size(); ++i)
+            flagItem->room->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    }
+}
+
+QGroupBox *LogicPanel::buildConditionStatus()
+{
+    auto *box = new QGroupBox(tr("Condition Status"), page());
+    auto *grid = new QGridLayout(box);
+    pushButtonRefreshSensorStatus = new QPushButton(tr("Refresh"), page());
+    for (int line = 0; line < declared.statusLines.size(); ++line) {
+        auto *label = new ThreadLabel(page());
+        LogicFields::contrast(label);
+        conditionStatusLabels << label;
+        grid->addWidget(label, line, 0);
+    }
+    grid->addWidget(pushButtonRefreshSensorStatus, 0, 1, Qt::AlignRight);
+    grid->setRowStretch(declared.statusLines.size(), 1);
+    connect(pushButtonRefreshSensorStatus, &QPushButton::clicked, this,
+            &LogicPanel::pushButtonRefreshSensorStatus_clicked);
+    return box;
+}
+
+QGroupBox *LogicPanel::buildCommands()
+{
+    auto *box = new QGroupBox(tr("Commands"), page());
+    auto *grid = new QGridLayout(box);
+    commandTableWidget = new ThreadTableWidget(0, 8, page());
+    commandTableWidget->setHorizontalHeaderLabels(
+        {tr("NO."), tr("Type"), tr("SubID"), tr("DevID"), tr("Prm1"), tr("Prm2"), tr("Prm3"), tr("Prm4")});
+    const int widths[] = {80, 200, 120, 120, 150, 150, 150};
+    for (int column = 0; column < 7; ++column)
+        commandTableWidget->setColumnWidth(column, widths[column]);
+    commandTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->addWidget(commandTableWidget, 0, 0);
+    grid->setRowStretch(0, 1);
+    auto *buttons = new QHBoxLayout;
+    pushButtonRefreshCommand = new QPushButton(tr("Refresh Command"), page());
+    pushButtonCommand = new QPushButton(tr("Modify Command"), page());
+    buttons->addWidget(pushButtonRefreshCommand);
+    buttons->addWidget(pushButtonCommand);
+    grid->addLayout(buttons, 1, 0);
+    connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,
+            &LogicPanel::commandTableWidgetItemDoubleClicked);
+    connect(pushButtonRefreshCommand, &QPushButton::clicked, this, &LogicPanel::pushButtonRefreshCommand_clicked);
+    connect(pushButtonCommand, &QPushButton::clicked, this, &LogicPanel::pushButtonCommand_clicked);
+    return box;
+}
+
+// The job map. "Pending" is the save the user agreed to when leaving a changed block.
+void LogicPanel::addJobs()
+{
+    host.addReadStep([this] { return readLogicTable(); });
+    host.addReadStep([this] { return readEditCondition(); });
+    host.addReadStep([this] { return readConditionStatus(); });
+    host.addReadStep([this] { return readCommands(); });
+    addJob(jobNumbers.confirm, [this] {
+        savePending() && readLogicTable() && readEditCondition() && readConditionStatus() && readCommands();
+    });
+    addJob(jobNumbers.saveStatus, [this] { saveStatus(); });
+    addJob(jobNumbers.saveComment, [this] { saveComment(); });
+    for (int which = 0; which < 2; ++which) {
+        addJob(jobNumbers.saveFlagComment[which], [this, which] {
+            const QString text = in.flagComment[which];
+            if (!saveFlagComment(in.flagNumber[which], text))
+                return;
+            onGui([this, which, text] { baselineTexts[flags[which]] = text; });
+            host.report(QStringLiteral("Success!"), InfoSuccess);
+        });
+        addJob(jobNumbers.readFlagComment[which], [this, which] {
+            QString text;
+            if (readFlagComment(in.flagNumber[which], &text))
+                onGui([this, which, text] { flags[which]->comment->setText(text); });
+        });
+    }
+    for (int index = 0; index < 2; ++index) {
+        addJob(jobNumbers.saveInputComment[index], [this, index] {
+            const QString text = in.inputComment[index];
+            if (!saveInputComment(index, text))
+                return;
+            onGui([this, index, text] { baselineTexts[inputs[index]] = text; });
+            host.report(QStringLiteral("Success!"), InfoSuccess);
+        });
+    }
+    addJob(jobNumbers.refreshLogic, [this] { savePending() && readEditCondition(); });
+    addJob(jobNumbers.saveLogic, [this] { saveLogic(); });
+    addJob(jobNumbers.refreshConditionStatus, [this] { readConditionStatus(); });
+    addJob(jobNumbers.refreshCommands, [this] { readCommands(); });
+    addJob(jobNumbers.selectBlock, [this] {
+        // A failed pending save keeps the block it was for selected and shown.
+        if (!savePending()) {
+            onGui([this] { logicTableWidget->selectRow(selectedLogicRow); });
+            return;
+        }
+        blockRow = in.requestedRow;
+        blockKnown = blockRow >= 0 && blockRow < in.rows.size();
+        block = blockKnown ? in.rows.at(blockRow) : Listed();
+        in.selectedRow = blockRow;
+        const int row = blockRow;
+        onGui([this, row] {
+            selectedLogicRow = row;
+            logicTableWidget->selectRow(row);
+        });
+        showSelectedLogic();
+        readEditCondition() && readConditionStatus() && readCommands();
+    });
+}
+
+// GUI thread
+
+void LogicPanel::onGui(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+bool LogicPanel::present(const LogicItem *item, const DeviceState &state) const
+{
+    return item->present(state);
+}
+
+void LogicPanel::setDlgChanged()
+{
+    const DeviceState state = host.deviceState();
+    declared.firmware->deviceType = state.type;
+    declared.firmware->version = state.version;
+    declared.firmware->text = state.versionText;
+    for (LogicItem *item : qAsConst(allItems))
+        item->firmwareChanged();
+    for (LogicItem *item : qAsConst(allItems)) {
+        if (item->groupBox())
+            item->groupBox()->setVisible(present(item, state));
+    }
+    for (int i = 0; i < declared.statusGates.size() && i < conditionStatusLabels.size(); ++i) {
+        const Gate &gate = declared.statusGates.at(i);
+        conditionStatusLabels.at(i)->setVisible(!gate || gate(state));
+    }
+}
+
+int LogicPanel::blocksFor(const DeviceState &state) const
+{
+    return qBound(1, declared.blocks ? declared.blocks(state) : blockCount, maxBlocks);
+}
+
+int LogicPanel::recordLengthFor(const DeviceState &state) const
+{
+    return declared.fullRecord && !declared.fullRecord(state) ? declared.shortRecordLength : declared.recordLength;
+}
+
+bool LogicPanel::recordValid(const QByteArray &record) const
+{
+    if (declared.validAt >= 0)
+        return LogicRecord::byteAt(record, declared.validAt) & 0x80;
+    const int mask = declared.maskBytes == 1 ? LogicRecord::byteAt(record, declared.maskAt)
+                                             : LogicRecord::wordAt(record, declared.maskAt);
+    return mask & declared.validBit;
+}
+
+void LogicPanel::clearFields()
+{
+    declared.firmware->text.clear();
+    logicTableWidget->setRowCount(0);
+    logicStatusBytes.fill('\0');
+    pendingLogicRecord.fill('\0');
+    baselineRecord.clear();
+    baselineNumber = 0;
+    baselineRead.fill(false);
+    conditionReadNumber = 0;
+    checkBoxLogicStatusSync->setChecked(false);
+    lineEditComment->setText(QString());
+    commandTableWidget->setRowCount(0);
+    resetCondition();
+}
+
+void LogicPanel::resetCondition()
+{
+    for (LogicItem *item : qAsConst(allItems))
+        item->reset();
+    for (ThreadLabel *label : qAsConst(conditionStatusLabels))
+        label->setText(QString());
+}
+
+LogicPanel::Listed LogicPanel::listedAt(int row) const
+{
+    Listed listed;
+    if (row < 0 || row >= logicTableWidget->rowCount())
+        return listed;
+    listed.number = cellText(logicTableWidget, row, 0).toInt();
+    listed.comment = cellText(logicTableWidget, row, 1);
+    listed.valid = cellText(logicTableWidget, row, 2) != tr("Invalid");
+    return listed;
+}
+
+LogicValues LogicPanel::widgetValues() const
+{
+    LogicValues values;
+    for (LogicItem *item : qAsConst(allItems)) {
+        const int at = values.size();
+        values.resize(at + item->valueCount());
+        item->take(values.data() + at);
+    }
+    return values;
+}
+
+bool LogicPanel::inPart(const LogicItem *item, Part part) const
+{
+    if (part == Part::All || declared.laterRecordAt <= 0)
+        return part != Part::Later;
+    const int first = item->firstByte(declared.recordLength);
+    return (first >= declared.laterRecordAt) == (part == Part::Later);
+}
+
+void LogicPanel::showValues(const LogicValues &values, Part part)
+{
+    int at = 0;
+    for (LogicItem *item : qAsConst(allItems)) {
+        if (inPart(item, part))
+            item->show(values.constData() + at);
+        at += item->valueCount();
+    }
+}
+
+QByteArray LogicPanel::buildRecord(int row) const
+{
+    const Listed listed = listedAt(row);
+    const DeviceState state = host.deviceState();
+    const int length = recordLengthFor(state);
+    QByteArray record = declared.head ? declared.head(listed.number - 1, length)
+                                      : LogicRecord::head(listed.number - 1, length);
+    record.resize(length);
+    const bool ownValidByte = declared.validAt >= 0;
+    quint16 mask = listed.valid && !ownValidByte ? declared.validBit : 0;
+    const LogicValues values = widgetValues();
+    // Only the block the editors were shown from has bytes to keep.
+    const bool known = listed.number == baselineNumber && baselineRecord.size() >= record.size()
+                       && baseline.size() == values.size();
+    int at = 0;
+    for (int i = 0; i < allItems.size(); ++i) {
+        const LogicItem *item = allItems.at(i);
+        // An item the device lacks adds neither its bit nor its bytes.
+        if (present(item, state)) {
+            item->encode(values.constData() + at, record, mask);
+            if (known && baselineRead.value(i))
+                item->keepUnedited(baselineRecord, baseline.constData() + at, values.constData() + at, record);
+        }
+        at += item->valueCount();
+    }
+    if (ownValidByte)
+        LogicRecord::putByte(record, declared.validAt, listed.valid ? 0x80 : 0);
+    if (declared.maskBytes == 1)
+        LogicRecord::putByte(record, declared.maskAt, mask);
+    else
+        LogicRecord::putWord(record, declared.maskAt, mask);
+    return record;
+}
+
+void LogicPanel::captureInputs(int job)
+{
+    Q_UNUSED(job)
+    in = Inputs();
+    for (int row = 0; row < logicTableWidget->rowCount(); ++row)
+        in.rows << listedAt(row);
+    in.selectedRow = selectedLogicRow;
+    in.requestedRow = requestedLogicRow;
+    requestedLogicRow = -1;
+    in.from = declared.rangeRow ? lineEditLogicFrom->text().toInt() : 1;
+    in.to = declared.rangeRow ? lineEditLogicTo->text().toInt() : maxBlocks;
+    in.conditionRead = conditionReadNumber != 0 && conditionReadNumber == logicNumber();
+    in.statusIndex = comboBoxLogicStatus->currentIndex();
+    in.sync = checkBoxLogicStatusSync->isChecked();
+    in.comment = lineEditComment->text();
+    in.values = widgetValues();
+    for (int which = 0; which < 2; ++which) {
+        if (!flags[which])
+            continue;
+        in.flagComment[which] = flags[which]->comment->text();
+        in.flagNumber[which] = flags[which]->number->text().toInt();
+        in.flagChecked[which] = flags[which]->checkBox()->isChecked();
+        in.room[which] = roomOf(which);
+    }
+    for (int index = 0; index < 2; ++index) {
+        if (inputs[index])
+            in.inputComment[index] = inputs[index]->comment->text();
+    }
+    if (selectedLogicRow >= 0 && selectedLogicRow < in.rows.size())
+        in.record = buildRecord(selectedLogicRow);
+    // The pending save goes with this job only.
+    in.pending = pendingSaveFlag;
+    in.pendingRecord = pendingLogicRecord.left(recordLengthFor(host.deviceState()));
+    pendingSaveFlag = false;
+    blockRow = in.selectedRow;
+    blockKnown = blockRow >= 0 && blockRow < in.rows.size();
+    block = blockKnown ? in.rows.at(blockRow) : Listed();
+}
+
+bool LogicPanel::dataRead(bool needsCommands)
+{
+    const int rows = logicTableWidget->rowCount();
+    if ((needsCommands && commandTableWidget->rowCount() < 1) || rows < 1 || selectedLogicRow < 0
+        || selectedLogicRow >= rows) {
+        emit host.signalsMessage(DevicePage::notReadYet, InfoFailure);
+        return false;
+    }
+    return true;
+}
+
+bool LogicPanel::checkConditionChanged()
+{
+    const LogicValues now = widgetValues();
+    const DeviceState state = host.deviceState();
+    int at = 0;
+    for (LogicItem *item : qAsConst(allItems)) {
+        const int count = item->valueCount();
+        bool differs = present(item, state) && now.mid(at, count) != baseline.mid(at, count);
+        if (present(item, state) && item->commentField())
+            differs = differs || item->commentField()->text() != baselineTexts.value(item);
+        if (differs) {
+            emit host.signalsMessage(item->changedText(), InfoTip);
+            return true;
+        }
+        at += count;
+    }
+    return false;
+}
+
+bool LogicPanel::askToSave(int row)
+{
+    pendingSaveFlag = false;
+    // Editors whose block was never read hold nothing to keep.
+    if (conditionReadNumber == 0 || conditionReadNumber != listedAt(row).number)
+        return false;
+    if (!checkConditionChanged())
+        return false;
+    const auto answer = UserPrompt::warning(page(), QStringLiteral("warning"),
+                                            tr("The data has been changed,do you want to save it?"),
+                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes || !recordCanBeBuilt())
+        return false;
+    pendingLogicRecord.fill('\0');
+    const QByteArray record = buildRecord(row);
+    pendingLogicRecord.replace(0, record.size(), record);
+    pendingSaveFlag = true;
+    return true;
+}
+
+void LogicPanel::logicTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    const int row = item && item->tableWidget() ? item->row() : -1;
+    if (row == selectedLogicRow)
+        return;
+    // The editors show the block a job works on until it ends.
+    if (host.isThreadRunning()) {
+        logicTableWidget->selectRow(selectedLogicRow);
+        return;
+    }
+    requestedLogicRow = row;
+    // With a save agreed, the block left stays selected until it went through.
+    if (selectedLogicRow >= 0 && askToSave(selectedLogicRow))
+        logicTableWidget->selectRow(selectedLogicRow);
+    else
+        selectedLogicRow = row;
+    startJob(jobNumbers.selectBlock);
+}
+
+void LogicPanel::pushButtonConfirm_clicked()
+{
+    if (!dataRead(true) || host.isThreadRunning())
+        return;
+    askToSave(selectedLogicRow);
+    startJob(jobNumbers.confirm);
+}
+
+void LogicPanel::pushButtonRefreshLogic_clicked()
+{
+    if (!dataRead(true) || host.isThreadRunning())
+        return;
+    askToSave(selectedLogicRow);
+    startJob(jobNumbers.refreshLogic);
+}
+
+int LogicPanel::roomOf(int which) const
+{
+    return flags[which] ? flags[which]->room->currentData().toInt() : -1;
+}
+
+bool LogicPanel::commentsMissing(bool valid) const
+{
+    if (!valid)
+        return false;
+    static const char *const texts[] = {"The comment of flagA can not be empty!",
+                                        "The comment of flagB can not be empty!"};
+    for (int which = 0; which < 2; ++which) {
+        const LogicFlagItem *flagItem = flags[which];
+        if (flagItem && roomOf(which) > 0 && flagItem->checkBox()->isChecked() && flagItem->comment->text().isEmpty()) {
+            emit host.signalsMessage(tr(texts[which]), InfoFailure);
+            return true;
+        }
+    }
+    return false;
+}
+
+void LogicPanel::pushButtonLogicStatus_clicked()
+{
+    if (!dataRead(true))
+        return;
+    if (comboBoxLogicStatus->currentIndex() < 0) {
+        emit host.signalsMessage(tr("Please select logic status!"), InfoFailure);
+        return;
+    }
+    if (commentsMissing(comboBoxLogicStatus->currentIndex() > 0))
+        return;
+    startJob(jobNumbers.saveStatus);
+}
+
+void LogicPanel::pushButtonComment_clicked()
+{
+    if (dataRead(true))
+        startJob(jobNumbers.saveComment);
+}
+
+void LogicPanel::pushButtonDigitalInputComment1_clicked()
+{
+    // A device without the inputs has nothing to save.
+    if (inputs[0] && present(inputs[0], host.deviceState()) && dataRead(true))
+        startJob(jobNumbers.saveInputComment[0]);
+}
+
+void LogicPanel::pushButtonDigitalInputComment2_clicked()
+{
+    if (inputs[1] && present(inputs[1], host.deviceState()) && dataRead(true))
+        startJob(jobNumbers.saveInputComment[1]);
+}
+
+void LogicPanel::pushButtonFlagCommentA_clicked()
+{
+    if (dataRead(true))
+        startJob(jobNumbers.saveFlagComment[0]);
+}
+
+void LogicPanel::pushButtonFlagCommentB_clicked()
+{
+    if (dataRead(true))
+        startJob(jobNumbers.saveFlagComment[1]);
+}
+
+void LogicPanel::pushButtonLogic_clicked()
+{
+    if (!dataRead(true) || host.isThreadRunning())
+        return;
+    // The editors of a block whose read failed hold no values of it.
+    if (conditionReadNumber != logicNumber()) {
+        emit host.signalsMessage(DevicePage::notReadYet, InfoFailure);
+        return;
+    }
+    // Checked here, before anything is sent.
+    if (!recordCanBeBuilt() || commentsMissing(listedAt(selectedLogicRow).valid))
+        return;
+    startJob(jobNumbers.saveLogic);
+}
+
+void LogicPanel::pushButtonRefreshSensorStatus_clicked()
+{
+    if (dataRead(true))
+        startJob(jobNumbers.refreshConditionStatus);
+}
+
+void LogicPanel::pushButtonRefreshCommand_clicked()
+{
+    if (dataRead(false))
+        startJob(jobNumbers.refreshCommands);
+}
+
+void LogicPanel::checkBoxLogic_toggled(bool checked)
+{
+    Q_UNUSED(checked)
+    for (LogicItem *item : qAsConst(allItems)) {
+        if (item->checkBox() == sender())
+            item->followCheckBox();
+    }
+}
+
+void LogicPanel::setConditionEnabled(bool enabled)
+{
+    for (LogicItem *item : qAsConst(allItems))
+        item->setUsable(enabled, true);
+}
+
+void LogicPanel::selectRoom(int which, int room)
+{
+    if (!flags[which])
+        return;
+    const int index = flags[which]->room->findData(room);
+    if (index >= 0)
+        flags[which]->room->setCurrentIndex(index);
+}
+
+void LogicPanel::setBaseline(const LogicValues &values)
+{
+    baseline = values;
+}
+
+void LogicPanel::pushButtonSetFunction_clicked()
+{
+    if (declared.setFunction)
+        openSetFunction();
+}
+
+void LogicPanel::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
+{
+    if (item && item->row() >= 0)
+        pushButtonCommand_clicked();
+}
+
+void LogicPanel::pushButtonCommand_clicked()
+{
+    if (dataRead(true))
+        openCommandEditor();
+}
+
+void LogicPanel::openCommandEditor()
+{
+    if (declared.pagedCommands) {
+        ZigbeeEditFunctionDlg dialog(page());
+        host.handDeviceTo(dialog);
+        dialog.entryNumber = logicNumber() - 1;
+        dialog.srcTable = commandTableWidget;
+        dialog.loadCommandTable();
+        dialog.exec();
+        return;
+    }
+    EditFunctionDlg dialog(page());
+    host.handDeviceTo(dialog);
+    dialog.srcTable = commandTableWidget;
+    dialog.keyNo = listedAt(selectedLogicRow).number + declared.commandKeyOffset;
+    dialog.writeOpcode = LogicOps::writeCommand;
+    dialog.recordLength = 9;
+    dialog.allowBroadcast = declared.editorOffersBroadcast;
+    dialog.allowUPB = declared.editorOffersUPB;
+    dialog.initDevice();
+    dialog.exec();
+}
+
+// Worker thread
+
+bool LogicPanel::sendRecord(const QByteArray &record)
+{
+    // "Save Logic" words its failures as they stand.
+    return host.check(host.call(LogicOps::saveCondition, record), LogicOps::saveCondition);
+}
+
+bool LogicPanel::saveFlagComments()
+{
+    for (int which = 0; which < 2; ++which) {
+        if (flags[which] && !saveFlagComment(in.flagNumber[which], in.flagComment[which]))
+            return false;
+    }
+    return true;
+}
+
+bool LogicPanel::saveInputComments()
+{
+    for (int index = 0; index < 2; ++index) {
+        if (inputs[index] && present(inputs[index], host.target().state())
+            && !saveInputComment(index, in.inputComment[index]))
+            return false;
+    }
+    return true;
+}
+
+bool LogicPanel::savePending()
+{
+    if (!in.pending)
+        return true;
+    const bool valid = recordValid(in.pendingRecord);
+    for (int which = 0; which < 2; ++which) {
+        if (valid && flags[which] && in.room[which] > 0 && in.flagChecked[which] && in.flagComment[which].isEmpty()) {
+            host.report(which == 0 ? tr("The comment of flagA can not be empty!")
+                              : tr("The comment of flagB can not be empty!"));
+            return false;
+        }
+    }
+    if (!sendRecord(in.pendingRecord) || !saveInputComments() || !saveFlagComments() || !registerFlagSwitches(valid)
+        || !afterSave(in.pendingRecord))
+        return false;
+    in.pending = false;
+    return true;
+}
+
+bool LogicPanel::readLogicStatus()
+{
+    logicStatusBytes.fill('\0');
+    BusReply reply = host.call(declared.ops.readStatus);
+    const int count = blocksOfJob();
+    reply.need(count);
+    if (!host.check(reply, declared.ops.readStatus))
+        return false;
+    logicStatusBytes.replace(0, count, reply.content().left(count));
+    return true;
+}
+
+bool LogicPanel::saveLogicStatus()
+{
+    const int count = declared.statusSaveBytes > 0 ? declared.statusSaveBytes : blocksOfJob();
+    BusOperation operation = declared.ops.saveStatus;
+    if (declared.statusSaveWaitMs > 0)
+        operation.waitMs = declared.statusSaveWaitMs;
+    return host.check(host.call(operation, logicStatusBytes.left(count)), operation);
+}
+
+bool LogicPanel::prepareList()
+{
+    return readLogicStatus();
+}
+
+bool LogicPanel::readListed(int n, Listed &listed)
+{
+    BusReply reply = host.call(declared.ops.readComment, QByteArray(1, char(n - 1)));
+    reply.need(commentBytes);
+    if (reply.state() == BusReply::Cancelled)
+        return false;
+    if (reply.state() == BusReply::NoReply) {
+        host.report(QStringLiteral("Get %1th Logic Comment (Time Out)!").arg(n));
+        return false;
+    }
+    if (!reply.ok()) {
+        host.report(QStringLiteral("Failed To Get %1th Logic Comment!").arg(n));
+        return false;
+    }
+    listed = Listed{n, fieldText(reply.content()), logicStatusBytes.at(n - 1) != 0};
+    return true;
+}
+
+bool LogicPanel::readLogicTable()
+{
+    logicTableWidget->setRowCount(0);
+    in.rows.clear();
+    if (!prepareList())
+        return false;
+    for (int n = qMax(1, in.from); n <= qMin(in.to, blocksOfJob()); ++n) {
+        Listed listed;
+        if (!readListed(n, listed))
+            return false;
+        in.rows << listed;
+        const int row = in.rows.size() - 1;
+        const QString status = listed.valid ? tr("Valid") : tr("Invalid");
+        logicTableWidget->insertRow(row);
+        logicTableWidget->setItem(row, 0, cell(QString::number(n)));
+        logicTableWidget->setItem(row, 1, cell(listed.comment));
+        logicTableWidget->setItem(row, 2, cell(status));
+    }
+    if (in.rows.isEmpty())
+        return true;
+    if (blockRow < 0 || blockRow >= in.rows.size())
+        blockRow = 0;
+    block = in.rows.at(blockRow);
+    blockKnown = true;
+    const int row = blockRow;
+    onGui([this, row] {
+        selectedLogicRow = row;
+        logicTableWidget->selectRow(row);
+    });
+    showSelectedLogic();
+    return true;
+}
+
+void LogicPanel::showSelectedLogic()
+{
+    if (!blockKnown)
+        return;
+    const Listed shown = block;
+    onGui([this, shown] {
+        lineEditComment->setText(shown.comment);
+        comboBoxLogicStatus->setCurrentIndex(comboBoxLogicStatus->findText(shown.valid ? tr("Valid") : tr("Invalid")));
+        resetCondition();
+        conditionReadNumber = 0;
+        for (LogicItem *item : qAsConst(allItems))
+            item->setUsable(shown.valid, false);
+    });
+}
+
+bool LogicPanel::fetchRecord(QByteArray &record)
+{
+    const int length = recordLengthFor(host.target().state());
+    BusReply reply = host.call(LogicOps::readCondition, QByteArray(1, char(block.number - 1)));
+    // From the mask on, the reply holds the record two bytes later (after
+    // the status byte the bus layer took off, and five bytes of its own).
+    reply.need(length - 1);
+    if (!host.check(reply, LogicOps::readCondition))
+        return false;
+    record = QByteArray(LogicRecord::maskOffset, '\0') + reply.content().mid(5);
+    record.resize(length);
+    return true;
+}
+
+bool LogicPanel::readEditCondition()
+{
+    if (!blockKnown)
+        return false;
+    QByteArray record;
+    if (!fetchRecord(record))
+        return false;
+    const bool twoParts = declared.laterRecordAt > 0;
+    LogicValues values = decodeRecord(record);
+    int flagNumber[2] = {0, 0};
+    bool flagChecked[2] = {false, false};
+    int at = 0;
+    for (LogicItem *item : qAsConst(allItems)) {
+        for (int which = 0; which < 2; ++which) {
+            if (item == flags[which]) {
+                flagChecked[which] = values.at(at);
+                flagNumber[which] = values.at(at + 1);
+            }
+        }
+        at += item->valueCount();
+    }
+    const bool valid = block.valid;
+    const int number = block.number;
+    const auto shown = [this, valid, number](const LogicValues &values, Part part, const QByteArray &record) {
+        onGui([this, values, valid, number, part, record] {
+            showValues(values, part);
+            setConditionEnabled(valid);
+            // What the widgets show (a spin box holds its own range), and
+            // the bytes they were shown from.
+            setBaseline(widgetValues());
+            baselineRecord = record;
+            baselineNumber = number;
+            // The later part adds its items to those the earlier part showed.
+            for (int i = 0; i < allItems.size(); ++i) {
+                const bool shownNow = inPart(allItems.at(i), part);
+                baselineRead[i] = part == Part::Later ? baselineRead.at(i) || shownNow : shownNow;
+            }
+        });
+    };
+    shown(values, twoParts ? Part::Earlier : Part::All, record);
+    if (!readInputComments())
+        return false;
+    for (int which = 0; which < 2; ++which) {
+        if (!flags[which])
+            continue;
+        QString text;
+        if (!readFlagComment(flagNumber[which], &text))
+            return false;
+        onGui([this, which, text] {
+            flags[which]->comment->setText(text);
+            baselineTexts[flags[which]] = text;
+        });
+    }
+    int rooms[2] = {-1, -1};
+    if (valid && (flagChecked[0] || flagChecked[1])) {
+        for (int which = 0; which < 2; ++which) {
+            const QString sql = QStringLiteral("select room_id from tbl_project_universal_switch where subnet_id=? "
+                                               "and device_id=? and universal_switch_no=? and type=?");
+            const QVariantList keys{host.target().subnetId, host.target().deviceId, flagNumber[which], universalSwitchType};
+            if (flags[which] && flagChecked[which] && queryExists(sql, keys))
+                rooms[which] = queryInt(sql, QStringLiteral("room_id"), keys);
+        }
+    }
+    onGui([this, rooms] {
+        selectRoom(0, rooms[0]);
+        selectRoom(1, rooms[1]);
+    });
+    if (twoParts) {
+        if (!fetchLaterRecord(record))
+            return false;
+        shown(decodeRecord(record), Part::Later, record);
+    }
+    onGui([this, number] { conditionReadNumber = number; });
+    return true;
+}
+
+LogicValues LogicPanel::decodeRecord(const QByteArray &record) const
+{
+    const DeviceState state = host.target().state();
+    const quint16 mask = quint16(declared.maskBytes == 1 ? LogicRecord::byteAt(record, declared.maskAt)
+                                                         : LogicRecord::wordAt(record, declared.maskAt));
+    LogicValues values;
+    for (LogicItem *item : qAsConst(allItems)) {
+        const int at = values.size();
+        values.resize(at + item->valueCount());
+        // An item the device lacks is shown cleared.
+        item->decode(present(item, state) ? record : QByteArray(), present(item, state) ? mask : 0,
+                     values.data() + at);
+    }
+    return values;
+}
+
+bool LogicPanel::readInputComments()
+{
+    for (int index = 0; index < 2; ++index) {
+        if (!inputs[index] || !present(inputs[index], host.target().state()))
+            continue;
+        const BusOperation operation = LogicOps::readInputComment.numbered(index + 1);
+        BusReply reply = host.call(operation, QByteArray(1, char(index)));
+        reply.need(commentBytes);
+        if (!host.check(reply, operation))
+            return false;
+        const QString text = fieldText(reply.content());
+        onGui([this, index, text] {
+            inputs[index]->comment->setText(text);
+            baselineTexts[inputs[index]] = text;
+        });
+    }
+    return true;
+}
+
+bool LogicPanel::saveInputComment(int index, const QString &comment)
+{
+    const BusOperation operation = LogicOps::saveInputComment.numbered(index + 1);
+    return host.check(host.call(operation, remarkField(comment) + char(index)), operation);
+}
+
+bool LogicPanel::fetchConditionStatus(QByteArray &whole)
+{
+    BusReply reply = host.call(LogicOps::readConditionStatus, QByteArray(1, char(block.number - 1)));
+    // Its lines are worded from the reply as it came, sub-command first.
+    reply.need(declared.statusReplyLength - 3);
+    if (!host.check(reply, LogicOps::readConditionStatus))
+        return false;
+    whole = QByteArray(3, '\0') + reply.content();
+    whole[0] = 0x14;
+    whole[1] = char(block.number - 1);
+    whole[2] = char(0xF8);
+    return true;
+}
+
+bool LogicPanel::readConditionStatus()
+{
+    if (!blockKnown)
+        return false;
+    QByteArray whole;
+    if (!fetchConditionStatus(whole))
+        return false;
+    const DeviceState state = host.target().state();
+    // Worded on the GUI thread, where the condition last read is kept.
+    onGui([this, whole, state] {
+        const LogicBaseline baselineOf = [this](quint16 bit) {
+            int at = 0;
+            for (LogicItem *item : qAsConst(allItems)) {
+                if (item->bit() == bit)
+                    return baseline.mid(at, item->valueCount());
+                at += item->valueCount();
+            }
+            return LogicValues();
+        };
+        for (int i = 0; i < declared.statusLines.size() && i < conditionStatusLabels.size(); ++i) {
+            const Gate gate = declared.statusGates.value(i);
+            if (!gate || gate(state))
+                conditionStatusLabels.at(i)->setText(declared.statusLines.at(i)(whole, baselineOf));
+        }
+    });
+    return true;
+}
+
+// A page at a time under the block's index; the rows of the pages read stay
+// when a later one fails.
+bool LogicPanel::readCommandPages()
+{
+    const int index = block.number - 1;
+    int pages = 1;
+    for (int page = 0; page < pages; ++page) {
+        BusReply reply = host.call(LogicOps::readCommandPage, QByteArray(1, char(index)) + char(page));
+        const bool whole = reply.need(4) && reply.need(4 + 8 * reply.byte(3));
+        if (whole && (reply.byte(0) != index || reply.byte(1) != page))
+            reply = BusReply(BusReply::Refused);
+        if (!host.check(reply, LogicOps::readCommandPage))
+            return false;
+        pages = reply.byte(2);
+        for (int n = 0; n < reply.byte(3); ++n) {
+            const QByteArray record = reply.content().mid(4 + 8 * n, 8);
+            appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 1, false,
+                             QString());
+        }
+    }
+    return true;
+}
+
+bool LogicPanel::readCommands()
+{
+    if (!blockKnown)
+        return false;
+    commandTableWidget->setRowCount(0);
+    if (declared.pagedCommands)
+        return readCommandPages();
+    const int key = block.number + declared.commandKeyOffset;
+    for (int number = 1; number <= commandCount; ++number) {
+        BusReply reply = host.call(LogicOps::readCommand, QByteArray(1, char(key)) + char(number));
+        // type, subnet, device and four parameters after the echo
+        reply.need(7);
+        if (!declared.commandTimeout.isEmpty() && reply.state() == BusReply::NoReply) {
+            host.report(declared.commandTimeout.arg(number));
+            return false;
+        }
+        if (!host.check(reply, LogicOps::readCommand))
+            return false;
+        const QByteArray record = QByteArray(1, char(number)) + reply.content().left(7);
+        appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 0, false,
+                         QString());
+    }
+    return true;
+}
+
+bool LogicPanel::readFlagComment(int flagNo, QString *comment)
+{
+    BusReply reply = host.call(LogicOps::readFlagComment, QByteArray(1, char(flagNo)));
+    reply.need(commentBytes);
+    if (!host.check(reply, LogicOps::readFlagComment))
+        return false;
+    *comment = fieldText(reply.content());
+    return true;
+}
+
+bool LogicPanel::saveFlagComment(int flagNo, const QString &comment)
+{
+    const BusReply reply = host.call(LogicOps::saveFlagComment, QByteArray(1, char(flagNo)) + remarkField(comment));
+    if (reply.state() == BusReply::NoReply)
+        host.report(QStringLiteral("Save Flag NO.%1 Comment (Time Out)!").arg(flagNo));
+    else if (!reply.ok() && reply.state() != BusReply::Cancelled)
+        host.report(QStringLiteral("Failed To Save Flag NO.%1 Comment!").arg(flagNo));
+    return reply.ok();
+}
+
+// One row per flag number of the block in the project, rewritten at once:
+// either all of it lands or none of it.
+bool LogicPanel::registerFlagSwitches(bool valid)
+{
+    // A member without flags has no rows in the project.
+    if (!flags[0] && !flags[1])
+        return true;
+    const int subnet = host.target().subnetId;
+    const int device = host.target().deviceId;
+    int movedRoom = 0;
+    const bool written = workDatabase.transaction([&] {
+        bool ok = workDatabase.execDML(
+            QStringLiteral("delete from tbl_project_universal_switch where subnet_id=? and device_id=? and "
+                           "(universal_switch_no=? or universal_switch_no=?) and type=?"),
+            {subnet, device, in.flagNumber[0], in.flagNumber[1], universalSwitchType});
+        if (!ok || !valid)
+            return ok;
+        for (int which = 0; which < 2 && ok; ++which) {
+            if (!flags[which] || in.room[which] <= 0 || !in.flagChecked[which])
+                continue;
+            const QVariantList key{subnet, device, in.flagNumber[which], universalSwitchType};
+            // Flag B on flag A's number: the one row is flag A's.
+            if (which == 1 && queryExists(QStringLiteral("select id from tbl_project_universal_switch where "
+                                                         "subnet_id=? and device_id=? and universal_switch_no=? "
+                                                         "and type=?"),
+                                          key)) {
+                if (in.room[1] != in.room[0] && in.room[0] > 0)
+                    movedRoom = in.room[0];
+                continue;
+            }
+            ok = workDatabase.execDML(
+                QStringLiteral("insert into tbl_project_universal_switch(universal_switch_id,remark,subnet_id,"
+                               "device_id,universal_switch_no,type,room_id) values(?,?,?,?,?,?,?)"),
+                {nextFreeUniversalSwitchId(), in.flagComment[which], subnet, device, in.flagNumber[which],
+                 universalSwitchType, in.room[which]});
+        }
+        return ok;
+    });
+    if (!written) {
+        host.report(tr("The logic was saved, but the project could not be updated!"));
+        return false;
+    }
+    if (movedRoom > 0)
+        onGui([this, movedRoom] { selectRoom(1, movedRoom); });
+    return true;
+}
+
+void LogicPanel::saveLogic()
+{
+    if (!blockKnown)
+        return;
+    const bool valid = recordValid(in.record);
+    if (!sendRecord(in.record) || !saveInputComments() || !saveFlagComments() || !registerFlagSwitches(valid)
+        || !afterSave(in.record))
+        return;
+    const LogicValues saved = in.values;
+    const QByteArray record = in.record;
+    const int number = block.number;
+    QHash<const LogicItem *, QString> texts;
+    for (int which = 0; which < 2; ++which) {
+        if (flags[which])
+            texts.insert(flags[which], in.flagComment[which]);
+        if (inputs[which] && present(inputs[which], host.target().state()))
+            texts.insert(inputs[which], in.inputComment[which]);
+    }
+    onGui([this, saved, texts, record, number] {
+        setBaseline(saved);
+        baselineRecord = record;
+        baselineNumber = number;
+        baselineRead.fill(true);
+        conditionReadNumber = number;
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            baselineTexts[it.key()] = it.value();
+    });
+    host.report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+bool LogicPanel::writeStatus(const QVector<int> &rows, QVector<int> &written)
+{
+    const QByteArray before = logicStatusBytes;
+    for (int row : rows) {
+        const int n = in.rows.at(row).number;
+        if (n >= 1 && n <= blocksOfJob())
+            logicStatusBytes[n - 1] = char(in.statusIndex);
+    }
+    if (!saveLogicStatus()) {
+        logicStatusBytes = before;
+        return false;
+    }
+    written = rows;
+    return true;
+}
+
+void LogicPanel::saveStatus()
+{
+    const bool valid = in.statusIndex > 0;
+    onGui([this, valid] { setConditionEnabled(valid); });
+    QVector<int> rows;
+    for (int row = 0; row < in.rows.size(); ++row) {
+        if (in.sync || row == in.selectedRow)
+            rows << row;
+    }
+    QVector<int> written;
+    const bool saved = writeStatus(rows, written);
+    const QString text = valid ? tr("Valid") : tr("Invalid");
+    for (int row : qAsConst(written))
+        logicTableWidget->setItem(row, 2, cell(text));
+    if (saved && registerFlagSwitches(valid))
+        host.report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+bool LogicPanel::writeComment(const QString &text, bool &listed)
+{
+    const BusReply reply = host.call(declared.ops.saveComment, QByteArray(1, char(block.number - 1)) + remarkField(text));
+    listed = true;
+    return host.check(reply, declared.ops.saveComment);
+}
+
+void LogicPanel::saveComment()
+{
+    if (!blockKnown)
+        return;
+    bool listed = false;
+    if (!writeComment(in.comment, listed))
+        return;
+    if (listed)
+        logicTableWidget->setItem(blockRow, 1, cell(in.comment));
+    host.report(QStringLiteral("Success!"), InfoSuccess);
+}

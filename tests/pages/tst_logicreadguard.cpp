@@ -1,0 +1,135 @@
+// The logic frame refuses to save a condition its editors never read: when
+// the condition read of the block shown fails, "Save Logic" must not write
+// the cleared editors under that block's number, although the command rows
+// of the block shown before still fill the command table.
+#include "globals.h"
+#include "logicpagetests.h"
+#include "logictemplates.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "userprompt.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+using namespace LogicSim;
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+class Page : public LogicTemplate3
+{
+public:
+    using LogicPage::commandTableWidget;
+    using LogicPage::logicTableWidget;
+    using LogicPage::pushButtonConfirm;
+    using LogicPage::pushButtonLogic;
+    using LogicPage::selectedLogicRow;
+};
+
+} // namespace
+
+class TestLogicReadGuard : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+    LogicDevice logic;
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        QVERIFY(createProjectTables());
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 32847, this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.10"));
+        logic = LogicDevice();
+        for (int i = 0; i < 32; ++i)
+            logic.records[i] = QByteArray(43, '\0');
+        // Block 3: valid, digital input 1 connected, AND.
+        logic.status[2] = 1;
+        logic.records[2] = hex("13 02 00 01 01 00 88 00 01 00 00 00 00 00 01");
+        logic.records[2].resize(43);
+        logic.attach(device);
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+        delete device;
+        device = nullptr;
+    }
+
+    // The block shown anew, by a click or by the list read again: its
+    // condition read gets no answer, so its save is refused until a read
+    // of it went through; then the save writes what was read.
+    void saveWaitsForTheConditionRead_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("another block selected") << false;
+        QTest::newRow("list read again") << true;
+    }
+
+    void saveWaitsForTheConditionRead()
+    {
+        QFETCH(bool, confirm);
+        Page page;
+        page.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.logicTableWidget->rowCount(), 5);
+        QCOMPARE(page.commandTableWidget->rowCount(), 8);
+        if (confirm) {
+            page.logicTableWidget->selectRow(2);
+            page.logicTableWidgetItemClicked(page.logicTableWidget->item(2, 0));
+            QVERIFY(waitIdle(&page));
+        }
+
+        device->setSilentWhen(0x2024, [](const QByteArray &c) { return c.size() > 1 && c.at(0) == 0x12; });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        if (confirm) {
+            page.pushButtonConfirm->click();
+        } else {
+            page.logicTableWidget->selectRow(2);
+            page.logicTableWidgetItemClicked(page.logicTableWidget->item(2, 0));
+        }
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get Edit Condition (Time Out)!"});
+        QCOMPARE(page.selectedLogicRow, 2);
+        // The rows of the block shown before are still there.
+        QVERIFY(page.commandTableWidget->rowCount() > 0);
+
+        device->clearRequests();
+        said.clear();
+        page.pushButtonLogic->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QVERIFY(sent(device, 0x2024, 0x13).isEmpty());
+
+        device->setSilentWhen(0x2024, nullptr);
+        page.pushButtonConfirm->click();
+        QVERIFY(waitIdle(&page));
+        said.clear();
+        page.pushButtonLogic->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        // Block 3 under its own index, with its mask and input as read.
+        const QByteArray saved = sent(device, 0x2024, 0x13).value(0);
+        QCOMPARE(saved.left(2).toHex(' '), QByteArray("13 02"));
+        QCOMPARE(saved.mid(6, 9).toHex(' '), QByteArray("88 00 01 00 00 00 00 00 01"));
+    }
+};
+
+QTEST_MAIN(TestLogicReadGuard)
+#include "tst_logicreadguard.moc"
