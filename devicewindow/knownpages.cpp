@@ -68,6 +68,8 @@ void registerKnownPages()
     PageRegistry::add<AirConditionerTemplate3>(QStringLiteral("AirConditionerTemplate3"));
     PageRegistry::add<AirConditionerTemplate4>(QStringLiteral("AirConditionerTemplate4"));
     PageRegistry::add<AirConditionerTemplate5>(QStringLiteral("AirConditionerTemplate5"));
+    PageRegistry::add<AirConditionerTemplate8>(QStringLiteral("AirConditionerTemplate8"));
+    PageRegistry::add<AirConditionerTemplate9>(QStringLiteral("AirConditionerTemplate9"));
     PageRegistry::add<DigitalOutputTemplate0>(QStringLiteral("DigitalOutputTemplate0"));
     PageRegistry::add<DigitalOutputTemplate1>(QStringLiteral("DigitalOutputTemplate1"));
     PageRegistry::add<DigitalOutputTemplate2>(QStringLiteral("DigitalOutputTemplate2"));

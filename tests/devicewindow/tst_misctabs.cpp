@@ -23,7 +23,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "SceneTemplate2",         "SequenceTemplate0",      "SequenceTemplate1",
                              "SequenceTemplate2",      "AreaTemplate0",          "AreaTemplate1",
                              "AirConditionerTemplate1", "AirConditionerTemplate2",
-                             "AirConditionerTemplate3", "AirConditionerTemplate4", "AirConditionerTemplate5"};
+                             "AirConditionerTemplate3", "AirConditionerTemplate4", "AirConditionerTemplate5",
+                             "AirConditionerTemplate8", "AirConditionerTemplate9"};
 
 int keepAlives(const SimDevice *sim)
 {
