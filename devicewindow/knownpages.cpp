@@ -5,6 +5,8 @@
 #include "channeltemplates.h"
 #include "combinationtemplates.h"
 #include "curtaintemplate0.h"
+#include "fhscheduletemplate0.h"
+#include "floorheattemplates.h"
 #include "digitaloutputtemplates.h"
 #include "convertergeneralpage.h"
 #include "generaltemplates.h"
@@ -141,6 +143,11 @@ void registerKnownPages()
     PageRegistry::add<SequenceTemplate1>(QStringLiteral("SequenceTemplate1"));
     PageRegistry::add<SequenceTemplate2>(QStringLiteral("SequenceTemplate2"));
     PageRegistry::add<PublicSceneTemplate0>(QStringLiteral("PublicSceneTemplate0"));
+    PageRegistry::add<FloorHeatTemplate0>(QStringLiteral("FloorHeatTemplate0"));
+    PageRegistry::add<FloorHeatTemplate1>(QStringLiteral("FloorHeatTemplate1"));
+    PageRegistry::add<FloorHeatTemplate2>(QStringLiteral("FloorHeatTemplate2"));
+    PageRegistry::add<FloorHeatTemplate3>(QStringLiteral("FloorHeatTemplate3"));
+    PageRegistry::add<FHScheduleTemplate0>(QStringLiteral("FHScheduleTemplate0"));
     PageRegistry::add<RgbSettingTemplate0>(QStringLiteral("RgbSettingTemplate0"));
     PageRegistry::add<PushAlarmTemplate0>(QStringLiteral("PushAlarmTemplate0"));
     PageRegistry::add<PushAlarmTemplate1>(QStringLiteral("PushAlarmTemplate1"));

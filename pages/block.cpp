@@ -118,6 +118,25 @@ Block &Block::keyedBy(std::function<QByteArray()> key, bool echoed)
     return *this;
 }
 
+Block &Block::keyOnlyWhen(Gate condition)
+{
+    keyCondition = std::move(condition);
+    return *this;
+}
+
+Block &Block::statusAfterKey()
+{
+    keyLeadsStatus = true;
+    return *this;
+}
+
+Block &Block::writeWithout(int offset, int count)
+{
+    skipOffset = offset;
+    skipCount = count;
+    return *this;
+}
+
 Block &Block::guard(std::function<bool()> check)
 {
     saveGuard = std::move(check);

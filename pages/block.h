@@ -62,11 +62,19 @@ public:
     // Read in job 1 right after the firmware, before the page's other reads.
     Block &readFirst();
     Block &keyedBy(std::function<QByteArray()> currentKey, bool echoed = true);
+    // The key goes out only on devices that pass condition (judged with the
+    // firmware the job read); elsewhere the block speaks its short form.
+    Block &keyOnlyWhen(Gate condition);
+    // The operations' status offsets count after the key: a reply names the
+    // key and then says whether it took the request.
+    Block &statusAfterKey();
     // Also read by the page's own job number job (its key taken when it starts).
     Block &readInJob(int job);
     // The write sends the record from offset on (the read's reply leads with
     // bytes the write does not carry).
     Block &writeFrom(int offset);
+    // The write leaves out count bytes at offset (a byte only the read carries).
+    Block &writeWithout(int offset, int count = 1);
     // GUI thread, before a save starts: false stops it (the guard says why).
     Block &guard(std::function<bool()> check);
     // Worker thread, after a successful read has been shown.
@@ -146,6 +154,10 @@ private:
     Gate condition;
     std::function<QByteArray()> currentKey;
     bool keyEchoed = true;
+    Gate keyCondition;
+    bool keyLeadsStatus = false;
+    int skipOffset = -1;
+    int skipCount = 0;
     QVector<int> otherReadJobs;
     int writeOffset = 0;
     std::function<bool()> saveGuard;

@@ -177,11 +177,15 @@ bool DevicePage::requestSave(int number)
     if (isThreadRunning())
         return false;
     const DeviceState state = deviceState();
+    // A job that saves several blocks saves those the device has; with none
+    // of them it does nothing.
+    bool anyPresent = false;
     for (const std::unique_ptr<Block> &block : blocks) {
         if (!block->writes || block->saveNumber != number)
             continue;
         if (!block->present(state))
-            return false;
+            continue;
+        anyPresent = true;
         if (block->needsRead && !block->readOk) {
             emit signalsMessage(notReadYet, InfoFailure);
             return false;
@@ -189,7 +193,7 @@ bool DevicePage::requestSave(int number)
         if (block->saveGuard && !block->saveGuard())
             return false;
     }
-    return startJob(number);
+    return anyPresent && startJob(number);
 }
 
 bool DevicePage::requestSaveOfRead(bool read, int job)
@@ -214,11 +218,16 @@ void DevicePage::refresh()
 {
     if (isThreadRunning())
         return;
-    for (const std::unique_ptr<Block> &block : blocks)
-        block->clear();
+    clearBlocks();
     clearFields();
     beforeRead();
     startJob(1);
+}
+
+void DevicePage::clearBlocks()
+{
+    for (const std::unique_ptr<Block> &block : blocks)
+        block->clear();
 }
 
 void DevicePage::run()
@@ -278,8 +287,8 @@ bool DevicePage::readBlock(Block &block)
     const DeviceState state = running.state();
     if (!block.present(state))
         return true;
-    const QByteArray key = block.jobKey;
-    BusReply reply = call(block.readOperation, key);
+    const QByteArray key = keyFor(block, block.jobKey);
+    BusReply reply = call(operationFor(block, block.readOperation, key), key);
     QByteArray content = reply.content();
     if (reply.ok() && !key.isEmpty() && block.keyEchoed) {
         // A reply for another key is a refusal, not a late answer.
@@ -302,9 +311,29 @@ bool DevicePage::readBlock(Block &block)
     return true;
 }
 
+QByteArray DevicePage::keyFor(const Block &block, const QByteArray &key) const
+{
+    return block.keyCondition && !block.keyCondition(running.state()) ? QByteArray() : key;
+}
+
+BusOperation DevicePage::operationFor(const Block &block, const BusOperation &operation, const QByteArray &key)
+{
+    BusOperation sent = operation;
+    if (block.keyLeadsStatus && sent.statusOffset >= 0)
+        sent.statusOffset += key.size();
+    return sent;
+}
+
 bool DevicePage::saveBlock(Block &block)
 {
-    const BusReply reply = call(block.writeOperation, block.pendingKey + block.pendingRecord.mid(block.writeOffset));
+    const QByteArray key = keyFor(block, block.pendingKey);
+    QByteArray sent = block.pendingRecord.mid(block.writeOffset);
+    if (block.skipOffset >= 0)
+        sent.remove(block.skipOffset, block.skipCount);
+    BusReply reply = call(operationFor(block, block.writeOperation, key), key + sent);
+    // A reply that names another key answers another request.
+    if (reply.ok() && block.keyLeadsStatus && !reply.content().startsWith(key))
+        reply = BusReply(BusReply::Refused);
     if (!check(reply, block.writeOperation))
         return false;
     // The device now holds what was sent.
@@ -316,8 +345,9 @@ bool DevicePage::saveBlock(Block &block)
 
 void DevicePage::saveBlocks(int number)
 {
+    const DeviceState state = running.state();
     for (const std::unique_ptr<Block> &block : blocks) {
-        if (block->writes && block->saveNumber == number && !saveBlock(*block))
+        if (block->writes && block->saveNumber == number && block->present(state) && !saveBlock(*block))
             return;
     }
     report(QStringLiteral("Success!"), InfoSuccess);

@@ -124,6 +124,8 @@ protected:
     // Shows the firmware text job 1 read (worker thread: thread-safe widgets only).
     virtual void showFirmware(const QString &text) { Q_UNUSED(text) }
 
+    // Empties every block (GUI thread, no job running): none counts as read.
+    void clearBlocks();
     // Reads or saves one block in the running job; false after a failure it reported.
     bool readBlock(Block &block);
     bool saveBlock(Block &block);
@@ -131,6 +133,8 @@ protected:
 private:
     void readDevice();
     void saveBlocks(int job);
+    QByteArray keyFor(const Block &block, const QByteArray &key) const;
+    static BusOperation operationFor(const Block &block, const BusOperation &operation, const QByteArray &key);
     void applyGates();
 
     QHash<int, Job> jobs;

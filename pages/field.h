@@ -35,7 +35,7 @@ struct Choice
 
 // How a field is edited on the page. FlagChecks: a check box per choice, the
 // value the sum of the wire values of the boxes ticked (a set of mode bits).
-enum class EditorKind { Automatic, LineEdit, Combo, Radio, Check, Spin, Label, FlagChecks };
+enum class EditorKind { Automatic, LineEdit, Combo, Radio, Check, Spin, Label, FlagChecks, Slider };
 
 // One value in a record: where its bytes lie, how they become what the page
 // shows (and back), the range that also caps the editor, the widget it binds

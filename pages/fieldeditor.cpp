@@ -251,6 +251,29 @@ private:
     ThreadSpinBox *spin;
 };
 
+// A horizontal slider; the page may narrow its range to what the device
+// allows (a temperature range in the unit the device reports).
+class SliderEditor : public FieldEditor
+{
+public:
+    SliderEditor(const Field &field, QWidget *parent)
+        : slider(new ThreadSlider(Qt::Horizontal, parent))
+    {
+        slider->setFocusPolicy(Qt::StrongFocus);
+        slider->setTickPosition(QSlider::TicksBothSides);
+        slider->setTickInterval(10);
+        slider->setSingleStep(1);
+        slider->QSlider::setRange(field.minimum(), field.maximum());
+    }
+    QWidget *widget() const override { return slider; }
+    void show(const QVariant &value) override { slider->setValue(value.toInt()); }
+    QVariant value() const override { return slider->value(); }
+    void clear() override { slider->setValue(slider->minimum()); }
+
+private:
+    ThreadSlider *slider;
+};
+
 } // namespace
 
 std::unique_ptr<FieldEditor> FieldEditor::make(const Field &field, const QString &text, QWidget *parent)
@@ -262,6 +285,7 @@ std::unique_ptr<FieldEditor> FieldEditor::make(const Field &field, const QString
     case EditorKind::Radio: return std::make_unique<RadioEditor>(field, parent);
     case EditorKind::Spin: return std::make_unique<SpinEditor>(field, parent);
     case EditorKind::FlagChecks: return std::make_unique<FlagChecksEditor>(field, parent);
+    case EditorKind::Slider: return std::make_unique<SliderEditor>(field, parent);
     default: return std::make_unique<LineEditor>(field, parent);
     }
 }

@@ -24,7 +24,9 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "SequenceTemplate2",      "AreaTemplate0",          "AreaTemplate1",
                              "AirConditionerTemplate1", "AirConditionerTemplate2",
                              "AirConditionerTemplate3", "AirConditionerTemplate4", "AirConditionerTemplate5",
-                             "AirConditionerTemplate8", "AirConditionerTemplate9"};
+                             "AirConditionerTemplate8", "AirConditionerTemplate9",
+                             "FloorHeatTemplate0",     "FloorHeatTemplate1",
+                             "FloorHeatTemplate2",     "FloorHeatTemplate3",     "FHScheduleTemplate0"};
 
 int keepAlives(const SimDevice *sim)
 {

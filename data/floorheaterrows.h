@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// A floor heater of the app project: its row in tbl_project_air_conditioner
+// (numbers 2 and 3 of a room; AC units use 1), channel counted from 1.
+namespace FloorHeaterRows {
+
+// What the row keeps of the heater's live status; a page without a status
+// widget leaves it empty (all 0, limits as empty text).
+struct Status
+{
+    bool known = false;
+    int power = 0;
+    int setTemperature = 0;
+    int unit = 0;
+    int lowLimit = 0;
+    int highLimit = 0;
+    int roomTemperature = 0;
+    int originalType = 0;
+};
+
+enum class Result { Saved, Removed, RoomFull, NameMissing, Failed };
+
+// The room the heater belongs to, -1 when it has no row.
+int roomOf(int subnetId, int deviceId, int channel);
+// Its name in that room, empty when there is none.
+QString nameIn(int subnetId, int deviceId, int channel, int roomId);
+
+// Puts the heater into roomId under name (roomId < 0 removes it). The old row
+// goes and the new one comes in one transaction: a failure keeps the old row.
+Result save(int subnetId, int deviceId, int channel, int roomId, const QString &name, const Status &status);
+
+} // namespace FloorHeaterRows

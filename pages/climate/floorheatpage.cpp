@@ -1,0 +1,606 @@
+#include "floorheatpage.h"
+
+#include "broadcastsocket.h"
+#include "floorheater.h"
+#include "floorheaterrows.h"
+#include "floorheatoperations.h"
+#include "globals.h"
+#include "queryhelpers.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Field indices of the parameter block, in declaration order.
+enum ParameterField {
+    ControlSubnet, ControlDevice, ControlChannel, Source, Sensor1Enable, Sensor1Subnet, Sensor1Device,
+    Sensor1Channel, Sensor2Enable, Sensor2Subnet, Sensor2Device, Sensor2Channel, ObjectType
+};
+enum SlaveField { SlaveEnable, PanelSubnet, PanelDevice, FhNumber };
+
+QLineEdit *lineAt(const Block *block, int index)
+{
+    return block->widgetAs<QLineEdit>(index);
+}
+
+bool emptyAt(const Block *block, int index)
+{
+    return lineAt(block, index)->text().isEmpty();
+}
+
+} // namespace
+
+FloorHeatPage::FloorHeatPage(const FloorHeatSpec &spec, QWidget *parent)
+    : DevicePage(parent)
+    , memberSpec(spec)
+{
+    nameTabPage(spec.className);
+    buildSelectGroup();
+    if (memberSpec.statusWidget) {
+        status = new FloorHeater(this);
+        addReadStep([this] { return readUnit(); });
+    }
+    addRangeBlocks();
+    addToleranceBlock();
+    addParameterBlock();
+    addSlaveBlock();
+    if (status)
+        addReadStep([this] { return readStatus(); });
+    buildLayout();
+
+    if (memberSpec.jobs.heaterChanged) {
+        heaterChain << [this] { return readUnit(); };
+        for (Block *block : {rangeBlock, toleranceBlock, parameterBlock, slaveBlock}) {
+            if (block)
+                heaterChain << [this, block] { return readBlock(*block); };
+        }
+        heaterChain << [this] { return readStatus(); };
+        addJob(memberSpec.jobs.heaterChanged, [this] { readHeater(); });
+    }
+    connect(this, &MyDialog::dlgChanged, this, &FloorHeatPage::setDlgChanged);
+}
+
+FloorHeatPage::~FloorHeatPage()
+{
+    threadStop();
+}
+
+void FloorHeatPage::buildSelectGroup()
+{
+    QGridLayout *grid = nullptr;
+    selectGroup = buildDeviceSelector(&grid);
+    int row = 1;
+    if (memberSpec.heaters) {
+        auto *label = new ThreadLabel(tr("Floor Heat:"), selectGroup);
+        heaterCombo = new ThreadComboBox(selectGroup);
+        heaterCombo->setEditable(false);
+        heaterCombo->setMinimumWidth(200);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(heaterCombo, row++, 1);
+        heaterWidgets << label << heaterCombo;
+        addSelector(heaterCombo);
+        connect(heaterCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &FloorHeatPage::heaterChanged);
+    }
+    auto *nameLabel = new ThreadLabel(tr("FH Name:"), selectGroup);
+    nameEdit = new ThreadLineEdit(selectGroup);
+    auto *roomLabel = new ThreadLabel(tr("Room:"), selectGroup);
+    roomCombo = new ThreadComboBox(selectGroup);
+    roomCombo->setEditable(false);
+    roomCombo->setMinimumWidth(200);
+    roomCombo->QComboBox::addItem(QStringLiteral("N/A"), -1);
+    QStringList names;
+    QStringList ids;
+    queryStringList(QStringLiteral("select room_name from tbl_project_room where room_id >0 order by id asc"),
+                    QStringLiteral("room_name"), names);
+    queryIntTextList(QStringLiteral("select room_id from tbl_project_room where room_id >0 order by id asc"),
+                     QStringLiteral("room_id"), ids);
+    for (int i = 0; i < names.size() && i < ids.size(); ++i)
+        roomCombo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    grid->addWidget(nameLabel, row, 0);
+    grid->addWidget(nameEdit, row++, 1);
+    grid->addWidget(roomLabel, row, 0);
+    grid->addWidget(roomCombo, row++, 1);
+    projectSave = new QPushButton(tr("Save"), selectGroup);
+    grid->addWidget(projectSave, 0, 2, Qt::AlignRight);
+    grid->setRowStretch(row, 1);
+    if (memberSpec.heaters)
+        heaterWidgets << nameLabel << nameEdit << roomLabel << roomCombo << projectSave;
+    connect(projectSave, &QPushButton::clicked, this, &FloorHeatPage::pushButtonFHStatus_clicked);
+}
+
+void FloorHeatPage::addRangeBlocks()
+{
+    const FloorHeatSpec::Jobs &jobs = memberSpec.jobs;
+    const bool keypad = memberSpec.range == FloorHeatSpec::RangeSource::Keypad;
+    if (keypad) {
+        // [AC page, floor-heat page]: the AC byte belongs to the AC tab and goes back as read.
+        enableBlock = &addBlock(Block(QString(), FloorHeatOps::readPageEnable, FloorHeatOps::savePageEnable,
+                                      jobs.saveRange)
+                                    .cell(0, 0, Field::flag(1))
+                                    .length(2));
+    }
+    Block declared = keypad ? Block(tr("Temperature Range Setting"), FloorHeatOps::readKeypadRange,
+                                    FloorHeatOps::saveKeypadRange, jobs.saveRange)
+                            : Block(tr("Temperature Range Setting"), FloorHeatOps::readRange,
+                                    FloorHeatOps::saveRange, jobs.saveRange);
+    const int low = keypad ? 7 : 0;
+    // The high limit is shown first, so the low one never stops at a high
+    // slider that still shows the last device's value.
+    declared.cell(1, 1, Field::u8(low + 1).shownAs(EditorKind::Slider))
+        .cell(0, 1, Field::u8(low).shownAs(EditorKind::Slider));
+    if (keypad) {
+        // Six AC range bytes (the AC window's), the unit, then the heater's limits;
+        // the unit is not written.
+        declared.length(9).writeWithout(6).onShown([this](const QByteArray &record) {
+            unitFlag = uchar(record.at(6));
+            applyTemperatureLimits();
+            for (int i : {1, 0})
+                slider(i)->setValue(uchar(record.at(7 + i)));
+        });
+    } else {
+        // The fourth byte is the device's own and goes back as read.
+        declared.cell(0, 3, Field::flag(2)).length(4);
+    }
+    if (heaterCombo)
+        declared.keyedBy([this] { return QByteArray(1, char(heater())); })
+            .keyOnlyWhen(memberSpec.hasChannelByte)
+            .statusAfterKey()
+            .readInJob(jobs.heaterChanged);
+    rangeBlock = &addBlock(declared);
+    QGridLayout *grid = rangeBlock->grid();
+    grid->addWidget(new QLabel(tr("Low-Limit:"), rangeBlock->group()), 0, 0);
+    grid->addWidget(new QLabel(tr("High-Limit:"), rangeBlock->group()), 1, 0);
+    for (int i = 0; i < 2; ++i) {
+        auto *value = new ThreadLabel(rangeBlock->group());
+        value->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+        value->setMinimumWidth(50);
+        grid->addWidget(value, i, 2);
+        valueLabels[i] = value;
+        connect(slider(i), &QSlider::valueChanged, this, [this, i](int v) { keepSliderOrder(i, v); });
+    }
+    if (enableBlock) {
+        enableBlock->group()->setFlat(true);
+        enableBlock->saveButton()->hide();
+        grid->addWidget(enableBlock->group(), 0, 3);
+    }
+    QCheckBox *enable = keypad ? enableBlock->widgetAs<QCheckBox>(0) : rangeBlock->widgetAs<QCheckBox>(2);
+    enable->setText(tr("Enable Floor Heat Page"));
+}
+
+void FloorHeatPage::addToleranceBlock()
+{
+    if (!memberSpec.hasLimitTolerance)
+        return;
+    const FloorHeatSpec::Tolerance form = memberSpec.tolerance;
+    const BusOperation &read = form == FloorHeatSpec::Tolerance::Checked ? FloorHeatOps::readToleranceChecked
+                                                                         : FloorHeatOps::readToleranceList;
+    Block declared(QString(), read, FloorHeatOps::saveTolerance, memberSpec.jobs.saveParameters);
+    declared.anyLength()
+        .atLeast(form == FloorHeatSpec::Tolerance::CountedOne ? 2 : 1)
+        .gate(memberSpec.hasLimitTolerance)
+        .readInJob(memberSpec.jobs.heaterChanged)
+        .onShown([this, form](const QByteArray &record) {
+            shownHeater = int(jobHeater);
+            const int at = form == FloorHeatSpec::Tolerance::Checked      ? 0
+                           : form == FloorHeatSpec::Tolerance::CountedOne ? 1
+                                                                          : 1 + shownHeater;
+            const int value = at < record.size() ? uchar(record.at(at)) : 0;
+            toleranceCombo->setCurrentIndex(value == 2 ? 1 : value == 3 ? 2 : 0);
+        })
+        .onCapture([this, form](QByteArray &record) {
+            const char value = char(qMax(0, toleranceCombo->currentIndex()) + 1);
+            if (form == FloorHeatSpec::Tolerance::Checked) {
+                record = QByteArray(1, value);
+            } else if (form == FloorHeatSpec::Tolerance::CountedOne) {
+                record = QByteArray(1, char(1)) + value;
+            } else {
+                // Every heater's value goes back as read, the shown heater's as chosen.
+                const int count = heaterCombo ? heaterCombo->count() : 1;
+                QByteArray values = record.mid(1, count);
+                values.append(QByteArray(count - values.size(), '\0'));
+                values[int(shownHeater)] = value;
+                record = QByteArray(1, char(count)) + values;
+            }
+        })
+        .onCleared([this] {
+            if (toleranceCombo)
+                toleranceCombo->setCurrentIndex(-1);
+        });
+    toleranceBlock = &addBlock(declared);
+    QGroupBox *group = toleranceBlock->group();
+    group->setFlat(true);
+    toleranceBlock->saveButton()->hide();
+    toleranceCombo = new ThreadComboBox(group);
+    toleranceCombo->setEditable(false);
+    toleranceCombo->addItems({tr("1°C/°F"), tr("2°C/°F"), tr("3°C/°F")});
+    toleranceCombo->QComboBox::setCurrentIndex(-1);
+    toleranceBlock->grid()->addWidget(new ThreadLabel(tr("Set Limit Tolerance Control:"), group), 0, 0);
+    toleranceBlock->grid()->addWidget(toleranceCombo, 0, 1);
+}
+
+void FloorHeatPage::addParameterBlock()
+{
+    Block declared(tr("Floor Heat Parameters Setting"), FloorHeatOps::readParameters, FloorHeatOps::saveParameters,
+                   memberSpec.jobs.saveParameters);
+    // Bytes 0-1 and 5-16 are the device's own and go back as read; byte 26
+    // exists only where the object type does.
+    declared.cell(1, 2, Field::u8(2))
+        .cell(1, 4, Field::u8(3))
+        .cell(1, 6, Field::u8(4))
+        .cell(2, 0, Field::u8(17)
+                        .choices({{0, tr("Internal")}, {1, tr("External")}, {2, tr("Average Of Internal And External")}})
+                        .shownAs(EditorKind::Radio));
+    for (int sensor = 0; sensor < 2; ++sensor) {
+        const int at = 18 + 4 * sensor;
+        const int row = 4 + sensor;
+        declared.cell(row, 1, Field::flag(at))
+            .cell(row, 2, Field::u8(at + 1))
+            .cell(row, 4, Field::u8(at + 2))
+            .cell(row, 6, Field::u8(at + 3).range(0, 48));
+    }
+    declared.cell(1, 8, Field::u8(26).choices({{0, tr("NO")}, {1, tr("NC")}}).gate(memberSpec.hasObjectType))
+        .statusAfterKey()
+        .guard([this] { return parametersComplete(); })
+        .onShown([this](const QByteArray &) {
+            QMetaObject::invokeMethod(this, &FloorHeatPage::radioButtonTemperatureSetting_clicked,
+                                      Qt::QueuedConnection);
+        });
+    if (heaterCombo)
+        declared.keyedBy([this] { return QByteArray(1, char(heater())); })
+            .keyOnlyWhen(memberSpec.hasChannelByte)
+            .readInJob(memberSpec.jobs.heaterChanged);
+    parameterBlock = &addBlock(declared);
+    QGroupBox *group = parameterBlock->group();
+    QGridLayout *grid = parameterBlock->grid();
+    if (toleranceBlock) {
+        grid->addWidget(toleranceBlock->group(), 0, 0, 1, 8);
+        leftGroups.removeAll(toleranceBlock->group());
+    }
+    grid->addWidget(new QLabel(tr("Control Object:"), group), 1, 0);
+    grid->addWidget(new QLabel(tr("Subnet ID:"), group), 1, 1);
+    grid->addWidget(new QLabel(tr("Device ID:"), group), 1, 3);
+    grid->addWidget(new QLabel(tr("Channel NO:"), group), 1, 5);
+    objectTypeLabel = new ThreadLabel(tr("Object Type:"), group);
+    grid->addWidget(objectTypeLabel, 1, 7);
+    const char *headers[] = {"Subnet ID", "Device ID", "Channel NO"};
+    for (int i = 0; i < 3; ++i) {
+        auto *header = new ThreadLabel(tr(headers[i]), group);
+        grid->addWidget(header, 3, 2 + 2 * i);
+        sensorWidgets << header;
+    }
+    for (int index : {Sensor1Enable, Sensor2Enable}) {
+        parameterBlock->widgetAs<QCheckBox>(index)->setText(tr("Enable"));
+        for (int i = index; i < index + 4; ++i)
+            sensorWidgets << parameterBlock->widget(i);
+    }
+    for (QRadioButton *radio : parameterBlock->widget(Source)->findChildren<QRadioButton *>())
+        connect(radio, &QRadioButton::clicked, this, &FloorHeatPage::radioButtonTemperatureSetting_clicked);
+    radioButtonTemperatureSetting_clicked();
+}
+
+void FloorHeatPage::addSlaveBlock()
+{
+    if (!memberSpec.hasSlaveSetting || memberSpec.slaveItems.isEmpty())
+        return;
+    Block declared(tr("Slave Setting"), FloorHeatOps::readSlave, FloorHeatOps::saveSlave, memberSpec.jobs.saveSlave);
+    declared.cell(0, 0, Field::flag(0))
+        .cell(3, 1, Field::u8(1))
+        .cell(3, 3, Field::u8(2))
+        .cell(2, 3, Field::u8(3).plus(1))
+        .length(4)
+        .gate(memberSpec.hasSlaveSetting)
+        .keyedBy([this] { return QByteArray(1, char(0x65 + qMax(0, slaveCombo->currentIndex()))); })
+        .readInJob(memberSpec.jobs.slaveChanged)
+        .readInJob(memberSpec.jobs.heaterChanged)
+        .guard([this] { return slaveComplete(); });
+    slaveBlock = &addBlock(declared);
+    QGroupBox *group = slaveBlock->group();
+    QGridLayout *grid = slaveBlock->grid();
+    slaveBlock->widgetAs<QCheckBox>(SlaveEnable)->setText(tr("Enable Current Slave NO"));
+    if (memberSpec.slaveWarning) {
+        auto *warning = new QLabel(tr("(If turn it on,you will lose the control of main fh!)"), group);
+        warning->setPalette(textPaletteRed);
+        grid->addWidget(warning, 1, 0, 1, 4);
+    }
+    slaveCombo = new ThreadComboBox(group);
+    slaveCombo->setEditable(false);
+    slaveCombo->addItems(memberSpec.slaveItems);
+    grid->addWidget(new QLabel(tr("Slave NO:"), group), 2, 0);
+    grid->addWidget(slaveCombo, 2, 1);
+    grid->addWidget(new QLabel(tr("FH NO:"), group), 2, 2);
+    grid->addWidget(new QLabel(tr("Subnet ID Of Panel:"), group), 3, 0);
+    grid->addWidget(new QLabel(tr("Device ID Of Panel:"), group), 3, 2);
+    addSelector(slaveCombo);
+    connect(slaveCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        if (index >= 0 && !isThreadRunning())
+            startJob(memberSpec.jobs.slaveChanged);
+    });
+}
+
+void FloorHeatPage::placeGroup(QGroupBox *group, Column column)
+{
+    Q_UNUSED(column)
+    leftGroups << group;
+}
+
+void FloorHeatPage::buildLayout()
+{
+    auto *left = new QGridLayout;
+    left->setSpacing(20);
+    int row = 0;
+    left->addWidget(selectGroup, row++, 0);
+    for (QGroupBox *group : qAsConst(leftGroups)) {
+        if (enableBlock && group == enableBlock->group())
+            continue;
+        left->addWidget(group, row++, 0);
+    }
+    left->setRowStretch(row, 1);
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(20);
+    outer->addLayout(left, 1);
+    auto *right = new QVBoxLayout;
+    if (status) {
+        auto *box = new QGroupBox(tr("FH Status"), this);
+        auto *inner = new QVBoxLayout(box);
+        status->setParent(box);
+        inner->addWidget(status);
+        right->addWidget(box);
+    }
+    right->addStretch(1);
+    outer->addLayout(right, 1);
+}
+
+ThreadSlider *FloorHeatPage::slider(int which) const
+{
+    return static_cast<ThreadSlider *>(rangeBlock->widget(which == 0 ? 1 : 0));
+}
+
+int FloorHeatPage::heater() const
+{
+    return heaterCombo ? qMax(0, heaterCombo->currentIndex()) : 0;
+}
+
+QString FloorHeatPage::unitText() const
+{
+    return unitFlag ? tr("°F") : tr("°C");
+}
+
+void FloorHeatPage::setDlgChanged()
+{
+    const DeviceState state = deviceState();
+    if (objectTypeLabel)
+        objectTypeLabel->setVisible(memberSpec.hasObjectType(state));
+    if (heaterCombo) {
+        const bool shown = memberSpec.hasChannelByte(state);
+        for (QWidget *widget : qAsConst(heaterWidgets))
+            widget->setVisible(shown);
+    }
+}
+
+void FloorHeatPage::radioButtonTemperatureSetting_clicked()
+{
+    const auto radios = parameterBlock->widget(Source)->findChildren<QRadioButton *>();
+    const bool internal = !radios.isEmpty() && radios.first()->isChecked();
+    for (QWidget *widget : qAsConst(sensorWidgets))
+        widget->setVisible(!internal);
+}
+
+void FloorHeatPage::keepSliderOrder(int index, int value)
+{
+    ThreadSlider *low = slider(0);
+    ThreadSlider *high = slider(1);
+    if (index == 0 && value > high->value())
+        low->QSlider::setValue(high->value());
+    else if (index == 1 && value < low->value())
+        high->QSlider::setValue(low->value());
+    showSliderValue(index);
+}
+
+void FloorHeatPage::showSliderValue(int index)
+{
+    const int value = slider(index)->value();
+    valueLabels[index]->QLabel::setText(QStringLiteral("%1 %2").arg(value).arg(unitText()));
+}
+
+void FloorHeatPage::applyTemperatureLimits()
+{
+    const DeviceState state = isThreadRunning() ? target().state() : deviceState();
+    for (int i = 0; i < 2; ++i) {
+        int minimum = 0;
+        int maximum = 0;
+        temperatureLimits(state.type, state.version, unitFlag, 2 + i, minimum, maximum);
+        slider(i)->setRange(minimum, maximum);
+    }
+    // Queued behind the range (and value) changes, so the labels show the
+    // unit just read even when no value moved.
+    QMetaObject::invokeMethod(this, [this] {
+        showSliderValue(0);
+        showSliderValue(1);
+    }, Qt::QueuedConnection);
+}
+
+void FloorHeatPage::clearFields()
+{
+    nameEdit->setText(QString());
+    roomCombo->setCurrentIndex(0);
+    applyTemperatureLimits();
+    for (int i = 0; i < 2; ++i) {
+        slider(i)->QSlider::setValue(slider(i)->minimum());
+        showSliderValue(i);
+    }
+    if (status)
+        status->resetStatus();
+}
+
+void FloorHeatPage::beforeRead()
+{
+    if (heaterCombo) {
+        fillingDeviceCombo = true;
+        const int remembered = heaterCombo->currentIndex();
+        const int count = memberSpec.heaters(deviceType);
+        heaterCombo->clear();
+        for (int i = 1; i <= count; ++i)
+            heaterCombo->addItem(tr("Floor Heat %1").arg(i));
+        heaterCombo->setCurrentIndex(remembered >= 0 && remembered < count ? remembered : 0);
+        fillingDeviceCombo = false;
+    }
+    showProjectRow();
+    if (status)
+        status->setTarget(subnetId, deviceId, heater(), deviceType);
+}
+
+void FloorHeatPage::captureInputs(int job)
+{
+    Q_UNUSED(job)
+    jobHeater = heater();
+}
+
+void FloorHeatPage::showProjectRow()
+{
+    const int channel = heater() + 1;
+    const int room = FloorHeaterRows::roomOf(subnetId, deviceId, channel);
+    const int index = roomCombo->findData(room);
+    if (index >= 0)
+        roomCombo->setCurrentIndex(index);
+    nameEdit->setText(FloorHeaterRows::nameIn(subnetId, deviceId, channel, room));
+}
+
+void FloorHeatPage::heaterChanged(int index)
+{
+    if (fillingDeviceCombo || index < 0 || isThreadRunning())
+        return;
+    clearBlocks();
+    clearFields();
+    showProjectRow();
+    if (status)
+        status->setTarget(subnetId, deviceId, heater(), deviceType);
+    startJob(memberSpec.jobs.heaterChanged);
+}
+
+void FloorHeatPage::readHeater()
+{
+    for (const ReadStep &step : qAsConst(heaterChain)) {
+        if (BroadcastSocket::stopRequested() || !step())
+            return;
+    }
+}
+
+bool FloorHeatPage::readUnit()
+{
+    BusReply reply = call(FloorHeatOps::unit);
+    reply.need(5);
+    if (!check(reply, FloorHeatOps::unit))
+        return false;
+    unitFlag = reply.byte(4);
+    applyTemperatureLimits();
+    return true;
+}
+
+bool FloorHeatPage::readStatus()
+{
+    if (!status)
+        return true;
+    if (!status->readSettings()) {
+        report(QStringLiteral("Failed To Get FH Status!"));
+        return false;
+    }
+    return true;
+}
+
+bool FloorHeatPage::parametersComplete()
+{
+    const Block *block = parameterBlock;
+    auto refuse = [this](const QString &text) {
+        emit signalsMessage(text, InfoFailure);
+        return false;
+    };
+    if (emptyAt(block, ControlSubnet) || emptyAt(block, ControlDevice))
+        return refuse(tr("Please input subnet id and device id!"));
+    if (emptyAt(block, ControlChannel))
+        return refuse(tr("Please input channel!"));
+    const auto radios = block->widget(Source)->findChildren<QRadioButton *>();
+    if (radios.isEmpty() || !radios.first()->isChecked()) {
+        for (int first : {Sensor1Subnet, Sensor2Subnet}) {
+            if (emptyAt(block, first) || emptyAt(block, first + 1))
+                return refuse(tr("Please input subnet id and device id!"));
+        }
+        if (emptyAt(block, Sensor1Channel) || emptyAt(block, Sensor2Channel))
+            return refuse(tr("Please input channel!"));
+    }
+    const DeviceState state = deviceState();
+    const bool objectType = memberSpec.hasObjectType(state)
+                            && block->widgetAs<QComboBox>(ObjectType)->currentIndex() < 0;
+    const bool tolerance = toleranceCombo && memberSpec.hasLimitTolerance(state) && toleranceCombo->currentIndex() < 0;
+    if (!memberSpec.toleranceCheckedFirst && objectType)
+        return refuse(tr("Please select object type!"));
+    if (tolerance)
+        return refuse(tr("Please select set limit tolerance control!"));
+    if (objectType)
+        return refuse(tr("Please select object type!"));
+    return true;
+}
+
+bool FloorHeatPage::slaveComplete()
+{
+    if (emptyAt(slaveBlock, PanelSubnet) || emptyAt(slaveBlock, PanelDevice)) {
+        emit signalsMessage(tr("Please input subnet id and device id!"), InfoFailure);
+        return false;
+    }
+    QLineEdit *number = lineAt(slaveBlock, FhNumber);
+    if (number->text().isEmpty()) {
+        emit signalsMessage(tr("Please input fh no!"), InfoFailure);
+        return false;
+    }
+    if (number->text().toInt() < 1)
+        number->setText(QStringLiteral("1"));
+    return true;
+}
+
+void FloorHeatPage::pushButtonFHStatus_clicked()
+{
+    // The status widget's values are written by a running job.
+    if (isThreadRunning())
+        return;
+    if (heaterCombo && !memberSpec.hasChannelByte(deviceState()))
+        return;
+    const int room = roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
+    FloorHeaterRows::Status values;
+    if (status) {
+        values.known = true;
+        values.power = status->status.power;
+        values.setTemperature = status->status.heatSetPoint;
+        values.unit = status->status.temperatureUnit;
+        values.lowLimit = status->status.heatLow;
+        values.highLimit = status->status.heatHigh;
+        values.roomTemperature = status->status.roomTemperature;
+        values.originalType = deviceType;
+    }
+    switch (FloorHeaterRows::save(subnetId, deviceId, heater() + 1, room, nameEdit->text(), values)) {
+    case FloorHeaterRows::Result::RoomFull:
+        emit signalsMessage(QStringLiteral("The number of floor heaters in the %1 exceeds the limit(2)!")
+                                .arg(roomCombo->currentText()),
+                            InfoFailure);
+        return;
+    case FloorHeaterRows::Result::NameMissing:
+        emit signalsMessage(tr("The floor heat name can not be empty!"), InfoFailure);
+        return;
+    case FloorHeaterRows::Result::Failed:
+        emit signalsMessage(tr("The project could not be updated!"), InfoFailure);
+        return;
+    case FloorHeaterRows::Result::Removed:
+        nameEdit->setText(QString());
+        break;
+    case FloorHeaterRows::Result::Saved: break;
+    }
+    emit signalsMessage(QStringLiteral("Success!"), InfoSuccess);
+}

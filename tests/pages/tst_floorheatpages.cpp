@@ -1,0 +1,656 @@
+// The floor-heat family end to end against the simulated device: the gates of
+// the four members at their thresholds, where job 1 stops, the bytes a save
+// keeps, and the heater's project row read back with sqlite3.
+#include "broadcastsocket.h"
+#include "busrequests.h"
+#include "cppsqlite3db.h"
+#include "fhscheduletemplate0.h"
+#include "floorheattemplates.h"
+#include "globals.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using namespace BusRequests;
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+QList<int> lengths(const SimDevice *device, quint16 operation, const QByteArray &lead = QByteArray())
+{
+    QList<int> out;
+    for (const QByteArray &content : sent(device, operation, lead))
+        out << content.size() + 11;
+    return out;
+}
+
+// A responder that sees the request's content only.
+template<typename Fn>
+SimDevice::Responder byContent(Fn fn)
+{
+    return [fn](const QByteArray &datagram) { return fn(contentOf(datagram)); };
+}
+
+QList<int> operations(const SimDevice *device)
+{
+    QList<int> out;
+    for (const QByteArray &datagram : device->requests())
+        out << operationOf(datagram);
+    return out;
+}
+
+QString rows(const QString &sql)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {workDatabase.databaseName(), sql});
+    sqlite.waitForFinished(10000);
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
+}
+
+const QString heaterRows = QStringLiteral(
+    "select air_conditioner_no,air_conditioner_type,remark,subnet_id,device_id,channel,status,mode,speed,"
+    "current_temperature,current_cool_temperature,current_heat_temperature,current_auto_temperature,"
+    "current_dry_temperature,temperature_unit,function,high_limit,low_limit,room_temperature,room_temperature_type,"
+    "original_type,version,room_id from tbl_project_air_conditioner order by device_id,channel");
+
+// The 27-byte parameter record the device keeps: bytes the page never edits
+// are 0xAA, 0xBB and 0x50 + i.
+QByteArray parameterRecord()
+{
+    QByteArray record = hex("aa bb 01 02 03");
+    for (int i = 5; i <= 16; ++i)
+        record += char(0x50 + i);
+    record += hex("01 01 04 05 06 00 07 08 09 01");
+    return record;
+}
+
+struct Probe : FloorHeatPage
+{
+    using FloorHeatPage::heaterCombo;
+    using FloorHeatPage::nameEdit;
+    using FloorHeatPage::parameterBlock;
+    using FloorHeatPage::rangeBlock;
+    using FloorHeatPage::enableBlock;
+    using FloorHeatPage::roomCombo;
+    using FloorHeatPage::slaveBlock;
+    using FloorHeatPage::toleranceBlock;
+    using FloorHeatPage::toleranceCombo;
+    using FloorHeatPage::projectSave;
+    using FloorHeatPage::slider;
+};
+
+struct ScheduleProbe : FHScheduleTemplate0
+{
+    using FHScheduleTemplate0::dayBoxes;
+    using FHScheduleTemplate0::editGroup;
+    using FHScheduleTemplate0::enableBox;
+    using FHScheduleTemplate0::hourSpin;
+    using FHScheduleTemplate0::minuteSpin;
+    using FHScheduleTemplate0::statusCombo;
+    using FHScheduleTemplate0::table;
+    using FHScheduleTemplate0::temperatureEdit;
+    using FHScheduleTemplate0::unitCombo;
+    using FHScheduleTemplate0::unitText;
+};
+
+QPushButton *buttonNamed(QWidget *page, const QString &text)
+{
+    for (QPushButton *button : page->findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QStringList rowTexts(const QTableWidget *table, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column)
+        cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return cells;
+}
+
+Probe *probe(FloorHeatPage *page)
+{
+    return static_cast<Probe *>(page);
+}
+
+std::unique_ptr<FloorHeatPage> makePage(int member)
+{
+    switch (member) {
+    case 0: return std::make_unique<FloorHeatTemplate0>();
+    case 1: return std::make_unique<FloorHeatTemplate1>();
+    case 2: return std::make_unique<FloorHeatTemplate2>();
+    default: return std::make_unique<FloorHeatTemplate3>();
+    }
+}
+
+bool shown(const QWidget *widget)
+{
+    return widget && !widget->isHidden();
+}
+
+const QLabel *labelWithText(const QWidget *page, const QString &text)
+{
+    for (const QLabel *label : page->findChildren<QLabel *>()) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestFloorHeatPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+    int rangeHeater = -1;
+
+    std::unique_ptr<FloorHeatPage> open(int member, int type, const char *version)
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V") + version);
+        auto page = makePage(member);
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page->show();
+        device->clearRequests();
+        page->refresh();
+        waitIdle(page.get());
+        return page;
+    }
+
+    // The device as it answers a floor-heat page: every heater, short and channel forms.
+    void answerLikeAHeater()
+    {
+        device->setReply(0xE0F8, hex("00 00 00 00 00"));
+        device->setResponder(0xA13E, byContent([](const QByteArray &request) {
+            return request.isEmpty() ? hex("f8 15 1e 01 07") : request.left(1) + hex("f8 12 1e 01 00");
+        }));
+        device->setResponder(0x1944, byContent([](const QByteArray &request) {
+            return request.left(1) + hex("00 17 01 02 14 15 16 17");
+        }));
+        device->setResponder(0x1940, byContent([](const QByteArray &request) { return request.left(1) + parameterRecord(); }));
+        device->setResponder(0x2024, byContent([](const QByteArray &request) {
+            if (request.startsWith(char(0x26)))
+                return hex("26 f8 02");
+            return request.left(1) + char(0xF8);
+        }));
+        device->setResponder(0xE0E8, byContent([](const QByteArray &request) {
+            return QByteArray(1, char(0xF8)) + request.left(1) + hex("01 05 06 02");
+        }));
+        // The channel forms of the saves answer behind the heater byte.
+        device->setResponder(0x1942, byContent([](const QByteArray &request) {
+            return request.size() == 28 ? request.left(1) + char(0xF8) : QByteArray(1, char(0xF8));
+        }));
+        device->setResponder(0xA140, byContent([](const QByteArray &request) {
+            return request.size() == 5 ? request.left(1) + char(0xF8) : QByteArray(1, char(0xF8));
+        }));
+        device->setReply(0xA12E, hex("05 01"));
+        device->setReply(0x1900, hex("10 1e 12 20 10 1e 00 14 1c"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create table tbl_project_room(id integer primary key,room_id integer,display_type integer,"
+            "icon_name text,room_name text)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_room(room_id,display_type,icon_name,room_name) values(5,0,'','Kitchen')")));
+        // The reference ranges older keypads take their limits from.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create table tbl_temperature_range(id integer primary key,temperature_type integer,[index] integer,"
+            "item text,min integer,max integer)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_temperature_range(temperature_type,[index],item,min,max) "
+            "values(0,2,'Heat_Low',15,35),(0,3,'Heat_High',15,35)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create table tbl_project_air_conditioner(id integer primary key,air_conditioner_no integer,"
+            "air_conditioner_type integer,remark nvarchar,subnet_id integer,device_id integer,channel integer,"
+            "status integer,mode integer,speed integer,current_temperature integer,current_cool_temperature integer,"
+            "current_heat_temperature integer,current_auto_temperature integer,current_dry_temperature integer,"
+            "temperature_unit integer,function nvarchar,high_limit nvarchar,low_limit nvarchar,"
+            "room_temperature integer,room_temperature_type integer,original_type integer,version nvarchar,"
+            "room_id integer)")));
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 9010, this);
+        answerLikeAHeater();
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+        workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner"));
+    }
+
+    // Each gate just below and at its threshold: what shows, what job 1 asks
+    // in which order, and how long the parameter and tolerance saves are.
+    void gates_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<bool>("channelByte");
+        QTest::addColumn<bool>("objectType");
+        QTest::addColumn<bool>("slave");
+        QTest::addColumn<int>("toleranceLength");
+        QTest::addColumn<int>("parameterLength");
+
+        struct Row
+        {
+            const char *name;
+            int member, type;
+            const char *version;
+            bool channel, object, slave;
+            int tolerance, parameters;
+        };
+        const Row table[] = {
+            {"9010 1.98", 0, 9010, "1.98", false, false, false, 0, 37},
+            {"9010 1.99", 0, 9010, "1.99", false, true, false, 0, 38},
+            {"9010 2.13", 0, 9010, "2.13", false, true, false, 0, 38},
+            {"9010 2.14", 0, 9010, "2.14", true, true, false, 0, 39},
+            {"9010 2.29", 0, 9010, "2.29", true, true, false, 0, 39},
+            {"9010 2.3", 0, 9010, "2.30", true, true, true, 0, 39},
+            {"9010 3.48", 0, 9010, "3.48", true, true, true, 0, 39},
+            {"9010 3.49", 0, 9010, "3.49", true, true, true, 15, 39},
+            {"32815 1.15", 0, 32815, "1.15", true, true, false, 0, 39},
+            {"32815 1.16", 0, 32815, "1.16", true, true, false, 17, 39},
+            {"32876", 1, 32876, "1.00", false, true, true, 13, 38},
+            {"33092", 1, 33092, "1.00", false, true, false, 13, 38},
+            {"6010 0.99", 2, 6010, "0.99", false, false, false, 14, 37},
+            {"6010 1.0", 2, 6010, "1.00", false, false, false, 0, 37},
+            {"6010 1.04", 2, 6010, "1.04", false, false, false, 0, 37},
+            {"6010 1.05", 2, 6010, "1.05", false, true, false, 0, 38},
+            {"6010 1.12", 2, 6010, "1.12", false, true, false, 0, 38},
+            {"6010 1.13", 2, 6010, "1.13", false, true, true, 0, 38},
+            {"6010 1.28", 2, 6010, "1.28", false, true, true, 0, 38},
+            {"6010 1.29", 2, 6010, "1.29", false, true, true, 14, 38},
+            {"6010 1.99", 2, 6010, "1.99", false, true, true, 14, 38},
+            {"6010 2.0", 2, 6010, "2.00", false, true, true, 0, 38},
+            {"6010 2.03", 2, 6010, "2.03", false, true, true, 0, 38},
+            {"6010 2.04", 2, 6010, "2.04", false, true, true, 14, 38},
+            {"9210 1.13", 2, 9210, "1.13", false, false, false, 0, 37},
+            {"9210 1.14", 2, 9210, "1.14", false, true, false, 0, 38},
+            {"9210 1.22", 2, 9210, "1.22", false, true, false, 0, 38},
+            {"9210 1.23", 2, 9210, "1.23", false, true, true, 0, 38},
+            {"9210 2.18", 2, 9210, "2.18", false, true, true, 0, 38},
+            {"9210 2.19", 2, 9210, "2.19", false, true, true, 14, 38},
+            {"32788 2.15", 2, 32788, "2.15", false, true, true, 0, 38},
+            {"32788 2.16", 2, 32788, "2.16", false, true, true, 14, 38},
+            {"7070 2.03", 3, 7070, "2.03", false, false, false, 0, 37},
+            {"7070 2.04", 3, 7070, "2.04", false, true, false, 0, 38},
+        };
+        for (const Row &row : table)
+            QTest::newRow(row.name) << row.member << row.type << QByteArray(row.version) << row.channel << row.object
+                                    << row.slave << row.tolerance << row.parameters;
+    }
+
+    void gates()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, version);
+        QFETCH(bool, channelByte);
+        QFETCH(bool, objectType);
+        QFETCH(bool, slave);
+        QFETCH(int, toleranceLength);
+        QFETCH(int, parameterLength);
+
+        auto page = open(member, type, version.constData());
+        Probe *p = probe(page.get());
+        QSignalSpy messagesSaid(page.get(), &MyDialog::signalsMessage);
+
+        QList<int> expected{0xEFFD};
+        if (member == 3) {
+            expected << 0xA12E << 0x1900 << 0x1940;
+        } else {
+            expected << 0xE0F8 << 0xA13E;
+            if (toleranceLength)
+                expected << 0x2024;
+            expected << 0x1940;
+            if (slave)
+                expected << 0xE0E8;
+            expected << 0xA13E << 0x1944;
+        }
+        QCOMPARE(operations(device), expected);
+
+        QCOMPARE(shown(labelWithText(page.get(), QStringLiteral("Object Type:"))), objectType);
+        QCOMPARE(shown(p->slaveBlock ? p->slaveBlock->group() : nullptr), slave);
+        QCOMPARE(shown(p->toleranceCombo) && p->toleranceBlock && shown(p->toleranceBlock->group()),
+                 toleranceLength > 0);
+        if (p->heaterCombo)
+            QCOMPARE(shown(p->heaterCombo), channelByte);
+        // The channel form leads the range read with the heater byte.
+        QCOMPARE(sent(device, 0xA13E).value(0).size(), member != 3 && channelByte ? 1 : 0);
+
+        device->clearRequests();
+        p->parameterBlock->saveButton()->click();
+        waitIdle(page.get());
+        QCOMPARE(messages(messagesSaid), QStringList{QStringLiteral("Success!")});
+        QCOMPARE(lengths(device, 0x2024, QByteArray(1, char(0x27))),
+                 toleranceLength ? QList<int>{toleranceLength} : QList<int>{});
+        QCOMPARE(lengths(device, 0x1942), QList<int>{parameterLength});
+        // Bytes 0-1 and 5-16 go back as the device sent them.
+        const QByteArray record = sent(device, 0x1942).value(0).right(parameterLength - 11 - (channelByte ? 1 : 0));
+        QCOMPARE(record, parameterRecord().left(parameterLength - 11 - (channelByte ? 1 : 0)));
+        if (!slave && p->slaveBlock) {
+            device->clearRequests();
+            p->slaveBlock->saveButton()->click();
+            waitIdle(page.get());
+            QCOMPARE(sent(device, 0xE0EA).size(), 0);
+        }
+    }
+
+    // Job 1 stops at the first step that is silent or refused, with its message.
+    void readStops_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<quint16>("operation");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<int>>("notSent");
+        QTest::newRow("unit silent") << 0 << quint16(0xE0F8) << QByteArray() << "Get Temperature Unit (Time Out)!"
+                                     << QList<int>{0xA13E, 0x1940};
+        QTest::newRow("range refused") << 0 << quint16(0xA13E) << hex("00 f5 12 1e 01 00")
+                                       << "Failed To Get Temperature Range Setting!" << QList<int>{0x2024, 0x1940};
+        QTest::newRow("range short") << 0 << quint16(0xA13E) << hex("00 f8 12")
+                                     << "Failed To Get Temperature Range Setting!" << QList<int>{0x1940};
+        QTest::newRow("tolerance refused") << 1 << quint16(0x2024) << hex("26 f5 02")
+                                           << "Failed To Get Limit Tolerance Control!" << QList<int>{0x1940};
+        QTest::newRow("parameters of another heater")
+            << 0 << quint16(0x1940) << hex("01") + parameterRecord() << "Failed To Get Floor Heat Parameters Setting!"
+            << QList<int>{0xE0E8, 0x1944};
+        QTest::newRow("slave of another selector") << 0 << quint16(0xE0E8) << hex("f8 66 01 05 06 02")
+                                                   << "Failed To Get Slave Setting!" << QList<int>{0x1944};
+        QTest::newRow("status silent") << 1 << quint16(0x1944) << QByteArray() << "Failed To Get FH Status!"
+                                       << QList<int>{};
+    }
+
+    void readStops()
+    {
+        QFETCH(int, member);
+        QFETCH(quint16, operation);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, message);
+        QFETCH(QList<int>, notSent);
+        if (answer.isEmpty())
+            device->setBehaviour(operation, SimDevice::Behaviour::Silent);
+        else
+            device->setResponder(operation, byContent([answer](const QByteArray &) { return answer; }));
+        auto page = makePage(member);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->setDeviceContext(1, 2, member == 0 ? 32812 : 32876, QStringLiteral("1-2-Hall"), QStringLiteral("X"),
+                               QString());
+        device->setReply(0xEFFD, QByteArray("Kez V2.40"));
+        page->show();
+        device->clearRequests();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        for (int op : notSent)
+            QCOMPARE(sent(device, quint16(op)).size(), 0);
+    }
+
+    // Heater 2's range arrives behind its own byte; the tolerance list keeps
+    // the other heaters' values; a refused tolerance save sends no parameters.
+    void heatersAndTolerance()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device->setResponder(0x2024, byContent([](const QByteArray &request) {
+            return request.startsWith(char(0x26)) ? hex("26 04 01 02 03 01") : hex("27 f8");
+        }));
+        auto page = open(0, 32797, "1.00");
+        Probe *p = probe(page.get());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QCOMPARE(p->heaterCombo->count(), 4);
+        QCOMPARE(p->toleranceCombo->currentIndex(), 0);
+
+        p->heaterCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xA13E, hex("01")).size(), 2);
+        QCOMPARE(p->slider(0)->value(), 18);
+        QCOMPARE(p->slider(1)->value(), 30);
+        QVERIFY(p->rangeBlock->widgetAs<QCheckBox>(2)->isChecked());
+        QCOMPARE(p->toleranceCombo->currentIndex(), 1);
+
+        p->heaterCombo->setCurrentIndex(2);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(p->toleranceCombo->currentIndex(), 2);
+        p->toleranceCombo->setCurrentIndex(1);
+        device->clearRequests();
+        p->parameterBlock->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("27 04 01 02 02 01")});
+        QCOMPARE(sent(device, 0x1942).value(0).left(1), hex("02"));
+
+        device->setResponder(0x2024, byContent([](const QByteArray &) { return hex("27 f5"); }));
+        device->clearRequests();
+        said.clear();
+        p->parameterBlock->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Failed To Save Limit Tolerance Control!")});
+        QCOMPARE(sent(device, 0x1942).size(), 0);
+    }
+
+    // Bytes the page does not edit go back as read; saves before a read send
+    // nothing; a save goes under the key of the data shown.
+    void keptBytes()
+    {
+        auto keypad = open(3, 7070, "2.04");
+        Probe *k = probe(keypad.get());
+        QCOMPARE(k->slider(0)->value(), 20);
+        QCOMPARE(k->slider(1)->value(), 28);
+        k->slider(0)->setValue(22);
+        k->enableBlock->widgetAs<QCheckBox>(0)->setChecked(false);
+        device->clearRequests();
+        k->rangeBlock->saveButton()->click();
+        QVERIFY(waitIdle(keypad.get()));
+        QCOMPARE(sent(device, 0xA130), QList<QByteArray>{hex("05 00")});
+        QCOMPARE(sent(device, 0x1902), QList<QByteArray>{hex("10 1e 12 20 10 1e 16 1c")});
+
+        auto single = open(1, 32876, "1.00");
+        Probe *s = probe(single.get());
+        device->clearRequests();
+        s->rangeBlock->saveButton()->click();
+        QVERIFY(waitIdle(single.get()));
+        QCOMPARE(sent(device, 0xA140), QList<QByteArray>{hex("15 1e 01 07")});
+        // Slave: "FH NO:" 0 becomes 1 and goes out as 0.
+        auto *number = s->slaveBlock->widgetAs<QLineEdit>(3);
+        number->setText(QStringLiteral("0"));
+        device->clearRequests();
+        s->slaveBlock->saveButton()->click();
+        QVERIFY(waitIdle(single.get()));
+        QCOMPARE(number->text(), QStringLiteral("1"));
+        QCOMPARE(sent(device, 0xE0EA), QList<QByteArray>{hex("65 01 05 06 00")});
+
+        // A failed read leaves nothing to save.
+        device->setResponder(0xA13E, byContent([](const QByteArray &) { return hex("f5"); }));
+        auto unread = open(1, 32876, "1.00");
+        QSignalSpy said(unread.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        probe(unread.get())->rangeBlock->saveButton()->click();
+        probe(unread.get())->parameterBlock->saveButton()->click();
+        QVERIFY(waitIdle(unread.get()));
+        QCOMPARE(messages(said), (QStringList{notRead, notRead}));
+        QCOMPARE(device->requests().size(), 0);
+
+        // Heater 1 shown, the combo moved without a read: heater 1's key and record.
+        answerLikeAHeater();
+        auto multi = open(0, 32812, "2.40");
+        Probe *m = probe(multi.get());
+        {
+            const QSignalBlocker quiet(m->heaterCombo);
+            m->heaterCombo->setCurrentIndex(1);
+        }
+        device->clearRequests();
+        m->parameterBlock->saveButton()->click();
+        QVERIFY(waitIdle(multi.get()));
+        QCOMPARE(sent(device, 0x1942), QList<QByteArray>{hex("00") + parameterRecord()});
+    }
+
+    // The heater's row in the app project, read back with sqlite3.
+    void projectRows()
+    {
+        auto page = open(1, 32876, "1.00");
+        Probe *p = probe(page.get());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        const QString others = QStringLiteral(
+            "insert into tbl_project_air_conditioner(air_conditioner_no,remark,subnet_id,device_id,channel,room_id) "
+            "values(%1,'Other',1,9,%2,5)");
+        QVERIFY(workDatabase.execDML(others.arg(2).arg(1)));
+        QVERIFY(workDatabase.execDML(others.arg(3).arg(2)));
+        p->roomCombo->setCurrentIndex(1);
+        p->nameEdit->setText(QStringLiteral("Bath"));
+        p->projectSave->click();
+        QCOMPARE(messages(said),
+                 QStringList{QStringLiteral("The number of floor heaters in the Kitchen exceeds the limit(2)!")});
+        QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_air_conditioner")), QStringLiteral("2"));
+
+        // Its own row in that room: deleted first, then the lowest free number.
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner where channel=1")));
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,remark,subnet_id,device_id,"
+                           "channel,room_id) values(3,'Old',1,2,1,5)")));
+        said.clear();
+        p->projectSave->click();
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QCOMPARE(rows(heaterRows),
+                 QStringLiteral("2|0|Bath|1|2|1|1|0|0|21|0|0|0|0|0|0|30|21|23|0|32876||5\n"
+                                "3||Other|1|9|2|||||||||||||||||5"));
+
+        // A failing insert keeps the old row.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create trigger refuse before insert on tbl_project_air_conditioner begin select raise(abort,'no'); end")));
+        said.clear();
+        p->nameEdit->setText(QStringLiteral("Spa"));
+        p->projectSave->click();
+        QCOMPARE(messages(said), QStringList{QStringLiteral("The project could not be updated!")});
+        QCOMPARE(rows(QStringLiteral("select remark from tbl_project_air_conditioner where device_id=2")),
+                 QStringLiteral("Bath"));
+
+        // "N/A" removes the row and clears the name.
+        said.clear();
+        p->roomCombo->setCurrentIndex(0);
+        p->projectSave->click();
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+        QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_air_conditioner where device_id=2")),
+                 QStringLiteral("0"));
+        QCOMPARE(p->nameEdit->text(), QString());
+    }
+
+    // Schedules are read page by page and merged; Add takes the lowest free
+    // number; the records go out as the device keeps them.
+    void schedules()
+    {
+        int limit = 8;
+        int claimed = -1;
+        device->setResponder(0x2024, byContent([&limit, &claimed](const QByteArray &request) {
+            if (!request.startsWith(char(0x2A)))
+                return request.left(2) + char(0xF8);
+            const int page = uchar(request.at(2));
+            QByteArray head = request.left(2) + hex("f8 00") + char(limit) + hex("00 03");
+            if (claimed >= 0)
+                return head + char(claimed) + hex("00 00 80 01 01 00 3c 03 01 16");
+            switch (page) {
+            case 0: return head + hex("02 00 00 80 01 01 00 3c 03 01 16  00 01 00 01 01 02 58 7f 00 14");
+            case 1: return head + hex("01 00 03 00 01 01 00 00 00 00 00");
+            default: return head + hex("01 00 01 80 01 01 05 9f 41 01 19");
+            }
+        }));
+        device->setReply(0xEFFD, QByteArray("Kez V2.40"));
+        ScheduleProbe page;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page.show();
+        device->clearRequests();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.unitCombo->count(), 2);
+        QCOMPARE(sent(device, 0x2024), (QList<QByteArray>{hex("2a 00 00"), hex("2a 00 01"), hex("2a 00 02")}));
+        QCOMPARE(page.table->QTableWidget::rowCount(), 3);
+        QCOMPARE(rowTexts(page.table, 0), (QStringList{"1", "Enable", "01:00", "Sun;Mon;", "On", "22"}));
+        QCOMPARE(rowTexts(page.table, 1), (QStringList{"2", "Enable", "23:59", "Sun;Sat;", "On", "25"}));
+        QCOMPARE(rowTexts(page.table, 2), (QStringList{"4", "Disable", "00:00", "", "Off", "0"}));
+        QCOMPARE(page.editGroup->title(), QStringLiteral("Schedule 1"));
+        QCOMPARE(page.unitText->text(), QStringLiteral("°C"));
+
+        QCOMPARE(page.nextFreeScheduleNo(), 3);
+        page.hourSpin->setValue(23);
+        page.minuteSpin->setValue(59);
+        for (int bit = 0; bit < 7; ++bit)
+            page.dayBoxes[bit]->setChecked(bit <= 1);
+        page.statusCombo->setCurrentIndex(1);
+        page.enableBox->setChecked(true);
+        page.temperatureEdit->setText(QStringLiteral("-5"));
+        device->clearRequests();
+        buttonNamed(&page, QStringLiteral("Add"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("2b 00 01 01 00 02 80 01 01 05 9f 03 01 00")});
+        QCOMPARE(page.table->QTableWidget::rowCount(), 4);
+        QCOMPARE(rowTexts(page.table, 3), (QStringList{"3", "Enable", "23:59", "Sun;Mon;", "On", "0"}));
+        QCOMPARE(page.editGroup->title(), QStringLiteral("Schedule 3"));
+
+        // Delete sends flags 0xFF with what the panel shows, and the next row is shown.
+        page.scheduleTableWidgetItemClicked(page.table->QTableWidget::item(0, 0));
+        page.enableBox->setChecked(true);
+        device->clearRequests();
+        buttonNamed(&page, QStringLiteral("Delete"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("2b 00 01 01 00 00 ff 01 01 00 3c 03 01 16")});
+        QCOMPARE(page.table->QTableWidget::rowCount(), 3);
+        QCOMPARE(page.editGroup->title(), QStringLiteral("Schedule 2"));
+
+        // Another heater: its own schedules, the unit as job 1 read it.
+        device->clearRequests();
+        page.unitCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024).value(0), hex("2a 01 00"));
+        QCOMPARE(page.unitText->text(), QStringLiteral("°C"));
+
+        // A device that allows none.
+        limit = 0;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        page.dayBoxes[3]->setChecked(true);
+        page.statusCombo->setCurrentIndex(0);
+        said.clear();
+        buttonNamed(&page, QStringLiteral("Add"))->click();
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Can not be more than 0 schedules")});
+
+        // A reply that claims more records than it holds.
+        limit = 8;
+        claimed = 5;
+        said.clear();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{QStringLiteral("Failed To Get Schedule!")});
+        QCOMPARE(page.table->QTableWidget::rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestFloorHeatPages)
+#include "tst_floorheatpages.moc"
