@@ -1,5 +1,6 @@
 #include "pageregistry.h"
 
+#include "acscheduletemplate0.h"
 #include "airconditionertemplates.h"
 #include "areapage.h"
 #include "channeltemplates.h"
@@ -148,6 +149,7 @@ void registerKnownPages()
     PageRegistry::add<FloorHeatTemplate2>(QStringLiteral("FloorHeatTemplate2"));
     PageRegistry::add<FloorHeatTemplate3>(QStringLiteral("FloorHeatTemplate3"));
     PageRegistry::add<FHScheduleTemplate0>(QStringLiteral("FHScheduleTemplate0"));
+    PageRegistry::add<ACScheduleTemplate0>(QStringLiteral("ACScheduleTemplate0"));
     PageRegistry::add<RgbSettingTemplate0>(QStringLiteral("RgbSettingTemplate0"));
     PageRegistry::add<PushAlarmTemplate0>(QStringLiteral("PushAlarmTemplate0"));
     PageRegistry::add<PushAlarmTemplate1>(QStringLiteral("PushAlarmTemplate1"));

@@ -26,7 +26,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "AirConditionerTemplate3", "AirConditionerTemplate4", "AirConditionerTemplate5",
                              "AirConditionerTemplate8", "AirConditionerTemplate9",
                              "FloorHeatTemplate0",     "FloorHeatTemplate1",
-                             "FloorHeatTemplate2",     "FloorHeatTemplate3",     "FHScheduleTemplate0"};
+                             "FloorHeatTemplate2",     "FloorHeatTemplate3",     "FHScheduleTemplate0",
+                             "ACScheduleTemplate0"};
 
 int keepAlives(const SimDevice *sim)
 {

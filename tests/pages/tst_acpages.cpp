@@ -2,6 +2,7 @@
 // window against the simulated device: the read chains as one table, the wire
 // forms at the firmware gates, the replies for another AC, the saves refused
 // before a read, the project rows read back with sqlite3 and the command table.
+#include "acscheduletemplate0.h"
 #include "airconditioner.h"
 #include "airconditionerinfomainplatform.h"
 #include "airconditionerinfopages.h"
@@ -88,6 +89,17 @@ SimDevice::Responder widgetReply(const QByteArray &plain, const QByteArray &perU
         return content.isEmpty() ? plain : QByteArray(1, char(0xF8)) + content.left(1) + perUnit;
     };
 }
+
+// The AC schedule page with its editors in reach.
+struct AcScheduleProbe : ACScheduleTemplate0
+{
+    using ACScheduleTemplate0::dayBoxes;
+    using ACScheduleTemplate0::hourSpin;
+    using ACScheduleTemplate0::minuteSpin;
+    using ACScheduleTemplate0::statusCombo;
+    using ACScheduleTemplate0::table;
+    using ACScheduleTemplate0::unitCombo;
+};
 
 } // namespace
 
@@ -589,6 +601,66 @@ private slots:
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(hexOf(sent(device, 0xA130).value(0)), QStringLiteral("01"));
+    }
+
+    // ------------------------------------------------------------ AC schedules
+
+    void acSchedulesFollowTheChosenAc_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("acs");
+        QTest::newRow("426") << 426 << 2;
+        QTest::newRow("440") << 440 << 4;
+        QTest::newRow("32811") << 32811 << 8;
+        QTest::newRow("32813") << 32813 << 6;
+        QTest::newRow("119") << 119 << 1;
+    }
+
+    void acSchedulesFollowTheChosenAc()
+    {
+        QFETCH(int, type);
+        QFETCH(int, acs);
+        device->setReply(0xEFFD, QByteArray("Kez V4.03"));
+        device->setReply(0xE0F8, hex("01 ff ff 0d 01"));
+        // One schedule per AC: number 0, enabled, 23:59 on Sunday, on, 24.
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = BusRequests::contentOf(request);
+            if (content.startsWith(char(0x28)))
+                return content.left(2) + hex("f8 00 40 00 01 01") + content.at(1) + hex("00 80 01 01 05 9f 01 01 18");
+            return content.left(2) + char(0xF8);
+        });
+        AcScheduleProbe page;
+        page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.unitCombo->count(), acs);
+        QCOMPARE(page.unitCombo->itemText(acs - 1), QStringLiteral("AC %1").arg(acs));
+        if (type != 440)
+            return;
+        page.unitCombo->setCurrentIndex(2);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(device, 0x2024).last()), QStringLiteral("28 02 00"));
+        QStringList cells;
+        for (int column = 0; column < 6; ++column)
+            cells << page.table->QTableWidget::item(0, column)->text();
+        QCOMPARE(cells, (QStringList{"1", "Enable", "23:59", "Sun;", "On", "24"}));
+        // 07:30 on Monday goes out under AC byte 2.
+        page.hourSpin->setValue(7);
+        page.minuteSpin->setValue(30);
+        page.dayBoxes[0]->setChecked(false);
+        page.dayBoxes[1]->setChecked(true);
+        QPushButton *modify = nullptr;
+        for (QPushButton *button : page.findChildren<QPushButton *>())
+            modify = button->text() == QStringLiteral("Modify") ? button : modify;
+        modify->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(device, 0x2024).last()), QStringLiteral("29 00 01 01 02 00 80 01 01 01 c2 02 01 18"));
+        // A refresh keeps the third AC.
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.unitCombo->currentIndex(), 2);
+        QCOMPARE(hexOf(sent(device, 0x2024).last()), QStringLiteral("28 02 00"));
     }
 
     // ------------------------------------------------------------ project rows
