@@ -1,5 +1,6 @@
 #include "pageregistry.h"
 
+#include "acscheduletemplate0.h"
 #include "airconditionertemplates.h"
 #include "areapage.h"
 #include "energymetertemplate1.h"
@@ -77,6 +78,8 @@ void registerKnownPages()
     PageRegistry::add<AirConditionerTemplate3>(QStringLiteral("AirConditionerTemplate3"));
     PageRegistry::add<AirConditionerTemplate4>(QStringLiteral("AirConditionerTemplate4"));
     PageRegistry::add<AirConditionerTemplate5>(QStringLiteral("AirConditionerTemplate5"));
+    PageRegistry::add<AirConditionerTemplate8>(QStringLiteral("AirConditionerTemplate8"));
+    PageRegistry::add<AirConditionerTemplate9>(QStringLiteral("AirConditionerTemplate9"));
     PageRegistry::add<DigitalOutputTemplate0>(QStringLiteral("DigitalOutputTemplate0"));
     PageRegistry::add<DigitalOutputTemplate1>(QStringLiteral("DigitalOutputTemplate1"));
     PageRegistry::add<DigitalOutputTemplate2>(QStringLiteral("DigitalOutputTemplate2"));
@@ -153,6 +156,7 @@ void registerKnownPages()
     PageRegistry::add<FloorHeatTemplate2>(QStringLiteral("FloorHeatTemplate2"));
     PageRegistry::add<FloorHeatTemplate3>(QStringLiteral("FloorHeatTemplate3"));
     PageRegistry::add<FHScheduleTemplate0>(QStringLiteral("FHScheduleTemplate0"));
+    PageRegistry::add<ACScheduleTemplate0>(QStringLiteral("ACScheduleTemplate0"));
     PageRegistry::add<RgbSettingTemplate0>(QStringLiteral("RgbSettingTemplate0"));
     PageRegistry::add<PushAlarmTemplate0>(QStringLiteral("PushAlarmTemplate0"));
     PageRegistry::add<PushAlarmTemplate1>(QStringLiteral("PushAlarmTemplate1"));

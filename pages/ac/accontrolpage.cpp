@@ -60,11 +60,14 @@ AcControlPage::AcControlPage(const AcPageSpec &declared, QWidget *parent)
         addJob(jobs.acChange, [this] { readChain(false); });
     if (jobs.slaveChange)
         addJob(jobs.slaveChange, [this] { readSlaveSetting(); });
-    addJob(jobs.controlChange, [this] { readAcControlCommands(); });
+    if (jobs.controlChange)
+        addJob(jobs.controlChange, [this] { readAcControlCommands(); });
     addJob(jobs.saveStatus, [this] { saveAcStatusAndName(); });
-    addJob(jobs.saveType, [this] { saveAcTypeSetting(); });
+    if (jobs.saveType)
+        addJob(jobs.saveType, [this] { saveAcTypeSetting(); });
     addJob(jobs.saveBroadcast, [this] { saveBroadcastTemperature(); });
-    addJob(jobs.saveThermostat, [this] { saveThermostatAcControl(); });
+    if (jobs.saveThermostat)
+        addJob(jobs.saveThermostat, [this] { saveThermostatAcControl(); });
     if (jobs.saveSlave)
         addJob(jobs.saveSlave, [this] { saveSlaveSetting(); });
     addJob(jobs.update, [this] { updateJob(); });
@@ -96,15 +99,25 @@ void AcControlPage::buildPage()
     left->setSpacing(20);
     auto *right = new QGridLayout;
     right->setSpacing(20);
+    // A group the member does without is built (the shared code keeps its
+    // widgets) but never shown.
+    auto place = [](QGridLayout *column, QGroupBox *group, bool shown, int &row) {
+        if (shown)
+            column->addWidget(group, row++, 0);
+        else
+            group->hide();
+    };
     int row = 0;
-    for (QGroupBox *group : {buildSelectGroup(), buildTypeGroup(), buildControlGroup()})
-        left->addWidget(group, row++, 0);
-    left->setRowStretch(2, 1);
+    left->addWidget(buildSelectGroup(), row++, 0);
+    place(left, buildTypeGroup(), spec.hasTypeSetting, row);
+    place(left, buildControlGroup(), spec.hasControlCommands, row);
+    left->setRowStretch(row - 1, 1);
     if (spec.temperatureReadout)
         left->addWidget(buildTemperatureGroup(), row++, 0);
     row = 0;
-    for (QGroupBox *group : {buildBroadcastGroup(), buildThermostatGroup(), buildOtherSetupGroup()})
-        right->addWidget(group, row++, 0);
+    right->addWidget(buildBroadcastGroup(), row++, 0);
+    place(right, buildThermostatGroup(), spec.hasThermostat, row);
+    right->addWidget(buildOtherSetupGroup(), row++, 0);
     if (spec.slaveCount > 0)
         right->addWidget(buildSlaveGroup(), row++, 0);
     right->addWidget(buildStatusGroup(), row, 0);
@@ -142,7 +155,9 @@ QGroupBox *AcControlPage::buildSelectGroup()
                 nameEdit->setText(cut);
         });
     }
-    enableBox = new ThreadCheckBox(tr("Enable AC Page"), group);
+    enableBox = new ThreadCheckBox(spec.enableForm == AcPageSpec::EnableForm::StandAlone ? tr("Enable HVAC Stand Alone")
+                                                                                       : tr("Enable AC Page"),
+                                   group);
     grid->addWidget(new QLabel(tr("AC Name:"), group), row, 0);
     grid->addWidget(nameEdit, row, 1);
     grid->addWidget(enableBox, row++, 2);
@@ -837,14 +852,17 @@ void AcControlPage::updateJob()
         return;
     if (!readWidgetStatus())
         return;
-    readAcControlCommands();
+    if (spec.hasControlCommands)
+        readAcControlCommands();
 }
 
 bool AcControlPage::readAcStatusAndName()
 {
     const int index = inputs.acIndex;
-    BusReply reply = call(readEnable);
-    if (!check(reply, readEnable))
+    const bool standAlone = spec.enableForm == AcPageSpec::EnableForm::StandAlone;
+    const BusOperation &enableOperation = standAlone ? readStandAlone : readEnable;
+    BusReply reply = call(enableOperation);
+    if (!check(reply, enableOperation))
         return false;
     const QByteArray &bytes = reply.content();
     ReadState read{true, index, QByteArray()};
@@ -860,6 +878,7 @@ bool AcControlPage::readAcStatusAndName()
         arrived = !bytes.isEmpty();
         break;
     case AcPageSpec::EnableForm::OneByte:
+    case AcPageSpec::EnableForm::StandAlone:
         read.record = bytes.left(1);
         arrived = !bytes.isEmpty();
         break;
@@ -1083,7 +1102,9 @@ void AcControlPage::saveAcStatusAndName()
     const QByteArray asRead = enableRead.record.left(spec.enableForm == AcPageSpec::EnableForm::PerAc ? 8 : count);
     const QByteArray flags = enableFlags(spec.enableForm == AcPageSpec::EnableForm::PerAc ? index : 0, count)
                                  .encode({{Item::Enabled, inputs.enabled}}, asRead);
-    if (!check(call(saveEnable, flags), saveEnable))
+    const BusOperation &enableSave =
+        spec.enableForm == AcPageSpec::EnableForm::StandAlone ? saveStandAlone : saveEnable;
+    if (!check(call(enableSave, flags), enableSave))
         return;
     // The device now holds what was sent.
     QByteArray kept = enableRead.record;

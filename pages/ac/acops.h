@@ -18,6 +18,12 @@ namespace AcOps {
 // The AC page enable bytes, one per AC (no status byte).
 inline const BusOperation readEnable{QStringLiteral("Get AC Status"), 0xA12E};
 inline const BusOperation saveEnable{QStringLiteral("Save AC Status"), 0xA130, {}, 0, 0};
+// The HVAC module's stand-alone flag, its page enable: [0x46] -> flag;
+// [0x47, flag] -> echo, status.
+inline const BusOperation readStandAlone{QStringLiteral("Get HVAC Stand Alone Setting"), 0x2024,
+                                         QByteArray(1, char(0x46)), 1};
+inline const BusOperation saveStandAlone{QStringLiteral("Save HVAC Stand Alone Setting"), 0x2024,
+                                         QByteArray(1, char(0x47)), 2, 0};
 // [acIndex]; the reply's bytes 1 to 8 are the name (byte 0 is not looked at).
 inline const BusOperation readName{QStringLiteral("Get AC Name"), 0xA13C};
 inline const BusOperation saveName{QStringLiteral("Save AC Name"), 0xA13A, {}, 0, 0};

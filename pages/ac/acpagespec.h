@@ -19,7 +19,9 @@ struct AcPageSpec
 
     // The page enable bytes of 0xA12E/0xA130: one per AC of the combo, the
     // AC's own and a second kept as read, or the AC's own alone.
-    enum class EnableForm { PerAc, TwoBytes, OneByte };
+    // StandAlone: the flag is the module's HVAC stand-alone setting
+    // (0x2024 0x46/0x47), shown as "Enable HVAC Stand Alone".
+    enum class EnableForm { PerAc, TwoBytes, OneByte, StandAlone };
     EnableForm enableForm = EnableForm::PerAc;
     // The AC name lives in the device (0xA13C/0xA13A, 8 bytes) or only in
     // the project row.
@@ -48,6 +50,12 @@ struct AcPageSpec
     // carries a warning and may be gated off.
     int slaveCount = 2;
     Gate slaveSetting;
+
+    // The groups a member may do without; their widgets are built hidden so
+    // the shared code keeps one shape.
+    bool hasTypeSetting = true;
+    bool hasControlCommands = true;
+    bool hasThermostat = true;
 
     // The measured temperature read-out group.
     bool temperatureReadout = false;

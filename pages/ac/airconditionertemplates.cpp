@@ -120,6 +120,30 @@ AcPageSpec AirConditionerTemplate5::spec()
     return spec;
 }
 
+AcPageSpec AirConditionerTemplate8::spec()
+{
+    AcPageSpec spec = singleAc("AirConditionerTemplate8");
+    spec.acCount = 0;
+    spec.enableForm = AcPageSpec::EnableForm::StandAlone;
+    spec.hasTypeSetting = false;
+    spec.hasControlCommands = false;
+    spec.hasThermostat = false;
+    spec.slaveCount = 0;
+    spec.slaveSetting = never();
+    spec.readChain = {Chain::StatusAndName, Chain::Broadcast};
+    spec.jobs = {0, 0, 0, 2, 0, 3, 0, 0, 4, 0};
+    return spec;
+}
+
+AcPageSpec AirConditionerTemplate9::spec()
+{
+    AcPageSpec spec = singleAc("AirConditionerTemplate9");
+    spec.enableForm = AcPageSpec::EnableForm::OneByte;
+    spec.hasControlCommands = false;
+    spec.jobs = {2, 3, 0, 4, 5, 6, 7, 8, 9, 0};
+    return spec;
+}
+
 AirConditionerTemplate1::AirConditionerTemplate1(QWidget *parent)
     : AcControlPage(spec(), parent)
 {
@@ -141,6 +165,16 @@ AirConditionerTemplate4::AirConditionerTemplate4(QWidget *parent)
 }
 
 AirConditionerTemplate5::AirConditionerTemplate5(QWidget *parent)
+    : AcControlPage(spec(), parent)
+{
+}
+
+AirConditionerTemplate8::AirConditionerTemplate8(QWidget *parent)
+    : AcControlPage(spec(), parent)
+{
+}
+
+AirConditionerTemplate9::AirConditionerTemplate9(QWidget *parent)
     : AcControlPage(spec(), parent)
 {
 }

@@ -49,3 +49,22 @@ public:
     explicit AirConditionerTemplate5(QWidget *parent = nullptr);
     static AcPageSpec spec();
 };
+
+// The HVAC/VAV module 119: one AC, whose page enable is the module's HVAC
+// stand-alone flag; only the name, room and broadcast temperature are edited.
+class AirConditionerTemplate8 : public AcControlPage
+{
+    Q_OBJECT
+public:
+    explicit AirConditionerTemplate8(QWidget *parent = nullptr);
+    static AcPageSpec spec();
+};
+
+// The wall thermostat 32936: one AC ("AC 1") and slave "A", no command table.
+class AirConditionerTemplate9 : public AcControlPage
+{
+    Q_OBJECT
+public:
+    explicit AirConditionerTemplate9(QWidget *parent = nullptr);
+    static AcPageSpec spec();
+};

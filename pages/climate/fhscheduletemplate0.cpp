@@ -12,11 +12,7 @@ const ScheduleFormat &floorHeatSchedules()
         char(0x2A),
         char(0x2B),
         QStringLiteral("FH Status:"),
-        QStringLiteral("Please select fh status!"),
-        QStringLiteral("Get AC Temperature Unit (Time Out)!"),
-        {QStringLiteral("Schedule NO."), QStringLiteral("Enable/Disable"), QStringLiteral("TimePoint"),
-         QStringLiteral("DayOfWeek"), QStringLiteral("Status"), QStringLiteral("Temperature")},
-        {150, 180, 120, 200, 100}};
+        QStringLiteral("Please select fh status!")};
     return format;
 }
 

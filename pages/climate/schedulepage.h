@@ -48,9 +48,12 @@ struct ScheduleFormat
     char writeSub;          // [sub, 0, 1, 1, record] → [sub, 0, status]
     QString statusLabel;    // "FH Status:"
     QString statusMissing;  // "Please select fh status!"
-    QString unitTimeout;    // the unit read's own time-out text
-    QStringList columns;
-    QVector<int> widths;
+    // The unit read's own time-out text, and the table (the same on every
+    // schedule page so far).
+    QString unitTimeout = QStringLiteral("Get AC Temperature Unit (Time Out)!");
+    QStringList columns{QStringLiteral("Schedule NO."), QStringLiteral("Enable/Disable"), QStringLiteral("TimePoint"),
+                        QStringLiteral("DayOfWeek"),    QStringLiteral("Status"),         QStringLiteral("Temperature")};
+    QVector<int> widths{150, 180, 120, 200, 100};
 };
 
 // The schedule-list frame: the schedules of the chosen unit, read page by

@@ -25,12 +25,14 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "SequenceTemplate2",      "AreaTemplate0",          "AreaTemplate1",
                              "AirConditionerTemplate1", "AirConditionerTemplate2",
                              "AirConditionerTemplate3", "AirConditionerTemplate4", "AirConditionerTemplate5",
+                             "AirConditionerTemplate8", "AirConditionerTemplate9",
                              "FloorHeatTemplate0",     "FloorHeatTemplate1",
                              "FloorHeatTemplate2",     "FloorHeatTemplate3",     "FHScheduleTemplate0",
                              "EnergyTemplate0",        "EnergyTemplate1",
                              "EnergyTemplate2",        "MeterParameterTemplate0", "OtherTemplate0",
                              "OtherTemplate1",         "OtherTemplate4",         "OtherTemplate6",
-                             "OtherTemplate5",         "OtherTemplate2",         "EnergyMeterTemplate1"};
+                             "OtherTemplate5",         "OtherTemplate2",         "EnergyMeterTemplate1",
+                             "ACScheduleTemplate0"};
 
 int keepAlives(const SimDevice *sim)
 {

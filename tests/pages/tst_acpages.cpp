@@ -1,7 +1,8 @@
-// The AC control family (AirConditionerTemplate1 to 5) and the AC information
+// The AC control family (AirConditionerTemplate1 to 5, 8 and 9) and the AC information
 // window against the simulated device: the read chains as one table, the wire
 // forms at the firmware gates, the replies for another AC, the saves refused
 // before a read, the project rows read back with sqlite3 and the command table.
+#include "acscheduletemplate0.h"
 #include "airconditioner.h"
 #include "airconditionerinfomainplatform.h"
 #include "airconditionerinfopages.h"
@@ -64,6 +65,8 @@ PageMaker maker(int member)
     case 2: return [] { return new AirConditionerTemplate2; };
     case 3: return [] { return new AirConditionerTemplate3; };
     case 4: return [] { return new AirConditionerTemplate4; };
+    case 8: return [] { return new AirConditionerTemplate8; };
+    case 9: return [] { return new AirConditionerTemplate9; };
     default: return [] { return new AirConditionerTemplate5; };
     }
 }
@@ -86,6 +89,17 @@ SimDevice::Responder widgetReply(const QByteArray &plain, const QByteArray &perU
         return content.isEmpty() ? plain : QByteArray(1, char(0xF8)) + content.left(1) + perUnit;
     };
 }
+
+// The AC schedule page with its editors in reach.
+struct AcScheduleProbe : ACScheduleTemplate0
+{
+    using ACScheduleTemplate0::dayBoxes;
+    using ACScheduleTemplate0::hourSpin;
+    using ACScheduleTemplate0::minuteSpin;
+    using ACScheduleTemplate0::statusCombo;
+    using ACScheduleTemplate0::table;
+    using ACScheduleTemplate0::unitCombo;
+};
 
 } // namespace
 
@@ -129,6 +143,11 @@ class TestAcPages : public QObject
         device->setResponder(0xE124, widgetReply(hex("02 00 03 00 00 02 00 02"), hex("01 00 00 01 01 00 01 00 00")));
         device->setResponder(0x1900, widgetReply(hex("10 1e 11 1f 12 20 00 00 00"), hex("10 1e 11 1f 12 20 00 00")));
         device->setResponder(0xE0EC, widgetReply(hex("01 18 10 00 17 19 00 1a 1b"), hex("01 18 10 00 17 19 00 1a 1b")));
+        // The HVAC module's stand-alone flag: [46] -> [46 01]; [47 f] -> [47 f f8].
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = BusRequests::contentOf(request);
+            return content.left(1) == hex("46") ? hex("46 01") : content.left(2) + char(0xF8);
+        });
         for (quint16 save : {0xA130, 0xA13A, 0xE0E6, 0xE0FA, 0x1908, 0xE0EA, 0xE0F6})
             device->setReply(save, hex("f8"));
     }
@@ -151,6 +170,16 @@ class TestAcPages : public QObject
     static QPushButton *save(QWidget *page, const QString &group)
     {
         return PageFixture::button(page, group);
+    }
+
+    static QStringList shownGroups(QWidget *page)
+    {
+        QStringList titles;
+        for (QGroupBox *group : page->findChildren<QGroupBox *>()) {
+            if (group->isVisibleTo(page))
+                titles << group->title();
+        }
+        return titles;
     }
 
 private slots:
@@ -213,6 +242,11 @@ private slots:
         QTest::newRow("T5 range unit before the type")
             << 5 << 7070 << "2.06" << 0 << QStringList{"EFFD", "A12E", "1900", "E0E4", "E0F8", "1906"} + widget;
         QTest::newRow("T5 range silent") << 5 << 7070 << "2.06" << 0x1900 << QStringList{"EFFD", "A12E", "1900"};
+        QTest::newRow("T8 stand-alone, name, broadcast")
+            << 8 << 119 << "4.01" << 0 << QStringList{"EFFD", "2024:46", "A13C", "E0F8"} + widget;
+        QTest::newRow("T8 stand-alone silent") << 8 << 119 << "4.01" << 0x2024 << QStringList{"EFFD", "2024:46"};
+        QTest::newRow("T9 32936") << 9 << 32936 << "1.00" << 0 << panel + QStringList{"E0E8"} + widget;
+        QTest::newRow("T9 slave silent") << 9 << 32936 << "1.04" << 0xE0E8 << panel + QStringList{"E0E8"};
     }
 
     void readChains()
@@ -473,6 +507,160 @@ private slots:
         QVERIFY(!page->acCombo->isEnabled());
         QVERIFY(waitIdle(page.get()));
         QVERIFY(page->acCombo->isEnabled());
+    }
+
+    // ------------------------------------------------------------ the HVAC module and the thermostat
+
+    void hvacModuleEnablesThroughItsStandAloneFlag()
+    {
+        auto page = open(8, 119, "4.01");
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(air_conditioner_no,remark,subnet_id,device_id,channel,room_id) "
+            "values(0,'Old',1,2,1,2)")));
+        read(page.get());
+        QCOMPARE(shownGroups(page.get()),
+                 (QStringList{"Select Devices", "Temperature Calibration && Broadcast Temperature", "Other Setup",
+                              "AC Status"}));
+        QCOMPARE(page->enableBox->text(), QStringLiteral("Enable HVAC Stand Alone"));
+        QVERIFY(page->enableBox->isChecked());
+        QCOMPARE(page->roomCombo->currentText(), QStringLiteral("Hall"));
+        QCOMPARE(sent(device, 0x2024).value(0), hex("46"));
+
+        // The flag, then the name, then the row, which follows the flag.
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0x2024).value(1)), QStringLiteral("47 01"));
+        QCOMPARE(hexOf(sent(device, 0xA13A).value(0)), QStringLiteral("00 48 61 6c 6c ff ff ff ff"));
+        QCOMPARE(rows(QStringLiteral("select remark,channel,original_type,room_id from tbl_project_air_conditioner")),
+                 QStringLiteral("Hall|1|119|2"));
+        page->enableBox->setChecked(false);
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(device, 0x2024).value(2)), QStringLiteral("47 00"));
+        QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_air_conditioner")), QStringLiteral("0"));
+
+        // A refused flag stops the save before the name and the row.
+        page->enableBox->setChecked(true);
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            return BusRequests::contentOf(request).left(2) + char(0xF5);
+        });
+        said.clear();
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Failed To Save HVAC Stand Alone Setting!"});
+        QCOMPARE(sent(device, 0xA13A).size(), 2);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_air_conditioner")), QStringLiteral("0"));
+    }
+
+    void hvacModuleBroadcastKeepsItsUnit()
+    {
+        auto page = open(8, 119, "4.01");
+        device->setReply(0xE0F8, hex("01 03 04 0d 01"));
+        read(page.get());
+        QCOMPARE(page->calibrationLabel->text(), QStringLiteral("3 \u00B0F"));
+        page->calibrationSlider->setValue(-2);
+        page->targetSubnetEdit->setText(QStringLiteral("255"));
+        page->targetDeviceEdit->setText(QStringLiteral("255"));
+        save(page.get(), QStringLiteral("Temperature Calibration && Broadcast Temperature"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(device, 0xE0FA).value(0)), QStringLiteral("01 ff ff 08 01"));
+    }
+
+    void thermostatSlaveAndFirstTypeSave_data()
+    {
+        QTest::addColumn<QString>("acNo");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("bytes");
+        QTest::newRow("0 goes out as 0") << "0" << "1" << "01 01 01 1e 00";
+        QTest::newRow("300 goes out as 254") << "300" << "255" << "01 01 01 1e fe";
+    }
+
+    void thermostatSlaveAndFirstTypeSave()
+    {
+        QFETCH(QString, acNo);
+        QFETCH(QString, shown);
+        QFETCH(QString, bytes);
+        auto page = open(9, 32936, "1.00");
+        // HVAC with a section byte the box has no item for.
+        device->setResponder(0xE0E4, [](const QByteArray &) { return hex("f8 00 01 14 ff 00 00 05 06"); });
+        read(page.get());
+        QVERIFY(!shownGroups(page.get()).contains(QStringLiteral("AC Control Setting")));
+        QCOMPARE(page->acCombo->count(), 1);
+        QCOMPARE(page->acNoEdit->text(), QStringLiteral("3"));
+        page->acNoEdit->setText(acNo);
+        save(page.get(), QStringLiteral("Slave Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->acNoEdit->text(), shown);
+        QCOMPARE(hexOf(sent(device, 0xE0EA).value(0)), bytes);
+        save(page.get(), QStringLiteral("AC Type Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(device, 0xE0E6).value(0)), QStringLiteral("00 01 14 00 00 05 06"));
+        // The one enable byte.
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(device, 0xA130).value(0)), QStringLiteral("01"));
+    }
+
+    // ------------------------------------------------------------ AC schedules
+
+    void acSchedulesFollowTheChosenAc_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("acs");
+        QTest::newRow("426") << 426 << 2;
+        QTest::newRow("440") << 440 << 4;
+        QTest::newRow("32811") << 32811 << 8;
+        QTest::newRow("32813") << 32813 << 6;
+        QTest::newRow("119") << 119 << 1;
+    }
+
+    void acSchedulesFollowTheChosenAc()
+    {
+        QFETCH(int, type);
+        QFETCH(int, acs);
+        device->setReply(0xEFFD, QByteArray("Kez V4.03"));
+        device->setReply(0xE0F8, hex("01 ff ff 0d 01"));
+        // One schedule per AC: number 0, enabled, 23:59 on Sunday, on, 24.
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = BusRequests::contentOf(request);
+            if (content.startsWith(char(0x28)))
+                return content.left(2) + hex("f8 00 40 00 01 01") + content.at(1) + hex("00 80 01 01 05 9f 01 01 18");
+            return content.left(2) + char(0xF8);
+        });
+        AcScheduleProbe page;
+        page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.unitCombo->count(), acs);
+        QCOMPARE(page.unitCombo->itemText(acs - 1), QStringLiteral("AC %1").arg(acs));
+        if (type != 440)
+            return;
+        page.unitCombo->setCurrentIndex(2);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(device, 0x2024).last()), QStringLiteral("28 02 00"));
+        QStringList cells;
+        for (int column = 0; column < 6; ++column)
+            cells << page.table->QTableWidget::item(0, column)->text();
+        QCOMPARE(cells, (QStringList{"1", "Enable", "23:59", "Sun;", "On", "24"}));
+        // 07:30 on Monday goes out under AC byte 2.
+        page.hourSpin->setValue(7);
+        page.minuteSpin->setValue(30);
+        page.dayBoxes[0]->setChecked(false);
+        page.dayBoxes[1]->setChecked(true);
+        QPushButton *modify = nullptr;
+        for (QPushButton *button : page.findChildren<QPushButton *>())
+            modify = button->text() == QStringLiteral("Modify") ? button : modify;
+        modify->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(device, 0x2024).last()), QStringLiteral("29 00 01 01 02 00 80 01 01 01 c2 02 01 18"));
+        // A refresh keeps the third AC.
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.unitCombo->currentIndex(), 2);
+        QCOMPARE(hexOf(sent(device, 0x2024).last()), QStringLiteral("28 02 00"));
     }
 
     // ------------------------------------------------------------ project rows
