@@ -47,6 +47,7 @@ long residentKiB()
 struct WindowRun
 {
     double ms = 0;
+    double openMs = 0;   // of which building the window and its pages
     int tabs = 0;
     QList<QByteArray> requests;
 };
@@ -61,6 +62,7 @@ WindowRun readEveryTab(int type, SimDevice *sim)
     QElapsedTimer clock;
     clock.start();
     QPointer<MainPlatform> window = open(type);
+    run.openMs = clock.nsecsElapsed() / 1e6;
     if (!window || !settle(window))
         return run;
     for (int i = 1; i < window->tabWidget->count(); ++i) {
@@ -143,7 +145,7 @@ int main(int argc, char *argv[])
     // The first run warms caches and the database; the figures are the median of the rest.
     readEveryTab(type, sim);
     const int rounds = 5;
-    QVector<double> window, bare;
+    QVector<double> window, opening, bare;
     WindowRun run;
     for (int i = 0; i < rounds; ++i) {
         run = readEveryTab(type, sim);
@@ -152,14 +154,17 @@ int main(int argc, char *argv[])
             return 1;
         }
         window << run.ms;
+        opening << run.openMs;
         bare << bareRoundTrips(run.requests);
     }
     std::sort(window.begin(), window.end());
+    std::sort(opening.begin(), opening.end());
     std::sort(bare.begin(), bare.end());
     const double windowMs = window.at(rounds / 2);
     const double bareMs = bare.at(rounds / 2);
     std::printf("every job-1 read shown, %d tabs, %d requests: %.1f ms\n", run.tabs, int(run.requests.size()),
                 windowMs);
+    std::printf("  of which opening the window and its pages:  %.1f ms\n", opening.at(rounds / 2));
     std::printf("the same requests as bare round trips:        %.1f ms\n", bareMs);
     std::printf("ratio: %.2f\n", bareMs > 0 ? windowMs / bareMs : 0.0);
     stopDevice(sim);
