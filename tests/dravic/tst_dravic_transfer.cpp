@@ -51,7 +51,12 @@ const uchar gatewayDevice = 4;
 TransferTimings fastTimings()
 {
     TransferTimings timings;
+#ifdef KEZ_SANITIZERS
+    // The instrumented build answers over the pseudo-terminal a few times slower.
+    timings.replyWaitMs = 300;
+#else
     timings.replyWaitMs = 100;
+#endif
     timings.announceWaitMs = 3000;
     timings.gatewayFirstWaitMs = 1500;
     timings.gatewayNextWaitMs = 600;
