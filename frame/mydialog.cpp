@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "busyindicator.h"
+#include "childsignals.h"
 #include "globals.h"
 #include "pagebase.h"
 #include "queryhelpers.h"
@@ -27,6 +28,9 @@ MyDialog::MyDialog(QWidget *parent)
 
 MyDialog::~MyDialog()
 {
+    // Before QDialog's destructor hides a dialog that is still shown: the
+    // focus leaving a line edit would call a slot of the subclass, already gone.
+    detachChildSignals(this);
     threadStop();
 }
 

@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "busyindicator.h"
+#include "childsignals.h"
 #include "globals.h"
 #include "pagebase.h"
 #include "workerthread.h"
@@ -20,6 +21,9 @@ MyMainWindow::MyMainWindow(QWidget *parent)
 
 MyMainWindow::~MyMainWindow()
 {
+    // Before QWidget's destructor closes a window that is still shown (see
+    // childsignals.h).
+    detachChildSignals(this);
     threadStop();
 }
 

@@ -1,8 +1,9 @@
 #!/bin/bash
 # Builds and runs every test, headless, inside a fresh network namespace that
 # has only loopback: a packet meant for anywhere else fails instead of leaving.
-# Then every parser of outside bytes is fuzzed for a few seconds, from a second
-# build (clang, sanitizers, fuzz/) in build-fuzz/ (or $KEZ_FUZZ_BUILD_DIR).
+# Then the same tests run again from a second build (clang, address and
+# undefined-behaviour sanitizers) in build-fuzz/ (or $KEZ_FUZZ_BUILD_DIR), where
+# every parser of outside bytes is also fuzzed for a few seconds (fuzz/).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${KEZ_BUILD_DIR:-$top/build}
@@ -10,7 +11,7 @@ fuzzbuild=${KEZ_FUZZ_BUILD_DIR:-$top/build-fuzz}
 "$top/scripts/build.sh"
 cmake -S "$top" -B "$fuzzbuild" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DKEZ_FUZZ=ON >/dev/null
-cmake --build "$fuzzbuild" --target fuzzers --parallel "$(nproc)"
+cmake --build "$fuzzbuild" --parallel "$(nproc)"
 
 isolate=(unshare -n)
 [ "$(id -u)" -eq 0 ] || isolate=(unshare -rn)

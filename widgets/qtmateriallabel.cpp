@@ -124,7 +124,9 @@ bool QtMaterialLabel::event(QEvent *event)
 
 bool QtMaterialLabel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == d->rippleOverlay.data() && event->type() == QEvent::Resize)
+    // The type first: the overlay also sends events while it is destroyed,
+    // when it may no longer be taken as an overlay.
+    if (event->type() == QEvent::Resize && watched == d->rippleOverlay.data())
         updateOverlayGeometry();
     return QLabel::eventFilter(watched, event);
 }

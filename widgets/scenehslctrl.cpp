@@ -1,5 +1,6 @@
 #include "scenehslctrl.h"
 
+#include "childsignals.h"
 #include "colourconversions.h"
 #include "fieldwidth.h"
 
@@ -82,6 +83,11 @@ SceneHSLCtrl::SceneHSLCtrl(int height)
     swatch->setStyleSheet(QStringLiteral("QLabel{background-color: black;}"));
     swatch->installEventFilter(this);
     row->addWidget(swatch, 4);
+}
+
+SceneHSLCtrl::~SceneHSLCtrl()
+{
+    detachChildSignals(this);
 }
 
 void SceneHSLCtrl::setColorChooser(ColorChooser chooser)

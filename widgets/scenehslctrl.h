@@ -18,6 +18,7 @@ class SceneHSLCtrl : public QWidget
 public:
     // height: the minimum height of every child (the hosting table's row height).
     explicit SceneHSLCtrl(int height);
+    ~SceneHSLCtrl() override;
 
     int level() const;
     int hue() const;

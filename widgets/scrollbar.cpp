@@ -1,5 +1,6 @@
 #include "scrollbar.h"
 
+#include "childsignals.h"
 #include "colourconversions.h"
 #include "fieldwidth.h"
 #include "textnumbers.h"
@@ -32,7 +33,10 @@ ScrollBar::ScrollBar(int height) : QWidget(nullptr)
     connect(numberField, &QLineEdit::editingFinished, this, &ScrollBar::editingFinished);
 }
 
-ScrollBar::~ScrollBar() = default;
+ScrollBar::~ScrollBar()
+{
+    detachChildSignals(this);
+}
 
 void ScrollBar::valueChanged(int value)
 {

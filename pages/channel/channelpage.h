@@ -150,7 +150,7 @@ private:
     int generation = 0;
     int jobGeneration = 0;
     QHash<int, QPushButton *> buttons;
-    ThreadLabel *helpIcon;
+    ThreadLabel *helpIcon = nullptr;   // the event filter sees events before it is built
     ThreadLabel *currentArea = nullptr;
     ThreadLabel *totalAreas = nullptr;
     ThreadLabel *currentChannel = nullptr;

@@ -177,7 +177,7 @@ private:
 
     Spec spec;
     ThreadComboBox *deviceCombo;
-    ThreadLabel *helpIcon;
+    ThreadLabel *helpIcon = nullptr;   // the event filter sees events before it is built
     QPushButton *save;
     QVector<PairRow> pairRows;
     QVector<GroupRow> groupRows;

@@ -16,21 +16,22 @@
 using namespace LogicDiagramOps;
 
 namespace {
-const char *const context = "LogicTopoCommandDlg";
+// Not named "context": in the base initializer that name would be the frame's
+// member of that name, read before the frame has set it.
+const char *const dialogContext = "LogicTopoCommandDlg";
 constexpr int readJob = 2;
 constexpr int commandCount = 20;
 } // namespace
 
 LogicTopoCommandDlg::LogicTopoCommandDlg(QWidget *parent)
-    // The file's own context: the frame's member of that name is not set yet.
-    : CommandTableDialog({::context, "Command", Vocabularies::digitalInput,
+    : CommandTableDialog({dialogContext, "Command", Vocabularies::digitalInput,
                           {Byte::Header0, Byte::Header1, Byte::Number, Byte::Type, Byte::Subnet, Byte::Device,
                            Byte::P1, Byte::P2, Byte::P3, Byte::P4},
                           0, true, RowWrite{writeCommand.code, 0, true}},
                          parent)
     , savedTable(new QTableWidget(0, 8, this))
 {
-    setObjectName(QString::fromLatin1(context));
+    setObjectName(QString::fromLatin1(dialogContext));
     savedTable->hide();
 }
 
@@ -56,8 +57,8 @@ QStringList LogicTopoCommandDlg::commandTypeNames() const
 
 void LogicTopoCommandDlg::prepare()
 {
-    addGeneralRow(QCoreApplication::translate(context, "Current Logic NO:"), logicNoText);
-    addGeneralRow(QCoreApplication::translate(context, "Current Table NO:"), tableNoText);
+    addGeneralRow(QCoreApplication::translate(dialogContext, "Current Logic NO:"), logicNoText);
+    addGeneralRow(QCoreApplication::translate(dialogContext, "Current Table NO:"), tableNoText);
     header[0] = 0;
     header[1] = deviceTableNo();
     srcTable = savedTable;

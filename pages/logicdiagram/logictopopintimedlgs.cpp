@@ -58,6 +58,13 @@ void LogicTopoPinModeDlg::finishLayout(int rows, int columns)
     fieldGrid->setColumnStretch(columns, 1);
 }
 
+void LogicTopoPinModeDlg::place(int mode, QWidget *widget, int row, int column)
+{
+    fieldGrid->addWidget(widget, row, column);
+    modeWidgets[mode] << widget;
+    widget->hide();
+}
+
 QLabel *LogicTopoPinModeDlg::label(int mode, const QString &text, int row, int column)
 {
     return add(mode, new QLabel(text, this), row, column);

@@ -33,11 +33,10 @@ protected:
     template<typename W>
     W *add(int mode, W *widget, int row, int column)
     {
-        fieldGrid->addWidget(widget, row, column);
-        modeWidgets[mode] << widget;
-        widget->hide();
+        place(mode, widget, row, column);
         return widget;
     }
+    void place(int mode, QWidget *widget, int row, int column);
     QLabel *label(int mode, const QString &text, int row, int column);
     QSpinBox *spin(int mode, int minimum, int maximum, int row, int column);
     QComboBox *combo(int mode, const QStringList &items, int row, int column);

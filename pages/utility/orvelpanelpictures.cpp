@@ -154,9 +154,13 @@ void OrvelMainPictureCtrl::replaceSlot(int slot, const QString &kind)
 
 bool OrvelMainPictureCtrl::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this) {
+    const QEvent::Type type = event->type();
+    if (watched == this
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+            || type == QEvent::MouseButtonDblClick)) {
+        // Only mouse events are taken as such.
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             if (mouse->buttons() == Qt::LeftButton) {
                 pressedSlot = -1;

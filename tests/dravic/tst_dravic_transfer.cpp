@@ -51,7 +51,12 @@ const uchar gatewayDevice = 4;
 TransferTimings fastTimings()
 {
     TransferTimings timings;
+#ifdef KEZ_SANITIZERS
+    // The instrumented build answers over the pseudo-terminal a few times slower.
+    timings.replyWaitMs = 300;
+#else
     timings.replyWaitMs = 100;
+#endif
     timings.announceWaitMs = 3000;
     timings.gatewayFirstWaitMs = 1500;
     timings.gatewayNextWaitMs = 600;
@@ -870,12 +875,16 @@ void DravicTransferTest::stopSendsTheGatewayStop()
     QVERIFY(page.isTransferActive());
     spinUntil([&]() { return packetsSeen == 1; });
     QCOMPARE(packetsSeen, 1);
+    // Stopped while it waits for the next request (not in the moment between
+    // the send and that wait, where a stop ends the loop without a word).
+    spinUntil([&]() { return page.progressText().startsWith(QStringLiteral("Package:1/")); });
+    QTest::qWait(200);
     page.OnStop();
     spinUntil([&]() { return !page.isTransferActive(); });
     QVERIFY(!page.isTransferActive());
     spinUntil([&]() { return gateway.frames().size() >= 3; });
     QCOMPARE(gateway.frames().constLast(), toolFrame(true, 0xFDFD, 0x2026, gatewaySubnet, gatewayDevice, hex("64 01 02")));
-    QCoreApplication::processEvents();
+    spinUntil([&]() { return !page.messages().isEmpty(); });
     QCOMPARE(page.messages(), QStringList{QStringLiteral("Update timeout!")});
 }
 

@@ -15,6 +15,7 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -1370,6 +1371,16 @@ private slots:
         for (const QString &line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split(QLatin1Char('\n'),
                                                                                         Qt::SkipEmptyParts))
             names << line.split(QLatin1Char(' '), Qt::SkipEmptyParts).last();
+#ifdef KEZ_SANITIZERS
+        // The undefined-behaviour sanitizer checks calls through function
+        // pointers with the type data of the function types, which it exports.
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [](const QString &name) {
+                                       return name.startsWith(QLatin1String("_ZTIF"))
+                                           || name.startsWith(QLatin1String("_ZTSF"));
+                                   }),
+                    names.end());
+#endif
         names.sort();
         QStringList expected = {"Crc", "Decrypt_IAP_STM_Agent", "GetMCUInfo", "Decrypt_IAP_STM8_Factroy",
                                 "Decrypt_STVP_STM8_Factroy", "Decrypt_STLINK_STM32_Factroy",

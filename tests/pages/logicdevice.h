@@ -26,12 +26,13 @@ inline QByteArray hex(const char *text)
 
 inline QByteArray contentOf(const QByteArray &request)
 {
-    return request.mid(25, uchar(request.at(16)) - 11);
+    // The device also hears datagrams too short to be a request.
+    return request.size() >= 25 ? request.mid(25, uchar(request.at(16)) - 11) : QByteArray();
 }
 
 inline quint16 operationOf(const QByteArray &request)
 {
-    return quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
+    return request.size() >= 23 ? quint16(uchar(request.at(21)) << 8 | uchar(request.at(22))) : quint16(0);
 }
 
 // The requests of an operation (with its first content byte, when given), in order.

@@ -39,11 +39,13 @@ struct EditorProbe : LogicTopoMainPlatform
     using LogicTopoMainPlatform::tableMenu;
 };
 
+// The link dialog is a LogicTopoLinkDlg, never one of these: its protected
+// parts are reached through pointers to them.
 struct LinkProbe : LogicTopoLinkDlg
 {
-    using LogicTopoLinkDlg::pinButtons;
-    using LogicTopoLinkDlg::removeBoxes;
-    using LogicTopoLinkDlg::usedLabels;
+    static QRadioButton *pin(LogicTopoLinkDlg *dialog, int i) { return (dialog->*&LinkProbe::pinButtons)[i]; }
+    static QLabel *used(LogicTopoLinkDlg *dialog, int i) { return (dialog->*&LinkProbe::usedLabels)[i]; }
+    static QCheckBox *removeBox(LogicTopoLinkDlg *dialog, int i) { return (dialog->*&LinkProbe::removeBoxes)[i]; }
 };
 
 void mouse(QWidget *target, QEvent::Type type, const QPoint &point, Qt::MouseButtons buttons)
@@ -181,10 +183,10 @@ private slots:
 
         // Table 1's output into pin 2 of table 2.
         whenModal([](QWidget *modal) {
-            auto *dialog = static_cast<LinkProbe *>(qobject_cast<LogicTopoLinkDlg *>(modal));
+            auto *dialog = qobject_cast<LogicTopoLinkDlg *>(modal);
             QVERIFY(dialog);
-            QVERIFY(dialog->pinButtons[1]->isEnabled());
-            dialog->pinButtons[1]->setChecked(true);
+            QVERIFY(LinkProbe::pin(dialog, 1)->isEnabled());
+            LinkProbe::pin(dialog, 1)->setChecked(true);
             dialog->findChild<QPushButton *>(QString(), Qt::FindChildrenRecursively);
             for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
                 if (button->text() == QStringLiteral("Ok"))
@@ -208,12 +210,12 @@ private slots:
         // The used pin is offered for removal only; a pin with a condition is free.
         canvas->tables()[1].pinType[3] = 5;
         whenModal([](QWidget *modal) {
-            auto *dialog = static_cast<LinkProbe *>(qobject_cast<LogicTopoLinkDlg *>(modal));
+            auto *dialog = qobject_cast<LogicTopoLinkDlg *>(modal);
             QVERIFY(dialog);
-            QVERIFY(!dialog->pinButtons[1]->isEnabled());
-            QVERIFY(dialog->usedLabels[1]->isVisible());
-            QVERIFY(dialog->pinButtons[3]->isEnabled());
-            QVERIFY(!dialog->removeBoxes[0]->isVisible());
+            QVERIFY(!LinkProbe::pin(dialog, 1)->isEnabled());
+            QVERIFY(LinkProbe::used(dialog, 1)->isVisible());
+            QVERIFY(LinkProbe::pin(dialog, 3)->isEnabled());
+            QVERIFY(!LinkProbe::removeBox(dialog, 0)->isVisible());
             dialog->reject();
         });
         menu(QPoint(410, 210), 4);

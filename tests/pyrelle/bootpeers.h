@@ -102,6 +102,15 @@ inline QByteArray maskPackage(QByteArray package)
     return package;
 }
 
+// A 32-bit value, least significant byte first, at a byte of the array (byte
+// by byte: the compiler cannot see the size of a QByteArray's buffer, and
+// warns of a memcpy into it).
+inline void putLittleEndian32(QByteArray &bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
 // Packages A, B, C of a device whose boot loader takes an upgrade of the
 // given chip codes.
 inline std::array<QByteArray, 3> devicePackages(quint32 mcuType, quint32 mcuSize)
@@ -118,8 +127,8 @@ inline std::array<QByteArray, 3> devicePackages(quint32 mcuType, quint32 mcuSize
     plain[0][3] = char(0xFF); // package A intact
     // The device record at byte 40 of package C: MCU type at record byte 48,
     // size at 52.
-    qToLittleEndian(mcuType, plain[2].data() + 40 + 48);
-    qToLittleEndian(mcuSize, plain[2].data() + 40 + 52);
+    putLittleEndian32(plain[2], 40 + 48, mcuType);
+    putLittleEndian32(plain[2], 40 + 52, mcuSize);
     for (QByteArray &package : plain)
         package = maskPackage(package);
     return plain;
@@ -133,13 +142,13 @@ inline QByteArray packedImage(int size, quint32 mcuType, quint32 mcuSize, quint3
     for (int i = 0; i < size; ++i)
         image[i] = char((i * 31 + 7) & 0xFF);
     if (size >= 2088) {
-        qToLittleEndian(mcuType, image.data() + 2048);
-        qToLittleEndian(mcuSize, image.data() + 2052);
-        qToLittleEndian(deviceType, image.data() + 2056);
+        putLittleEndian32(image, 2048, mcuType);
+        putLittleEndian32(image, 2052, mcuSize);
+        putLittleEndian32(image, 2056, deviceType);
         QByteArray text = version.left(24);
         text.append(24 - text.size(), '\0');
         image.replace(2060, 24, text);
-        qToLittleEndian(encryptVersion, image.data() + 2084);
+        putLittleEndian32(image, 2084, encryptVersion);
     }
     return image;
 }
