@@ -1,6 +1,6 @@
 // The public scene, RGB, push alarm, remote-control, radar and logic pages,
 // the area, scene and sequence pages, and the time, temperature, audio, water-meter
-// and SMS-to-bus pages, in the
+// and SMS-to-bus pages, and the light schedule pages, in the
 // device window: each opens as itself in every type whose tab set names it,
 // and the radar tab's keep-alive follows the tab.
 #include "expectedtabsets.h"
@@ -21,7 +21,9 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "LogicTemplate14",        "LogicTemplate22",        "LogicTemplate23",
                              "LogicTemplate24",        "SceneTemplate0",         "SceneTemplate1",
                              "SceneTemplate2",         "SequenceTemplate0",      "SequenceTemplate1",
-                             "SequenceTemplate2",      "AreaTemplate0",          "AreaTemplate1"};
+                             "SequenceTemplate2",      "AreaTemplate0",          "AreaTemplate1",
+                             "LightScheduleTemplate0", "LightScheduleTemplate1", "LightScheduleTemplate3",
+                             "LightScheduleTemplate6", "LightScheduleTemplate7", "LightScheduleTemplate9"};
 
 int keepAlives(const SimDevice *sim)
 {

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "schedulecodec.h"
+
+#include <QGroupBox>
+#include <QVector>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+
+// The editing group of the light schedule pages: "Enable", the time point
+// (a time of day, or sunrise or sunset at, before or after an offset), the
+// days of the week Monday first, the channel's status and "Save". The status
+// part follows the row shown: a switched channel (Off/On), a curtain
+// (Close/Open) or a dimmer level.
+class ScheduleEditor : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    enum class Status { Switch, Curtain, Level };
+
+    // What the editor holds, taken on the GUI thread when a job starts.
+    struct Values
+    {
+        bool enabled = false;
+        int modeIndex = -1;
+        int pointIndex = -1;
+        QString modeText;
+        QString pointText;
+        int hour = 0;
+        int minute = 0;
+        int days = 0;            // Monday in bit 0
+        int statusIndex = -1;
+        QString statusText;
+        int level = 0;           // the slider
+        bool synchronously = false;
+
+        // The schedule these values make (the level is the caller's).
+        LightScheduleRecord record(int channelIndex, int scheduleIndex) const;
+        QString timeText() const { return ScheduleCodec::timeText(modeText, pointText, hour, minute); }
+    };
+
+    explicit ScheduleEditor(QWidget *parent = nullptr);
+
+    // While it says a job runs, a new time base leaves the point as the job set it.
+    void setJobRunning(std::function<bool()> running) { jobRunning = std::move(running); }
+
+    // Empties every input (the status part keeps its kind).
+    void clear();
+    void setStatusKind(Status kind);
+    Status statusKind() const { return kind; }
+    void show(const LightScheduleRecord &record);
+    Values values() const;
+
+    QCheckBox *enableBox;
+    QComboBox *modeCombo;
+    QComboBox *pointCombo;
+    QLabel *timeLabel;
+    QSpinBox *hourSpin;
+    QLabel *colon;
+    QSpinBox *minuteSpin;
+    QVector<QCheckBox *> dayBoxes;   // Monday first
+    QComboBox *statusCombo;
+    QSlider *levelSlider;
+    QLabel *levelLabel;
+    QCheckBox *synchronousBox;
+    QPushButton *saveButton;
+
+private:
+    void modeChanged(int index);
+    void pointChanged(int index);
+
+    Status kind = Status::Switch;
+    std::function<bool()> jobRunning;
+};
