@@ -425,9 +425,12 @@ void ChannelSchedulePage::showChannel(int channel)
 void ChannelSchedulePage::scheduleTableWidgetItemClicked(QTableWidgetItem *item)
 {
     const int row = item && item->tableWidget() ? item->row() : -1;
-    if (row == selectedRow)
-        return;
-    selectedRow = row;
     const QTableWidgetItem *number = row >= 0 ? scheduleTable->QTableWidget::item(row, 0) : nullptr;
-    showChannel(number ? number->text().toInt() : 0);
+    const int channel = number ? number->text().toInt() : 0;
+    selectedRow = row;
+    // The channel shown is not reloaded (its edits stay); after a sort the
+    // same row may hold another channel.
+    if (channel == shown.shownChannel && channel != 0)
+        return;
+    showChannel(channel);
 }
