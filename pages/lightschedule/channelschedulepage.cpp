@@ -17,14 +17,6 @@ namespace {
 const QString invalidMode =
     QStringLiteral("Invalid mode,please select mode in the tab with the name of digital outputs again!");
 
-void putCell(QTableWidget *table, int row, int column, const QString &text)
-{
-    if (QTableWidgetItem *item = table->item(row, column))
-        item->setText(text);
-    else
-        table->setItem(row, column, new QTableWidgetItem(text));
-}
-
 } // namespace
 
 ChannelSchedulePage::ChannelSchedulePage(const Member &declared, QWidget *parent)
@@ -367,7 +359,7 @@ void ChannelSchedulePage::install(const Model &model, bool selectRow)
 
 void ChannelSchedulePage::fillTable()
 {
-    QTableWidget *table = scheduleTable;
+    SortTableWidget *table = scheduleTable;
     const bool sorting = table->isSortingEnabled();
     table->setSortingEnabled(false);
     if (table->rowCount() != shown.rows.size()) {
@@ -382,7 +374,7 @@ void ChannelSchedulePage::fillTable()
             at = i;
         const QStringList texts{QString::number(row.channel), row.comment, row.enable, row.time, row.days, row.status};
         for (int column = 0; column < texts.size(); ++column)
-            putCell(table, at, column, texts.at(column));
+            table->setCellText(at, column, texts.at(column));
     }
     table->setSortingEnabled(sorting);
 }
