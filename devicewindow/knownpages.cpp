@@ -132,7 +132,9 @@ void registerKnownPages()
     PageRegistry::add<LogicTemplate18>(QStringLiteral("LogicTemplate18"));
     PageRegistry::add<LightScheduleTemplate0>(QStringLiteral("LightScheduleTemplate0"));
     PageRegistry::add<LightScheduleTemplate1>(QStringLiteral("LightScheduleTemplate1"));
+    PageRegistry::add<LightScheduleTemplate2>(QStringLiteral("LightScheduleTemplate2"));
     PageRegistry::add<LightScheduleTemplate3>(QStringLiteral("LightScheduleTemplate3"));
+    PageRegistry::add<LightScheduleTemplate5>(QStringLiteral("LightScheduleTemplate5"));
     PageRegistry::add<LightScheduleTemplate6>(QStringLiteral("LightScheduleTemplate6"));
     PageRegistry::add<LightScheduleTemplate7>(QStringLiteral("LightScheduleTemplate7"));
     PageRegistry::add<LightScheduleTemplate9>(QStringLiteral("LightScheduleTemplate9"));

@@ -99,3 +99,13 @@ LightScheduleTemplate9::LightScheduleTemplate9(QWidget *parent)
     : ChannelSchedulePage(modeMember("LightScheduleTemplate9", {1, 4, 13, 15, 20}, {1}), parent)
 {
 }
+
+LightScheduleTemplate2::LightScheduleTemplate2(QWidget *parent)
+    : ScheduleListPage({"LightScheduleTemplate2", ScheduleListPage::Numbering::ByRadioButton, 255}, parent)
+{
+}
+
+LightScheduleTemplate5::LightScheduleTemplate5(QWidget *parent)
+    : ScheduleListPage({"LightScheduleTemplate5", ScheduleListPage::Numbering::FirstFree, 100}, parent)
+{
+}

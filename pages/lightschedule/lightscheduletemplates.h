@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channelschedulepage.h"
+#include "schedulelistpage.h"
 
 // The light schedule pages with a row per channel; each is its declaration.
 
@@ -52,4 +53,20 @@ class LightScheduleTemplate9 : public ChannelSchedulePage
     Q_OBJECT
 public:
     explicit LightScheduleTemplate9(QWidget *parent = nullptr);
+};
+
+// Colour lights: one row per schedule, saved under "Schedule 1" to "4".
+class LightScheduleTemplate2 : public ScheduleListPage
+{
+    Q_OBJECT
+public:
+    explicit LightScheduleTemplate2(QWidget *parent = nullptr);
+};
+
+// Colour lights: one row per schedule, added under the channel's first free number.
+class LightScheduleTemplate5 : public ScheduleListPage
+{
+    Q_OBJECT
+public:
+    explicit LightScheduleTemplate5(QWidget *parent = nullptr);
 };

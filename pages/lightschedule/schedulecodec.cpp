@@ -139,7 +139,8 @@ bool ScheduleCodec::readComment(DevicePage &page, const BusOperation &operation,
             page.report(QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(shownNumber));
         return false;
     }
-    comment = commentText(reply.content());
+    // An echoed number is off the content already.
+    comment = operation.echoLength ? ChannelComments::decode(reply.content().left(20)) : commentText(reply.content());
     return true;
 }
 

@@ -77,6 +77,8 @@ inline const BusOperation readMode{QStringLiteral("Get Mode"), 0xA10D};
 // Comment reads carry the number asked for; the reply repeats it before the text.
 inline const BusOperation readKeyComment{QStringLiteral("Get Channel Comment"), 0xE004};
 inline const BusOperation readChannelComment{QStringLiteral("Get Channel Comment"), 0xF00E};
+// The list pages' channel comment: the reply must name the channel asked for.
+inline const BusOperation readEchoedChannelComment{QStringLiteral("Get Channel Comment"), 0xF00E, {}, 1};
 // The most records one save (or one get reply) carries.
 constexpr int maxRecords = 26;
 } // namespace ScheduleOps

@@ -26,8 +26,8 @@ LightScheduleRecord ScheduleEditor::Values::record(int channelIndex, int schedul
     return record;
 }
 
-ScheduleEditor::ScheduleEditor(QWidget *parent)
-    : QGroupBox(tr("Schedule 1"), parent)
+ScheduleEditor::ScheduleEditor(QWidget *parent, bool listForm)
+    : QGroupBox(listForm ? QString() : tr("Schedule 1"), parent)
 {
     const QPalette valuePalette = textPaletteForBackground(palette().color(QPalette::Base), 0);
     auto *grid = new QGridLayout(this);
@@ -94,6 +94,13 @@ ScheduleEditor::ScheduleEditor(QWidget *parent)
     buttons->addWidget(saveButton);
     grid->addLayout(buttons, 4, 0);
     grid->setRowStretch(5, 1);
+    if (listForm) {
+        setFlat(true);
+        grid->setContentsMargins(0, 0, 0, 0);
+        enableBox->hide();
+        statusGroup->hide();
+        saveButton->hide();
+    }
 
     connect(modeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ScheduleEditor::modeChanged);
     connect(pointCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ScheduleEditor::pointChanged);

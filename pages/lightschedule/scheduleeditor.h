@@ -47,7 +47,8 @@ public:
         QString timeText() const { return ScheduleCodec::timeText(modeText, pointText, hour, minute); }
     };
 
-    explicit ScheduleEditor(QWidget *parent = nullptr);
+    // The list pages' form has no "Enable", status or buttons of its own.
+    explicit ScheduleEditor(QWidget *parent = nullptr, bool listForm = false);
 
     // While it says a job runs, a new time base leaves the point as the job set it.
     void setJobRunning(std::function<bool()> running) { jobRunning = std::move(running); }

@@ -23,7 +23,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "SceneTemplate2",         "SequenceTemplate0",      "SequenceTemplate1",
                              "SequenceTemplate2",      "AreaTemplate0",          "AreaTemplate1",
                              "LightScheduleTemplate0", "LightScheduleTemplate1", "LightScheduleTemplate3",
-                             "LightScheduleTemplate6", "LightScheduleTemplate7", "LightScheduleTemplate9"};
+                             "LightScheduleTemplate6", "LightScheduleTemplate7", "LightScheduleTemplate9",
+                             "LightScheduleTemplate2", "LightScheduleTemplate5"};
 
 int keepAlives(const SimDevice *sim)
 {

@@ -9,6 +9,7 @@
 #include "lightscheduletemplates.h"
 #include "pagefixture.h"
 #include "schedulecodec.h"
+#include "schedulelistpage.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
@@ -69,11 +70,26 @@ QStringList column(const QTableWidget *table, int index)
 
 // A get reply: echo, status, channel count, byte 4, byte 5, packet count, the records.
 QByteArray getReply(int selector, int channels, const QByteArray &records = QByteArray(), int recordWidth = 9,
-                    int packets = 1)
+                    int packets = 1, int perChannel = 4)
 {
-    return QByteArray(1, char(0x22)) + char(selector) + char(0xF8) + char(channels) + char(4) + char(0)
+    return QByteArray(1, char(0x22)) + char(selector) + char(0xF8) + char(channels) + char(perChannel) + char(0)
            + char(packets) + char(records.size() / recordWidth) + records;
 }
+
+struct ListProbe : ScheduleListPage
+{
+    using ScheduleListPage::addButton;
+    using ScheduleListPage::brightnessSlider;
+    using ScheduleListPage::channelEdit;
+    using ScheduleListPage::deleteButton;
+    using ScheduleListPage::editor;
+    using ScheduleListPage::modifyButton;
+    using ScheduleListPage::saveButton;
+    using ScheduleListPage::scheduleButtons;
+    using ScheduleListPage::scheduleTable;
+    using ScheduleListPage::temperatureForm;
+    using ScheduleListPage::temperatureSlider;
+};
 
 void clickRow(QTableWidget *table, int row)
 {
@@ -134,6 +150,35 @@ class TestLightSchedulePages : public QObject
         editor->minuteSpin->setValue(30);
         for (int day = 0; day < 7; ++day)
             editor->dayBoxes.at(day)->setChecked(day < 5);
+    }
+
+    // A list device: ten-byte records in packets, reply byte 4 the schedules per channel.
+    void answerList(int type, const QList<QByteArray> &packets, int perChannel = 4)
+    {
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, quint16(type), this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.06"));
+        device->setResponder(0x2024, [packets, perChannel](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            if (uchar(content.at(0)) == 0x23)
+                return hex("23 00 f8");
+            return getReply(0xFF, 8, packets.value(uchar(content.at(2))), 10, packets.size(), perChannel);
+        });
+        device->setResponder(0xF00E, [](const QByteArray &request) {
+            const char number = contentOf(request).at(0);
+            return QByteArray(1, number) + PageFixture::deviceText("Ch" + QByteArray::number(uchar(number)));
+        });
+    }
+
+    template<typename Page>
+    std::unique_ptr<Page> openList(int type)
+    {
+        auto page = std::make_unique<Page>();
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Light"), QStringLiteral("X"), QString());
+        page->show();
+        page->refresh();
+        [&] { QVERIFY(waitIdle(page.get())); }();
+        return page;
     }
 
 private slots:
@@ -483,6 +528,104 @@ private slots:
         probe(page.get())->editor->saveButton->click();
         QCOMPARE(messages(said),
                  QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+    }
+
+    void listRowsByChannelThenArrival()
+    {
+        // Channels 4, 2 and 4 in the first packet, channel 2's schedule again in the second.
+        answerList(0x807A, {hex("03 00 01 01 00 00 01 96 ff 1e") + hex("01 00 01 01 00 00 02 32 14 ff")
+                                + hex("03 01 03 02 00 1e 3e 64 a0 f0"),
+                            hex("01 00 02 03 01 fe 41 28 14 ff")});
+        auto page = openList<LightScheduleTemplate2>(0x807A);
+        auto *shown = static_cast<ListProbe *>(static_cast<ScheduleListPage *>(page.get()));
+        QCOMPARE(PageFixture::rows(shown->scheduleTable),
+                 (QList<QStringList>{
+                     {"2", "Ch2", "1", "Sunrise After 08:30", "Sun;Sat;", "40%", "5740", "N/A"},
+                     {"4", "Ch4", "1", "Time At Point 00:00", "Sun;", "100%", "N/A", "30"},
+                     {"4", "Ch4", "2", "Sunset Before 00:30", "Mon;Tues;Wed;Thur;Fri;", "100%", "160", "240"}}));
+        // One comment per channel that has schedules, lowest first.
+        QCOMPARE(sent(device, 0xF00E), (QList<QByteArray>{hex("02"), hex("04")}));
+        // The first row is shown: its temperature step 20 is the slider's 80.
+        QVERIFY(shown->temperatureForm->isChecked());
+        QCOMPARE(shown->temperatureSlider->value(), 80);
+        QCOMPARE(shown->brightnessSlider->value(), 40);
+    }
+
+    void listSaveAddsThenChangesItsRow()
+    {
+        answerList(0x807A, {QByteArray()});
+        auto page = openList<LightScheduleTemplate2>(0x807A);
+        auto *shown = static_cast<ListProbe *>(static_cast<ScheduleListPage *>(page.get()));
+        QCOMPARE(shown->scheduleTable->rowCount(), 0);
+        // Channel 3 under "Schedule 2": Sunrise Before 08:30, Monday and Friday,
+        // temperature slider 25 at brightness 60.
+        shown->channelEdit->setText("3");
+        shown->scheduleButtons.at(1)->setChecked(true);
+        shown->editor->modeCombo->setCurrentIndex(1);
+        shown->editor->pointCombo->setCurrentIndex(1);
+        shown->editor->hourSpin->setValue(8);
+        shown->editor->minuteSpin->setValue(30);
+        shown->editor->dayBoxes.at(0)->setChecked(true);
+        shown->editor->dayBoxes.at(4)->setChecked(true);
+        shown->temperatureForm->click();
+        shown->temperatureSlider->setValue(25);
+        shown->brightnessSlider->setValue(60);
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        shown->saveButton->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("23 00 01 01 02 01 02 02 01 fe 22 3c 4b ff")});
+        QCOMPARE(sent(device, 0xF00E), QList<QByteArray>{hex("03")});
+        QCOMPARE(PageFixture::rows(shown->scheduleTable),
+                 (QList<QStringList>{{"3", "Ch3", "2", "Sunrise Before 08:30", "Mon;Fri;", "60%", "3650", "N/A"}}));
+        // The same channel and number again: columns 3 to 7 change, no comment is asked.
+        shown->editor->minuteSpin->setValue(45);
+        device->clearRequests();
+        said.clear();
+        shown->saveButton->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xF00E).size(), 0);
+        QCOMPARE(PageFixture::rows(shown->scheduleTable),
+                 (QList<QStringList>{{"3", "Ch3", "2", "Sunrise Before 08:45", "Mon;Fri;", "60%", "3650", "N/A"}}));
+    }
+
+    void listNumbersLimitsAndRefusals()
+    {
+        QCOMPARE(ScheduleListPage::nextFreeScheduleNo(
+                     {ScheduleCodec::decode(hex("00 00"), ScheduleLayout::ten()),
+                      ScheduleCodec::decode(hex("00 01"), ScheduleLayout::ten()),
+                      ScheduleCodec::decode(hex("00 03"), ScheduleLayout::ten()),
+                      ScheduleCodec::decode(hex("01 02"), ScheduleLayout::ten())},
+                     0, 8),
+                 3);
+        // Reply byte 4 says two per channel; channel 1 holds both.
+        answerList(0x80AF, {hex("00 00 01 01 00 00 01 32 ff ff") + hex("00 01 01 01 00 00 01 32 ff ff")}, 2);
+        auto page = openList<LightScheduleTemplate5>(0x80AF);
+        auto *shown = static_cast<ListProbe *>(static_cast<ScheduleListPage *>(page.get()));
+        QCOMPARE(page->schedulesPerChannel(), 2);
+        QCOMPARE(shown->channelEdit->text(), QStringLiteral("1"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        shown->addButton->click();
+        QCOMPARE(messages(said), QStringList{"Can not be more than 2 schedules"});
+        // A schedule cannot move to another channel.
+        said.clear();
+        shown->channelEdit->setText("2");
+        shown->modifyButton->click();
+        QCOMPARE(messages(said),
+                 QStringList{"Channel no is invalid,can not be modified,please input valid channel no!"});
+        QCOMPARE(sent(device, 0x2024, hex("23")).size(), 0);
+        // Delete the second row: its deletion record, then the row above is shown.
+        clickRow(shown->scheduleTable, 1);
+        said.clear();
+        shown->deleteButton->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01 00 01") + QByteArray(8, char(0xFF))});
+        QCOMPARE(column(shown->scheduleTable, 2), QStringList{"1"});
+        QVERIFY(shown->scheduleTable->item(0, 0)->isSelected());
     }
 
     void saveHitsTheScheduleShownAfterASortAndAScheduleChange()
