@@ -134,6 +134,7 @@ void registerKnownPages()
     PageRegistry::add<LightScheduleTemplate1>(QStringLiteral("LightScheduleTemplate1"));
     PageRegistry::add<LightScheduleTemplate2>(QStringLiteral("LightScheduleTemplate2"));
     PageRegistry::add<LightScheduleTemplate3>(QStringLiteral("LightScheduleTemplate3"));
+    PageRegistry::add<LightScheduleTemplate4>(QStringLiteral("LightScheduleTemplate4"));
     PageRegistry::add<LightScheduleTemplate5>(QStringLiteral("LightScheduleTemplate5"));
     PageRegistry::add<LightScheduleTemplate6>(QStringLiteral("LightScheduleTemplate6"));
     PageRegistry::add<LightScheduleTemplate7>(QStringLiteral("LightScheduleTemplate7"));

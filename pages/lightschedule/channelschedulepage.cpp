@@ -115,6 +115,12 @@ QVector<ChannelSchedulePage::Row> ChannelSchedulePage::rowsFor(const Member &mem
 {
     const int curtains = member.readsMode ? qMax(0, DigitalOutputRecords::curtainsOfMode(mode)) : 0;
     QVector<Row> rows;
+    if (member.rgbw) {
+        Row row;
+        row.channel = firstNumber;
+        row.kind = Status::Rgbw;
+        return {row};
+    }
     for (int q = 0; q < channelCount; ++q) {
         Row row;
         row.channel = firstNumber + q;
@@ -135,7 +141,8 @@ QString ChannelSchedulePage::statusText(Status kind, int level)
     switch (kind) {
     case Status::Switch: return level ? tr("On") : tr("Off");
     case Status::Curtain: return level ? tr("Open") : tr("Close");
-    case Status::Level: break;
+    case Status::Level:
+    case Status::Rgbw: break;
     }
     return QString::asprintf("%d%%", level);
 }
@@ -189,7 +196,8 @@ bool ChannelSchedulePage::readSchedules()
         row.enable = ScheduleCodec::enableText(record && record->enabled);
         row.time = record ? ScheduleCodec::timeText(*record) : QString();
         row.days = record ? ScheduleCodec::dayText(record->days) : QString();
-        row.status = statusText(row.kind, record ? record->level : 0);
+        row.status = row.kind == Status::Rgbw ? rgbwStatus(work.records, work.schedule)
+                                              : statusText(row.kind, record ? record->level : 0);
         work.rows << row;
     }
     readDone = true;
@@ -212,7 +220,7 @@ void ChannelSchedulePage::pushButtonSchedule_clicked()
         report(tr("Please select day of week!"));
         return;
     }
-    if (row->kind != Status::Level && values.statusIndex < 0) {
+    if ((row->kind == Status::Switch || row->kind == Status::Curtain) && values.statusIndex < 0) {
         report(tr("Please select channel status!"));
         return;
     }
@@ -253,6 +261,31 @@ void ChannelSchedulePage::save()
         }
         changedRows << rowIndex;
     };
+    if (selected->kind == Status::Rgbw) {
+        // Red, green, blue as levels of the colour, then the white level.
+        const int levels[] = {ScheduleCodec::componentToLevel(editing.red),
+                              ScheduleCodec::componentToLevel(editing.green),
+                              ScheduleCodec::componentToLevel(editing.blue), editing.level};
+        for (int channel = 0; channel < 4; ++channel) {
+            LightScheduleRecord record = edited;
+            record.channelIndex = channel;
+            record.level = levels[channel];
+            wire << ScheduleCodec::encode(record, ScheduleLayout::nine());
+        }
+        const BusReply reply = call(ScheduleOps::save, ScheduleCodec::saveData(wire));
+        if (!check(reply, ScheduleOps::save))
+            return;
+        Row &row = work.rows[int(selected - work.rows.constData())];
+        row.enable = ScheduleCodec::enableText(editing.enabled);
+        row.time = editing.timeText();
+        row.days = ScheduleCodec::dayText(editing.days);
+        row.status = ScheduleCodec::rgbwText(editing.red, editing.green, editing.blue, editing.level);
+        for (const QByteArray &bytes : qAsConst(wire))
+            ScheduleCodec::put(work.records, ScheduleCodec::decode(bytes, ScheduleLayout::nine()));
+        saved = true;
+        report(QStringLiteral("Success!"), InfoSuccess);
+        return;
+    }
     if (editing.synchronously) {
         for (int i = 0; i < work.rows.size(); ++i)
             add(i);
@@ -410,8 +443,30 @@ void ChannelSchedulePage::showChannel(int channel)
     editor->setStatusKind(row->kind);
     if (shown.records.isEmpty())
         return;
-    if (const LightScheduleRecord *record = ScheduleCodec::find(shown.records, channel - 1, shown.schedule))
-        editor->show(*record);
+    const LightScheduleRecord *record = ScheduleCodec::find(shown.records, channel - 1, shown.schedule);
+    if (!record)
+        return;
+    editor->show(*record);
+    if (row->kind == Status::Rgbw) {
+        const auto level = [this](int index) {
+            const LightScheduleRecord *found = ScheduleCodec::find(shown.records, index, shown.schedule);
+            return found ? found->level : 0;
+        };
+        editor->setColour(ScheduleCodec::levelToComponent(level(0)), ScheduleCodec::levelToComponent(level(1)),
+                          ScheduleCodec::levelToComponent(level(2)));
+        editor->levelSlider->setValue(qMin(level(3), 100));
+        editor->levelLabel->setText(QString::asprintf("%d%%", editor->levelSlider->value()));
+    }
+}
+
+QString ChannelSchedulePage::rgbwStatus(const QVector<LightScheduleRecord> &records, int schedule)
+{
+    int components[4] = {0, 0, 0, 0};
+    for (int index = 0; index < 4; ++index) {
+        if (const LightScheduleRecord *record = ScheduleCodec::find(records, index, schedule))
+            components[index] = index < 3 ? ScheduleCodec::levelToComponent(record->level) : qMin(record->level, 100);
+    }
+    return ScheduleCodec::rgbwText(components[0], components[1], components[2], components[3]);
 }
 
 void ChannelSchedulePage::scheduleTableWidgetItemClicked(QTableWidgetItem *item)

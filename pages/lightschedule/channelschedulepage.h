@@ -48,6 +48,9 @@ public:
         std::function<bool(const DeviceState &)> keyComments;
         // Channels numbered from 71, asked for with selector 0xFE.
         std::function<bool(const DeviceState &)> daliNumbering;
+        // One colour light on channels 1 to 4 (red, green, blue, white): one
+        // row, saved as four records.
+        bool rgbw = false;
     };
 
     struct Row
@@ -106,6 +109,7 @@ private:
     int rowOfChannel(int channel) const;
     static const Row *rowOf(const QVector<Row> &rows, int channel);
     int daliBase(const DeviceState &device) const;
+    static QString rgbwStatus(const QVector<LightScheduleRecord> &records, int schedule);
 
     Member member;
     Model shown;

@@ -68,7 +68,21 @@ ChannelSchedulePage::Member template7()
     return m;
 }
 
+ChannelSchedulePage::Member template4()
+{
+    ChannelSchedulePage::Member m;
+    m.className = "LightScheduleTemplate4";
+    m.rgbw = true;
+    m.keyComments = [](const DeviceState &) { return true; };
+    return m;
+}
+
 } // namespace
+
+LightScheduleTemplate4::LightScheduleTemplate4(QWidget *parent)
+    : ChannelSchedulePage(template4(), parent)
+{
+}
 
 LightScheduleTemplate0::LightScheduleTemplate0(QWidget *parent)
     : ChannelSchedulePage(template0(), parent)

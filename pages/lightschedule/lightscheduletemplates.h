@@ -21,6 +21,14 @@ public:
     explicit LightScheduleTemplate1(QWidget *parent = nullptr);
 };
 
+// The RGBW dimmer: one row, a colour and a white level on four channels.
+class LightScheduleTemplate4 : public ChannelSchedulePage
+{
+    Q_OBJECT
+public:
+    explicit LightScheduleTemplate4(QWidget *parent = nullptr);
+};
+
 // Output modules: lights and curtains by output mode, checked against the
 // channel count the device reports.
 class LightScheduleTemplate3 : public ChannelSchedulePage

@@ -177,3 +177,18 @@ QString ScheduleCodec::dayText(int days)
     }
     return text;
 }
+
+int ScheduleCodec::levelToComponent(int level)
+{
+    return qMin(level, 100) * 255 / 100;
+}
+
+int ScheduleCodec::componentToLevel(int component)
+{
+    return (component * 100 + 254) / 255;
+}
+
+QString ScheduleCodec::rgbwText(int red, int green, int blue, int white)
+{
+    return QString::asprintf("RGBW(%d,%d,%d,%d)", red, green, blue, white);
+}

@@ -118,4 +118,10 @@ QString timeText(const LightScheduleRecord &record);
 QString timeText(const QString &modeText, const QString &pointText, int hour, int minute);
 QString dayText(int days);
 
+// A colour channel's level (percent, 150 counts as 100) as a colour
+// component 0 to 255, and back rounded up, so a level survives both ways.
+int levelToComponent(int level);
+int componentToLevel(int component);
+QString rgbwText(int red, int green, int blue, int white);
+
 } // namespace ScheduleCodec

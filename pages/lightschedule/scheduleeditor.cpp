@@ -1,6 +1,8 @@
 #include "scheduleeditor.h"
 
 #include "globals.h"
+#include <QColorDialog>
+#include <QEvent>
 #include "utilities.h"
 
 #include <QCheckBox>
@@ -77,7 +79,14 @@ ScheduleEditor::ScheduleEditor(QWidget *parent, bool listForm)
     levelSlider->setMinimumWidth(200);
     levelLabel = new QLabel(statusGroup);
     levelLabel->setPalette(valuePalette);
+    colourSwatch = new QLabel(statusGroup);
+    colourSwatch->setFixedSize(36, 36);
+    colourSwatch->setAutoFillBackground(true);
+    colourSwatch->setPalette(windowPaletteBlack);
+    colourSwatch->installEventFilter(this);
+    colourSwatch->hide();
     statusRow->addWidget(statusCombo);
+    statusRow->addWidget(colourSwatch);
     statusRow->addWidget(levelSlider);
     statusRow->addWidget(levelLabel);
     statusRow->addStretch(1);
@@ -146,15 +155,41 @@ void ScheduleEditor::clear()
     statusCombo->setCurrentIndex(-1);
     levelSlider->setValue(0);
     levelLabel->setText(QStringLiteral("0%"));
+    setColour(0, 0, 0);
+}
+
+void ScheduleEditor::setColour(int r, int g, int b)
+{
+    red = r;
+    green = g;
+    blue = b;
+    if (!r && !g && !b) {
+        colourSwatch->setPalette(windowPaletteBlack);
+        return;
+    }
+    QPalette palette = colourSwatch->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QColor(r, g, b));
+    colourSwatch->setPalette(palette);
+}
+
+bool ScheduleEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == colourSwatch && event->type() == QEvent::MouseButtonPress) {
+        const QColor colour = QColorDialog::getColor(QColor(red, green, blue), this);
+        if (colour.isValid())
+            setColour(colour.red(), colour.green(), colour.blue());
+    }
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void ScheduleEditor::setStatusKind(Status status)
 {
     kind = status;
-    const bool level = status == Status::Level;
+    const bool level = status == Status::Level || status == Status::Rgbw;
     statusCombo->setVisible(!level);
     levelSlider->setVisible(level);
     levelLabel->setVisible(level);
+    colourSwatch->setVisible(status == Status::Rgbw);
     if (!level) {
         const QStringList items = status == Status::Curtain ? QStringList{tr("Close"), tr("Open")}
                                                             : QStringList{tr("Off"), tr("On")};
@@ -181,6 +216,8 @@ void ScheduleEditor::show(const LightScheduleRecord &record)
     minuteSpin->setValue(record.minute);
     for (int day = 0; day < dayBoxes.size(); ++day)
         dayBoxes.at(day)->setChecked(record.days >> day & 1);
+    if (kind == Status::Rgbw)
+        return;   // the page shows the colour of all four channels
     if (kind == Status::Level) {
         levelSlider->setValue(qMin(record.level, 100));
         levelLabel->setText(QString::asprintf("%d%%", levelSlider->value()));
@@ -201,7 +238,10 @@ ScheduleEditor::Values ScheduleEditor::values() const
     values.minute = minuteSpin->value();
     for (int day = 0; day < dayBoxes.size(); ++day)
         values.days |= dayBoxes.at(day)->isChecked() ? 1 << day : 0;
-    values.statusIndex = kind == Status::Level ? 0 : statusCombo->currentIndex();
+    values.statusIndex = kind == Status::Level || kind == Status::Rgbw ? 0 : statusCombo->currentIndex();
+    values.red = red;
+    values.green = green;
+    values.blue = blue;
     values.statusText = statusCombo->currentText();
     values.level = levelSlider->value();
     values.synchronously = !synchronousBox->isHidden() && synchronousBox->isChecked();

@@ -24,7 +24,8 @@ class ScheduleEditor : public QGroupBox
     Q_OBJECT
 
 public:
-    enum class Status { Switch, Curtain, Level };
+    // Rgbw: one colour light on four channels, a colour and a white level.
+    enum class Status { Switch, Curtain, Level, Rgbw };
 
     // What the editor holds, taken on the GUI thread when a job starts.
     struct Values
@@ -41,6 +42,7 @@ public:
         QString statusText;
         int level = 0;           // the slider
         bool synchronously = false;
+        int red = 0, green = 0, blue = 0;   // the RGBW part's colour
 
         // The schedule these values make (the level is the caller's).
         LightScheduleRecord record(int channelIndex, int scheduleIndex) const;
@@ -59,6 +61,8 @@ public:
     Status statusKind() const { return kind; }
     void show(const LightScheduleRecord &record);
     Values values() const;
+    // The RGBW part's colour (black is none).
+    void setColour(int red, int green, int blue);
 
     QCheckBox *enableBox;
     QComboBox *modeCombo;
@@ -71,13 +75,18 @@ public:
     QComboBox *statusCombo;
     QSlider *levelSlider;
     QLabel *levelLabel;
+    QLabel *colourSwatch;
     QCheckBox *synchronousBox;
     QPushButton *saveButton;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void modeChanged(int index);
     void pointChanged(int index);
 
     Status kind = Status::Switch;
+    int red = 0, green = 0, blue = 0;
     std::function<bool()> jobRunning;
 };

@@ -24,7 +24,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "SequenceTemplate2",      "AreaTemplate0",          "AreaTemplate1",
                              "LightScheduleTemplate0", "LightScheduleTemplate1", "LightScheduleTemplate3",
                              "LightScheduleTemplate6", "LightScheduleTemplate7", "LightScheduleTemplate9",
-                             "LightScheduleTemplate2", "LightScheduleTemplate5"};
+                             "LightScheduleTemplate2", "LightScheduleTemplate4", "LightScheduleTemplate5"};
 
 int keepAlives(const SimDevice *sim)
 {

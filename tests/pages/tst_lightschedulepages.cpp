@@ -53,6 +53,8 @@ std::unique_ptr<ChannelSchedulePage> create(const QString &name)
         return std::make_unique<LightScheduleTemplate1>();
     if (name == "LightScheduleTemplate3")
         return std::make_unique<LightScheduleTemplate3>();
+    if (name == "LightScheduleTemplate4")
+        return std::make_unique<LightScheduleTemplate4>();
     if (name == "LightScheduleTemplate6")
         return std::make_unique<LightScheduleTemplate6>();
     if (name == "LightScheduleTemplate7")
@@ -487,6 +489,36 @@ private slots:
         }
         QCOMPARE(got, expected);
         QTEST(column(shown->scheduleTable, 5), "statusAfter");
+    }
+
+    void rgbwLevelsSurviveAReadAndASave()
+    {
+        for (int level = 0; level <= 100; ++level)
+            QCOMPARE(ScheduleCodec::componentToLevel(ScheduleCodec::levelToComponent(level)), level);
+        QCOMPARE(ScheduleCodec::levelToComponent(50), 127);
+        QCOMPARE(ScheduleCodec::levelToComponent(150), 255);
+        QCOMPARE(ScheduleCodec::componentToLevel(255), 100);
+
+        // Red at 50 and white at 150 under schedule 1; green under schedule 2 only.
+        records = hex("00 00 80 01 01 00 3c 02 32") + hex("03 00 80 01 01 00 3c 02 96")
+                  + hex("01 01 80 01 01 00 3c 02 64");
+        answer(0x804E);
+        std::unique_ptr<ChannelSchedulePage> opened = openPage("LightScheduleTemplate4", 0x804E);
+        Probe *shown = probe(opened.get());
+        QCOMPARE(PageFixture::rows(shown->scheduleTable),
+                 (QList<QStringList>{{"1", "C101", "Enable", "Time At Point 01:00", "Mon;", "RGBW(127,0,0,100)"}}));
+        QCOMPARE(shown->editor->levelSlider->value(), 100);
+        // Saved unchanged: the four channels, red back at 50.
+        device->clearRequests();
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        shown->editor->saveButton->click();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, hex("23")),
+                 QList<QByteArray>{hex("23 00 01 04") + hex("00 00 80 01 01 00 3c 02 32")
+                                   + hex("01 00 80 01 01 00 3c 02 00") + hex("02 00 80 01 01 00 3c 02 00")
+                                   + hex("03 00 80 01 01 00 3c 02 64")});
+        QCOMPARE(column(shown->scheduleTable, 5), QStringList{"RGBW(127,0,0,100)"});
     }
 
     void aSynchronousSaveOfMoreThan26RecordsIsRefused()
