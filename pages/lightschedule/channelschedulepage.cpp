@@ -40,18 +40,10 @@ ChannelSchedulePage::ChannelSchedulePage(const Member &declared, QWidget *parent
     selectGrid->addWidget(scheduleCombo, 1, 1);
     selectGrid->setRowStretch(1, 0);
 
-    auto *listGroup = new QGroupBox(tr("Schedule List Information"), this);
-    auto *listLayout = new QHBoxLayout(listGroup);
-    scheduleTable = new ThreadTableWidget(0, 6, listGroup);
-    scheduleTable->setHorizontalHeaderLabels(
-        {tr("Channel NO."), tr("Comment"), tr("Enable/Disable"), tr("TimePoint"), tr("DayOfWeek"), tr("Status")});
-    const int widths[] = {100, 150, 150, 180, 200};
-    for (int column = 0; column < 5; ++column)
-        scheduleTable->setColumnWidth(column, widths[column]);
-    scheduleTable->horizontalHeader()->setStretchLastSection(true);
-    listLayout->addWidget(scheduleTable);
-    left->addWidget(listGroup, 1, 0);
-    left->setRowStretch(1, 1);
+    scheduleTable = buildScheduleList(
+        this, left,
+        {tr("Channel NO."), tr("Comment"), tr("Enable/Disable"), tr("TimePoint"), tr("DayOfWeek"), tr("Status")},
+        {100, 150, 150, 180, 200});
     page->addLayout(left, 1);
 
     editor = new ScheduleEditor(this);
@@ -371,8 +363,8 @@ void ChannelSchedulePage::install(const Model &model, bool selectRow)
         return;
     }
     if (!selectRow) {
-        // A read cut off: no row is chosen, the editor stays empty.
-        selectedRow = -1;
+        // A read cut off: no row is chosen, the editor stays empty; the
+        // row number is kept for the next read.
         shown.shownChannel = 0;
         scheduleTable->clearSelection();
         editor->clear();

@@ -3,7 +3,10 @@
 #include "globals.h"
 #include <QColorDialog>
 #include <QEvent>
+#include "threadtablewidget.h"
 #include "utilities.h"
+
+#include <QHeaderView>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -246,4 +249,20 @@ ScheduleEditor::Values ScheduleEditor::values() const
     values.level = levelSlider->value();
     values.synchronously = !synchronousBox->isHidden() && synchronousBox->isChecked();
     return values;
+}
+
+ThreadTableWidget *buildScheduleList(QWidget *page, QGridLayout *left, const QStringList &headers,
+                                     const QVector<int> &widths)
+{
+    auto *group = new QGroupBox(QObject::tr("Schedule List Information"), page);
+    auto *layout = new QHBoxLayout(group);
+    auto *table = new ThreadTableWidget(0, headers.size(), group);
+    table->setHorizontalHeaderLabels(headers);
+    for (int column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(column, widths.at(column));
+    table->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table);
+    left->addWidget(group, 1, 0);
+    left->setRowStretch(1, 1);
+    return table;
 }

@@ -8,6 +8,8 @@
 #include <functional>
 
 class QCheckBox;
+class QGridLayout;
+class ThreadTableWidget;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -90,3 +92,9 @@ private:
     int red = 0, green = 0, blue = 0;
     std::function<bool()> jobRunning;
 };
+
+// The "Schedule List Information" group under the device selector in row 1
+// of a light schedule page's left column, taking its spare height; widths
+// for every column but the last, which stretches.
+ThreadTableWidget *buildScheduleList(QWidget *page, QGridLayout *left, const QStringList &headers,
+                                     const QVector<int> &widths);

@@ -53,19 +53,10 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
     auto *left = new QGridLayout;
     left->setSpacing(20);
     left->addWidget(buildDeviceSelector(), 0, 0);
-    auto *listGroup = new QGroupBox(tr("Schedule List Information"), this);
-    auto *listLayout = new QHBoxLayout(listGroup);
-    scheduleTable = new ThreadTableWidget(0, 8, listGroup);
-    scheduleTable->setHorizontalHeaderLabels({tr("Channel NO."), tr("Comment"), tr("Schedule NO."), tr("TimePoint"),
-                                              tr("DayOfWeek"), tr("Level"), tr("Hue/Temperature"),
-                                              tr("Saturation")});
-    const int widths[] = {100, 120, 100, 120, 180, 50, 150};
-    for (int column = 0; column < 7; ++column)
-        scheduleTable->setColumnWidth(column, widths[column]);
-    scheduleTable->horizontalHeader()->setStretchLastSection(true);
-    listLayout->addWidget(scheduleTable);
-    left->addWidget(listGroup, 1, 0);
-    left->setRowStretch(1, 1);
+    scheduleTable = buildScheduleList(this, left,
+                                      {tr("Channel NO."), tr("Comment"), tr("Schedule NO."), tr("TimePoint"),
+                                       tr("DayOfWeek"), tr("Level"), tr("Hue/Temperature"), tr("Saturation")},
+                                      {100, 120, 100, 120, 180, 50, 150});
     page->addLayout(left, 1);
 
     const bool firstFree = member.numbering == Numbering::FirstFree;
