@@ -25,12 +25,11 @@ ChannelSchedulePage::ChannelSchedulePage(const Member &declared, QWidget *parent
 {
     nameTabPage(member.className);
 
-    auto *page = new QHBoxLayout(this);
-    page->setSpacing(20);
-    auto *left = new QGridLayout;
-    left->setSpacing(20);
     QGridLayout *selectGrid = nullptr;
-    left->addWidget(buildDeviceSelector(&selectGrid), 0, 0);
+    QHBoxLayout *page = buildScheduleColumns(
+        this, buildDeviceSelector(&selectGrid),
+        {tr("Channel NO."), tr("Comment"), tr("Enable/Disable"), tr("TimePoint"), tr("DayOfWeek"), tr("Status")},
+        {100, 150, 150, 180, 200}, scheduleTable);
     deviceCombo = deviceSelector();
     scheduleCombo = new ThreadComboBox(this);
     scheduleCombo->setEditable(false);
@@ -39,12 +38,6 @@ ChannelSchedulePage::ChannelSchedulePage(const Member &declared, QWidget *parent
     selectGrid->addWidget(new QLabel(tr("Schedule:"), this), 1, 0);
     selectGrid->addWidget(scheduleCombo, 1, 1);
     selectGrid->setRowStretch(1, 0);
-
-    scheduleTable = buildScheduleList(
-        this, left,
-        {tr("Channel NO."), tr("Comment"), tr("Enable/Disable"), tr("TimePoint"), tr("DayOfWeek"), tr("Status")},
-        {100, 150, 150, 180, 200});
-    page->addLayout(left, 1);
 
     editor = new ScheduleEditor(this);
     editor->setJobRunning([this] { return isThreadRunning(); });

@@ -251,12 +251,17 @@ ScheduleEditor::Values ScheduleEditor::values() const
     return values;
 }
 
-ThreadTableWidget *buildScheduleList(QWidget *page, QGridLayout *left, const QStringList &headers,
-                                     const QVector<int> &widths)
+QHBoxLayout *buildScheduleColumns(QWidget *page, QGroupBox *selector, const QStringList &headers,
+                                  const QVector<int> &widths, ThreadTableWidget *&table)
 {
+    auto *columns = new QHBoxLayout(page);
+    columns->setSpacing(20);
+    auto *left = new QGridLayout;
+    left->setSpacing(20);
+    left->addWidget(selector, 0, 0);
     auto *group = new QGroupBox(QObject::tr("Schedule List Information"), page);
     auto *layout = new QHBoxLayout(group);
-    auto *table = new ThreadTableWidget(0, headers.size(), group);
+    table = new ThreadTableWidget(0, headers.size(), group);
     table->setHorizontalHeaderLabels(headers);
     for (int column = 0; column < widths.size(); ++column)
         table->setColumnWidth(column, widths.at(column));
@@ -264,5 +269,6 @@ ThreadTableWidget *buildScheduleList(QWidget *page, QGridLayout *left, const QSt
     layout->addWidget(table);
     left->addWidget(group, 1, 0);
     left->setRowStretch(1, 1);
-    return table;
+    columns->addLayout(left, 1);
+    return columns;
 }

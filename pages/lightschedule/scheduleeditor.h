@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QGridLayout;
+class QHBoxLayout;
 class ThreadTableWidget;
 class QComboBox;
 class QLabel;
@@ -93,8 +94,9 @@ private:
     std::function<bool()> jobRunning;
 };
 
-// The "Schedule List Information" group under the device selector in row 1
-// of a light schedule page's left column, taking its spare height; widths
-// for every column but the last, which stretches.
-ThreadTableWidget *buildScheduleList(QWidget *page, QGridLayout *left, const QStringList &headers,
-                                     const QVector<int> &widths);
+// The two columns of a light schedule page: on the left the device selector
+// and under it the "Schedule List Information" group, which takes the spare
+// height (widths for every column but the last, which stretches). The right
+// column is the caller's: it adds it to the returned row.
+QHBoxLayout *buildScheduleColumns(QWidget *page, QGroupBox *selector, const QStringList &headers,
+                                  const QVector<int> &widths, ThreadTableWidget *&table);

@@ -48,16 +48,11 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
     , member(declared)
 {
     nameTabPage(member.className);
-    auto *page = new QHBoxLayout(this);
-    page->setSpacing(20);
-    auto *left = new QGridLayout;
-    left->setSpacing(20);
-    left->addWidget(buildDeviceSelector(), 0, 0);
-    scheduleTable = buildScheduleList(this, left,
-                                      {tr("Channel NO."), tr("Comment"), tr("Schedule NO."), tr("TimePoint"),
-                                       tr("DayOfWeek"), tr("Level"), tr("Hue/Temperature"), tr("Saturation")},
-                                      {100, 120, 100, 120, 180, 50, 150});
-    page->addLayout(left, 1);
+    QHBoxLayout *page = buildScheduleColumns(this, buildDeviceSelector(),
+                                             {tr("Channel NO."), tr("Comment"), tr("Schedule NO."),
+                                              tr("TimePoint"), tr("DayOfWeek"), tr("Level"), tr("Hue/Temperature"),
+                                              tr("Saturation")},
+                                             {100, 120, 100, 120, 180, 50, 150}, scheduleTable);
 
     const bool firstFree = member.numbering == Numbering::FirstFree;
     configGroup = new QGroupBox(firstFree ? QString() : tr("Schedule Configuration"), this);
