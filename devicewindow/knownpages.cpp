@@ -26,6 +26,7 @@
 #include "logictemplate21.h"
 #include "logictemplate10.h"
 #include "logictemplates.h"
+#include "lightscheduletemplates.h"
 #include "logictemplate5.h"
 #include "logictemplate6.h"
 #include "logictemplate7.h"
@@ -147,6 +148,15 @@ void registerKnownPages()
     PageRegistry::add<AreaTemplate0>(QStringLiteral("AreaTemplate0"));
     PageRegistry::add<AreaTemplate1>(QStringLiteral("AreaTemplate1"));
     PageRegistry::add<LogicTemplate18>(QStringLiteral("LogicTemplate18"));
+    PageRegistry::add<LightScheduleTemplate0>(QStringLiteral("LightScheduleTemplate0"));
+    PageRegistry::add<LightScheduleTemplate1>(QStringLiteral("LightScheduleTemplate1"));
+    PageRegistry::add<LightScheduleTemplate2>(QStringLiteral("LightScheduleTemplate2"));
+    PageRegistry::add<LightScheduleTemplate3>(QStringLiteral("LightScheduleTemplate3"));
+    PageRegistry::add<LightScheduleTemplate4>(QStringLiteral("LightScheduleTemplate4"));
+    PageRegistry::add<LightScheduleTemplate5>(QStringLiteral("LightScheduleTemplate5"));
+    PageRegistry::add<LightScheduleTemplate6>(QStringLiteral("LightScheduleTemplate6"));
+    PageRegistry::add<LightScheduleTemplate7>(QStringLiteral("LightScheduleTemplate7"));
+    PageRegistry::add<LightScheduleTemplate9>(QStringLiteral("LightScheduleTemplate9"));
     PageRegistry::add<SequenceTemplate0>(QStringLiteral("SequenceTemplate0"));
     PageRegistry::add<SequenceTemplate1>(QStringLiteral("SequenceTemplate1"));
     PageRegistry::add<SequenceTemplate2>(QStringLiteral("SequenceTemplate2"));

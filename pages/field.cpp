@@ -26,6 +26,13 @@ Field Field::hex(int offset, int width, const QString &separator)
     return field;
 }
 
+Field Field::bit(int offset, int bit)
+{
+    Field field(Codec::Bit, offset, 1);
+    field.bitIndex = bit;
+    return field;
+}
+
 Field &Field::range(int minimum, int maximum)
 {
     low = minimum;
@@ -88,7 +95,7 @@ EditorKind Field::editor() const
         return shown;
     if (!items.isEmpty())
         return EditorKind::Combo;
-    if (kind == Codec::Flag || kind == Codec::InvertedFlag)
+    if (kind == Codec::Flag || kind == Codec::InvertedFlag || kind == Codec::Bit)
         return EditorKind::Check;
     if (kind == Codec::BigEndianFloat || kind == Codec::Hex)
         return EditorKind::Label;
@@ -126,6 +133,16 @@ QVariant Field::decode(const QByteArray &record) const
         return record.at(start) != 0;
     case Codec::InvertedFlag:
         return record.at(start) == 0;
+    case Codec::Bit:
+        return (uchar(record.at(start)) >> bitIndex & 1) != 0;
+    case Codec::DaySet: {
+        const int wire = uchar(record.at(start));
+        return (wire >> 1 & 0x3F) | (wire & 1) << 6;
+    }
+    case Codec::MinuteOfDay: {
+        const int minutes = int(wireNumber(record));
+        return QVariantList{minutes / 60, minutes % 60};
+    }
     case Codec::BigEndianFloat: {
         const quint32 bits = quint32(wireNumber(record));
         float value;
@@ -175,6 +192,23 @@ void Field::encode(QByteArray &record, const QVariant &value) const
     case Codec::InvertedFlag:
         bytes[0] = char(value.toBool() ? 0 : 1);
         break;
+    case Codec::Bit: {
+        const uchar mask = uchar(1u << bitIndex);
+        bytes[0] = char(value.toBool() ? uchar(bytes[0]) | mask : uchar(bytes[0]) & ~mask);
+        break;
+    }
+    case Codec::DaySet: {
+        const int shown = value.toInt();
+        bytes[0] = char((shown & 0x3F) << 1 | (shown >> 6 & 1));
+        break;
+    }
+    case Codec::MinuteOfDay: {
+        const QVariantList parts = value.toList();
+        const int minutes = qBound(0, parts.value(0).toInt() * 60 + parts.value(1).toInt(), 65535);
+        bytes[0] = char(minutes >> 8);
+        bytes[1] = char(minutes & 0xFF);
+        break;
+    }
     case Codec::BigEndianFloat: {
         const float number = float(value.toDouble());
         quint32 bits;
@@ -218,7 +252,12 @@ QVariant Field::emptyValue() const
         return ranged ? qMax(0, low) : 0;
     case Codec::Flag:
     case Codec::InvertedFlag:
+    case Codec::Bit:
         return false;
+    case Codec::DaySet:
+        return 0;
+    case Codec::MinuteOfDay:
+        return QVariantList{0, 0};
     case Codec::BigEndianFloat:
         return 0.0;
     default:

@@ -44,7 +44,7 @@ enum class EditorKind { Automatic, LineEdit, Combo, Radio, Check, Spin, Label, F
 class Field
 {
 public:
-    enum class Codec { Unsigned, Signed, BigEndianFloat, Flag, InvertedFlag, Ipv4, Text, Hex };
+    enum class Codec { Unsigned, Signed, BigEndianFloat, Flag, InvertedFlag, Ipv4, Text, Hex, Bit, DaySet, MinuteOfDay };
 
     Field() = default;
 
@@ -59,6 +59,14 @@ public:
     static Field flag(int offset) { return Field(Codec::Flag, offset, 1); }
     // Zero is on; written as 0 for on and 1 for off.
     static Field invertedFlag(int offset) { return Field(Codec::InvertedFlag, offset, 1); }
+    // One bit of a byte (0 lowest); the byte's other bits go back as they were.
+    static Field bit(int offset, int bit);
+    // The days of a week: shown Monday in bit 0 to Sunday in bit 6, stored
+    // Sunday in bit 0, Monday to Saturday in bits 1 to 6; bit 7 stays 0.
+    static Field daySet(int offset) { return Field(Codec::DaySet, offset, 1); }
+    // Hour and minute (a two-item list) as hour x 60 + minute, high byte first.
+    // The hour is not capped: 1500 minutes read as 25:00.
+    static Field minuteOfDay(int offset) { return Field(Codec::MinuteOfDay, offset, 2); }
     static Field ipv4(int offset) { return Field(Codec::Ipv4, offset, 4); }
     // UTF-8 of at most width bytes, cut at a character boundary, zero-filled.
     static Field text(int offset, int width) { return Field(Codec::Text, offset, width); }
@@ -133,6 +141,7 @@ private:
     EditorKind shown = EditorKind::Automatic;
     QString printfFormat;
     QString joiner;
+    int bitIndex = 0;
 };
 
 // A list led by a count byte: how many items of itemWidth bytes, starting at

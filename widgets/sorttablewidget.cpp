@@ -133,3 +133,11 @@ void SortTableWidget::mousePressEvent(QMouseEvent *event)
     leftButtonPressed = event->button() == Qt::LeftButton;
     QTableWidget::mousePressEvent(event);
 }
+
+void SortTableWidget::setCellText(int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *cell = QTableWidget::item(row, column))
+        cell->setText(text);
+    else
+        QTableWidget::setItem(row, column, new QTableWidgetItem(text));
+}

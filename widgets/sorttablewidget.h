@@ -21,6 +21,8 @@ public:
     void setSortable(bool value);
     // Each selected row once, in the order the selection lists them.
     QList<int> selectedRows() const;
+    // Sets the text of the cell's item, making the item where there is none.
+    void setCellText(int row, int column, const QString &text);
 
     // Whether the last mouse press in the table was with the left button.
     bool leftButtonPressed = false;

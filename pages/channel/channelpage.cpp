@@ -54,14 +54,6 @@ QString cell(const ThreadTableWidget *table, int row, int column)
     return item ? item->text() : QString();
 }
 
-void putCell(QTableWidget *table, int row, int column, const QString &text)
-{
-    if (QTableWidgetItem *item = table->item(row, column))
-        item->setText(text);
-    else
-        table->setItem(row, column, new QTableWidgetItem(text));
-}
-
 } // namespace
 
 QString ChannelComments::decode(const QByteArray &bytes)
@@ -385,9 +377,9 @@ void ChannelPage::showTables()
         areas->QTableWidget::setRowCount(shown.areas.size());
         for (int i = 0; i < shown.areas.size(); ++i) {
             const Area &area = shown.areas.at(i);
-            putCell(areas, i, 0, QString::number(area.number));
-            putCell(areas, i, 1, area.comment);
-            putCell(areas, i, 2, QString::number(area.channels));
+            areas->setCellText(i, 0, QString::number(area.number));
+            areas->setCellText(i, 1, area.comment);
+            areas->setCellText(i, 2, QString::number(area.channels));
         }
         totalAreas->QLabel::setText(shown.areaList.isEmpty() ? QString() : QString::number(shown.areas.size()));
         if (shown.areaRow >= 0 && shown.areaRow < shown.areas.size()) {
@@ -427,7 +419,7 @@ void ChannelPage::showTables()
             case Column::ProtectionDelay: text = values(ChannelSetting::ProtectionDelay).texts.at(index); break;
             default: break;
             }
-            putCell(channels, i, column, text);
+            channels->setCellText(i, column, text);
         }
     }
     if (shown.channelRow >= 0 && shown.channelRow < shown.rows.size()) {
@@ -488,7 +480,7 @@ void ChannelPage::setCell(int row, Column column, const QString &text)
     const int index = columnOf(column);
     if (row < 0 || row >= channels->QTableWidget::rowCount() || index < 0)
         return;
-    putCell(channels, row, index, text);
+    channels->setCellText(row, index, text);
     if (column == Column::Comment && row < shown.rows.size())
         shown.rows[row].comment = text;
 }

@@ -80,13 +80,13 @@ DigitalOutputPage::ModeOption DigitalOutputPage::ModeOption::onOff()
     return option;
 }
 
-DigitalOutputPage::ModeOption DigitalOutputPage::ModeOption::curtain(const QString &text, int code, int count)
+DigitalOutputPage::ModeOption DigitalOutputPage::ModeOption::curtain(const QString &text, int code)
 {
     ModeOption option;
     option.text = text;
     option.code = code;
     option.kind = Curtains;
-    option.curtains = count;
+    option.curtains = DigitalOutputRecords::curtainsOfMode(code);
     return option;
 }
 

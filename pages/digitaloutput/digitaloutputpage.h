@@ -71,7 +71,8 @@ public:
 
         static ModeOption none();
         static ModeOption onOff();
-        static ModeOption curtain(const QString &text, int code, int count);
+        // Its curtain count is the mode's (DigitalOutputRecords::curtainsOfMode).
+        static ModeOption curtain(const QString &text, int code);
         static ModeOption wiring(const QString &text, int code, const QStringList &names = QStringList());
         ModeOption &withCph();
         ModeOption &withAuxRelay();

@@ -44,6 +44,22 @@ struct ChannelList
 ChannelList channelList(const QByteArray &record);
 QByteArray channelListRecord(const ChannelList &list);
 
+// How many curtains an output mode makes: curtain k (0 first) drives
+// channels 2k + 1 and 2k + 2, the channels after the last curtain are lights.
+// -1 for a mode that drives no lights or curtains.
+constexpr int curtainsOfMode(int mode)
+{
+    switch (mode) {
+    case 1: return 0;
+    case 4: return 1;
+    case 13: return 2;
+    case 14: return 1;
+    case 15: return 3;
+    case 20: return 4;
+    default: return -1;
+    }
+}
+
 // The fan's level after a power failure: the combo index for a level byte
 // (Off for a level it does not know) and back.
 int fanLevelIndex(int level);

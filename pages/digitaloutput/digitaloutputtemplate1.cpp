@@ -13,7 +13,7 @@ DigitalOutputPage::Member DigitalOutputTemplate1::declaration()
     m.options = {ModeOption::none(), ModeOption::onOff(),
                  ModeOption::wiring(tr("Room Fan Thermostat(FCU)"), 2, {tr("Low"), tr("Medium"), tr("High")}),
                  ModeOption::wiring(tr("HVAC"), 3, {tr("Cool"), tr("Heat"), tr("FAN")}).enablingHvacTable(),
-                 ModeOption::curtain(tr("1Curtain/Light"), 4, 1)};
+                 ModeOption::curtain(tr("1Curtain/Light"), 4)};
     m.curtainSpinBoxes = 1;
     m.onOff = OnOffGroup::StatusFlag;
     m.hvac = true;

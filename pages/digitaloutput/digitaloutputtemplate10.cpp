@@ -10,8 +10,8 @@ DigitalOutputPage::Member DigitalOutputTemplate10::declaration()
 {
     Member m;
     m.channels = 6;
-    m.options = {ModeOption::none(), ModeOption::onOff(), ModeOption::curtain(tr("1Curtain/Light"), 4, 1),
-                 ModeOption::curtain(tr("2Curtain/Light"), 13, 2), ModeOption::curtain(tr("3Curtain"), 15, 3)};
+    m.options = {ModeOption::none(), ModeOption::onOff(), ModeOption::curtain(tr("1Curtain/Light"), 4),
+                 ModeOption::curtain(tr("2Curtain/Light"), 13), ModeOption::curtain(tr("3Curtain"), 15)};
     m.curtainSpinBoxes = 3;
     m.onOff = OnOffGroup::LightTable;
     return m;

@@ -13,7 +13,7 @@ DigitalOutputPage::Member DigitalOutputTemplate15::declaration()
     m.options = {ModeOption::none(), ModeOption::wiring(tr("Room Fan Thermostat(FCU)"), 2),
                  ModeOption::wiring(tr("Single Stage Room Thermostat"), 15).withCph(),
                  ModeOption::wiring(tr("Swamp,Desert or Wet Air Cooler"), 5), ModeOption::onOff(),
-                 ModeOption::curtain(tr("1Curtain/Light"), 4, 1)};
+                 ModeOption::curtain(tr("1Curtain/Light"), 4)};
     m.optionsInColumn = true;
     m.curtainSpinBoxes = 1;
     m.curtainGroupRight = true;

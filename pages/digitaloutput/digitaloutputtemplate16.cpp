@@ -10,9 +10,9 @@ DigitalOutputPage::Member DigitalOutputTemplate16::declaration()
 {
     Member m;
     m.channels = 9;
-    m.options = {ModeOption::none(), ModeOption::onOff(), ModeOption::curtain(tr("1Curtain/Light"), 4, 1),
-                 ModeOption::curtain(tr("2Curtain/Light"), 13, 2), ModeOption::curtain(tr("3Curtain/Light"), 15, 3),
-                 ModeOption::curtain(tr("4Curtain/Light"), 20, 4)};
+    m.options = {ModeOption::none(), ModeOption::onOff(), ModeOption::curtain(tr("1Curtain/Light"), 4),
+                 ModeOption::curtain(tr("2Curtain/Light"), 13), ModeOption::curtain(tr("3Curtain/Light"), 15),
+                 ModeOption::curtain(tr("4Curtain/Light"), 20)};
     m.curtainSpinBoxes = 4;
     m.onOff = OnOffGroup::LightTable;
     return m;

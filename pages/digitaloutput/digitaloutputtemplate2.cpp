@@ -10,7 +10,7 @@ DigitalOutputPage::Member DigitalOutputTemplate2::declaration()
 {
     Member m;
     m.channels = 2;
-    m.options = {ModeOption::none(), ModeOption::onOff(), ModeOption::curtain(tr("Curtain"), 4, 1)};
+    m.options = {ModeOption::none(), ModeOption::onOff(), ModeOption::curtain(tr("Curtain"), 4)};
     m.curtainSpinBoxes = 1;
     m.onOff = OnOffGroup::LightTable;
     m.blackOutWidth = 120;

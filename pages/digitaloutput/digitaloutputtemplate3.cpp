@@ -27,7 +27,7 @@ DigitalOutputPage::Member DigitalOutputTemplate3::declaration()
 {
     Member m;
     m.channels = 3;
-    m.options = {ModeOption::none(), ModeOption::onOff(), ModeOption::curtain(tr("1Curtain/Light"), 4, 1)};
+    m.options = {ModeOption::none(), ModeOption::onOff(), ModeOption::curtain(tr("1Curtain/Light"), 4)};
     m.curtainSpinBoxes = 1;
     m.onOff = OnOffGroup::LightTable;
     m.autoRelease = Gates::firmwareAtLeastFor({0x8053}, 1.17f);

@@ -10,8 +10,8 @@ DigitalOutputPage::Member DigitalOutputTemplate4::declaration()
 {
     Member m;
     m.channels = 4;
-    m.options = {ModeOption::none(), ModeOption::onOff(), ModeOption::curtain(tr("1Curtain/Light"), 14, 1),
-                 ModeOption::curtain(tr("2Curtain"), 13, 2)};
+    m.options = {ModeOption::none(), ModeOption::onOff(), ModeOption::curtain(tr("1Curtain/Light"), 14),
+                 ModeOption::curtain(tr("2Curtain"), 13)};
     // Both curtains' times are read and written in every mode.
     m.curtainSpinBoxes = 2;
     m.onOff = OnOffGroup::LightTable;

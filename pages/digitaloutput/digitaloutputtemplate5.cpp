@@ -29,7 +29,7 @@ DigitalOutputPage::Member DigitalOutputTemplate5::declaration()
     m.options = {ModeOption::none(), ModeOption::wiring(tr("Room Fan Thermostat(FCU)"), 2),
                  ModeOption::wiring(tr("Single Stage Room Thermostat"), 15).withCph(),
                  ModeOption::wiring(tr("Swamp,Desert or Wet Air Cooler"), 5), ModeOption::onOff().onlyWhen(onOffMode),
-                 ModeOption::curtain(tr("Curtain"), 4, 1).onlyWhen(curtainMode)};
+                 ModeOption::curtain(tr("Curtain"), 4).onlyWhen(curtainMode)};
     m.optionsInColumn = true;
     m.curtainSpinBoxes = 1;
     m.curtainSection = curtainMode;

@@ -12,7 +12,7 @@ DigitalOutputPage::Member DigitalOutputTemplate9::declaration()
     m.channels = 3;
     m.options = {ModeOption::none(),
                  ModeOption::onOff(),
-                 ModeOption::curtain(tr("1Curtain/Light"), 4, 1),
+                 ModeOption::curtain(tr("1Curtain/Light"), 4),
                  ModeOption::wiring(tr("Room Fan Thermostat(FCU)"), 2),
                  ModeOption::wiring(tr("Single Stage Room Thermostat"), 15),
                  ModeOption::wiring(tr("Swamp,Desert or Wet Air Cooler"), 5)};

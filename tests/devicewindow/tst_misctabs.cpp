@@ -1,7 +1,7 @@
 // The public scene, RGB, push alarm, remote-control, radar and logic pages,
 // the area, scene and sequence pages, the time, temperature, audio, water-meter,
 // SMS-to-bus, AC control, floor-heat, energy, meter, RF, door-panel, TRV and
-// motion-sensor pages, in the
+// motion-sensor pages and the light schedule pages, in the
 // device window: each opens as itself in every type whose tab set names it,
 // and the radar tab's keep-alive follows the tab.
 #include "expectedtabsets.h"
@@ -32,7 +32,11 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "EnergyTemplate2",        "MeterParameterTemplate0", "OtherTemplate0",
                              "OtherTemplate1",         "OtherTemplate4",         "OtherTemplate6",
                              "OtherTemplate5",         "OtherTemplate2",         "EnergyMeterTemplate1",
-                             "ACScheduleTemplate0"};
+                             "ACScheduleTemplate0",
+
+                             "LightScheduleTemplate0", "LightScheduleTemplate1", "LightScheduleTemplate3",
+                             "LightScheduleTemplate6", "LightScheduleTemplate7", "LightScheduleTemplate9",
+                             "LightScheduleTemplate2", "LightScheduleTemplate4", "LightScheduleTemplate5"};
 
 int keepAlives(const SimDevice *sim)
 {

@@ -1,0 +1,194 @@
+#include "schedulecodec.h"
+
+#include "channelpage.h"
+#include "devicepage.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("LightSchedule", text);
+}
+
+} // namespace
+
+BusOperation ScheduleOps::get(int selector)
+{
+    return BusOperation{QStringLiteral("Get Schedule"), 0x2024, QByteArray(1, char(0x22)) + char(selector), 2, 0};
+}
+
+LightScheduleRecord ScheduleCodec::decode(const QByteArray &wire, const ScheduleLayout &layout)
+{
+    QByteArray bytes = wire.left(layout.width);
+    if (bytes.size() < layout.width)
+        bytes.append(QByteArray(layout.width - bytes.size(), '\0'));
+    LightScheduleRecord record;
+    record.channelIndex = layout.channel().decode(bytes).toInt();
+    record.scheduleIndex = layout.schedule().decode(bytes).toInt();
+    record.enabled = layout.hasEnable && layout.enable().decode(bytes).toBool();
+    record.mode = layout.mode().decode(bytes).toInt();
+    record.point = layout.point().decode(bytes).toInt();
+    const QVariantList time = layout.time().decode(bytes).toList();
+    record.hour = time.value(0).toInt();
+    record.minute = time.value(1).toInt();
+    record.days = layout.days().decode(bytes).toInt();
+    record.level = layout.level().decode(bytes).toInt();
+    record.colour = bytes.mid(layout.colourOffset(), layout.colourBytes);
+    return record;
+}
+
+QByteArray ScheduleCodec::encode(const LightScheduleRecord &record, const ScheduleLayout &layout)
+{
+    QByteArray bytes(layout.width, '\0');
+    layout.channel().encode(bytes, record.channelIndex);
+    layout.schedule().encode(bytes, record.scheduleIndex);
+    if (layout.hasEnable)
+        layout.enable().encode(bytes, record.enabled);
+    layout.mode().encode(bytes, record.mode);
+    layout.point().encode(bytes, record.point);
+    layout.time().encode(bytes, QVariantList{record.hour, record.minute});
+    layout.days().encode(bytes, record.days);
+    layout.level().encode(bytes, record.level);
+    for (int i = 0; i < layout.colourBytes; ++i)
+        bytes[layout.colourOffset() + i] = i < record.colour.size() ? record.colour.at(i) : char(0xFF);
+    return bytes;
+}
+
+QByteArray ScheduleCodec::deletion(int channelIndex, int scheduleIndex, const ScheduleLayout &layout)
+{
+    QByteArray bytes(layout.width, char(0xFF));
+    bytes[0] = char(channelIndex);
+    bytes[1] = char(scheduleIndex);
+    return bytes;
+}
+
+QByteArray ScheduleCodec::saveData(const QVector<QByteArray> &records)
+{
+    QByteArray data;
+    data.append(char(0x01));
+    data.append(char(records.size()));
+    for (const QByteArray &record : records)
+        data.append(record);
+    return data;
+}
+
+void ScheduleCodec::put(QVector<LightScheduleRecord> &list, const LightScheduleRecord &record)
+{
+    for (LightScheduleRecord &kept : list) {
+        if (kept.channelIndex == record.channelIndex && kept.scheduleIndex == record.scheduleIndex) {
+            kept = record;
+            return;
+        }
+    }
+    list.append(record);
+}
+
+const LightScheduleRecord *ScheduleCodec::find(const QVector<LightScheduleRecord> &list, int channelIndex,
+                                               int scheduleIndex)
+{
+    for (const LightScheduleRecord &record : list) {
+        if (record.channelIndex == channelIndex && record.scheduleIndex == scheduleIndex)
+            return &record;
+    }
+    return nullptr;
+}
+
+bool ScheduleCodec::readAll(DevicePage &page, const ScheduleLayout &layout, int selector,
+                            QVector<LightScheduleRecord> &list, ScheduleHeader &header,
+                            const std::function<bool(const ScheduleHeader &)> &acceptReply)
+{
+    // Content after echo and status: channel count, schedules per channel,
+    // one unused byte, packet count, record count, the records.
+    constexpr int countOffset = 4;
+    constexpr int firstRecord = 5;
+    const BusOperation operation = ScheduleOps::get(selector);
+    for (int packet = 0;; ++packet) {
+        BusReply reply = page.call(operation, QByteArray(1, char(packet)));
+        if (reply.ok() && reply.need(firstRecord)) {
+            const int count = reply.byte(countOffset);
+            reply.need(firstRecord + count * layout.width);
+        }
+        if (!page.check(reply, operation))
+            return false;
+        header.channelCount = reply.byte(0);
+        header.schedulesPerChannel = reply.byte(1);
+        header.packetCount = reply.byte(3);
+        if (acceptReply && !acceptReply(header))
+            return false;
+        const int count = reply.byte(countOffset);
+        for (int i = 0; i < count; ++i)
+            put(list, decode(reply.content().mid(firstRecord + i * layout.width, layout.width), layout));
+        if (packet + 1 >= header.packetCount)
+            return true;
+    }
+}
+
+QString ScheduleCodec::commentText(const QByteArray &replyContent)
+{
+    return ChannelComments::decode(replyContent.mid(1, 20));
+}
+
+bool ScheduleCodec::readComment(DevicePage &page, const BusOperation &operation, int number, int shownNumber,
+                                QString &comment)
+{
+    const BusReply reply = page.call(operation, QByteArray(1, char(number)));
+    if (!reply.ok()) {
+        if (reply.state() != BusReply::Cancelled)
+            page.report(QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(shownNumber));
+        return false;
+    }
+    // An echoed number is off the content already.
+    comment = operation.echoLength ? ChannelComments::decode(reply.content().left(20)) : commentText(reply.content());
+    return true;
+}
+
+QString ScheduleCodec::enableText(bool enabled)
+{
+    return enabled ? translated("Enable") : translated("Disable");
+}
+
+QString ScheduleCodec::timeText(const LightScheduleRecord &record)
+{
+    static const char *const modes[] = {"Time", "Sunrise", "Sunset"};
+    static const char *const points[] = {"At Point", "Before", "After"};
+    return QString::asprintf("%s %s %02d:%02d", modes[record.shownMode() - 1], points[record.shownPoint() - 1],
+                             record.hour, record.minute);
+}
+
+QString ScheduleCodec::timeText(const QString &modeText, const QString &pointText, int hour, int minute)
+{
+    return QStringLiteral("%1 %2 %3:%4")
+        .arg(modeText, pointText)
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(minute, 2, 10, QLatin1Char('0'));
+}
+
+QString ScheduleCodec::dayText(int days)
+{
+    // Sunday first, as the devices count.
+    static const char *const names[] = {"Sun;", "Mon;", "Tues;", "Wed;", "Thur;", "Fri;", "Sat;"};
+    QString text;
+    for (int wireBit = 0; wireBit < 7; ++wireBit) {
+        const int shownBit = wireBit == 0 ? 6 : wireBit - 1;
+        if (days >> shownBit & 1)
+            text += translated(names[wireBit]);
+    }
+    return text;
+}
+
+int ScheduleCodec::levelToComponent(int level)
+{
+    return qMin(level, 100) * 255 / 100;
+}
+
+int ScheduleCodec::componentToLevel(int component)
+{
+    return (component * 100 + 254) / 255;
+}
+
+QString ScheduleCodec::rgbwText(int red, int green, int blue, int white)
+{
+    return QString::asprintf("RGBW(%d,%d,%d,%d)", red, green, blue, white);
+}

@@ -1,0 +1,274 @@
+#include "scheduleeditor.h"
+
+#include "globals.h"
+#include <QColorDialog>
+#include <QEvent>
+#include "threadtablewidget.h"
+#include "utilities.h"
+
+#include <QHeaderView>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+
+LightScheduleRecord ScheduleEditor::Values::record(int channelIndex, int scheduleIndex) const
+{
+    LightScheduleRecord record;
+    record.channelIndex = channelIndex;
+    record.scheduleIndex = scheduleIndex;
+    record.enabled = enabled;
+    record.mode = modeIndex + 1;
+    record.point = pointIndex + 1;
+    record.hour = hour;
+    record.minute = minute;
+    record.days = days;
+    return record;
+}
+
+ScheduleEditor::ScheduleEditor(QWidget *parent, bool listForm)
+    : QGroupBox(listForm ? QString() : tr("Schedule 1"), parent)
+{
+    const QPalette valuePalette = textPaletteForBackground(palette().color(QPalette::Base), 0);
+    auto *grid = new QGridLayout(this);
+    grid->setSpacing(20);
+
+    enableBox = new QCheckBox(tr("Enable"), this);
+    grid->addWidget(enableBox, 0, 0);
+
+    auto *timeGroup = new QGroupBox(tr("Time Point"), this);
+    auto *timeRow = new QHBoxLayout(timeGroup);
+    timeRow->addWidget(new QLabel(tr("Select Mode:"), timeGroup));
+    modeCombo = new QComboBox(timeGroup);
+    modeCombo->addItems({tr("Time"), tr("Sunrise"), tr("Sunset")});
+    pointCombo = new QComboBox(timeGroup);
+    pointCombo->addItems({tr("At Point"), tr("Before"), tr("After")});
+    timeLabel = new QLabel(timeGroup);
+    timeLabel->setPalette(valuePalette);
+    hourSpin = new QSpinBox(timeGroup);
+    hourSpin->setRange(0, 23);
+    colon = new QLabel(QStringLiteral(":"), timeGroup);
+    minuteSpin = new QSpinBox(timeGroup);
+    minuteSpin->setRange(0, 59);
+    for (QWidget *widget : {static_cast<QWidget *>(modeCombo), static_cast<QWidget *>(pointCombo),
+                            static_cast<QWidget *>(timeLabel), static_cast<QWidget *>(hourSpin),
+                            static_cast<QWidget *>(colon), static_cast<QWidget *>(minuteSpin)})
+        timeRow->addWidget(widget);
+    timeRow->addStretch(1);
+    grid->addWidget(timeGroup, 1, 0);
+
+    auto *dayGroup = new QGroupBox(tr("Day Of Week"), this);
+    auto *dayRow = new QHBoxLayout(dayGroup);
+    for (const QString &day : {tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"), tr("Friday"),
+                               tr("Saturday"), tr("Sunday")}) {
+        auto *box = new QCheckBox(day, dayGroup);
+        dayBoxes << box;
+        dayRow->addWidget(box);
+    }
+    grid->addWidget(dayGroup, 2, 0);
+
+    auto *statusGroup = new QGroupBox(tr("Status"), this);
+    auto *statusRow = new QHBoxLayout(statusGroup);
+    statusRow->addWidget(new QLabel(tr("Channel Status:"), statusGroup));
+    statusCombo = new QComboBox(statusGroup);
+    statusCombo->addItems({tr("Off"), tr("On")});
+    levelSlider = new QSlider(Qt::Horizontal, statusGroup);
+    levelSlider->setRange(0, 100);
+    levelSlider->setMinimumWidth(200);
+    levelLabel = new QLabel(statusGroup);
+    levelLabel->setPalette(valuePalette);
+    colourSwatch = new QLabel(statusGroup);
+    colourSwatch->setFixedSize(36, 36);
+    colourSwatch->setAutoFillBackground(true);
+    colourSwatch->setPalette(windowPaletteBlack);
+    colourSwatch->installEventFilter(this);
+    colourSwatch->hide();
+    statusRow->addWidget(statusCombo);
+    statusRow->addWidget(colourSwatch);
+    statusRow->addWidget(levelSlider);
+    statusRow->addWidget(levelLabel);
+    statusRow->addStretch(1);
+    levelSlider->hide();
+    levelLabel->hide();
+    grid->addWidget(statusGroup, 3, 0);
+
+    auto *buttons = new QHBoxLayout;
+    synchronousBox = new QCheckBox(tr("Modify Synchronously"), this);
+    synchronousBox->hide();
+    saveButton = new QPushButton(tr("Save"), this);
+    buttons->addWidget(synchronousBox);
+    buttons->addStretch(1);
+    buttons->addWidget(saveButton);
+    grid->addLayout(buttons, 4, 0);
+    grid->setRowStretch(5, 1);
+    if (listForm) {
+        setFlat(true);
+        grid->setContentsMargins(0, 0, 0, 0);
+        enableBox->hide();
+        statusGroup->hide();
+        saveButton->hide();
+    }
+
+    connect(modeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ScheduleEditor::modeChanged);
+    connect(pointCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ScheduleEditor::pointChanged);
+    connect(levelSlider, &QSlider::valueChanged, this,
+            [this](int value) { levelLabel->setText(QString::asprintf("%d%%", value)); });
+}
+
+void ScheduleEditor::modeChanged(int index)
+{
+    if (index < 0)
+        return;
+    if (!jobRunning || !jobRunning()) {
+        pointCombo->setCurrentIndex(0);
+        pointCombo->setEnabled(index != 0);
+    }
+    timeLabel->setText(modeCombo->itemText(0));
+    for (QWidget *widget : {static_cast<QWidget *>(timeLabel), static_cast<QWidget *>(hourSpin),
+                            static_cast<QWidget *>(colon), static_cast<QWidget *>(minuteSpin)})
+        widget->setVisible(index == 0);
+}
+
+void ScheduleEditor::pointChanged(int index)
+{
+    if (index < 0 || modeCombo->currentIndex() <= 0)
+        return;
+    if (index != 0)
+        timeLabel->setText(modeCombo->currentText() + QLatin1Char(' ') + pointCombo->currentText());
+    for (QWidget *widget : {static_cast<QWidget *>(timeLabel), static_cast<QWidget *>(hourSpin),
+                            static_cast<QWidget *>(colon), static_cast<QWidget *>(minuteSpin)})
+        widget->setVisible(index != 0);
+}
+
+void ScheduleEditor::clear()
+{
+    enableBox->setChecked(false);
+    timeLabel->clear();
+    modeCombo->setCurrentIndex(-1);
+    pointCombo->setCurrentIndex(-1);
+    hourSpin->setValue(0);
+    minuteSpin->setValue(0);
+    for (QCheckBox *box : qAsConst(dayBoxes))
+        box->setChecked(false);
+    statusCombo->setCurrentIndex(-1);
+    levelSlider->setValue(0);
+    levelLabel->setText(QStringLiteral("0%"));
+    setColour(0, 0, 0);
+}
+
+void ScheduleEditor::setColour(int r, int g, int b)
+{
+    red = r;
+    green = g;
+    blue = b;
+    if (!r && !g && !b) {
+        colourSwatch->setPalette(windowPaletteBlack);
+        return;
+    }
+    QPalette palette = colourSwatch->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QColor(r, g, b));
+    colourSwatch->setPalette(palette);
+}
+
+bool ScheduleEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == colourSwatch && event->type() == QEvent::MouseButtonPress) {
+        const QColor colour = QColorDialog::getColor(QColor(red, green, blue), this);
+        if (colour.isValid())
+            setColour(colour.red(), colour.green(), colour.blue());
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void ScheduleEditor::setStatusKind(Status status)
+{
+    kind = status;
+    const bool level = status == Status::Level || status == Status::Rgbw;
+    statusCombo->setVisible(!level);
+    levelSlider->setVisible(level);
+    levelLabel->setVisible(level);
+    colourSwatch->setVisible(status == Status::Rgbw);
+    if (!level) {
+        const QStringList items = status == Status::Curtain ? QStringList{tr("Close"), tr("Open")}
+                                                            : QStringList{tr("Off"), tr("On")};
+        if (statusCombo->itemText(0) != items.at(0)) {
+            statusCombo->clear();
+            statusCombo->addItems(items);
+        }
+        statusCombo->setCurrentIndex(-1);
+    }
+}
+
+void ScheduleEditor::show(const LightScheduleRecord &record)
+{
+    enableBox->setChecked(record.enabled);
+    const int mode = record.shownMode();
+    modeCombo->setCurrentIndex(mode - 1);
+    if (mode == LightScheduleRecord::Time) {
+        pointCombo->setCurrentIndex(0);
+        pointCombo->setEnabled(false);
+    } else {
+        pointCombo->setCurrentIndex(record.shownPoint() - 1);
+    }
+    hourSpin->setValue(record.hour);
+    minuteSpin->setValue(record.minute);
+    for (int day = 0; day < dayBoxes.size(); ++day)
+        dayBoxes.at(day)->setChecked(record.days >> day & 1);
+    if (kind == Status::Rgbw)
+        return;   // the page shows the colour of all four channels
+    if (kind == Status::Level) {
+        levelSlider->setValue(qMin(record.level, 100));
+        levelLabel->setText(QString::asprintf("%d%%", levelSlider->value()));
+    } else {
+        statusCombo->setCurrentIndex(record.level != 0 ? 1 : 0);
+    }
+}
+
+ScheduleEditor::Values ScheduleEditor::values() const
+{
+    Values values;
+    values.enabled = enableBox->isChecked();
+    values.modeIndex = modeCombo->currentIndex();
+    values.pointIndex = pointCombo->currentIndex();
+    values.modeText = modeCombo->currentText();
+    values.pointText = pointCombo->currentText();
+    values.hour = hourSpin->value();
+    values.minute = minuteSpin->value();
+    for (int day = 0; day < dayBoxes.size(); ++day)
+        values.days |= dayBoxes.at(day)->isChecked() ? 1 << day : 0;
+    values.statusIndex = kind == Status::Level || kind == Status::Rgbw ? 0 : statusCombo->currentIndex();
+    values.red = red;
+    values.green = green;
+    values.blue = blue;
+    values.statusText = statusCombo->currentText();
+    values.level = levelSlider->value();
+    values.synchronously = !synchronousBox->isHidden() && synchronousBox->isChecked();
+    return values;
+}
+
+QHBoxLayout *buildScheduleColumns(QWidget *page, QGroupBox *selector, const QStringList &headers,
+                                  const QVector<int> &widths, ThreadTableWidget *&table)
+{
+    auto *columns = new QHBoxLayout(page);
+    columns->setSpacing(20);
+    auto *left = new QGridLayout;
+    left->setSpacing(20);
+    left->addWidget(selector, 0, 0);
+    auto *group = new QGroupBox(QObject::tr("Schedule List Information"), page);
+    auto *layout = new QHBoxLayout(group);
+    table = new ThreadTableWidget(0, headers.size(), group);
+    table->setHorizontalHeaderLabels(headers);
+    for (int column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(column, widths.at(column));
+    table->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table);
+    left->addWidget(group, 1, 0);
+    left->setRowStretch(1, 1);
+    columns->addLayout(left, 1);
+    return columns;
+}

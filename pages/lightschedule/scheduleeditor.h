@@ -1,0 +1,102 @@
+#pragma once
+
+#include "schedulecodec.h"
+
+#include <QGroupBox>
+#include <QVector>
+
+#include <functional>
+
+class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
+class ThreadTableWidget;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+
+// The editing group of the light schedule pages: "Enable", the time point
+// (a time of day, or sunrise or sunset at, before or after an offset), the
+// days of the week Monday first, the channel's status and "Save". The status
+// part follows the row shown: a switched channel (Off/On), a curtain
+// (Close/Open) or a dimmer level.
+class ScheduleEditor : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    // Rgbw: one colour light on four channels, a colour and a white level.
+    enum class Status { Switch, Curtain, Level, Rgbw };
+
+    // What the editor holds, taken on the GUI thread when a job starts.
+    struct Values
+    {
+        bool enabled = false;
+        int modeIndex = -1;
+        int pointIndex = -1;
+        QString modeText;
+        QString pointText;
+        int hour = 0;
+        int minute = 0;
+        int days = 0;            // Monday in bit 0
+        int statusIndex = -1;
+        QString statusText;
+        int level = 0;           // the slider
+        bool synchronously = false;
+        int red = 0, green = 0, blue = 0;   // the RGBW part's colour
+
+        // The schedule these values make (the level is the caller's).
+        LightScheduleRecord record(int channelIndex, int scheduleIndex) const;
+        QString timeText() const { return ScheduleCodec::timeText(modeText, pointText, hour, minute); }
+    };
+
+    // The list pages' form has no "Enable", status or buttons of its own.
+    explicit ScheduleEditor(QWidget *parent = nullptr, bool listForm = false);
+
+    // While it says a job runs, a new time base leaves the point as the job set it.
+    void setJobRunning(std::function<bool()> running) { jobRunning = std::move(running); }
+
+    // Empties every input (the status part keeps its kind).
+    void clear();
+    void setStatusKind(Status kind);
+    Status statusKind() const { return kind; }
+    void show(const LightScheduleRecord &record);
+    Values values() const;
+    // The RGBW part's colour (black is none).
+    void setColour(int red, int green, int blue);
+
+    QCheckBox *enableBox;
+    QComboBox *modeCombo;
+    QComboBox *pointCombo;
+    QLabel *timeLabel;
+    QSpinBox *hourSpin;
+    QLabel *colon;
+    QSpinBox *minuteSpin;
+    QVector<QCheckBox *> dayBoxes;   // Monday first
+    QComboBox *statusCombo;
+    QSlider *levelSlider;
+    QLabel *levelLabel;
+    QLabel *colourSwatch;
+    QCheckBox *synchronousBox;
+    QPushButton *saveButton;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void modeChanged(int index);
+    void pointChanged(int index);
+
+    Status kind = Status::Switch;
+    int red = 0, green = 0, blue = 0;
+    std::function<bool()> jobRunning;
+};
+
+// The two columns of a light schedule page: on the left the device selector
+// and under it the "Schedule List Information" group, which takes the spare
+// height (widths for every column but the last, which stretches). The right
+// column is the caller's: it adds it to the returned row.
+QHBoxLayout *buildScheduleColumns(QWidget *page, QGroupBox *selector, const QStringList &headers,
+                                  const QVector<int> &widths, ThreadTableWidget *&table);

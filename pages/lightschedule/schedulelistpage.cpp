@@ -1,0 +1,621 @@
+#include "schedulelistpage.h"
+
+#include "colourconversions.h"
+#include "globals.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QButtonGroup>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <set>
+
+namespace {
+
+// A colour byte of the record, 0xFF where the record has none.
+int colourByte(const LightScheduleRecord &record, int index)
+{
+    return index < record.colour.size() ? uchar(record.colour.at(index)) : 0xFF;
+}
+
+QString kelvinText(int kelvin)
+{
+    return QString::asprintf("%d(Kelvin)", kelvin);
+}
+
+QPalette swatchPalette(const QColor &colour)
+{
+    QPalette palette = windowPaletteBlack;
+    palette.setBrush(QPalette::All, QPalette::Window, colour);
+    return palette;
+}
+
+} // namespace
+
+ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
+    : DevicePage(parent)
+    , member(declared)
+{
+    nameTabPage(member.className);
+    QHBoxLayout *page = buildScheduleColumns(this, buildDeviceSelector(),
+                                             {tr("Channel NO."), tr("Comment"), tr("Schedule NO."),
+                                              tr("TimePoint"), tr("DayOfWeek"), tr("Level"), tr("Hue/Temperature"),
+                                              tr("Saturation")},
+                                             {100, 120, 100, 120, 180, 50, 150}, scheduleTable);
+
+    const bool firstFree = member.numbering == Numbering::FirstFree;
+    configGroup = new QGroupBox(firstFree ? QString() : tr("Schedule Configuration"), this);
+    auto *grid = new QGridLayout(configGroup);
+    grid->setSpacing(20);
+    auto *channelRow = new QHBoxLayout;
+    channelRow->addWidget(new QLabel(tr("Channel NO:"), configGroup));
+    channelEdit = new QLineEdit(configGroup);
+    channelRow->addWidget(channelEdit, 1);
+    grid->addLayout(channelRow, 0, 0);
+    if (!firstFree) {
+        auto *numbers = new QHBoxLayout;
+        auto *group = new QButtonGroup(this);
+        for (int i = 0; i < 4; ++i) {
+            auto *button = new QRadioButton(tr("Schedule %1").arg(i + 1), configGroup);
+            group->addButton(button, i);
+            scheduleButtons << button;
+            numbers->addWidget(button);
+        }
+        scheduleButtons.first()->setChecked(true);
+        grid->addLayout(numbers, 1, 0);
+    }
+    editor = new ScheduleEditor(configGroup, true);
+    editor->setJobRunning([this] { return isThreadRunning(); });
+    grid->addWidget(editor, 2, 0);
+
+    const QPalette valuePalette = textPaletteForBackground(palette().color(QPalette::Base), 0);
+    auto *forms = new QButtonGroup(this);
+    const auto formGroup = [&](const QString &title, QRadioButton *&radio, int row) {
+        auto *group = new QGroupBox(title, configGroup);
+        auto *line = new QHBoxLayout(group);
+        radio = new QRadioButton(title, group);
+        forms->addButton(radio, row - 3);
+        line->addWidget(radio);
+        grid->addWidget(group, row, 0);
+        connect(radio, &QRadioButton::clicked, this, [this] { applyForm(); });
+        return line;
+    };
+    QHBoxLayout *line = formGroup(tr("Brightness Level"), brightnessForm, 3);
+    brightnessSlider = new QSlider(Qt::Horizontal, configGroup);
+    brightnessSlider->setRange(0, 100);
+    brightnessLabel = new QLabel(configGroup);
+    brightnessLabel->setPalette(valuePalette);
+    line->addWidget(brightnessSlider, 1);
+    line->addWidget(brightnessLabel);
+    line = formGroup(tr("Temperature"), temperatureForm, 4);
+    temperatureSlider = new QSlider(Qt::Horizontal, configGroup);
+    temperatureSlider->setRange(0, 100);
+    temperatureLabel = new QLabel(configGroup);
+    temperatureLabel->setPalette(valuePalette);
+    line->addWidget(temperatureSlider, 1);
+    line->addWidget(temperatureLabel);
+    line = formGroup(tr("HSL"), hslForm, 5);
+    colourSwatch = new QLabel(configGroup);
+    colourSwatch->setFixedSize(36, 36);
+    colourSwatch->setAutoFillBackground(true);
+    colourSwatch->setPalette(windowPaletteBlack);
+    colourSwatch->installEventFilter(this);
+    line->addWidget(colourSwatch);
+    line->addStretch(1);
+    brightnessForm->setChecked(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    const auto button = [&](const QString &text) {
+        auto *push = new QPushButton(text, configGroup);
+        buttons->addWidget(push);
+        return push;
+    };
+    if (firstFree) {
+        connect(button(tr("Reset")), &QPushButton::clicked, this, &ScheduleListPage::pushButtonReset_clicked);
+        addButton = button(tr("Add"));
+        modifyButton = button(tr("Modify"));
+        connect(addButton, &QPushButton::clicked, this, &ScheduleListPage::pushButtonAdd_clicked);
+        connect(modifyButton, &QPushButton::clicked, this, &ScheduleListPage::pushButtonModify_clicked);
+    } else {
+        saveButton = button(tr("Save"));
+        connect(saveButton, &QPushButton::clicked, this, &ScheduleListPage::pushButtonSchedule_clicked);
+    }
+    deleteButton = button(tr("Delete"));
+    connect(deleteButton, &QPushButton::clicked, this, &ScheduleListPage::pushButtonDelete_clicked);
+    grid->addLayout(buttons, 6, 0);
+    grid->setRowStretch(7, 1);
+    page->addWidget(configGroup, 1);
+
+    connect(channelEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.toInt() > member.channelLimit)
+            channelEdit->setText(QString::number(member.channelLimit));
+    });
+    connect(channelEdit, &QLineEdit::editingFinished, this, [this] {
+        if (channelEdit->text().toInt() < 1)
+            channelEdit->setText(QStringLiteral("1"));
+    });
+    connect(brightnessSlider, &QSlider::valueChanged, this,
+            [this](int value) { brightnessLabel->setText(QString::asprintf("%d%%", value)); });
+    connect(temperatureSlider, &QSlider::valueChanged, this,
+            [this](int value) { temperatureLabel->setText(kelvinText(kelvinFromPosition(value))); });
+    connect(scheduleTable, &QTableWidget::itemClicked, this, &ScheduleListPage::scheduleTableWidgetItemClicked);
+    connect(this, &MyDialog::dlgChanged, this, &ScheduleListPage::setDlgChanged);
+
+    addReadStep([this] { return readSchedules(); });
+    addJob(2, [this] { saveJob(member.numbering == Numbering::ByRadioButton); });
+    if (firstFree) {
+        addJob(3, [this] { modifyJob(); });
+        addJob(4, [this] { deleteJob(); });
+    } else {
+        addJob(3, [this] { deleteJob(); });
+    }
+}
+
+ScheduleListPage::~ScheduleListPage()
+{
+    // The job fills this page's model: join it before the members go.
+    threadStop();
+}
+
+QStringList ScheduleListPage::rowTexts(const LightScheduleRecord &record, const QString &timeText)
+{
+    const int hue = colourByte(record, 0);
+    const int saturation = colourByte(record, 1);
+    QString hueText = tr("N/A");
+    if (hue != 0xFF)
+        hueText = QString::number(saturation == 0xFF ? 6500 - 38 * hue : hue);
+    return {timeText, ScheduleCodec::dayText(record.days), QString::asprintf("%d%%", record.level), hueText,
+            saturation == 0xFF ? tr("N/A") : QString::number(saturation)};
+}
+
+int ScheduleListPage::nextFreeScheduleNo(const QVector<LightScheduleRecord> &records, int channelIndex, int limit)
+{
+    std::set<int> used;
+    for (const LightScheduleRecord &record : records) {
+        if (record.channelIndex == channelIndex)
+            used.insert(record.scheduleIndex);
+    }
+    if (limit <= 0 || int(used.size()) >= limit)
+        return 0;
+    for (int number = 1; number <= limit; ++number) {
+        if (!used.count(number - 1))
+            return number;
+    }
+    return 0;
+}
+
+void ScheduleListPage::pickColour(const QColor &colour)
+{
+    float h = 0, s = 0, l = 0;
+    rgbToHsl240(colour.red(), colour.green(), colour.blue(), h, s, l);
+    colourLevel = qMin(100, int(l * 100 / 120));
+    colourHue = int(h) & 0xFF;
+    colourSaturation = int(s) & 0xFF;
+    colourSwatch->setPalette(swatchPalette(colour));
+}
+
+bool ScheduleListPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == colourSwatch && event->type() == QEvent::MouseButtonPress && hslForm->isChecked()) {
+        const QColor colour = QColorDialog::getColor(colourSwatch->palette().color(QPalette::Window), this);
+        if (colour.isValid())
+            pickColour(colour);
+    }
+    return DevicePage::eventFilter(watched, event);
+}
+
+void ScheduleListPage::applyForm()
+{
+    brightnessSlider->setEnabled(!hslForm->isChecked());
+    temperatureSlider->setEnabled(temperatureForm->isChecked());
+    if (hslForm->isChecked())
+        brightnessSlider->setValue(0), brightnessLabel->setText(QStringLiteral("0%"));
+    if (!temperatureForm->isChecked())
+        temperatureSlider->setValue(0), temperatureLabel->setText(kelvinText(2700));
+    if (!hslForm->isChecked()) {
+        colourLevel = colourHue = colourSaturation = 0;
+        colourSwatch->setPalette(windowPaletteBlack);
+    }
+}
+
+void ScheduleListPage::resetEditor()
+{
+    if (member.numbering == Numbering::FirstFree)
+        configGroup->setTitle(QString());
+    channelEdit->blockSignals(true);
+    channelEdit->clear();
+    channelEdit->blockSignals(false);
+    editor->clear();
+    brightnessSlider->setValue(0);
+    brightnessLabel->setText(QStringLiteral("0%"));
+    temperatureSlider->setValue(0);
+    temperatureLabel->setText(kelvinText(2700));
+    colourLevel = colourHue = colourSaturation = 0;
+    colourSwatch->setPalette(windowPaletteBlack);
+}
+
+void ScheduleListPage::pushButtonReset_clicked()
+{
+    resetEditor();
+}
+
+int ScheduleListPage::inputChannel() const
+{
+    return channelEdit->text().toInt();
+}
+
+bool ScheduleListPage::checkEdit(bool modify)
+{
+    if (modify) {
+        if (scheduleTable->QTableWidget::rowCount() == 0) {
+            report(tr("No schedules,please add schedule in the first!"));
+            return false;
+        }
+        if (tableRow(shown.keyChannel, shown.keySchedule) < 0) {
+            report(tr("Please select the schedule you want to modify!"));
+            return false;
+        }
+    }
+    if (inputChannel() < 1) {
+        report(tr("Please input valid channel no!"));
+        return false;
+    }
+    if (modify && inputChannel() != shown.keyChannel) {
+        report(tr("Channel no is invalid,can not be modified,please input valid channel no!"));
+        return false;
+    }
+    const ScheduleEditor::Values values = editor->values();
+    if (values.modeIndex < 0 || values.pointIndex < 0) {
+        report(tr("Please select mode!"));
+        return false;
+    }
+    if (!values.days) {
+        report(tr("Please select day of week!"));
+        return false;
+    }
+    return true;
+}
+
+void ScheduleListPage::pushButtonSchedule_clicked()
+{
+    if (checkEdit(false))
+        startJob(2);
+}
+
+void ScheduleListPage::pushButtonAdd_clicked()
+{
+    if (!checkEdit(false))
+        return;
+    if (!nextFreeScheduleNo(shown.records, inputChannel() - 1, shown.limit)) {
+        report(QStringLiteral("Can not be more than %1 schedules").arg(shown.limit));
+        return;
+    }
+    startJob(2);
+}
+
+void ScheduleListPage::pushButtonModify_clicked()
+{
+    if (checkEdit(true))
+        startJob(3);
+}
+
+void ScheduleListPage::pushButtonDelete_clicked()
+{
+    if (tableRow(shown.keyChannel, shown.keySchedule) < 0) {
+        report(tr("Please add schedule!"));
+        return;
+    }
+    startJob(member.numbering == Numbering::FirstFree ? 4 : 3);
+}
+
+void ScheduleListPage::clearFields()
+{
+    ++generation;
+    const int limit = shown.limit;
+    const int channel = shown.keyChannel;
+    const int schedule = shown.keySchedule;
+    shown = Model();
+    shown.limit = limit;
+    shown.keyChannel = channel;
+    shown.keySchedule = schedule;
+    resetEditor();
+    scheduleTable->QTableWidget::setRowCount(0);
+}
+
+void ScheduleListPage::captureInputs(int job)
+{
+    work = shown;
+    jobGeneration = generation;
+    outcome = Outcome::None;
+    Q_UNUSED(job)
+    inputs.time = editor->values();
+    inputs.channel = inputChannel();
+    inputs.schedule = 1;
+    for (int i = 0; i < scheduleButtons.size(); ++i)
+        inputs.schedule = scheduleButtons.at(i)->isChecked() ? i + 1 : inputs.schedule;
+    inputs.form = temperatureForm->isChecked() ? 1 : hslForm->isChecked() ? 2 : 0;
+    inputs.brightness = brightnessSlider->value();
+    inputs.temperature = temperatureSlider->value();
+    inputs.colourLevel = colourLevel;
+    inputs.colourHue = colourHue;
+    inputs.colourSaturation = colourSaturation;
+}
+
+LightScheduleRecord ScheduleListPage::edited(int channel, int schedule) const
+{
+    LightScheduleRecord record = inputs.time.record(channel - 1, schedule - 1);
+    switch (inputs.form) {
+    case 1:
+        record.level = inputs.brightness;
+        record.colour = QByteArray(1, char((3800 - inputs.temperature * 3800 / 100) / 38)) + char(0xFF);
+        break;
+    case 2:
+        record.level = inputs.colourLevel;
+        record.colour = QByteArray(1, char(inputs.colourHue)) + char(inputs.colourSaturation);
+        break;
+    default:
+        record.level = inputs.brightness;
+        record.colour = QByteArray(2, char(0xFF));
+    }
+    return record;
+}
+
+bool ScheduleListPage::readSchedules()
+{
+    work.records.clear();
+    work.rows.clear();
+    ScheduleHeader header;
+    const auto takeLimit = [this](const ScheduleHeader &reply) {
+        if (member.numbering == Numbering::FirstFree)
+            work.limit = reply.schedulesPerChannel;
+        return true;
+    };
+    if (!ScheduleCodec::readAll(*this, ScheduleLayout::ten(), 0xFF, work.records, header, takeLimit))
+        return false;
+    std::set<int> channels;
+    for (LightScheduleRecord &record : work.records) {
+        record.level = qMin(record.level, 100);
+        channels.insert(record.channelIndex);
+    }
+    for (int channelIndex : channels) {
+        QString comment;
+        if (!ScheduleCodec::readComment(*this, ScheduleOps::readEchoedChannelComment, channelIndex + 1,
+                                        channelIndex + 1, comment)) {
+            outcome = Outcome::ReadCut;
+            return false;
+        }
+        for (const LightScheduleRecord &record : qAsConst(work.records)) {
+            if (record.channelIndex == channelIndex)
+                work.rows << Row{channelIndex + 1, record.scheduleIndex + 1, comment,
+                                 rowTexts(record, ScheduleCodec::timeText(record))};
+        }
+    }
+    outcome = Outcome::Read;
+    return true;
+}
+
+bool ScheduleListPage::write(const QByteArray &record)
+{
+    const BusReply reply = call(ScheduleOps::save, ScheduleCodec::saveData({record}));
+    return check(reply, ScheduleOps::save);
+}
+
+void ScheduleListPage::saveJob(bool byRadio)
+{
+    const int channel = inputs.channel;
+    const int schedule = byRadio ? inputs.schedule : nextFreeScheduleNo(work.records, channel - 1, work.limit);
+    if (schedule == 0)
+        return;
+    const LightScheduleRecord record = edited(channel, schedule);
+    if (!write(ScheduleCodec::encode(record, ScheduleLayout::ten())))
+        return;
+    const QStringList texts = rowTexts(record, inputs.time.timeText());
+    for (Row &row : work.rows) {
+        if (byRadio && row.channel == channel && row.schedule == schedule) {
+            row.texts = texts;
+            ScheduleCodec::put(work.records, record);
+            outcome = Outcome::Changed;
+            report(QStringLiteral("Success!"), InfoSuccess);
+            return;
+        }
+    }
+    QString comment;
+    if (!ScheduleCodec::readComment(*this, ScheduleOps::readEchoedChannelComment, channel, channel, comment))
+        return;
+    work.rows << Row{channel, schedule, comment, texts};
+    ScheduleCodec::put(work.records, record);
+    work.keyChannel = channel;
+    work.keySchedule = schedule;
+    outcome = Outcome::Added;
+    report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void ScheduleListPage::modifyJob()
+{
+    const LightScheduleRecord record = edited(work.keyChannel, work.keySchedule);
+    if (!write(ScheduleCodec::encode(record, ScheduleLayout::ten())))
+        return;
+    for (Row &row : work.rows) {
+        if (row.channel == work.keyChannel && row.schedule == work.keySchedule)
+            row.texts = rowTexts(record, inputs.time.timeText());
+    }
+    for (LightScheduleRecord &kept : work.records) {
+        if (kept.channelIndex == record.channelIndex && kept.scheduleIndex == record.scheduleIndex)
+            kept = record;
+    }
+    outcome = Outcome::Changed;
+    report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void ScheduleListPage::deleteJob()
+{
+    const int channelIndex = work.keyChannel - 1;
+    const int scheduleIndex = work.keySchedule - 1;
+    if (!write(ScheduleCodec::deletion(channelIndex, scheduleIndex, ScheduleLayout::ten())))
+        return;
+    for (int i = 0; i < work.records.size(); ++i) {
+        if (work.records.at(i).channelIndex == channelIndex && work.records.at(i).scheduleIndex == scheduleIndex) {
+            work.records.remove(i);
+            break;
+        }
+    }
+    outcome = Outcome::Deleted;
+    report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void ScheduleListPage::run()
+{
+    DevicePage::run();
+    const Model result = work;
+    const int started = jobGeneration;
+    const Outcome done = outcome;
+    QMetaObject::invokeMethod(
+        this,
+        [this, result, started, done] {
+            if (started == generation && done != Outcome::None)
+                install(result, done);
+        },
+        Qt::QueuedConnection);
+}
+
+void ScheduleListPage::install(const Model &model, Outcome done)
+{
+    const int deletedAt = tableRow(shown.keyChannel, shown.keySchedule);
+    shown = model;
+    if (done == Outcome::Deleted) {
+        // The row goes; the one above it (or the new first) is shown.
+        scheduleTable->removeRow(deletedAt);
+        for (int i = 0; i < shown.rows.size(); ++i) {
+            if (shown.rows.at(i).channel == shown.keyChannel && shown.rows.at(i).schedule == shown.keySchedule)
+                shown.rows.remove(i--);
+        }
+        const int rows = scheduleTable->QTableWidget::rowCount();
+        const int next = rows ? qMax(0, deletedAt - 1) : -1;
+        const QTableWidgetItem *channel = next >= 0 ? scheduleTable->QTableWidget::item(next, 0) : nullptr;
+        const QTableWidgetItem *schedule = next >= 0 ? scheduleTable->QTableWidget::item(next, 2) : nullptr;
+        showKey(channel ? channel->text().toInt() : 0, schedule ? schedule->text().toInt() : 0);
+        return;
+    }
+    fillTable();
+    if (done == Outcome::ReadCut) {
+        shown.keyChannel = shown.keySchedule = 0;
+        scheduleTable->clearSelection();
+        return;
+    }
+    if (done == Outcome::Read) {
+        if (shown.rows.isEmpty())
+            return showKey(0, 0);
+        if (tableRow(shown.keyChannel, shown.keySchedule) < 0) {
+            shown.keyChannel = shown.rows.first().channel;
+            shown.keySchedule = shown.rows.first().schedule;
+        }
+        showKey(shown.keyChannel, shown.keySchedule);
+        return;
+    }
+    const int row = tableRow(shown.keyChannel, shown.keySchedule);
+    if (row >= 0)
+        scheduleTable->selectRow(row);
+    if (done == Outcome::Added && member.numbering == Numbering::FirstFree)
+        configGroup->setTitle(QStringLiteral("Schedule %1").arg(shown.keySchedule));
+}
+
+void ScheduleListPage::fillTable()
+{
+    QTableWidget *table = scheduleTable;
+    const bool sorting = table->isSortingEnabled();
+    table->setSortingEnabled(false);
+    // Rows already in the table keep their place (a sort); new ones go last.
+    for (const Row &row : qAsConst(shown.rows)) {
+        int at = tableRow(row.channel, row.schedule);
+        if (at < 0) {
+            at = table->rowCount();
+            table->insertRow(at);
+        }
+        const QStringList texts = QStringList{QString::number(row.channel), row.comment,
+                                              QString::number(row.schedule)}
+                                  + row.texts;
+        for (int column = 0; column < texts.size(); ++column)
+            scheduleTable->setCellText(at, column, texts.at(column));
+    }
+    table->setSortingEnabled(sorting);
+}
+
+int ScheduleListPage::tableRow(int channel, int schedule) const
+{
+    if (channel <= 0)
+        return -1;
+    for (int row = 0; row < scheduleTable->QTableWidget::rowCount(); ++row) {
+        const QTableWidgetItem *first = scheduleTable->QTableWidget::item(row, 0);
+        const QTableWidgetItem *number = scheduleTable->QTableWidget::item(row, 2);
+        if (first && number && first->text().toInt() == channel && number->text().toInt() == schedule)
+            return row;
+    }
+    return -1;
+}
+
+void ScheduleListPage::scheduleTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    const int row = item && item->tableWidget() ? item->row() : -1;
+    const QTableWidgetItem *channel = row >= 0 ? scheduleTable->QTableWidget::item(row, 0) : nullptr;
+    const QTableWidgetItem *schedule = row >= 0 ? scheduleTable->QTableWidget::item(row, 2) : nullptr;
+    const int channelNumber = channel ? channel->text().toInt() : 0;
+    const int scheduleNumber = schedule ? schedule->text().toInt() : 0;
+    // The schedule shown is not reloaded, so its edits stay.
+    if (channelNumber == shown.keyChannel && scheduleNumber == shown.keySchedule && channelNumber)
+        return;
+    showKey(channelNumber, scheduleNumber);
+}
+
+void ScheduleListPage::showKey(int channel, int schedule)
+{
+    shown.keyChannel = channel;
+    shown.keySchedule = schedule;
+    resetEditor();
+    const int row = tableRow(channel, schedule);
+    if (row < 0)
+        return;
+    scheduleTable->selectRow(row);
+    if (member.numbering == Numbering::FirstFree)
+        configGroup->setTitle(QStringLiteral("Schedule %1").arg(schedule));
+    const LightScheduleRecord *record = ScheduleCodec::find(shown.records, channel - 1, schedule - 1);
+    if (!record)
+        return;
+    channelEdit->setText(QString::number(channel));
+    if (!scheduleButtons.isEmpty())
+        scheduleButtons.value(record->scheduleIndex, scheduleButtons.first())->setChecked(true);
+    editor->show(*record);
+    const int hue = colourByte(*record, 0);
+    const int saturation = colourByte(*record, 1);
+    if (hue == 0xFF) {
+        brightnessForm->setChecked(true);
+        brightnessSlider->setValue(record->level);
+    } else if (saturation == 0xFF) {
+        temperatureForm->setChecked(true);
+        brightnessSlider->setValue(record->level);
+        temperatureSlider->setValue(qMax(0, (3800 - 38 * hue) * 100 / 3800));
+        temperatureLabel->setText(kelvinText(6500 - 38 * hue));
+    } else {
+        hslForm->setChecked(true);
+        colourLevel = record->level;
+        colourHue = hue;
+        colourSaturation = saturation;
+        uchar r = 0, g = 0, b = 0;
+        hsl240ToRgb(float(hue), float(saturation), float(record->level) * 120.0f / 100.0f, r, g, b);
+        colourSwatch->setPalette(swatchPalette(QColor(r, g, b)));
+    }
+    brightnessLabel->setText(QString::asprintf("%d%%", brightnessSlider->value()));
+    brightnessSlider->setEnabled(!hslForm->isChecked());
+    temperatureSlider->setEnabled(temperatureForm->isChecked());
+}

@@ -1,0 +1,700 @@
+// The light schedule pages against the simulated device: the schedule record
+// in its three wire forms both ways, the field codecs it is built of, the
+// rows each member shows by output mode, device type and firmware, the
+// records each save sends, and the selection kept through reads and sorts.
+#include "broadcastsocket.h"
+#include "globals.h"
+#include "busrequests.h"
+#include "field.h"
+#include "lightscheduletemplates.h"
+#include "pagefixture.h"
+#include "schedulecodec.h"
+#include "schedulelistpage.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using namespace BusRequests;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+struct Probe : ChannelSchedulePage
+{
+    using ChannelSchedulePage::editor;
+    using ChannelSchedulePage::scheduleCombo;
+    using ChannelSchedulePage::scheduleTable;
+};
+
+Probe *probe(ChannelSchedulePage *page)
+{
+    return static_cast<Probe *>(page);
+}
+
+std::unique_ptr<ChannelSchedulePage> create(const QString &name)
+{
+    if (name == "LightScheduleTemplate0")
+        return std::make_unique<LightScheduleTemplate0>();
+    if (name == "LightScheduleTemplate1")
+        return std::make_unique<LightScheduleTemplate1>();
+    if (name == "LightScheduleTemplate3")
+        return std::make_unique<LightScheduleTemplate3>();
+    if (name == "LightScheduleTemplate4")
+        return std::make_unique<LightScheduleTemplate4>();
+    if (name == "LightScheduleTemplate6")
+        return std::make_unique<LightScheduleTemplate6>();
+    if (name == "LightScheduleTemplate7")
+        return std::make_unique<LightScheduleTemplate7>();
+    return std::make_unique<LightScheduleTemplate9>();
+}
+
+QStringList column(const QTableWidget *table, int index)
+{
+    QStringList out;
+    for (const QStringList &row : PageFixture::rows(table))
+        out << row.value(index);
+    return out;
+}
+
+// A get reply: echo, status, channel count, byte 4, byte 5, packet count, the records.
+QByteArray getReply(int selector, int channels, const QByteArray &records = QByteArray(), int recordWidth = 9,
+                    int packets = 1, int perChannel = 4)
+{
+    return QByteArray(1, char(0x22)) + char(selector) + char(0xF8) + char(channels) + char(perChannel) + char(0)
+           + char(packets) + char(records.size() / recordWidth) + records;
+}
+
+struct ListProbe : ScheduleListPage
+{
+    using ScheduleListPage::addButton;
+    using ScheduleListPage::brightnessSlider;
+    using ScheduleListPage::channelEdit;
+    using ScheduleListPage::deleteButton;
+    using ScheduleListPage::editor;
+    using ScheduleListPage::modifyButton;
+    using ScheduleListPage::saveButton;
+    using ScheduleListPage::scheduleButtons;
+    using ScheduleListPage::scheduleTable;
+    using ScheduleListPage::temperatureForm;
+    using ScheduleListPage::temperatureSlider;
+};
+
+void clickRow(QTableWidget *table, int row)
+{
+    QTableWidgetItem *item = table->item(row, 0);
+    QVERIFY(item);
+    table->setCurrentItem(item);
+    emit table->itemClicked(item);
+}
+
+} // namespace
+
+class TestLightSchedulePages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+    int channels = 2;
+    QByteArray records;
+    int mode = 1;
+
+    void answer(int type, const char *firmware = "Kez V1.06")
+    {
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, quint16(type), this);
+        device->setReply(0xEFFD, QByteArray(firmware));
+        device->setResponder(0xA10D, [this](const QByteArray &) { return QByteArray(1, char(mode)); });
+        device->setResponder(0x2024, [this](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            if (uchar(content.at(0)) == 0x23)
+                return hex("23 00 f8");
+            return getReply(uchar(content.at(1)), channels, records);
+        });
+        for (quint16 operation : {quint16(0xE004), quint16(0xF00E)}) {
+            device->setResponder(operation, [](const QByteArray &request) {
+                const char number = contentOf(request).at(0);
+                return QByteArray(1, number) + PageFixture::deviceText("C" + QByteArray::number(uchar(number)));
+            });
+        }
+    }
+
+    std::unique_ptr<ChannelSchedulePage> openPage(const QString &name, int type)
+    {
+        std::unique_ptr<ChannelSchedulePage> page = create(name);
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Module"), QStringLiteral("X"), QString());
+        page->show();
+        page->refresh();
+        [&] { QVERIFY(waitIdle(page.get())); }();
+        return page;
+    }
+
+    // Chooses the editor's schedule settings: Sunset Before 00:30, Monday to Friday.
+    static void editSunsetBefore(ScheduleEditor *editor)
+    {
+        editor->enableBox->setChecked(true);
+        editor->modeCombo->setCurrentIndex(2);
+        editor->pointCombo->setCurrentIndex(1);
+        editor->hourSpin->setValue(0);
+        editor->minuteSpin->setValue(30);
+        for (int day = 0; day < 7; ++day)
+            editor->dayBoxes.at(day)->setChecked(day < 5);
+    }
+
+    // A list device: ten-byte records in packets, reply byte 4 the schedules per channel.
+    void answerList(int type, const QList<QByteArray> &packets, int perChannel = 4)
+    {
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, quint16(type), this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.06"));
+        device->setResponder(0x2024, [packets, perChannel](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            if (uchar(content.at(0)) == 0x23)
+                return hex("23 00 f8");
+            return getReply(0xFF, 8, packets.value(uchar(content.at(2))), 10, packets.size(), perChannel);
+        });
+        device->setResponder(0xF00E, [](const QByteArray &request) {
+            const char number = contentOf(request).at(0);
+            return QByteArray(1, number) + PageFixture::deviceText("Ch" + QByteArray::number(uchar(number)));
+        });
+    }
+
+    template<typename Page>
+    std::unique_ptr<Page> openList(int type)
+    {
+        auto page = std::make_unique<Page>();
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Light"), QStringLiteral("X"), QString());
+        page->show();
+        page->refresh();
+        [&] { QVERIFY(waitIdle(page.get())); }();
+        return page;
+    }
+
+private slots:
+    void initTestCase() { PageFixture::prepare(); }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        channels = 2;
+        records.clear();
+        mode = 1;
+    }
+
+    void cleanup()
+    {
+        delete device;
+        device = nullptr;
+        busSocket.closeSockets();
+    }
+
+    void fieldCodecsBothWays_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::addColumn<QVariant>("shown");
+        QTest::newRow("enable set") << "bit7" << hex("80") << QVariant(true);
+        QTest::newRow("enable clear, other bits") << "bit7" << hex("7f") << QVariant(false);
+        QTest::newRow("Sunday and Saturday") << "days" << hex("41") << QVariant(0x60);
+        QTest::newRow("Monday to Friday") << "days" << hex("3e") << QVariant(0x1F);
+        QTest::newRow("every day") << "days" << hex("7f") << QVariant(0x7F);
+        QTest::newRow("00:30") << "minutes" << hex("00 1e") << QVariant(QVariantList{0, 30});
+        QTest::newRow("08:30") << "minutes" << hex("01 fe") << QVariant(QVariantList{8, 30});
+        QTest::newRow("25:00 uncapped") << "minutes" << hex("05 dc") << QVariant(QVariantList{25, 0});
+    }
+
+    void fieldCodecsBothWays()
+    {
+        QFETCH(QString, codec);
+        QFETCH(QByteArray, wire);
+        QFETCH(QVariant, shown);
+        const Field field = codec == "bit7" ? Field::bit(0, 7) : codec == "days" ? Field::daySet(0)
+                                                                                 : Field::minuteOfDay(0);
+        QCOMPARE(field.decode(wire), shown);
+        // A flag written over the bits it does not own leaves them.
+        QByteArray written = codec == "bit7" ? QByteArray(1, char(wire.at(0) & 0x7F)) : QByteArray();
+        field.encode(written, shown);
+        QCOMPARE(written, wire);
+    }
+
+    void recordsBothWays_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::addColumn<QString>("texts");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QByteArray>("colour");
+        QTest::newRow("nine: channel 2, enabled")
+            << 9 << hex("01 00 80 03 02 00 1e 3e 64") << "1/0 Enable|Sunset Before 00:30|Mon;Tues;Wed;Thur;Fri;" << 100
+            << QByteArray();
+        QTest::newRow("nine: enable byte 0x7f")
+            << 9 << hex("00 03 7f 01 01 00 00 41 00") << "0/3 Disable|Time At Point 00:00|Sun;Sat;" << 0 << QByteArray();
+        QTest::newRow("nine: odd mode and point")
+            << 9 << hex("00 00 00 07 09 05 dc 00 96") << "0/0 Disable|Time At Point 25:00|" << 150 << QByteArray();
+        QTest::newRow("ten: temperature 25")
+            << 10 << hex("02 01 02 02 01 fe 22 3c 4b ff") << "2/1 Disable|Sunrise Before 08:30|Mon;Fri;" << 60
+            << hex("4b ff");
+        QTest::newRow("twelve: 2700 K")
+            << 12 << hex("00 00 01 01 02 d0 7f 32 64 ff ff ff")
+            << "0/0 Disable|Time At Point 12:00|Sun;Mon;Tues;Wed;Thur;Fri;Sat;" << 50 << hex("64 ff ff ff");
+    }
+
+    void recordsBothWays()
+    {
+        QFETCH(int, width);
+        QFETCH(QByteArray, wire);
+        const ScheduleLayout layout = width == 9 ? ScheduleLayout::nine()
+                                      : width == 10 ? ScheduleLayout::ten() : ScheduleLayout::twelve();
+        const LightScheduleRecord record = ScheduleCodec::decode(wire, layout);
+        const QString texts = QStringLiteral("%1/%2 %3|%4|%5")
+                                  .arg(record.channelIndex)
+                                  .arg(record.scheduleIndex)
+                                  .arg(ScheduleCodec::enableText(record.enabled), ScheduleCodec::timeText(record),
+                                       ScheduleCodec::dayText(record.days));
+        QTEST(texts, "texts");
+        QTEST(record.level, "level");
+        QTEST(record.colour, "colour");
+        // Written back, only the enable byte's other bits are lost.
+        QByteArray expected = wire;
+        if (layout.hasEnable)
+            expected[2] = char(uchar(wire.at(2)) & 0x80);
+        QCOMPARE(ScheduleCodec::encode(record, layout), expected);
+    }
+
+    void saveFrameAndDeletions()
+    {
+        const LightScheduleRecord record = ScheduleCodec::decode(hex("01 00 80 03 02 00 1e 3e 64"), ScheduleLayout::nine());
+        const QByteArray content = ScheduleOps::save.subCommand
+                                   + ScheduleCodec::saveData({ScheduleCodec::encode(record, ScheduleLayout::nine())});
+        QCOMPARE(content, hex("23 00 01 01 01 00 80 03 02 00 1e 3e 64"));
+        QCOMPARE(11 + content.size(), 24);
+        QCOMPARE(ScheduleCodec::deletion(1, 2, ScheduleLayout::ten()), hex("01 02 ff ff ff ff ff ff ff ff"));
+        QCOMPARE(ScheduleCodec::deletion(3, 0, ScheduleLayout::twelve()), hex("03 00") + QByteArray(10, char(0xFF)));
+    }
+
+    void commentsAreTheBytesAfterTheNumber_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("21 bytes") << QByteArray("\x65" "Hall lights 1234567X") << "Hall lights 1234567X";
+        QTest::newRow("5 bytes") << QByteArray("\x65" "Desk") << "Desk";
+        QTest::newRow("0xFF fill") << (QByteArray("\x03" "Up") + QByteArray(18, char(0xFF))) << "Up";
+        QTest::newRow("number only") << QByteArray("\x41") << "";
+    }
+
+    void commentsAreTheBytesAfterTheNumber()
+    {
+        QFETCH(QByteArray, content);
+        QTEST(ScheduleCodec::commentText(content), "comment");
+    }
+
+    void aRecordCountPastTheReplyFails()
+    {
+        answer(0x8051);
+        // Two records announced, one sent.
+        device->setResponder(0x2024, [](const QByteArray &) {
+            return hex("22 ff f8 02 04 00 01 02") + hex("00 00 80 01 01 00 00 7f 64");
+        });
+        auto page = create("LightScheduleTemplate0");
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->setDeviceContext(1, 2, 0x8051, QStringLiteral("1-2-Module"), QStringLiteral("X"), QString());
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Schedule!"});
+        QCOMPARE(probe(page.get())->scheduleTable->rowCount(), 0);
+        QCOMPARE(sent(device, 0xE004).size(), 0);
+    }
+
+    void rowsByModeTypeAndFirmware_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("firstComment");   // operation, number
+        QTest::addColumn<int>("selector");
+        const QString none;
+        const QString invalid = "Invalid mode,please select mode in the tab with the name of digital outputs again!";
+        QTest::newRow("T3 two channels, mode 4")
+            << "LightScheduleTemplate3" << 32791 << "Kez V1.06" << 4 << 2 << QStringList{"1"} << QStringList{"Close"}
+            << none << hex("e0 04 65") << 0xFF;
+        QTest::newRow("T3 three channels, mode 14")
+            << "LightScheduleTemplate3" << 32791 << "Kez V1.06" << 14 << 3 << QStringList() << QStringList()
+            << "Invalid mode,please select light mode or curtain mode or 1curtain/light mode in the tab with the name "
+               "of digital outputs again!"
+            << QByteArray() << 0xFF;
+        QTest::newRow("T3 one channel, mode 4")
+            << "LightScheduleTemplate3" << 32791 << "Kez V1.06" << 4 << 1 << QStringList() << QStringList()
+            << "Invalid mode,please select light mode in the tab with the name of digital outputs again!"
+            << QByteArray() << 0xFF;
+        QTest::newRow("T6 mode 13") << "LightScheduleTemplate6" << 32794 << "Kez V1.06" << 13 << 6
+                                    << QStringList{"1", "3", "5", "6"} << QStringList{"Close", "Close", "Off", "Off"}
+                                    << none << hex("e0 04 65") << 0xFF;
+        QTest::newRow("T6 mode 15") << "LightScheduleTemplate6" << 32794 << "Kez V1.06" << 15 << 6
+                                    << QStringList{"1", "3", "5"} << QStringList{"Close", "Close", "Close"} << none
+                                    << hex("e0 04 65") << 0xFF;
+        QTest::newRow("T6 mode 14") << "LightScheduleTemplate6" << 32794 << "Kez V1.06" << 14 << 6 << QStringList()
+                                    << QStringList() << invalid << QByteArray() << -1;
+        QTest::newRow("T9 mode 20") << "LightScheduleTemplate9" << 0x8150 << "Kez V1.06" << 20 << 9
+                                    << QStringList{"1", "3", "5", "7", "9"}
+                                    << QStringList{"Close", "Close", "Close", "Close", "Off"} << none
+                                    << hex("e0 04 65") << 0xFF;
+        QTest::newRow("T9 mode 2") << "LightScheduleTemplate9" << 0x8150 << "Kez V1.06" << 2 << 9 << QStringList()
+                                   << QStringList() << invalid << QByteArray() << -1;
+        QTest::newRow("T7 32977 at 1.06")
+            << "LightScheduleTemplate7" << 32977 << "Kez V1.06" << 1 << 4 << QStringList{"1", "2", "3", "4"}
+            << QStringList{"Off", "Off", "Off", "0%"} << none << hex("e0 04 65") << 0xFF;
+        QTest::newRow("T7 32977 at 1.07")
+            << "LightScheduleTemplate7" << 32977 << "Kez V1.07" << 4 << 4 << QStringList{"71", "73", "74"}
+            << QStringList{"Close", "Off", "0%"} << none << hex("e0 04 65") << 0xFE;
+        QTest::newRow("T7 33100") << "LightScheduleTemplate7" << 33100 << "Kez V1.07" << 1 << 1 << QStringList{"71"}
+                                  << QStringList{"Off"} << none << hex("e0 04 65") << 0xFE;
+        QTest::newRow("T0 key comments") << "LightScheduleTemplate0" << 32849 << "Kez V1.06" << 0 << 2
+                                         << QStringList{"1", "2"} << QStringList{"Off", "Off"} << none
+                                         << hex("e0 04 65") << 0xFF;
+        QTest::newRow("T0 channel comments") << "LightScheduleTemplate0" << 424 << "Kez V1.06" << 0 << 2
+                                             << QStringList{"1", "2"} << QStringList{"Off", "Off"} << none
+                                             << hex("f0 0e 01") << 0xFF;
+        QTest::newRow("T1 key comments") << "LightScheduleTemplate1" << 32798 << "Kez V1.06" << 0 << 1
+                                         << QStringList{"1"} << QStringList{"0%"} << none << hex("e0 04 65") << 0xFF;
+        QTest::newRow("T1 channel comments") << "LightScheduleTemplate1" << 7092 << "Kez V1.06" << 0 << 1
+                                             << QStringList{"1"} << QStringList{"0%"} << none << hex("f0 0e 01")
+                                             << 0xFF;
+    }
+
+    void rowsByModeTypeAndFirmware()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QByteArray, firstComment);
+        QFETCH(int, selector);
+        QFETCH(int, mode);
+        this->mode = mode;
+        QFETCH(int, channels);
+        this->channels = channels;
+        answer(type, qPrintable(firmware));
+        std::unique_ptr<ChannelSchedulePage> shown = create(page);
+        QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+        shown->setDeviceContext(1, 2, type, QStringLiteral("1-2-Module"), QStringLiteral("X"), QString());
+        shown->show();
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        QFETCH(QString, message);
+        QCOMPARE(messages(said), message.isEmpty() ? QStringList() : QStringList{message});
+        QTEST(column(probe(shown.get())->scheduleTable, 0), "rows");
+        QTEST(column(probe(shown.get())->scheduleTable, 5), "status");
+        // Modes are read only where the page has them; a refused mode reads no schedules.
+        QCOMPARE(sent(device, 0xA10D).size(), page.endsWith('0') || page.endsWith('1') ? 0 : 1);
+        const QList<QByteArray> gets = sent(device, 0x2024, hex("22"));
+        QCOMPARE(gets.isEmpty() ? -1 : int(uchar(gets.first().at(1))), selector);
+        if (!firstComment.isEmpty()) {
+            const quint16 operation = quint16(uchar(firstComment.at(0)) << 8 | uchar(firstComment.at(1)));
+            QCOMPARE(sent(device, operation).value(0), firstComment.mid(2));
+            QCOMPARE(sent(device, operation == 0xE004 ? 0xF00E : 0xE004).size(), 0);
+        }
+    }
+
+    void savesSendTheRecordsOfTheRow_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("status");       // combo index, or a slider level for dimmer rows
+        QTest::addColumn<bool>("synchronously");
+        QTest::addColumn<QString>("channelsAndLevels");
+        QTest::addColumn<QStringList>("statusAfter");
+        QTest::newRow("T3 mode 4 Open") << "LightScheduleTemplate3" << 32791 << 4 << 2 << 0 << 1 << false
+                                        << "0:100 1:0" << QStringList{"Open"};
+        QTest::newRow("T3 mode 4 Close") << "LightScheduleTemplate3" << 32791 << 4 << 2 << 0 << 0 << false
+                                         << "0:0 1:100" << QStringList{"Close"};
+        QTest::newRow("T6 mode 15 synchronous")
+            << "LightScheduleTemplate6" << 32794 << 15 << 6 << 1 << 1 << true << "0:100 1:0 2:100 3:0 4:100 5:0"
+            << QStringList{"Open", "Open", "Open"};
+        QTest::newRow("T6 mode 13 light row") << "LightScheduleTemplate6" << 32794 << 13 << 6 << 2 << 1 << false
+                                              << "4:100" << QStringList{"Close", "Close", "On", "Off"};
+        QTest::newRow("T9 channel 5 Open") << "LightScheduleTemplate9" << 0x8150 << 20 << 9 << 2 << 1 << false
+                                           << "4:100 5:0"
+                                           << QStringList{"Close", "Close", "Open", "Close", "Off"};
+        QTest::newRow("T6 mode 15, last curtain cut") << "LightScheduleTemplate6" << 32794 << 15 << 5 << 2 << 1
+                                                      << false << "4:100" << QStringList{"Close", "Close", "Open"};
+        QTest::newRow("T7 synchronous from a dimmer")
+            << "LightScheduleTemplate7" << 32977 << 1 << 5 << 3 << 40 << true << "0:40 1:40 2:40 3:40 4:40"
+            << QStringList{"On", "On", "On", "40%", "40%"};
+        QTest::newRow("T1 level") << "LightScheduleTemplate1" << 7092 << 0 << 2 << 1 << 77 << false << "1:77"
+                                  << QStringList{"0%", "77%"};
+    }
+
+    void savesSendTheRecordsOfTheRow()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(int, mode);
+        QFETCH(int, channels);
+        this->mode = mode;
+        this->channels = channels;
+        answer(type);
+        std::unique_ptr<ChannelSchedulePage> opened = openPage(page, type);
+        Probe *shown = probe(opened.get());
+        QFETCH(int, row);
+        clickRow(shown->scheduleTable, row);
+        ScheduleEditor *editor = shown->editor;
+        editSunsetBefore(editor);
+        QFETCH(int, status);
+        if (editor->statusKind() == ScheduleEditor::Status::Level)
+            editor->levelSlider->setValue(status);
+        else
+            editor->statusCombo->setCurrentIndex(status);
+        QFETCH(bool, synchronously);
+        if (synchronously)
+            QVERIFY(!editor->synchronousBox->isHidden());
+        editor->synchronousBox->setChecked(synchronously);
+        device->clearRequests();
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        editor->saveButton->click();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QList<QByteArray> saves = sent(device, 0x2024, hex("23"));
+        QCOMPARE(saves.size(), 1);
+        const QByteArray content = saves.first();
+        QFETCH(QString, channelsAndLevels);
+        const QStringList expected = channelsAndLevels.split(' ');
+        QCOMPARE(content.left(4), hex("23 00 01") + char(expected.size()));
+        QCOMPARE(content.size(), 4 + 9 * expected.size());
+        QStringList got;
+        for (int i = 0; i < expected.size(); ++i) {
+            const QByteArray record = content.mid(4 + 9 * i, 9);
+            // Every record carries the edited schedule: 1, enabled, Sunset Before 00:30, Monday to Friday.
+            QCOMPARE(record.mid(1, 7), hex("00 80 03 02 00 1e 3e"));
+            got << QStringLiteral("%1:%2").arg(uchar(record.at(0))).arg(uchar(record.at(8)));
+        }
+        QCOMPARE(got, expected);
+        QTEST(column(shown->scheduleTable, 5), "statusAfter");
+    }
+
+    void rgbwLevelsSurviveAReadAndASave()
+    {
+        for (int level = 0; level <= 100; ++level)
+            QCOMPARE(ScheduleCodec::componentToLevel(ScheduleCodec::levelToComponent(level)), level);
+        QCOMPARE(ScheduleCodec::levelToComponent(50), 127);
+        QCOMPARE(ScheduleCodec::levelToComponent(150), 255);
+        QCOMPARE(ScheduleCodec::componentToLevel(255), 100);
+
+        // Red at 50 and white at 150 under schedule 1; green under schedule 2 only.
+        records = hex("00 00 80 01 01 00 3c 02 32") + hex("03 00 80 01 01 00 3c 02 96")
+                  + hex("01 01 80 01 01 00 3c 02 64");
+        answer(0x804E);
+        std::unique_ptr<ChannelSchedulePage> opened = openPage("LightScheduleTemplate4", 0x804E);
+        Probe *shown = probe(opened.get());
+        QCOMPARE(PageFixture::rows(shown->scheduleTable),
+                 (QList<QStringList>{{"1", "C101", "Enable", "Time At Point 01:00", "Mon;", "RGBW(127,0,0,100)"}}));
+        QCOMPARE(shown->editor->levelSlider->value(), 100);
+        // Saved unchanged: the four channels, red back at 50.
+        device->clearRequests();
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        shown->editor->saveButton->click();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, hex("23")),
+                 QList<QByteArray>{hex("23 00 01 04") + hex("00 00 80 01 01 00 3c 02 32")
+                                   + hex("01 00 80 01 01 00 3c 02 00") + hex("02 00 80 01 01 00 3c 02 00")
+                                   + hex("03 00 80 01 01 00 3c 02 64")});
+        QCOMPARE(column(shown->scheduleTable, 5), QStringList{"RGBW(127,0,0,100)"});
+    }
+
+    void aSynchronousSaveOfMoreThan26RecordsIsRefused()
+    {
+        mode = 1;
+        channels = 27;
+        answer(32791);
+        std::unique_ptr<ChannelSchedulePage> opened = openPage("LightScheduleTemplate3", 32791);
+        // Mode 1 on 27 channels: the check against the channel count lets it by.
+        Probe *shown = probe(opened.get());
+        QCOMPARE(shown->scheduleTable->rowCount(), 27);
+        editSunsetBefore(shown->editor);
+        shown->editor->statusCombo->setCurrentIndex(1);
+        shown->editor->synchronousBox->setChecked(true);
+        device->clearRequests();
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        shown->editor->saveButton->click();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), QStringList{"Can not save more than 26 schedules at once!"});
+        QCOMPARE(sent(device, 0x2024, hex("23")).size(), 0);
+    }
+
+    void aCommentTimeOutKeepsTheRowsBeforeIt()
+    {
+        channels = 4;
+        answer(424);
+        device->setSilentWhen(0xF00E, [](const QByteArray &content) { return !content.isEmpty() && content.at(0) == 3; });
+        auto page = create("LightScheduleTemplate0");
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->setDeviceContext(1, 2, 424, QStringLiteral("1-2-Module"), QStringLiteral("X"), QString());
+        page->show();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get 3th Channel Comment (Time Out)!"});
+        QCOMPARE(column(probe(page.get())->scheduleTable, 0), (QStringList{"1", "2"}));
+        QVERIFY(probe(page.get())->scheduleTable->selectedItems().isEmpty());
+        // Nothing shown, nothing to save.
+        said.clear();
+        probe(page.get())->editor->saveButton->click();
+        QCOMPARE(messages(said),
+                 QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+    }
+
+    void listRowsByChannelThenArrival()
+    {
+        // Channels 4, 2 and 4 in the first packet, channel 2's schedule again in the second.
+        answerList(0x807A, {hex("03 00 01 01 00 00 01 96 ff 1e") + hex("01 00 01 01 00 00 02 32 14 ff")
+                                + hex("03 01 03 02 00 1e 3e 64 a0 f0"),
+                            hex("01 00 02 03 01 fe 41 28 14 ff")});
+        auto page = openList<LightScheduleTemplate2>(0x807A);
+        auto *shown = static_cast<ListProbe *>(static_cast<ScheduleListPage *>(page.get()));
+        QCOMPARE(PageFixture::rows(shown->scheduleTable),
+                 (QList<QStringList>{
+                     {"2", "Ch2", "1", "Sunrise After 08:30", "Sun;Sat;", "40%", "5740", "N/A"},
+                     {"4", "Ch4", "1", "Time At Point 00:00", "Sun;", "100%", "N/A", "30"},
+                     {"4", "Ch4", "2", "Sunset Before 00:30", "Mon;Tues;Wed;Thur;Fri;", "100%", "160", "240"}}));
+        // One comment per channel that has schedules, lowest first.
+        QCOMPARE(sent(device, 0xF00E), (QList<QByteArray>{hex("02"), hex("04")}));
+        // The first row is shown: its temperature step 20 is the slider's 80.
+        QVERIFY(shown->temperatureForm->isChecked());
+        QCOMPARE(shown->temperatureSlider->value(), 80);
+        QCOMPARE(shown->brightnessSlider->value(), 40);
+    }
+
+    void listSaveAddsThenChangesItsRow()
+    {
+        answerList(0x807A, {QByteArray()});
+        auto page = openList<LightScheduleTemplate2>(0x807A);
+        auto *shown = static_cast<ListProbe *>(static_cast<ScheduleListPage *>(page.get()));
+        QCOMPARE(shown->scheduleTable->rowCount(), 0);
+        // Channel 3 under "Schedule 2": Sunrise Before 08:30, Monday and Friday,
+        // temperature slider 25 at brightness 60.
+        shown->channelEdit->setText("3");
+        shown->scheduleButtons.at(1)->setChecked(true);
+        shown->editor->modeCombo->setCurrentIndex(1);
+        shown->editor->pointCombo->setCurrentIndex(1);
+        shown->editor->hourSpin->setValue(8);
+        shown->editor->minuteSpin->setValue(30);
+        shown->editor->dayBoxes.at(0)->setChecked(true);
+        shown->editor->dayBoxes.at(4)->setChecked(true);
+        shown->temperatureForm->click();
+        shown->temperatureSlider->setValue(25);
+        shown->brightnessSlider->setValue(60);
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        shown->saveButton->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("23 00 01 01 02 01 02 02 01 fe 22 3c 4b ff")});
+        QCOMPARE(sent(device, 0xF00E), QList<QByteArray>{hex("03")});
+        QCOMPARE(PageFixture::rows(shown->scheduleTable),
+                 (QList<QStringList>{{"3", "Ch3", "2", "Sunrise Before 08:30", "Mon;Fri;", "60%", "3650", "N/A"}}));
+        // The same channel and number again: columns 3 to 7 change, no comment is asked.
+        shown->editor->minuteSpin->setValue(45);
+        device->clearRequests();
+        said.clear();
+        shown->saveButton->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xF00E).size(), 0);
+        QCOMPARE(PageFixture::rows(shown->scheduleTable),
+                 (QList<QStringList>{{"3", "Ch3", "2", "Sunrise Before 08:45", "Mon;Fri;", "60%", "3650", "N/A"}}));
+    }
+
+    void listNumbersLimitsAndRefusals()
+    {
+        QCOMPARE(ScheduleListPage::nextFreeScheduleNo(
+                     {ScheduleCodec::decode(hex("00 00"), ScheduleLayout::ten()),
+                      ScheduleCodec::decode(hex("00 01"), ScheduleLayout::ten()),
+                      ScheduleCodec::decode(hex("00 03"), ScheduleLayout::ten()),
+                      ScheduleCodec::decode(hex("01 02"), ScheduleLayout::ten())},
+                     0, 8),
+                 3);
+        // Reply byte 4 says two per channel; channel 1 holds both.
+        answerList(0x80AF, {hex("00 00 01 01 00 00 01 32 ff ff") + hex("00 01 01 01 00 00 01 32 ff ff")}, 2);
+        auto page = openList<LightScheduleTemplate5>(0x80AF);
+        auto *shown = static_cast<ListProbe *>(static_cast<ScheduleListPage *>(page.get()));
+        QCOMPARE(page->schedulesPerChannel(), 2);
+        QCOMPARE(shown->channelEdit->text(), QStringLiteral("1"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        shown->addButton->click();
+        QCOMPARE(messages(said), QStringList{"Can not be more than 2 schedules"});
+        // A schedule cannot move to another channel.
+        said.clear();
+        shown->channelEdit->setText("2");
+        shown->modifyButton->click();
+        QCOMPARE(messages(said),
+                 QStringList{"Channel no is invalid,can not be modified,please input valid channel no!"});
+        QCOMPARE(sent(device, 0x2024, hex("23")).size(), 0);
+        // Delete the second row: its deletion record, then the row above is shown.
+        clickRow(shown->scheduleTable, 1);
+        said.clear();
+        shown->deleteButton->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01 00 01") + QByteArray(8, char(0xFF))});
+        QCOMPARE(column(shown->scheduleTable, 2), QStringList{"1"});
+        QVERIFY(shown->scheduleTable->item(0, 0)->isSelected());
+    }
+
+    void saveHitsTheScheduleShownAfterASortAndAScheduleChange()
+    {
+        channels = 3;
+        // Channel 1 has schedule 1 enabled; channel 3 schedule 2.
+        records = hex("00 00 80 01 01 01 00 7f 64") + hex("02 01 80 02 01 00 00 01 64");
+        answer(424);
+        std::unique_ptr<ChannelSchedulePage> opened = openPage("LightScheduleTemplate0", 424);
+        Probe *shown = probe(opened.get());
+        QCOMPARE(column(shown->scheduleTable, 2), (QStringList{"Enable", "Disable", "Disable"}));
+        // Sorted by channel descending, the top row is channel 3.
+        shown->scheduleTable->sortItems(0, Qt::DescendingOrder);
+        clickRow(shown->scheduleTable, 0);
+        QCOMPARE(shown->scheduleTable->item(0, 0)->text(), QStringLiteral("3"));
+        editSunsetBefore(shown->editor);
+        shown->editor->statusCombo->setCurrentIndex(1);
+        // A schedule change while a save runs is read when it is done; the
+        // save goes to schedule 1 of channel 3, the data shown.
+        device->clearRequests();
+        device->setReplyDelay(300);
+        shown->editor->saveButton->click();
+        shown->scheduleCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(opened.get()));
+        device->setReplyDelay(0);
+        QTRY_VERIFY(!sent(device, 0x2024, hex("22")).isEmpty());
+        QVERIFY(waitIdle(opened.get()));
+        const QList<QByteArray> saves = sent(device, 0x2024, hex("23"));
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(saves.first().mid(4, 2), hex("02 00"));
+        // The re-read shows schedule 2: channel 3's record.
+        QCOMPARE(shown->editor->title(), QStringLiteral("Schedule 2"));
+        QCOMPARE(column(shown->scheduleTable, 0).size(), 3);
+        const int row3 = column(shown->scheduleTable, 0).indexOf("3");
+        QCOMPARE(shown->scheduleTable->item(row3, 3)->text(), QStringLiteral("Sunrise At Point 00:00"));
+    }
+};
+
+QTEST_MAIN(TestLightSchedulePages)
+#include "tst_lightschedulepages.moc"
