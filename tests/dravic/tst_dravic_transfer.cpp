@@ -203,6 +203,7 @@ private slots:
     void frameSizes();
     void gatewayFrames();
     void clearedRunFlagSendsNothing();
+    void nothingFollowsTheGatewayStop();
 
     void serialRestore();
     void serialRestoreChecksTheImagesDevice_data();
@@ -346,6 +347,40 @@ void DravicTransferTest::clearedRunFlagSendsNothing()
     QVERIFY(!link.GatewayStart(1, 1, 1024, &stopped));
     QCOMPARE(link.sentCount(), 0);
     QVERIFY(!link.Open("not an address"));
+}
+
+void DravicTransferTest::nothingFollowsTheGatewayStop()
+{
+    NetPeer gateway(peerAddress, ::CUdpLink::busPort());
+    QVERIFY(gateway.isBound());
+    dravic::CUdpLink link;
+    link.targetSubnet = gatewaySubnet;
+    link.targetDevice = gatewayDevice;
+    link.deviceSubnet = 1;
+    link.deviceId = 2;
+    const QByteArray image = pattern(2 * 1024);
+    const QByteArray stop = toolFrame(true, 0xFDFD, 0x2026, gatewaySubnet, gatewayDevice, hex("64 01 02"));
+    const QByteArray packet2 =
+        toolFrame(true, 0xFDFD, 0x2026, gatewaySubnet, gatewayDevice, hex("01 01 02 00 02") + image.mid(1024));
+
+    // A closed link sends no stop.
+    QVERIFY(!link.GatewayStop());
+    QVERIFY(link.Open("127.0.0.1"));
+    QVERIFY(link.GatewaySendPacket(image, 1));
+    QVERIFY(link.GatewayStop());
+    // A packet or an acknowledgement the worker had under way is not sent
+    // after the stop, and a second stop is not sent either.
+    QVERIFY(!link.GatewaySendPacket(image, 2));
+    link.GatewayAck(2, 1);
+    QVERIFY(!link.GatewayStop());
+    QCOMPARE(link.sentCount(), 2);
+    // The next transfer opens the link again and sends.
+    QVERIFY(link.Open("127.0.0.1"));
+    QVERIFY(link.GatewaySendPacket(image, 2));
+    spinUntil([&]() { return gateway.frames().size() >= 3; });
+    QCOMPARE(gateway.frames().size(), 3);
+    QCOMPARE(gateway.frames().at(1), stop);
+    QCOMPARE(gateway.frames().at(2), packet2);
 }
 
 void DravicTransferTest::serialRestore()
@@ -873,8 +908,12 @@ void DravicTransferTest::stopSendsTheGatewayStop()
     page.OnStop();
     spinUntil([&]() { return !page.isTransferActive(); });
     QVERIFY(!page.isTransferActive());
-    spinUntil([&]() { return gateway.frames().size() >= 3; });
-    QCOMPARE(gateway.frames().constLast(), toolFrame(true, 0xFDFD, 0x2026, gatewaySubnet, gatewayDevice, hex("64 01 02")));
+    // The worker has ended, so all it sent is waiting at the gateway: once the
+    // stop is read, so is every frame, and the stop must be the last.
+    const QByteArray stop = toolFrame(true, 0xFDFD, 0x2026, gatewaySubnet, gatewayDevice, hex("64 01 02"));
+    spinUntil([&]() { return gateway.frames().contains(stop); });
+    QCoreApplication::processEvents();
+    QCOMPARE(gateway.frames().constLast(), stop);
     QCoreApplication::processEvents();
     QCOMPARE(page.messages(), QStringList{QStringLiteral("Update timeout!")});
 }
