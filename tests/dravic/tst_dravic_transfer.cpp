@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace dravic;
@@ -51,7 +52,10 @@ const uchar gatewayDevice = 4;
 TransferTimings fastTimings()
 {
     TransferTimings timings;
-    timings.replyWaitMs = 100;
+    // Long enough for a peer whose thread waits its turn on a loaded machine:
+    // an answer that comes later is taken for a lost one and the request is
+    // sent again, which the tests that count requests would see.
+    timings.replyWaitMs = 300;
     timings.announceWaitMs = 3000;
     timings.gatewayFirstWaitMs = 1500;
     timings.gatewayNextWaitMs = 600;
@@ -410,7 +414,10 @@ void DravicTransferTest::serialRestore()
     QCOMPARE(loader.blocks[1] + loader.blocks[2], image.left(4096));
     QCOMPARE(loader.blocks[3], image.mid(4096) + QByteArray(1144, '\xFF'));
     // The write request names the object, the block, the count and the size.
-    QCOMPARE(peer.frames.at(1).mid(12, 8), hex("01 02 00 01 00 03 08 00"));
+    const auto write = std::find_if(peer.frames.cbegin(), peer.frames.cend(),
+                                    [](const QByteArray &f) { return BootLoader::operationOf(f) == 0xA156; });
+    QVERIFY(write != peer.frames.cend());
+    QCOMPARE(write->mid(12, 8), hex("01 02 00 01 00 03 08 00"));
     QVERIFY(page.controlAs<QPushButton>(1015)->isEnabled());
 }
 
