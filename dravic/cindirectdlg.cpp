@@ -3,6 +3,8 @@
 #include "dravicframes.h"
 #include "transferimage.h"
 
+#include <QThread>
+
 namespace dravic {
 
 CIndirectDlg::CIndirectDlg(QWidget *parent)
@@ -17,10 +19,13 @@ CIndirectDlg::~CIndirectDlg()
 
 void CIndirectDlg::OnStop()
 {
-    const bool open = link.isOpen();
+    // The stop goes out before the run flag lets the worker close the link,
+    // so it is never lost, and the link sends nothing after it, so no packet
+    // the worker had under way reaches the gateway after the stop.
+    const bool sent = link.GatewayStop();
     stopRunning();
-    if (open)
-        link.GatewayStop(timings.stopPauseMs);
+    if (sent)
+        QThread::msleep(ulong(qMax(0, timings.stopPauseMs)));
 }
 
 int CIndirectDlg::runTransfer(const TransferSettings &settings)
@@ -95,8 +100,12 @@ void CIndirectDlg::backup(const TransferSettings &settings)
         if (!stillRunning() || number > count)
             break;
     }
-    if (!stillRunning())
+    if (!stillRunning()) {
+        // Stopped after a packet: failed as a stop during the wait would be.
+        if (number < count)
+            showMessage(QStringLiteral("Update timeout!"));
         return;
+    }
     if (!file.commit()) {
         showMessage(QStringLiteral("Open file failed!"));
         return;
@@ -116,15 +125,8 @@ void CIndirectDlg::restore(const TransferSettings &settings)
     int wait = timings.gatewayFirstWaitMs;
     for (;;) {
         quint16 number = 0;
-        if (!link.GatewayWaitRequest(&number, runFlag(), wait)) {
-            // The gateway stops asking after the last packet; before it, or
-            // without a single request, the restore failed.
-            if (lastNamed < packets) {
-                showMessage(QStringLiteral("Update timeout!"));
-                return;
-            }
+        if (!link.GatewayWaitRequest(&number, runFlag(), wait))
             break;
-        }
         wait = timings.gatewayNextWaitMs;
         // A request outside the image is never served.
         if (number < 1 || number > packets || !link.GatewaySendPacket(image.bytes, number)) {
@@ -135,6 +137,12 @@ void CIndirectDlg::restore(const TransferSettings &settings)
         showProgress(number, packets);
         if (!stillRunning())
             break;
+    }
+    // The gateway stops asking after the last packet; a restore that ended
+    // before it, by a time-out or by Stop wherever it came, failed.
+    if (lastNamed < packets) {
+        showMessage(QStringLiteral("Update timeout!"));
+        return;
     }
     if (stillRunning())
         showMessage(QStringLiteral("Restore successfully!"));

@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QMutexLocker>
-#include <QThread>
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -61,6 +60,7 @@ bool CUdpLink::Open(const QByteArray &localIp)
     socketFd = fd;
     prefix = ownPrefix;
     sent = 0;
+    stopSent = false;
     return true;
 }
 
@@ -94,11 +94,16 @@ void CUdpLink::Drain()
     drainBootSocket(fd);
 }
 
-void CUdpLink::sendFrame(const QByteArray &frame)
+bool CUdpLink::sendFrame(const QByteArray &frame)
 {
     QMutexLocker locker(&socketLock);
-    if (socketFd < 0 || frame.isEmpty() || prefixSize + frame.size() > bufferSize)
-        return;
+    return sendFrameLocked(frame);
+}
+
+bool CUdpLink::sendFrameLocked(const QByteArray &frame)
+{
+    if (socketFd < 0 || stopSent || frame.isEmpty() || prefixSize + frame.size() > bufferSize)
+        return false;
     const QByteArray datagram = prefix + frame;
     sockaddr_in to{};
     to.sin_family = AF_INET;
@@ -107,6 +112,7 @@ void CUdpLink::sendFrame(const QByteArray &frame)
     ::sendto(socketFd, datagram.constData(), size_t(datagram.size()), 0,
              reinterpret_cast<const sockaddr *>(&to), sizeof to);
     ++sent;
+    return true;
 }
 
 bool CUdpLink::waitReply(int limitMs, const Accept &accept, QByteArray *reply, const RunFlag *run)
@@ -255,9 +261,8 @@ bool CUdpLink::GatewaySendPacket(const QByteArray &image, quint16 index)
     const qint64 start = (qint64(index) - 1) * Frames::packetSize;
     if (index < 1 || start + Frames::packetSize > image.size())
         return false;
-    sendFrame(Frames::gatewayPacket(subnet(), device(), uchar(deviceSubnet), uchar(deviceId), index,
-                                    reinterpret_cast<const uchar *>(image.constData()) + start));
-    return true;
+    return sendFrame(Frames::gatewayPacket(subnet(), device(), uchar(deviceSubnet), uchar(deviceId),
+                                           index, reinterpret_cast<const uchar *>(image.constData()) + start));
 }
 
 bool CUdpLink::GatewayWaitRequest(quint16 *index, const RunFlag *run, int timeoutMs)
@@ -293,10 +298,18 @@ void CUdpLink::GatewayAck(quint16 count, quint16 index)
     sendFrame(Frames::gatewayAck(subnet(), device(), uchar(deviceSubnet), uchar(deviceId), index, count));
 }
 
-void CUdpLink::GatewayStop(int pauseMs)
+bool CUdpLink::GatewayStop()
 {
-    sendFrame(Frames::gatewayStop(subnet(), device(), uchar(deviceSubnet), uchar(deviceId)));
-    QThread::msleep(ulong(qMax(0, pauseMs)));
+    // The open check, the send and the seal under one lock: the worker can
+    // neither close the socket between them nor slip a frame in after.
+    // The addresses are the worker's, set before it opened the socket.
+    QMutexLocker locker(&socketLock);
+    if (socketFd < 0)
+        return false;
+    if (!sendFrameLocked(Frames::gatewayStop(subnet(), device(), uchar(deviceSubnet), uchar(deviceId))))
+        return false;
+    stopSent = true;
+    return true;
 }
 
 } // namespace dravic

@@ -17,7 +17,9 @@ namespace dravic {
 // The socket binds the any-address on the bus port with address sharing;
 // KEZ_BUS_TARGET replaces the broadcast destination and KEZ_BUS_PORT the port
 // 6000. Each send builds its own datagram, so the stop request sent from the
-// dialog thread never disturbs a request of the worker.
+// dialog thread never disturbs a request of the worker; and once the stop is
+// sent the link sends nothing more until it is opened again, so no packet of
+// the worker can follow the stop to the gateway.
 class CUdpLink
 {
 public:
@@ -60,7 +62,8 @@ public:
 
     // The start request; 10 attempts; the gateway answers 0x00 0xF8.
     bool GatewayStart(quint16 packets, quint16 blocks, quint16 size, const RunFlag *run);
-    // Packet index (1-based) of image, sent once; false for a packet outside it.
+    // Packet index (1-based) of image, sent once; false for a packet outside it
+    // or one the link no longer sends.
     bool GatewaySendPacket(const QByteArray &image, quint16 index);
     // The packet the gateway asks for.
     bool GatewayWaitRequest(quint16 *index, const RunFlag *run, int timeoutMs);
@@ -68,8 +71,9 @@ public:
     bool GatewayWaitData(quint16 *count, quint16 *index, uchar *buffer, const RunFlag *run,
                          int timeoutMs);
     void GatewayAck(quint16 count, quint16 index);
-    // Sent once, then a pause of pauseMs.
-    void GatewayStop(int pauseMs = 500);
+    // Sent once when the link is open, and the last frame sent until the next
+    // Open; false when the link was closed. The caller makes the pause after it.
+    bool GatewayStop();
 
     // Datagrams sent since Open, for those who watch the link.
     int sentCount() const;
@@ -77,7 +81,9 @@ public:
 private:
     using Accept = std::function<bool(const uchar *frame, int available)>;
 
-    void sendFrame(const QByteArray &frame);
+    // False when nothing was sent (closed link, bad frame, stop already sent).
+    bool sendFrame(const QByteArray &frame);
+    bool sendFrameLocked(const QByteArray &frame);
     bool exchange(const QByteArray &frame, int attempts, const Accept &accept, QByteArray *reply,
                   const RunFlag *run);
     // An accepted datagram within limitMs into reply; others are dropped.
@@ -91,6 +97,7 @@ private:
     int socketFd = -1;
     QByteArray prefix;
     int sent = 0;
+    bool stopSent = false;
 };
 
 } // namespace dravic

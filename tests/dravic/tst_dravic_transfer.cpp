@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace dravic;
@@ -51,12 +52,10 @@ const uchar gatewayDevice = 4;
 TransferTimings fastTimings()
 {
     TransferTimings timings;
-#ifdef KEZ_SANITIZERS
-    // The instrumented build answers over the pseudo-terminal a few times slower.
+    // Long enough for a peer whose thread waits its turn on a loaded machine:
+    // an answer that comes later is taken for a lost one and the request is
+    // sent again, which the tests that count requests would see.
     timings.replyWaitMs = 300;
-#else
-    timings.replyWaitMs = 100;
-#endif
     timings.announceWaitMs = 3000;
     timings.gatewayFirstWaitMs = 1500;
     timings.gatewayNextWaitMs = 600;
@@ -208,6 +207,7 @@ private slots:
     void frameSizes();
     void gatewayFrames();
     void clearedRunFlagSendsNothing();
+    void nothingFollowsTheGatewayStop();
 
     void serialRestore();
     void serialRestoreChecksTheImagesDevice_data();
@@ -353,6 +353,40 @@ void DravicTransferTest::clearedRunFlagSendsNothing()
     QVERIFY(!link.Open("not an address"));
 }
 
+void DravicTransferTest::nothingFollowsTheGatewayStop()
+{
+    NetPeer gateway(peerAddress, ::CUdpLink::busPort());
+    QVERIFY(gateway.isBound());
+    dravic::CUdpLink link;
+    link.targetSubnet = gatewaySubnet;
+    link.targetDevice = gatewayDevice;
+    link.deviceSubnet = 1;
+    link.deviceId = 2;
+    const QByteArray image = pattern(2 * 1024);
+    const QByteArray stop = toolFrame(true, 0xFDFD, 0x2026, gatewaySubnet, gatewayDevice, hex("64 01 02"));
+    const QByteArray packet2 =
+        toolFrame(true, 0xFDFD, 0x2026, gatewaySubnet, gatewayDevice, hex("01 01 02 00 02") + image.mid(1024));
+
+    // A closed link sends no stop.
+    QVERIFY(!link.GatewayStop());
+    QVERIFY(link.Open("127.0.0.1"));
+    QVERIFY(link.GatewaySendPacket(image, 1));
+    QVERIFY(link.GatewayStop());
+    // A packet or an acknowledgement the worker had under way is not sent
+    // after the stop, and a second stop is not sent either.
+    QVERIFY(!link.GatewaySendPacket(image, 2));
+    link.GatewayAck(2, 1);
+    QVERIFY(!link.GatewayStop());
+    QCOMPARE(link.sentCount(), 2);
+    // The next transfer opens the link again and sends.
+    QVERIFY(link.Open("127.0.0.1"));
+    QVERIFY(link.GatewaySendPacket(image, 2));
+    spinUntil([&]() { return gateway.frames().size() >= 3; });
+    QCOMPARE(gateway.frames().size(), 3);
+    QCOMPARE(gateway.frames().at(1), stop);
+    QCOMPARE(gateway.frames().at(2), packet2);
+}
+
 void DravicTransferTest::serialRestore()
 {
     BootLoader loader;
@@ -380,7 +414,10 @@ void DravicTransferTest::serialRestore()
     QCOMPARE(loader.blocks[1] + loader.blocks[2], image.left(4096));
     QCOMPARE(loader.blocks[3], image.mid(4096) + QByteArray(1144, '\xFF'));
     // The write request names the object, the block, the count and the size.
-    QCOMPARE(peer.frames.at(1).mid(12, 8), hex("01 02 00 01 00 03 08 00"));
+    const auto write = std::find_if(peer.frames.cbegin(), peer.frames.cend(),
+                                    [](const QByteArray &f) { return BootLoader::operationOf(f) == 0xA156; });
+    QVERIFY(write != peer.frames.cend());
+    QCOMPARE(write->mid(12, 8), hex("01 02 00 01 00 03 08 00"));
     QVERIFY(page.controlAs<QPushButton>(1015)->isEnabled());
 }
 
@@ -882,8 +919,12 @@ void DravicTransferTest::stopSendsTheGatewayStop()
     page.OnStop();
     spinUntil([&]() { return !page.isTransferActive(); });
     QVERIFY(!page.isTransferActive());
-    spinUntil([&]() { return gateway.frames().size() >= 3; });
-    QCOMPARE(gateway.frames().constLast(), toolFrame(true, 0xFDFD, 0x2026, gatewaySubnet, gatewayDevice, hex("64 01 02")));
+    // The worker has ended, so all it sent is waiting at the gateway: once the
+    // stop is read, so is every frame, and the stop must be the last.
+    const QByteArray stop = toolFrame(true, 0xFDFD, 0x2026, gatewaySubnet, gatewayDevice, hex("64 01 02"));
+    spinUntil([&]() { return gateway.frames().contains(stop); });
+    QCoreApplication::processEvents();
+    QCOMPARE(gateway.frames().constLast(), stop);
     spinUntil([&]() { return !page.messages().isEmpty(); });
     QCOMPARE(page.messages(), QStringList{QStringLiteral("Update timeout!")});
 }
