@@ -25,7 +25,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "AirConditionerTemplate1", "AirConditionerTemplate2",
                              "AirConditionerTemplate3", "AirConditionerTemplate4", "AirConditionerTemplate5",
                              "FloorHeatTemplate0",     "FloorHeatTemplate1",
-                             "FloorHeatTemplate2",     "FloorHeatTemplate3",     "FHScheduleTemplate0"};
+                             "FloorHeatTemplate2",     "FloorHeatTemplate3",     "FHScheduleTemplate0",
+                             "IREmitterTemplate0"};
 
 int keepAlives(const SimDevice *sim)
 {
