@@ -309,27 +309,30 @@ void IREmitterPageBase::pushButtonFreeSpace_clicked()
         startSlotJob(FreeSpaceJob);
 }
 
-void IREmitterPageBase::pushButtonDeleteCurrentIR_clicked()
+bool IREmitterPageBase::enabledSlotReady(const QString &disabledText)
 {
     if (!dataRead())
-        return;
-    if (!currentEnabled()) {
-        emit signalsMessage(tr("The ir is disable,can not be deleted!"), InfoFailure);
-        return;
-    }
-    if (UserPrompt::warning(this, tr("warning"), tr("Are you sure to delete the ir code?"),
-                            QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes)
+        return false;
+    if (currentEnabled())
+        return true;
+    emit signalsMessage(disabledText, InfoFailure);
+    return false;
+}
+
+bool IREmitterPageBase::confirmed(const QString &question)
+{
+    return UserPrompt::warning(this, tr("warning"), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void IREmitterPageBase::pushButtonDeleteCurrentIR_clicked()
+{
+    if (enabledSlotReady(tr("The ir is disable,can not be deleted!")) && confirmed(tr("Are you sure to delete the ir code?")))
         startSlotJob(DeleteJob);
 }
 
 void IREmitterPageBase::pushButtonDeleteAllIR_clicked()
 {
-    if (!dataRead())
-        return;
-    if (UserPrompt::warning(this, tr("warning"), tr("Are you sure to delete all ir code?"),
-                            QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes)
+    if (dataRead() && confirmed(tr("Are you sure to delete all ir code?")))
         startSlotJob(DeleteAllJob);
 }
 
@@ -360,24 +363,14 @@ void IREmitterPageBase::pushButtonUploadCode_clicked()
 
 void IREmitterPageBase::pushButtonSendIR_clicked()
 {
-    if (!dataRead())
-        return;
-    if (!currentEnabled()) {
-        emit signalsMessage(tr("The status of current button is not available!"), InfoFailure);
-        return;
-    }
-    startSlotJob(SendJob);
+    if (enabledSlotReady(tr("The status of current button is not available!")))
+        startSlotJob(SendJob);
 }
 
 void IREmitterPageBase::pushButtonComment_clicked()
 {
-    if (!dataRead())
+    if (!enabledSlotReady(tr("The status of current button is not available,so the comment can not be modified!")))
         return;
-    if (!currentEnabled()) {
-        emit signalsMessage(tr("The status of current button is not available,so the comment can not be modified!"),
-                            InfoFailure);
-        return;
-    }
     IREmitterCommentDlg dialog(this);
     dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     dialog.irTable = irEmitterTableWidget;

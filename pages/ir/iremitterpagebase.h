@@ -83,6 +83,9 @@ protected:
 private:
     bool dataRead();
     bool currentEnabled() const;
+    // The data check, then the current slot must be enabled.
+    bool enabledSlotReady(const QString &disabledText);
+    bool confirmed(const QString &question);
     void startSlotJob(int job);
     void uploadFromLibrary();
     void afterChange(bool done);

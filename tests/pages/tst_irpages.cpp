@@ -3,6 +3,7 @@
 // slot table is read, what each job sends and says, the library rows as
 // sqlite3 sees them and the backup files.
 #include "broadcastsocket.h"
+#include "busrequests.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "iremittercommentdlg.h"
@@ -27,33 +28,11 @@ namespace {
 using PageFixture::messages;
 using PageFixture::waitIdle;
 using B = SimDevice::Behaviour;
+using BusRequests::contentOf;
+using BusRequests::hex;
+using BusRequests::sent;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QByteArray contentOf(const QByteArray &datagram)
-{
-    return datagram.mid(25, uchar(datagram.at(16)) - 11);
-}
-
-quint16 operationOf(const QByteArray &datagram)
-{
-    return quint16(uchar(datagram.at(21)) << 8 | uchar(datagram.at(22)));
-}
-
-QList<QByteArray> sent(const SimDevice *device, quint16 operation)
-{
-    QList<QByteArray> out;
-    for (const QByteArray &datagram : device->requests()) {
-        if (datagram.size() > 26 && operationOf(datagram) == operation)
-            out << contentOf(datagram);
-    }
-    return out;
-}
 
 struct Probe : IREmitterTemplate0
 {
