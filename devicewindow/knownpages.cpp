@@ -40,6 +40,7 @@
 #include "logictemplate22.h"
 #include "logictemplate23.h"
 #include "logictemplate24.h"
+#include "iremittertemplate0.h"
 #include "publicscenetemplate0.h"
 #include "pushalarmtemplate0.h"
 #include "pushalarmtemplate1.h"
@@ -175,6 +176,7 @@ void registerKnownPages()
     PageRegistry::add<RemoteControlTemplate2>(QStringLiteral("RemoteControlTemplate2"));
     PageRegistry::add<RemoteControlTemplate3>(QStringLiteral("RemoteControlTemplate3"));
     PageRegistry::add<RemoteControlTemplate4>(QStringLiteral("RemoteControlTemplate4"));
+    PageRegistry::add<IREmitterTemplate0>(QStringLiteral("IREmitterTemplate0"));
     PageRegistry::add<RadarConfigTemplate0>(QStringLiteral("RadarConfigTemplate0"));
     PageRegistry::add<CombinationTemplate0>(QStringLiteral("CombinationTemplate0"));
     PageRegistry::add<CombinationTemplate1>(QStringLiteral("CombinationTemplate1"));

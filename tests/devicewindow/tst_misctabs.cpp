@@ -36,7 +36,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
 
                              "LightScheduleTemplate0", "LightScheduleTemplate1", "LightScheduleTemplate3",
                              "LightScheduleTemplate6", "LightScheduleTemplate7", "LightScheduleTemplate9",
-                             "LightScheduleTemplate2", "LightScheduleTemplate4", "LightScheduleTemplate5"};
+                             "LightScheduleTemplate2", "LightScheduleTemplate4", "LightScheduleTemplate5", "IREmitterTemplate0"};
 
 int keepAlives(const SimDevice *sim)
 {

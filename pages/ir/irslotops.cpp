@@ -1,0 +1,270 @@
+#include "irslotops.h"
+
+#include "broadcastsocket.h"
+#include "devicepage.h"
+#include "irslotoperations.h"
+#include "textcut.h"
+#include "textnumbers.h"
+#include "utilities.h"
+
+#include <QSet>
+
+using namespace IrSlotOperations;
+using TextNumbers::leadingHex;
+using TextNumbers::leadingInt;
+
+IrSlotOps::IrSlotOps(Send sender, Say sayer)
+    : send(std::move(sender))
+    , say(std::move(sayer))
+{
+}
+
+IrSlotOps IrSlotOps::forPage(DevicePage *page)
+{
+    return IrSlotOps([page](const BusOperation &op, const QByteArray &data) { return page->call(op, data); },
+                     [page](const QString &text, InfoAudioType type) { page->report(text, type); });
+}
+
+IrSlotOps IrSlotOps::forDialog(MyDialog *dialog)
+{
+    const int subnet = dialog->subnetId;
+    const int device = dialog->deviceId;
+    return IrSlotOps([subnet, device](const BusOperation &op,
+                                      const QByteArray &data) { return callDevice(op, subnet, device, data); },
+                     [dialog](const QString &text, InfoAudioType type) {
+                         if (!BroadcastSocket::stopRequested())
+                             emit dialog->signalsMessage(text, type);
+                     });
+}
+
+bool IrSlotOps::check(const BusReply &reply, const BusOperation &operation)
+{
+    if (reply.ok())
+        return true;
+    const QString text = reply.message(operation);
+    if (!text.isEmpty())
+        say(text, InfoFailure);
+    return false;
+}
+
+QStringList IrSlotOps::readEnabledIRList(int count, uchar position)
+{
+    QStringList list;
+    for (int remaining = count; remaining > 0; remaining -= listPiece) {
+        BusReply reply = send(readIRList, QByteArray() + char(position) + char(qMin(remaining, listPiece)));
+        if (!reply.need(3))
+            break;
+        const int k = reply.byte(2);
+        if (!reply.need(3 + k + 1))
+            break;
+        for (int i = 0; i < k; ++i)
+            list << QString::number(reply.byte(3 + i));
+        position = uchar(reply.byte(3 + k));
+    }
+    return list;
+}
+
+bool IrSlotOps::readIRComment(int slot, int part, char *out)
+{
+    const BusOperation operation = IrSlotOperations::readIRComment.numbered(slot + 1);
+    BusReply reply = send(operation, QByteArray() + char(slot) + char(part));
+    reply.need(3 + commentPart);
+    if (!check(reply, operation))
+        return false;
+    std::copy_n(reply.content().constData() + 3, commentPart, out);
+    return true;
+}
+
+bool IrSlotOps::writeIRComment(int slot, int part, const char *data)
+{
+    const BusOperation operation = IrSlotOperations::writeIRComment.numbered(slot + 1);
+    return check(send(operation, QByteArray() + char(slot) + char(part) + QByteArray(data, commentPart)), operation);
+}
+
+bool IrSlotOps::writeComment(int slot, const QString &text)
+{
+    const QByteArray bytes = commentBytes(text);
+    return writeIRComment(slot, 0, bytes.constData()) && writeIRComment(slot, 1, bytes.constData() + commentPart);
+}
+
+bool IrSlotOps::readTable(int from, int to, const std::function<void(const Slot &)> &onSlot)
+{
+    BusReply number = send(readIRNumber, QByteArray());
+    number.need(2);
+    if (!check(number, readIRNumber))
+        return false;
+    const int count = number.byte(0);
+    const uchar position = uchar(number.byte(1));
+    // A list that comes back incomplete is asked again, twice; then it
+    // counts as empty.
+    QStringList enabled;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        enabled = readEnabledIRList(count, position);
+        if (enabled.size() == count)
+            break;
+        if (BroadcastSocket::stopRequested())
+            return false;
+        enabled.clear();
+    }
+    const QSet<QString> enabledSet(enabled.cbegin(), enabled.cend());
+    for (int i = qMax(from, 1); i <= to; ++i) {
+        Slot slot;
+        slot.number = i;
+        slot.enabled = enabledSet.contains(QString::number(i - 1));
+        if (slot.enabled) {
+            char bytes[2 * commentPart];
+            if (!readIRComment(i - 1, 0, bytes) || !readIRComment(i - 1, 1, bytes + commentPart))
+                return false;
+            slot.comment = commentText(QByteArray(bytes, sizeof bytes));
+        }
+        onSlot(slot);
+    }
+    return true;
+}
+
+QString IrSlotOps::readFreeSpace()
+{
+    BusReply reply = send(IrSlotOperations::readFreeSpace, QByteArray());
+    reply.need(4);
+    if (!check(reply, IrSlotOperations::readFreeSpace))
+        return QString();
+    return freeSpaceText(reply.byte(0) << 8 | reply.byte(1), reply.byte(2) << 8 | reply.byte(3));
+}
+
+bool IrSlotOps::deleteSlot(int slot)
+{
+    return check(send(IrSlotOperations::deleteSlot, QByteArray(1, char(slot))), IrSlotOperations::deleteSlot);
+}
+
+bool IrSlotOps::deleteAll()
+{
+    return check(send(IrSlotOperations::deleteAll, QByteArray()), IrSlotOperations::deleteAll);
+}
+
+bool IrSlotOps::uploadCode(int slot, const QString &code)
+{
+    if (!check(send(startUpload, startUploadContent(slot, code)), startUpload))
+        return false;
+    for (const QByteArray &chunk : uploadChunks(code)) {
+        if (!check(send(uploadChunk, chunk), uploadChunk))
+            return false;
+    }
+    return true;
+}
+
+bool IrSlotOps::sendIR(int slot)
+{
+    return check(send(IrSlotOperations::sendIR, QByteArray() + char(slot) + '\0'), IrSlotOperations::sendIR);
+}
+
+// ---------------------------------------------------------------- bytes
+
+QByteArray IrSlotOps::commentBytes(const QString &text)
+{
+    QByteArray bytes = TextCut::withinUtf8Bytes(text, 2 * commentPart).toUtf8();
+    bytes.append(QByteArray(2 * commentPart - bytes.size(), '\0'));
+    return bytes;
+}
+
+QString IrSlotOps::commentText(const QByteArray &twentyBytes)
+{
+    QByteArray bytes = twentyBytes;
+    while (bytes.endsWith(char(0xFF)))
+        bytes.chop(1);
+    const int end = bytes.indexOf('\0');
+    if (end >= 0)
+        bytes.truncate(end);
+    return QString::fromUtf8(bytes);
+}
+
+QByteArray IrSlotOps::startUploadContent(int slot, const QString &code)
+{
+    // The third and fourth bytes of the text, high byte first, declare its length.
+    auto byteAt = [&code](int index) {
+        quint64 value = 0;
+        return leadingHex(code.mid(index, 2), 2, value) ? char(value) : '\0';
+    };
+    return QByteArray() + char(slot) + byteAt(6) + byteAt(9);
+}
+
+QVector<QByteArray> IrSlotOps::uploadChunks(const QString &code)
+{
+    auto chunk = [](const QString &piece) {
+        uchar buffer[256] = {};
+        const int n = qMin(parseHexBytes(piece, buffer, int(sizeof buffer), QLatin1Char(' ')), chunkLength);
+        QByteArray bytes(reinterpret_cast<const char *>(buffer), n);
+        return bytes.append(QByteArray(chunkLength - n, '\0'));
+    };
+    QVector<QByteArray> chunks;
+    QString remaining = code;
+    int separator;
+    while ((separator = remaining.indexOf(QLatin1Char(';'))) >= 0) {
+        chunks << chunk(remaining.left(separator));
+        remaining = remaining.mid(separator + 1);
+    }
+    if (!remaining.isEmpty())
+        chunks << chunk(remaining);
+    return chunks;
+}
+
+QString IrSlotOps::freeSpaceText(int total, int free)
+{
+    // A device that reports no memory at all shows none free.
+    const double percent = total > 0 ? double(free) / double(total) * 100.0 : 0.0;
+    return QString::asprintf("%.2f%%", percent);
+}
+
+int IrSlotOps::maxIRNumber(int deviceType, float version)
+{
+    switch (deviceType) {
+    case 306: return 200;
+    case 7040:
+    case 7050:
+    case 7060:
+    case 7070: return 64;
+    case 9010: return version >= 1.93f ? 99 : 64;
+    case 9110: return version >= 1.03f ? 99 : 64;
+    case 9210: return version >= 1.04f ? 99 : 64;
+    default: return 199;
+    }
+}
+
+QStringList IrSlotOps::irNameList()
+{
+    auto acLabel = [](int offset, int unit) -> QString {
+        static const char *const fixed[] = {"OFF", "ON", "COOL MODE", "COOL FAN LOW", "COOL FAN MED",
+                                            "COOL FAN HIGH", "COOL AUTO"};
+        if (offset <= 1)
+            return QStringLiteral("AC%1 %2").arg(unit).arg(QLatin1String(fixed[offset]));
+        if (offset <= 6)
+            return QLatin1String(fixed[offset]);
+        if (offset <= 20)
+            return QStringLiteral("COOL %1").arg(offset + 10);
+        static const char *const heat[] = {"FAN MODE", "HEAT MODE", "HEAT FAN lOW", "HEAT FAN MED",
+                                           "HEAT FAN HIGH", "HEAT FAN AUTO"};
+        if (offset <= 26)
+            return QLatin1String(heat[offset - 21]);
+        if (offset <= 40)
+            return QStringLiteral("HEAT %1").arg(offset - 10);
+        static const char *const autoModes[] = {"DRY MODE", "AUTO MODE", "AUTO FAN LOW", "AUTO FAN MED",
+                                                "AUTO FAN HIGH", "AUTO FAN AUTO"};
+        if (offset <= 46)
+            return QLatin1String(autoModes[offset - 41]);
+        return QStringLiteral("AUTO %1").arg(offset - 30);
+    };
+    QStringList names;
+    for (int n = 1; n <= 200; ++n) {
+        const int base = n >= 110 ? 100 : 0;
+        const int offset = n - base - 10;
+        if (offset >= 0 && offset <= 60)
+            names << QStringLiteral("%1-%2").arg(n).arg(acLabel(offset, base ? 2 : 1));
+        else
+            names << QString::number(n);
+    }
+    return names;
+}
+
+int IrSlotOps::slotOf(const QString &irNoText)
+{
+    return leadingInt(irNoText) - 1;
+}
