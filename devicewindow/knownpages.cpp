@@ -10,6 +10,8 @@
 #include "digitaloutputtemplates.h"
 #include "convertergeneralpage.h"
 #include "generaltemplates.h"
+#include "keysettingtemplate0.h"
+#include "lighttemplates.h"
 #include "digitalinputpage.h"
 #include "dryinputsecuritypage.h"
 #include "panelsecuritypage.h"
@@ -154,6 +156,9 @@ void registerKnownPages()
     PageRegistry::add<RemoteControlTemplate2>(QStringLiteral("RemoteControlTemplate2"));
     PageRegistry::add<RemoteControlTemplate3>(QStringLiteral("RemoteControlTemplate3"));
     PageRegistry::add<RemoteControlTemplate4>(QStringLiteral("RemoteControlTemplate4"));
+    PageRegistry::add<KeySettingTemplate0>(QStringLiteral("KeySettingTemplate0"));
+    PageRegistry::add<LightTemplate0>(QStringLiteral("LightTemplate0"));
+    PageRegistry::add<LightTemplate1>(QStringLiteral("LightTemplate1"));
     PageRegistry::add<RadarConfigTemplate0>(QStringLiteral("RadarConfigTemplate0"));
     PageRegistry::add<CombinationTemplate0>(QStringLiteral("CombinationTemplate0"));
     PageRegistry::add<CombinationTemplate1>(QStringLiteral("CombinationTemplate1"));

@@ -1,6 +1,6 @@
 // The public scene, RGB, push alarm, remote-control, radar and logic pages,
 // the area, scene and sequence pages, the time, temperature, audio, water-meter
-// and SMS-to-bus pages and the AC control pages, in the
+// and SMS-to-bus pages, the AC control pages and the key pages, in the
 // device window: each opens as itself in every type whose tab set names it,
 // and the radar tab's keep-alive follows the tab.
 #include "expectedtabsets.h"
@@ -25,7 +25,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "AirConditionerTemplate1", "AirConditionerTemplate2",
                              "AirConditionerTemplate3", "AirConditionerTemplate4", "AirConditionerTemplate5",
                              "FloorHeatTemplate0",     "FloorHeatTemplate1",
-                             "FloorHeatTemplate2",     "FloorHeatTemplate3",     "FHScheduleTemplate0"};
+                             "FloorHeatTemplate2",     "FloorHeatTemplate3",     "FHScheduleTemplate0",
+                             "KeySettingTemplate0",    "LightTemplate0",         "LightTemplate1"};
 
 int keepAlives(const SimDevice *sim)
 {

@@ -1,0 +1,44 @@
+#include "lighttemplates.h"
+
+namespace {
+
+KeyPageSpec lightPage(const char *className, int pages, int keysPerPage)
+{
+    KeyPageSpec spec;
+    spec.className = className;
+    for (int page = 1; page <= pages; ++page)
+        spec.groups << QStringLiteral("P%1").arg(page);
+    spec.keysPerGroup = keysPerPage;
+    spec.groupJob = 2;
+    spec.commandsJob = 3;
+    spec.confirmJob = 4;
+    spec.pasteJob = 5;
+    return spec;
+}
+
+} // namespace
+
+LightTemplate0::LightTemplate0(QWidget *parent)
+    : KeyPage(
+        [] {
+            KeyPageSpec spec = lightPage("LightTemplate0", 3, 6);
+            spec.picturePage = [](int page) { return page + 1; };
+            spec.pictureDialog = KeyPageSpec::PictureDialog::Pexa;
+            spec.upb = [](const DeviceState &d) { return !(d.type == 9010 && d.version < 1.99f); };
+            return spec;
+        }(),
+        parent)
+{
+}
+
+LightTemplate1::LightTemplate1(QWidget *parent)
+    : KeyPage(
+        [] {
+            KeyPageSpec spec = lightPage("LightTemplate1", 4, 3);
+            spec.picturePage = [](int) { return 1; };
+            spec.pictureDialog = KeyPageSpec::PictureDialog::Orvel;
+            return spec;
+        }(),
+        parent)
+{
+}
