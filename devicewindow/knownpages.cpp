@@ -159,6 +159,11 @@ void registerKnownPages()
     PageRegistry::add<KeySettingTemplate0>(QStringLiteral("KeySettingTemplate0"));
     PageRegistry::add<LightTemplate0>(QStringLiteral("LightTemplate0"));
     PageRegistry::add<LightTemplate1>(QStringLiteral("LightTemplate1"));
+    PageRegistry::add<LightTemplate2>(QStringLiteral("LightTemplate2"));
+    PageRegistry::add<LightTemplate3>(QStringLiteral("LightTemplate3"));
+    PageRegistry::add<LightTemplate4>(QStringLiteral("LightTemplate4"));
+    PageRegistry::add<LightTemplate5>(QStringLiteral("LightTemplate5"));
+    PageRegistry::add<LightTemplate6>(QStringLiteral("LightTemplate6"));
     PageRegistry::add<RadarConfigTemplate0>(QStringLiteral("RadarConfigTemplate0"));
     PageRegistry::add<CombinationTemplate0>(QStringLiteral("CombinationTemplate0"));
     PageRegistry::add<CombinationTemplate1>(QStringLiteral("CombinationTemplate1"));

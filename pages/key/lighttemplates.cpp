@@ -42,3 +42,28 @@ LightTemplate1::LightTemplate1(QWidget *parent)
         parent)
 {
 }
+
+LightTemplate2::LightTemplate2(QWidget *parent)
+    : KeyPage(lightPage("LightTemplate2", 1, 8), parent)
+{
+}
+
+LightTemplate3::LightTemplate3(QWidget *parent)
+    : KeyPage(lightPage("LightTemplate3", 1, 3), parent)
+{
+}
+
+LightTemplate4::LightTemplate4(QWidget *parent)
+    : KeyPage(lightPage("LightTemplate4", 1, 4), parent)
+{
+}
+
+LightTemplate5::LightTemplate5(QWidget *parent)
+    : KeyPage(lightPage("LightTemplate5", 1, 12), parent)
+{
+}
+
+LightTemplate6::LightTemplate6(QWidget *parent)
+    : KeyPage(lightPage("LightTemplate6", 2, 4), parent)
+{
+}

@@ -2,7 +2,8 @@
 
 #include "keypage.h"
 
-// The "Light" tabs of panels whose keys sit on pages and carry pictures.
+// The "Light" tabs of panels whose keys sit in groups ("P1", ...); the first
+// two carry pictures.
 
 // Three pages of six keys; the pictures read per page.
 class LightTemplate0 : public KeyPage
@@ -20,4 +21,49 @@ class LightTemplate1 : public KeyPage
 
 public:
     explicit LightTemplate1(QWidget *parent = nullptr);
+};
+
+// One group of eight keys.
+class LightTemplate2 : public KeyPage
+{
+    Q_OBJECT
+
+public:
+    explicit LightTemplate2(QWidget *parent = nullptr);
+};
+
+// One group of three keys.
+class LightTemplate3 : public KeyPage
+{
+    Q_OBJECT
+
+public:
+    explicit LightTemplate3(QWidget *parent = nullptr);
+};
+
+// One group of four keys.
+class LightTemplate4 : public KeyPage
+{
+    Q_OBJECT
+
+public:
+    explicit LightTemplate4(QWidget *parent = nullptr);
+};
+
+// One group of twelve keys.
+class LightTemplate5 : public KeyPage
+{
+    Q_OBJECT
+
+public:
+    explicit LightTemplate5(QWidget *parent = nullptr);
+};
+
+// Two groups of four keys.
+class LightTemplate6 : public KeyPage
+{
+    Q_OBJECT
+
+public:
+    explicit LightTemplate6(QWidget *parent = nullptr);
 };

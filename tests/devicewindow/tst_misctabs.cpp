@@ -26,7 +26,9 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "AirConditionerTemplate3", "AirConditionerTemplate4", "AirConditionerTemplate5",
                              "FloorHeatTemplate0",     "FloorHeatTemplate1",
                              "FloorHeatTemplate2",     "FloorHeatTemplate3",     "FHScheduleTemplate0",
-                             "KeySettingTemplate0",    "LightTemplate0",         "LightTemplate1"};
+                             "KeySettingTemplate0",    "LightTemplate0",         "LightTemplate1",
+                             "LightTemplate2",         "LightTemplate3",         "LightTemplate4",
+                             "LightTemplate5",         "LightTemplate6"};
 
 int keepAlives(const SimDevice *sim)
 {

@@ -1,0 +1,341 @@
+// The key pages against the simulated device: what the reads ask and where
+// they stop, which keys the groups name on the bus, what a paste writes, and
+// the keys the mode reply does not cover.
+#include "broadcastsocket.h"
+#include "busrequests.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "keysettingtemplate0.h"
+#include "lighttemplates.h"
+#include "pagefixture.h"
+#include "referencetables.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "workingschema.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace BusRequests;
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+namespace {
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+template<typename Page>
+struct Probe : Page
+{
+    using Page::commandTableWidget;
+    using Page::currentKeyRow;
+    using Page::groupCombo;
+    using Page::keyTableWidget;
+    using Page::radioButtonDoubleClick;
+};
+
+enum PageKind { KeySetting, Light0, Light6 };
+
+std::unique_ptr<KeyPage> makePage(int kind)
+{
+    switch (kind) {
+    case Light0: return std::make_unique<LightTemplate0>();
+    case Light6: return std::make_unique<LightTemplate6>();
+    default: return std::make_unique<KeySettingTemplate0>();
+    }
+}
+
+// The page's members whatever class it is (pointers to members of the base).
+struct Members : KeyPage
+{
+    static ThreadTableWidget *keys(KeyPage *page) { return page->*(&Members::keyTableWidget); }
+    static ThreadComboBox *groups(KeyPage *page) { return page->*(&Members::groupCombo); }
+};
+
+QStringList column(const QTableWidget *table, int column)
+{
+    QStringList out;
+    for (const QStringList &row : PageFixture::rows(table))
+        out << row.value(column);
+    return out;
+}
+
+} // namespace
+
+class TestKeyPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    void openAndRead(KeyPage &page, int type)
+    {
+        page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_mode_data", "tbl_type_data", "tbl_fnt_type"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        // The command types, so that the copied rows keep their type.
+        fillFntTypeTable();
+        const QList<QPair<int, const char *>> modes{{0, "Invalid"},
+                                                    {1, "Single On/Off"},
+                                                    {2, "Single On"},
+                                                    {3, "Single Off"},
+                                                    {4, "Combination On"},
+                                                    {5, "Combination Off"},
+                                                    {6, "Pressing On/Release Off"},
+                                                    {7, "Combination On/Off"},
+                                                    {10, "Dblclick And Single On/Off"},
+                                                    {11, "Dblclick And Combination On/Off"},
+                                                    {12, "Combination Service"}};
+        int index = 0;
+        for (const auto &mode : modes)
+            QVERIFY(workDatabase.execDML(
+                QStringLiteral("insert into tbl_mode_data(type,[index],value,item) values(1,?,?,?)"),
+                {index++, mode.first, QString::fromLatin1(mode.second)}));
+        // A panel that has eight keys whatever its mode reply says.
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_type_data(type,sub_type,model,number) values(32800,0,'P8',8)")));
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer answer;
+            answer.button = QMessageBox::Yes;
+            return answer;
+        });
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 0x80B0, this);
+        device->setReply(0xEFFD, QByteArray("Kez V2.05"));
+        device->setReply(0x2024, hex("a2 f8 26"));
+        device->setResponder(0xA146, [](const QByteArray &request) {
+            return contentOf(request).left(1) + hex("0007 0102");
+        });
+        device->setReply(0xE008, hex("01 04 01 01 01 01 01 01 01 01 01 01 01 04 01 01 01 01"));
+        device->setResponder(0xE004, [](const QByteArray &request) {
+            const QByteArray key = contentOf(request).left(1);
+            return key + PageFixture::deviceText("Key " + QByteArray::number(uchar(key.at(0))));
+        });
+        device->setResponder(0xE000, [](const QByteArray &request) {
+            return contentOf(request).left(2) + hex("59 01 14 05 50 00 00");
+        });
+        device->setReply(0xE00A, hex("f8"));
+        device->setReply(0xE002, hex("f8"));
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // Each read stops at its first silent request and keeps the rows before it.
+    void readChain_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("keyNumberReply");
+        QTest::addColumn<int>("silentOperation");
+        QTest::addColumn<int>("silentKey");
+        QTest::addColumn<QStringList>("chain");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("said");
+        const QStringList full{"EFFD", "2024:A2", "E008", "E004", "E000"};
+        QTest::newRow("code 38: eight keys") << int(KeySetting) << 32929 << hex("a2 f8 26") << 0 << 0 << full << 8
+                                             << QStringList();
+        QTest::newRow("code 23: one key") << int(KeySetting) << 32929 << hex("a2 f8 17") << 0 << 0 << full << 1
+                                          << QStringList();
+        QTest::newRow("key number silent") << int(KeySetting) << 32929 << hex("a2 f8 26") << 0x2024 << 0
+                                           << QStringList{"EFFD", "2024:A2"} << 0
+                                           << QStringList{"Get Key Number (Time Out)!"};
+        QTest::newRow("key number refused") << int(KeySetting) << 32929 << hex("a2 f5 26") << 0 << 0
+                                            << QStringList{"EFFD", "2024:A2"} << 0
+                                            << QStringList{"Failed To Get Key Number!"};
+        QTest::newRow("third comment silent") << int(KeySetting) << 32929 << hex("a2 f8 26") << 0xE004 << 3
+                                              << QStringList{"EFFD", "2024:A2", "E008", "E004"} << 2
+                                              << QStringList{"Get 3th Key Comment (Time Out)!"};
+        QTest::newRow("no query: reply length") << int(KeySetting) << 0x80B0 << QByteArray() << 0 << 0
+                                                << QStringList{"EFFD", "E008", "E004", "E000"} << 18 << QStringList();
+        QTest::newRow("no query: type row wins") << int(KeySetting) << 32800 << QByteArray() << 0 << 0
+                                                 << QStringList{"EFFD", "E008", "E004", "E000"} << 8 << QStringList();
+        QTest::newRow("light: pictures first") << int(Light0) << 0x80B0 << QByteArray() << 0 << 0
+                                               << QStringList{"EFFD", "A146", "E008", "E004", "E000"} << 6
+                                               << QStringList();
+        QTest::newRow("light: pictures silent") << int(Light0) << 0x80B0 << QByteArray() << 0xA146 << 0
+                                                << QStringList{"EFFD", "A146"} << 0
+                                                << QStringList{"Get Key Picture (Time Out)!"};
+    }
+
+    void readChain()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, type);
+        QFETCH(QByteArray, keyNumberReply);
+        QFETCH(int, silentOperation);
+        QFETCH(int, silentKey);
+        QFETCH(QStringList, chain);
+        QFETCH(int, rows);
+        QFETCH(QStringList, said);
+        if (!keyNumberReply.isEmpty())
+            device->setReply(0x2024, keyNumberReply);
+        if (silentOperation)
+            device->setSilentWhen(quint16(silentOperation), [silentKey](const QByteArray &content) {
+                return !silentKey || (!content.isEmpty() && uchar(content.at(0)) == silentKey);
+            });
+        std::unique_ptr<KeyPage> page = makePage(kind);
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
+        openAndRead(*page, type);
+        QCOMPARE(asked(device), chain);
+        QCOMPARE(Members::keys(page.get())->QTableWidget::rowCount(), rows);
+        QCOMPARE(messages(spy), said);
+    }
+
+    // Groups name their keys on the bus; the table shows numbers within the group.
+    void keyNumbers_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QByteArray>("comments");
+        QTest::addColumn<QStringList>("modes");
+        QTest::newRow("LightTemplate0 P2") << int(Light0) << 1 << hex("07 08 09 0a 0b 0c")
+                                           << QStringList{"Single On/Off", "Single On/Off", "Single On/Off",
+                                                          "Single On/Off", "Single On/Off", "Single On/Off"};
+        QTest::newRow("LightTemplate0 P3") << int(Light0) << 2 << hex("0d 0e 0f 10 11 12")
+                                           << QStringList{"Single On/Off", "Combination On", "Single On/Off",
+                                                          "Single On/Off", "Single On/Off", "Single On/Off"};
+        QTest::newRow("LightTemplate6 P2") << int(Light6) << 1 << hex("05 06 07 08")
+                                           << QStringList{"Single On/Off", "Single On/Off", "Single On/Off",
+                                                          "Single On/Off"};
+    }
+
+    void keyNumbers()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, group);
+        QFETCH(QByteArray, comments);
+        QFETCH(QStringList, modes);
+        std::unique_ptr<KeyPage> page = makePage(kind);
+        openAndRead(*page, 0x80B0);
+        device->clearRequests();
+        Members::groups(page.get())->QComboBox::setCurrentIndex(group);
+        QVERIFY(waitIdle(page.get()));
+        QByteArray asked;
+        for (const QByteArray &content : sent(device, 0xE004))
+            asked += content;
+        QCOMPARE(asked, comments);
+        const QTableWidget *keys = Members::keys(page.get());
+        QCOMPARE(column(keys, 2), modes);
+        QCOMPARE(column(keys, 0).first(), QStringLiteral("1"));
+        QCOMPARE(column(keys, 1).first(), QStringLiteral("Key %1").arg(uchar(comments.at(0))));
+        QCOMPARE(sent(device, 0xE000), QList<QByteArray>{QByteArray(1, comments.at(0)) + char(1)});
+    }
+
+    // A double-click key: "Double Click" reads the bus numbers 50 to 54 and
+    // shows them as 1 to 5.
+    void doubleClickNumbers()
+    {
+        device->setReply(0xE008, hex("0a 01"));
+        Probe<KeySettingTemplate0> page;
+        openAndRead(page, 0x80B0);
+        QCOMPARE(sent(device, 0xE000), QList<QByteArray>{hex("01 01")});
+        device->clearRequests();
+        page.radioButtonDoubleClick->QRadioButton::setChecked(true);
+        page.radioButtonClickType_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xE000),
+                 (QList<QByteArray>{hex("01 32"), hex("01 33"), hex("01 34"), hex("01 35"), hex("01 36")}));
+        QCOMPARE(column(page.commandTableWidget, 0), (QStringList{"1", "2", "3", "4", "5"}));
+    }
+
+    // Key 2 of page P3 onto key 5: every mode byte goes back, the target's
+    // (byte 16) replaced by the copied mode; the copied rows go to key 17.
+    void paste()
+    {
+        Probe<LightTemplate0> page;
+        openAndRead(page, 0x80B0);
+        page.groupCombo->QComboBox::setCurrentIndex(2);
+        QVERIFY(waitIdle(&page));
+        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(1, 0));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.commandTableWidget->QTableWidget::rowCount(), 5);
+        page.menuCopyCurrentButtonConfig();
+        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(4, 0));
+        QVERIFY(waitIdle(&page));
+        device->clearRequests();
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.menuPasteButtonConfig();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), QStringList{"Paste Successfully!"});
+        QCOMPARE(sent(device, 0xE00A),
+                 QList<QByteArray>{hex("01 04 01 01 01 01 01 01 01 01 01 01 01 04 01 01 04 01")});
+        QList<QByteArray> commands;
+        for (int n = 1; n <= 5; ++n)
+            commands << hex("11") + char(n) + hex("59 01 14 05 50 00 00 00");
+        QCOMPARE(sent(device, 0xE002), commands);
+
+        // A group change drops the copy.
+        page.groupCombo->QComboBox::setCurrentIndex(0);
+        QVERIFY(waitIdle(&page));
+        spy.clear();
+        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(1, 0));
+        QVERIFY(waitIdle(&page));
+        page.menuPasteButtonConfig();
+        QCOMPARE(messages(spy), QStringList{"Please select the item you want to copy!"});
+    }
+
+    // Eight keys from the type table, four mode bytes: keys 5 to 8 show
+    // "Invalid" and a paste onto key 6 writes nothing.
+    void keysPastTheModeReply()
+    {
+        device->setReply(0xE008, hex("04 01 01 01"));
+        Probe<KeySettingTemplate0> page;
+        openAndRead(page, 32800);
+        QCOMPARE(column(page.keyTableWidget, 2),
+                 (QStringList{"Combination On", "Single On/Off", "Single On/Off", "Single On/Off", "Invalid",
+                              "Invalid", "Invalid", "Invalid"}));
+        page.menuCopyCurrentButtonConfig();
+        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(5, 0));
+        QVERIFY(waitIdle(&page));
+        device->clearRequests();
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.menuPasteButtonConfig();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), QStringList{"Failed To Save Mode!"});
+        QCOMPARE(sent(device, 0xE00A).size(), 0);
+        QCOMPARE(sent(device, 0xE002).size(), 0);
+    }
+
+    // A group chosen during a read is read when the read ends; the page then
+    // shows (and its dialogs address) that group.
+    void groupChangedDuringRead()
+    {
+        Probe<LightTemplate6> page;
+        page.setDeviceContext(1, 2, 0x80B0, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        page.groupCombo->QComboBox::setCurrentIndex(1);
+        QVERIFY(waitIdle(&page));
+        QCoreApplication::processEvents();
+        QVERIFY(waitIdle(&page));
+        QByteArray comments;
+        for (const QByteArray &content : sent(device, 0xE004))
+            comments += content;
+        QCOMPARE(comments, hex("01 02 03 04 05 06 07 08"));
+        QCOMPARE(column(page.keyTableWidget, 1).first(), QStringLiteral("Key 5"));
+        QCOMPARE(sent(device, 0xE000).last(), hex("05 01"));
+    }
+};
+
+QTEST_MAIN(TestKeyPages)
+#include "tst_keypages.moc"
