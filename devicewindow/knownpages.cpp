@@ -10,6 +10,7 @@
 #include "digitaloutputtemplates.h"
 #include "convertergeneralpage.h"
 #include "generaltemplates.h"
+#include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
 #include "digitalinputpage.h"
@@ -156,6 +157,8 @@ void registerKnownPages()
     PageRegistry::add<RemoteControlTemplate2>(QStringLiteral("RemoteControlTemplate2"));
     PageRegistry::add<RemoteControlTemplate3>(QStringLiteral("RemoteControlTemplate3"));
     PageRegistry::add<RemoteControlTemplate4>(QStringLiteral("RemoteControlTemplate4"));
+    PageRegistry::add<IRReceiverTemplate0>(QStringLiteral("IRReceiverTemplate0"));
+    PageRegistry::add<IRReceiverTemplate1>(QStringLiteral("IRReceiverTemplate1"));
     PageRegistry::add<KeySettingTemplate0>(QStringLiteral("KeySettingTemplate0"));
     PageRegistry::add<LightTemplate0>(QStringLiteral("LightTemplate0"));
     PageRegistry::add<LightTemplate1>(QStringLiteral("LightTemplate1"));

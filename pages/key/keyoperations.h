@@ -19,4 +19,20 @@ constexpr int keyCommandRecordLength = 10;
 // [page]; the page, then the picture numbers, two bytes each, high byte first.
 inline const BusOperation readKeyPictures{QStringLiteral("Get Key Picture"), 0xA146, {}, 1};
 
+// The IR receiver's commands: [key, command number], both echoed, then the
+// rest of the 9-byte record (type, subnet, device, Prm1..Prm4).
+inline const BusOperation readReceiverCommand{QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2};
+constexpr quint16 writeReceiverCommandCode = 0xDC2D;
+constexpr int receiverCommandRecordLength = 9;
+
+// The sensor receiver, keys and commands by index from 0. Comment [index]:
+// the index, then 20 bytes; mode [index]: the index, then the mode.
+inline const BusOperation readSensorComment{QStringLiteral("Get %1th Key Comment"), 0xD93A};
+constexpr quint16 writeSensorCommentCode = 0xD93C;
+inline const BusOperation readSensorMode{QStringLiteral("Get Key Mode"), 0xD940};
+// [0, key index, command index], all echoed, then subnet, device, Prm1..Prm4, type.
+inline const BusOperation readSensorCommand{QStringLiteral("Get %1th Command"), 0xD814, {}, 3};
+constexpr quint16 writeSensorCommandCode = 0xD80A;
+constexpr int sensorCommandRecordLength = 10;
+
 } // namespace KeyOperations

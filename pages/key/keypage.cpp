@@ -114,7 +114,7 @@ KeyPage::KeyPage(const KeyPageSpec &declared, QWidget *parent)
     range->addWidget(new QLabel(tr("To"), this));
     range->addWidget(lineEditTo);
     range->addWidget(confirm, 0, spec.groups.isEmpty() ? Qt::Alignment() : Qt::AlignRight);
-    if (spec.groups.isEmpty()) {
+    if (spec.groups.isEmpty() && spec.clickType) {
         range->addWidget(radioButtonSwitch);
         range->addWidget(radioButtonDoubleClick);
     }
@@ -151,9 +151,11 @@ KeyPage::KeyPage(const KeyPageSpec &declared, QWidget *parent)
     if (spec.pictureDialog != KeyPageSpec::PictureDialog::None)
         pushButtonPicture = addButton(tr("Picture"), &KeyPage::pushButtonPicture_clicked);
     addButton(tr("Command"), &KeyPage::pushButtonCommand_clicked);
-    addButton(tr("Mode Linking"), &KeyPage::pushButtonModeLinking_clicked);
-    addButton(tr("Dimming And LED"), &KeyPage::pushButtonDimmingAndLED_clicked);
-    addButton(tr("IR And Others"), &KeyPage::pushButtonIRAndOthers_clicked);
+    if (spec.moreEditors) {
+        addButton(tr("Mode Linking"), &KeyPage::pushButtonModeLinking_clicked);
+        addButton(tr("Dimming And LED"), &KeyPage::pushButtonDimmingAndLED_clicked);
+        addButton(tr("IR And Others"), &KeyPage::pushButtonIRAndOthers_clicked);
+    }
     buttonLayout->addStretch(1);
     auto *right = new QVBoxLayout;
     right->addWidget(buttons);
@@ -249,10 +251,10 @@ void KeyPage::captureInputs(int job)
                                        QStringLiteral("number"), {deviceType});
     if (inputs.modeNames.isEmpty()) {
         QStringList names;
-        queryStringList(QStringLiteral("select item from tbl_mode_data where type=1 order by [index] asc"),
-                        QStringLiteral("item"), names);
+        queryStringList(QStringLiteral("select item from tbl_mode_data where type=? order by [index] asc"),
+                        QStringLiteral("item"), names, {int(modeKind())});
         for (const QString &name : qAsConst(names))
-            inputs.modeNames.insert(KeyModes::code(KeyModes::PanelKey, name), name);
+            inputs.modeNames.insert(KeyModes::code(modeKind(), name), name);
     }
 }
 
@@ -276,6 +278,11 @@ QString KeyPage::modeName(int mode) const
                                                              : QStringLiteral("Invalid"));
 }
 
+KeyModes::Kind KeyPage::modeKind() const
+{
+    return spec.wire == KeyPageSpec::Wire::Sensor ? KeyModes::SensorKey : KeyModes::PanelKey;
+}
+
 int KeyPage::groupOffset() const
 {
     return shownGroup * spec.keysPerGroup;
@@ -285,7 +292,7 @@ int KeyPage::selectedMode() const
 {
     if (currentKeyRow < 0 || currentKeyRow >= keyTableWidget->QTableWidget::rowCount())
         return -1;
-    return KeyModes::code(KeyModes::PanelKey, cellText(keyTableWidget, currentKeyRow, 2));
+    return KeyModes::code(modeKind(), cellText(keyTableWidget, currentKeyRow, 2));
 }
 
 bool KeyPage::keysAndCommandsRead()
@@ -325,8 +332,13 @@ bool KeyPage::readKeyTable()
         QMetaObject::invokeMethod(this, [this, names] { keyPictures = names; }, Qt::QueuedConnection);
     }
 
+    if (spec.wire == KeyPageSpec::Wire::Sensor)
+        return readSensorKeys();
+
     int count = spec.keysPerGroup;
-    const bool queried = !count && hasKeyNumberQuery(target().deviceType);
+    // Panels count their keys; the IR receiver has as many as modes it reports.
+    const bool panel = spec.wire == KeyPageSpec::Wire::Panel;
+    const bool queried = !count && panel && hasKeyNumberQuery(target().deviceType);
     if (queried) {
         BusReply number = call(readKeyNumber);
         number.need(1);
@@ -338,26 +350,39 @@ bool KeyPage::readKeyTable()
     if (!check(modes, readKeyModes))
         return false;
     if (!count && !queried)
-        count = inputs.typeKeyCount >= 0 ? inputs.typeKeyCount : modes.content().size();
+        count = panel && inputs.typeKeyCount >= 0 ? inputs.typeKeyCount : modes.content().size();
+    if (spec.maxKeys > 0)
+        count = qMin(count, spec.maxKeys);
 
     const int offset = group * spec.keysPerGroup;
     QVector<Key> read;
     for (int r = 0; r < count; ++r) {
-        Key key{r + 1, offset + r + 1, modes.byte(offset + r)};
+        const Key key{r + 1, offset + r + 1, modes.byte(offset + r)};
         const BusOperation operation = readKeyComment.numbered(key.shown);
-        BusReply comment = call(operation, QByteArray(1, char(key.device)));
+        const BusReply comment = call(operation, QByteArray(1, char(key.device)));
         if (!check(comment, operation))
             return false;
-        QByteArray text(256, '\0');
-        const QByteArray bytes = comment.content().mid(1, 20);
-        copyDeviceText(text.data(), reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(), false);
-        keyTableWidget->insertRow(r);
-        keyTableWidget->setItem(r, 0, plainItem(QString::number(key.shown)));
-        keyTableWidget->setItem(r, 1, plainItem(QString::fromUtf8(text.constData())));
-        keyTableWidget->setItem(r, 2, plainItem(modeName(key.mode)));
-        read << key;
-        QMetaObject::invokeMethod(this, [this, read] { keys = read; }, Qt::QueuedConnection);
+        addKeyRow(read, key, comment.content());
     }
+    return selectReadKey(count);
+}
+
+void KeyPage::addKeyRow(QVector<Key> &read, const Key &key, const QByteArray &comment)
+{
+    QByteArray text(256, '\0');
+    const QByteArray bytes = comment.mid(1, 20);
+    copyDeviceText(text.data(), reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(), false);
+    const int row = read.size();
+    keyTableWidget->insertRow(row);
+    keyTableWidget->setItem(row, 0, plainItem(QString::number(key.shown)));
+    keyTableWidget->setItem(row, 1, plainItem(QString::fromUtf8(text.constData())));
+    keyTableWidget->setItem(row, 2, plainItem(modeName(key.mode)));
+    read << key;
+    QMetaObject::invokeMethod(this, [this, read] { keys = read; }, Qt::QueuedConnection);
+}
+
+bool KeyPage::selectReadKey(int count)
+{
     int row = inputs.keyRow;
     if (count > 0 && (row < 0 || row >= count))
         row = 0;
@@ -377,6 +402,24 @@ bool KeyPage::readKeyTable()
     return true;
 }
 
+// The sensor receiver: comment and mode of each key in turn, by index.
+bool KeyPage::readSensorKeys()
+{
+    QVector<Key> read;
+    for (int index = 0; index < KeyPageSpec::sensorKeys; ++index) {
+        const BusOperation operation = readSensorComment.numbered(index + 1);
+        BusReply comment = call(operation, QByteArray(1, char(index)));
+        if (!check(comment, operation))
+            return false;
+        BusReply mode = call(readSensorMode, QByteArray(1, char(index)));
+        mode.need(2);
+        if (!check(mode, readSensorMode))
+            return false;
+        addKeyRow(read, Key{index + 1, index + 1, mode.byte(1)}, comment.content());
+    }
+    return selectReadKey(KeyPageSpec::sensorKeys);
+}
+
 bool KeyPage::readKeyCommands(int last)
 {
     commandTableWidget->setRowCount(0);
@@ -388,8 +431,9 @@ bool KeyPage::readKeyCommands(int last)
     const QTableWidgetItem *numberItem = keyTableWidget->item(row, 0);
     const int mode = modeItem ? inputs.modeNames.key(modeItem->text(), 0) : 0;
     const int keyNumber = (numberItem ? numberItem->text().toInt() : row + 1) + inputs.group * spec.keysPerGroup;
-    const bool doubleClickMode = isDoubleClickMode(mode);
-    const bool single = mode <= 3 || mode == 6 || (mode == 10 && !inputs.doubleClick);
+    const bool doubleClickMode = spec.clickType && isDoubleClickMode(mode);
+    const bool single = mode <= 3 || (spec.pressingIsSingle && mode == 6)
+                     || (doubleClickMode && mode == 10 && !inputs.doubleClick);
     const int offset = doubleClickMode && inputs.doubleClick ? doubleClickOffset : 0;
     QMetaObject::invokeMethod(
         this,
@@ -412,14 +456,8 @@ bool KeyPage::readKeyCommands(int last)
     const int first = single ? 1 : inputs.from;
     const int end = single ? 1 : last;
     for (int n = first; n <= end; ++n) {
-        const BusOperation operation = readKeyCommand.numbered(n);
-        BusReply reply = call(operation, QByteArray() + char(keyNumber) + char(n + offset));
-        reply.need(keyCommandRecordLength - 3);
-        if (!check(reply, operation))
+        if (!readCommand(keyNumber, n, offset))
             return false;
-        const QByteArray record = QByteArray(1, char(n + offset)) + reply.content();
-        appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), -offset, false,
-                         QString());
     }
     QMetaObject::invokeMethod(
         this,
@@ -429,6 +467,30 @@ bool KeyPage::readKeyCommands(int last)
                 commandTableWidget->selectRow(0);
         },
         Qt::QueuedConnection);
+    return true;
+}
+
+bool KeyPage::readCommand(int keyNumber, int n, int offset)
+{
+    if (spec.wire == KeyPageSpec::Wire::Sensor) {
+        const BusOperation operation = readSensorCommand.numbered(n);
+        BusReply reply = call(operation, QByteArray() + char(0) + char(keyNumber - 1) + char(n - 1));
+        reply.need(sensorCommandRecordLength - 3);
+        if (!check(reply, operation))
+            return false;
+        const QByteArray record = QByteArray(1, char(n - 1)) + reply.content();
+        appendCommandRowPolicy3(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 1);
+        return true;
+    }
+    const BusOperation &read = spec.wire == KeyPageSpec::Wire::Receiver ? readReceiverCommand : readKeyCommand;
+    const BusOperation operation = read.numbered(n);
+    BusReply reply = call(operation, QByteArray() + char(keyNumber) + char(n + offset));
+    reply.need(receiverCommandRecordLength - 2);
+    if (!check(reply, operation))
+        return false;
+    const QByteArray record = QByteArray(1, char(n + offset)) + reply.content();
+    appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), -offset, false,
+                     QString());
     return true;
 }
 
@@ -448,7 +510,7 @@ void KeyPage::textChanged(QString text)
     auto *edit = qobject_cast<QLineEdit *>(sender());
     if (!edit)
         return;
-    const int limit = isDoubleClickMode(selectedMode()) ? 49 : 99;
+    const int limit = spec.clickType && isDoubleClickMode(selectedMode()) ? 49 : spec.commandLimit;
     if (text.toInt() > limit)
         edit->setText(QString::number(limit));
 }
@@ -499,14 +561,15 @@ void KeyPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 
 std::unique_ptr<EditFunctionDlg> KeyPage::commandEditor(QWidget *parent) const
 {
+    const bool receiver = spec.wire == KeyPageSpec::Wire::Receiver;
     auto editor = std::make_unique<EditFunctionDlg>(parent);
     handDeviceTo(*editor);
     editor->srcTable = commandTableWidget;
     editor->keyNo = cellText(keyTableWidget, currentKeyRow, 0).toInt() + groupOffset();
     editor->keyMode = selectedMode();
     editor->commandNoOffset = commandOffset;
-    editor->writeOpcode = writeKeyCommandCode;
-    editor->recordLength = keyCommandRecordLength;
+    editor->writeOpcode = receiver ? writeReceiverCommandCode : writeKeyCommandCode;
+    editor->recordLength = receiver ? receiverCommandRecordLength : keyCommandRecordLength;
     editor->allowUPB = spec.upb(deviceState());
     editor->initDevice();
     return editor;
@@ -520,6 +583,12 @@ void KeyPage::pushButtonComment_clicked()
     handDeviceTo(dialog);
     dialog.keyTable = keyTableWidget;
     dialog.keyIndexBase = groupOffset();
+    if (spec.wire == KeyPageSpec::Wire::Sensor) {
+        // The sensor receiver names its keys from 0 and answers without a status.
+        dialog.writeOpcode = writeSensorCommentCode;
+        dialog.keyIndexBase = -1;
+        dialog.checkReplyStatus = false;
+    }
     dialog.initDevice();
     dialog.exec();
 }
@@ -528,13 +597,24 @@ void KeyPage::pushButtonMode_clicked()
 {
     if (isThreadRunning() || !keysAndCommandsRead())
         return;
-    EditModeDlg dialog(this);
-    handDeviceTo(dialog);
-    dialog.keyTable = keyTableWidget;
-    dialog.keyOffset = groupOffset();
-    dialog.initDevice();
-    dialog.exec();
-    if (!dialog.saved)
+    bool saved = false;
+    if (spec.wire == KeyPageSpec::Wire::Sensor) {
+        EditSensorModeDlg dialog(this);
+        handDeviceTo(dialog);
+        dialog.keyTable = keyTableWidget;
+        dialog.initDevice();
+        dialog.exec();
+        saved = dialog.saved;
+    } else {
+        EditModeDlg dialog(this);
+        handDeviceTo(dialog);
+        dialog.keyTable = keyTableWidget;
+        dialog.keyOffset = groupOffset();
+        dialog.initDevice();
+        dialog.exec();
+        saved = dialog.saved;
+    }
+    if (!saved)
         return;
     labelCurrentKey->setText(cellText(keyTableWidget, currentKeyRow, 0));
     labelCurrentMode->setText(cellText(keyTableWidget, currentKeyRow, 2));
@@ -568,7 +648,20 @@ void KeyPage::pushButtonCommand_clicked()
         emit signalsMessage(tr("Invalid Mode,Please modify the mode!"), InfoFailure);
         return;
     }
-    commandEditor(this)->exec();
+    if (spec.wire != KeyPageSpec::Wire::Sensor) {
+        commandEditor(this)->exec();
+        return;
+    }
+    EditSensorFunctionDlg editor(this);
+    handDeviceTo(editor);
+    editor.srcTable = commandTableWidget;
+    editor.keyNumber = cellText(keyTableWidget, currentKeyRow, 0).toInt();
+    editor.commandNumberOffset = -1;
+    editor.operationCode = writeSensorCommandCode;
+    editor.contentLength = sensorCommandRecordLength;
+    editor.keyInSecondByte = true;
+    editor.initDevice();
+    editor.exec();
 }
 
 void KeyPage::pushButtonModeLinking_clicked()
@@ -609,6 +702,10 @@ void KeyPage::pushButtonIRAndOthers_clicked()
 
 void KeyPage::contextMenuEvent(QContextMenuEvent *event)
 {
+    if (!spec.copyAndPaste) {
+        DevicePage::contextMenuEvent(event);
+        return;
+    }
     QMenu menu(this);
     menu.addAction(tr("&Refresh(Clear Buffer Memory Data,Reread Data From Device)"), this, &MyDialog::onRefresh);
     menu.addAction(tr("&Copy Current Button Config"), this, &KeyPage::menuCopyCurrentButtonConfig);
@@ -618,6 +715,8 @@ void KeyPage::contextMenuEvent(QContextMenuEvent *event)
 
 void KeyPage::menuCopyCurrentButtonConfig()
 {
+    if (!spec.copyAndPaste)
+        return;
     // The paste job uses the held copy: it stays while a job runs.
     if (isThreadRunning() || !keysAndCommandsRead())
         return;
@@ -631,6 +730,8 @@ void KeyPage::menuCopyCurrentButtonConfig()
 
 void KeyPage::menuPasteButtonConfig()
 {
+    if (!spec.copyAndPaste)
+        return;
     if (isThreadRunning() || !keysAndCommandsRead())
         return;
     if (!copiedConfig) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keymodedialogs.h"
 #include "keypagespec.h"
 
 #include <QHash>
@@ -90,7 +91,12 @@ protected:
 
 private:
     bool readKeyTable();
+    bool readSensorKeys();
+    void addKeyRow(QVector<Key> &read, const Key &key, const QByteArray &comment);
+    bool selectReadKey(int count);
     bool readKeyCommands(int last);
+    bool readCommand(int keyNumber, int n, int offset);
+    KeyModes::Kind modeKind() const;
     void paste();
     QString modeName(int mode) const;
     int groupOffset() const;

@@ -11,14 +11,34 @@ struct KeyPageSpec
     const char *className = nullptr;
     // The key groups of the group selector ("P1", ...); none: one group.
     QStringList groups;
-    // Keys per group, fixed; 0: counted from the device (the 0x2024 code on
-    // the types that report it, else the key mode reply or tbl_type_data).
+    // Keys per group, fixed; 0: counted from the device (panels: the 0x2024
+    // code on the types that report it, else tbl_type_data or the key mode
+    // reply; the IR receiver: the key mode reply).
     int keysPerGroup = 0;
     // The page number sent with the picture read for group index p; null:
     // the member reads no pictures.
     std::function<int(int)> picturePage;
     enum class PictureDialog { None, Pexa, Orvel };
     PictureDialog pictureDialog = PictureDialog::None;
+    // How keys and commands travel: the panel keys' operations (commands
+    // 0xE000/0xE002, 10-byte records), the IR receiver's (commands
+    // 0xDC2B/0xDC2D, 9-byte records), or the sensor receiver's (comments and
+    // modes per key, 0xD93A/0xD940; commands 0xD814/0xD80A; keys and
+    // commands counted from 0 on the bus).
+    enum class Wire { Panel, Receiver, Sensor };
+    Wire wire = Wire::Panel;
+    // At most this many keys (0: no cap); the sensor wire always has sensorKeys.
+    int maxKeys = 0;
+    static constexpr int sensorKeys = 12;
+    // The highest command number of From and To.
+    int commandLimit = 99;
+    // Keys in modes 10 and 11 have a "Switch" and a "Double Click" list.
+    bool clickType = true;
+    // "Mode Linking", "Dimming And LED" and "IR And Others".
+    bool moreEditors = true;
+    bool copyAndPaste = true;
+    // The sensor modes have no "Pressing On/Release Off" single-command mode.
+    bool pressingIsSingle = true;
     // Whether the command editor offers the UPB command types.
     std::function<bool(const DeviceState &)> upb = [](const DeviceState &) { return true; };
     // Job numbers: group change (0: none), key commands, Confirm, paste.

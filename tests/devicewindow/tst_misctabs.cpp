@@ -28,7 +28,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "FloorHeatTemplate2",     "FloorHeatTemplate3",     "FHScheduleTemplate0",
                              "KeySettingTemplate0",    "LightTemplate0",         "LightTemplate1",
                              "LightTemplate2",         "LightTemplate3",         "LightTemplate4",
-                             "LightTemplate5",         "LightTemplate6"};
+                             "LightTemplate5",         "LightTemplate6",         "IRReceiverTemplate0",
+                             "IRReceiverTemplate1"};
 
 int keepAlives(const SimDevice *sim)
 {

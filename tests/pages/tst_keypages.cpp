@@ -5,6 +5,7 @@
 #include "busrequests.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
 #include "pagefixture.h"
@@ -37,13 +38,15 @@ struct Probe : Page
     using Page::radioButtonDoubleClick;
 };
 
-enum PageKind { KeySetting, Light0, Light6 };
+enum PageKind { KeySetting, Light0, Light6, Receiver0, Receiver1 };
 
 std::unique_ptr<KeyPage> makePage(int kind)
 {
     switch (kind) {
     case Light0: return std::make_unique<LightTemplate0>();
     case Light6: return std::make_unique<LightTemplate6>();
+    case Receiver0: return std::make_unique<IRReceiverTemplate0>();
+    case Receiver1: return std::make_unique<IRReceiverTemplate1>();
     default: return std::make_unique<KeySettingTemplate0>();
     }
 }
@@ -103,6 +106,14 @@ private slots:
             QVERIFY(workDatabase.execDML(
                 QStringLiteral("insert into tbl_mode_data(type,[index],value,item) values(1,?,?,?)"),
                 {index++, mode.first, QString::fromLatin1(mode.second)}));
+        const QList<QPair<int, const char *>> sensorModes{{0, "Invalid"},  {1, "Single On/Off"}, {2, "Single On"},
+                                                          {3, "Single Off"}, {4, "Multi On"},      {5, "Multi Off"},
+                                                          {7, "Multi On/Off"}};
+        index = 0;
+        for (const auto &mode : sensorModes)
+            QVERIFY(workDatabase.execDML(
+                QStringLiteral("insert into tbl_mode_data(type,[index],value,item) values(2,?,?,?)"),
+                {index++, mode.first, QString::fromLatin1(mode.second)}));
         // A panel that has eight keys whatever its mode reply says.
         QVERIFY(workDatabase.execDML(
             QStringLiteral("insert into tbl_type_data(type,sub_type,model,number) values(32800,0,'P8',8)")));
@@ -129,6 +140,21 @@ private slots:
         });
         device->setResponder(0xE000, [](const QByteArray &request) {
             return contentOf(request).left(2) + hex("59 01 14 05 50 00 00");
+        });
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            return contentOf(request).left(2) + hex("59 01 14 05 50 00 00");
+        });
+        // The sensor receiver: key 3 (index 2) in mode 4, key 4 in mode 6.
+        device->setResponder(0xD93A, [](const QByteArray &request) {
+            const QByteArray index = contentOf(request).left(1);
+            return index + PageFixture::deviceText("Remote " + QByteArray::number(uchar(index.at(0))));
+        });
+        device->setResponder(0xD940, [](const QByteArray &request) {
+            const QByteArray index = contentOf(request).left(1);
+            return index + char(index.at(0) == 2 ? 4 : index.at(0) == 3 ? 6 : 1);
+        });
+        device->setResponder(0xD814, [](const QByteArray &request) {
+            return contentOf(request).left(3) + hex("01 14 05 50 00 00 59");
         });
         device->setReply(0xE00A, hex("f8"));
         device->setReply(0xE002, hex("f8"));
@@ -172,6 +198,18 @@ private slots:
         QTest::newRow("light: pictures first") << int(Light0) << 0x80B0 << QByteArray() << 0 << 0
                                                << QStringList{"EFFD", "A146", "E008", "E004", "E000"} << 6
                                                << QStringList();
+        QTest::newRow("IR receiver: at most eight keys")
+            << int(Receiver0) << 32929 << QByteArray() << 0 << 0 << QStringList{"EFFD", "E008", "E004", "DC2B"} << 8
+            << QStringList();
+        QStringList pairs{"EFFD"};
+        for (int i = 0; i < 12; ++i)
+            pairs << "D93A" << "D940";
+        QTest::newRow("sensor receiver: comment and mode alternate")
+            << int(Receiver1) << 0x80B0 << QByteArray() << 0 << 0 << QStringList(pairs + QStringList{"D814"}) << 12
+            << QStringList();
+        QTest::newRow("sensor receiver: third mode silent")
+            << int(Receiver1) << 0x80B0 << QByteArray() << 0xD940 << 2 << QStringList(pairs.mid(0, 7)) << 2
+            << QStringList{"Get Key Mode (Time Out)!"};
         QTest::newRow("light: pictures silent") << int(Light0) << 0x80B0 << QByteArray() << 0xA146 << 0
                                                 << QStringList{"EFFD", "A146"} << 0
                                                 << QStringList{"Get Key Picture (Time Out)!"};
@@ -191,6 +229,7 @@ private slots:
             device->setReply(0x2024, keyNumberReply);
         if (silentOperation)
             device->setSilentWhen(quint16(silentOperation), [silentKey](const QByteArray &content) {
+                // Comments name keys from 1, the sensor modes from index 0.
                 return !silentKey || (!content.isEmpty() && uchar(content.at(0)) == silentKey);
             });
         std::unique_ptr<KeyPage> page = makePage(kind);
@@ -314,6 +353,49 @@ private slots:
         QCOMPARE(messages(spy), QStringList{"Failed To Save Mode!"});
         QCOMPARE(sent(device, 0xE00A).size(), 0);
         QCOMPARE(sent(device, 0xE002).size(), 0);
+    }
+
+    // The sensor receiver: Key NO. 3 reads its commands by index; key 4 in
+    // mode 6 shows "Invalid" and "Command" refuses it.
+    void sensorReceiver()
+    {
+        Probe<IRReceiverTemplate1> page;
+        openAndRead(page, 0x80B0);
+        QCOMPARE(column(page.keyTableWidget, 0).last(), QStringLiteral("12"));
+        QCOMPARE(column(page.keyTableWidget, 2).mid(2, 2), (QStringList{"Multi On", "Invalid"}));
+        device->clearRequests();
+        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(2, 0));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xD814), (QList<QByteArray>{hex("00 02 00"), hex("00 02 01"), hex("00 02 02"),
+                                                          hex("00 02 03"), hex("00 02 04")}));
+        QCOMPARE(column(page.commandTableWidget, 0), (QStringList{"1", "2", "3", "4", "5"}));
+        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(3, 0));
+        QVERIFY(waitIdle(&page));
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.pushButtonCommand_clicked();
+        QCOMPARE(messages(spy), QStringList{"Invalid Mode,Please modify the mode!"});
+    }
+
+    // The IR receiver's paste writes its 9-byte records to the target key.
+    void receiverPaste()
+    {
+        device->setReply(0xE008, hex("04 01 01"));
+        Probe<IRReceiverTemplate0> page;
+        openAndRead(page, 0x80B0);
+        QCOMPARE(sent(device, 0xDC2B).first(), hex("01 01"));
+        page.menuCopyCurrentButtonConfig();
+        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(2, 0));
+        QVERIFY(waitIdle(&page));
+        device->clearRequests();
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.menuPasteButtonConfig();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), QStringList{"Paste Successfully!"});
+        QCOMPARE(sent(device, 0xE00A), QList<QByteArray>{hex("04 01 04")});
+        QList<QByteArray> commands;
+        for (int n = 1; n <= 5; ++n)
+            commands << hex("03") + char(n) + hex("59 01 14 05 50 00 00");
+        QCOMPARE(sent(device, 0xDC2D), commands);
     }
 
     // A group chosen during a read is read when the read ends; the page then
