@@ -13,6 +13,7 @@
 #include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
+#include "moodsextratemplates.h"
 #include "digitalinputpage.h"
 #include "dryinputsecuritypage.h"
 #include "panelsecuritypage.h"
@@ -167,6 +168,8 @@ void registerKnownPages()
     PageRegistry::add<LightTemplate4>(QStringLiteral("LightTemplate4"));
     PageRegistry::add<LightTemplate5>(QStringLiteral("LightTemplate5"));
     PageRegistry::add<LightTemplate6>(QStringLiteral("LightTemplate6"));
+    PageRegistry::add<MoodsExtraTemplate0>(QStringLiteral("MoodsExtraTemplate0"));
+    PageRegistry::add<MoodsExtraTemplate2>(QStringLiteral("MoodsExtraTemplate2"));
     PageRegistry::add<RadarConfigTemplate0>(QStringLiteral("RadarConfigTemplate0"));
     PageRegistry::add<CombinationTemplate0>(QStringLiteral("CombinationTemplate0"));
     PageRegistry::add<CombinationTemplate1>(QStringLiteral("CombinationTemplate1"));

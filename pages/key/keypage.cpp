@@ -285,7 +285,7 @@ KeyModes::Kind KeyPage::modeKind() const
 
 int KeyPage::groupOffset() const
 {
-    return shownGroup * spec.keysPerGroup;
+    return spec.keyBase + shownGroup * spec.keysPerGroup;
 }
 
 int KeyPage::selectedMode() const
@@ -327,15 +327,17 @@ bool KeyPage::readKeyTable()
         if (!check(pictures, readKeyPictures))
             return false;
         QStringList names;
-        for (int at = 0; at + 1 < pictures.content().size(); at += 2)
-            names << KeyPictures::name(pictures.byte(at) << 8 | pictures.byte(at + 1));
+        const int step = spec.pictureRecordsOfTwo ? 4 : 2;
+        const int second = spec.pictureRecordsOfTwo ? 2 : 0;
+        for (int at = 0; at + step <= pictures.content().size(); at += step)
+            names << KeyPictures::name(pictures.byte(at + second) << 8 | pictures.byte(at + second + 1));
         QMetaObject::invokeMethod(this, [this, names] { keyPictures = names; }, Qt::QueuedConnection);
     }
 
     if (spec.wire == KeyPageSpec::Wire::Sensor)
         return readSensorKeys();
 
-    int count = spec.keysPerGroup;
+    int count = spec.groupRows.value(group, spec.keysPerGroup);
     // Panels count their keys; the IR receiver has as many as modes it reports.
     const bool panel = spec.wire == KeyPageSpec::Wire::Panel;
     const bool queried = !count && panel && hasKeyNumberQuery(target().deviceType);
@@ -354,7 +356,7 @@ bool KeyPage::readKeyTable()
     if (spec.maxKeys > 0)
         count = qMin(count, spec.maxKeys);
 
-    const int offset = group * spec.keysPerGroup;
+    const int offset = spec.keyBase + group * spec.keysPerGroup;
     QVector<Key> read;
     for (int r = 0; r < count; ++r) {
         const Key key{r + 1, offset + r + 1, modes.byte(offset + r)};
@@ -430,7 +432,8 @@ bool KeyPage::readKeyCommands(int last)
     const QTableWidgetItem *modeItem = keyTableWidget->item(row, 2);
     const QTableWidgetItem *numberItem = keyTableWidget->item(row, 0);
     const int mode = modeItem ? inputs.modeNames.key(modeItem->text(), 0) : 0;
-    const int keyNumber = (numberItem ? numberItem->text().toInt() : row + 1) + inputs.group * spec.keysPerGroup;
+    const int keyNumber =
+        (numberItem ? numberItem->text().toInt() : row + 1) + spec.keyBase + inputs.group * spec.keysPerGroup;
     const bool doubleClickMode = spec.clickType && isDoubleClickMode(mode);
     const bool single = mode <= 3 || (spec.pressingIsSingle && mode == 6)
                      || (doubleClickMode && mode == 10 && !inputs.doubleClick);
@@ -633,7 +636,11 @@ void KeyPage::pushButtonPicture_clicked()
     handDeviceTo(*dialog);
     dialog->keyTable = keyTableWidget;
     dialog->pictureList = keyPictures;
-    dialog->pictureGroup = shownGroup + 1;
+    dialog->pictureGroup = spec.pictureGroup ? spec.pictureGroup(shownGroup) : shownGroup + 1;
+    if (spec.pictureGroup) {
+        dialog->pageIndex = shownGroup;
+        dialog->keysPerPage = spec.keysPerGroup;
+    }
     dialog->initDevice();
     dialog->exec();
     if (dialog->saved)

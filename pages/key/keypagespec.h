@@ -15,9 +15,20 @@ struct KeyPageSpec
     // code on the types that report it, else tbl_type_data or the key mode
     // reply; the IR receiver: the key mode reply).
     int keysPerGroup = 0;
-    // The page number sent with the picture read for group index p; null:
-    // the member reads no pictures.
+    // Rows of each group when they differ from keysPerGroup (the app keys).
+    QVector<int> groupRows;
+    // The device key before the first shown key; group g, row r is device
+    // key keyBase + g x keysPerGroup + r + 1.
+    int keyBase = 0;
+    // The page number (or sub-command) sent with the picture read for group
+    // index p; null: the member reads no pictures.
     std::function<int(int)> picturePage;
+    // The picture reply: one number per picture, or records of two numbers
+    // of which the second is the picture.
+    bool pictureRecordsOfTwo = false;
+    // The picture dialog's group for group index p; null: p + 1. The mood
+    // pages also hand it the group index and keysPerGroup.
+    std::function<int(int)> pictureGroup;
     enum class PictureDialog { None, Pexa, Orvel };
     PictureDialog pictureDialog = PictureDialog::None;
     // How keys and commands travel: the panel keys' operations (commands

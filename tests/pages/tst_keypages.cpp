@@ -8,6 +8,7 @@
 #include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
+#include "moodsextratemplates.h"
 #include "pagefixture.h"
 #include "referencetables.h"
 #include "simdevice.h"
@@ -28,17 +29,27 @@ namespace {
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 
+// Modes of 42 keys: all "Single On/Off" but the listed keys.
+QByteArray modesWith(const QList<QPair<int, int>> &keyModes)
+{
+    QByteArray modes(42, '\x01');
+    for (const auto &keyMode : keyModes)
+        modes[keyMode.first - 1] = char(keyMode.second);
+    return modes;
+}
+
 template<typename Page>
 struct Probe : Page
 {
     using Page::commandTableWidget;
     using Page::currentKeyRow;
     using Page::groupCombo;
+    using Page::keyPictures;
     using Page::keyTableWidget;
     using Page::radioButtonDoubleClick;
 };
 
-enum PageKind { KeySetting, Light0, Light6, Receiver0, Receiver1 };
+enum PageKind { KeySetting, Light0, Light6, Receiver0, Receiver1, Moods0, Moods2 };
 
 std::unique_ptr<KeyPage> makePage(int kind)
 {
@@ -47,6 +58,8 @@ std::unique_ptr<KeyPage> makePage(int kind)
     case Light6: return std::make_unique<LightTemplate6>();
     case Receiver0: return std::make_unique<IRReceiverTemplate0>();
     case Receiver1: return std::make_unique<IRReceiverTemplate1>();
+    case Moods0: return std::make_unique<MoodsExtraTemplate0>();
+    case Moods2: return std::make_unique<MoodsExtraTemplate2>();
     default: return std::make_unique<KeySettingTemplate0>();
     }
 }
@@ -56,6 +69,7 @@ struct Members : KeyPage
 {
     static ThreadTableWidget *keys(KeyPage *page) { return page->*(&Members::keyTableWidget); }
     static ThreadComboBox *groups(KeyPage *page) { return page->*(&Members::groupCombo); }
+    static ThreadTableWidget *commands(KeyPage *page) { return page->*(&Members::commandTableWidget); }
 };
 
 QStringList column(const QTableWidget *table, int column)
@@ -246,16 +260,14 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("group");
         QTest::addColumn<QByteArray>("comments");
-        QTest::addColumn<QStringList>("modes");
-        QTest::newRow("LightTemplate0 P2") << int(Light0) << 1 << hex("07 08 09 0a 0b 0c")
-                                           << QStringList{"Single On/Off", "Single On/Off", "Single On/Off",
-                                                          "Single On/Off", "Single On/Off", "Single On/Off"};
-        QTest::newRow("LightTemplate0 P3") << int(Light0) << 2 << hex("0d 0e 0f 10 11 12")
-                                           << QStringList{"Single On/Off", "Combination On", "Single On/Off",
-                                                          "Single On/Off", "Single On/Off", "Single On/Off"};
-        QTest::newRow("LightTemplate6 P2") << int(Light6) << 1 << hex("05 06 07 08")
-                                           << QStringList{"Single On/Off", "Single On/Off", "Single On/Off",
-                                                          "Single On/Off"};
+        QTest::addColumn<int>("combinationRow");   // the row whose key is in mode 4
+        const QByteArray moods = hex("13 14 15 16 17 18");
+        QTest::newRow("LightTemplate0 P2") << int(Light0) << 1 << hex("07 08 09 0a 0b 0c") << 2;
+        QTest::newRow("LightTemplate6 P2") << int(Light6) << 1 << hex("05 06 07 08") << -1;
+        QTest::newRow("Moods 1") << int(Moods0) << 0 << moods << 2;
+        QTest::newRow("Moods 2") << int(Moods0) << 1 << hex("19 1a 1b 1c 1d 1e") << -1;
+        QTest::newRow("App") << int(Moods0) << 2 << hex("1f 20 21 22 23 24 25 26 27 28 29 2a") << -1;
+        QTest::newRow("MoodsExtraTemplate2") << int(Moods2) << 0 << hex("09 0a 0b 0c") << 0;
     }
 
     void keyNumbers()
@@ -263,21 +275,44 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, group);
         QFETCH(QByteArray, comments);
-        QFETCH(QStringList, modes);
+        QFETCH(int, combinationRow);
+        // Keys 9 and 21 in mode 4: bytes 8 and 20 of the reply.
+        device->setReply(0xE008, modesWith({{9, 4}, {21, 4}}));
         std::unique_ptr<KeyPage> page = makePage(kind);
         openAndRead(*page, 0x80B0);
-        device->clearRequests();
-        Members::groups(page.get())->QComboBox::setCurrentIndex(group);
-        QVERIFY(waitIdle(page.get()));
+        if (group) {
+            device->clearRequests();
+            Members::groups(page.get())->QComboBox::setCurrentIndex(group);
+            QVERIFY(waitIdle(page.get()));
+        }
         QByteArray asked;
         for (const QByteArray &content : sent(device, 0xE004))
             asked += content;
         QCOMPARE(asked, comments);
         const QTableWidget *keys = Members::keys(page.get());
+        QStringList modes;
+        for (int row = 0; row < comments.size(); ++row)
+            modes << (row == combinationRow ? "Combination On" : "Single On/Off");
         QCOMPARE(column(keys, 2), modes);
         QCOMPARE(column(keys, 0).first(), QStringLiteral("1"));
+        QCOMPARE(column(keys, 0).last(), QString::number(comments.size()));
         QCOMPARE(column(keys, 1).first(), QStringLiteral("Key %1").arg(uchar(comments.at(0))));
-        QCOMPARE(sent(device, 0xE000), QList<QByteArray>{QByteArray(1, comments.at(0)) + char(1)});
+        QCOMPARE(sent(device, 0xE000).first(), QByteArray(1, comments.at(0)) + char(1));
+    }
+
+    // The mood pictures: the second number of each record.
+    void moodPictures()
+    {
+        device->setResponder(0xA146, [](const QByteArray &request) {
+            return contentOf(request).left(1) + hex("0001 0007 0002 0102");
+        });
+        Probe<MoodsExtraTemplate0> page;
+        openAndRead(page, 0x2332);
+        QCOMPARE(sent(device, 0xA146), QList<QByteArray>{hex("04")});
+        QCOMPARE(page.keyPictures, (QStringList{"007.gif", "258.gif"}));
+        page.groupCombo->QComboBox::setCurrentIndex(2);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xA146).last(), hex("05"));
     }
 
     // A double-click key: "Double Click" reads the bus numbers 50 to 54 and
@@ -297,40 +332,89 @@ private slots:
         QCOMPARE(column(page.commandTableWidget, 0), (QStringList{"1", "2", "3", "4", "5"}));
     }
 
-    // Key 2 of page P3 onto key 5: every mode byte goes back, the target's
-    // (byte 16) replaced by the copied mode; the copied rows go to key 17.
+    // A paste sends every mode byte back, the target's replaced by the
+    // copied mode, and writes the copied rows to the target key.
+    void paste_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("sourceRow");
+        QTest::addColumn<int>("targetRow");
+        QTest::addColumn<QByteArray>("modes");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<int>("targetKey");
+        // P3 key 2 (device key 14) onto key 5: byte 16, key 17.
+        QTest::newRow("LightTemplate0 P3 key 2 to 5")
+            << int(Light0) << 2 << 1 << 4 << modesWith({{14, 4}}) << modesWith({{14, 4}, {17, 4}}) << 17;
+        // App key 1 (device key 31) onto row 3: byte 32, key 33.
+        QTest::newRow("App key 1 to 3")
+            << int(Moods0) << 2 << 0 << 2 << modesWith({{31, 7}}) << modesWith({{31, 7}, {33, 7}}) << 33;
+        // Key 1 (device key 9) onto Key NO. 3: byte 10, key 11.
+        QTest::newRow("MoodsExtraTemplate2 key 1 to 3")
+            << int(Moods2) << 0 << 0 << 2 << modesWith({{9, 5}}) << modesWith({{9, 5}, {11, 5}}) << 11;
+    }
+
     void paste()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, group);
+        QFETCH(int, sourceRow);
+        QFETCH(int, targetRow);
+        QFETCH(QByteArray, modes);
+        QFETCH(QByteArray, written);
+        QFETCH(int, targetKey);
+        device->setReply(0xE008, modes);
+        std::unique_ptr<KeyPage> owned = makePage(kind);
+        KeyPage *page = owned.get();
+        openAndRead(*page, 0x80B0);
+        if (group) {
+            Members::groups(page)->QComboBox::setCurrentIndex(group);
+            QVERIFY(waitIdle(page));
+        }
+        QTableWidget *keys = Members::keys(page);
+        if (sourceRow != 0) {
+            page->keyTableWidgetItemClicked(keys->item(sourceRow, 0));
+            QVERIFY(waitIdle(page));
+        }
+        QCOMPARE(Members::commands(page)->QTableWidget::rowCount(), 5);
+        page->menuCopyCurrentButtonConfig();
+        page->keyTableWidgetItemClicked(keys->item(targetRow, 0));
+        QVERIFY(waitIdle(page));
+        device->clearRequests();
+        QSignalSpy spy(page, &MyDialog::signalsMessage);
+        page->menuPasteButtonConfig();
+        QVERIFY(waitIdle(page));
+        QCOMPARE(messages(spy), QStringList{"Paste Successfully!"});
+        QCOMPARE(sent(device, 0xE00A), QList<QByteArray>{written});
+        QList<QByteArray> commands;
+        for (int n = 1; n <= 5; ++n)
+            commands << QByteArray(1, char(targetKey)) + char(n) + hex("59 01 14 05 50 00 00 00");
+        QCOMPARE(sent(device, 0xE002), commands);
+
+        // A refresh drops the copy.
+        page->refresh();
+        QVERIFY(waitIdle(page));
+        spy.clear();
+        page->keyTableWidgetItemClicked(keys->item(1, 0));
+        QVERIFY(waitIdle(page));
+        page->menuPasteButtonConfig();
+        QCOMPARE(messages(spy), QStringList{"Please select the item you want to copy!"});
+    }
+
+    // Copy on one group, paste on another: the copy went with the group change.
+    void groupChangeDropsTheCopy()
     {
         Probe<LightTemplate0> page;
         openAndRead(page, 0x80B0);
-        page.groupCombo->QComboBox::setCurrentIndex(2);
+        page.menuCopyCurrentButtonConfig();
+        page.groupCombo->QComboBox::setCurrentIndex(1);
         QVERIFY(waitIdle(&page));
         page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(1, 0));
         QVERIFY(waitIdle(&page));
-        QCOMPARE(page.commandTableWidget->QTableWidget::rowCount(), 5);
-        page.menuCopyCurrentButtonConfig();
-        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(4, 0));
-        QVERIFY(waitIdle(&page));
-        device->clearRequests();
         QSignalSpy spy(&page, &MyDialog::signalsMessage);
         page.menuPasteButtonConfig();
-        QVERIFY(waitIdle(&page));
-        QCOMPARE(messages(spy), QStringList{"Paste Successfully!"});
-        QCOMPARE(sent(device, 0xE00A),
-                 QList<QByteArray>{hex("01 04 01 01 01 01 01 01 01 01 01 01 01 04 01 01 04 01")});
-        QList<QByteArray> commands;
-        for (int n = 1; n <= 5; ++n)
-            commands << hex("11") + char(n) + hex("59 01 14 05 50 00 00 00");
-        QCOMPARE(sent(device, 0xE002), commands);
-
-        // A group change drops the copy.
-        page.groupCombo->QComboBox::setCurrentIndex(0);
-        QVERIFY(waitIdle(&page));
-        spy.clear();
-        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(1, 0));
-        QVERIFY(waitIdle(&page));
-        page.menuPasteButtonConfig();
         QCOMPARE(messages(spy), QStringList{"Please select the item you want to copy!"});
+        QCOMPARE(sent(device, 0xE00A).size(), 0);
     }
 
     // Eight keys from the type table, four mode bytes: keys 5 to 8 show
