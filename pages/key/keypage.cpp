@@ -13,6 +13,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
+#include "utilities.h"
 
 #include <QButtonGroup>
 #include <QContextMenuEvent>
@@ -98,8 +99,10 @@ KeyPage::KeyPage(const KeyPageSpec &declared, QWidget *parent)
     auto *statusGrid = new QGridLayout(status);
     labelCurrentKey = new ThreadLabel(status);
     labelCurrentMode = new ThreadLabel(status);
-    labelCurrentKey->setTextFormat(Qt::PlainText);
-    labelCurrentMode->setTextFormat(Qt::PlainText);
+    for (ThreadLabel *label : {labelCurrentKey, labelCurrentMode}) {
+        label->setTextFormat(Qt::PlainText);
+        label->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    }
     statusGrid->addWidget(new QLabel(tr("Current Key NO:"), status), 0, 0);
     statusGrid->addWidget(labelCurrentKey, 0, 1);
     statusGrid->addWidget(new QLabel(tr("Current Mode:"), status), 0, 2);

@@ -58,3 +58,19 @@ struct KeyPageSpec
     int confirmJob = 3;
     int pasteJob = 4;
 };
+
+// The members with a group selector: a group change reads that group (job 2),
+// then the key commands (3), Confirm (4) and paste (5).
+inline KeyPageSpec groupedKeyPage(const char *className, const QStringList &groups, int keysPerGroup, int keyBase = 0)
+{
+    KeyPageSpec spec;
+    spec.className = className;
+    spec.groups = groups;
+    spec.keysPerGroup = keysPerGroup;
+    spec.keyBase = keyBase;
+    spec.groupJob = 2;
+    spec.commandsJob = 3;
+    spec.confirmJob = 4;
+    spec.pasteJob = 5;
+    return spec;
+}

@@ -4,16 +4,10 @@ namespace {
 
 KeyPageSpec lightPage(const char *className, int pages, int keysPerPage)
 {
-    KeyPageSpec spec;
-    spec.className = className;
+    QStringList groups;
     for (int page = 1; page <= pages; ++page)
-        spec.groups << QStringLiteral("P%1").arg(page);
-    spec.keysPerGroup = keysPerPage;
-    spec.groupJob = 2;
-    spec.commandsJob = 3;
-    spec.confirmJob = 4;
-    spec.pasteJob = 5;
-    return spec;
+        groups << QStringLiteral("P%1").arg(page);
+    return groupedKeyPage(className, groups, keysPerPage);
 }
 
 } // namespace

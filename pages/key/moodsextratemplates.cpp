@@ -1,27 +1,9 @@
 #include "moodsextratemplates.h"
 
-namespace {
-
-KeyPageSpec moodPage(const char *className, const QStringList &tabs, int keysPerTab, int keyBase)
-{
-    KeyPageSpec spec;
-    spec.className = className;
-    spec.groups = tabs;
-    spec.keysPerGroup = keysPerTab;
-    spec.keyBase = keyBase;
-    spec.groupJob = 2;
-    spec.commandsJob = 3;
-    spec.confirmJob = 4;
-    spec.pasteJob = 5;
-    return spec;
-}
-
-} // namespace
-
 MoodsExtraTemplate0::MoodsExtraTemplate0(QWidget *parent)
     : KeyPage(
         [] {
-            KeyPageSpec spec = moodPage("MoodsExtraTemplate0", {tr("Moods 1"), tr("Moods 2"), tr("App")}, 6, 18);
+            KeyPageSpec spec = groupedKeyPage("MoodsExtraTemplate0", {tr("Moods 1"), tr("Moods 2"), tr("App")}, 6, 18);
             spec.groupRows = {6, 6, 12};
             // Sub-command 4 holds both mood screens' pictures, 5 the app keys'.
             spec.picturePage = [](int tab) { return tab < 2 ? 4 : 5; };
@@ -36,6 +18,6 @@ MoodsExtraTemplate0::MoodsExtraTemplate0(QWidget *parent)
 }
 
 MoodsExtraTemplate2::MoodsExtraTemplate2(QWidget *parent)
-    : KeyPage(moodPage("MoodsExtraTemplate2", {tr("Moods 1")}, 4, 8), parent)
+    : KeyPage(groupedKeyPage("MoodsExtraTemplate2", {tr("Moods 1")}, 4, 8), parent)
 {
 }
