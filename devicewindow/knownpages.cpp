@@ -12,6 +12,10 @@
 #include "digitaloutputtemplates.h"
 #include "convertergeneralpage.h"
 #include "generaltemplates.h"
+#include "irreceivertemplates.h"
+#include "keysettingtemplate0.h"
+#include "lighttemplates.h"
+#include "moodsextratemplates.h"
 #include "digitalinputpage.h"
 #include "dryinputsecuritypage.h"
 #include "panelsecuritypage.h"
@@ -177,6 +181,18 @@ void registerKnownPages()
     PageRegistry::add<RemoteControlTemplate3>(QStringLiteral("RemoteControlTemplate3"));
     PageRegistry::add<RemoteControlTemplate4>(QStringLiteral("RemoteControlTemplate4"));
     PageRegistry::add<IREmitterTemplate0>(QStringLiteral("IREmitterTemplate0"));
+    PageRegistry::add<IRReceiverTemplate0>(QStringLiteral("IRReceiverTemplate0"));
+    PageRegistry::add<IRReceiverTemplate1>(QStringLiteral("IRReceiverTemplate1"));
+    PageRegistry::add<KeySettingTemplate0>(QStringLiteral("KeySettingTemplate0"));
+    PageRegistry::add<LightTemplate0>(QStringLiteral("LightTemplate0"));
+    PageRegistry::add<LightTemplate1>(QStringLiteral("LightTemplate1"));
+    PageRegistry::add<LightTemplate2>(QStringLiteral("LightTemplate2"));
+    PageRegistry::add<LightTemplate3>(QStringLiteral("LightTemplate3"));
+    PageRegistry::add<LightTemplate4>(QStringLiteral("LightTemplate4"));
+    PageRegistry::add<LightTemplate5>(QStringLiteral("LightTemplate5"));
+    PageRegistry::add<LightTemplate6>(QStringLiteral("LightTemplate6"));
+    PageRegistry::add<MoodsExtraTemplate0>(QStringLiteral("MoodsExtraTemplate0"));
+    PageRegistry::add<MoodsExtraTemplate2>(QStringLiteral("MoodsExtraTemplate2"));
     PageRegistry::add<RadarConfigTemplate0>(QStringLiteral("RadarConfigTemplate0"));
     PageRegistry::add<CombinationTemplate0>(QStringLiteral("CombinationTemplate0"));
     PageRegistry::add<CombinationTemplate1>(QStringLiteral("CombinationTemplate1"));

@@ -1,7 +1,7 @@
 // The public scene, RGB, push alarm, remote-control, radar and logic pages,
 // the area, scene and sequence pages, the time, temperature, audio, water-meter,
 // SMS-to-bus, AC control, floor-heat, energy, meter, RF, door-panel, TRV and
-// motion-sensor pages and the light schedule pages, in the
+// motion-sensor pages and the light schedule pages, the IR emitter and the key pages, in the
 // device window: each opens as itself in every type whose tab set names it,
 // and the radar tab's keep-alive follows the tab.
 #include "expectedtabsets.h"
@@ -36,7 +36,12 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
 
                              "LightScheduleTemplate0", "LightScheduleTemplate1", "LightScheduleTemplate3",
                              "LightScheduleTemplate6", "LightScheduleTemplate7", "LightScheduleTemplate9",
-                             "LightScheduleTemplate2", "LightScheduleTemplate4", "LightScheduleTemplate5", "IREmitterTemplate0"};
+                             "LightScheduleTemplate2", "LightScheduleTemplate4", "LightScheduleTemplate5", "IREmitterTemplate0",
+
+                             "KeySettingTemplate0",    "LightTemplate0",         "LightTemplate1",
+                             "LightTemplate2",         "LightTemplate3",         "LightTemplate4",
+                             "LightTemplate5",         "LightTemplate6",         "IRReceiverTemplate0",
+                             "IRReceiverTemplate1",    "MoodsExtraTemplate0",    "MoodsExtraTemplate2"};
 
 int keepAlives(const SimDevice *sim)
 {

@@ -1,0 +1,805 @@
+#include "keypage.h"
+
+#include "commandrows.h"
+#include "commandtabledialogs.h"
+#include "devicetext.h"
+#include "editirandothersdlg.h"
+#include "editpexapicturedlg.h"
+#include "keymodedialogs.h"
+#include "keyoperations.h"
+#include "keyoptiondialogs.h"
+#include "keypictures.h"
+#include "queryhelpers.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "utilities.h"
+
+#include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace KeyOperations;
+
+namespace {
+
+constexpr int doubleClickOffset = 49;
+
+bool isDoubleClickMode(int mode)
+{
+    return mode == 10 || mode == 11;
+}
+
+QString cellText(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->QTableWidget::item(row, column);
+    return item ? item->text() : QString();
+}
+
+QTableWidgetItem *plainItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+} // namespace
+
+KeyPage::KeyPage(const KeyPageSpec &declared, QWidget *parent)
+    : DevicePage(parent)
+    , spec(declared)
+{
+    nameTabPage(spec.className);
+
+    QGroupBox *select = buildDeviceSelector();
+    auto *keyGroup = new QGroupBox(tr("Key"), this);
+    auto *keyLayout = new QVBoxLayout(keyGroup);
+    keyTableWidget = new ThreadTableWidget(0, 3, keyGroup);
+    keyTableWidget->setHorizontalHeaderLabels({tr("Key NO."), tr("Comment"), tr("Mode")});
+    keyTableWidget->setColumnWidth(0, 150);
+    keyTableWidget->setColumnWidth(1, 250);
+    keyTableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
+    keyTableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The dialogs and the paste address keys by row: the rows keep key order.
+    keyTableWidget->setSortable(false);
+    keyLayout->addWidget(keyTableWidget);
+
+    radioButtonSwitch = new ThreadRadioButton(tr("Switch"), this);
+    radioButtonDoubleClick = new ThreadRadioButton(tr("Double Click"), this);
+    auto *clickType = new QButtonGroup(this);
+    clickType->addButton(radioButtonSwitch, 0);
+    clickType->addButton(radioButtonDoubleClick, 1);
+    radioButtonSwitch->QRadioButton::setChecked(true);
+    radioButtonSwitch->hide();
+    radioButtonDoubleClick->hide();
+
+    auto *left = new QGridLayout;
+    left->setSpacing(20);
+    left->addWidget(select, 0, 0, 1, 3);
+    if (!spec.groups.isEmpty()) {
+        groupCombo = new ThreadComboBox(this);
+        groupCombo->setEditable(false);
+        groupCombo->QComboBox::addItems(spec.groups);
+        left->addWidget(groupCombo, 1, 0);
+        left->addWidget(radioButtonSwitch, 1, 1);
+        left->addWidget(radioButtonDoubleClick, 1, 2);
+    }
+    left->addWidget(keyGroup, 2, 0, 1, 3);
+    left->setRowStretch(2, 1);
+
+    auto *status = new QGroupBox(tr("Status"), this);
+    auto *statusGrid = new QGridLayout(status);
+    labelCurrentKey = new ThreadLabel(status);
+    labelCurrentMode = new ThreadLabel(status);
+    for (ThreadLabel *label : {labelCurrentKey, labelCurrentMode}) {
+        label->setTextFormat(Qt::PlainText);
+        label->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    }
+    statusGrid->addWidget(new QLabel(tr("Current Key NO:"), status), 0, 0);
+    statusGrid->addWidget(labelCurrentKey, 0, 1);
+    statusGrid->addWidget(new QLabel(tr("Current Mode:"), status), 0, 2);
+    statusGrid->addWidget(labelCurrentMode, 0, 3);
+
+    lineEditFrom = new ThreadLineEdit(QStringLiteral("1"), this);
+    lineEditTo = new ThreadLineEdit(QStringLiteral("1"), this);
+    auto *confirm = new QPushButton(tr("Confirm"), this);
+    auto *range = new QHBoxLayout;
+    range->addWidget(new QLabel(tr("Input Command NO From:"), this));
+    range->addWidget(lineEditFrom);
+    range->addWidget(new QLabel(tr("To"), this));
+    range->addWidget(lineEditTo);
+    range->addWidget(confirm, 0, spec.groups.isEmpty() ? Qt::Alignment() : Qt::AlignRight);
+    if (spec.groups.isEmpty() && spec.clickType) {
+        range->addWidget(radioButtonSwitch);
+        range->addWidget(radioButtonDoubleClick);
+    }
+
+    auto *commands = new QGroupBox(tr("Commands Of Current Key"), this);
+    auto *commandLayout = new QVBoxLayout(commands);
+    commandTableWidget = new ThreadTableWidget(0, 8, commands);
+    commandTableWidget->setHorizontalHeaderLabels(
+        {tr("NO."), tr("Type"), tr("SubID"), tr("DevID"), tr("Prm1"), tr("Prm2"), tr("Prm3"), tr("Prm4")});
+    commandTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    commandTableWidget->setSortable(false);
+    const int widths[] = {80, 200, 120, 120, 150, 150, 150};
+    for (int column = 0; column < 7; ++column)
+        commandTableWidget->setColumnWidth(column, widths[column]);
+    commandLayout->addWidget(commandTableWidget);
+
+    auto *middle = new QGridLayout;
+    middle->setSpacing(20);
+    middle->addWidget(status, 0, 0);
+    middle->addLayout(range, 1, 0);
+    middle->addWidget(commands, 2, 0);
+    middle->setRowStretch(2, 1);
+
+    auto *buttons = new QGroupBox(tr("Key Setting"), this);
+    auto *buttonLayout = new QVBoxLayout(buttons);
+    auto addButton = [&](const QString &text, void (KeyPage::*slot)()) {
+        auto *button = new QPushButton(text, buttons);
+        buttonLayout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, slot);
+        return button;
+    };
+    addButton(tr("Comment"), &KeyPage::pushButtonComment_clicked);
+    addButton(tr("Mode"), &KeyPage::pushButtonMode_clicked);
+    if (spec.pictureDialog != KeyPageSpec::PictureDialog::None)
+        pushButtonPicture = addButton(tr("Picture"), &KeyPage::pushButtonPicture_clicked);
+    addButton(tr("Command"), &KeyPage::pushButtonCommand_clicked);
+    if (spec.moreEditors) {
+        addButton(tr("Mode Linking"), &KeyPage::pushButtonModeLinking_clicked);
+        addButton(tr("Dimming And LED"), &KeyPage::pushButtonDimmingAndLED_clicked);
+        addButton(tr("IR And Others"), &KeyPage::pushButtonIRAndOthers_clicked);
+    }
+    buttonLayout->addStretch(1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(buttons);
+    right->addStretch(1);
+
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(20);
+    outer->addLayout(left, 4);
+    outer->addLayout(middle, 4);
+    outer->addLayout(right, 1);
+
+    addReadStep([this] { return readKeyTable(); });
+    addReadStep([this] { return readKeyCommands(5); });
+    if (spec.groupJob)
+        addJob(spec.groupJob, [this] {
+            if (readKeyTable())
+                readKeyCommands(5);
+        });
+    addJob(spec.commandsJob, [this] { readKeyCommands(5); });
+    addJob(spec.confirmJob, [this] { readKeyCommands(inputs.to); });
+    addJob(spec.pasteJob, [this] { paste(); });
+
+    for (ThreadLineEdit *edit : {lineEditFrom, lineEditTo}) {
+        connect(edit, &QLineEdit::textChanged, this, &KeyPage::textChanged);
+        connect(edit, &QLineEdit::editingFinished, this, &KeyPage::editingFinished);
+    }
+    connect(radioButtonSwitch, &QRadioButton::clicked, this, &KeyPage::radioButtonClickType_clicked);
+    connect(radioButtonDoubleClick, &QRadioButton::clicked, this, &KeyPage::radioButtonClickType_clicked);
+    connect(confirm, &QPushButton::clicked, this, &KeyPage::pushButtonConfirm_clicked);
+    connect(keyTableWidget, &QTableWidget::itemClicked, this, &KeyPage::keyTableWidgetItemClicked);
+    connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,
+            &KeyPage::commandTableWidgetItemDoubleClicked);
+    if (groupCombo)
+        connect(groupCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &KeyPage::comboBoxChange);
+    connect(this, &MyDialog::dlgChanged, this, &KeyPage::setDlgChanged);
+}
+
+KeyPage::~KeyPage()
+{
+    // The paste job uses the held copy.
+    threadStop();
+}
+
+int KeyPage::keysOfCode(int code)
+{
+    switch (code) {
+    case 2: case 12: case 22: case 32: case 42: return 2;
+    case 3: case 13: case 33: return 3;
+    case 4: case 14: case 24: case 34: case 44: return 4;
+    case 6: case 16: case 36: return 6;
+    case 38: case 48: return 8;
+    default: return 1;
+    }
+}
+
+bool KeyPage::hasKeyNumberQuery(int type)
+{
+    static const QSet<int> types{32929, 32930, 32931, 32932, 32934, 32948, 32950, 32962,
+                                 32963, 32964, 32966, 32968, 33062, 33064, 33065};
+    return types.contains(type);
+}
+
+// ---------------------------------------------------------------- state
+
+void KeyPage::clearFields()
+{
+    labelCurrentKey->setText(QString());
+    labelCurrentMode->setText(QString());
+    lineEditFrom->setText(QStringLiteral("1"));
+    lineEditTo->setText(QStringLiteral("5"));
+    keyTableWidget->setRowCount(0);
+    commandTableWidget->setRowCount(0);
+    keys.clear();
+    keysRead = false;
+    commandsRead = false;
+    keyPictures.clear();
+    copiedConfig.reset();
+}
+
+void KeyPage::captureInputs(int job)
+{
+    // A refresh and a group change read the group chosen; every other job
+    // works on the group shown.
+    const bool chosen = job == 1 || (spec.groupJob && job == spec.groupJob);
+    inputs.group = chosen && groupCombo ? qMax(0, groupCombo->currentIndex()) : shownGroup;
+    inputs.keyRow = currentKeyRow;
+    inputs.from = qMax(1, lineEditFrom->text().toInt());
+    inputs.to = qMax(1, lineEditTo->text().toInt());
+    inputs.doubleClick = radioButtonDoubleClick->isChecked();
+    inputs.typeKeyCount = -1;
+    if (queryExists(QStringLiteral("select number from tbl_type_data where type=? and sub_type=0"), {deviceType}))
+        inputs.typeKeyCount = queryInt(QStringLiteral("select number from tbl_type_data where type=? and sub_type=0"),
+                                       QStringLiteral("number"), {deviceType});
+    if (inputs.modeNames.isEmpty()) {
+        QStringList names;
+        queryStringList(QStringLiteral("select item from tbl_mode_data where type=? order by [index] asc"),
+                        QStringLiteral("item"), names, {int(modeKind())});
+        for (const QString &name : qAsConst(names))
+            inputs.modeNames.insert(KeyModes::code(modeKind(), name), name);
+    }
+}
+
+void KeyPage::setBusy(bool busy)
+{
+    DevicePage::setBusy(busy);
+    if (busy || !groupCombo || !spec.groupJob)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!isThreadRunning() && groupCombo->currentIndex() >= 0 && groupCombo->currentIndex() != shownGroup) {
+            clearFields();
+            startJob(spec.groupJob);
+        }
+    });
+}
+
+QString KeyPage::modeName(int mode) const
+{
+    // A mode the reply did not carry, or one the table lacks, is "Invalid".
+    return inputs.modeNames.value(mode, mode == 0 || mode < 0 ? inputs.modeNames.value(0, QStringLiteral("Invalid"))
+                                                             : QStringLiteral("Invalid"));
+}
+
+KeyModes::Kind KeyPage::modeKind() const
+{
+    return spec.wire == KeyPageSpec::Wire::Sensor ? KeyModes::SensorKey : KeyModes::PanelKey;
+}
+
+int KeyPage::groupOffset() const
+{
+    return spec.keyBase + shownGroup * spec.keysPerGroup;
+}
+
+int KeyPage::selectedMode() const
+{
+    if (currentKeyRow < 0 || currentKeyRow >= keyTableWidget->QTableWidget::rowCount())
+        return -1;
+    return KeyModes::code(modeKind(), cellText(keyTableWidget, currentKeyRow, 2));
+}
+
+bool KeyPage::keysAndCommandsRead()
+{
+    const int rows = keyTableWidget->QTableWidget::rowCount();
+    if (keysRead && rows > 0 && currentKeyRow >= 0 && currentKeyRow < rows && commandsRead
+        && commandKeyRow == currentKeyRow && commandTableWidget->QTableWidget::rowCount() > 0)
+        return true;
+    emit signalsMessage(notReadYet, InfoFailure);
+    return false;
+}
+
+// ---------------------------------------------------------------- reading
+
+bool KeyPage::readKeyTable()
+{
+    const int group = inputs.group;
+    keyTableWidget->setRowCount(0);
+    QMetaObject::invokeMethod(
+        this,
+        [this, group] {
+            shownGroup = group;
+            keys.clear();
+            keysRead = false;
+            commandsRead = false;
+            keyPictures.clear();
+        },
+        Qt::QueuedConnection);
+
+    if (spec.picturePage) {
+        BusReply pictures = call(readKeyPictures, QByteArray(1, char(spec.picturePage(group))));
+        if (!check(pictures, readKeyPictures))
+            return false;
+        QStringList names;
+        const int step = spec.pictureRecordsOfTwo ? 4 : 2;
+        const int second = spec.pictureRecordsOfTwo ? 2 : 0;
+        for (int at = 0; at + step <= pictures.content().size(); at += step)
+            names << KeyPictures::name(pictures.byte(at + second) << 8 | pictures.byte(at + second + 1));
+        QMetaObject::invokeMethod(this, [this, names] { keyPictures = names; }, Qt::QueuedConnection);
+    }
+
+    if (spec.wire == KeyPageSpec::Wire::Sensor)
+        return readSensorKeys();
+
+    int count = spec.groupRows.value(group, spec.keysPerGroup);
+    // Panels count their keys; the IR receiver has as many as modes it reports.
+    const bool panel = spec.wire == KeyPageSpec::Wire::Panel;
+    const bool queried = !count && panel && hasKeyNumberQuery(target().deviceType);
+    if (queried) {
+        BusReply number = call(readKeyNumber);
+        number.need(1);
+        if (!check(number, readKeyNumber))
+            return false;
+        count = keysOfCode(number.byte(0));
+    }
+    const BusReply modes = call(readKeyModes);
+    if (!check(modes, readKeyModes))
+        return false;
+    if (!count && !queried)
+        count = panel && inputs.typeKeyCount >= 0 ? inputs.typeKeyCount : modes.content().size();
+    if (spec.maxKeys > 0)
+        count = qMin(count, spec.maxKeys);
+
+    const int offset = spec.keyBase + group * spec.keysPerGroup;
+    QVector<Key> read;
+    for (int r = 0; r < count; ++r) {
+        const Key key{r + 1, offset + r + 1, modes.byte(offset + r)};
+        const BusOperation operation = readKeyComment.numbered(key.shown);
+        const BusReply comment = call(operation, QByteArray(1, char(key.device)));
+        if (!check(comment, operation))
+            return false;
+        addKeyRow(read, key, comment.content());
+    }
+    return selectReadKey(count);
+}
+
+void KeyPage::addKeyRow(QVector<Key> &read, const Key &key, const QByteArray &comment)
+{
+    QByteArray text(256, '\0');
+    const QByteArray bytes = comment.mid(1, 20);
+    copyDeviceText(text.data(), reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(), false);
+    const int row = read.size();
+    keyTableWidget->insertRow(row);
+    keyTableWidget->setItem(row, 0, plainItem(QString::number(key.shown)));
+    keyTableWidget->setItem(row, 1, plainItem(QString::fromUtf8(text.constData())));
+    keyTableWidget->setItem(row, 2, plainItem(modeName(key.mode)));
+    read << key;
+    QMetaObject::invokeMethod(this, [this, read] { keys = read; }, Qt::QueuedConnection);
+}
+
+bool KeyPage::selectReadKey(int count)
+{
+    int row = inputs.keyRow;
+    if (count > 0 && (row < 0 || row >= count))
+        row = 0;
+    inputs.keyRow = count > 0 ? row : -1;
+    QMetaObject::invokeMethod(
+        this,
+        [this, row, count] {
+            keysRead = true;
+            if (count <= 0)
+                return;
+            currentKeyRow = row;
+            keyTableWidget->selectRow(row);
+            labelCurrentKey->setText(cellText(keyTableWidget, row, 0));
+            labelCurrentMode->setText(cellText(keyTableWidget, row, 2));
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+// The sensor receiver: comment and mode of each key in turn, by index.
+bool KeyPage::readSensorKeys()
+{
+    QVector<Key> read;
+    for (int index = 0; index < KeyPageSpec::sensorKeys; ++index) {
+        const BusOperation operation = readSensorComment.numbered(index + 1);
+        BusReply comment = call(operation, QByteArray(1, char(index)));
+        if (!check(comment, operation))
+            return false;
+        BusReply mode = call(readSensorMode, QByteArray(1, char(index)));
+        mode.need(2);
+        if (!check(mode, readSensorMode))
+            return false;
+        addKeyRow(read, Key{index + 1, index + 1, mode.byte(1)}, comment.content());
+    }
+    return selectReadKey(KeyPageSpec::sensorKeys);
+}
+
+bool KeyPage::readKeyCommands(int last)
+{
+    commandTableWidget->setRowCount(0);
+    const int row = inputs.keyRow;
+    const int rows = keyTableWidget->rowCount();
+    if (rows <= 0 || row < 0 || row >= rows)
+        return false;
+    const QTableWidgetItem *modeItem = keyTableWidget->item(row, 2);
+    const QTableWidgetItem *numberItem = keyTableWidget->item(row, 0);
+    const int mode = modeItem ? inputs.modeNames.key(modeItem->text(), 0) : 0;
+    const int keyNumber =
+        (numberItem ? numberItem->text().toInt() : row + 1) + spec.keyBase + inputs.group * spec.keysPerGroup;
+    const bool doubleClickMode = spec.clickType && isDoubleClickMode(mode);
+    const bool single = mode <= 3 || (spec.pressingIsSingle && mode == 6)
+                     || (doubleClickMode && mode == 10 && !inputs.doubleClick);
+    const int offset = doubleClickMode && inputs.doubleClick ? doubleClickOffset : 0;
+    QMetaObject::invokeMethod(
+        this,
+        [this, doubleClickMode, single, last, offset, row] {
+            radioButtonSwitch->setVisible(doubleClickMode);
+            radioButtonDoubleClick->setVisible(doubleClickMode);
+            commandOffset = offset;
+            commandKeyRow = row;
+            commandsRead = false;
+            lineEditFrom->setEnabled(!single);
+            lineEditTo->setEnabled(!single);
+            if (single) {
+                lineEditFrom->setText(QStringLiteral("1"));
+                lineEditTo->setText(QStringLiteral("1"));
+            } else {
+                lineEditTo->setText(QString::number(last));
+            }
+        },
+        Qt::QueuedConnection);
+    const int first = single ? 1 : inputs.from;
+    const int end = single ? 1 : last;
+    for (int n = first; n <= end; ++n) {
+        if (!readCommand(keyNumber, n, offset))
+            return false;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            commandsRead = true;
+            if (commandTableWidget->QTableWidget::rowCount() > 0)
+                commandTableWidget->selectRow(0);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+bool KeyPage::readCommand(int keyNumber, int n, int offset)
+{
+    if (spec.wire == KeyPageSpec::Wire::Sensor) {
+        const BusOperation operation = readSensorCommand.numbered(n);
+        BusReply reply = call(operation, QByteArray() + char(0) + char(keyNumber - 1) + char(n - 1));
+        reply.need(sensorCommandRecordLength - 3);
+        if (!check(reply, operation))
+            return false;
+        const QByteArray record = QByteArray(1, char(n - 1)) + reply.content();
+        appendCommandRowPolicy3(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 1);
+        return true;
+    }
+    const BusOperation &read = spec.wire == KeyPageSpec::Wire::Receiver ? readReceiverCommand : readKeyCommand;
+    const BusOperation operation = read.numbered(n);
+    BusReply reply = call(operation, QByteArray() + char(keyNumber) + char(n + offset));
+    reply.need(receiverCommandRecordLength - 2);
+    if (!check(reply, operation))
+        return false;
+    const QByteArray record = QByteArray(1, char(n + offset)) + reply.content();
+    appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), -offset, false,
+                     QString());
+    return true;
+}
+
+// ---------------------------------------------------------------- slots
+
+void KeyPage::comboBoxChange(int index)
+{
+    // A change during a job is read when the job ends (setBusy).
+    if (sender() != groupCombo || index < 0 || isThreadRunning())
+        return;
+    clearFields();
+    startJob(spec.groupJob);
+}
+
+void KeyPage::textChanged(QString text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (!edit)
+        return;
+    const int limit = spec.clickType && isDoubleClickMode(selectedMode()) ? 49 : spec.commandLimit;
+    if (text.toInt() > limit)
+        edit->setText(QString::number(limit));
+}
+
+void KeyPage::editingFinished()
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (!edit)
+        return;
+    if (edit->text().toInt() < 1)
+        edit->setText(QStringLiteral("1"));
+    if (lineEditTo->text().toInt() < lineEditFrom->text().toInt())
+        lineEditFrom->setText(lineEditTo->text());
+}
+
+void KeyPage::radioButtonClickType_clicked()
+{
+    if (!keysRead || currentKeyRow < 0 || currentKeyRow >= keyTableWidget->QTableWidget::rowCount()) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
+    startJob(spec.commandsJob);
+}
+
+void KeyPage::keyTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    if (!item || item->row() == currentKeyRow || isThreadRunning() || !keysRead)
+        return;
+    currentKeyRow = item->row();
+    labelCurrentKey->setText(cellText(keyTableWidget, currentKeyRow, 0));
+    labelCurrentMode->setText(cellText(keyTableWidget, currentKeyRow, 2));
+    startJob(spec.commandsJob);
+}
+
+void KeyPage::pushButtonConfirm_clicked()
+{
+    if (isThreadRunning() || !keysAndCommandsRead())
+        return;
+    commandTableWidget->setRowCount(0);
+    startJob(spec.confirmJob);
+}
+
+void KeyPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
+{
+    if (item && item->row() >= 0)
+        pushButtonCommand_clicked();
+}
+
+std::unique_ptr<EditFunctionDlg> KeyPage::commandEditor(QWidget *parent) const
+{
+    const bool receiver = spec.wire == KeyPageSpec::Wire::Receiver;
+    auto editor = std::make_unique<EditFunctionDlg>(parent);
+    handDeviceTo(*editor);
+    editor->srcTable = commandTableWidget;
+    editor->keyNo = cellText(keyTableWidget, currentKeyRow, 0).toInt() + groupOffset();
+    editor->keyMode = selectedMode();
+    editor->commandNoOffset = commandOffset;
+    editor->writeOpcode = receiver ? writeReceiverCommandCode : writeKeyCommandCode;
+    editor->recordLength = receiver ? receiverCommandRecordLength : keyCommandRecordLength;
+    editor->allowUPB = spec.upb(deviceState());
+    editor->initDevice();
+    return editor;
+}
+
+void KeyPage::pushButtonComment_clicked()
+{
+    if (isThreadRunning() || !keysAndCommandsRead())
+        return;
+    EditCommentDlg dialog(this);
+    handDeviceTo(dialog);
+    dialog.keyTable = keyTableWidget;
+    dialog.keyIndexBase = groupOffset();
+    if (spec.wire == KeyPageSpec::Wire::Sensor) {
+        // The sensor receiver names its keys from 0 and answers without a status.
+        dialog.writeOpcode = writeSensorCommentCode;
+        dialog.keyIndexBase = -1;
+        dialog.checkReplyStatus = false;
+    }
+    dialog.initDevice();
+    dialog.exec();
+}
+
+void KeyPage::pushButtonMode_clicked()
+{
+    if (isThreadRunning() || !keysAndCommandsRead())
+        return;
+    bool saved = false;
+    if (spec.wire == KeyPageSpec::Wire::Sensor) {
+        EditSensorModeDlg dialog(this);
+        handDeviceTo(dialog);
+        dialog.keyTable = keyTableWidget;
+        dialog.initDevice();
+        dialog.exec();
+        saved = dialog.saved;
+    } else {
+        EditModeDlg dialog(this);
+        handDeviceTo(dialog);
+        dialog.keyTable = keyTableWidget;
+        dialog.keyOffset = groupOffset();
+        dialog.initDevice();
+        dialog.exec();
+        saved = dialog.saved;
+    }
+    if (!saved)
+        return;
+    labelCurrentKey->setText(cellText(keyTableWidget, currentKeyRow, 0));
+    labelCurrentMode->setText(cellText(keyTableWidget, currentKeyRow, 2));
+    startJob(spec.commandsJob);
+}
+
+void KeyPage::pushButtonPicture_clicked()
+{
+    if (isThreadRunning() || !keysAndCommandsRead())
+        return;
+    std::unique_ptr<EditPexaPictureDlg> dialog;
+    if (spec.pictureDialog == KeyPageSpec::PictureDialog::Orvel)
+        dialog = std::make_unique<EditOrvelPictureDlg>(this);
+    else
+        dialog = std::make_unique<EditPexaPictureDlg>(this);
+    handDeviceTo(*dialog);
+    dialog->keyTable = keyTableWidget;
+    dialog->pictureList = keyPictures;
+    dialog->pictureGroup = spec.pictureGroup ? spec.pictureGroup(shownGroup) : shownGroup + 1;
+    if (spec.pictureGroup) {
+        dialog->pageIndex = shownGroup;
+        dialog->keysPerPage = spec.keysPerGroup;
+    }
+    dialog->initDevice();
+    dialog->exec();
+    if (dialog->saved)
+        keyPictures = dialog->pictureList;
+}
+
+void KeyPage::pushButtonCommand_clicked()
+{
+    if (isThreadRunning() || !keysAndCommandsRead())
+        return;
+    if (cellText(keyTableWidget, currentKeyRow, 2) == QLatin1String("Invalid")) {
+        emit signalsMessage(tr("Invalid Mode,Please modify the mode!"), InfoFailure);
+        return;
+    }
+    if (spec.wire != KeyPageSpec::Wire::Sensor) {
+        commandEditor(this)->exec();
+        return;
+    }
+    EditSensorFunctionDlg editor(this);
+    handDeviceTo(editor);
+    editor.srcTable = commandTableWidget;
+    editor.keyNumber = cellText(keyTableWidget, currentKeyRow, 0).toInt();
+    editor.commandNumberOffset = -1;
+    editor.operationCode = writeSensorCommandCode;
+    editor.contentLength = sensorCommandRecordLength;
+    editor.keyInSecondByte = true;
+    editor.initDevice();
+    editor.exec();
+}
+
+void KeyPage::pushButtonModeLinking_clicked()
+{
+    if (isThreadRunning() || !keysAndCommandsRead())
+        return;
+    EditModeLinkingDlg dialog(this);
+    handDeviceTo(dialog);
+    dialog.keyTable = keyTableWidget;
+    dialog.keyOffset = groupOffset();
+    dialog.initDevice();
+    dialog.exec();
+}
+
+void KeyPage::pushButtonDimmingAndLED_clicked()
+{
+    if (isThreadRunning() || !keysAndCommandsRead())
+        return;
+    EditDimmingAndLedDlg dialog(this);
+    handDeviceTo(dialog);
+    dialog.keyTable = keyTableWidget;
+    dialog.keyIndexBase = groupOffset();
+    dialog.initDevice();
+    dialog.exec();
+}
+
+void KeyPage::pushButtonIRAndOthers_clicked()
+{
+    if (isThreadRunning() || !keysAndCommandsRead())
+        return;
+    EditIRAndOthersDlg dialog(this);
+    handDeviceTo(dialog);
+    dialog.initDevice();
+    dialog.exec();
+}
+
+// ---------------------------------------------------------------- copy and paste
+
+void KeyPage::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!spec.copyAndPaste) {
+        DevicePage::contextMenuEvent(event);
+        return;
+    }
+    QMenu menu(this);
+    menu.addAction(tr("&Refresh(Clear Buffer Memory Data,Reread Data From Device)"), this, &MyDialog::onRefresh);
+    menu.addAction(tr("&Copy Current Button Config"), this, &KeyPage::menuCopyCurrentButtonConfig);
+    menu.addAction(tr("&Paste Button Config"), this, &KeyPage::menuPasteButtonConfig);
+    menu.exec(event->globalPos());
+}
+
+void KeyPage::menuCopyCurrentButtonConfig()
+{
+    if (!spec.copyAndPaste)
+        return;
+    // The paste job uses the held copy: it stays while a job runs.
+    if (isThreadRunning() || !keysAndCommandsRead())
+        return;
+    copiedConfig = commandEditor(nullptr);
+    copiedKeyRow = currentKeyRow;
+    copiedMode = selectedMode();
+    copiedFrom = lineEditFrom->text().toInt();
+    copiedTo = lineEditTo->text().toInt();
+    copiedDoubleClick = radioButtonDoubleClick->isChecked();
+}
+
+void KeyPage::menuPasteButtonConfig()
+{
+    if (!spec.copyAndPaste)
+        return;
+    if (isThreadRunning() || !keysAndCommandsRead())
+        return;
+    if (!copiedConfig) {
+        emit signalsMessage(tr("Please select the item you want to copy!"), InfoFailure);
+        return;
+    }
+    if (currentKeyRow == copiedKeyRow) {
+        emit signalsMessage(tr("Object button should be different from source button!"), InfoFailure);
+        return;
+    }
+    const QString question =
+        tr("Paste button will change current button config.are you sure you like to paste and replace?(copied "
+           "button %1, Pasted button %2, start function no.%3,end function no.%4)")
+            .arg(cellText(keyTableWidget, copiedKeyRow, 0))
+            .arg(cellText(keyTableWidget, currentKeyRow, 0))
+            .arg(copiedFrom)
+            .arg(copiedTo);
+    if (UserPrompt::warning(this, tr("warning"), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    // The target is the key the table shows in that row.
+    copiedConfig->keyNo = cellText(keyTableWidget, currentKeyRow, 0).toInt() + groupOffset();
+    startJob(spec.pasteJob);
+}
+
+void KeyPage::paste()
+{
+    const BusReply modes = call(readKeyModes);
+    if (!check(modes, readKeyModes))
+        return;
+    QByteArray bytes = modes.content();
+    const int at = copiedConfig->keyNo - 1;
+    // A key the mode reply does not cover has no mode byte to write.
+    if (at < 0 || at >= bytes.size()) {
+        report(QStringLiteral("Failed To Save Mode!"));
+        return;
+    }
+    bytes[at] = char(copiedMode);
+    if (!check(call(saveKeyModes, bytes), saveKeyModes))
+        return;
+    if (!copiedConfig->saveAllCommands()) {
+        report(QStringLiteral("Save Config Command (Time Out)!"));
+        return;
+    }
+    commandTableWidget->setRowCount(0);
+    if (!readKeyTable())
+        return;
+    inputs.from = copiedFrom;
+    inputs.to = copiedTo;
+    inputs.doubleClick = copiedDoubleClick;
+    const bool doubleClick = copiedDoubleClick;
+    lineEditFrom->setText(QString::number(copiedFrom));
+    QMetaObject::invokeMethod(
+        this,
+        [this, doubleClick] {
+            radioButtonSwitch->QRadioButton::setChecked(!doubleClick);
+            radioButtonDoubleClick->QRadioButton::setChecked(doubleClick);
+        },
+        Qt::QueuedConnection);
+    if (readKeyCommands(copiedTo))
+        report(QStringLiteral("Paste Successfully!"), InfoSuccess);
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "keymodedialogs.h"
+#include "keypagespec.h"
+
+#include <QHash>
+#include <QVector>
+#include <memory>
+
+class EditFunctionDlg;
+class QButtonGroup;
+class QContextMenuEvent;
+class QPushButton;
+class QTableWidgetItem;
+class ThreadComboBox;
+class ThreadLabel;
+class ThreadLineEdit;
+class ThreadRadioButton;
+class ThreadTableWidget;
+
+// The key pages: a device's keys with number, comment and mode, the commands
+// of the selected key, the key dialogs, and copying one key onto another.
+// Members differ in data (KeyPageSpec): groups of keys, how keys are
+// counted, pictures, the UPB gate, job numbers.
+//
+// The page keeps the key of what it shows: the group the key table holds and
+// the key whose commands are listed. Dialogs, copy and paste use those, never
+// the selector as it is now; a selector changed during a job is read at its end.
+class KeyPage : public DevicePage
+{
+    Q_OBJECT
+
+public:
+    ~KeyPage() override;
+
+    // The key count a configuration code stands for.
+    static int keysOfCode(int code);
+    // The types that report their key configuration code.
+    static bool hasKeyNumberQuery(int type);
+
+public slots:
+    void comboBoxChange(int index);
+    void setDlgChanged() {}
+    void textChanged(QString text);
+    void editingFinished();
+    void radioButtonClickType_clicked();
+    void keyTableWidgetItemClicked(QTableWidgetItem *item);
+    void pushButtonConfirm_clicked();
+    void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
+    void pushButtonComment_clicked();
+    void pushButtonMode_clicked();
+    void pushButtonPicture_clicked();
+    void pushButtonCommand_clicked();
+    void pushButtonModeLinking_clicked();
+    void pushButtonDimmingAndLED_clicked();
+    void pushButtonIRAndOthers_clicked();
+    void menuCopyCurrentButtonConfig();
+    void menuPasteButtonConfig();
+
+protected:
+    KeyPage(const KeyPageSpec &spec, QWidget *parent);
+
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void clearFields() override;
+    void captureInputs(int job) override;
+    // A group chosen while a job ran is read when it ends.
+    void setBusy(bool busy) override;
+
+    // One shown key: its number in the Key NO. column, its device key number,
+    // its mode byte (-1 when the mode reply had none for it).
+    struct Key
+    {
+        int shown = 0;
+        int device = 0;
+        int mode = -1;
+    };
+
+    ThreadComboBox *groupCombo = nullptr;
+    ThreadTableWidget *keyTableWidget;
+    ThreadTableWidget *commandTableWidget;
+    ThreadLabel *labelCurrentKey;
+    ThreadLabel *labelCurrentMode;
+    ThreadLineEdit *lineEditFrom;
+    ThreadLineEdit *lineEditTo;
+    ThreadRadioButton *radioButtonSwitch;
+    ThreadRadioButton *radioButtonDoubleClick;
+    QPushButton *pushButtonPicture = nullptr;
+
+    int currentKeyRow = -1;
+    QStringList keyPictures;
+
+private:
+    bool readKeyTable();
+    bool readSensorKeys();
+    void addKeyRow(QVector<Key> &read, const Key &key, const QByteArray &comment);
+    bool selectReadKey(int count);
+    bool readKeyCommands(int last);
+    bool readCommand(int keyNumber, int n, int offset);
+    KeyModes::Kind modeKind() const;
+    void paste();
+    QString modeName(int mode) const;
+    int groupOffset() const;
+    // The data check of the buttons: keys read, a key selected, its commands read.
+    bool keysAndCommandsRead();
+    int selectedMode() const;
+    std::unique_ptr<EditFunctionDlg> commandEditor(QWidget *parent) const;
+    void startCommandRead(int job, bool tablesStayEnabled);
+
+    const KeyPageSpec spec;
+
+    // Taken on the GUI thread when a job starts.
+    struct Inputs
+    {
+        int group = 0;
+        int keyRow = -1;
+        int from = 1;
+        int to = 5;
+        bool doubleClick = false;
+        int typeKeyCount = -1;
+        QHash<int, QString> modeNames;
+    } inputs;
+
+    // What the tables show, written by the job that fills them and read on
+    // the GUI thread only while no job runs.
+    QVector<Key> keys;
+    int shownGroup = 0;
+    bool keysRead = false;
+    int commandKeyRow = -1;      // the row whose commands are listed
+    int commandOffset = 0;
+    bool commandsRead = false;
+
+    // The held copy of a key.
+    std::unique_ptr<EditFunctionDlg> copiedConfig;
+    int copiedMode = 0;
+    int copiedKeyRow = 0;
+    int copiedFrom = 0;
+    int copiedTo = 0;
+    bool copiedDoubleClick = false;
+};

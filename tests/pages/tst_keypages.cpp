@@ -1,0 +1,507 @@
+// The key pages against the simulated device: what the reads ask and where
+// they stop, which keys the groups name on the bus, what a paste writes, and
+// the keys the mode reply does not cover.
+#include "broadcastsocket.h"
+#include "busrequests.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "irreceivertemplates.h"
+#include "keysettingtemplate0.h"
+#include "lighttemplates.h"
+#include "moodsextratemplates.h"
+#include "pagefixture.h"
+#include "referencetables.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "workingschema.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace BusRequests;
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+namespace {
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+// Modes of 42 keys: all "Single On/Off" but the listed keys.
+QByteArray modesWith(const QList<QPair<int, int>> &keyModes)
+{
+    QByteArray modes(42, '\x01');
+    for (const auto &keyMode : keyModes)
+        modes[keyMode.first - 1] = char(keyMode.second);
+    return modes;
+}
+
+template<typename Page>
+struct Probe : Page
+{
+    using Page::commandTableWidget;
+    using Page::currentKeyRow;
+    using Page::groupCombo;
+    using Page::keyPictures;
+    using Page::keyTableWidget;
+    using Page::radioButtonDoubleClick;
+};
+
+enum PageKind { KeySetting, Light0, Light6, Receiver0, Receiver1, Moods0, Moods2 };
+
+std::unique_ptr<KeyPage> makePage(int kind)
+{
+    switch (kind) {
+    case Light0: return std::make_unique<LightTemplate0>();
+    case Light6: return std::make_unique<LightTemplate6>();
+    case Receiver0: return std::make_unique<IRReceiverTemplate0>();
+    case Receiver1: return std::make_unique<IRReceiverTemplate1>();
+    case Moods0: return std::make_unique<MoodsExtraTemplate0>();
+    case Moods2: return std::make_unique<MoodsExtraTemplate2>();
+    default: return std::make_unique<KeySettingTemplate0>();
+    }
+}
+
+// The page's members whatever class it is (pointers to members of the base).
+struct Members : KeyPage
+{
+    static ThreadTableWidget *keys(KeyPage *page) { return page->*(&Members::keyTableWidget); }
+    static ThreadComboBox *groups(KeyPage *page) { return page->*(&Members::groupCombo); }
+    static ThreadTableWidget *commands(KeyPage *page) { return page->*(&Members::commandTableWidget); }
+};
+
+QStringList column(const QTableWidget *table, int column)
+{
+    QStringList out;
+    for (const QStringList &row : PageFixture::rows(table))
+        out << row.value(column);
+    return out;
+}
+
+} // namespace
+
+class TestKeyPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    void openAndRead(KeyPage &page, int type)
+    {
+        page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_mode_data", "tbl_type_data", "tbl_fnt_type"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        // The command types, so that the copied rows keep their type.
+        fillFntTypeTable();
+        const QList<QPair<int, const char *>> modes{{0, "Invalid"},
+                                                    {1, "Single On/Off"},
+                                                    {2, "Single On"},
+                                                    {3, "Single Off"},
+                                                    {4, "Combination On"},
+                                                    {5, "Combination Off"},
+                                                    {6, "Pressing On/Release Off"},
+                                                    {7, "Combination On/Off"},
+                                                    {10, "Dblclick And Single On/Off"},
+                                                    {11, "Dblclick And Combination On/Off"},
+                                                    {12, "Combination Service"}};
+        int index = 0;
+        for (const auto &mode : modes)
+            QVERIFY(workDatabase.execDML(
+                QStringLiteral("insert into tbl_mode_data(type,[index],value,item) values(1,?,?,?)"),
+                {index++, mode.first, QString::fromLatin1(mode.second)}));
+        const QList<QPair<int, const char *>> sensorModes{{0, "Invalid"},  {1, "Single On/Off"}, {2, "Single On"},
+                                                          {3, "Single Off"}, {4, "Multi On"},      {5, "Multi Off"},
+                                                          {7, "Multi On/Off"}};
+        index = 0;
+        for (const auto &mode : sensorModes)
+            QVERIFY(workDatabase.execDML(
+                QStringLiteral("insert into tbl_mode_data(type,[index],value,item) values(2,?,?,?)"),
+                {index++, mode.first, QString::fromLatin1(mode.second)}));
+        // A panel that has eight keys whatever its mode reply says.
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_type_data(type,sub_type,model,number) values(32800,0,'P8',8)")));
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer answer;
+            answer.button = QMessageBox::Yes;
+            return answer;
+        });
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 0x80B0, this);
+        device->setReply(0xEFFD, QByteArray("Kez V2.05"));
+        device->setReply(0x2024, hex("a2 f8 26"));
+        device->setResponder(0xA146, [](const QByteArray &request) {
+            return contentOf(request).left(1) + hex("0007 0102");
+        });
+        device->setReply(0xE008, hex("01 04 01 01 01 01 01 01 01 01 01 01 01 04 01 01 01 01"));
+        device->setResponder(0xE004, [](const QByteArray &request) {
+            const QByteArray key = contentOf(request).left(1);
+            return key + PageFixture::deviceText("Key " + QByteArray::number(uchar(key.at(0))));
+        });
+        device->setResponder(0xE000, [](const QByteArray &request) {
+            return contentOf(request).left(2) + hex("59 01 14 05 50 00 00");
+        });
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            return contentOf(request).left(2) + hex("59 01 14 05 50 00 00");
+        });
+        // The sensor receiver: key 3 (index 2) in mode 4, key 4 in mode 6.
+        device->setResponder(0xD93A, [](const QByteArray &request) {
+            const QByteArray index = contentOf(request).left(1);
+            return index + PageFixture::deviceText("Remote " + QByteArray::number(uchar(index.at(0))));
+        });
+        device->setResponder(0xD940, [](const QByteArray &request) {
+            const QByteArray index = contentOf(request).left(1);
+            return index + char(index.at(0) == 2 ? 4 : index.at(0) == 3 ? 6 : 1);
+        });
+        device->setResponder(0xD814, [](const QByteArray &request) {
+            return contentOf(request).left(3) + hex("01 14 05 50 00 00 59");
+        });
+        device->setReply(0xE00A, hex("f8"));
+        device->setReply(0xE002, hex("f8"));
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // Each read stops at its first silent request and keeps the rows before it.
+    void readChain_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("keyNumberReply");
+        QTest::addColumn<int>("silentOperation");
+        QTest::addColumn<int>("silentKey");
+        QTest::addColumn<QStringList>("chain");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("said");
+        const QStringList full{"EFFD", "2024:A2", "E008", "E004", "E000"};
+        QTest::newRow("code 38: eight keys") << int(KeySetting) << 32929 << hex("a2 f8 26") << 0 << 0 << full << 8
+                                             << QStringList();
+        QTest::newRow("code 23: one key") << int(KeySetting) << 32929 << hex("a2 f8 17") << 0 << 0 << full << 1
+                                          << QStringList();
+        QTest::newRow("key number silent") << int(KeySetting) << 32929 << hex("a2 f8 26") << 0x2024 << 0
+                                           << QStringList{"EFFD", "2024:A2"} << 0
+                                           << QStringList{"Get Key Number (Time Out)!"};
+        QTest::newRow("key number refused") << int(KeySetting) << 32929 << hex("a2 f5 26") << 0 << 0
+                                            << QStringList{"EFFD", "2024:A2"} << 0
+                                            << QStringList{"Failed To Get Key Number!"};
+        QTest::newRow("third comment silent") << int(KeySetting) << 32929 << hex("a2 f8 26") << 0xE004 << 3
+                                              << QStringList{"EFFD", "2024:A2", "E008", "E004"} << 2
+                                              << QStringList{"Get 3th Key Comment (Time Out)!"};
+        QTest::newRow("no query: reply length") << int(KeySetting) << 0x80B0 << QByteArray() << 0 << 0
+                                                << QStringList{"EFFD", "E008", "E004", "E000"} << 18 << QStringList();
+        QTest::newRow("no query: type row wins") << int(KeySetting) << 32800 << QByteArray() << 0 << 0
+                                                 << QStringList{"EFFD", "E008", "E004", "E000"} << 8 << QStringList();
+        QTest::newRow("light: pictures first") << int(Light0) << 0x80B0 << QByteArray() << 0 << 0
+                                               << QStringList{"EFFD", "A146", "E008", "E004", "E000"} << 6
+                                               << QStringList();
+        QTest::newRow("IR receiver: at most eight keys")
+            << int(Receiver0) << 32929 << QByteArray() << 0 << 0 << QStringList{"EFFD", "E008", "E004", "DC2B"} << 8
+            << QStringList();
+        QStringList pairs{"EFFD"};
+        for (int i = 0; i < 12; ++i)
+            pairs << "D93A" << "D940";
+        QTest::newRow("sensor receiver: comment and mode alternate")
+            << int(Receiver1) << 0x80B0 << QByteArray() << 0 << 0 << QStringList(pairs + QStringList{"D814"}) << 12
+            << QStringList();
+        QTest::newRow("sensor receiver: third mode silent")
+            << int(Receiver1) << 0x80B0 << QByteArray() << 0xD940 << 2 << QStringList(pairs.mid(0, 7)) << 2
+            << QStringList{"Get Key Mode (Time Out)!"};
+        QTest::newRow("light: pictures silent") << int(Light0) << 0x80B0 << QByteArray() << 0xA146 << 0
+                                                << QStringList{"EFFD", "A146"} << 0
+                                                << QStringList{"Get Key Picture (Time Out)!"};
+    }
+
+    void readChain()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, type);
+        QFETCH(QByteArray, keyNumberReply);
+        QFETCH(int, silentOperation);
+        QFETCH(int, silentKey);
+        QFETCH(QStringList, chain);
+        QFETCH(int, rows);
+        QFETCH(QStringList, said);
+        if (!keyNumberReply.isEmpty())
+            device->setReply(0x2024, keyNumberReply);
+        if (silentOperation)
+            device->setSilentWhen(quint16(silentOperation), [silentKey](const QByteArray &content) {
+                // Comments name keys from 1, the sensor modes from index 0.
+                return !silentKey || (!content.isEmpty() && uchar(content.at(0)) == silentKey);
+            });
+        std::unique_ptr<KeyPage> page = makePage(kind);
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
+        openAndRead(*page, type);
+        QCOMPARE(asked(device), chain);
+        QCOMPARE(Members::keys(page.get())->QTableWidget::rowCount(), rows);
+        QCOMPARE(messages(spy), said);
+    }
+
+    // Groups name their keys on the bus; the table shows numbers within the group.
+    void keyNumbers_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QByteArray>("comments");
+        QTest::addColumn<int>("combinationRow");   // the row whose key is in mode 4
+        const QByteArray moods = hex("13 14 15 16 17 18");
+        QTest::newRow("LightTemplate0 P2") << int(Light0) << 1 << hex("07 08 09 0a 0b 0c") << 2;
+        QTest::newRow("LightTemplate6 P2") << int(Light6) << 1 << hex("05 06 07 08") << -1;
+        QTest::newRow("Moods 1") << int(Moods0) << 0 << moods << 2;
+        QTest::newRow("Moods 2") << int(Moods0) << 1 << hex("19 1a 1b 1c 1d 1e") << -1;
+        QTest::newRow("App") << int(Moods0) << 2 << hex("1f 20 21 22 23 24 25 26 27 28 29 2a") << -1;
+        QTest::newRow("MoodsExtraTemplate2") << int(Moods2) << 0 << hex("09 0a 0b 0c") << 0;
+    }
+
+    void keyNumbers()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, group);
+        QFETCH(QByteArray, comments);
+        QFETCH(int, combinationRow);
+        // Keys 9 and 21 in mode 4: bytes 8 and 20 of the reply.
+        device->setReply(0xE008, modesWith({{9, 4}, {21, 4}}));
+        std::unique_ptr<KeyPage> page = makePage(kind);
+        openAndRead(*page, 0x80B0);
+        if (group) {
+            device->clearRequests();
+            Members::groups(page.get())->QComboBox::setCurrentIndex(group);
+            QVERIFY(waitIdle(page.get()));
+        }
+        QByteArray asked;
+        for (const QByteArray &content : sent(device, 0xE004))
+            asked += content;
+        QCOMPARE(asked, comments);
+        const QTableWidget *keys = Members::keys(page.get());
+        QStringList modes;
+        for (int row = 0; row < comments.size(); ++row)
+            modes << (row == combinationRow ? "Combination On" : "Single On/Off");
+        QCOMPARE(column(keys, 2), modes);
+        QCOMPARE(column(keys, 0).first(), QStringLiteral("1"));
+        QCOMPARE(column(keys, 0).last(), QString::number(comments.size()));
+        QCOMPARE(column(keys, 1).first(), QStringLiteral("Key %1").arg(uchar(comments.at(0))));
+        QCOMPARE(sent(device, 0xE000).first(), QByteArray(1, comments.at(0)) + char(1));
+    }
+
+    // The mood pictures: the second number of each record.
+    void moodPictures()
+    {
+        device->setResponder(0xA146, [](const QByteArray &request) {
+            return contentOf(request).left(1) + hex("0001 0007 0002 0102");
+        });
+        Probe<MoodsExtraTemplate0> page;
+        openAndRead(page, 0x2332);
+        QCOMPARE(sent(device, 0xA146), QList<QByteArray>{hex("04")});
+        QCOMPARE(page.keyPictures, (QStringList{"007.gif", "258.gif"}));
+        page.groupCombo->QComboBox::setCurrentIndex(2);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xA146).last(), hex("05"));
+    }
+
+    // A double-click key: "Double Click" reads the bus numbers 50 to 54 and
+    // shows them as 1 to 5.
+    void doubleClickNumbers()
+    {
+        device->setReply(0xE008, hex("0a 01"));
+        Probe<KeySettingTemplate0> page;
+        openAndRead(page, 0x80B0);
+        QCOMPARE(sent(device, 0xE000), QList<QByteArray>{hex("01 01")});
+        device->clearRequests();
+        page.radioButtonDoubleClick->QRadioButton::setChecked(true);
+        page.radioButtonClickType_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xE000),
+                 (QList<QByteArray>{hex("01 32"), hex("01 33"), hex("01 34"), hex("01 35"), hex("01 36")}));
+        QCOMPARE(column(page.commandTableWidget, 0), (QStringList{"1", "2", "3", "4", "5"}));
+    }
+
+    // A paste sends every mode byte back, the target's replaced by the
+    // copied mode, and writes the copied rows to the target key.
+    void paste_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("sourceRow");
+        QTest::addColumn<int>("targetRow");
+        QTest::addColumn<QByteArray>("modes");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<int>("targetKey");
+        // P3 key 2 (device key 14) onto key 5: byte 16, key 17.
+        QTest::newRow("LightTemplate0 P3 key 2 to 5")
+            << int(Light0) << 2 << 1 << 4 << modesWith({{14, 4}}) << modesWith({{14, 4}, {17, 4}}) << 17;
+        // App key 1 (device key 31) onto row 3: byte 32, key 33.
+        QTest::newRow("App key 1 to 3")
+            << int(Moods0) << 2 << 0 << 2 << modesWith({{31, 7}}) << modesWith({{31, 7}, {33, 7}}) << 33;
+        // Key 1 (device key 9) onto Key NO. 3: byte 10, key 11.
+        QTest::newRow("MoodsExtraTemplate2 key 1 to 3")
+            << int(Moods2) << 0 << 0 << 2 << modesWith({{9, 5}}) << modesWith({{9, 5}, {11, 5}}) << 11;
+    }
+
+    void paste()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, group);
+        QFETCH(int, sourceRow);
+        QFETCH(int, targetRow);
+        QFETCH(QByteArray, modes);
+        QFETCH(QByteArray, written);
+        QFETCH(int, targetKey);
+        device->setReply(0xE008, modes);
+        std::unique_ptr<KeyPage> owned = makePage(kind);
+        KeyPage *page = owned.get();
+        openAndRead(*page, 0x80B0);
+        if (group) {
+            Members::groups(page)->QComboBox::setCurrentIndex(group);
+            QVERIFY(waitIdle(page));
+        }
+        QTableWidget *keys = Members::keys(page);
+        if (sourceRow != 0) {
+            page->keyTableWidgetItemClicked(keys->item(sourceRow, 0));
+            QVERIFY(waitIdle(page));
+        }
+        QCOMPARE(Members::commands(page)->QTableWidget::rowCount(), 5);
+        page->menuCopyCurrentButtonConfig();
+        page->keyTableWidgetItemClicked(keys->item(targetRow, 0));
+        QVERIFY(waitIdle(page));
+        device->clearRequests();
+        QSignalSpy spy(page, &MyDialog::signalsMessage);
+        page->menuPasteButtonConfig();
+        QVERIFY(waitIdle(page));
+        QCOMPARE(messages(spy), QStringList{"Paste Successfully!"});
+        QCOMPARE(sent(device, 0xE00A), QList<QByteArray>{written});
+        QList<QByteArray> commands;
+        for (int n = 1; n <= 5; ++n)
+            commands << QByteArray(1, char(targetKey)) + char(n) + hex("59 01 14 05 50 00 00 00");
+        QCOMPARE(sent(device, 0xE002), commands);
+
+        // A refresh drops the copy.
+        page->refresh();
+        QVERIFY(waitIdle(page));
+        spy.clear();
+        page->keyTableWidgetItemClicked(keys->item(1, 0));
+        QVERIFY(waitIdle(page));
+        page->menuPasteButtonConfig();
+        QCOMPARE(messages(spy), QStringList{"Please select the item you want to copy!"});
+    }
+
+    // Copy on one group, paste on another: the copy went with the group change.
+    void groupChangeDropsTheCopy()
+    {
+        Probe<LightTemplate0> page;
+        openAndRead(page, 0x80B0);
+        page.menuCopyCurrentButtonConfig();
+        page.groupCombo->QComboBox::setCurrentIndex(1);
+        QVERIFY(waitIdle(&page));
+        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(1, 0));
+        QVERIFY(waitIdle(&page));
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.menuPasteButtonConfig();
+        QCOMPARE(messages(spy), QStringList{"Please select the item you want to copy!"});
+        QCOMPARE(sent(device, 0xE00A).size(), 0);
+    }
+
+    // Eight keys from the type table, four mode bytes: keys 5 to 8 show
+    // "Invalid" and a paste onto key 6 writes nothing.
+    void keysPastTheModeReply()
+    {
+        device->setReply(0xE008, hex("04 01 01 01"));
+        Probe<KeySettingTemplate0> page;
+        openAndRead(page, 32800);
+        QCOMPARE(column(page.keyTableWidget, 2),
+                 (QStringList{"Combination On", "Single On/Off", "Single On/Off", "Single On/Off", "Invalid",
+                              "Invalid", "Invalid", "Invalid"}));
+        page.menuCopyCurrentButtonConfig();
+        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(5, 0));
+        QVERIFY(waitIdle(&page));
+        device->clearRequests();
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.menuPasteButtonConfig();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), QStringList{"Failed To Save Mode!"});
+        QCOMPARE(sent(device, 0xE00A).size(), 0);
+        QCOMPARE(sent(device, 0xE002).size(), 0);
+    }
+
+    // The sensor receiver: Key NO. 3 reads its commands by index; key 4 in
+    // mode 6 shows "Invalid" and "Command" refuses it.
+    void sensorReceiver()
+    {
+        Probe<IRReceiverTemplate1> page;
+        openAndRead(page, 0x80B0);
+        QCOMPARE(column(page.keyTableWidget, 0).last(), QStringLiteral("12"));
+        QCOMPARE(column(page.keyTableWidget, 2).mid(2, 2), (QStringList{"Multi On", "Invalid"}));
+        device->clearRequests();
+        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(2, 0));
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xD814), (QList<QByteArray>{hex("00 02 00"), hex("00 02 01"), hex("00 02 02"),
+                                                          hex("00 02 03"), hex("00 02 04")}));
+        QCOMPARE(column(page.commandTableWidget, 0), (QStringList{"1", "2", "3", "4", "5"}));
+        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(3, 0));
+        QVERIFY(waitIdle(&page));
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.pushButtonCommand_clicked();
+        QCOMPARE(messages(spy), QStringList{"Invalid Mode,Please modify the mode!"});
+    }
+
+    // The IR receiver's paste writes its 9-byte records to the target key.
+    void receiverPaste()
+    {
+        device->setReply(0xE008, hex("04 01 01"));
+        Probe<IRReceiverTemplate0> page;
+        openAndRead(page, 0x80B0);
+        QCOMPARE(sent(device, 0xDC2B).first(), hex("01 01"));
+        page.menuCopyCurrentButtonConfig();
+        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(2, 0));
+        QVERIFY(waitIdle(&page));
+        device->clearRequests();
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.menuPasteButtonConfig();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), QStringList{"Paste Successfully!"});
+        QCOMPARE(sent(device, 0xE00A), QList<QByteArray>{hex("04 01 04")});
+        QList<QByteArray> commands;
+        for (int n = 1; n <= 5; ++n)
+            commands << hex("03") + char(n) + hex("59 01 14 05 50 00 00");
+        QCOMPARE(sent(device, 0xDC2D), commands);
+    }
+
+    // A group chosen during a read is read when the read ends; the page then
+    // shows (and its dialogs address) that group.
+    void groupChangedDuringRead()
+    {
+        Probe<LightTemplate6> page;
+        page.setDeviceContext(1, 2, 0x80B0, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        page.groupCombo->QComboBox::setCurrentIndex(1);
+        QVERIFY(waitIdle(&page));
+        QCoreApplication::processEvents();
+        QVERIFY(waitIdle(&page));
+        QByteArray comments;
+        for (const QByteArray &content : sent(device, 0xE004))
+            comments += content;
+        QCOMPARE(comments, hex("01 02 03 04 05 06 07 08"));
+        QCOMPARE(column(page.keyTableWidget, 1).first(), QStringLiteral("Key 5"));
+        QCOMPARE(sent(device, 0xE000).last(), hex("05 01"));
+    }
+};
+
+QTEST_MAIN(TestKeyPages)
+#include "tst_keypages.moc"
