@@ -511,9 +511,15 @@ private slots:
         QCOMPARE(dialog.registrationTable()->item(0, 0)->text(), token);
         dialog.registrationTableWidgetItemClicked(dialog.registrationTable()->item(0, 0));
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        // Save first: a successful action empties the editors, so the row is
+        // taken again before Delete.
+        device->setReply(0x201C, QByteArray::fromHex("f202f8"));
+        QVERIFY(run(dialog, &EditRegistrationPlatformDlg::pushButtonAccount_clicked));
+        QCOMPARE(device->requestCount(0x201C), sent ? 1 : 0);
+        if (sent)
+            dialog.registrationTableWidgetItemClicked(dialog.registrationTable()->item(0, 0));
         device->setReply(0x201C, QByteArray::fromHex("f203f8"));
         QVERIFY(run(dialog, &EditRegistrationPlatformDlg::pushButtonDelete_clicked));
-        QVERIFY(run(dialog, &EditRegistrationPlatformDlg::pushButtonAccount_clicked));
         QCOMPARE(device->requestCount(0x201C), sent ? 2 : 0);
         if (!sent) {
             const QString refused = "The length of access token is 6 characters,please input again!";

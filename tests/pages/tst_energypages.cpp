@@ -451,6 +451,11 @@ private slots:
 
     void exportWorkbook()
     {
+#ifdef KEZ_SANITIZERS
+        // The workbook writer is loaded with a lookup scope of its own, which
+        // the address sanitizer's runtime refuses (see tests/CMakeLists.txt).
+        QSKIP("The workbook export runs in the normal build only.");
+#endif
         QVERIFY2(!WorkbookReader::python().isEmpty(), "python3-openpyxl is missing (scripts/setup.sh installs it)");
         EnergyDevice device(32944, "Kez V1.00", 0);
         device.powers = {1000, 2000};
