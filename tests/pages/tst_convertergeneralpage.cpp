@@ -234,7 +234,10 @@ private slots:
         device->clearRequests();
         answer = QMessageBox::StandardButton(question);
         bool dialogSeen = false;
-        QTimer::singleShot(200, [&] {
+        // The timer goes with this row: a row that ends before it fires (no
+        // dialog) must not leave it to touch this row's locals later.
+        QObject rowScope;
+        QTimer::singleShot(200, &rowScope, [&] {
             auto *unlock = qobject_cast<DNSUnlockPasswordDlg *>(QApplication::activeModalWidget());
             if (!unlock)
                 return;
