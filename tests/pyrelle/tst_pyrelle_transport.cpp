@@ -511,7 +511,8 @@ void PyrelleTransportTest::serialAnnouncement()
     serial.targetSubnet = 1;
     serial.targetDevice = 2;
     RunFlag run{true};
-    QTimer::singleShot(500, [&]() { peer.write(device.announcement()); });
+    QObject scope; // the timer goes with this test's locals
+    QTimer::singleShot(500, &scope, [&]() { peer.write(device.announcement()); });
     QVERIFY(runOperation([&]() {
         const bool announced = serial.Open(peer.slavePath, 115200) && serial.WaitA157(&run);
         serial.Close();
