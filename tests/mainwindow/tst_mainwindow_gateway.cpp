@@ -54,7 +54,7 @@ struct StatusFields
     uchar subnet = 1;
     uchar device = 80;
     uchar mode = 1;
-    QByteArray ip = QByteArray::fromHex("c0a80132");   // 192.168.1.50
+    QByteArray ip = QByteArray::fromHex("7f000132");   // 127.0.1.50
     QByteArray firmware = "Kez ZB Gateway V1.05";
     bool daemonAck = false;
     bool lan = true;
@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnDevice), QStringLiteral("80"));
         QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnInterface), QStringLiteral("LAN"));
         QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnProto), QStringLiteral("static ip"));
-        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnIp), QStringLiteral("192.168.1.50"));
+        QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnIp), QStringLiteral("127.0.1.50"));
         QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnFirmware), QStringLiteral("Kez ZB Gateway V1.05"));
         QCOMPARE(cell(dialog, 0, ZigbeeGatewayDlg::ColumnDaemon), QStringLiteral("N/A"));
         QCOMPARE(dialog.gatewayTable->item(0, ZigbeeGatewayDlg::ColumnDaemon)->data(Qt::UserRole).toInt(), 0);
@@ -409,8 +409,8 @@ private slots:
         QTest::addColumn<QByteArray>("firmware");
         QTest::addColumn<QString>("ip");
         QTest::newRow("old, suffix cut") << QByteArray("Kez ZB Gateway V1.02 CH11") << "N/A";
-        QTest::newRow("old H5") << QByteArray("Kez ZB Gateway H5 V1.01") << "192.168.1.50";
-        QTest::newRow("new") << QByteArray("Kez ZB Gateway V1.03") << "192.168.1.50";
+        QTest::newRow("old H5") << QByteArray("Kez ZB Gateway H5 V1.01") << "127.0.1.50";
+        QTest::newRow("new") << QByteArray("Kez ZB Gateway V1.03") << "127.0.1.50";
     }
 
     void oldFirmwareHidesTheInterface()
