@@ -45,6 +45,8 @@
 #include "logictemplate23.h"
 #include "logictemplate24.h"
 #include "iremittertemplate0.h"
+#include "iremittertemplate1.h"
+#include "iremittertemplate2.h"
 #include "publicscenetemplate0.h"
 #include "pushalarmtemplate0.h"
 #include "pushalarmtemplate1.h"
@@ -181,6 +183,8 @@ void registerKnownPages()
     PageRegistry::add<RemoteControlTemplate3>(QStringLiteral("RemoteControlTemplate3"));
     PageRegistry::add<RemoteControlTemplate4>(QStringLiteral("RemoteControlTemplate4"));
     PageRegistry::add<IREmitterTemplate0>(QStringLiteral("IREmitterTemplate0"));
+    PageRegistry::add<IREmitterTemplate1>(QStringLiteral("IREmitterTemplate1"));
+    PageRegistry::add<IREmitterTemplate2>(QStringLiteral("IREmitterTemplate2"));
     PageRegistry::add<IRReceiverTemplate0>(QStringLiteral("IRReceiverTemplate0"));
     PageRegistry::add<IRReceiverTemplate1>(QStringLiteral("IRReceiverTemplate1"));
     PageRegistry::add<KeySettingTemplate0>(QStringLiteral("KeySettingTemplate0"));

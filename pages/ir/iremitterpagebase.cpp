@@ -27,7 +27,7 @@ const char *const notReadText = "Data have not been read yet,it can not be modif
 
 } // namespace
 
-IREmitterPageBase::IREmitterPageBase(const char *className, int libraryVersion, QWidget *parent)
+IREmitterPageBase::IREmitterPageBase(const char *className, int libraryVersion, QWidget *parent, Frame frame)
     : DevicePage(parent)
     , irNameList(IrSlotOps::irNameList())
     , library(libraryVersion)
@@ -100,13 +100,21 @@ IREmitterPageBase::IREmitterPageBase(const char *className, int libraryVersion, 
     uploadGrid->addWidget(comboBoxRemoteDevice, 0, 1);
     uploadGrid->addWidget(new QLabel(tr("Select Code:"), upload), 1, 0);
     uploadGrid->addWidget(comboBoxRemoteCode, 1, 1);
-    uploadGrid->addWidget(pushButtonLearnIR, 2, 1);
-    uploadGrid->addWidget(pushButtonUploadCode, 3, 1);
-
-    auto *test = new QGroupBox(tr("Test IR Code You Have Download"), this);
-    auto *testLayout = new QVBoxLayout(test);
-    pushButtonSendIR = new QPushButton(tr("Send IR Now"), test);
-    testLayout->addWidget(pushButtonSendIR);
+    QGroupBox *test = nullptr;
+    if (frame == Frame::AutoEmitter) {
+        pushButtonSendIR = new QPushButton(tr("Send IR Now"), upload);
+        auto *buttons = new QHBoxLayout;
+        for (QPushButton *button : {pushButtonLearnIR, pushButtonUploadCode, pushButtonSendIR})
+            buttons->addWidget(button);
+        uploadGrid->addLayout(buttons, 2, 0, 1, 2);
+    } else {
+        uploadGrid->addWidget(pushButtonLearnIR, 2, 1);
+        uploadGrid->addWidget(pushButtonUploadCode, 3, 1);
+        test = new QGroupBox(tr("Test IR Code You Have Download"), this);
+        auto *testLayout = new QVBoxLayout(test);
+        pushButtonSendIR = new QPushButton(tr("Send IR Now"), test);
+        testLayout->addWidget(pushButtonSendIR);
+    }
 
     for (QPushButton *button : {pushButtonFreeSpace, pushButtonComment, pushButtonDeleteCurrentIR,
                                 pushButtonDeleteAllIR, pushButtonLearnIR, pushButtonUploadCode, pushButtonSendIR})
@@ -117,18 +125,21 @@ IREmitterPageBase::IREmitterPageBase(const char *className, int libraryVersion, 
     left->addWidget(select);
     left->addLayout(range);
     left->addWidget(information, 1);
-    auto *right = new QVBoxLayout;
-    right->setSpacing(20);
-    right->addWidget(current);
-    right->addWidget(upload);
-    right->addWidget(test);
-    right->addStretch(1);
+    rightColumn = new QVBoxLayout;
+    rightColumn->setSpacing(20);
+    rightColumn->addWidget(current);
+    rightColumn->addWidget(upload);
+    if (test) {
+        rightColumn->addWidget(test);
+        rightColumn->addStretch(1);
+    }
     auto *outer = new QHBoxLayout(this);
     outer->setSpacing(20);
     outer->addLayout(left, 1);
-    outer->addLayout(right, 1);
+    outer->addLayout(rightColumn, 1);
 
     addReadStep([this] { return readIRTable(); });
+    addReadStep([this] { return readBeforeFreeSpace(); });
     addReadStep([this] { return readFreeSpace(); });
     addJob(ReadJob, [this] { readIRTable(); });
     addJob(FreeSpaceJob, [this] { readFreeSpace(); });

@@ -7,6 +7,7 @@
 
 class QPushButton;
 class QTableWidgetItem;
+class QVBoxLayout;
 class ThreadComboBox;
 class ThreadLabel;
 class ThreadLineEdit;
@@ -18,6 +19,8 @@ class ThreadTableWidget;
 // current slot. Job 1 reads the firmware, the table and the free space; jobs
 // 2 to 7 read the table, the free space, delete one, delete all, upload and
 // send. How a code reaches the slot is the member's strategy (uploadCode).
+// The auto emitter frame puts Send beside Upload and leaves the right column
+// open for the member's groups.
 class IREmitterPageBase : public DevicePage
 {
     Q_OBJECT
@@ -25,7 +28,8 @@ class IREmitterPageBase : public DevicePage
 public:
     ~IREmitterPageBase() override;
 
-    int maxIRNumber() const;
+    // The highest IR NO. the From and To edits take.
+    virtual int maxIRNumber() const;
     int currentRow() const { return currentIRRow; }
 
 public slots:
@@ -46,7 +50,9 @@ public slots:
     void setDlgChanged();
 
 protected:
-    IREmitterPageBase(const char *className, int libraryVersion, QWidget *parent);
+    enum class Frame { Emitter, AutoEmitter };
+
+    IREmitterPageBase(const char *className, int libraryVersion, QWidget *parent, Frame frame = Frame::Emitter);
 
     void clearFields() override;
     void captureInputs(int job) override;
@@ -56,8 +62,14 @@ protected:
     // Opens the IR Learner window on the page's library.
     virtual void openLearner();
 
+    // A step of job 1 between the slot table and the free space.
+    virtual bool readBeforeFreeSpace() { return true; }
+
     bool readIRTable();
     bool readFreeSpace();
+    // The slot table has rows and the current one lies inside (else the
+    // not-read message).
+    bool dataRead();
 
     ThreadLineEdit *lineEditFrom;
     ThreadLineEdit *lineEditTo;
@@ -79,9 +91,9 @@ protected:
     QStringList irNameList;
     int currentIRRow = -1;
     QPointer<QWidget> learnerWindow;
+    QVBoxLayout *rightColumn;
 
 private:
-    bool dataRead();
     bool currentEnabled() const;
     // The data check, then the current slot must be enabled.
     bool enabledSlotReady(const QString &disabledText);

@@ -21,6 +21,8 @@ inline const BusOperation deleteAll{QStringLiteral("Delete All IR"), 0xD9E0, {},
 // [slot, declared length high, low], then chunks of 16 code bytes.
 inline const BusOperation startUpload{QStringLiteral("Upload Code"), 0xD900, {}, 0, 0};
 inline const BusOperation uploadChunk{QStringLiteral("Upload Code"), 0xD906, {}, 0, 0};
+// Or [0x01, slot, length high, low, packet number, count, the packet's bytes].
+inline const BusOperation uploadPacket{QStringLiteral("Upload Code"), 0xD906, {}, 0, 0};
 // [slot, 0]: any reply that passes the checks (not the one on our address) will do.
 inline const BusOperation sendIR{QStringLiteral("Send IR"), 0xD912, {}, 0, -1, 3, 1000, -3,
                                  QStringLiteral("Failed To Send IR!")};

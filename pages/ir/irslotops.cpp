@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "devicepage.h"
+#include "irpackets.h"
 #include "irslotoperations.h"
 #include "textcut.h"
 #include "textnumbers.h"
@@ -147,6 +148,26 @@ bool IrSlotOps::uploadCode(int slot, const QString &code)
         return false;
     for (const QByteArray &chunk : uploadChunks(code)) {
         if (!check(send(uploadChunk, chunk), uploadChunk))
+            return false;
+    }
+    return true;
+}
+
+bool IrSlotOps::uploadPackets(int slot, const QString &code, int packetSize)
+{
+    const int longest = IrPackets::longestMessage(packetSize);
+    QByteArray bytes(longest + 1, '\0');
+    bytes.truncate(parseHexBytes(code, reinterpret_cast<uchar *>(bytes.data()), bytes.size(), QLatin1Char(' ')));
+    // The packet count is one byte: a longer code would be cut without a word.
+    if (bytes.size() > longest) {
+        say(uploadPacket.failedText(), InfoFailure);
+        return false;
+    }
+    const int length = bytes.size();
+    if (!check(send(startUpload, QByteArray() + char(slot) + char(length >> 8) + char(length & 0xFF)), startUpload))
+        return false;
+    for (const QByteArray &packet : IrPackets::split(0x01, char(slot), bytes, packetSize)) {
+        if (!check(send(uploadPacket, packet), uploadPacket))
             return false;
     }
     return true;

@@ -53,6 +53,10 @@ public:
     bool deleteAll();
     // Start upload, then the chunks of the code text.
     bool uploadCode(int slot, const QString &code);
+    // Start upload with the code's real length, then the code in packets of
+    // packetSize bytes; a code longer than the packets carry is refused
+    // before anything is sent.
+    bool uploadPackets(int slot, const QString &code, int packetSize);
     bool sendIR(int slot);
 
     // The bytes of the wire, for the pages and the tests.
@@ -68,9 +72,13 @@ public:
     // The slot of an "IR NO." text: its leading number, minus one.
     static int slotOf(const QString &irNoText);
 
-private:
+    // One request of the family's other operations, and its check: false
+    // after the failure's message.
+    BusReply call(const BusOperation &operation, const QByteArray &data) const { return send(operation, data); }
     bool check(const BusReply &reply, const BusOperation &operation);
+    void tell(const QString &text, InfoAudioType type) const { say(text, type); }
 
+private:
     Send send;
     Say say;
 };

@@ -37,6 +37,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "LightScheduleTemplate0", "LightScheduleTemplate1", "LightScheduleTemplate3",
                              "LightScheduleTemplate6", "LightScheduleTemplate7", "LightScheduleTemplate9",
                              "LightScheduleTemplate2", "LightScheduleTemplate4", "LightScheduleTemplate5", "IREmitterTemplate0",
+                             "IREmitterTemplate1",     "IREmitterTemplate2",
 
                              "KeySettingTemplate0",    "LightTemplate0",         "LightTemplate1",
                              "LightTemplate2",         "LightTemplate3",         "LightTemplate4",
