@@ -3,6 +3,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectids.h"
+#include "projectrowinserts.h"
 #include "queryhelpers.h"
 
 int FloorHeaterRows::roomOf(int subnetId, int deviceId, int channel)
@@ -40,12 +41,7 @@ FloorHeaterRows::Result FloorHeaterRows::save(int subnetId, int deviceId, int ch
         const QVariant high = status.known ? QVariant(QString::number(status.highLimit)) : QVariant(QString());
         // Numbered after the delete, so the heater's own number is free again.
         return workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,air_conditioner_type,remark,"
-                           "subnet_id,device_id,channel,status,mode,speed,current_temperature,"
-                           "current_cool_temperature,current_heat_temperature,current_auto_temperature,"
-                           "current_dry_temperature,temperature_unit,function,high_limit,low_limit,room_temperature,"
-                           "room_temperature_type,original_type,version,room_id) "
-                           "values(?,0,?,?,?,?,?,0,0,?,0,0,0,0,?,?,?,?,?,0,?,'',?)"),
+            ProjectRowInserts::airConditioner + QStringLiteral("values(?,0,?,?,?,?,?,0,0,?,0,0,0,0,?,?,?,?,?,0,?,'',?)"),
             {nextFreeFloorHeatNo(roomId), name, subnetId, deviceId, channel, status.power, status.setTemperature,
              status.unit, status.known ? QStringLiteral("0") : QString(), high, low, status.roomTemperature,
              status.originalType, roomId});

@@ -147,6 +147,19 @@ int nextFreeApplianceId(bool homepage)
                     homepage ? QStringLiteral("room_id = 0") : QStringLiteral("room_id > 0"));
 }
 
+void projectRoomChoices(const QString &noneText, QStringList &names, QStringList &ids)
+{
+    const QString rooms = QStringLiteral("select *from tbl_project_room where room_id >0 order by id asc");
+    queryStringList(rooms, QStringLiteral("room_name"), names);
+    queryIntTextList(rooms, QStringLiteral("room_id"), ids);
+    if (names.size() != ids.size()) {
+        names.clear();
+        ids.clear();
+    }
+    names.prepend(noneText);
+    ids.prepend(QStringLiteral("-1"));
+}
+
 bool canAddAirConditionerToRoom(int subnetId, int deviceId, int channel, int roomId)
 {
     return nextFreeAirConditionerNo(roomId) <= 1

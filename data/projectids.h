@@ -26,6 +26,10 @@ int nextFreeBmsId();
 // numbered apart; both start at 1.
 int nextFreeApplianceId(bool homepage);
 
+// The rooms above 0 as an editor offers them, in id order: names and ids
+// (decimal texts), headed by noneText with id -1.
+void projectRoomChoices(const QString &noneText, QStringList &names, QStringList &ids);
+
 // A room holds two air conditioners and two floor heats. True while the room
 // has a free number, or when this very unit (address and room) already holds
 // one of them.

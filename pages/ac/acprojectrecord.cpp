@@ -3,6 +3,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectids.h"
+#include "projectrowinserts.h"
 #include "queryhelpers.h"
 
 const QString AcProjectRecord::updateFailed = QStringLiteral("The project could not be updated!");
@@ -57,12 +58,7 @@ bool AcProjectRecord::rewrite(int roomId, bool enabled, const QString &name, con
             return true;
         // Numbered after the delete, so the AC takes the lowest free place again.
         return workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,air_conditioner_type,remark,"
-                           "subnet_id,device_id,channel,status,mode,speed,current_temperature,"
-                           "current_cool_temperature,current_heat_temperature,current_auto_temperature,"
-                           "current_dry_temperature,temperature_unit,function,high_limit,low_limit,room_temperature,"
-                           "room_temperature_type,original_type,version,room_id) "
-                           "values(?,0,?,?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,0,?,'',?)"),
+            ProjectRowInserts::airConditioner + QStringLiteral("values(?,0,?,?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,0,?,'',?)"),
             {nextFreeAirConditionerNo(roomId), name, subnetId, deviceId, channel, status.power, status.mode,
              status.fanSpeed, status.coolSetPoint, status.heatSetPoint, status.autoSetPoint, status.drySetPoint,
              status.temperatureUnit, acFunctionText(status), acHighLimitText(status), acLowLimitText(status),

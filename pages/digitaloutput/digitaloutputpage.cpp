@@ -796,15 +796,7 @@ void DigitalOutputPage::channelCommentTableWidgetItemClicked(QTableWidgetItem *i
     }
     QStringList names;
     QStringList ids;
-    const QString rooms = QStringLiteral("select *from tbl_project_room where room_id >0 order by id asc");
-    queryStringList(rooms, QStringLiteral("room_name"), names);
-    queryIntTextList(rooms, QStringLiteral("room_id"), ids);
-    if (names.isEmpty() || ids.isEmpty() || names.size() != ids.size()) {
-        names.clear();
-        ids.clear();
-    }
-    names.prepend(na());
-    ids.prepend(QStringLiteral("-1"));
+    projectRoomChoices(na(), names, ids);
     channelTable->createCellEditor(row, RoomColumn, MultiListCtrl::ComboBoxEditor);
     channelTable->addComboItemsWithData(RoomColumn, names, ids);
     channelTable->selectComboItemByData(row, RoomColumn);

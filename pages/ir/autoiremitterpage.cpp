@@ -7,7 +7,6 @@
 #include "irreadycodes.h"
 #include "multilistctrl.h"
 #include "projectids.h"
-#include "queryhelpers.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -157,11 +156,7 @@ void AutoIREmitterPage::irCodeTableWidgetItemClicked(QTableWidgetItem *item)
     }
     QStringList names;
     QStringList ids;
-    const QString rooms = QStringLiteral("select room_name,room_id from tbl_project_room where room_id>0 order by id");
-    queryStringList(rooms, QStringLiteral("room_name"), names);
-    queryIntTextList(rooms, QStringLiteral("room_id"), ids);
-    names.prepend(tr("N/A"));
-    ids.prepend(QStringLiteral("-1"));
+    projectRoomChoices(tr("N/A"), names, ids);
     irCodeTableWidget->createCellEditor(row, RoomColumn, MultiListCtrl::ComboBoxEditor);
     irCodeTableWidget->addComboItemsWithData(RoomColumn, names, ids);
     irCodeTableWidget->selectComboItemByData(row, RoomColumn);
@@ -206,23 +201,26 @@ void AutoIREmitterPage::pushButtonIRCodeComment_clicked()
     startJob(SaveTableJob);
 }
 
+int AutoIREmitterPage::selectedCodeRow(const QString &noneText)
+{
+    const QList<int> selected = irCodeTableWidget->selectedRows();
+    if (selected.size() == 1)
+        return selected.first();
+    emit signalsMessage(selected.isEmpty() ? noneText : tr("Select up to one item!"), InfoFailure);
+    return -1;
+}
+
 void AutoIREmitterPage::pushButtonIRCodeEdit_clicked()
 {
     if (isThreadRunning())
         return;
-    const QList<int> selected = irCodeTableWidget->selectedRows();
-    if (selected.isEmpty()) {
-        emit signalsMessage(tr("Please select item you want to edit!"), InfoFailure);
+    const int row = selectedCodeRow(tr("Please select item you want to edit!"));
+    if (row < 0)
         return;
-    }
-    if (selected.size() > 1) {
-        emit signalsMessage(tr("Select up to one item!"), InfoFailure);
-        return;
-    }
     closeCodeEditors();
     IREmitterAutoDlg dialog(this);
     handDeviceTo(dialog);
-    dialog.setDeviceKind(IrReadyCodes::kindCode(cellText(selected.first(), TypeColumn)));
+    dialog.setDeviceKind(IrReadyCodes::kindCode(cellText(row, TypeColumn)));
     dialog.exec();
     if (dialog.codeSaved && !isThreadRunning())
         startJob(ReadTableJob);
@@ -232,16 +230,10 @@ void AutoIREmitterPage::pushButtonIRCodeDelete_clicked()
 {
     if (isThreadRunning())
         return;
-    const QList<int> selected = irCodeTableWidget->selectedRows();
-    if (selected.isEmpty()) {
-        emit signalsMessage(tr("Please select item you want to delete!"), InfoFailure);
+    const int row = selectedCodeRow(tr("Please select item you want to delete!"));
+    if (row < 0)
         return;
-    }
-    if (selected.size() > 1) {
-        emit signalsMessage(tr("Select up to one item!"), InfoFailure);
-        return;
-    }
-    if (!rowEnabled(selected.first())) {
+    if (!rowEnabled(row)) {
         emit signalsMessage(tr("The status of current code is not available!"), InfoFailure);
         return;
     }

@@ -54,6 +54,8 @@ protected:
 private:
     void closeCodeEditors();
     bool rowEnabled(int row) const;
+    // The one selected row, or -1 after the message for none or several.
+    int selectedCodeRow(const QString &noneText);
     QString cellText(int row, int column) const;
     void saveTable();
     void deleteCode();

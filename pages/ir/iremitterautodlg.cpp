@@ -263,24 +263,26 @@ void IREmitterAutoDlg::run()
     }
 }
 
-bool IREmitterAutoDlg::canSend() const
-{
-    return deviceKind >= 1 && deviceKind <= 7 && codeCount > 0;
-}
-
-bool IREmitterAutoDlg::sendTestCode()
+bool IREmitterAutoDlg::sendCodeSet(int sequence, bool save)
 {
     // Without a brand or a kind nothing stands for a code set: nothing is sent.
-    if (!canSend() || nextSequence < 1 || nextSequence > codeCount)
+    if (deviceKind < 1 || deviceKind > 7 || codeCount <= 0 || sequence < 1 || sequence > codeCount)
         return false;
-    const int codeSet = BuiltInIRCodes::codeSetNumber(deviceKind, brandNumber, nextSequence);
-    messageBuffer = BuiltInIRCodes::buildTestMessage(deviceKind, codeSet);
+    const int codeSet = BuiltInIRCodes::codeSetNumber(deviceKind, brandNumber, sequence);
+    messageBuffer = save ? BuiltInIRCodes::buildSaveMessage(deviceKind, codeSet)
+                         : BuiltInIRCodes::buildTestMessage(deviceKind, codeSet);
     // A brand row may name a code set the table does not hold.
     if (messageBuffer.isEmpty())
         return false;
     IrReadyCodeOps ops(IrSlotOps::forDialog(this));
-    if (!ops.sendPackets(IrReadyCodes::testPacket, IrReadyCodes::testLead, 0x00, messageBuffer,
-                         IrPackets::packetSize(deviceType)))
+    return ops.sendPackets(save ? IrReadyCodes::savePacket : IrReadyCodes::testPacket,
+                           save ? IrReadyCodes::saveLead : IrReadyCodes::testLead, save ? char(deviceKind) : '\0',
+                           messageBuffer, IrPackets::packetSize(deviceType));
+}
+
+bool IREmitterAutoDlg::sendTestCode()
+{
+    if (!sendCodeSet(nextSequence, false))
         return false;
     currentSequence = nextSequence;
     nextSequence = currentSequence + 1 > codeCount ? 1 : currentSequence + 1;
@@ -290,15 +292,7 @@ bool IREmitterAutoDlg::sendTestCode()
 
 bool IREmitterAutoDlg::saveCode()
 {
-    if (!canSend() || currentSequence < 1 || currentSequence > codeCount)
-        return false;
-    const int codeSet = BuiltInIRCodes::codeSetNumber(deviceKind, brandNumber, currentSequence);
-    messageBuffer = BuiltInIRCodes::buildSaveMessage(deviceKind, codeSet);
-    if (messageBuffer.isEmpty())
-        return false;
-    IrReadyCodeOps ops(IrSlotOps::forDialog(this));
-    return ops.sendPackets(IrReadyCodes::savePacket, IrReadyCodes::saveLead, char(deviceKind), messageBuffer,
-                           IrPackets::packetSize(deviceType));
+    return sendCodeSet(currentSequence, true);
 }
 
 bool IREmitterAutoDlg::saveCodeComment()

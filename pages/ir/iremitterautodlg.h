@@ -68,8 +68,9 @@ private:
     bool sendTestCode();
     bool saveCode();
     bool saveCodeComment();
-    // A sequence stands for a code set only with a brand of a kind that has messages.
-    bool canSend() const;
+    // Sends the code set of a sequence as a test or as the ready code;
+    // false, nothing sent, without a brand, a kind or a code set in the table.
+    bool sendCodeSet(int sequence, bool save);
     void showSequence();
     void say(const QString &text, InfoAudioType type);
 

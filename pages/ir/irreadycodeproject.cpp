@@ -4,6 +4,7 @@
 #include "globals.h"
 #include "irreadycodes.h"
 #include "projectids.h"
+#include "projectrowinserts.h"
 #include "queryhelpers.h"
 
 const QString IrReadyCodeProject::updateFailed = QStringLiteral("The project could not be updated!");
@@ -75,12 +76,7 @@ bool IrReadyCodeProject::writeRow(const Row &row) const
     if (isAc(row.kind)) {
         // Numbered after the delete, so the AC takes the lowest free place again.
         return workDatabase.execDML(
-            QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,air_conditioner_type,remark,"
-                           "subnet_id,device_id,channel,status,mode,speed,current_temperature,"
-                           "current_cool_temperature,current_heat_temperature,current_auto_temperature,"
-                           "current_dry_temperature,temperature_unit,function,high_limit,low_limit,room_temperature,"
-                           "room_temperature_type,original_type,version,room_id) "
-                           "values(?,0,?,?,?,1,0,0,0,0,0,0,0,0,0,'','','',0,0,0,'',?)"),
+            ProjectRowInserts::airConditioner + QStringLiteral("values(?,0,?,?,?,1,0,0,0,0,0,0,0,0,0,'','','',0,0,0,'',?)"),
             {nextFreeAirConditionerNo(row.roomId), row.comment, subnetId, deviceId, row.roomId});
     }
     const IrReadyKind &what = kindAt(row.kind);
