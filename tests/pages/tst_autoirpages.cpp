@@ -29,6 +29,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using PageFixture::messages;
@@ -469,8 +471,8 @@ private slots:
         IREmitterAutoDlg dialog;
         QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
         chooseBrand(dialog, 7, QStringLiteral("MAKER PJT 0001"));
-        int answered = 0;
-        device->setResponder(0xD906, [&answered](const QByteArray &) { return ++answered > 1 ? hex("f5") : hex("f8"); });
+        auto answered = std::make_shared<int>(0);
+        device->setResponder(0xD906, [answered](const QByteArray &) { return ++*answered > 1 ? hex("f5") : hex("f8"); });
         dialog.pushButtonAutoSend->click();
         QCOMPARE(dialog.pushButtonAutoSend->text(), QStringLiteral("Stop"));
         QVERIFY(dialog.pushButtonAutoSend->isEnabled());
