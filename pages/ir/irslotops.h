@@ -76,7 +76,6 @@ public:
     // after the failure's message.
     BusReply call(const BusOperation &operation, const QByteArray &data) const { return send(operation, data); }
     bool check(const BusReply &reply, const BusOperation &operation);
-    void tell(const QString &text, InfoAudioType type) const { say(text, type); }
 
 private:
     Send send;
