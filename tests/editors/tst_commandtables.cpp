@@ -913,6 +913,35 @@ private slots:
         delete page;
     }
 
+    // A command type the reference table lacks shows as "Invalid Switch";
+    // pasted unchanged it keeps its own byte, and a type chosen anew is
+    // written from its text.
+    void pastedTypeGoesBackAsRead()
+    {
+        ThreadTableWidget page(0, 8);
+        const uchar unknown[8] = {1, 0x7E, 1, 40, 3, 4, 0, 0};
+        const uchar invalid[8] = {2, 0x00, 1, 40, 3, 4, 0, 0};
+        appendCommandRow(&page, unknown, 0, false, QString());
+        appendCommandRow(&page, invalid, 0, false, QString());
+        QCOMPARE(rowOf(&page, 0).at(1), QStringLiteral("Invalid Switch"));
+        auto *owner = new QWidget;
+        auto *d = new EditFunctionDlg(owner);
+        d->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        d->srcTable = &page;
+        d->keyNo = 1;
+        d->writeOpcode = 0xE002;
+        d->recordLength = 10;
+        d->initDevice();
+        d->keyNo = 6;
+        QVERIFY(TestEnv::runJob([d] { return d->saveAllCommands(); }));
+        QCOMPARE(sent(device, 0xE002), (QStringList{"06 01 7e 01 28 03 04 00 00 00", "06 02 00 01 28 03 04 00 00 00"}));
+        device->clearRequests();
+        d->table()->item(0, 1)->setText(QStringLiteral("Scene Switch"));
+        QVERIFY(TestEnv::runJob([d] { return d->saveAllCommands(); }));
+        QCOMPARE(sent(device, 0xE002).value(0), QStringLiteral("06 01 55 01 28 03 04 00 00 00"));
+        delete owner;
+    }
+
     // A row the opener never filled is never written, even when a
     // synchronous change reaches it.
     void unreadRowIsNotSent()
