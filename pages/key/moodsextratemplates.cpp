@@ -1,7 +1,6 @@
 #include "moodsextratemplates.h"
 
 #include "keyoperations.h"
-#include "keyoptiondialogs.h"
 #include "moodpicturedialogs.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -153,20 +152,7 @@ void MoodsExtraTemplate1::pushButtonComment_clicked()
 {
     if (panelOf(deviceState()) != Panel::FourTabs || isThreadRunning() || !keysAndCommandsRead())
         return;
-    EditCommentDlg dialog(this);
-    handDeviceTo(dialog);
-    dialog.keyTable = keyTableWidget;
-    dialog.keyIndexBase = groupOffset();
-    dialog.initDevice();
-    dialog.exec();
-    if (!dialog.saved)
-        return;
-    const int first = groupOffset() - 12;
-    for (int row = 0; row < keyTableWidget->QTableWidget::rowCount(); ++row) {
-        const QTableWidgetItem *cell = keyTableWidget->QTableWidget::item(row, 1);
-        if (first + row >= 0 && first + row < keyComments.size())
-            keyComments[first + row] = cell ? cell->text() : QString();
-    }
+    editMoodKeyComments(*this, keyTableWidget, groupOffset(), keyComments);
 }
 
 void MoodsExtraTemplate1::pushButtonPicture_clicked()

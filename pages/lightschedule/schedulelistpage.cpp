@@ -9,6 +9,8 @@
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCursor>
+#include <QMenu>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -92,20 +94,19 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
         connect(radio, &QRadioButton::clicked, this, [this] { applyForm(); });
         return line;
     };
+    // A 0 to 100 slider and the label of its value.
+    const auto sliderRow = [&](QHBoxLayout *line, QSlider *&slider, QLabel *&label) {
+        slider = new QSlider(Qt::Horizontal, configGroup);
+        slider->setRange(0, 100);
+        label = new QLabel(configGroup);
+        label->setPalette(valuePalette);
+        line->addWidget(slider, 1);
+        line->addWidget(label);
+    };
     QHBoxLayout *line = formGroup(tr("Brightness Level"), brightnessForm, 3);
-    brightnessSlider = new QSlider(Qt::Horizontal, configGroup);
-    brightnessSlider->setRange(0, 100);
-    brightnessLabel = new QLabel(configGroup);
-    brightnessLabel->setPalette(valuePalette);
-    line->addWidget(brightnessSlider, 1);
-    line->addWidget(brightnessLabel);
+    sliderRow(line, brightnessSlider, brightnessLabel);
     line = formGroup(tr("Temperature"), temperatureForm, 4);
-    temperatureSlider = new QSlider(Qt::Horizontal, configGroup);
-    temperatureSlider->setRange(0, 100);
-    temperatureLabel = new QLabel(configGroup);
-    temperatureLabel->setPalette(valuePalette);
-    line->addWidget(temperatureSlider, 1);
-    line->addWidget(temperatureLabel);
+    sliderRow(line, temperatureSlider, temperatureLabel);
     line = formGroup(rgbw ? tr("RGBW") : tr("HSL"), colourForm, 5);
     colourSwatch = new QLabel(configGroup);
     colourSwatch->setFixedSize(36, 36);
@@ -116,12 +117,7 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
         line->addWidget(new QLabel(tr("RGB:"), configGroup));
         line->addWidget(colourSwatch);
         line->addWidget(new QLabel(tr("White:"), configGroup));
-        whiteSlider = new QSlider(Qt::Horizontal, configGroup);
-        whiteSlider->setRange(0, 100);
-        whiteLabel = new QLabel(configGroup);
-        whiteLabel->setPalette(valuePalette);
-        line->addWidget(whiteSlider, 1);
-        line->addWidget(whiteLabel);
+        sliderRow(line, whiteSlider, whiteLabel);
         connect(whiteSlider, &QSlider::valueChanged, this,
                 [this](int value) { whiteLabel->setText(QString::number(value)); });
     } else {
@@ -166,6 +162,15 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
     connect(temperatureSlider, &QSlider::valueChanged, this,
             [this](int value) { temperatureLabel->setText(kelvinText(kelvinFromPosition(value))); });
     connect(scheduleTable, &QTableWidget::itemClicked, this, &ScheduleListPage::scheduleTableWidgetItemClicked);
+    // The menu deletes the schedule shown, not the row under the cursor.
+    scheduleTable->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(scheduleTable, &QWidget::customContextMenuRequested, this, [this] {
+        auto *menu = new QMenu(scheduleTable);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction *remove = menu->addAction(tr("&Delete Selected Schedule"), this, &ScheduleListPage::onDeleteSelected);
+        remove->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+        menu->popup(QCursor::pos());
+    });
     connect(this, &MyDialog::dlgChanged, this, &ScheduleListPage::setDlgChanged);
 
     addReadStep([this] { return readSchedules(); });
@@ -318,6 +323,12 @@ ScheduleLayout ScheduleListPage::layout() const
 
 bool ScheduleListPage::checkEdit(bool modify)
 {
+    // Before the device's schedules are known a new one could land on one of
+    // them (a Modify needs a row, which only a read gives).
+    if (!modify && !shown.read) {
+        report(notReadYet);
+        return false;
+    }
     if (modify) {
         if (scheduleTable->QTableWidget::rowCount() == 0) {
             report(tr("No schedules,please add schedule in the first!"));
@@ -369,6 +380,11 @@ void ScheduleListPage::pushButtonModify_clicked()
 {
     if (checkEdit(true))
         startJob(3);
+}
+
+void ScheduleListPage::onDeleteSelected()
+{
+    pushButtonDelete_clicked();
 }
 
 void ScheduleListPage::pushButtonDelete_clicked()
@@ -458,6 +474,7 @@ bool ScheduleListPage::readSchedules()
     };
     if (!ScheduleCodec::readAll(*this, layout(), 0xFF, work.records, header, takeLimit))
         return false;
+    work.read = true;
     std::set<int> channels;
     for (LightScheduleRecord &record : work.records) {
         record.level = qMin(record.level, 100);

@@ -74,6 +74,7 @@ public slots:
     void pushButtonAdd_clicked();
     void pushButtonModify_clicked();
     void pushButtonDelete_clicked();
+    void onDeleteSelected();
     void pushButtonReset_clicked();
 
 protected:
@@ -107,6 +108,8 @@ private:
         QVector<LightScheduleRecord> records;
         QVector<Row> rows;
         int limit = 255;
+        // Every packet came: the numbers in use are known.
+        bool read = false;
         // The row the editor shows: channel and schedule number, 0 for none.
         int keyChannel = 0;
         int keySchedule = 0;

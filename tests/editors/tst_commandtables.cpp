@@ -880,6 +880,20 @@ private slots:
         QVERIFY(!d->isChanged());
     }
 
+    // A page's paste buffer: key 1's rows of table, to be written for key 6.
+    static EditFunctionDlg *pasteBuffer(QWidget *page, QTableWidget *table, int recordLength)
+    {
+        auto *d = new EditFunctionDlg(page);
+        d->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        d->srcTable = table;
+        d->keyNo = 1;
+        d->writeOpcode = 0xE002;
+        d->recordLength = quint8(recordLength);
+        d->initDevice();
+        d->keyNo = 6;
+        return d;
+    }
+
     // The paste job writes every row for another key and stops at the first
     // row without an answer.
     void saveAllCommandsStopsAtSilence()
@@ -889,14 +903,7 @@ private slots:
             rows << QStringList{QString::number(i), "Scene Switch", "1", "40", "1", QString::number(i), "N/A", "N/A"};
         auto table = sourceTable(rows);
         auto *page = new QWidget;   // the paste buffer belongs to the page
-        auto *d = new EditFunctionDlg(page);
-        d->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
-        d->srcTable = table.get();
-        d->keyNo = 1;
-        d->writeOpcode = 0xE002;
-        d->recordLength = 9;
-        d->initDevice();
-        d->keyNo = 6;
+        EditFunctionDlg *d = pasteBuffer(page, table.get(), 9);
         QVERIFY(TestEnv::runJob([d] { return d->saveAllCommands(); }));
         QCOMPARE(sent(device, 0xE002), (QStringList{"06 01 55 01 28 01 01 00 00", "06 02 55 01 28 01 02 00 00",
                                                      "06 03 55 01 28 01 03 00 00", "06 04 55 01 28 01 04 00 00"}));
@@ -925,14 +932,7 @@ private slots:
         appendCommandRow(&page, invalid, 0, false, QString());
         QCOMPARE(rowOf(&page, 0).at(1), QStringLiteral("Invalid Switch"));
         auto *owner = new QWidget;
-        auto *d = new EditFunctionDlg(owner);
-        d->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
-        d->srcTable = &page;
-        d->keyNo = 1;
-        d->writeOpcode = 0xE002;
-        d->recordLength = 10;
-        d->initDevice();
-        d->keyNo = 6;
+        EditFunctionDlg *d = pasteBuffer(owner, &page, 10);
         QVERIFY(TestEnv::runJob([d] { return d->saveAllCommands(); }));
         QCOMPARE(sent(device, 0xE002), (QStringList{"06 01 7e 01 28 03 04 00 00 00", "06 02 00 01 28 03 04 00 00 00"}));
         device->clearRequests();

@@ -764,12 +764,7 @@ private slots:
         auto page = openList<LightScheduleTemplate8>(33102);
         auto shown = ListAccess::of(page.get());
         QCOMPARE(PageFixture::rows(shown->scheduleTable).size(), 2);
-        shown->editor->modeCombo->setCurrentIndex(2);
-        shown->editor->pointCombo->setCurrentIndex(1);
-        shown->editor->hourSpin->setValue(0);
-        shown->editor->minuteSpin->setValue(30);
-        for (int day = 0; day < 7; ++day)
-            shown->editor->dayBoxes.at(day)->setChecked(day < 5);
+        editSunsetBefore(shown->editor);
         shown->colourForm->click();
         QVERIFY(shown->whiteSlider->isEnabled());
         page->pickColour(QColor(255, 127, 0));
@@ -794,6 +789,26 @@ private slots:
         QVERIFY(!shown->whiteSlider->isEnabled());
         QCOMPARE(shown->colourSwatch->palette().color(QPalette::Window), QColor(Qt::black));
         QCOMPARE(shown->brightnessSlider->value(), 60);
+    }
+
+    // A list whose read failed knows no numbers in use: Add and Save refuse.
+    void listWritesNothingBeforeAGoodRead()
+    {
+        answerList(0x1BA9, {QByteArray()}, 8, 12);
+        // The get refused; a save would be answered.
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            return uchar(contentOf(request).at(0)) == 0x23 ? hex("23 00 f8") : hex("22 ff f5");
+        });
+        auto page = openList<LightScheduleTemplate8>(0x1BA9);
+        auto shown = ListAccess::of(page.get());
+        shown->channelEdit->setText("1");
+        shown->editor->modeCombo->setCurrentIndex(0);
+        shown->editor->dayBoxes.at(0)->setChecked(true);
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        shown->addButton->click();
+        QCOMPARE(messages(said), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+        QCOMPARE(sent(device, 0x2024).size(), 0);
     }
 
     void saveHitsTheScheduleShownAfterASortAndAScheduleChange()
