@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
 constexpr int firstMoodKey = 13;
@@ -159,38 +161,28 @@ void MoodsExtraTemplate1::pushButtonPicture_clicked()
 {
     if (isThreadRunning() || !keysAndCommandsRead())
         return;
+    // The tabs and the picture type change only with the next full read.
+    const auto edit = [this](MoodPictureDialog &dialog, const std::function<void()> &initDevice) {
+        handDeviceTo(dialog);
+        dialog.pictureList = keyPictures;
+        dialog.nameList = keyComments;
+        initDevice();
+        dialog.exec();
+        if (dialog.saved) {
+            keyPictures = dialog.pictureList;
+            keyComments = dialog.nameList;
+        }
+    };
     const Panel panel = panelOf(deviceState());
-    QStringList pictures;
-    QStringList comments;
-    bool saved = false;
     if (panel == Panel::FourTabs) {
         EditOrvelMoodPictureNewDlg dialog(this);
-        handDeviceTo(dialog);
-        dialog.pictureList = keyPictures;
-        dialog.nameList = keyComments;
-        dialog.initDevice();
-        dialog.exec();
-        saved = dialog.saved;
-        pictures = dialog.pictureList;
-        comments = dialog.nameList;
-    } else {
-        EditOrvelMoodPictureDlg dialog(this);
-        handDeviceTo(dialog);
-        dialog.keyTable = keyTableWidget;
-        dialog.pictureList = keyPictures;
-        dialog.nameList = keyComments;
-        dialog.pictureTypeSupported = panel == Panel::PictureType;
-        dialog.pictureType = shownPictureType;
-        dialog.keyOffset = groupOffset();
-        dialog.initDevice();
-        dialog.exec();
-        saved = dialog.saved;
-        pictures = dialog.pictureList;
-        comments = dialog.nameList;
+        edit(dialog, [&] { dialog.initDevice(); });
+        return;
     }
-    // The tabs and the picture type change only with the next full read.
-    if (saved) {
-        keyPictures = pictures;
-        keyComments = comments;
-    }
+    EditOrvelMoodPictureDlg dialog(this);
+    dialog.keyTable = keyTableWidget;
+    dialog.pictureTypeSupported = panel == Panel::PictureType;
+    dialog.pictureType = shownPictureType;
+    dialog.keyOffset = groupOffset();
+    edit(dialog, [&] { dialog.initDevice(); });
 }

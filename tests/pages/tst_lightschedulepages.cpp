@@ -132,6 +132,15 @@ struct ListAccess : ScheduleListPage
     }
 };
 
+// Clicks button and waits for the job it starts: what the page said.
+QStringList press(QAbstractButton *button, MyDialog *page)
+{
+    QSignalSpy said(page, &MyDialog::signalsMessage);
+    button->click();
+    [&] { QVERIFY(waitIdle(page)); }();
+    return messages(said);
+}
+
 void clickRow(QTableWidget *table, int row)
 {
     QTableWidgetItem *item = table->item(row, 0);
@@ -747,10 +756,7 @@ private slots:
             QCOMPARE(shown->temperatureLabel->text(), QStringLiteral("5740(Kelvin)"));
 
         device->clearRequests();
-        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        shown->modifyButton->click();
-        QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(press(shown->modifyButton, page.get()), QStringList{"Success!"});
         QFETCH(QByteArray, modified);
         // One record of twelve bytes: length byte 27.
         QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01") + head + modified});
@@ -771,10 +777,7 @@ private slots:
         shown->whiteSlider->setValue(25);
         shown->brightnessSlider->setValue(60);
         device->clearRequests();
-        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        shown->addButton->click();
-        QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(press(shown->addButton, page.get()), QStringList{"Success!"});
         // Schedule 2, the free number; 127 of 255 is 50 %, rounded up.
         QCOMPARE(sent(device, 0x2024, hex("23")),
                  QList<QByteArray>{hex("23 00 01 01 01 01 03 02 00 1e 3e 3c 64 32 00 19")});
@@ -805,9 +808,8 @@ private slots:
         shown->editor->modeCombo->setCurrentIndex(0);
         shown->editor->dayBoxes.at(0)->setChecked(true);
         device->clearRequests();
-        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        shown->addButton->click();
-        QCOMPARE(messages(said), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+        QCOMPARE(press(shown->addButton, page.get()),
+                 QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
         QCOMPARE(sent(device, 0x2024).size(), 0);
     }
 
