@@ -8,6 +8,9 @@
 #include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
+#include "commandtabledialogs.h"
+#include "keyoptiondialogs.h"
+#include "moodpicturedialogs.h"
 #include "moodsextratemplates.h"
 #include "pagefixture.h"
 #include "referencetables.h"
@@ -396,6 +399,85 @@ private slots:
                  QStringLiteral("Key %1").arg(uchar(secondTab.at(secondTab.size() - 1))));
         QCOMPARE(sent(device, 0xE000).first(), QByteArray(1, secondTab.at(0)) + char(1));
         QCOMPARE(page.pictureType(), pictureType.isEmpty() ? 0 : int(uchar(pictureType.at(2))));
+    }
+
+    // On the second tab the mood page's dialogs get the panel's form and the
+    // tab's key offset; "Comment" opens only on the four-tab panel.
+    void moodDialogsByPanel_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QByteArray>("pictureType");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("typeChoice");
+        QTest::addColumn<int>("keyOffset");
+        QTest::newRow("plain") << "Kez V2.00" << QByteArray() << "EditOrvelMoodPictureDlg" << false << 21;
+        QTest::newRow("comments") << "Kez V2.10" << hex("9e f8 01") << "EditOrvelMoodPictureDlg" << true << 18;
+        QTest::newRow("four tabs") << "Kez V5.00" << QByteArray() << "EditOrvelMoodPictureNewDlg" << false << 15;
+    }
+
+    void moodDialogsByPanel()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(QByteArray, pictureType);
+        device->setReply(0xEFFD, firmware.toLatin1());
+        device->setReply(0x2024, pictureType);
+        device->setReply(0xE008, modesWith({}));
+        MoodsExtraTemplate1 page;
+        openAndRead(page, 32812);
+        Members::groups(&page)->QComboBox::setCurrentIndex(1);
+        QVERIFY(waitIdle(&page));
+        QString opened;
+        bool choice = true;
+        int type = -1;
+        int offset = -1;
+        bool upb = false;
+        // The timers go with this frame, after the locals they write.
+        QObject timers;
+        QTimer::singleShot(0, &timers, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            opened = modal ? QString::fromLatin1(modal->metaObject()->className()) : QString();
+            if (auto *d = qobject_cast<EditOrvelMoodPictureDlg *>(modal)) {
+                choice = d->pictureTypeSupported;
+                type = d->pictureType;
+                offset = d->keyOffset;
+            }
+            if (modal)
+                modal->close();
+        });
+        Members::pictureButton(&page)->click();
+        QTEST(opened, "dialog");
+        QFETCH(int, keyOffset);
+        if (opened == "EditOrvelMoodPictureDlg") {
+            QTEST(choice, "typeChoice");
+            QCOMPARE(type, pictureType.isEmpty() ? 0 : 1);
+            QCOMPARE(offset, keyOffset);
+        }
+        // The comment dialog: on the four-tab panel only, from the tab's first key.
+        opened.clear();
+        QTimer::singleShot(0, &timers, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *d = qobject_cast<EditCommentDlg *>(modal)) {
+                opened = QStringLiteral("EditCommentDlg");
+                offset = d->keyIndexBase;
+            }
+            if (modal)
+                modal->close();
+        });
+        page.pushButtonComment_clicked();
+        QCoreApplication::processEvents();
+        const bool fourTabs = firmware == "Kez V5.00";
+        QCOMPARE(opened, fourTabs ? QStringLiteral("EditCommentDlg") : QString());
+        if (fourTabs)
+            QCOMPARE(offset, keyOffset);
+        // The command editor offers the UPB types on these panels.
+        QTimer::singleShot(0, &timers, [&] {
+            if (auto *d = qobject_cast<EditFunctionDlg *>(QApplication::activeModalWidget())) {
+                upb = d->allowUPB;
+                d->close();
+            }
+        });
+        page.pushButtonCommand_clicked();
+        QVERIFY(upb);
     }
 
     // The mood pictures: the second number of each record.
