@@ -163,6 +163,7 @@ void registerKnownPages()
     PageRegistry::add<LightScheduleTemplate5>(QStringLiteral("LightScheduleTemplate5"));
     PageRegistry::add<LightScheduleTemplate6>(QStringLiteral("LightScheduleTemplate6"));
     PageRegistry::add<LightScheduleTemplate7>(QStringLiteral("LightScheduleTemplate7"));
+    PageRegistry::add<LightScheduleTemplate8>(QStringLiteral("LightScheduleTemplate8"));
     PageRegistry::add<LightScheduleTemplate9>(QStringLiteral("LightScheduleTemplate9"));
     PageRegistry::add<SequenceTemplate0>(QStringLiteral("SequenceTemplate0"));
     PageRegistry::add<SequenceTemplate1>(QStringLiteral("SequenceTemplate1"));
@@ -196,6 +197,7 @@ void registerKnownPages()
     PageRegistry::add<LightTemplate5>(QStringLiteral("LightTemplate5"));
     PageRegistry::add<LightTemplate6>(QStringLiteral("LightTemplate6"));
     PageRegistry::add<MoodsExtraTemplate0>(QStringLiteral("MoodsExtraTemplate0"));
+    PageRegistry::add<MoodsExtraTemplate1>(QStringLiteral("MoodsExtraTemplate1"));
     PageRegistry::add<MoodsExtraTemplate2>(QStringLiteral("MoodsExtraTemplate2"));
     PageRegistry::add<RadarConfigTemplate0>(QStringLiteral("RadarConfigTemplate0"));
     PageRegistry::add<CombinationTemplate0>(QStringLiteral("CombinationTemplate0"));

@@ -93,6 +93,10 @@ CommandFields CommandTableDialog::fieldsOf(int row) const
 QByteArray CommandTableDialog::record(int row)
 {
     const CommandFields fields = fieldsOf(row);
+    // A type still shown as it was read goes back as the byte read.
+    int type = 0;
+    if (!RawCommand::takeType(commandTableWidget->QTableWidget::item(row, 1), cellText(row, 1), type))
+        type = storedType(fields.type);
     QByteArray bytes;
     for (Byte source : qAsConst(layout)) {
         int value = 0;
@@ -101,7 +105,7 @@ QByteArray CommandTableDialog::record(int row)
         case Byte::Header0: value = header[0]; break;
         case Byte::Header1: value = header[1]; break;
         case Byte::Number: value = fields.number + numberOffset; break;
-        case Byte::Type: value = storedType(fields.type); break;
+        case Byte::Type: value = type; break;
         case Byte::Subnet: value = fields.subnet; break;
         case Byte::Device: value = fields.device; break;
         case Byte::P1: value = fields.p[0]; break;

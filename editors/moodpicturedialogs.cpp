@@ -172,22 +172,29 @@ void EditOrvelMoodPictureDlg::radioButtonPictureType_clicked()
     changed = true;
 }
 
-void EditOrvelMoodPictureDlg::pushButtonComment_clicked()
+bool editMoodKeyComments(MyDialog &opener, QTableWidget *keyTable, int keyOffset, QStringList &comments)
 {
-    EditCommentDlg comments(this);
-    handDeviceTo(comments);
-    comments.keyTable = keyTable;
-    comments.keyIndexBase = keyOffset;
-    comments.initDevice();
-    comments.exec();
-    if (!comments.saved || !keyTable)
-        return;
+    EditCommentDlg dialog(&opener);
+    opener.handDeviceTo(dialog);
+    dialog.keyTable = keyTable;
+    dialog.keyIndexBase = keyOffset;
+    dialog.initDevice();
+    dialog.exec();
+    if (!dialog.saved || !keyTable)
+        return false;
     for (int row = 0; row < keyTable->rowCount(); ++row) {
         const int index = keyOffset + row - 12;
         const QTableWidgetItem *comment = keyTable->item(row, 1);
-        if (index >= 0 && index < nameList.size())
-            nameList[index] = comment ? comment->text() : QString();
+        if (index >= 0 && index < comments.size())
+            comments[index] = comment ? comment->text() : QString();
     }
+    return true;
+}
+
+void EditOrvelMoodPictureDlg::pushButtonComment_clicked()
+{
+    if (!editMoodKeyComments(*this, keyTable, keyOffset, nameList))
+        return;
     pictureCtrl->setPictures(pictureList, nameList);
     saved = true;
 }

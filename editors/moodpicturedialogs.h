@@ -86,6 +86,11 @@ private:
     bool commentsTaken = false;
 };
 
+// Opens "Modify Comment" over keyTable, whose first row is the key after
+// keyOffset; when it saved, each row's comment goes into comments, which
+// holds the mood keys' comments from key 13. True when it saved.
+bool editMoodKeyComments(MyDialog &opener, QTableWidget *keyTable, int keyOffset, QStringList &comments);
+
 // The newer panel: 12 mood pictures on four pages of three, no picture type.
 class EditOrvelMoodPictureNewDlg : public MoodPictureDialog
 {

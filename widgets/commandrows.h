@@ -13,11 +13,17 @@ class ThreadTableWidget;
 // parameters, also where the texts cannot name them (a floor-heating
 // function no list offers).
 namespace RawCommand {
-// Kept on the Type cell of a command row.
-void keep(QTableWidgetItem *typeCell, quint8 p1, quint8 p2, quint8 p3, quint8 p4, const QStringList &texts);
+// Kept on the Type cell of a command row; type, when given, is the type
+// byte the row was read with.
+void keep(QTableWidgetItem *typeCell, quint8 p1, quint8 p2, quint8 p3, quint8 p4, const QStringList &texts,
+          int type = -1);
 // The kept parameters when the Type and parameter texts among texts (columns
 // 1 to 7) are those they were shown as; the addresses may have changed.
 bool take(const QTableWidgetItem *typeCell, const QStringList &texts, quint8 p[4]);
+// The kept type byte when the Type text is the one it was shown as (a type
+// the reference table lacks shows as another's text, so the text alone
+// would write that other type).
+bool takeType(const QTableWidgetItem *typeCell, const QString &typeText, int &type);
 // What a copy of the cell keeps (a dialog's copy of the page's row).
 void copy(const QTableWidgetItem *from, QTableWidgetItem *to);
 } // namespace RawCommand

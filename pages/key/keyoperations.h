@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busoperation.h"
+#include "field.h"
 
 // The bus operations of the key pages, once.
 namespace KeyOperations {
@@ -36,3 +37,32 @@ constexpr quint16 writeSensorCommandCode = 0xD80A;
 constexpr int sensorCommandRecordLength = 10;
 
 } // namespace KeyOperations
+
+// The key replies' records, as their content after echo and status.
+namespace KeyRecords {
+
+// 0x2024 [0xA2]: the key configuration code.
+inline const Field keyCode = Field::u8(0);
+// 0xE008: one mode byte per key, device key 1 first.
+inline Field modeOfKey(int deviceKey)
+{
+    return Field::u8(deviceKey - 1);
+}
+// 0xE004 and the sensor comment: the key, then 20 bytes of text.
+inline const Field comment = Field::text(1, 20);
+// The sensor mode: the index, then the mode.
+inline const Field sensorMode = Field::u8(1);
+// 0xA146 after the page: picture numbers of two bytes, or records of two
+// such numbers of which the second is the picture.
+inline Field pictureNumber(int index, bool recordsOfTwo)
+{
+    return Field::u16be(recordsOfTwo ? 4 * index + 2 : 2 * index);
+}
+// The value of a one-number field, missing when the reply ends before it.
+inline int valueOf(const Field &field, const QByteArray &content, int missing = -1)
+{
+    const QVariant value = field.offset() >= 0 ? field.decode(content) : QVariant();
+    return value.isValid() ? value.toInt() : missing;
+}
+
+} // namespace KeyRecords

@@ -55,6 +55,8 @@ QTableWidgetItem *plainItem(const QString &text)
 
 KeyPage::KeyPage(const KeyPageSpec &declared, QWidget *parent)
     : DevicePage(parent)
+    , keysPerGroup(declared.keysPerGroup)
+    , shownKeysPerGroup(declared.keysPerGroup)
     , spec(declared)
 {
     nameTabPage(spec.className);
@@ -149,7 +151,8 @@ KeyPage::KeyPage(const KeyPageSpec &declared, QWidget *parent)
         connect(button, &QPushButton::clicked, this, slot);
         return button;
     };
-    addButton(tr("Comment"), &KeyPage::pushButtonComment_clicked);
+    if (!spec.commentButtonLast)
+        pushButtonComment = addButton(tr("Comment"), &KeyPage::pushButtonComment_clicked);
     addButton(tr("Mode"), &KeyPage::pushButtonMode_clicked);
     if (spec.pictureDialog != KeyPageSpec::PictureDialog::None)
         pushButtonPicture = addButton(tr("Picture"), &KeyPage::pushButtonPicture_clicked);
@@ -159,6 +162,8 @@ KeyPage::KeyPage(const KeyPageSpec &declared, QWidget *parent)
         addButton(tr("Dimming And LED"), &KeyPage::pushButtonDimmingAndLED_clicked);
         addButton(tr("IR And Others"), &KeyPage::pushButtonIRAndOthers_clicked);
     }
+    if (spec.commentButtonLast)
+        pushButtonComment = addButton(tr("Comment"), &KeyPage::pushButtonComment_clicked);
     buttonLayout->addStretch(1);
     auto *right = new QVBoxLayout;
     right->addWidget(buttons);
@@ -288,7 +293,7 @@ KeyModes::Kind KeyPage::modeKind() const
 
 int KeyPage::groupOffset() const
 {
-    return spec.keyBase + shownGroup * spec.keysPerGroup;
+    return spec.keyBase + shownGroup * shownKeysPerGroup;
 }
 
 int KeyPage::selectedMode() const
@@ -316,31 +321,39 @@ bool KeyPage::readKeyTable()
     keyTableWidget->setRowCount(0);
     QMetaObject::invokeMethod(
         this,
-        [this, group] {
+        [this, group, perGroup = keysPerGroup] {
             shownGroup = group;
+            shownKeysPerGroup = perGroup;
             keys.clear();
             keysRead = false;
             commandsRead = false;
             keyPictures.clear();
         },
         Qt::QueuedConnection);
+    return readKeys(group);
+}
 
+bool KeyPage::readKeys(int group)
+{
     if (spec.picturePage) {
         BusReply pictures = call(readKeyPictures, QByteArray(1, char(spec.picturePage(group))));
         if (!check(pictures, readKeyPictures))
             return false;
         QStringList names;
-        const int step = spec.pictureRecordsOfTwo ? 4 : 2;
-        const int second = spec.pictureRecordsOfTwo ? 2 : 0;
-        for (int at = 0; at + step <= pictures.content().size(); at += step)
-            names << KeyPictures::name(pictures.byte(at + second) << 8 | pictures.byte(at + second + 1));
+        for (int i = 0;; ++i) {
+            const int number = KeyRecords::valueOf(KeyRecords::pictureNumber(i, spec.pictureRecordsOfTwo),
+                                                   pictures.content());
+            if (number < 0)
+                break;
+            names << KeyPictures::name(number);
+        }
         QMetaObject::invokeMethod(this, [this, names] { keyPictures = names; }, Qt::QueuedConnection);
     }
 
     if (spec.wire == KeyPageSpec::Wire::Sensor)
         return readSensorKeys();
 
-    int count = spec.groupRows.value(group, spec.keysPerGroup);
+    int count = spec.groupRows.value(group, keysPerGroup);
     // Panels count their keys; the IR receiver has as many as modes it reports.
     const bool panel = spec.wire == KeyPageSpec::Wire::Panel;
     const bool queried = !count && panel && hasKeyNumberQuery(target().deviceType);
@@ -349,7 +362,7 @@ bool KeyPage::readKeyTable()
         number.need(1);
         if (!check(number, readKeyNumber))
             return false;
-        count = keysOfCode(number.byte(0));
+        count = keysOfCode(KeyRecords::valueOf(KeyRecords::keyCode, number.content()));
     }
     const BusReply modes = call(readKeyModes);
     if (!check(modes, readKeyModes))
@@ -359,28 +372,34 @@ bool KeyPage::readKeyTable()
     if (spec.maxKeys > 0)
         count = qMin(count, spec.maxKeys);
 
-    const int offset = spec.keyBase + group * spec.keysPerGroup;
+    const int offset = spec.keyBase + group * keysPerGroup;
     QVector<Key> read;
     for (int r = 0; r < count; ++r) {
-        const Key key{r + 1, offset + r + 1, modes.byte(offset + r)};
+        const int device = offset + r + 1;
+        const Key key{r + 1, device, KeyRecords::valueOf(KeyRecords::modeOfKey(device), modes.content())};
         const BusOperation operation = readKeyComment.numbered(key.shown);
         const BusReply comment = call(operation, QByteArray(1, char(key.device)));
         if (!check(comment, operation))
             return false;
-        addKeyRow(read, key, comment.content());
+        addKeyRow(read, key, commentText(comment.content()));
     }
     return selectReadKey(count);
 }
 
-void KeyPage::addKeyRow(QVector<Key> &read, const Key &key, const QByteArray &comment)
+QString KeyPage::commentText(const QByteArray &replyContent)
 {
     QByteArray text(256, '\0');
-    const QByteArray bytes = comment.mid(1, 20);
+    const QByteArray bytes = replyContent.mid(KeyRecords::comment.offset(), KeyRecords::comment.width());
     copyDeviceText(text.data(), reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(), false);
+    return QString::fromUtf8(text.constData());
+}
+
+void KeyPage::addKeyRow(QVector<Key> &read, const Key &key, const QString &comment)
+{
     const int row = read.size();
     keyTableWidget->insertRow(row);
     keyTableWidget->setItem(row, 0, plainItem(QString::number(key.shown)));
-    keyTableWidget->setItem(row, 1, plainItem(QString::fromUtf8(text.constData())));
+    keyTableWidget->setItem(row, 1, plainItem(comment));
     keyTableWidget->setItem(row, 2, plainItem(modeName(key.mode)));
     read << key;
     QMetaObject::invokeMethod(this, [this, read] { keys = read; }, Qt::QueuedConnection);
@@ -420,7 +439,8 @@ bool KeyPage::readSensorKeys()
         mode.need(2);
         if (!check(mode, readSensorMode))
             return false;
-        addKeyRow(read, Key{index + 1, index + 1, mode.byte(1)}, comment.content());
+        addKeyRow(read, Key{index + 1, index + 1, KeyRecords::valueOf(KeyRecords::sensorMode, mode.content())},
+                  commentText(comment.content()));
     }
     return selectReadKey(KeyPageSpec::sensorKeys);
 }
@@ -436,7 +456,7 @@ bool KeyPage::readKeyCommands(int last)
     const QTableWidgetItem *numberItem = keyTableWidget->item(row, 0);
     const int mode = modeItem ? inputs.modeNames.key(modeItem->text(), 0) : 0;
     const int keyNumber =
-        (numberItem ? numberItem->text().toInt() : row + 1) + spec.keyBase + inputs.group * spec.keysPerGroup;
+        (numberItem ? numberItem->text().toInt() : row + 1) + spec.keyBase + inputs.group * keysPerGroup;
     const bool doubleClickMode = spec.clickType && isDoubleClickMode(mode);
     const bool single = mode <= 3 || (spec.pressingIsSingle && mode == 6)
                      || (doubleClickMode && mode == 10 && !inputs.doubleClick);
@@ -642,7 +662,7 @@ void KeyPage::pushButtonPicture_clicked()
     dialog->pictureGroup = spec.pictureGroup ? spec.pictureGroup(shownGroup) : shownGroup + 1;
     if (spec.pictureGroup) {
         dialog->pageIndex = shownGroup;
-        dialog->keysPerPage = spec.keysPerGroup;
+        dialog->keysPerPage = shownKeysPerGroup;
     }
     dialog->initDevice();
     dialog->exec();
@@ -772,13 +792,13 @@ void KeyPage::paste()
     if (!check(modes, readKeyModes))
         return;
     QByteArray bytes = modes.content();
-    const int at = copiedConfig->keyNo - 1;
+    const Field target = KeyRecords::modeOfKey(copiedConfig->keyNo);
     // A key the mode reply does not cover has no mode byte to write.
-    if (at < 0 || at >= bytes.size()) {
+    if (target.offset() < 0 || target.end() > bytes.size()) {
         report(QStringLiteral("Failed To Save Mode!"));
         return;
     }
-    bytes[at] = char(copiedMode);
+    target.encode(bytes, copiedMode);
     if (!check(call(saveKeyModes, bytes), saveKeyModes))
         return;
     if (!copiedConfig->saveAllCommands()) {

@@ -40,16 +40,17 @@ public:
 
 public slots:
     void comboBoxChange(int index);
-    void setDlgChanged() {}
+    // The firmware is read: members that lay out by it do so here.
+    virtual void setDlgChanged() {}
     void textChanged(QString text);
     void editingFinished();
     void radioButtonClickType_clicked();
     void keyTableWidgetItemClicked(QTableWidgetItem *item);
     void pushButtonConfirm_clicked();
     void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
-    void pushButtonComment_clicked();
+    virtual void pushButtonComment_clicked();
     void pushButtonMode_clicked();
-    void pushButtonPicture_clicked();
+    virtual void pushButtonPicture_clicked();
     void pushButtonCommand_clicked();
     void pushButtonModeLinking_clicked();
     void pushButtonDimmingAndLED_clicked();
@@ -84,24 +85,39 @@ protected:
     ThreadLineEdit *lineEditTo;
     ThreadRadioButton *radioButtonSwitch;
     ThreadRadioButton *radioButtonDoubleClick;
+    QPushButton *pushButtonComment;
     QPushButton *pushButtonPicture = nullptr;
 
     int currentKeyRow = -1;
     QStringList keyPictures;
+    // Keys per group for the job (worker thread once job 1 has started), and
+    // as the key table shows them (GUI thread).
+    int keysPerGroup;
+    int shownKeysPerGroup;
+
+    // The keys of group, with their pictures when the member has them, into
+    // the key table (worker thread); false after a failure it reported.
+    virtual bool readKeys(int group);
+    // The text of a comment reply.
+    static QString commentText(const QByteArray &replyContent);
+    // Appends a key's row (worker thread).
+    void addKeyRow(QVector<Key> &read, const Key &key, const QString &comment);
+    // Selects the row kept (or the first) among count rows just read.
+    bool selectReadKey(int count);
+    QString modeName(int mode) const;
+    // The device key before the first shown row (GUI thread).
+    int groupOffset() const;
+    int shownGroupIndex() const { return shownGroup; }
+    // The data check of the buttons: keys read, a key selected, its commands read.
+    bool keysAndCommandsRead();
 
 private:
     bool readKeyTable();
     bool readSensorKeys();
-    void addKeyRow(QVector<Key> &read, const Key &key, const QByteArray &comment);
-    bool selectReadKey(int count);
     bool readKeyCommands(int last);
     bool readCommand(int keyNumber, int n, int offset);
     KeyModes::Kind modeKind() const;
     void paste();
-    QString modeName(int mode) const;
-    int groupOffset() const;
-    // The data check of the buttons: keys read, a key selected, its commands read.
-    bool keysAndCommandsRead();
     int selectedMode() const;
     std::unique_ptr<EditFunctionDlg> commandEditor(QWidget *parent) const;
     void startCommandRead(int job, bool tablesStayEnabled);

@@ -47,6 +47,8 @@ struct KeyPageSpec
     bool clickType = true;
     // "Mode Linking", "Dimming And LED" and "IR And Others".
     bool moreEditors = true;
+    // "Comment" at the foot of the key buttons rather than at their head.
+    bool commentButtonLast = false;
     bool copyAndPaste = true;
     // The sensor modes have no "Pressing On/Release Off" single-command mode.
     bool pressingIsSingle = true;

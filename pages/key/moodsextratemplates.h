@@ -15,6 +15,40 @@ public:
     explicit MoodsExtraTemplate0(QWidget *parent = nullptr);
 };
 
+// The mood keys of touch panels, from key 13, laid out by panel: two tabs of
+// nine keys; on panels with a key picture type, two of six when the keys
+// show their comments; on the newer panel four tabs of three, whose comments
+// are edited here. The panel is classified at every full read.
+class MoodsExtraTemplate1 : public KeyPage
+{
+    Q_OBJECT
+
+public:
+    enum class Panel { Plain, PictureType, FourTabs };
+
+    explicit MoodsExtraTemplate1(QWidget *parent = nullptr);
+
+    static Panel panelOf(const DeviceState &device);
+    // The panel's key picture type as last read: 1 comments, 2 pictures; 0 unread.
+    int pictureType() const { return shownPictureType; }
+    QStringList moodComments() const { return keyComments; }
+
+public slots:
+    void setDlgChanged() override;
+    void pushButtonComment_clicked() override;
+    void pushButtonPicture_clicked() override;
+
+protected:
+    bool readKeys(int group) override;
+    void clearFields() override;
+
+private:
+    bool readPictureType();
+
+    int shownPictureType = 0;
+    QStringList keyComments;   // device key 13 first (GUI thread)
+};
+
 // One mood screen of four keys, keys 9 to 12, no pictures.
 class MoodsExtraTemplate2 : public KeyPage
 {

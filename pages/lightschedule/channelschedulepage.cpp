@@ -142,10 +142,10 @@ bool ChannelSchedulePage::readMode()
     if (!member.readsMode)
         return true;
     BusReply reply = call(ScheduleOps::readMode);
-    reply.need(1);
+    reply.need(outputModeField.end());
     if (!check(reply, ScheduleOps::readMode))
         return false;
-    work.mode = reply.byte(0);
+    work.mode = outputModeField.decode(reply.content()).toInt();
     if (!member.modes.contains(work.mode)) {
         report(tr(invalidMode.toUtf8().constData()));
         return false;

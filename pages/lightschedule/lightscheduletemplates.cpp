@@ -123,3 +123,10 @@ LightScheduleTemplate5::LightScheduleTemplate5(QWidget *parent)
     : ScheduleListPage({"LightScheduleTemplate5", ScheduleListPage::Numbering::FirstFree, 100}, parent)
 {
 }
+
+LightScheduleTemplate8::LightScheduleTemplate8(QWidget *parent)
+    : ScheduleListPage({"LightScheduleTemplate8", ScheduleListPage::Numbering::FirstFree, 255,
+                        ScheduleListPage::Colour::Rgbw},
+                       parent)
+{
+}

@@ -78,3 +78,12 @@ class LightScheduleTemplate5 : public ScheduleListPage
 public:
     explicit LightScheduleTemplate5(QWidget *parent = nullptr);
 };
+
+// DALI lights: one row per schedule, added under the channel's first free
+// number, with a level and a colour temperature or an RGBW colour.
+class LightScheduleTemplate8 : public ScheduleListPage
+{
+    Q_OBJECT
+public:
+    explicit LightScheduleTemplate8(QWidget *parent = nullptr);
+};

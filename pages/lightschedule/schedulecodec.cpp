@@ -99,27 +99,23 @@ bool ScheduleCodec::readAll(DevicePage &page, const ScheduleLayout &layout, int 
                             QVector<LightScheduleRecord> &list, ScheduleHeader &header,
                             const std::function<bool(const ScheduleHeader &)> &acceptReply)
 {
-    // Content after echo and status: channel count, schedules per channel,
-    // one unused byte, packet count, record count, the records.
-    constexpr int countOffset = 4;
-    constexpr int firstRecord = 5;
+    using namespace ScheduleReply;
     const BusOperation operation = ScheduleOps::get(selector);
     for (int packet = 0;; ++packet) {
         BusReply reply = page.call(operation, QByteArray(1, char(packet)));
-        if (reply.ok() && reply.need(firstRecord)) {
-            const int count = reply.byte(countOffset);
-            reply.need(firstRecord + count * layout.width);
-        }
+        if (reply.ok() && reply.need(firstRecord))
+            reply.need(firstRecord + recordCount.decode(reply.content()).toInt() * layout.width);
         if (!page.check(reply, operation))
             return false;
-        header.channelCount = reply.byte(0);
-        header.schedulesPerChannel = reply.byte(1);
-        header.packetCount = reply.byte(3);
+        const QByteArray &content = reply.content();
+        header.channelCount = channelCount.decode(content).toInt();
+        header.schedulesPerChannel = schedulesPerChannel.decode(content).toInt();
+        header.packetCount = packetCount.decode(content).toInt();
         if (acceptReply && !acceptReply(header))
             return false;
-        const int count = reply.byte(countOffset);
+        const int count = recordCount.decode(content).toInt();
         for (int i = 0; i < count; ++i)
-            put(list, decode(reply.content().mid(firstRecord + i * layout.width, layout.width), layout));
+            put(list, decode(content.mid(firstRecord + i * layout.width, layout.width), layout));
         if (packet + 1 >= header.packetCount)
             return true;
     }

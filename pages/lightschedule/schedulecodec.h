@@ -61,6 +61,19 @@ private:
     int first() const { return hasEnable ? 3 : 2; }
 };
 
+// A get reply after its echo and status: the channel count, the schedules
+// per channel, one unused byte, the packet count, the record count, the records.
+namespace ScheduleReply {
+inline const Field channelCount = Field::u8(0);
+inline const Field schedulesPerChannel = Field::u8(1);
+inline const Field packetCount = Field::u8(3);
+inline const Field recordCount = Field::u8(4);
+constexpr int firstRecord = 5;
+} // namespace ScheduleReply
+
+// The output mode reply: the mode alone.
+inline const Field outputModeField = Field::u8(0);
+
 // What a schedule reply says besides its records.
 struct ScheduleHeader
 {

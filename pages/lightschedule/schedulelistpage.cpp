@@ -9,6 +9,8 @@
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCursor>
+#include <QMenu>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -48,11 +50,12 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
     , member(declared)
 {
     nameTabPage(member.className);
-    QHBoxLayout *page = buildScheduleColumns(this, buildDeviceSelector(),
-                                             {tr("Channel NO."), tr("Comment"), tr("Schedule NO."),
-                                              tr("TimePoint"), tr("DayOfWeek"), tr("Level"), tr("Hue/Temperature"),
-                                              tr("Saturation")},
-                                             {100, 120, 100, 120, 180, 50, 150}, scheduleTable);
+    const bool rgbw = member.colour == Colour::Rgbw;
+    QStringList headers{tr("Channel NO."), tr("Comment"), tr("Schedule NO."), tr("TimePoint"), tr("DayOfWeek"),
+                        tr("Level")};
+    headers << (rgbw ? QStringList{tr("Temperature"), tr("RGBW")} : QStringList{tr("Hue/Temperature"), tr("Saturation")});
+    QHBoxLayout *page = buildScheduleColumns(this, buildDeviceSelector(), headers,
+                                             {100, 120, 100, 120, 180, 50, rgbw ? 120 : 150}, scheduleTable);
 
     const bool firstFree = member.numbering == Numbering::FirstFree;
     configGroup = new QGroupBox(firstFree ? QString() : tr("Schedule Configuration"), this);
@@ -91,28 +94,36 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
         connect(radio, &QRadioButton::clicked, this, [this] { applyForm(); });
         return line;
     };
+    // A 0 to 100 slider and the label of its value.
+    const auto sliderRow = [&](QHBoxLayout *line, QSlider *&slider, QLabel *&label) {
+        slider = new QSlider(Qt::Horizontal, configGroup);
+        slider->setRange(0, 100);
+        label = new QLabel(configGroup);
+        label->setPalette(valuePalette);
+        line->addWidget(slider, 1);
+        line->addWidget(label);
+    };
     QHBoxLayout *line = formGroup(tr("Brightness Level"), brightnessForm, 3);
-    brightnessSlider = new QSlider(Qt::Horizontal, configGroup);
-    brightnessSlider->setRange(0, 100);
-    brightnessLabel = new QLabel(configGroup);
-    brightnessLabel->setPalette(valuePalette);
-    line->addWidget(brightnessSlider, 1);
-    line->addWidget(brightnessLabel);
+    sliderRow(line, brightnessSlider, brightnessLabel);
     line = formGroup(tr("Temperature"), temperatureForm, 4);
-    temperatureSlider = new QSlider(Qt::Horizontal, configGroup);
-    temperatureSlider->setRange(0, 100);
-    temperatureLabel = new QLabel(configGroup);
-    temperatureLabel->setPalette(valuePalette);
-    line->addWidget(temperatureSlider, 1);
-    line->addWidget(temperatureLabel);
-    line = formGroup(tr("HSL"), hslForm, 5);
+    sliderRow(line, temperatureSlider, temperatureLabel);
+    line = formGroup(rgbw ? tr("RGBW") : tr("HSL"), colourForm, 5);
     colourSwatch = new QLabel(configGroup);
     colourSwatch->setFixedSize(36, 36);
     colourSwatch->setAutoFillBackground(true);
     colourSwatch->setPalette(windowPaletteBlack);
     colourSwatch->installEventFilter(this);
-    line->addWidget(colourSwatch);
-    line->addStretch(1);
+    if (rgbw) {
+        line->addWidget(new QLabel(tr("RGB:"), configGroup));
+        line->addWidget(colourSwatch);
+        line->addWidget(new QLabel(tr("White:"), configGroup));
+        sliderRow(line, whiteSlider, whiteLabel);
+        connect(whiteSlider, &QSlider::valueChanged, this,
+                [this](int value) { whiteLabel->setText(QString::number(value)); });
+    } else {
+        line->addWidget(colourSwatch);
+        line->addStretch(1);
+    }
     brightnessForm->setChecked(true);
 
     auto *buttons = new QHBoxLayout;
@@ -151,6 +162,15 @@ ScheduleListPage::ScheduleListPage(const Member &declared, QWidget *parent)
     connect(temperatureSlider, &QSlider::valueChanged, this,
             [this](int value) { temperatureLabel->setText(kelvinText(kelvinFromPosition(value))); });
     connect(scheduleTable, &QTableWidget::itemClicked, this, &ScheduleListPage::scheduleTableWidgetItemClicked);
+    // The menu deletes the schedule shown, not the row under the cursor.
+    scheduleTable->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(scheduleTable, &QWidget::customContextMenuRequested, this, [this] {
+        auto *menu = new QMenu(scheduleTable);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction *remove = menu->addAction(tr("&Delete Selected Schedule"), this, &ScheduleListPage::onDeleteSelected);
+        remove->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+        menu->popup(QCursor::pos());
+    });
     connect(this, &MyDialog::dlgChanged, this, &ScheduleListPage::setDlgChanged);
 
     addReadStep([this] { return readSchedules(); });
@@ -169,8 +189,23 @@ ScheduleListPage::~ScheduleListPage()
     threadStop();
 }
 
-QStringList ScheduleListPage::rowTexts(const LightScheduleRecord &record, const QString &timeText)
+QStringList ScheduleListPage::rowTexts(const LightScheduleRecord &record, const QString &timeText, Colour colour)
 {
+    if (colour == Colour::Rgbw) {
+        // A first byte with any of the others 0xFF is a temperature; all four a colour.
+        QString temperature = tr("N/A");
+        QString rgbwText = tr("N/A");
+        const int first = colourByte(record, 0);
+        if (first != 0xFF) {
+            if (colourByte(record, 1) == 0xFF || colourByte(record, 2) == 0xFF || colourByte(record, 3) == 0xFF)
+                temperature = QString::number(6500 - 38 * first);
+            else
+                rgbwText = ScheduleCodec::rgbwText(first * 255 / 100, colourByte(record, 1) * 255 / 100,
+                                                   colourByte(record, 2) * 255 / 100, colourByte(record, 3) * 255 / 100);
+        }
+        return {timeText, ScheduleCodec::dayText(record.days), QString::asprintf("%d%%", record.level), temperature,
+                rgbwText};
+    }
     const int hue = colourByte(record, 0);
     const int saturation = colourByte(record, 1);
     QString hueText = tr("N/A");
@@ -198,17 +233,30 @@ int ScheduleListPage::nextFreeScheduleNo(const QVector<LightScheduleRecord> &rec
 
 void ScheduleListPage::pickColour(const QColor &colour)
 {
+    if (member.colour == Colour::Rgbw) {
+        // Rounded up, so the colour a level shows comes back as that level.
+        red = ScheduleCodec::componentToLevel(colour.red());
+        green = ScheduleCodec::componentToLevel(colour.green());
+        blue = ScheduleCodec::componentToLevel(colour.blue());
+        setSwatch(colour);
+        return;
+    }
     float h = 0, s = 0, l = 0;
     rgbToHsl240(colour.red(), colour.green(), colour.blue(), h, s, l);
     colourLevel = qMin(100, int(l * 100 / 120));
     colourHue = int(h) & 0xFF;
     colourSaturation = int(s) & 0xFF;
-    colourSwatch->setPalette(swatchPalette(colour));
+    setSwatch(colour);
+}
+
+void ScheduleListPage::setSwatch(const QColor &colour)
+{
+    colourSwatch->setPalette(colour.isValid() ? swatchPalette(colour) : windowPaletteBlack);
 }
 
 bool ScheduleListPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == colourSwatch && event->type() == QEvent::MouseButtonPress && hslForm->isChecked()) {
+    if (watched == colourSwatch && event->type() == QEvent::MouseButtonPress && colourForm->isChecked()) {
         const QColor colour = QColorDialog::getColor(colourSwatch->palette().color(QPalette::Window), this);
         if (colour.isValid())
             pickColour(colour);
@@ -218,14 +266,21 @@ bool ScheduleListPage::eventFilter(QObject *watched, QEvent *event)
 
 void ScheduleListPage::applyForm()
 {
-    brightnessSlider->setEnabled(!hslForm->isChecked());
+    // An HSL colour carries its own lightness; an RGBW colour goes with the level.
+    const bool hsl = member.colour == Colour::Hsl;
+    brightnessSlider->setEnabled(!hsl || !colourForm->isChecked());
     temperatureSlider->setEnabled(temperatureForm->isChecked());
-    if (hslForm->isChecked())
+    if (whiteSlider)
+        whiteSlider->setEnabled(colourForm->isChecked());
+    if (hsl && colourForm->isChecked())
         brightnessSlider->setValue(0), brightnessLabel->setText(QStringLiteral("0%"));
     if (!temperatureForm->isChecked())
         temperatureSlider->setValue(0), temperatureLabel->setText(kelvinText(2700));
-    if (!hslForm->isChecked()) {
+    if (!colourForm->isChecked()) {
         colourLevel = colourHue = colourSaturation = 0;
+        red = green = blue = 0;
+        if (whiteSlider)
+            whiteSlider->setValue(0), whiteLabel->setText(QStringLiteral("0"));
         colourSwatch->setPalette(windowPaletteBlack);
     }
 }
@@ -242,7 +297,12 @@ void ScheduleListPage::resetEditor()
     brightnessLabel->setText(QStringLiteral("0%"));
     temperatureSlider->setValue(0);
     temperatureLabel->setText(kelvinText(2700));
+    if (whiteSlider) {
+        whiteSlider->setValue(0);
+        whiteLabel->setText(QStringLiteral("0"));
+    }
     colourLevel = colourHue = colourSaturation = 0;
+    red = green = blue = 0;
     colourSwatch->setPalette(windowPaletteBlack);
 }
 
@@ -256,8 +316,19 @@ int ScheduleListPage::inputChannel() const
     return channelEdit->text().toInt();
 }
 
+ScheduleLayout ScheduleListPage::layout() const
+{
+    return member.colour == Colour::Rgbw ? ScheduleLayout::twelve() : ScheduleLayout::ten();
+}
+
 bool ScheduleListPage::checkEdit(bool modify)
 {
+    // Before the device's schedules are known a new one could land on one of
+    // them (a Modify needs a row, which only a read gives).
+    if (!modify && !shown.read) {
+        report(notReadYet);
+        return false;
+    }
     if (modify) {
         if (scheduleTable->QTableWidget::rowCount() == 0) {
             report(tr("No schedules,please add schedule in the first!"));
@@ -311,6 +382,11 @@ void ScheduleListPage::pushButtonModify_clicked()
         startJob(3);
 }
 
+void ScheduleListPage::onDeleteSelected()
+{
+    pushButtonDelete_clicked();
+}
+
 void ScheduleListPage::pushButtonDelete_clicked()
 {
     if (tableRow(shown.keyChannel, shown.keySchedule) < 0) {
@@ -345,17 +421,31 @@ void ScheduleListPage::captureInputs(int job)
     inputs.schedule = 1;
     for (int i = 0; i < scheduleButtons.size(); ++i)
         inputs.schedule = scheduleButtons.at(i)->isChecked() ? i + 1 : inputs.schedule;
-    inputs.form = temperatureForm->isChecked() ? 1 : hslForm->isChecked() ? 2 : 0;
+    inputs.form = temperatureForm->isChecked() ? 1 : colourForm->isChecked() ? 2 : 0;
     inputs.brightness = brightnessSlider->value();
     inputs.temperature = temperatureSlider->value();
     inputs.colourLevel = colourLevel;
     inputs.colourHue = colourHue;
     inputs.colourSaturation = colourSaturation;
+    inputs.red = red;
+    inputs.green = green;
+    inputs.blue = blue;
+    inputs.white = whiteSlider ? whiteSlider->value() : 0;
 }
 
 LightScheduleRecord ScheduleListPage::edited(int channel, int schedule) const
 {
     LightScheduleRecord record = inputs.time.record(channel - 1, schedule - 1);
+    if (member.colour == Colour::Rgbw) {
+        record.level = inputs.brightness;
+        if (inputs.form == 1)
+            record.colour = char((3800 - inputs.temperature * 3800 / 100) / 38) + QByteArray(3, char(0xFF));
+        else if (inputs.form == 2)
+            record.colour = QByteArray() + char(inputs.red) + char(inputs.green) + char(inputs.blue) + char(inputs.white);
+        else
+            record.colour = QByteArray(4, char(0xFF));
+        return record;
+    }
     switch (inputs.form) {
     case 1:
         record.level = inputs.brightness;
@@ -382,8 +472,9 @@ bool ScheduleListPage::readSchedules()
             work.limit = reply.schedulesPerChannel;
         return true;
     };
-    if (!ScheduleCodec::readAll(*this, ScheduleLayout::ten(), 0xFF, work.records, header, takeLimit))
+    if (!ScheduleCodec::readAll(*this, layout(), 0xFF, work.records, header, takeLimit))
         return false;
+    work.read = true;
     std::set<int> channels;
     for (LightScheduleRecord &record : work.records) {
         record.level = qMin(record.level, 100);
@@ -399,7 +490,7 @@ bool ScheduleListPage::readSchedules()
         for (const LightScheduleRecord &record : qAsConst(work.records)) {
             if (record.channelIndex == channelIndex)
                 work.rows << Row{channelIndex + 1, record.scheduleIndex + 1, comment,
-                                 rowTexts(record, ScheduleCodec::timeText(record))};
+                                 rowTexts(record, ScheduleCodec::timeText(record), member.colour)};
         }
     }
     outcome = Outcome::Read;
@@ -419,9 +510,9 @@ void ScheduleListPage::saveJob(bool byRadio)
     if (schedule == 0)
         return;
     const LightScheduleRecord record = edited(channel, schedule);
-    if (!write(ScheduleCodec::encode(record, ScheduleLayout::ten())))
+    if (!write(ScheduleCodec::encode(record, layout())))
         return;
-    const QStringList texts = rowTexts(record, inputs.time.timeText());
+    const QStringList texts = rowTexts(record, inputs.time.timeText(), member.colour);
     for (Row &row : work.rows) {
         if (byRadio && row.channel == channel && row.schedule == schedule) {
             row.texts = texts;
@@ -445,11 +536,11 @@ void ScheduleListPage::saveJob(bool byRadio)
 void ScheduleListPage::modifyJob()
 {
     const LightScheduleRecord record = edited(work.keyChannel, work.keySchedule);
-    if (!write(ScheduleCodec::encode(record, ScheduleLayout::ten())))
+    if (!write(ScheduleCodec::encode(record, layout())))
         return;
     for (Row &row : work.rows) {
         if (row.channel == work.keyChannel && row.schedule == work.keySchedule)
-            row.texts = rowTexts(record, inputs.time.timeText());
+            row.texts = rowTexts(record, inputs.time.timeText(), member.colour);
     }
     for (LightScheduleRecord &kept : work.records) {
         if (kept.channelIndex == record.channelIndex && kept.scheduleIndex == record.scheduleIndex)
@@ -463,7 +554,7 @@ void ScheduleListPage::deleteJob()
 {
     const int channelIndex = work.keyChannel - 1;
     const int scheduleIndex = work.keySchedule - 1;
-    if (!write(ScheduleCodec::deletion(channelIndex, scheduleIndex, ScheduleLayout::ten())))
+    if (!write(ScheduleCodec::deletion(channelIndex, scheduleIndex, layout())))
         return;
     for (int i = 0; i < work.records.size(); ++i) {
         if (work.records.at(i).channelIndex == channelIndex && work.records.at(i).scheduleIndex == scheduleIndex) {
@@ -596,26 +687,51 @@ void ScheduleListPage::showKey(int channel, int schedule)
     if (!scheduleButtons.isEmpty())
         scheduleButtons.value(record->scheduleIndex, scheduleButtons.first())->setChecked(true);
     editor->show(*record);
-    const int hue = colourByte(*record, 0);
-    const int saturation = colourByte(*record, 1);
-    if (hue == 0xFF) {
-        brightnessForm->setChecked(true);
-        brightnessSlider->setValue(record->level);
-    } else if (saturation == 0xFF) {
-        temperatureForm->setChecked(true);
-        brightnessSlider->setValue(record->level);
-        temperatureSlider->setValue(qMax(0, (3800 - 38 * hue) * 100 / 3800));
-        temperatureLabel->setText(kelvinText(6500 - 38 * hue));
-    } else {
-        hslForm->setChecked(true);
-        colourLevel = record->level;
-        colourHue = hue;
-        colourSaturation = saturation;
-        uchar r = 0, g = 0, b = 0;
-        hsl240ToRgb(float(hue), float(saturation), float(record->level) * 120.0f / 100.0f, r, g, b);
-        colourSwatch->setPalette(swatchPalette(QColor(r, g, b)));
+    showColour(*record);
+}
+
+void ScheduleListPage::showColour(const LightScheduleRecord &record)
+{
+    const bool rgbw = member.colour == Colour::Rgbw;
+    const int b[4] = {colourByte(record, 0), colourByte(record, 1), colourByte(record, 2), colourByte(record, 3)};
+    QRadioButton *form = brightnessForm;
+    if (rgbw) {
+        // The editor asks more of a form than the table does: a first byte
+        // with only some of the others 0xFF is neither here.
+        if (b[0] != 0xFF && b[1] == 0xFF && b[2] == 0xFF && b[3] == 0xFF)
+            form = temperatureForm;
+        else if (b[0] != 0xFF && b[1] != 0xFF && b[2] != 0xFF && b[3] != 0xFF)
+            form = colourForm;
+    } else if (b[0] != 0xFF) {
+        form = b[1] == 0xFF ? temperatureForm : colourForm;
+    }
+    form->setChecked(true);
+    // An HSL colour carries its own lightness; every other form goes with the level.
+    const bool ownLightness = !rgbw && form == colourForm;
+    if (!ownLightness)
+        brightnessSlider->setValue(record.level);
+    if (form == temperatureForm) {
+        temperatureSlider->setValue(qMax(0, (3800 - 38 * b[0]) * 100 / 3800));
+        temperatureLabel->setText(kelvinText(6500 - 38 * b[0]));
+    } else if (form == colourForm && rgbw) {
+        red = b[0];
+        green = b[1];
+        blue = b[2];
+        const bool percent = b[0] <= 100 && b[1] <= 100 && b[2] <= 100;
+        setSwatch(percent ? QColor(b[0] * 255 / 100, b[1] * 255 / 100, b[2] * 255 / 100) : QColor());
+        whiteSlider->setValue(b[3]);
+        whiteLabel->setText(QString::number(b[3]));
+    } else if (form == colourForm) {
+        colourLevel = record.level;
+        colourHue = b[0];
+        colourSaturation = b[1];
+        uchar r = 0, g = 0, bl = 0;
+        hsl240ToRgb(float(b[0]), float(b[1]), float(record.level) * 120.0f / 100.0f, r, g, bl);
+        setSwatch(QColor(r, g, bl));
     }
     brightnessLabel->setText(QString::asprintf("%d%%", brightnessSlider->value()));
-    brightnessSlider->setEnabled(!hslForm->isChecked());
-    temperatureSlider->setEnabled(temperatureForm->isChecked());
+    brightnessSlider->setEnabled(!ownLightness);
+    temperatureSlider->setEnabled(form == temperatureForm);
+    if (whiteSlider)
+        whiteSlider->setEnabled(form == colourForm);
 }

@@ -18,10 +18,11 @@ class ThreadTableWidget;
 // The "Light Schedule" tab with one row per schedule, of colour lights:
 // every schedule the device holds, grouped by channel in ascending order and
 // in arrival order within a channel, each with a brightness level, a colour
-// temperature with a level, or an HSL colour (ten-byte records). A member
-// either numbers a schedule itself (Save under "Schedule 1" to "4") or lets
-// the page take the channel's first free number (Add, Modify, Reset), up to
-// the number the device reports.
+// temperature with a level, or a colour: an HSL colour whose lightness is the
+// level (ten-byte records), or an RGBW colour beside the level (twelve-byte
+// records). A member either numbers a schedule itself (Save under "Schedule
+// 1" to "4") or lets the page take the channel's first free number (Add,
+// Modify, Reset), up to the number the device reports.
 //
 // Save, Modify and Delete act on the (channel, schedule) of the row the
 // editor shows, whatever a header sort did to the rows.
@@ -31,12 +32,16 @@ class ScheduleListPage : public DevicePage
 
 public:
     enum class Numbering { ByRadioButton, FirstFree };
+    // The third light setting, and with it the record: HSL in two colour
+    // bytes, or red, green, blue and white (percent) in four.
+    enum class Colour { Hsl, Rgbw };
 
     struct Member
     {
         const char *className = "";
         Numbering numbering = Numbering::ByRadioButton;
         int channelLimit = 255;
+        Colour colour = Colour::Hsl;
     };
 
     // What the page shows of one schedule.
@@ -54,11 +59,12 @@ public:
     void run() override;
 
     // Columns 3 to 7 of a record, the time text given.
-    static QStringList rowTexts(const LightScheduleRecord &record, const QString &timeText);
+    static QStringList rowTexts(const LightScheduleRecord &record, const QString &timeText,
+                                Colour colour = Colour::Hsl);
     // The lowest schedule number the channel does not use, 0 when it has limit of them.
     static int nextFreeScheduleNo(const QVector<LightScheduleRecord> &records, int channelIndex, int limit);
     int schedulesPerChannel() const { return shown.limit; }
-    // The HSL form's colour, as the colour dialog would give it.
+    // The colour form's colour, as the colour dialog would give it.
     void pickColour(const QColor &colour);
 
 public slots:
@@ -68,6 +74,7 @@ public slots:
     void pushButtonAdd_clicked();
     void pushButtonModify_clicked();
     void pushButtonDelete_clicked();
+    void onDeleteSelected();
     void pushButtonReset_clicked();
 
 protected:
@@ -82,12 +89,14 @@ protected:
     ScheduleEditor *editor;
     QRadioButton *brightnessForm;
     QRadioButton *temperatureForm;
-    QRadioButton *hslForm;
+    QRadioButton *colourForm;   // "HSL" or "RGBW"
     QSlider *brightnessSlider;
     QLabel *brightnessLabel;
     QSlider *temperatureSlider;
     QLabel *temperatureLabel;
     QLabel *colourSwatch;
+    QSlider *whiteSlider = nullptr;   // RGBW only
+    QLabel *whiteLabel = nullptr;
     QPushButton *saveButton = nullptr;
     QPushButton *addButton = nullptr;
     QPushButton *modifyButton = nullptr;
@@ -99,6 +108,8 @@ private:
         QVector<LightScheduleRecord> records;
         QVector<Row> rows;
         int limit = 255;
+        // Every packet came: the numbers in use are known.
+        bool read = false;
         // The row the editor shows: channel and schedule number, 0 for none.
         int keyChannel = 0;
         int keySchedule = 0;
@@ -108,12 +119,13 @@ private:
         ScheduleEditor::Values time;
         int channel = 0;
         int schedule = 0;   // the radio button's number
-        int form = 0;       // 0 brightness, 1 temperature, 2 HSL
+        int form = 0;       // 0 brightness, 1 temperature, 2 the colour
         int brightness = 0;
         int temperature = 0;
         int colourLevel = 0;
         int colourHue = 0;
         int colourSaturation = 0;
+        int red = 0, green = 0, blue = 0, white = 0;
     };
     enum class Outcome { None, Read, ReadCut, Changed, Added, Deleted };
 
@@ -130,7 +142,10 @@ private:
     void showKey(int channel, int schedule);
     void resetEditor();
     void applyForm();
+    void showColour(const LightScheduleRecord &record);
+    void setSwatch(const QColor &colour);
     int inputChannel() const;
+    ScheduleLayout layout() const;
 
     Member member;
     Model shown;
@@ -139,7 +154,9 @@ private:
     Outcome outcome = Outcome::None;
     int generation = 0;
     int jobGeneration = 0;
+    // The picked colour: HSL (240 scale, lightness as a level) or RGB percent.
     int colourLevel = 0;
     int colourHue = 0;
     int colourSaturation = 0;
+    int red = 0, green = 0, blue = 0;
 };

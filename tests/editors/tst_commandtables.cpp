@@ -880,6 +880,20 @@ private slots:
         QVERIFY(!d->isChanged());
     }
 
+    // A page's paste buffer: key 1's rows of table, to be written for key 6.
+    static EditFunctionDlg *pasteBuffer(QWidget *page, QTableWidget *table, int recordLength)
+    {
+        auto *d = new EditFunctionDlg(page);
+        d->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
+        d->srcTable = table;
+        d->keyNo = 1;
+        d->writeOpcode = 0xE002;
+        d->recordLength = quint8(recordLength);
+        d->initDevice();
+        d->keyNo = 6;
+        return d;
+    }
+
     // The paste job writes every row for another key and stops at the first
     // row without an answer.
     void saveAllCommandsStopsAtSilence()
@@ -889,14 +903,7 @@ private slots:
             rows << QStringList{QString::number(i), "Scene Switch", "1", "40", "1", QString::number(i), "N/A", "N/A"};
         auto table = sourceTable(rows);
         auto *page = new QWidget;   // the paste buffer belongs to the page
-        auto *d = new EditFunctionDlg(page);
-        d->setDeviceContext(1, 2, 600, QStringLiteral("1-2-Hall"), QStringLiteral("MD0602"), QString());
-        d->srcTable = table.get();
-        d->keyNo = 1;
-        d->writeOpcode = 0xE002;
-        d->recordLength = 9;
-        d->initDevice();
-        d->keyNo = 6;
+        EditFunctionDlg *d = pasteBuffer(page, table.get(), 9);
         QVERIFY(TestEnv::runJob([d] { return d->saveAllCommands(); }));
         QCOMPARE(sent(device, 0xE002), (QStringList{"06 01 55 01 28 01 01 00 00", "06 02 55 01 28 01 02 00 00",
                                                      "06 03 55 01 28 01 03 00 00", "06 04 55 01 28 01 04 00 00"}));
@@ -911,6 +918,28 @@ private slots:
         QCOMPARE(sent(device, 0xE002).size(), 2 + 3);   // rows 1 and 2, then three tries of row 3
         QVERIFY(!d->isChanged());
         delete page;
+    }
+
+    // A command type the reference table lacks shows as "Invalid Switch";
+    // pasted unchanged it keeps its own byte, and a type chosen anew is
+    // written from its text.
+    void pastedTypeGoesBackAsRead()
+    {
+        ThreadTableWidget page(0, 8);
+        const uchar unknown[8] = {1, 0x7E, 1, 40, 3, 4, 0, 0};
+        const uchar invalid[8] = {2, 0x00, 1, 40, 3, 4, 0, 0};
+        appendCommandRow(&page, unknown, 0, false, QString());
+        appendCommandRow(&page, invalid, 0, false, QString());
+        QCOMPARE(rowOf(&page, 0).at(1), QStringLiteral("Invalid Switch"));
+        auto *owner = new QWidget;
+        EditFunctionDlg *d = pasteBuffer(owner, &page, 10);
+        QVERIFY(TestEnv::runJob([d] { return d->saveAllCommands(); }));
+        QCOMPARE(sent(device, 0xE002), (QStringList{"06 01 7e 01 28 03 04 00 00 00", "06 02 00 01 28 03 04 00 00 00"}));
+        device->clearRequests();
+        d->table()->item(0, 1)->setText(QStringLiteral("Scene Switch"));
+        QVERIFY(TestEnv::runJob([d] { return d->saveAllCommands(); }));
+        QCOMPARE(sent(device, 0xE002).value(0), QStringLiteral("06 01 55 01 28 03 04 00 00 00"));
+        delete owner;
     }
 
     // A row the opener never filled is never written, even when a

@@ -80,20 +80,42 @@ QByteArray parameterRecord()
     return record;
 }
 
-struct Probe : FloorHeatPage
+// The protected parts of a floor-heat page, reached through member pointers
+// (the page is no Access).
+struct Probe
 {
-    using FloorHeatPage::heaterCombo;
-    using FloorHeatPage::nameEdit;
-    using FloorHeatPage::parameterBlock;
-    using FloorHeatPage::rangeBlock;
-    using FloorHeatPage::enableBlock;
-    using FloorHeatPage::roomCombo;
-    using FloorHeatPage::slaveBlock;
-    using FloorHeatPage::toleranceBlock;
-    using FloorHeatPage::toleranceCombo;
-    using FloorHeatPage::projectSave;
-    using FloorHeatPage::slider;
+    const FloorHeatPage *page;
+    ThreadComboBox *heaterCombo;
+    ThreadLineEdit *nameEdit;
+    Block *parameterBlock;
+    Block *rangeBlock;
+    Block *enableBlock;
+    ThreadComboBox *roomCombo;
+    Block *slaveBlock;
+    Block *toleranceBlock;
+    ThreadComboBox *toleranceCombo;
+    QPushButton *projectSave;
+
+    ThreadSlider *slider(int which) const;
 };
+
+struct Access : FloorHeatPage
+{
+    static std::unique_ptr<Probe> of(FloorHeatPage *page)
+    {
+        return std::make_unique<Probe>(Probe{
+            page, page->*(&Access::heaterCombo), page->*(&Access::nameEdit), page->*(&Access::parameterBlock),
+            page->*(&Access::rangeBlock), page->*(&Access::enableBlock), page->*(&Access::roomCombo),
+            page->*(&Access::slaveBlock), page->*(&Access::toleranceBlock), page->*(&Access::toleranceCombo),
+            page->*(&Access::projectSave)});
+    }
+    static ThreadSlider *sliderOf(const FloorHeatPage *page, int which) { return (page->*(&Access::slider))(which); }
+};
+
+ThreadSlider *Probe::slider(int which) const
+{
+    return Access::sliderOf(page, which);
+}
 
 struct ScheduleProbe : FHScheduleTemplate0
 {
@@ -126,9 +148,9 @@ QStringList rowTexts(const QTableWidget *table, int row)
     return cells;
 }
 
-Probe *probe(FloorHeatPage *page)
+std::unique_ptr<Probe> probe(FloorHeatPage *page)
 {
-    return static_cast<Probe *>(page);
+    return Access::of(page);
 }
 
 std::unique_ptr<FloorHeatPage> makePage(int member)
@@ -321,7 +343,7 @@ private slots:
         QFETCH(int, parameterLength);
 
         auto page = open(member, type, version.constData());
-        Probe *p = probe(page.get());
+        auto p = probe(page.get());
         QSignalSpy messagesSaid(page.get(), &MyDialog::signalsMessage);
 
         QList<int> expected{0xEFFD};
@@ -424,7 +446,7 @@ private slots:
             return request.startsWith(char(0x26)) ? hex("26 04 01 02 03 01") : hex("27 f8");
         }));
         auto page = open(0, 32797, "1.00");
-        Probe *p = probe(page.get());
+        auto p = probe(page.get());
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         QCOMPARE(p->heaterCombo->count(), 4);
         QCOMPARE(p->toleranceCombo->currentIndex(), 0);
@@ -461,7 +483,7 @@ private slots:
     void keptBytes()
     {
         auto keypad = open(3, 7070, "2.04");
-        Probe *k = probe(keypad.get());
+        auto k = probe(keypad.get());
         QCOMPARE(k->slider(0)->value(), 20);
         QCOMPARE(k->slider(1)->value(), 28);
         k->slider(0)->setValue(22);
@@ -473,7 +495,7 @@ private slots:
         QCOMPARE(sent(device, 0x1902), QList<QByteArray>{hex("10 1e 12 20 10 1e 16 1c")});
 
         auto single = open(1, 32876, "1.00");
-        Probe *s = probe(single.get());
+        auto s = probe(single.get());
         device->clearRequests();
         s->rangeBlock->saveButton()->click();
         QVERIFY(waitIdle(single.get()));
@@ -501,7 +523,7 @@ private slots:
         // Heater 1 shown, the combo moved without a read: heater 1's key and record.
         answerLikeAHeater();
         auto multi = open(0, 32812, "2.40");
-        Probe *m = probe(multi.get());
+        auto m = probe(multi.get());
         {
             const QSignalBlocker quiet(m->heaterCombo);
             m->heaterCombo->setCurrentIndex(1);
@@ -516,7 +538,7 @@ private slots:
     void projectRows()
     {
         auto page = open(1, 32876, "1.00");
-        Probe *p = probe(page.get());
+        auto p = probe(page.get());
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         const QString others = QStringLiteral(
             "insert into tbl_project_air_conditioner(air_conditioner_no,remark,subnet_id,device_id,channel,room_id) "

@@ -8,6 +8,9 @@
 #include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
+#include "commandtabledialogs.h"
+#include "keyoptiondialogs.h"
+#include "moodpicturedialogs.h"
 #include "moodsextratemplates.h"
 #include "pagefixture.h"
 #include "referencetables.h"
@@ -49,7 +52,7 @@ struct Probe : Page
     using Page::radioButtonDoubleClick;
 };
 
-enum PageKind { KeySetting, Light0, Light6, Receiver0, Receiver1, Moods0, Moods2 };
+enum PageKind { KeySetting, Light0, Light6, Receiver0, Receiver1, Moods0, Moods1, Moods2 };
 
 std::unique_ptr<KeyPage> makePage(int kind)
 {
@@ -59,6 +62,7 @@ std::unique_ptr<KeyPage> makePage(int kind)
     case Receiver0: return std::make_unique<IRReceiverTemplate0>();
     case Receiver1: return std::make_unique<IRReceiverTemplate1>();
     case Moods0: return std::make_unique<MoodsExtraTemplate0>();
+    case Moods1: return std::make_unique<MoodsExtraTemplate1>();
     case Moods2: return std::make_unique<MoodsExtraTemplate2>();
     default: return std::make_unique<KeySettingTemplate0>();
     }
@@ -69,6 +73,9 @@ struct Members : KeyPage
 {
     static ThreadTableWidget *keys(KeyPage *page) { return page->*(&Members::keyTableWidget); }
     static ThreadComboBox *groups(KeyPage *page) { return page->*(&Members::groupCombo); }
+    static QStringList pictures(KeyPage *page) { return page->*(&Members::keyPictures); }
+    static QPushButton *commentButton(KeyPage *page) { return page->*(&Members::pushButtonComment); }
+    static QPushButton *pictureButton(KeyPage *page) { return page->*(&Members::pushButtonPicture); }
     static ThreadTableWidget *commands(KeyPage *page) { return page->*(&Members::commandTableWidget); }
 };
 
@@ -300,6 +307,179 @@ private slots:
         QCOMPARE(sent(device, 0xE000).first(), QByteArray(1, comments.at(0)) + char(1));
     }
 
+    // The touch panels' mood page lays out its tabs by panel, firmware and
+    // key picture type, reading every mood key's comment first.
+    void moodPanels_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QByteArray>("pictureType");   // the 9E reply; empty: not asked
+        QTest::addColumn<int>("comments");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<QByteArray>("secondTab");   // its rows' device keys
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("said");
+        const QStringList two{"Moods 1", "Moods 2"};
+        const QStringList four{"Moods 1", "Moods 2", "Moods 3", "Moods 4"};
+        const QByteArray nine = hex("16 17 18 19 1a 1b 1c 1d 1e");
+        const QByteArray six = hex("13 14 15 16 17 18");
+        QTest::newRow("32812 at 2.0: plain") << 32812 << "Kez V2.00" << QByteArray() << 18 << two << nine << "Picture"
+                                             << QString();
+        QTest::newRow("32812 at 2.1, comments") << 32812 << "Kez V2.10" << hex("9e f8 01") << 18 << two << six
+                                                << "Picture&Comment" << QString();
+        QTest::newRow("32812 at 2.1, pictures") << 32812 << "Kez V2.10" << hex("9e f8 02") << 18 << two << nine
+                                                << "Picture&Comment" << QString();
+        QTest::newRow("32812 at 2.1, type 7") << 32812 << "Kez V2.10" << hex("9e f8 07") << 18 << two << nine
+                                              << "Picture&Comment" << QString();
+        QTest::newRow("32812 at 5.0: four tabs") << 32812 << "Kez V5.00" << QByteArray() << 12 << four
+                                                 << hex("10 11 12") << "Picture" << QString();
+        QTest::newRow("32918 at 5.0: plain") << 32918 << "Kez V5.00" << QByteArray() << 18 << two << nine << "Picture"
+                                             << QString();
+        QTest::newRow("type refused") << 32812 << "Kez V2.10" << hex("9e f5 01") << 0 << two << QByteArray()
+                                      << "Picture&Comment" << "Failed To Get Key Picture Type!";
+    }
+
+    void moodPanels()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(QByteArray, pictureType);
+        QFETCH(int, comments);
+        device->setReply(0xEFFD, firmware.toLatin1());
+        device->setReply(0x2024, pictureType);
+        // Twenty picture numbers; key 14 in mode 4.
+        device->setResponder(0xA146, [](const QByteArray &request) {
+            return contentOf(request).left(1) + hex("01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f 10 11 12 13 14");
+        });
+        device->setReply(0xE008, modesWith({{14, 4}}));
+        MoodsExtraTemplate1 page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        openAndRead(page, type);
+        QFETCH(QString, said);
+        QCOMPARE(messages(spy), said.isEmpty() ? QStringList() : QStringList{said});
+        QStringList chain{"EFFD"};
+        if (!pictureType.isEmpty())
+            chain << "2024:9E";
+        if (comments)
+            chain << "A146" << "E004" << "E008" << "E000";
+        QCOMPARE(asked(device), chain);
+        QByteArray commentKeys;
+        for (const QByteArray &content : sent(device, 0xE004))
+            commentKeys += content;
+        QByteArray expectedKeys;
+        for (int i = 0; i < comments; ++i)
+            expectedKeys += char(13 + i);
+        QCOMPARE(commentKeys, expectedKeys);
+        ThreadComboBox *tabs = Members::groups(&page);
+        QStringList tabTexts;
+        for (int i = 0; i < tabs->QComboBox::count(); ++i)
+            tabTexts << tabs->QComboBox::itemText(i);
+        QTEST(tabTexts, "tabs");
+        QTEST(Members::pictureButton(&page)->text().replace("&&", "&"), "caption");
+        QCOMPARE(!Members::commentButton(&page)->isHidden(), tabTexts.size() == 4);
+        if (!comments) {
+            QCOMPARE(Members::keys(&page)->QTableWidget::rowCount(), 0);
+            return;
+        }
+        // 20 picture bytes: the first 18, two digits each.
+        const QStringList names = Members::pictures(&page);
+        QCOMPARE(names.size(), 18);
+        QCOMPARE(names.first(), QStringLiteral("01.jpg"));
+        QCOMPARE(names.last(), QStringLiteral("18.jpg"));
+        QCOMPARE(column(Members::keys(&page), 1).first(), QStringLiteral("Key 13"));
+        QCOMPARE(column(Members::keys(&page), 2).value(1), QStringLiteral("Combination On"));
+        // The second tab reads its keys' comments from those already read.
+        QFETCH(QByteArray, secondTab);
+        device->clearRequests();
+        tabs->QComboBox::setCurrentIndex(1);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(column(Members::keys(&page), 0).size(), secondTab.size());
+        QCOMPARE(column(Members::keys(&page), 1).first(), QStringLiteral("Key %1").arg(uchar(secondTab.at(0))));
+        QCOMPARE(column(Members::keys(&page), 1).last(),
+                 QStringLiteral("Key %1").arg(uchar(secondTab.at(secondTab.size() - 1))));
+        QCOMPARE(sent(device, 0xE000).first(), QByteArray(1, secondTab.at(0)) + char(1));
+        QCOMPARE(page.pictureType(), pictureType.isEmpty() ? 0 : int(uchar(pictureType.at(2))));
+    }
+
+    // On the second tab the mood page's dialogs get the panel's form and the
+    // tab's key offset; "Comment" opens only on the four-tab panel.
+    void moodDialogsByPanel_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QByteArray>("pictureType");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("typeChoice");
+        QTest::addColumn<int>("keyOffset");
+        QTest::newRow("plain") << "Kez V2.00" << QByteArray() << "EditOrvelMoodPictureDlg" << false << 21;
+        QTest::newRow("comments") << "Kez V2.10" << hex("9e f8 01") << "EditOrvelMoodPictureDlg" << true << 18;
+        QTest::newRow("four tabs") << "Kez V5.00" << QByteArray() << "EditOrvelMoodPictureNewDlg" << false << 15;
+    }
+
+    void moodDialogsByPanel()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(QByteArray, pictureType);
+        device->setReply(0xEFFD, firmware.toLatin1());
+        device->setReply(0x2024, pictureType);
+        device->setReply(0xE008, modesWith({}));
+        MoodsExtraTemplate1 page;
+        openAndRead(page, 32812);
+        Members::groups(&page)->QComboBox::setCurrentIndex(1);
+        QVERIFY(waitIdle(&page));
+        QString opened;
+        bool choice = true;
+        int type = -1;
+        int offset = -1;
+        bool upb = false;
+        // The timers go with this frame, after the locals they write.
+        QObject timers;
+        QTimer::singleShot(0, &timers, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            opened = modal ? QString::fromLatin1(modal->metaObject()->className()) : QString();
+            if (auto *d = qobject_cast<EditOrvelMoodPictureDlg *>(modal)) {
+                choice = d->pictureTypeSupported;
+                type = d->pictureType;
+                offset = d->keyOffset;
+            }
+            if (modal)
+                modal->close();
+        });
+        Members::pictureButton(&page)->click();
+        QTEST(opened, "dialog");
+        QFETCH(int, keyOffset);
+        if (opened == "EditOrvelMoodPictureDlg") {
+            QTEST(choice, "typeChoice");
+            QCOMPARE(type, pictureType.isEmpty() ? 0 : 1);
+            QCOMPARE(offset, keyOffset);
+        }
+        // The comment dialog: on the four-tab panel only, from the tab's first key.
+        opened.clear();
+        QTimer::singleShot(0, &timers, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *d = qobject_cast<EditCommentDlg *>(modal)) {
+                opened = QStringLiteral("EditCommentDlg");
+                offset = d->keyIndexBase;
+            }
+            if (modal)
+                modal->close();
+        });
+        page.pushButtonComment_clicked();
+        QCoreApplication::processEvents();
+        const bool fourTabs = firmware == "Kez V5.00";
+        QCOMPARE(opened, fourTabs ? QStringLiteral("EditCommentDlg") : QString());
+        if (fourTabs)
+            QCOMPARE(offset, keyOffset);
+        // The command editor offers the UPB types on these panels.
+        QTimer::singleShot(0, &timers, [&] {
+            if (auto *d = qobject_cast<EditFunctionDlg *>(QApplication::activeModalWidget())) {
+                upb = d->allowUPB;
+                d->close();
+            }
+        });
+        page.pushButtonCommand_clicked();
+        QVERIFY(upb);
+    }
+
     // The mood pictures: the second number of each record.
     void moodPictures()
     {
@@ -352,6 +532,9 @@ private slots:
         // Key 1 (device key 9) onto Key NO. 3: byte 10, key 11.
         QTest::newRow("MoodsExtraTemplate2 key 1 to 3")
             << int(Moods2) << 0 << 0 << 2 << modesWith({{9, 5}}) << modesWith({{9, 5}, {11, 5}}) << 11;
+        // Nine mood keys a tab from key 13: Moods 2 key 1 (device key 22) onto row 3: byte 23, key 24.
+        QTest::newRow("MoodsExtraTemplate1 Moods 2 key 1 to 3")
+            << int(Moods1) << 1 << 0 << 2 << modesWith({{22, 4}}) << modesWith({{22, 4}, {24, 4}}) << 24;
     }
 
     void paste()
@@ -364,6 +547,9 @@ private slots:
         QFETCH(QByteArray, written);
         QFETCH(int, targetKey);
         device->setReply(0xE008, modes);
+        // The touch panel's mood keys show pictures: tabs of nine.
+        if (kind == Moods1)
+            device->setReply(0x2024, hex("9e f8 02"));
         std::unique_ptr<KeyPage> owned = makePage(kind);
         KeyPage *page = owned.get();
         openAndRead(*page, 0x80B0);

@@ -17,6 +17,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -33,16 +37,27 @@ using namespace BusRequests;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 
-struct Probe : ChannelSchedulePage
+// The protected parts of a page with a row per channel, reached through
+// member pointers (the page is no Access).
+struct Probe
 {
-    using ChannelSchedulePage::editor;
-    using ChannelSchedulePage::scheduleCombo;
-    using ChannelSchedulePage::scheduleTable;
+    ScheduleEditor *editor;
+    ThreadComboBox *scheduleCombo;
+    ThreadTableWidget *scheduleTable;
 };
 
-Probe *probe(ChannelSchedulePage *page)
+struct Access : ChannelSchedulePage
 {
-    return static_cast<Probe *>(page);
+    static std::unique_ptr<Probe> of(ChannelSchedulePage *page)
+    {
+        return std::make_unique<Probe>(Probe{page->*(&Access::editor), page->*(&Access::scheduleCombo),
+                                             page->*(&Access::scheduleTable)});
+    }
+};
+
+std::unique_ptr<Probe> probe(ChannelSchedulePage *page)
+{
+    return Access::of(page);
 }
 
 std::unique_ptr<ChannelSchedulePage> create(const QString &name)
@@ -78,20 +93,53 @@ QByteArray getReply(int selector, int channels, const QByteArray &records = QByt
            + char(packets) + char(records.size() / recordWidth) + records;
 }
 
-struct ListProbe : ScheduleListPage
+// The same for the pages with a row per schedule.
+struct ListProbe
 {
-    using ScheduleListPage::addButton;
-    using ScheduleListPage::brightnessSlider;
-    using ScheduleListPage::channelEdit;
-    using ScheduleListPage::deleteButton;
-    using ScheduleListPage::editor;
-    using ScheduleListPage::modifyButton;
-    using ScheduleListPage::saveButton;
-    using ScheduleListPage::scheduleButtons;
-    using ScheduleListPage::scheduleTable;
-    using ScheduleListPage::temperatureForm;
-    using ScheduleListPage::temperatureSlider;
+    QPushButton *addButton;
+    QSlider *brightnessSlider;
+    QLineEdit *channelEdit;
+    QPushButton *deleteButton;
+    ScheduleEditor *editor;
+    QPushButton *modifyButton;
+    QPushButton *saveButton;
+    QVector<QRadioButton *> scheduleButtons;
+    ThreadTableWidget *scheduleTable;
+    QRadioButton *brightnessForm;
+    QRadioButton *temperatureForm;
+    QSlider *temperatureSlider;
+    QLabel *temperatureLabel;
+    QRadioButton *colourForm;
+    QLabel *colourSwatch;
+    QSlider *whiteSlider;
+    QLabel *whiteLabel;
+    QGroupBox *configGroup;
 };
+
+struct ListAccess : ScheduleListPage
+{
+    static std::unique_ptr<ListProbe> of(ScheduleListPage *page)
+    {
+        return std::make_unique<ListProbe>(ListProbe{
+            page->*(&ListAccess::addButton), page->*(&ListAccess::brightnessSlider),
+            page->*(&ListAccess::channelEdit), page->*(&ListAccess::deleteButton), page->*(&ListAccess::editor),
+            page->*(&ListAccess::modifyButton), page->*(&ListAccess::saveButton),
+            page->*(&ListAccess::scheduleButtons), page->*(&ListAccess::scheduleTable),
+            page->*(&ListAccess::brightnessForm), page->*(&ListAccess::temperatureForm),
+            page->*(&ListAccess::temperatureSlider), page->*(&ListAccess::temperatureLabel),
+            page->*(&ListAccess::colourForm), page->*(&ListAccess::colourSwatch), page->*(&ListAccess::whiteSlider),
+            page->*(&ListAccess::whiteLabel), page->*(&ListAccess::configGroup)});
+    }
+};
+
+// Clicks button and waits for the job it starts: what the page said.
+QStringList press(QAbstractButton *button, MyDialog *page)
+{
+    QSignalSpy said(page, &MyDialog::signalsMessage);
+    button->click();
+    [&] { QVERIFY(waitIdle(page)); }();
+    return messages(said);
+}
 
 void clickRow(QTableWidget *table, int row)
 {
@@ -154,17 +202,17 @@ class TestLightSchedulePages : public QObject
             editor->dayBoxes.at(day)->setChecked(day < 5);
     }
 
-    // A list device: ten-byte records in packets, reply byte 4 the schedules per channel.
-    void answerList(int type, const QList<QByteArray> &packets, int perChannel = 4)
+    // A list device: ten-byte (or twelve-byte) records in packets, reply byte 4 the schedules per channel.
+    void answerList(int type, const QList<QByteArray> &packets, int perChannel = 4, int width = 10)
     {
         delete device;
         device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, quint16(type), this);
         device->setReply(0xEFFD, QByteArray("Kez V1.06"));
-        device->setResponder(0x2024, [packets, perChannel](const QByteArray &request) {
+        device->setResponder(0x2024, [packets, perChannel, width](const QByteArray &request) {
             const QByteArray content = contentOf(request);
             if (uchar(content.at(0)) == 0x23)
                 return hex("23 00 f8");
-            return getReply(0xFF, 8, packets.value(uchar(content.at(2))), 10, packets.size(), perChannel);
+            return getReply(0xFF, 8, packets.value(uchar(content.at(2))), width, packets.size(), perChannel);
         });
         device->setResponder(0xF00E, [](const QByteArray &request) {
             const char number = contentOf(request).at(0);
@@ -454,7 +502,7 @@ private slots:
         this->channels = channels;
         answer(type);
         std::unique_ptr<ChannelSchedulePage> opened = openPage(page, type);
-        Probe *shown = probe(opened.get());
+        auto shown = probe(opened.get());
         QFETCH(int, row);
         clickRow(shown->scheduleTable, row);
         ScheduleEditor *editor = shown->editor;
@@ -504,7 +552,7 @@ private slots:
                   + hex("01 01 80 01 01 00 3c 02 64");
         answer(0x804E);
         std::unique_ptr<ChannelSchedulePage> opened = openPage("LightScheduleTemplate4", 0x804E);
-        Probe *shown = probe(opened.get());
+        auto shown = probe(opened.get());
         QCOMPARE(PageFixture::rows(shown->scheduleTable),
                  (QList<QStringList>{{"1", "C101", "Enable", "Time At Point 01:00", "Mon;", "RGBW(127,0,0,100)"}}));
         QCOMPARE(shown->editor->levelSlider->value(), 100);
@@ -528,7 +576,7 @@ private slots:
         answer(32791);
         std::unique_ptr<ChannelSchedulePage> opened = openPage("LightScheduleTemplate3", 32791);
         // Mode 1 on 27 channels: the check against the channel count lets it by.
-        Probe *shown = probe(opened.get());
+        auto shown = probe(opened.get());
         QCOMPARE(shown->scheduleTable->rowCount(), 27);
         editSunsetBefore(shown->editor);
         shown->editor->statusCombo->setCurrentIndex(1);
@@ -569,7 +617,7 @@ private slots:
                                 + hex("03 01 03 02 00 1e 3e 64 a0 f0"),
                             hex("01 00 02 03 01 fe 41 28 14 ff")});
         auto page = openList<LightScheduleTemplate2>(0x807A);
-        auto *shown = static_cast<ListProbe *>(static_cast<ScheduleListPage *>(page.get()));
+        auto shown = ListAccess::of(page.get());
         QCOMPARE(PageFixture::rows(shown->scheduleTable),
                  (QList<QStringList>{
                      {"2", "Ch2", "1", "Sunrise After 08:30", "Sun;Sat;", "40%", "5740", "N/A"},
@@ -587,7 +635,7 @@ private slots:
     {
         answerList(0x807A, {QByteArray()});
         auto page = openList<LightScheduleTemplate2>(0x807A);
-        auto *shown = static_cast<ListProbe *>(static_cast<ScheduleListPage *>(page.get()));
+        auto shown = ListAccess::of(page.get());
         QCOMPARE(shown->scheduleTable->rowCount(), 0);
         // Channel 3 under "Schedule 2": Sunrise Before 08:30, Monday and Friday,
         // temperature slider 25 at brightness 60.
@@ -635,7 +683,7 @@ private slots:
         // Reply byte 4 says two per channel; channel 1 holds both.
         answerList(0x80AF, {hex("00 00 01 01 00 00 01 32 ff ff") + hex("00 01 01 01 00 00 01 32 ff ff")}, 2);
         auto page = openList<LightScheduleTemplate5>(0x80AF);
-        auto *shown = static_cast<ListProbe *>(static_cast<ScheduleListPage *>(page.get()));
+        auto shown = ListAccess::of(page.get());
         QCOMPARE(page->schedulesPerChannel(), 2);
         QCOMPARE(shown->channelEdit->text(), QStringLiteral("1"));
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
@@ -660,6 +708,111 @@ private slots:
         QVERIFY(shown->scheduleTable->item(0, 0)->isSelected());
     }
 
+    // The DALI list: how the four colour bytes show in the table and in the
+    // editor (which asks more of a form), and what an unchanged Modify sends.
+    void daliColourForms_data()
+    {
+        QTest::addColumn<QByteArray>("levelAndColour");
+        QTest::addColumn<QStringList>("columns");   // Level, Temperature, RGBW
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("sliders");       // level, temperature, white
+        QTest::addColumn<QByteArray>("modified");   // what Modify sends back
+        QTest::newRow("5740 K") << hex("50 14 ff ff ff") << QStringList{"80%", "5740", "N/A"} << "Temperature"
+                                << "80 80 0" << hex("50 14 ff ff ff");
+        QTest::newRow("RGBW") << hex("28 64 32 00 0a") << QStringList{"40%", "N/A", "RGBW(255,127,0,25)"} << "RGBW"
+                              << "40 0 10" << hex("28 64 32 00 0a");
+        QTest::newRow("mixed") << hex("1e 14 20 ff 30") << QStringList{"30%", "5740", "N/A"} << "Brightness Level"
+                               << "30 0 0" << hex("1e ff ff ff ff");
+        QTest::newRow("level 150") << hex("96 ff ff ff ff") << QStringList{"100%", "N/A", "N/A"}
+                                   << "Brightness Level" << "100 0 0" << hex("64 ff ff ff ff");
+    }
+
+    void daliColourForms()
+    {
+        QFETCH(QByteArray, levelAndColour);
+        const QByteArray head = hex("00 00 01 01 00 00 01");
+        answerList(0x1BA9, {head + levelAndColour}, 8, 12);
+        auto page = openList<LightScheduleTemplate8>(0x1BA9);
+        auto shown = ListAccess::of(page.get());
+        QFETCH(QStringList, columns);
+        QCOMPARE(PageFixture::rows(shown->scheduleTable),
+                 (QList<QStringList>{QStringList{"1", "Ch1", "1", "Time At Point 00:00", "Sun;"} + columns}));
+        QCOMPARE(shown->configGroup->title(), QStringLiteral("Schedule 1"));
+        QFETCH(QString, form);
+        QRadioButton *checked = shown->brightnessForm->isChecked() ? shown->brightnessForm
+                                : shown->temperatureForm->isChecked() ? shown->temperatureForm : shown->colourForm;
+        QCOMPARE(checked->text(), form);
+        QTEST(QStringLiteral("%1 %2 %3")
+                  .arg(shown->brightnessSlider->value())
+                  .arg(shown->temperatureSlider->value())
+                  .arg(shown->whiteSlider->value()),
+              "sliders");
+        QCOMPARE(shown->temperatureSlider->isEnabled(), form == "Temperature");
+        QCOMPARE(shown->whiteSlider->isEnabled(), form == "RGBW");
+        QVERIFY(shown->brightnessSlider->isEnabled());
+        if (form == "RGBW")
+            QCOMPARE(shown->colourSwatch->palette().color(QPalette::Window), QColor(255, 127, 0));
+        if (form == "Temperature")
+            QCOMPARE(shown->temperatureLabel->text(), QStringLiteral("5740(Kelvin)"));
+
+        device->clearRequests();
+        QCOMPARE(press(shown->modifyButton, page.get()), QStringList{"Success!"});
+        QFETCH(QByteArray, modified);
+        // One record of twelve bytes: length byte 27.
+        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01") + head + modified});
+    }
+
+    void daliAddTakesThePickedColourAndTheLevel()
+    {
+        // Schedules 1 and 3 of channel 2; the device holds up to 8 a channel.
+        answerList(33102, {hex("01 00 02 02 00 1e 02 32 ff ff ff ff") + hex("01 02 02 02 00 1e 02 32 ff ff ff ff")},
+                   8, 12);
+        auto page = openList<LightScheduleTemplate8>(33102);
+        auto shown = ListAccess::of(page.get());
+        QCOMPARE(PageFixture::rows(shown->scheduleTable).size(), 2);
+        editSunsetBefore(shown->editor);
+        shown->colourForm->click();
+        QVERIFY(shown->whiteSlider->isEnabled());
+        page->pickColour(QColor(255, 127, 0));
+        shown->whiteSlider->setValue(25);
+        shown->brightnessSlider->setValue(60);
+        device->clearRequests();
+        QCOMPARE(press(shown->addButton, page.get()), QStringList{"Success!"});
+        // Schedule 2, the free number; 127 of 255 is 50 %, rounded up.
+        QCOMPARE(sent(device, 0x2024, hex("23")),
+                 QList<QByteArray>{hex("23 00 01 01 01 01 03 02 00 1e 3e 3c 64 32 00 19")});
+        QCOMPARE(PageFixture::rows(shown->scheduleTable).last(),
+                 (QStringList{"2", "Ch2", "2", "Sunset Before 00:30", "Mon;Tues;Wed;Thur;Fri;", "60%", "N/A",
+                              "RGBW(255,127,0,63)"}));
+        QCOMPARE(shown->configGroup->title(), QStringLiteral("Schedule 2"));
+        // Another form drops the colour and the white.
+        shown->brightnessForm->click();
+        QCOMPARE(shown->whiteSlider->value(), 0);
+        QCOMPARE(shown->whiteLabel->text(), QStringLiteral("0"));
+        QVERIFY(!shown->whiteSlider->isEnabled());
+        QCOMPARE(shown->colourSwatch->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(shown->brightnessSlider->value(), 60);
+    }
+
+    // A list whose read failed knows no numbers in use: Add and Save refuse.
+    void listWritesNothingBeforeAGoodRead()
+    {
+        answerList(0x1BA9, {QByteArray()}, 8, 12);
+        // The get refused; a save would be answered.
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            return uchar(contentOf(request).at(0)) == 0x23 ? hex("23 00 f8") : hex("22 ff f5");
+        });
+        auto page = openList<LightScheduleTemplate8>(0x1BA9);
+        auto shown = ListAccess::of(page.get());
+        shown->channelEdit->setText("1");
+        shown->editor->modeCombo->setCurrentIndex(0);
+        shown->editor->dayBoxes.at(0)->setChecked(true);
+        device->clearRequests();
+        QCOMPARE(press(shown->addButton, page.get()),
+                 QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+        QCOMPARE(sent(device, 0x2024).size(), 0);
+    }
+
     void saveHitsTheScheduleShownAfterASortAndAScheduleChange()
     {
         channels = 3;
@@ -667,7 +820,7 @@ private slots:
         records = hex("00 00 80 01 01 01 00 7f 64") + hex("02 01 80 02 01 00 00 01 64");
         answer(424);
         std::unique_ptr<ChannelSchedulePage> opened = openPage("LightScheduleTemplate0", 424);
-        Probe *shown = probe(opened.get());
+        auto shown = probe(opened.get());
         QCOMPARE(column(shown->scheduleTable, 2), (QStringList{"Enable", "Disable", "Disable"}));
         // Sorted by channel descending, the top row is channel 3.
         shown->scheduleTable->sortItems(0, Qt::DescendingOrder);
