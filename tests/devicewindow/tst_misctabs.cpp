@@ -41,7 +41,10 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "KeySettingTemplate0",    "LightTemplate0",         "LightTemplate1",
                              "LightTemplate2",         "LightTemplate3",         "LightTemplate4",
                              "LightTemplate5",         "LightTemplate6",         "IRReceiverTemplate0",
-                             "IRReceiverTemplate1",    "MoodsExtraTemplate0",    "MoodsExtraTemplate2"};
+                             "IRReceiverTemplate1",    "MoodsExtraTemplate0",    "MoodsExtraTemplate2",
+
+                             "IPPortRS232ToSBUSDlg",   "IPPortRS485ToSBUSDlg",   "IPPortSBUSToRS232Dlg",
+                             "IPPortSBUSToRS485Dlg",   "IPPortCBUSDlg"};
 
 int keepAlives(const SimDevice *sim)
 {
