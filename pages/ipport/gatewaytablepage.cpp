@@ -155,9 +155,11 @@ GatewayTablePage::GatewayTablePage(const Config &config, QWidget *parent)
     outer->addLayout(right, 1);
     beforeRead();
 
-    addReadStep([this] { return readMasterRows() && readDetailRows(); });
-    addJob(2, [this] { readMasterRows() && readDetailRows(); });
-    addJob(3, [this] { readDetailRows(); });
+    // After a master read its current row is read; job 3 reads the row
+    // that was current when it started.
+    addReadStep([this] { return readMasterRows() && readDetailRows(current); });
+    addJob(2, [this] { readMasterRows() && readDetailRows(current); });
+    addJob(3, [this] { readDetailRows(jobRow); });
 
     connect(this, &MyDialog::dlgChanged, this, &GatewayTablePage::setDlgChanged);
     for (ThreadLineEdit *field : {masterFrom, masterTo, detailFrom, detailTo}) {
@@ -199,7 +201,7 @@ void GatewayTablePage::clearFields()
 
 void GatewayTablePage::captureInputs(int job)
 {
-    Q_UNUSED(job)
+    jobRow = job == 3 ? int(current) : -1;
     masterRange = Range{masterFrom->text().toInt(), masterTo->text().toInt()};
     detailRange = Range{detailFrom->text().toInt(), detailTo->text().toInt()};
 }
@@ -474,10 +476,9 @@ bool GatewayTablePage::readMasterRows()
     return true;
 }
 
-bool GatewayTablePage::readDetailRows()
+bool GatewayTablePage::readDetailRows(int row)
 {
     const int rows = masterTable->rowCount();
-    const int row = current;
     if (rows <= 0 || row < 0 || row >= rows)
         return false;
     // From here the detail table belongs to this row, whatever is clicked meanwhile.

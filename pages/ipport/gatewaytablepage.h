@@ -102,7 +102,7 @@ private:
 
     bool serialMaster() const { return config.direction == Direction::SerialToBus; }
     bool readMasterRows();
-    bool readDetailRows();
+    bool readDetailRows(int row);
     // The row of the master table as the job saw it decoded (worker thread).
     bool decodeMaster(const QByteArray &content, QStringList *cells) const;
     bool editorsMayOpen();
@@ -128,6 +128,7 @@ private:
     // Taken on the GUI thread when a job starts.
     Range masterRange;
     Range detailRange;
+    int jobRow = -1;
 };
 
 // The four tabs: serial-to-bus and bus-to-serial of each port.

@@ -244,6 +244,8 @@ IPPortCBUSDlg::IPPortCBUSDlg(QWidget *parent)
         commandTable->setColumnWidth(column, widths[column]);
     commandTable->horizontalHeader()->setStretchLastSection(true);
     commandTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Several commands may be deleted at once.
+    commandTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     (new QVBoxLayout(commandGroup))->addWidget(commandTable);
     auto *left = new QGridLayout;
     left->setSpacing(20);

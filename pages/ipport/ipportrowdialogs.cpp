@@ -97,8 +97,15 @@ QString SerialStringRowsDlg::rowRefusal(int row)
 
 void SerialStringRowsDlg::openStringEditors(int row)
 {
-    const bool hex = commandTableWidget->comboCurrentText(columns.format) == formatText(Format::Hex);
-    describeText(commandTableWidget, columns.string, layout().stringLimit, hex);
+    const QString format = commandTableWidget->comboCurrentText(columns.format);
+    const bool hex = format == formatText(Format::Hex);
+    // A string as read may be longer than one may type: opening its editor
+    // must not cut it.
+    int limit = layout().stringLimit;
+    if (format == sourceText(row, columns.format))
+        limit = qMax(limit, hex ? int(parseHex(sourceText(row, columns.string)).size())
+                                : int(sourceText(row, columns.string).toUtf8().size()));
+    describeText(commandTableWidget, columns.string, limit, hex);
     commandTableWidget->createCellEditor(row, columns.string, MultiListCtrl::LineEditEditor);
     if (hex) {
         commandTableWidget->setColumnValidator(columns.string, hexPattern);
