@@ -5,7 +5,6 @@
 #include "ipportrowdialogs.h"
 #include "serialstring.h"
 #include "threadtablewidget.h"
-#include "threadwidgetcall.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
@@ -22,36 +21,6 @@ using namespace SerialString;
 namespace {
 
 const QString busWord = QStringLiteral("Kez-BUS");
-
-ThreadTableWidget *listTable(const QStringList &headers, const QVector<int> &widths, QWidget *parent)
-{
-    auto *table = new ThreadTableWidget(0, headers.size(), parent);
-    table->setHorizontalHeaderLabels(headers);
-    for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths.at(column));
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
-}
-
-QHBoxLayout *rangeRow(QLabel *label, ThreadLineEdit *from, ThreadLineEdit *to, QPushButton *read, QWidget *parent)
-{
-    auto *row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(from);
-    row->addWidget(new QLabel(QObject::tr("To"), parent));
-    row->addWidget(to);
-    row->addStretch(1);
-    row->addWidget(read);
-    return row;
-}
-
-ThreadLabel *valueLabel(QWidget *parent)
-{
-    auto *label = new ThreadLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setPalette(textPaletteForBackground(parent->palette().color(QPalette::Base), 0));
-    return label;
-}
 
 void appendRow(ThreadTableWidget *table, const QStringList &cells)
 {
@@ -73,7 +42,7 @@ constexpr int busRecordWidth = 8;
 } // namespace
 
 GatewayTablePage::GatewayTablePage(const Config &config, QWidget *parent)
-    : DevicePage(parent)
+    : MasterDetailPage(parent)
     , config(config)
 {
     nameTabPage(config.className);
@@ -85,12 +54,6 @@ GatewayTablePage::GatewayTablePage(const Config &config, QWidget *parent)
     detailRead = IPPortOps::tableRead(config.codes.readDetail(), detailWord + QStringLiteral(" Command"));
 
     QGroupBox *select = buildDeviceSelector();
-    masterFrom = new ThreadLineEdit(QStringLiteral("1"), this);
-    masterTo = new ThreadLineEdit(QStringLiteral("5"), this);
-    detailFrom = new ThreadLineEdit(QStringLiteral("1"), this);
-    detailTo = new ThreadLineEdit(QStringLiteral("5"), this);
-    readMasterButton = new QPushButton(tr("Read"), this);
-    readDetailButton = new QPushButton(tr("Read"), this);
     masterRangeLabel = new QLabel(this);
     detailRangeLabel = new QLabel(this);
 
@@ -104,7 +67,7 @@ GatewayTablePage::GatewayTablePage(const Config &config, QWidget *parent)
     auto *left = new QGridLayout;
     left->setSpacing(20);
     left->addWidget(select, 0, 0);
-    left->addLayout(rangeRow(masterRangeLabel, masterFrom, masterTo, readMasterButton, this), 1, 0);
+    left->addLayout(rangeRow(masterRangeLabel, masterFrom, masterTo, readMasterButton), 1, 0);
     left->addWidget(masterGroup, 2, 0);
     left->setRowStretch(2, 1);
 
@@ -129,7 +92,7 @@ GatewayTablePage::GatewayTablePage(const Config &config, QWidget *parent)
     auto *middle = new QGridLayout;
     middle->setSpacing(20);
     middle->addWidget(status, 0, 0);
-    middle->addLayout(rangeRow(detailRangeLabel, detailFrom, detailTo, readDetailButton, this), 1, 0);
+    middle->addLayout(rangeRow(detailRangeLabel, detailFrom, detailTo, readDetailButton), 1, 0);
     middle->addWidget(detailGroup, 2, 0);
     middle->setRowStretch(2, 1);
 
@@ -153,22 +116,10 @@ GatewayTablePage::GatewayTablePage(const Config &config, QWidget *parent)
     outer->addLayout(left, 4);
     outer->addLayout(middle, 4);
     outer->addLayout(right, 1);
+    setTables(masterTable, detailTable);
     beforeRead();
 
-    // After a master read its current row is read; job 3 reads the row
-    // that was current when it started.
-    addReadStep([this] { return readMasterRows() && readDetailRows(current); });
-    addJob(2, [this] { readMasterRows() && readDetailRows(current); });
-    addJob(3, [this] { readDetailRows(jobRow); });
-
     connect(this, &MyDialog::dlgChanged, this, &GatewayTablePage::setDlgChanged);
-    for (ThreadLineEdit *field : {masterFrom, masterTo, detailFrom, detailTo}) {
-        connect(field, &QLineEdit::textChanged, this, &GatewayTablePage::textChanged);
-        connect(field, &QLineEdit::editingFinished, this, &GatewayTablePage::editingFinished);
-    }
-    connect(readMasterButton, &QPushButton::clicked, this, &GatewayTablePage::pushButtonReadMaster_clicked);
-    connect(readDetailButton, &QPushButton::clicked, this, &GatewayTablePage::pushButtonReadDetail_clicked);
-    connect(masterTable, &QTableWidget::itemClicked, this, &GatewayTablePage::masterTableWidgetItemClicked);
     connect(masterTable, &QTableWidget::itemDoubleClicked, this,
             &GatewayTablePage::masterTableWidgetItemDoubleClicked);
     connect(detailTable, &QTableWidget::itemClicked, this, &GatewayTablePage::detailTableWidgetItemClicked);
@@ -186,6 +137,7 @@ void GatewayTablePage::beforeRead()
     const QString port = QString::fromLatin1(config.port);
     const QString masterWord = serialMaster() ? port : busWord;
     const QString detailWord = serialMaster() ? busWord : port;
+    setLimits(masterMax, detailMax);
     masterRangeLabel->setText(tr("%1 Command NO(1~%2):").arg(masterWord).arg(masterMax));
     detailRangeLabel->setText(tr("%1 Command NO(1~%2):").arg(detailWord).arg(detailMax));
 }
@@ -194,95 +146,14 @@ void GatewayTablePage::clearFields()
 {
     currentMasterLabel->setText(QString());
     secondStatusLabel->setText(QString());
-    masterTable->setRowCount(0);
-    detailTable->setRowCount(0);
-    owner = -1;
-}
-
-void GatewayTablePage::captureInputs(int job)
-{
-    jobRow = job == 3 ? int(current) : -1;
-    masterRange = Range{masterFrom->text().toInt(), masterTo->text().toInt()};
-    detailRange = Range{detailFrom->text().toInt(), detailTo->text().toInt()};
-}
-
-void GatewayTablePage::setBusy(bool busy)
-{
-    DevicePage::setBusy(busy);
-    if (!busy && clickedDuringJob)
-        QMetaObject::invokeMethod(this, [this] { followCurrentRow(); }, Qt::QueuedConnection);
-}
-
-void GatewayTablePage::textChanged(QString text)
-{
-    auto *field = qobject_cast<QLineEdit *>(sender());
-    if (!field)
-        return;
-    const int limit = field == masterFrom || field == masterTo ? masterMax : detailMax;
-    if (text.toInt() > limit)
-        field->setText(QString::number(limit));
-}
-
-void GatewayTablePage::editingFinished()
-{
-    if (auto *field = qobject_cast<QLineEdit *>(sender()); field && field->text().toInt() < 1)
-        field->setText(QStringLiteral("1"));
-    if (masterFrom->text().toInt() > masterTo->text().toInt())
-        masterFrom->setText(masterTo->text());
-    if (detailFrom->text().toInt() > detailTo->text().toInt())
-        detailFrom->setText(detailTo->text());
-}
-
-void GatewayTablePage::pushButtonReadMaster_clicked()
-{
-    if (isThreadRunning())
-        return;
-    masterTable->setRowCount(0);
-    detailTable->setRowCount(0);
-    owner = -1;
-    startJob(2);
-}
-
-void GatewayTablePage::pushButtonReadDetail_clicked()
-{
-    if (isThreadRunning())
-        return;
-    detailTable->setRowCount(0);
-    startJob(3);
+    MasterDetailPage::clearFields();
 }
 
 void GatewayTablePage::showCurrent(int row)
 {
+    currentDetail = -1;
     currentMasterLabel->setText(masterText(row, 0));
     secondStatusLabel->setText(serialMaster() ? masterText(row, 3) : QString());
-}
-
-void GatewayTablePage::masterTableWidgetItemClicked(QTableWidgetItem *item)
-{
-    const int row = item && item->tableWidget() ? item->row() : -1;
-    if (row == current)
-        return;
-    current = row;
-    currentDetail = -1;
-    showCurrent(row);
-    if (isThreadRunning()) {
-        clickedDuringJob = true;
-        return;
-    }
-    followCurrentRow();
-}
-
-void GatewayTablePage::followCurrentRow()
-{
-    clickedDuringJob = false;
-    const int row = current;
-    if (isThreadRunning() || row < 0 || row >= masterTable->rowCount() || row == owner)
-        return;
-    detailTable->setRowCount(0);
-    startJob(3);
-    // Further rows may be clicked while the detail rows are read.
-    masterTable->setEnabled(true);
-    detailTable->setEnabled(true);
 }
 
 void GatewayTablePage::masterTableWidgetItemDoubleClicked(QTableWidgetItem *item)
@@ -307,32 +178,9 @@ void GatewayTablePage::detailTableWidgetItemDoubleClicked(QTableWidgetItem *item
         pushButtonDetail_clicked();
 }
 
-QString GatewayTablePage::masterText(int row, int column) const
-{
-    return ThreadWidgetCall::read<QString>(
-        masterTable,
-        [this, row, column] {
-            const QTableWidgetItem *item = row >= 0 ? masterTable->QTableWidget::item(row, column) : nullptr;
-            return item ? item->text() : QString();
-        },
-        QString());
-}
-
 int GatewayTablePage::ownerKey() const
 {
-    return wireIndex(deviceType, masterText(owner, 0).toInt());
-}
-
-bool GatewayTablePage::editorsMayOpen()
-{
-    if (isThreadRunning())
-        return false;
-    const int rows = masterTable->rowCount();
-    const int row = owner;
-    if (rows > 0 && row >= 0 && row < rows && detailTable->rowCount() > 0)
-        return true;
-    emit signalsMessage(notReadYet, InfoFailure);
-    return false;
+    return wireIndex(deviceType, masterText(detailOwner(), 0).toInt());
 }
 
 void GatewayTablePage::prepareCommentDialog(IPPortCommentDlg &dialog)
@@ -438,11 +286,10 @@ bool GatewayTablePage::decodeMaster(const QByteArray &content, QStringList *cell
     return true;
 }
 
-bool GatewayTablePage::readMasterRows()
+bool GatewayTablePage::readMasterRows(const Range &range)
 {
     const int type = target().deviceType;
-    masterTable->setRowCount(0);
-    for (int number = masterRange.from; number <= masterRange.to; ++number) {
+    for (int number = range.from; number <= range.to; ++number) {
         const QByteArray key(1, char(wireIndex(type, number)));
         const BusOperation operation = masterRead.numbered(number);
         BusReply reply = call(operation, key);
@@ -460,33 +307,14 @@ bool GatewayTablePage::readMasterRows()
             return false;
         appendRow(masterTable, QStringList{QString::number(number), deviceText(comment.content().mid(1, 20))} + cells);
     }
-    const int rows = masterTable->rowCount();
-    if (rows > 0) {
-        int row = current;
-        if (row < 0 || row >= rows)
-            current = row = 0;
-        QMetaObject::invokeMethod(
-            this,
-            [this, row] {
-                masterTable->selectRow(row);
-                showCurrent(row);
-            },
-            Qt::QueuedConnection);
-    }
     return true;
 }
 
-bool GatewayTablePage::readDetailRows(int row)
+bool GatewayTablePage::readDetailRows(int row, const Range &range)
 {
-    const int rows = masterTable->rowCount();
-    if (rows <= 0 || row < 0 || row >= rows)
-        return false;
-    // From here the detail table belongs to this row, whatever is clicked meanwhile.
-    owner = row;
-    detailTable->setRowCount(0);
     const int type = target().deviceType;
     const char key = char(wireIndex(type, masterText(row, 0).toInt()));
-    for (int number = detailRange.from; number <= detailRange.to; ++number) {
+    for (int number = range.from; number <= range.to; ++number) {
         const QByteArray keys = QByteArray(1, key) + char(wireIndex(type, number));
         const BusOperation operation = detailRead.numbered(number);
         BusReply reply = call(operation, keys);

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "devicepage.h"
 #include "ipportoperations.h"
-
-#include <QVector>
-
-#include <atomic>
+#include "masterdetailpage.h"
 
 class EditFunctionDlg;
 class GatewayRowDialog;
@@ -15,8 +11,6 @@ class QLabel;
 class QPushButton;
 class QTableWidgetItem;
 class ThreadLabel;
-class ThreadLineEdit;
-class ThreadTableWidget;
 
 // The translation tables of an IP-port gateway's serial port, in either
 // direction: a master table (serial commands, or bus commands) read over a
@@ -29,7 +23,7 @@ class ThreadTableWidget;
 // Numbers are shown from 1; on the wire device type 1201 counts from 1 and
 // keeps 99 master rows with 20 detail rows each, the others count from 0
 // and keep 32 with 8.
-class GatewayTablePage : public DevicePage
+class GatewayTablePage : public MasterDetailPage
 {
     Q_OBJECT
 
@@ -38,21 +32,10 @@ public:
 
     int masterLimit() const { return masterMax; }
     int detailLimit() const { return detailMax; }
-    int currentRow() const { return current; }
-    // The master row whose detail rows the detail table shows (-1: none).
-    int detailOwner() const { return owner; }
 
-    ThreadTableWidget *masterTable;
-    ThreadTableWidget *detailTable;
-    ThreadLineEdit *masterFrom;
-    ThreadLineEdit *masterTo;
-    ThreadLineEdit *detailFrom;
-    ThreadLineEdit *detailTo;
     ThreadLabel *currentMasterLabel;
     // "Current Format:" of the master row, or the current detail row's NO.
     ThreadLabel *secondStatusLabel;
-    QPushButton *readMasterButton;
-    QPushButton *readDetailButton;
     QPushButton *commentButton;
     QPushButton *masterEditButton;
     QPushButton *detailEditButton;
@@ -65,11 +48,6 @@ public:
 
 public slots:
     void setDlgChanged() {}
-    void textChanged(QString text);
-    void editingFinished();
-    void pushButtonReadMaster_clicked();
-    void pushButtonReadDetail_clicked();
-    void masterTableWidgetItemClicked(QTableWidgetItem *item);
     void masterTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void detailTableWidgetItemClicked(QTableWidgetItem *item);
     void detailTableWidgetItemDoubleClicked(QTableWidgetItem *item);
@@ -90,28 +68,16 @@ protected:
 
     void clearFields() override;
     void beforeRead() override;
-    void captureInputs(int job) override;
-    void setBusy(bool busy) override;
+    bool readMasterRows(const Range &range) override;
+    bool readDetailRows(int row, const Range &range) override;
+    void showCurrent(int row) override;
 
 private:
-    struct Range
-    {
-        int from = 1;
-        int to = 0;
-    };
-
     bool serialMaster() const { return config.direction == Direction::SerialToBus; }
-    bool readMasterRows();
-    bool readDetailRows(int row);
-    // The row of the master table as the job saw it decoded (worker thread).
+    // A master row's cells after its number and comment (worker thread).
     bool decodeMaster(const QByteArray &content, QStringList *cells) const;
-    bool editorsMayOpen();
-    QString masterText(int row, int column) const;
     // The wire index of the detail table's master row.
     int ownerKey() const;
-    void showCurrent(int row);
-    // A master row clicked while a job ran is read once it has ended.
-    void followCurrentRow();
 
     Config config;
     BusOperation masterRead;
@@ -121,14 +87,7 @@ private:
     QLabel *detailRangeLabel;
     int masterMax = 32;
     int detailMax = 8;
-    std::atomic<int> current{-1};
-    std::atomic<int> owner{-1};
     int currentDetail = -1;
-    bool clickedDuringJob = false;
-    // Taken on the GUI thread when a job starts.
-    Range masterRange;
-    Range detailRange;
-    int jobRow = -1;
 };
 
 // The four tabs: serial-to-bus and bus-to-serial of each port.

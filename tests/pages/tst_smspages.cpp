@@ -36,7 +36,6 @@ struct Page : SMSToSBUSDlg
     using SMSToSBUSDlg::busTable;
     using SMSToSBUSDlg::busTo;
     using SMSToSBUSDlg::currentNumberLabel;
-    using SMSToSBUSDlg::currentSmsRow;
     using SMSToSBUSDlg::prepareBusEditor;
     using SMSToSBUSDlg::prepareSmsEditor;
     using SMSToSBUSDlg::readBusButton;
