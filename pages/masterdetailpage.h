@@ -29,6 +29,8 @@ class MasterDetailPage : public DevicePage
 
 public:
     int currentRow() const { return current; }
+    int masterLimit() const { return masterMax; }
+    int detailLimit() const { return detailMax; }
     int detailOwner() const { return owner; }
 
     ThreadTableWidget *masterTable = nullptr;
@@ -76,6 +78,17 @@ protected:
 
     // The edit buttons' rule: the master rows read and the detail rows of one.
     bool editorsMayOpen();
+    // An edit button: unless the rule says no, the dialog is made on this
+    // page, handed what it edits by prepare and run.
+    template<typename Dialog, typename Prepare>
+    void openEditor(Prepare prepare)
+    {
+        if (!editorsMayOpen())
+            return;
+        Dialog dialog(this);
+        prepare(dialog);
+        dialog.exec();
+    }
     // A master cell's text, from any thread.
     QString masterText(int row, int column) const;
 

@@ -132,14 +132,12 @@ GatewayTablePage::GatewayTablePage(const Config &config, QWidget *parent)
 
 void GatewayTablePage::beforeRead()
 {
-    masterMax = deviceType == 1201 ? 99 : 32;
-    detailMax = deviceType == 1201 ? 20 : 8;
+    setLimits(deviceType == 1201 ? 99 : 32, deviceType == 1201 ? 20 : 8);
     const QString port = QString::fromLatin1(config.port);
     const QString masterWord = serialMaster() ? port : busWord;
     const QString detailWord = serialMaster() ? busWord : port;
-    setLimits(masterMax, detailMax);
-    masterRangeLabel->setText(tr("%1 Command NO(1~%2):").arg(masterWord).arg(masterMax));
-    detailRangeLabel->setText(tr("%1 Command NO(1~%2):").arg(detailWord).arg(detailMax));
+    masterRangeLabel->setText(tr("%1 Command NO(1~%2):").arg(masterWord).arg(masterLimit()));
+    detailRangeLabel->setText(tr("%1 Command NO(1~%2):").arg(detailWord).arg(detailLimit()));
 }
 
 void GatewayTablePage::clearFields()
@@ -223,41 +221,24 @@ void GatewayTablePage::prepareSerialDialog(IPPortSBUSRSCommandDlg &dialog)
 
 void GatewayTablePage::pushButtonComment_clicked()
 {
-    if (!editorsMayOpen())
-        return;
-    IPPortCommentDlg dialog(this);
-    prepareCommentDialog(dialog);
-    dialog.exec();
+    openEditor<IPPortCommentDlg>([this](IPPortCommentDlg &dialog) { prepareCommentDialog(dialog); });
 }
 
 void GatewayTablePage::pushButtonMaster_clicked()
 {
-    if (!editorsMayOpen())
-        return;
-    if (serialMaster()) {
-        IPPortRSCommandDlg dialog(this);
-        prepareMasterDialog(dialog);
-        dialog.exec();
-    } else {
-        IPPortSBUSCommandDlg dialog(this);
-        prepareMasterDialog(dialog);
-        dialog.exec();
-    }
+    const auto prepare = [this](GatewayRowDialog &dialog) { prepareMasterDialog(dialog); };
+    if (serialMaster())
+        openEditor<IPPortRSCommandDlg>(prepare);
+    else
+        openEditor<IPPortSBUSCommandDlg>(prepare);
 }
 
 void GatewayTablePage::pushButtonDetail_clicked()
 {
-    if (!editorsMayOpen())
-        return;
-    if (serialMaster()) {
-        EditFunctionDlg dialog(this);
-        prepareBusCommandDialog(dialog);
-        dialog.exec();
-    } else {
-        IPPortSBUSRSCommandDlg dialog(this);
-        prepareSerialDialog(dialog);
-        dialog.exec();
-    }
+    if (serialMaster())
+        openEditor<EditFunctionDlg>([this](EditFunctionDlg &dialog) { prepareBusCommandDialog(dialog); });
+    else
+        openEditor<IPPortSBUSRSCommandDlg>([this](IPPortSBUSRSCommandDlg &dialog) { prepareSerialDialog(dialog); });
 }
 
 // --- reads (worker thread) ------------------------------------------------

@@ -30,9 +30,6 @@ class GatewayTablePage : public MasterDetailPage
 public:
     enum class Direction { SerialToBus, BusToSerial };
 
-    int masterLimit() const { return masterMax; }
-    int detailLimit() const { return detailMax; }
-
     ThreadLabel *currentMasterLabel;
     // "Current Format:" of the master row, or the current detail row's NO.
     ThreadLabel *secondStatusLabel;
@@ -85,8 +82,6 @@ private:
     BusOperation detailRead;
     QLabel *masterRangeLabel;
     QLabel *detailRangeLabel;
-    int masterMax = 32;
-    int detailMax = 8;
     int currentDetail = -1;
 };
 

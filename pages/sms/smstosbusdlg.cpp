@@ -97,11 +97,7 @@ void SMSToSBUSDlg::sbusTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 
 void SMSToSBUSDlg::pushButtonSMS_clicked()
 {
-    if (!editorsMayOpen())
-        return;
-    SMSCommandDlg dialog(this);
-    prepareSmsEditor(dialog);
-    dialog.exec();
+    openEditor<SMSCommandDlg>([this](SMSCommandDlg &dialog) { prepareSmsEditor(dialog); });
 }
 
 void SMSToSBUSDlg::prepareSmsEditor(SMSCommandDlg &dialog)
@@ -113,11 +109,7 @@ void SMSToSBUSDlg::prepareSmsEditor(SMSCommandDlg &dialog)
 
 void SMSToSBUSDlg::pushButtonSBUS_clicked()
 {
-    if (!editorsMayOpen())
-        return;
-    ZigbeeEditFunctionDlg dialog(this);
-    prepareBusEditor(dialog);
-    dialog.exec();
+    openEditor<ZigbeeEditFunctionDlg>([this](ZigbeeEditFunctionDlg &dialog) { prepareBusEditor(dialog); });
 }
 
 void SMSToSBUSDlg::prepareBusEditor(ZigbeeEditFunctionDlg &dialog)

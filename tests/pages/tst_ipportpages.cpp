@@ -30,7 +30,9 @@
 
 namespace {
 
+using PageFixture::column;
 using PageFixture::messages;
+using PageFixture::sourceTable;
 using PageFixture::rows;
 using PageFixture::waitIdle;
 using namespace BusRequests;
@@ -39,30 +41,20 @@ const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 constexpr int newerGateway = 32856;
 constexpr int olderGateway = 1201;
 
-std::unique_ptr<QTableWidget> sourceTable(const QList<QStringList> &cells)
-{
-    auto table = std::make_unique<QTableWidget>(0, cells.value(0).size());
-    for (const QStringList &texts : cells) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        for (int c = 0; c < texts.size(); ++c)
-            table->setItem(row, c, new QTableWidgetItem(texts.at(c)));
-    }
-    return table;
-}
-
-QStringList column(const QTableWidget *table, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
-    return texts;
-}
-
 template<typename Editor>
 Editor *cellEditor(QTableWidget *table, int row, int column)
 {
     return qobject_cast<Editor *>(table->cellWidget(row, column));
+}
+
+// A row dialog opened on source for the gateway's type, writing with code.
+template<typename Dialog>
+void load(Dialog &dialog, QTableWidget *source, int type, quint16 code)
+{
+    dialog.setDeviceContext(1, 2, type, QStringLiteral("1-2-GW"), QStringLiteral("GW"), QString());
+    dialog.srcTable = source;
+    dialog.operationCode = code;
+    dialog.loadRows();
 }
 
 QByteArray zeros(int count)
@@ -99,11 +91,16 @@ class TestIPPortPages : public QObject
 
     SimDevice *device = nullptr;
 
-    void open(MyDialog &page, int type)
+    void startDevice(int type)
     {
         delete device;
         device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, quint16(type), this);
         device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+    }
+
+    void open(MyDialog &page, int type)
+    {
+        startDevice(type);
         page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Gateway"), QStringLiteral("GW"), QString());
     }
 
@@ -444,16 +441,13 @@ private slots:
 
     void serialCommandEditorWritesChangedRows()
     {
-        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, newerGateway, this);
+        startDevice(newerGateway);
         device->setResponder(0xE412, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
         auto source = sourceTable({{"1", "", "Valid", "ASCII", "X", "NONE"},
                                    {"2", "", "Valid", "HEX", "01,02", "NONE"},
                                    {"3", "", "Invalid", "ASCII", "AT", "<CR+LF>"}});
         IPPortRSCommandDlg dialog;
-        dialog.setDeviceContext(1, 2, newerGateway, QStringLiteral("1-2-GW"), QStringLiteral("GW"), QString());
-        dialog.srcTable = source.get();
-        dialog.operationCode = 0xE412;
-        dialog.loadRows();
+        load(dialog, source.get(), newerGateway, 0xE412);
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
@@ -494,14 +488,11 @@ private slots:
 
     void aStringAsReadMustStillFit()
     {
-        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, newerGateway, this);
+        startDevice(newerGateway);
         device->setResponder(0xE412, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
         auto source = sourceTable({{"1", "", "Valid", "ASCII", QString(53, 'c'), "NONE"}});
         IPPortRSCommandDlg dialog;
-        dialog.setDeviceContext(1, 2, newerGateway, QStringLiteral("1-2-GW"), QStringLiteral("GW"), QString());
-        dialog.srcTable = source.get();
-        dialog.operationCode = 0xE412;
-        dialog.loadRows();
+        load(dialog, source.get(), newerGateway, 0xE412);
         MultiListCtrl *table = dialog.table();
         emit table->itemClicked(table->item(0, 0));
         cellEditor<QComboBox>(table, 0, 5)->setCurrentIndex(1);   // <CR>
@@ -526,14 +517,11 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(QByteArray, record);
-        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, quint16(type), this);
+        startDevice(type);
         device->setResponder(0xE422, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
         auto bus = sourceTable({{"1", "", "Invalid Switch", "12", "0"}});
         IPPortSBUSCommandDlg commands;
-        commands.setDeviceContext(1, 2, type, QStringLiteral("1-2-GW"), QStringLiteral("GW"), QString());
-        commands.srcTable = bus.get();
-        commands.operationCode = 0xE422;
-        commands.loadRows();
+        load(commands, bus.get(), type, 0xE422);
         MultiListCtrl *table = commands.table();
         emit table->itemClicked(table->item(0, 0));
         cellEditor<QComboBox>(table, 0, 2)->setCurrentIndex(1);   // Universal Switch
@@ -547,16 +535,13 @@ private slots:
 
     void serialStringEditorNeedsTheKeyEchoed()
     {
-        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, newerGateway, this);
+        startDevice(newerGateway);
         // This gateway echoes the string index, not the key.
         device->setResponder(0xE426, [](const QByteArray &r) { return hex("f8") + contentOf(r).mid(1, 1); });
         auto strings = sourceTable({{"1", "Invalid", "ASCII", "ON", "<CR>"}});
         IPPortSBUSRSCommandDlg dialog;
-        dialog.setDeviceContext(1, 2, newerGateway, QStringLiteral("1-2-GW"), QStringLiteral("GW"), QString());
-        dialog.srcTable = strings.get();
-        dialog.operationCode = 0xE426;
         dialog.keyIndex = 2;
-        dialog.loadRows();
+        load(dialog, strings.get(), newerGateway, 0xE426);
         MultiListCtrl *table = dialog.table();
         emit table->itemClicked(table->item(0, 0));
         cellEditor<QComboBox>(table, 0, 1)->setCurrentIndex(3);   // 500ms
@@ -572,7 +557,7 @@ private slots:
     // and the next Save sends the other three.
     void commentsStopAtTheFirstFailure()
     {
-        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, olderGateway, this);
+        startDevice(olderGateway);
         bool refuse = true;
         device->setResponder(0xE41A, [&refuse](const QByteArray &r) {
             const QByteArray content = contentOf(r);
@@ -580,10 +565,7 @@ private slots:
         });
         auto source = sourceTable({{"1", "a"}, {"2", "b"}, {"3", "c"}, {"4", "d"}, {"5", "e"}});
         IPPortCommentDlg dialog;
-        dialog.setDeviceContext(1, 2, olderGateway, QStringLiteral("1-2-GW"), QStringLiteral("GW"), QString());
-        dialog.srcTable = source.get();
-        dialog.operationCode = 0xE41A;
-        dialog.loadRows();
+        load(dialog, source.get(), olderGateway, 0xE41A);
         MultiListCtrl *table = dialog.table();
         for (int row = 0; row < 5; ++row) {
             emit table->itemClicked(table->item(row, 0));

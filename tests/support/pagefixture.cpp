@@ -51,6 +51,26 @@ QByteArray PageFixture::deviceText(const QByteArray &text)
     return text + QByteArray(20 - text.size(), char(0xFF));
 }
 
+QStringList PageFixture::column(const QTableWidget *table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
+
+std::unique_ptr<QTableWidget> PageFixture::sourceTable(const QList<QStringList> &rows)
+{
+    auto table = std::make_unique<QTableWidget>(0, rows.value(0).size());
+    for (const QStringList &cells : rows) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        for (int c = 0; c < cells.size(); ++c)
+            table->setItem(row, c, new QTableWidgetItem(cells.at(c)));
+    }
+    return table;
+}
+
 QList<QStringList> PageFixture::rows(const QTableWidget *table)
 {
     QList<QStringList> all;
