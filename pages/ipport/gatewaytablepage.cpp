@@ -22,12 +22,18 @@ namespace {
 
 const QString busWord = QStringLiteral("Kez-BUS");
 
-void appendRow(ThreadTableWidget *table, const QStringList &cells)
+// A row of texts; the string's cell (rawColumn) keeps the bytes read.
+void appendRow(ThreadTableWidget *table, const QStringList &cells, int rawColumn = -1,
+               const QByteArray &raw = QByteArray())
 {
     const int row = table->rowCount();
     table->insertRow(row);
-    for (int column = 0; column < cells.size(); ++column)
-        table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+    for (int column = 0; column < cells.size(); ++column) {
+        auto *item = new QTableWidgetItem(cells.at(column));
+        if (column == rawColumn)
+            item->setData(rawBytesRole, raw);
+        table->setItem(row, column, item);
+    }
 }
 
 // The bus command a bus-to-serial master row holds, after its index.
@@ -243,12 +249,13 @@ void GatewayTablePage::pushButtonDetail_clicked()
 
 // --- reads (worker thread) ------------------------------------------------
 
-bool GatewayTablePage::decodeMaster(const QByteArray &content, QStringList *cells) const
+bool GatewayTablePage::decodeMaster(const QByteArray &content, QStringList *cells, QByteArray *raw) const
 {
     if (serialMaster()) {
         Shown shown;
         if (!decode(serialToBus(target().deviceType), content, &shown))
             return false;
+        *raw = shown.bytes;
         *cells = QStringList{shown.valid ? QStringLiteral("Valid") : QStringLiteral("Invalid"),
                              formatText(shown.format), shown.text, endingText(shown.ending)};
         return true;
@@ -275,8 +282,9 @@ bool GatewayTablePage::readMasterRows(const Range &range)
         const BusOperation operation = masterRead.numbered(number);
         BusReply reply = call(operation, key);
         QStringList cells;
+        QByteArray raw;
         // A reply for another row, or one its own length breaks, is a refusal.
-        if (reply.ok() && (!reply.content().startsWith(key) || !decodeMaster(reply.content(), &cells)))
+        if (reply.ok() && (!reply.content().startsWith(key) || !decodeMaster(reply.content(), &cells, &raw)))
             reply = BusReply(BusReply::Refused);
         if (!check(reply, operation))
             return false;
@@ -286,7 +294,8 @@ bool GatewayTablePage::readMasterRows(const Range &range)
             comment = BusReply(BusReply::Refused);
         if (!check(comment, commentOperation))
             return false;
-        appendRow(masterTable, QStringList{QString::number(number), deviceText(comment.content().mid(1, 20))} + cells);
+        appendRow(masterTable, QStringList{QString::number(number), deviceText(comment.content().mid(1, 20))} + cells,
+                  serialMaster() ? 4 : -1, raw);
     }
     return true;
 }
@@ -312,7 +321,8 @@ bool GatewayTablePage::readDetailRows(int row, const Range &range)
                              type == 1201 ? 0 : 1, false, QString());
         } else {
             appendRow(detailTable, {QString::number(number), delayText(shown.delayCode), formatText(shown.format),
-                                    shown.text, endingText(shown.ending)});
+                                    shown.text, endingText(shown.ending)},
+                      3, shown.bytes);
         }
     }
     QMetaObject::invokeMethod(

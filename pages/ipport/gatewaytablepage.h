@@ -72,7 +72,7 @@ protected:
 private:
     bool serialMaster() const { return config.direction == Direction::SerialToBus; }
     // A master row's cells after its number and comment (worker thread).
-    bool decodeMaster(const QByteArray &content, QStringList *cells) const;
+    bool decodeMaster(const QByteArray &content, QStringList *cells, QByteArray *raw) const;
     // The wire index of the detail table's master row.
     int ownerKey() const;
 

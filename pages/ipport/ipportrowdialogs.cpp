@@ -78,11 +78,14 @@ QByteArray SerialStringRowsDlg::encodeRow(int row) const
 {
     const QString format = cellText(row, columns.format);
     const QString text = cellText(row, columns.string);
-    // A string the user typed is fitted to the field; one kept as read is
-    // sent whole or not at all.
+    // A string still shown as read goes back as the bytes read, whole or
+    // not at all; one the user typed is fitted to the field.
     const bool asRead = format == sourceText(row, columns.format) && text == sourceText(row, columns.string);
+    const QTableWidgetItem *source = asRead ? srcTable->item(row, columns.string) : nullptr;
+    const QVariant raw = source ? source->data(rawBytesRole) : QVariant();
+    const QByteArray string = raw.isValid() ? raw.toByteArray() : stringBytes(formatOf(format), text);
     const QString first = cellText(row, columns.first);
-    return encode(layout(), keysOf(row), first == QLatin1String("Valid"), delayCode(first), formatOf(format), text,
+    return encode(layout(), keysOf(row), first == QLatin1String("Valid"), delayCode(first), formatOf(format), string,
                   endingOf(cellText(row, columns.ending)), !asRead);
 }
 

@@ -209,6 +209,7 @@ bool decode(const Layout &layout, const QByteArray &record, Shown *shown)
     if (result.format == Format::Ascii || layout.hexTakesEnding)
         result.ending = splitEnding(data);
     result.text = result.format == Format::Hex ? hexText(data) : deviceText(data);
+    result.bytes = data;
     *shown = result;
     return true;
 }
@@ -235,8 +236,18 @@ QStringList delayTexts()
     return texts;
 }
 
+QByteArray stringBytes(Format format, const QString &text)
+{
+    if (format == Format::Hex)
+        return parseHex(text);
+    QString plain = text;
+    plain.remove(QLatin1Char('\r'));
+    plain.remove(QLatin1Char('\n'));
+    return plain.toUtf8();
+}
+
 QByteArray encode(const Layout &layout, const QByteArray &keys, bool valid, int delayCode, Format format,
-                  const QString &text, Ending ending, bool fitByCutting)
+                  const QByteArray &string, Ending ending, bool fitByCutting)
 {
     QByteArray record(layout.recordLength, '\0');
     record.replace(0, qMin(keys.size(), layout.keyBytes), keys.left(layout.keyBytes));
@@ -248,23 +259,16 @@ QByteArray encode(const Layout &layout, const QByteArray &keys, bool valid, int 
 
     const QByteArray end = format == Format::Hex && !layout.hexTakesEnding ? QByteArray() : endingBytes(ending);
     const int room = layout.dataWidth - end.size();
-    QByteArray string;
-    if (format == Format::Hex) {
-        string = parseHex(text);
-        if (fitByCutting)
-            string = string.left(qMin(layout.stringLimit, room));
-    } else {
-        QString plain = text;
-        plain.remove(QLatin1Char('\r'));
-        plain.remove(QLatin1Char('\n'));
-        if (fitByCutting)
-            plain = TextCut::withinUtf8Bytes(plain, qMin(layout.stringLimit, room));
-        string = plain.toUtf8();
+    QByteArray fitted = string;
+    if (fitByCutting) {
+        const int limit = qMin(layout.stringLimit, room);
+        fitted = format == Format::Hex ? string.left(limit)
+                                       : TextCut::withinUtf8Bytes(QString::fromUtf8(string), limit).toUtf8();
     }
     // A string kept as it was read is never shortened behind the user's back.
-    if (string.size() > room)
+    if (fitted.size() > room)
         return QByteArray();
-    const QByteArray data = string + end;
+    const QByteArray data = fitted + end;
     record.replace(layout.dataOffset, data.size(), data);
     layout.length.encode(record, data.size());
     return record;

@@ -70,8 +70,16 @@ struct Shown
     int delayCode = 0;
     Format format = Format::Ascii;
     QString text;
+    QByteArray bytes;     // the string as it arrived, without its ending
     Ending ending = Ending::None;
 };
+
+// Where a table keeps a string's bytes as read, on the cell that shows it:
+// a string still shown as read goes back as these bytes.
+constexpr int rawBytesRole = Qt::UserRole + 0x53;
+
+// The bytes a string text stands for: ASCII without its CR and LF, or hex.
+QByteArray stringBytes(Format format, const QString &text);
 
 // Decodes a record; false when it is broken (a length past what arrived or
 // past its field).
@@ -82,12 +90,12 @@ QString delayText(int code);
 int delayCode(const QString &text);
 QStringList delayTexts();
 
-// The bytes a row sends: keys, then the fields, the string fitted to the
-// data field. text is as the row shows it (ASCII without its CR and LF, or
-// hex). With fitByCutting the string is cut at a character boundary to
-// leave room for its ending; without, a string that does not fit with its
-// ending is refused (an empty result).
+// The bytes a row sends: keys, then the fields, then the string and its
+// ending in the data field. With fitByCutting (a string typed) the string
+// is cut, at a character boundary for ASCII, to the editor's limit and to
+// leave room for its ending; without (a string as read) one that does not
+// fit with its ending is refused (an empty result).
 QByteArray encode(const Layout &layout, const QByteArray &keys, bool valid, int delayCode, Format format,
-                  const QString &text, Ending ending, bool fitByCutting);
+                  const QByteArray &string, Ending ending, bool fitByCutting);
 
 } // namespace SerialString

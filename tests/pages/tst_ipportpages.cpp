@@ -247,8 +247,10 @@ private slots:
         QFETCH(QByteArray, record);
         const SerialString::Layout &layout =
             busToSerial ? SerialString::busToSerial(type) : SerialString::serialToBus(type);
+        const SerialString::Format shown = SerialString::formatOf(format);
         QCOMPARE(SerialString::encode(layout, keys, first == QLatin1String("Valid"), SerialString::delayCode(first),
-                                      SerialString::formatOf(format), text, SerialString::endingOf(ending), typed),
+                                      shown, SerialString::stringBytes(shown, text), SerialString::endingOf(ending),
+                                      typed),
                  record);
     }
 
@@ -484,6 +486,28 @@ private slots:
         cellEditor<QLineEdit>(table, 2, 4)->setText(QStringLiteral("GO"));
         QCOMPARE(table->item(1, 4)->text(), QStringLiteral("GO"));
         QCOMPARE(table->item(0, 4)->text(), QString());
+    }
+
+    // Bytes a text cannot show (an invalid UTF-8 byte) go back as they came
+    // when only the enable state changes.
+    void aStringAsReadGoesBackAsRead()
+    {
+        IPPortRS232ToSBUSDlg page;
+        open(page, newerGateway);
+        answerSerialToBus(0xE410);
+        device->setResponder(0xE410, [](const QByteArray &) { return hex("f8 00 00 04 41 ff 42 0d"); });
+        device->setResponder(0xE412, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
+        page.masterTo->setText(QStringLiteral("1"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        IPPortRSCommandDlg dialog(&page);
+        page.prepareMasterDialog(dialog);
+        MultiListCtrl *table = dialog.table();
+        emit table->itemClicked(table->item(0, 0));
+        cellEditor<QComboBox>(table, 0, 2)->setCurrentIndex(1);   // Valid
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xE412), QList<QByteArray>{hex("00 01 04 41 ff 42 0d") + zeros(49)});
     }
 
     void aStringAsReadMustStillFit()
