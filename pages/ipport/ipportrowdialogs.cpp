@@ -81,7 +81,7 @@ QByteArray SerialStringRowsDlg::encodeRow(int row) const
     // A string still shown as read goes back as the bytes read, whole or
     // not at all; one the user typed is fitted to the field.
     const bool asRead = format == sourceText(row, columns.format) && text == sourceText(row, columns.string);
-    const QTableWidgetItem *source = asRead ? srcTable->item(row, columns.string) : nullptr;
+    const QTableWidgetItem *source = asRead && srcTable ? srcTable->item(row, columns.string) : nullptr;
     const QVariant raw = source ? source->data(rawBytesRole) : QVariant();
     const QByteArray string = raw.isValid() ? raw.toByteArray() : stringBytes(formatOf(format), text);
     const QString first = cellText(row, columns.first);

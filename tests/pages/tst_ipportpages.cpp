@@ -734,11 +734,20 @@ private slots:
         QCOMPARE(column(page.commandTable, 0), (QStringList{"1", "2", "4"}));
 
         {
+            // Add takes the first free number; its save adds the group's row.
             IPPortCBUSCommandDlg add(&page);
             page.prepareEditor(add, true);
             QCOMPARE(add.table()->item(0, 0)->text(), QStringLiteral("3"));
             QCOMPARE(add.table()->item(0, 1)->text(), QStringLiteral("Invalid Switch"));
+            emit add.table()->itemClicked(add.table()->item(0, 1));
+            cellEditor<QLineEdit>(add.table(), 0, 4)->setText(QStringLiteral("6"));
+            device->clearRequests();
+            add.pushButtonOk_clicked();
+            QVERIFY(waitIdle(&add));
+            QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("bf 00 01 01 00 fe fe 06 ff 00 00 03")});
         }
+        QTRY_COMPARE(column(page.commandTable, 0), (QStringList{"1", "2", "4", "3"}));
+        page.commandTable->removeRow(3);
 
         // Edit group 1 into group 4, keeping its own command: group 4's row
         // takes it, and every group is shown once.
