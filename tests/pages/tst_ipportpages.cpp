@@ -124,12 +124,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const QString &table : referenceTableNames())
-            workDatabase.execDML(createTableStatement(table));
-        fillFntTypeTable();
-        fillFntPrm1Table();
-        fillComp2ItemTable();
-        fillComp3ItemTable();
+        PageFixture::fillCommandReferenceTables();
     }
 
     void init() { QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString())); }

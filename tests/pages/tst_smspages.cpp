@@ -84,12 +84,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const QString &table : referenceTableNames())
-            workDatabase.execDML(createTableStatement(table));
-        fillFntTypeTable();
-        fillFntPrm1Table();
-        fillComp2ItemTable();
-        fillComp3ItemTable();
+        PageFixture::fillCommandReferenceTables();
     }
 
     void init()

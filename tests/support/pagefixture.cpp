@@ -4,7 +4,9 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "mydialog.h"
+#include "referencetables.h"
 #include "testenv.h"
+#include "workingschema.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -69,6 +71,16 @@ std::unique_ptr<QTableWidget> PageFixture::sourceTable(const QList<QStringList> 
             table->setItem(row, c, new QTableWidgetItem(cells.at(c)));
     }
     return table;
+}
+
+void PageFixture::fillCommandReferenceTables()
+{
+    for (const QString &table : referenceTableNames())
+        workDatabase.execDML(createTableStatement(table));
+    fillFntTypeTable();
+    fillFntPrm1Table();
+    fillComp2ItemTable();
+    fillComp3ItemTable();
 }
 
 QList<QStringList> PageFixture::rows(const QTableWidget *table)

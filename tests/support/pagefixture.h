@@ -19,6 +19,9 @@ namespace PageFixture {
 
 // Isolates the test, builds the palettes and creates tbl_online; returns the working folder.
 QString prepare();
+// Creates the reference tables and fills the four that command rows are
+// named from (command types, their parameters and the two item lists).
+void fillCommandReferenceTables();
 // Waits until the page's job has ended and its queued calls have run.
 bool waitIdle(MyDialog *page);
 QStringList messages(const QSignalSpy &spy);
