@@ -4,6 +4,8 @@
 #include "airconditionertemplates.h"
 #include "areapage.h"
 #include "energymetertemplate1.h"
+#include "gatewaytablepage.h"
+#include "ipportcbus.h"
 #include "channeltemplates.h"
 #include "combinationtemplates.h"
 #include "curtaintemplate0.h"
@@ -237,4 +239,9 @@ void registerKnownPages()
     PageRegistry::add<ValveControlDlg>(QStringLiteral("ValveControlDlg"));
     PageRegistry::add<SMSToSBUSDlg>(QStringLiteral("SMSToSBUSDlg"));
     PageRegistry::add<EnergyMeterTemplate1>(QStringLiteral("EnergyMeterTemplate1"));
+    PageRegistry::add<IPPortRS232ToSBUSDlg>(QStringLiteral("IPPortRS232ToSBUSDlg"));
+    PageRegistry::add<IPPortRS485ToSBUSDlg>(QStringLiteral("IPPortRS485ToSBUSDlg"));
+    PageRegistry::add<IPPortSBUSToRS232Dlg>(QStringLiteral("IPPortSBUSToRS232Dlg"));
+    PageRegistry::add<IPPortSBUSToRS485Dlg>(QStringLiteral("IPPortSBUSToRS485Dlg"));
+    PageRegistry::add<IPPortCBUSDlg>(QStringLiteral("IPPortCBUSDlg"));
 }

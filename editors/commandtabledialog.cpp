@@ -254,8 +254,9 @@ void CommandTableDialog::setupParameterEditor(int column)
     applyEditor(column, parameterEditor(vocabulary, editorContext(), currentKind(), column, currentChoices()));
 }
 
-void CommandTableDialog::openRowEditors(int)
+void CommandTableDialog::openRowEditors(int row)
 {
+    openNumberEditor(row);
     setupTypeAndAddressEditors();
     for (int column = 4; column <= 7; ++column)
         setupParameterEditor(column);

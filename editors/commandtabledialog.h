@@ -69,6 +69,8 @@ protected:
     // The type byte the device stores for a type value: one device type of
     // the family keeps the scene command under 0 and the invalid one under 3.
     int storedType(int type) const;
+    // The editor of the NO. column, opened before the others (none by default).
+    virtual void openNumberEditor(int row) { Q_UNUSED(row) }
     // A byte the dialog looks up for the row (Byte::RowValue).
     virtual int rowValue(int row) { Q_UNUSED(row) return 0; }
 

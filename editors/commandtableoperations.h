@@ -21,6 +21,7 @@ struct RowWrite
     bool numberAsText = false;   // %1 is the NO. text itself, not its number
     bool replyHasStatus = true;  // else any answer is success
     int refusalAlsoAt = -1;      // a refusal (0xF5) here fails the row too (after a slot number)
+    bool keyEchoed = false;      // the byte after the status must be the request's first (its key)
 };
 
 // Key, light, mood, IR-receiver, logic and gateway tables: the opener names

@@ -373,6 +373,8 @@ const CommandVocabulary general = [] {
     return v;
 }();
 
+const CommandVocabulary cbus = CommandVocabulary();
+
 const CommandVocabulary acControl = [] {
     CommandVocabulary v;
     v.upbChannelMin = 0;

@@ -50,6 +50,8 @@ extern const CommandVocabulary digitalInput;
 // Motion sensors (policy 2 without security and UPB rules) and sensor functions (policy 3).
 extern const CommandVocabulary motionSensor;
 extern const CommandVocabulary sensorFunction;
+// The IP-port gateway's C-Bus group commands: the general words without key modes.
+extern const CommandVocabulary cbus;
 } // namespace Vocabularies
 
 // What a row's editors depend on besides its texts.

@@ -275,6 +275,12 @@ void TableDialogFrame::pushButtonOk_clicked()
         for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
             if (!rowWasRead(row) || (!everyRow && !rowDiffers(row)))
                 continue;
+            const QString refusal = rowRefusal(row);
+            if (!refusal.isEmpty()) {
+                pending.clear();
+                emit signalsMessage(refusal, InfoFailure);
+                return;
+            }
             pending.append(PendingRow{row, cellText(row, 0), rowContent(row), rowTexts(row)});
         }
     }
@@ -334,6 +340,9 @@ TableDialogFrame::WriteResult TableDialogFrame::sendWrite(const RowWrite &write,
     const int status = byteAt(write.echoLength);
     if (status == Bus::replyFail || byteAt(write.refusalAlsoAt) == Bus::replyFail
         || (write.statusTested && status != Bus::replyOk))
+        return WriteResult::Refused;
+    // A reply naming another entry answers another request.
+    if (write.keyEchoed && (content.isEmpty() || byteAt(write.echoLength + 1) != uchar(content.at(0))))
         return WriteResult::Refused;
     return WriteResult::Ok;
 }

@@ -119,6 +119,9 @@ protected:
     // The bytes of a row (GUI thread, at Save): a whole write, or the row's
     // record within a block or list.
     virtual QByteArray rowContent(int row) = 0;
+    // GUI thread, at Save: why a changed row cannot be sent as it stands
+    // (empty when it can); a refusal stops the save before anything is sent.
+    virtual QString rowRefusal(int row) { Q_UNUSED(row) return {}; }
     // WholeList: bytes sent after the rows (a checksum over them).
     virtual QByteArray blockTrailer(const QByteArray &rows) const { Q_UNUSED(rows) return {}; }
     // Strategy Own, on the worker thread: the rows' bytes as taken at Save.
@@ -142,6 +145,8 @@ protected:
     // data, not a status.
     enum class WriteResult { Ok, NoReply, Refused, Cancelled };
     WriteResult sendWrite(const RowWrite &write, const QByteArray &content, bool replyHasStatus = true) const;
+    // The rows of the edited table that differ from the opener's (all rows without one).
+    bool rowDiffers(int row) const;
 
     const char *context;
     QGroupBox *generalBox;
@@ -161,7 +166,6 @@ private:
         QStringList texts;  // columns 1.. to copy back
     };
 
-    bool rowDiffers(int row) const;
     QStringList rowTexts(int row) const;
     void copyBack(int row, const QStringList &texts);
     QString rowMessage(const QString &format, const QString &number) const;

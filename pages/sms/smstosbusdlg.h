@@ -1,12 +1,10 @@
 #pragma once
 
 #include "busoperation.h"
-#include "devicepage.h"
+#include "masterdetailpage.h"
 
 #include <QMutex>
 #include <QVector>
-
-#include <atomic>
 
 class QPushButton;
 class SMSCommandDlg;
@@ -31,7 +29,7 @@ constexpr int recordWidth = 8;
 // 20 SMS commands (job 2) and the bus commands of the current one, filtered
 // by their numbers (job 3); the SMS command dialog and the Zigbee command
 // editor save them. The page itself writes nothing.
-class SMSToSBUSDlg : public DevicePage
+class SMSToSBUSDlg : public MasterDetailPage
 {
     Q_OBJECT
 
@@ -40,11 +38,6 @@ public:
 
 public slots:
     void setDlgChanged() {}
-    void textChanged(QString text);
-    void editingFinished();
-    void pushButtonReadSMS_clicked();
-    void pushButtonReadSBUS_clicked();
-    void smsTableWidgetItemClicked(QTableWidgetItem *item);
     void smsTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void sbusTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void pushButtonSMS_clicked();
@@ -52,32 +45,27 @@ public slots:
 
 protected:
     void clearFields() override;
+    bool readMasterRows(const Range &range) override;
+    bool readDetailRows(int row, const Range &range) override;
+    void showCurrent(int row) override;
     // What the two editors are given before they run.
     void prepareSmsEditor(SMSCommandDlg &dialog);
     void prepareBusEditor(ZigbeeEditFunctionDlg &dialog);
 
-    ThreadLineEdit *smsFrom;
-    ThreadLineEdit *smsTo;
-    ThreadLineEdit *busFrom;
-    ThreadLineEdit *busTo;
+    // The master (SMS) and detail (bus command) parts under their own names.
+    ThreadLineEdit *&smsFrom = masterFrom;
+    ThreadLineEdit *&smsTo = masterTo;
+    ThreadLineEdit *&busFrom = detailFrom;
+    ThreadLineEdit *&busTo = detailTo;
+    ThreadTableWidget *&smsTable = masterTable;
+    ThreadTableWidget *&busTable = detailTable;
+    QPushButton *&readSmsButton = readMasterButton;
+    QPushButton *&readBusButton = readDetailButton;
     ThreadLabel *currentNumberLabel;
-    ThreadTableWidget *smsTable;
-    ThreadTableWidget *busTable;
-    QPushButton *readSmsButton;
-    QPushButton *readBusButton;
     QPushButton *smsButton;
     QPushButton *busButton;
-    // Set by a click and by a read; the job reads it when it needs it.
-    std::atomic<int> currentSmsRow{-1};
 
 private:
-    bool readSmsCommands();
-    bool readBusCommands();
-    bool editorsMayOpen();
-    // The current value of a field, taken from the GUI thread.
-    int fieldValue(ThreadLineEdit *field) const;
-    QString cellText(ThreadTableWidget *table, int row, int column) const;
-
     // The current SMS command's bus commands that the range does not show.
     QMutex hiddenLock;
     QVector<QByteArray> hiddenRecords;

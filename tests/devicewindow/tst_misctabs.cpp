@@ -43,7 +43,10 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "LightTemplate2",         "LightTemplate3",         "LightTemplate4",
                              "LightTemplate5",         "LightTemplate6",         "IRReceiverTemplate0",
                              "IRReceiverTemplate1",    "MoodsExtraTemplate0",    "MoodsExtraTemplate1",
-                             "MoodsExtraTemplate2"};
+                             "MoodsExtraTemplate2",
+
+                             "IPPortRS232ToSBUSDlg",   "IPPortRS485ToSBUSDlg",   "IPPortSBUSToRS232Dlg",
+                             "IPPortSBUSToRS485Dlg",   "IPPortCBUSDlg"};
 
 int keepAlives(const SimDevice *sim)
 {

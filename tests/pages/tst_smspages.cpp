@@ -24,7 +24,9 @@
 
 namespace {
 
+using PageFixture::column;
 using PageFixture::messages;
+using PageFixture::sourceTable;
 using PageFixture::waitIdle;
 using namespace BusRequests;
 
@@ -36,7 +38,6 @@ struct Page : SMSToSBUSDlg
     using SMSToSBUSDlg::busTable;
     using SMSToSBUSDlg::busTo;
     using SMSToSBUSDlg::currentNumberLabel;
-    using SMSToSBUSDlg::currentSmsRow;
     using SMSToSBUSDlg::prepareBusEditor;
     using SMSToSBUSDlg::prepareSmsEditor;
     using SMSToSBUSDlg::readBusButton;
@@ -50,26 +51,6 @@ struct Page : SMSToSBUSDlg
 QByteArray record(int k)
 {
     return QByteArray(1, char(k)) + hex("59 01 28 01 64 00 00");
-}
-
-QStringList column(const QTableWidget *table, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
-    return texts;
-}
-
-std::unique_ptr<QTableWidget> sourceTable(const QList<QStringList> &rows)
-{
-    auto table = std::make_unique<QTableWidget>(0, rows.value(0).size());
-    for (const QStringList &cells : rows) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        for (int c = 0; c < cells.size(); ++c)
-            table->setItem(row, c, new QTableWidgetItem(cells.at(c)));
-    }
-    return table;
 }
 
 } // namespace
@@ -103,12 +84,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const QString &table : referenceTableNames())
-            workDatabase.execDML(createTableStatement(table));
-        fillFntTypeTable();
-        fillFntPrm1Table();
-        fillComp2ItemTable();
-        fillComp3ItemTable();
+        PageFixture::fillCommandReferenceTables();
     }
 
     void init()

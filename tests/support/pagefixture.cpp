@@ -4,7 +4,9 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "mydialog.h"
+#include "referencetables.h"
 #include "testenv.h"
+#include "workingschema.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -49,6 +51,36 @@ QStringList PageFixture::messages(const QSignalSpy &spy)
 QByteArray PageFixture::deviceText(const QByteArray &text)
 {
     return text + QByteArray(20 - text.size(), char(0xFF));
+}
+
+QStringList PageFixture::column(const QTableWidget *table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
+
+std::unique_ptr<QTableWidget> PageFixture::sourceTable(const QList<QStringList> &rows)
+{
+    auto table = std::make_unique<QTableWidget>(0, rows.value(0).size());
+    for (const QStringList &cells : rows) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        for (int c = 0; c < cells.size(); ++c)
+            table->setItem(row, c, new QTableWidgetItem(cells.at(c)));
+    }
+    return table;
+}
+
+void PageFixture::fillCommandReferenceTables()
+{
+    for (const QString &table : referenceTableNames())
+        workDatabase.execDML(createTableStatement(table));
+    fillFntTypeTable();
+    fillFntPrm1Table();
+    fillComp2ItemTable();
+    fillComp3ItemTable();
 }
 
 QList<QStringList> PageFixture::rows(const QTableWidget *table)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class MyDialog;
 class QGroupBox;
 class QLineEdit;
@@ -17,6 +19,9 @@ namespace PageFixture {
 
 // Isolates the test, builds the palettes and creates tbl_online; returns the working folder.
 QString prepare();
+// Creates the reference tables and fills the four that command rows are
+// named from (command types, their parameters and the two item lists).
+void fillCommandReferenceTables();
 // Waits until the page's job has ended and its queued calls have run.
 bool waitIdle(MyDialog *page);
 QStringList messages(const QSignalSpy &spy);
@@ -25,6 +30,10 @@ QStringList messages(const QSignalSpy &spy);
 QByteArray deviceText(const QByteArray &text);
 // Every row of a table as its cells' texts (empty for a cell without an item).
 QList<QStringList> rows(const QTableWidget *table);
+// One column of a table the same way.
+QStringList column(const QTableWidget *table, int column);
+// An opener's table holding these rows, for a dialog to copy.
+std::unique_ptr<QTableWidget> sourceTable(const QList<QStringList> &rows);
 
 // The group of a page by its title, a button in it by its text, its line edits.
 QGroupBox *group(QWidget *page, const QString &title);

@@ -1,0 +1,368 @@
+#include "gatewaytablepage.h"
+
+#include "commandrows.h"
+#include "commandtabledialogs.h"
+#include "ipportrowdialogs.h"
+#include "serialstring.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace SerialString;
+
+namespace {
+
+const QString busWord = QStringLiteral("Kez-BUS");
+
+// A row of texts; the string's cell (rawColumn) keeps the bytes read.
+void appendRow(ThreadTableWidget *table, const QStringList &cells, int rawColumn = -1,
+               const QByteArray &raw = QByteArray())
+{
+    const int row = table->rowCount();
+    table->insertRow(row);
+    for (int column = 0; column < cells.size(); ++column) {
+        auto *item = new QTableWidgetItem(cells.at(column));
+        if (column == rawColumn)
+            item->setData(rawBytesRole, raw);
+        table->setItem(row, column, item);
+    }
+}
+
+// The bus command a bus-to-serial master row holds, after its index.
+const Field switchKind = Field::u8(1);
+const Field switchNumber = Field::u8(2);
+const Field switchStatus = Field::u8(3);
+constexpr int universalSwitch = 0x58;
+
+// A bus command of a serial command: the key, then the 8-byte command record.
+constexpr int busRecordWidth = 8;
+
+} // namespace
+
+GatewayTablePage::GatewayTablePage(const Config &config, QWidget *parent)
+    : MasterDetailPage(parent)
+    , config(config)
+{
+    nameTabPage(config.className);
+    const QString port = QString::fromLatin1(config.port);
+    const QString masterWord = serialMaster() ? port : busWord;
+    const QString detailWord = serialMaster() ? busWord : port;
+    masterRead = IPPortOps::tableRead(config.codes.readMaster(), masterWord + QStringLiteral(" Command"));
+    commentRead = IPPortOps::tableRead(config.codes.readComment(), masterWord + QStringLiteral(" Comment"));
+    detailRead = IPPortOps::tableRead(config.codes.readDetail(), detailWord + QStringLiteral(" Command"));
+
+    QGroupBox *select = buildDeviceSelector();
+    masterRangeLabel = new QLabel(this);
+    detailRangeLabel = new QLabel(this);
+
+    auto *masterGroup = new QGroupBox(tr("%1 Commands").arg(masterWord), this);
+    masterTable = serialMaster()
+        ? listTable({tr("NO."), tr("Comment"), tr("En/Disable"), tr("Format"), tr("Character String"),
+                     tr("Ending Symbols")},
+                    {80, 150, 150, 80, 150}, masterGroup)
+        : listTable({tr("NO."), tr("Comment"), tr("Type"), tr("Prm1"), tr("Prm2")}, {80, 200, 150, 150}, masterGroup);
+    (new QVBoxLayout(masterGroup))->addWidget(masterTable);
+    auto *left = new QGridLayout;
+    left->setSpacing(20);
+    left->addWidget(select, 0, 0);
+    left->addLayout(rangeRow(masterRangeLabel, masterFrom, masterTo, readMasterButton), 1, 0);
+    left->addWidget(masterGroup, 2, 0);
+    left->setRowStretch(2, 1);
+
+    auto *status = new QGroupBox(tr("Status"), this);
+    auto *statusRow = new QHBoxLayout(status);
+    currentMasterLabel = valueLabel(status);
+    secondStatusLabel = valueLabel(status);
+    statusRow->addWidget(new QLabel(tr("Current %1 Command NO:").arg(masterWord), status));
+    statusRow->addWidget(currentMasterLabel);
+    statusRow->addWidget(new QLabel(serialMaster() ? tr("Current Format:") : tr("Current %1 Command NO:").arg(port),
+                                    status));
+    statusRow->addWidget(secondStatusLabel);
+    statusRow->addStretch(1);
+    auto *detailGroup =
+        new QGroupBox(tr("Corresponding %1 Commands Of Current %2 Command").arg(detailWord, masterWord), this);
+    detailTable = serialMaster()
+        ? listTable({tr("NO."), tr("Type"), tr("SubID"), tr("DevID"), tr("Prm1"), tr("Prm2"), tr("Prm3"), tr("Prm4")},
+                    {80, 200, 120, 120, 150, 150, 150}, detailGroup)
+        : listTable({tr("NO."), tr("Time"), tr("Format"), tr("Character String"), tr("Ending Symbols")},
+                    {80, 200, 80, 200}, detailGroup);
+    (new QVBoxLayout(detailGroup))->addWidget(detailTable);
+    auto *middle = new QGridLayout;
+    middle->setSpacing(20);
+    middle->addWidget(status, 0, 0);
+    middle->addLayout(rangeRow(detailRangeLabel, detailFrom, detailTo, readDetailButton), 1, 0);
+    middle->addWidget(detailGroup, 2, 0);
+    middle->setRowStretch(2, 1);
+
+    auto *masterEdit = new QGroupBox(tr("%1 Edit").arg(masterWord), this);
+    commentButton = new QPushButton(tr("Comment"), masterEdit);
+    masterEditButton = new QPushButton(tr("%1...").arg(masterWord), masterEdit);
+    auto *masterEditLayout = new QVBoxLayout(masterEdit);
+    masterEditLayout->addWidget(commentButton);
+    masterEditLayout->addWidget(masterEditButton);
+    auto *detailEdit = new QGroupBox(tr("%1 Edit").arg(detailWord), this);
+    detailEditButton = new QPushButton(tr("%1 Command").arg(detailWord), detailEdit);
+    (new QVBoxLayout(detailEdit))->addWidget(detailEditButton);
+    auto *right = new QGridLayout;
+    right->setSpacing(20);
+    right->addWidget(masterEdit, 0, 0);
+    right->addWidget(detailEdit, 1, 0);
+    right->setRowStretch(2, 1);
+
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(20);
+    outer->addLayout(left, 4);
+    outer->addLayout(middle, 4);
+    outer->addLayout(right, 1);
+    setTables(masterTable, detailTable);
+    beforeRead();
+
+    connect(this, &MyDialog::dlgChanged, this, &GatewayTablePage::setDlgChanged);
+    connect(masterTable, &QTableWidget::itemDoubleClicked, this,
+            &GatewayTablePage::masterTableWidgetItemDoubleClicked);
+    connect(detailTable, &QTableWidget::itemClicked, this, &GatewayTablePage::detailTableWidgetItemClicked);
+    connect(detailTable, &QTableWidget::itemDoubleClicked, this,
+            &GatewayTablePage::detailTableWidgetItemDoubleClicked);
+    connect(commentButton, &QPushButton::clicked, this, &GatewayTablePage::pushButtonComment_clicked);
+    connect(masterEditButton, &QPushButton::clicked, this, &GatewayTablePage::pushButtonMaster_clicked);
+    connect(detailEditButton, &QPushButton::clicked, this, &GatewayTablePage::pushButtonDetail_clicked);
+}
+
+void GatewayTablePage::beforeRead()
+{
+    setLimits(deviceType == 1201 ? 99 : 32, deviceType == 1201 ? 20 : 8);
+    const QString port = QString::fromLatin1(config.port);
+    const QString masterWord = serialMaster() ? port : busWord;
+    const QString detailWord = serialMaster() ? busWord : port;
+    masterRangeLabel->setText(tr("%1 Command NO(1~%2):").arg(masterWord).arg(masterLimit()));
+    detailRangeLabel->setText(tr("%1 Command NO(1~%2):").arg(detailWord).arg(detailLimit()));
+}
+
+void GatewayTablePage::clearFields()
+{
+    currentMasterLabel->setText(QString());
+    secondStatusLabel->setText(QString());
+    MasterDetailPage::clearFields();
+}
+
+void GatewayTablePage::showCurrent(int row)
+{
+    currentDetail = -1;
+    currentMasterLabel->setText(masterText(row, 0));
+    secondStatusLabel->setText(serialMaster() ? masterText(row, 3) : QString());
+}
+
+void GatewayTablePage::masterTableWidgetItemDoubleClicked(QTableWidgetItem *item)
+{
+    if (item && item->row() >= 0)
+        pushButtonMaster_clicked();
+}
+
+void GatewayTablePage::detailTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    const int row = item && item->tableWidget() ? item->row() : -1;
+    if (serialMaster() || row == currentDetail)
+        return;
+    currentDetail = row;
+    const QTableWidgetItem *number = row >= 0 ? detailTable->QTableWidget::item(row, 0) : nullptr;
+    secondStatusLabel->setText(number ? number->text() : QString());
+}
+
+void GatewayTablePage::detailTableWidgetItemDoubleClicked(QTableWidgetItem *item)
+{
+    if (item && item->row() >= 0)
+        pushButtonDetail_clicked();
+}
+
+int GatewayTablePage::ownerKey() const
+{
+    return wireIndex(deviceType, masterText(detailOwner(), 0).toInt());
+}
+
+void GatewayTablePage::prepareCommentDialog(IPPortCommentDlg &dialog)
+{
+    handDeviceTo(dialog);
+    dialog.srcTable = masterTable;
+    dialog.operationCode = config.codes.writeComment();
+    dialog.loadRows();
+}
+
+void GatewayTablePage::prepareMasterDialog(GatewayRowDialog &dialog)
+{
+    handDeviceTo(dialog);
+    dialog.srcTable = masterTable;
+    dialog.operationCode = config.codes.writeMaster();
+    dialog.loadRows();
+}
+
+void GatewayTablePage::prepareBusCommandDialog(EditFunctionDlg &dialog)
+{
+    handDeviceTo(dialog);
+    dialog.keyNo = ownerKey();
+    dialog.commandNoOffset = deviceType == 1201 ? 0 : -1;
+    dialog.writeOpcode = config.codes.writeDetail();
+    dialog.recordLength = 9;
+    dialog.checkReplyStatus = true;
+    dialog.allowBroadcast = false;
+    dialog.srcTable = detailTable;
+    dialog.initDevice();
+}
+
+void GatewayTablePage::prepareSerialDialog(IPPortSBUSRSCommandDlg &dialog)
+{
+    handDeviceTo(dialog);
+    dialog.keyIndex = ownerKey();
+    dialog.srcTable = detailTable;
+    dialog.operationCode = config.codes.writeDetail();
+    dialog.loadRows();
+}
+
+void GatewayTablePage::pushButtonComment_clicked()
+{
+    openEditor<IPPortCommentDlg>([this](IPPortCommentDlg &dialog) { prepareCommentDialog(dialog); });
+}
+
+void GatewayTablePage::pushButtonMaster_clicked()
+{
+    const auto prepare = [this](GatewayRowDialog &dialog) { prepareMasterDialog(dialog); };
+    if (serialMaster())
+        openEditor<IPPortRSCommandDlg>(prepare);
+    else
+        openEditor<IPPortSBUSCommandDlg>(prepare);
+}
+
+void GatewayTablePage::pushButtonDetail_clicked()
+{
+    if (serialMaster())
+        openEditor<EditFunctionDlg>([this](EditFunctionDlg &dialog) { prepareBusCommandDialog(dialog); });
+    else
+        openEditor<IPPortSBUSRSCommandDlg>([this](IPPortSBUSRSCommandDlg &dialog) { prepareSerialDialog(dialog); });
+}
+
+// --- reads (worker thread) ------------------------------------------------
+
+bool GatewayTablePage::decodeMaster(const QByteArray &content, QStringList *cells, QByteArray *raw) const
+{
+    if (serialMaster()) {
+        Shown shown;
+        if (!decode(serialToBus(target().deviceType), content, &shown))
+            return false;
+        *raw = shown.bytes;
+        *cells = QStringList{shown.valid ? QStringLiteral("Valid") : QStringLiteral("Invalid"),
+                             formatText(shown.format), shown.text, endingText(shown.ending)};
+        return true;
+    }
+    if (content.size() < switchStatus.end())
+        return false;
+    const int number = switchNumber.decode(content).toInt();
+    const int state = switchStatus.decode(content).toInt();
+    if (switchKind.decode(content).toInt() == universalSwitch) {
+        *cells = QStringList{QStringLiteral("Universal Switch"), QStringLiteral("%1(Switch NO.)").arg(number),
+                             QStringLiteral("%1(Switch Status)").arg(state == 0xFF ? QStringLiteral("On")
+                                                                                     : QStringLiteral("Off"))};
+    } else {
+        *cells = QStringList{QStringLiteral("Invalid Switch"), QString::number(number), QString::number(state)};
+    }
+    return true;
+}
+
+bool GatewayTablePage::readMasterRows(const Range &range)
+{
+    const int type = target().deviceType;
+    for (int number = range.from; number <= range.to; ++number) {
+        const QByteArray key(1, char(wireIndex(type, number)));
+        const BusOperation operation = masterRead.numbered(number);
+        BusReply reply = call(operation, key);
+        QStringList cells;
+        QByteArray raw;
+        // A reply for another row, or one its own length breaks, is a refusal.
+        if (reply.ok() && (!reply.content().startsWith(key) || !decodeMaster(reply.content(), &cells, &raw)))
+            reply = BusReply(BusReply::Refused);
+        if (!check(reply, operation))
+            return false;
+        const BusOperation commentOperation = commentRead.numbered(number);
+        BusReply comment = call(commentOperation, key);
+        if (comment.ok() && !comment.content().startsWith(key))
+            comment = BusReply(BusReply::Refused);
+        if (!check(comment, commentOperation))
+            return false;
+        appendRow(masterTable, QStringList{QString::number(number), deviceText(comment.content().mid(1, 20))} + cells,
+                  serialMaster() ? 4 : -1, raw);
+    }
+    return true;
+}
+
+bool GatewayTablePage::readDetailRows(int row, const Range &range)
+{
+    const int type = target().deviceType;
+    const char key = char(wireIndex(type, masterText(row, 0).toInt()));
+    for (int number = range.from; number <= range.to; ++number) {
+        const QByteArray keys = QByteArray(1, key) + char(wireIndex(type, number));
+        const BusOperation operation = detailRead.numbered(number);
+        BusReply reply = call(operation, keys);
+        const QByteArray content = reply.content();
+        Shown shown;
+        const bool whole = serialMaster() ? content.size() >= 1 + busRecordWidth
+                                          : decode(busToSerial(type), content, &shown);
+        if (reply.ok() && (!content.startsWith(keys) || !whole))
+            reply = BusReply(BusReply::Refused);
+        if (!check(reply, operation))
+            return false;
+        if (serialMaster()) {
+            appendCommandRow(detailTable, reinterpret_cast<const uchar *>(content.constData()) + 1,
+                             type == 1201 ? 0 : 1, false, QString());
+        } else {
+            appendRow(detailTable, {QString::number(number), delayText(shown.delayCode), formatText(shown.format),
+                                    shown.text, endingText(shown.ending)},
+                      3, shown.bytes);
+        }
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const int count = detailTable->rowCount();
+            if (count <= 0)
+                return;
+            if (serialMaster()) {
+                detailTable->selectRow(0);
+                return;
+            }
+            if (currentDetail < 0 || currentDetail >= count)
+                currentDetail = 0;
+            detailTable->selectRow(currentDetail);
+            const QTableWidgetItem *number = detailTable->QTableWidget::item(currentDetail, 0);
+            secondStatusLabel->setText(number ? number->text() : QString());
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+// --- the four tabs --------------------------------------------------------
+
+IPPortRS232ToSBUSDlg::IPPortRS232ToSBUSDlg(QWidget *parent)
+    : GatewayTablePage({"IPPortRS232ToSBUSDlg", Direction::SerialToBus, "RS232", IPPortOps::rs232ToBus}, parent)
+{
+}
+
+IPPortRS485ToSBUSDlg::IPPortRS485ToSBUSDlg(QWidget *parent)
+    : GatewayTablePage({"IPPortRS485ToSBUSDlg", Direction::SerialToBus, "RS485", IPPortOps::rs485ToBus}, parent)
+{
+}
+
+IPPortSBUSToRS232Dlg::IPPortSBUSToRS232Dlg(QWidget *parent)
+    : GatewayTablePage({"IPPortSBUSToRS232Dlg", Direction::BusToSerial, "RS232", IPPortOps::busToRs232}, parent)
+{
+}
+
+IPPortSBUSToRS485Dlg::IPPortSBUSToRS485Dlg(QWidget *parent)
+    : GatewayTablePage({"IPPortSBUSToRS485Dlg", Direction::BusToSerial, "RS485", IPPortOps::busToRs485}, parent)
+{
+}

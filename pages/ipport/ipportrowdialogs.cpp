@@ -1,0 +1,341 @@
+#include "ipportrowdialogs.h"
+
+#include "commandvocabulary.h"
+#include "multilistctrl.h"
+#include "textnumbers.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QTableWidget>
+
+using namespace SerialString;
+
+namespace {
+
+const QString universalSwitch = QStringLiteral("Universal Switch");
+const QString hexPattern = QStringLiteral("^[A-Fa-f0-9,]+$");
+
+void describeText(MultiListCtrl *table, int column, int maxLength, bool hex, const QString &suffix = QString())
+{
+    table->setColumnEditor(column, 0, 0, 255, suffix, maxLength, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, hex ? 1 : 0);
+}
+
+void describeNumber(MultiListCtrl *table, int column, int min, int max, const QString &suffix = QString())
+{
+    table->setColumnEditor(column, 0, min, max, suffix, 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+}
+
+} // namespace
+
+// --- shared ---------------------------------------------------------------
+
+GatewayRowDialog::GatewayRowDialog(const char *context, const QString &title, const QStringList &headers,
+                                   QWidget *parent)
+    : TableDialogFrame(context, title, headers, parent)
+{
+}
+
+void GatewayRowDialog::loadRows()
+{
+    showDevice();
+    addOwnRows();
+    copySourceRows(-1);
+    const QString noun = QString::fromLatin1(rowNoun);
+    RowWrite write{operationCode, 0, true, QStringLiteral("Save the %1th ") + noun + QStringLiteral(" (Time Out)!"),
+                   QStringLiteral("Failed To Save the %1th ") + noun + QStringLiteral("!")};
+    write.keyEchoed = true;
+    setStrategy(Strategy::EachChangedRow, write);
+    markUnchanged();
+}
+
+int GatewayRowDialog::rowIndex(int row) const
+{
+    return wireIndex(deviceType, TextNumbers::leadingInt(cellText(row, 0)));
+}
+
+QString GatewayRowDialog::sourceText(int row, int column) const
+{
+    const QTableWidgetItem *cell = srcTable && row < srcTable->rowCount() ? srcTable->item(row, column) : nullptr;
+    return cell ? cell->text() : QString();
+}
+
+// --- serial strings -------------------------------------------------------
+
+SerialStringRowsDlg::SerialStringRowsDlg(const char *context, const QStringList &headers, const Columns &columns,
+                                         const QString &firstSyncText, QWidget *parent)
+    : GatewayRowDialog(context, QCoreApplication::translate(context, "Command"), headers, parent)
+    , columns(columns)
+{
+    modifyBox->setTitle(QCoreApplication::translate(context, "Modify Command"));
+    checkBoxSyncFirst = addSyncBox(firstSyncText, 0, 0);
+    checkBoxSyncFormat = addSyncBox(QCoreApplication::translate(context, "Synchronously Modify Format"), 1, 0);
+    checkBoxSyncString =
+        addSyncBox(QCoreApplication::translate(context, "Synchronously Modify Character String"), 2, 0);
+}
+
+QByteArray SerialStringRowsDlg::encodeRow(int row) const
+{
+    const QString format = cellText(row, columns.format);
+    const QString text = cellText(row, columns.string);
+    // A string still shown as read goes back as the bytes read, whole or
+    // not at all; one the user typed is fitted to the field.
+    const bool asRead = format == sourceText(row, columns.format) && text == sourceText(row, columns.string);
+    const QTableWidgetItem *source = asRead && srcTable ? srcTable->item(row, columns.string) : nullptr;
+    const QVariant raw = source ? source->data(rawBytesRole) : QVariant();
+    const QByteArray string = raw.isValid() ? raw.toByteArray() : stringBytes(formatOf(format), text);
+    const QString first = cellText(row, columns.first);
+    return encode(layout(), keysOf(row), first == QLatin1String("Valid"), delayCode(first), formatOf(format), string,
+                  endingOf(cellText(row, columns.ending)), !asRead);
+}
+
+QString SerialStringRowsDlg::rowRefusal(int row)
+{
+    if (!encodeRow(row).isEmpty())
+        return QString();
+    return QCoreApplication::translate(context, "The %1th Command's string does not fit with its ending symbols, "
+                                                "please shorten it!")
+        .arg(TextNumbers::leadingInt(cellText(row, 0)));
+}
+
+void SerialStringRowsDlg::openStringEditors(int row)
+{
+    const QString format = commandTableWidget->comboCurrentText(columns.format);
+    const bool hex = format == formatText(Format::Hex);
+    // A string as read may be longer than one may type: opening its editor
+    // must not cut it.
+    int limit = layout().stringLimit;
+    if (format == sourceText(row, columns.format))
+        limit = qMax(limit, hex ? int(parseHex(sourceText(row, columns.string)).size())
+                                : int(sourceText(row, columns.string).toUtf8().size()));
+    describeText(commandTableWidget, columns.string, limit, hex);
+    commandTableWidget->createCellEditor(row, columns.string, MultiListCtrl::LineEditEditor);
+    if (hex) {
+        commandTableWidget->setColumnValidator(columns.string, hexPattern);
+        return;
+    }
+    openComboEditor(row, columns.ending,
+                    {endingText(Ending::None), endingText(Ending::Cr), endingText(Ending::CrLf)});
+}
+
+void SerialStringRowsDlg::openRowEditors(int row)
+{
+    openComboEditor(row, columns.first, firstItems());
+    openComboEditor(row, columns.format, {formatText(Format::Ascii), formatText(Format::Hex)});
+    openStringEditors(row);
+}
+
+void SerialStringRowsDlg::resetString(int row, const QString &format)
+{
+    setCellText(row, columns.string,
+                format == sourceText(row, columns.format) ? sourceText(row, columns.string) : QString());
+}
+
+void SerialStringRowsDlg::comboChanged(int column, int)
+{
+    const int row = editedRow();
+    if (row < 0)
+        return;
+    const QString chosen = commandTableWidget->comboCurrentText(column);
+    if (column == columns.format) {
+        // A string is never converted between the formats: the one read
+        // comes back with its own format.
+        commandTableWidget->commitCellEditor(row, columns.string);
+        commandTableWidget->commitCellEditor(row, columns.ending);
+        resetString(row, chosen);
+        openStringEditors(row);
+    }
+    const bool first = column == columns.first && checkBoxSyncFirst->isChecked();
+    const bool format = column == columns.format && checkBoxSyncFormat->isChecked();
+    if (!first && !format)
+        return;
+    for (int other = 0; other < commandTableWidget->rowCount(); ++other) {
+        if (other == row)
+            continue;
+        setCellText(other, column, chosen);
+        if (format)
+            resetString(other, chosen);
+    }
+}
+
+void SerialStringRowsDlg::textEdited(int column, const QString &value)
+{
+    if (column != columns.string || !checkBoxSyncString->isChecked())
+        return;
+    const QString format = commandTableWidget->comboCurrentText(columns.format);
+    for (int other = 0; other < commandTableWidget->rowCount(); ++other) {
+        if (other != editedRow() && cellText(other, columns.format) == format)
+            setCellText(other, column, value);
+    }
+}
+
+IPPortRSCommandDlg::IPPortRSCommandDlg(QWidget *parent)
+    : SerialStringRowsDlg("IPPortRSCommandDlg",
+                          {QStringLiteral("NO."), QStringLiteral("Comment"), QStringLiteral("En/Disable"),
+                           QStringLiteral("Format"), QStringLiteral("Character String"),
+                           QStringLiteral("Ending Symbols")},
+                          {2, 3, 4, 5},
+                          QCoreApplication::translate("IPPortRSCommandDlg",
+                                                      "Synchronously Modify First Character String"),
+                          parent)
+{
+    setColumnWidths({80, 150, 150, 80, 150});
+}
+
+const Layout &IPPortRSCommandDlg::layout() const
+{
+    return serialToBus(deviceType);
+}
+
+QStringList IPPortRSCommandDlg::firstItems() const
+{
+    return {QStringLiteral("Invalid"), QStringLiteral("Valid")};
+}
+
+QByteArray IPPortRSCommandDlg::keysOf(int row) const
+{
+    return QByteArray(1, char(rowIndex(row)));
+}
+
+IPPortSBUSRSCommandDlg::IPPortSBUSRSCommandDlg(QWidget *parent)
+    : SerialStringRowsDlg("IPPortSBUSRSCommandDlg",
+                          {QStringLiteral("NO."), QStringLiteral("Time"), QStringLiteral("Format"),
+                           QStringLiteral("Character String"), QStringLiteral("Ending Symbols")},
+                          {1, 2, 3, 4},
+                          QCoreApplication::translate("IPPortSBUSRSCommandDlg", "Synchronously Modify Time"), parent)
+{
+    setColumnWidths({80, 200, 80, 250});
+}
+
+void IPPortSBUSRSCommandDlg::addOwnRows()
+{
+    addGeneralRow(QCoreApplication::translate(context, "Current Key:"), QString::number(keyIndex));
+}
+
+const Layout &IPPortSBUSRSCommandDlg::layout() const
+{
+    return busToSerial(deviceType);
+}
+
+QStringList IPPortSBUSRSCommandDlg::firstItems() const
+{
+    return delayTexts();
+}
+
+QByteArray IPPortSBUSRSCommandDlg::keysOf(int row) const
+{
+    return QByteArray(1, char(keyIndex)) + char(rowIndex(row));
+}
+
+// --- bus commands of the bus-to-serial tables -----------------------------
+
+IPPortSBUSCommandDlg::IPPortSBUSCommandDlg(QWidget *parent)
+    : GatewayRowDialog("IPPortSBUSCommandDlg", QCoreApplication::translate("IPPortSBUSCommandDlg", "Command"),
+                       {QStringLiteral("NO."), QStringLiteral("Comment"), QStringLiteral("Type"),
+                        QStringLiteral("Prm1"), QStringLiteral("Prm2")},
+                       parent)
+{
+    modifyBox->setTitle(QCoreApplication::translate(context, "Modify Command"));
+    checkBoxSyncType = addSyncBox(QCoreApplication::translate(context, "Synchronously Modify Type"), 0, 0);
+    checkBoxSyncPrm1 = addSyncBox(QCoreApplication::translate(context, "Synchronously Modify Prm1"), 1, 0);
+    checkBoxSyncPrm2 = addSyncBox(QCoreApplication::translate(context, "Synchronously Modify Prm2"), 2, 0);
+    setColumnWidths({80, 250, 200, 200});
+}
+
+QByteArray IPPortSBUSCommandDlg::rowContent(int row)
+{
+    const bool universal = cellText(row, 2) == universalSwitch;
+    const QString status = commandTableWidget->cellValue(row, 4);
+    QByteArray record(4, '\0');
+    record[0] = char(rowIndex(row));
+    record[1] = char(universal ? 0x58 : 0x00);
+    record[2] = char(cellNumber(cellText(row, 3)) & 0xFF);
+    record[3] = char(universal ? (status == QLatin1String("On") ? 0xFF : 0x00) : cellNumber(cellText(row, 4)) & 0xFF);
+    return record;
+}
+
+void IPPortSBUSCommandDlg::openParameterEditors(int row)
+{
+    if (commandTableWidget->comboCurrentText(2) == universalSwitch) {
+        describeNumber(commandTableWidget, 3, 1, 255, QStringLiteral("(Switch NO.)"));
+        commandTableWidget->createCellEditor(row, 3, MultiListCtrl::LineEditEditor);
+        describeNumber(commandTableWidget, 4, 0, 0, QStringLiteral("(Switch Status)"));
+        commandTableWidget->createCellEditor(row, 4, MultiListCtrl::ComboBoxEditor);
+        commandTableWidget->addComboItems(4, {QStringLiteral("Off"), QStringLiteral("On")});
+        commandTableWidget->selectComboItemByText(row, 4);
+        return;
+    }
+    for (int column : {3, 4}) {
+        describeNumber(commandTableWidget, column, 0, 255);
+        commandTableWidget->createCellEditor(row, column, MultiListCtrl::LineEditEditor);
+    }
+}
+
+void IPPortSBUSCommandDlg::openRowEditors(int row)
+{
+    openComboEditor(row, 2, {QStringLiteral("Invalid Switch"), universalSwitch});
+    openParameterEditors(row);
+}
+
+void IPPortSBUSCommandDlg::copyToSameType(int column, const QString &text)
+{
+    const QString type = commandTableWidget->comboCurrentText(2);
+    for (int other = 0; other < commandTableWidget->rowCount(); ++other) {
+        if (other != editedRow() && cellText(other, 2) == type)
+            setCellText(other, column, text);
+    }
+}
+
+void IPPortSBUSCommandDlg::comboChanged(int column, int)
+{
+    const int row = editedRow();
+    if (row < 0)
+        return;
+    const QString chosen = commandTableWidget->comboCurrentText(column);
+    if (column == 2) {
+        // The parameters keep their texts; only their editors follow the type.
+        commandTableWidget->commitCellEditor(row, 3);
+        commandTableWidget->commitCellEditor(row, 4);
+        openParameterEditors(row);
+        if (checkBoxSyncType->isChecked()) {
+            for (int other = 0; other < commandTableWidget->rowCount(); ++other) {
+                if (other != row)
+                    setCellText(other, 2, chosen);
+            }
+        }
+    } else if (column == 4 && checkBoxSyncPrm2->isChecked()) {
+        copyToSameType(4, chosen);
+    }
+}
+
+void IPPortSBUSCommandDlg::textEdited(int column, const QString &value)
+{
+    if (column == 3 && checkBoxSyncPrm1->isChecked())
+        copyToSameType(3, value);
+}
+
+// --- comments -------------------------------------------------------------
+
+IPPortCommentDlg::IPPortCommentDlg(QWidget *parent)
+    : GatewayRowDialog("IPPortCommentDlg", QCoreApplication::translate("IPPortCommentDlg", "Comment"),
+                       {QStringLiteral("NO."), QStringLiteral("Comment")}, parent)
+{
+    rowNoun = "Comment";
+    modifyBox->setTitle(QCoreApplication::translate(context, "Modify Comment"));
+    setColumnWidths({150});
+}
+
+QByteArray IPPortCommentDlg::rowContent(int row)
+{
+    static const Field comment = Field::text(1, 20);
+    QByteArray record(21, '\0');
+    record[0] = char(rowIndex(row));
+    comment.encode(record, cellText(row, 1));
+    return record;
+}
+
+void IPPortCommentDlg::openRowEditors(int row)
+{
+    describeText(commandTableWidget, 1, 20, false);
+    commandTableWidget->createCellEditor(row, 1, MultiListCtrl::LineEditEditor);
+}
