@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QComboBox;
+
+// What the IR Learner window's pages share of the COM-port learner: the
+// port's settings, its close from the job that used it, the port list and
+// the code text of the library ("0A 1B 2C").
+namespace IrLearnerPort {
+
+// GUI thread: opens the global serial port at 9600 baud, 8 data bits, even
+// parity, 1 stop bit.
+bool open(const QString &portName);
+// From the job that used the port: the port is closed in its own thread, so
+// the close never races with its reception. A port opened again since (a new
+// press of a button) is left open.
+void closeFromJob();
+
+// Clears the list and adds the name of every serial port present, none chosen.
+void scanComPorts(QComboBox *list);
+
+// Upper-case hexadecimal pairs joined by single spaces.
+QString codeText(const QByteArray &code);
+// The bytes of a code text read at spaces. False (out empty) when the text
+// holds more bytes than one learner frame carries.
+bool codeBytes(const QString &text, QByteArray *out);
+
+// Worker thread: sends the code to the learner (3 tries of 2000 ms) and
+// closes the port; true when the learner acknowledged it.
+bool sendCode(const QByteArray &code);
+
+} // namespace IrLearnerPort
