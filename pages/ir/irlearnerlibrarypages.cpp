@@ -166,8 +166,11 @@ void IRCodeListPage::pushButtonDelete_clicked()
         return;
     IrCodeLibrary codes(library);
     const QString device = comboBoxDevice->currentText();
-    if (codes.findDevice(device) == 0)
+    // Gone meanwhile: nothing to delete, the lists show what is there.
+    if (codes.findDevice(device) == 0) {
+        loadDevices();
         return;
+    }
     const bool done = codes.deleteCode(device, comboBoxCode->currentText());
     loadDevices();
     if (done)

@@ -58,8 +58,10 @@ QStringList IrSlotOps::readEnabledIRList(int count, uchar position)
         const Field next = Field::u8(Replies::listFirst + k * Replies::listItemWidth);
         if (!reply.need(next.end()))
             break;
-        for (int i = 0; i < k; ++i)
-            list << QString::number(Field::u8(Replies::listFirst + i * Replies::listItemWidth).decode(reply.content()).toInt());
+        for (int i = 0; i < k; ++i) {
+            const Field number = Field::u8(Replies::listFirst + i * Replies::listItemWidth);
+            list << QString::number(number.decode(reply.content()).toInt());
+        }
         position = uchar(next.decode(reply.content()).toInt());
     }
     return list;
