@@ -1,6 +1,7 @@
 #include "irlearnerdialogs.h"
 
 #include "ircodelibrary.h"
+#include "iremittercommentdlg.h"
 #include "settings.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -187,22 +188,11 @@ IREmitterCodeCommentDlg::IREmitterCodeCommentDlg(QWidget *parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("IREmitterCodeCommentDlg"));
-    auto *grid = new QGridLayout(this);
-    labelDevice = valueLabel(this);
-    lineEditComment = new ThreadLineEdit(this);
-    lineEditComment->setMaxLength(20);
-    pushButtonOk = new QPushButton(tr("Save"), this);
-    pushButtonExit = new QPushButton(tr("Exit"), this);
-    grid->addWidget(new QLabel(tr("Current Device:"), this), 0, 0);
-    grid->addWidget(labelDevice, 0, 1);
-    grid->addWidget(new QLabel(tr("Code Comment:"), this), 1, 0);
-    grid->addWidget(lineEditComment, 1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(pushButtonOk);
-    buttons->addWidget(pushButtonExit);
-    grid->addLayout(buttons, 2, 0, 1, 2);
-    grid->setRowStretch(3, 1);
-    setFixedSizeScaled(300, 110);
+    const IrNameForm form = buildIrNameForm(this, tr("Current Device:"), tr("Code Comment:"));
+    labelDevice = form.value;
+    lineEditComment = form.name;
+    pushButtonOk = form.save;
+    pushButtonExit = form.exit;
     setWindowTitle(tr("Code Comment"));
     connect(pushButtonOk, &QPushButton::clicked, this, &IREmitterCodeCommentDlg::pushButtonOk_clicked);
     connect(pushButtonExit, &QPushButton::clicked, this, &QDialog::reject);

@@ -238,29 +238,10 @@ void IREmitterPage2::pushButtonRescan_clicked()
 
 void IREmitterPage2::pushButtonTest_clicked()
 {
-    if (comboBoxComPort->currentIndex() < 0) {
-        emit signalsMessage(tr("Please select COM port!"), InfoFailure);
+    if (!IrLearnerPort::openForSend(this, comboBoxComPort, textEditCode->toPlainText(),
+                                    tr("Code context can not be empty!"), tr("Failed To Test The Code!"),
+                                    &testBytes))
         return;
-    }
-    const QString text = textEditCode->toPlainText();
-    if (text.isEmpty()) {
-        emit signalsMessage(tr("Code context can not be empty!"), InfoFailure);
-        return;
-    }
-    // A code longer than one learner frame carries is refused before the port opens.
-    QByteArray bytes;
-    if (!IrLearnerPort::codeBytes(text, &bytes)) {
-        emit signalsMessage(tr("Failed To Test The Code!"), InfoFailure);
-        return;
-    }
-    // Opening closes whatever port is held: not under a running job.
-    if (isThreadRunning())
-        return;
-    if (!IrLearnerPort::open(comboBoxComPort->currentText())) {
-        emit signalsMessage(tr("Failed to init COM port!"), InfoFailure);
-        return;
-    }
-    testBytes = bytes;
     setBusy(true);
     job = TestJob;
     startThread(true);

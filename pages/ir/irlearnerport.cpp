@@ -1,10 +1,12 @@
 #include "irlearnerport.h"
 
 #include "busnetwork.h"
+#include "mydialog.h"
 #include "serialport.h"
 #include "utilities.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QSerialPort>
 #include <QSerialPortInfo>
@@ -63,6 +65,44 @@ bool IrLearnerPort::codeBytes(const QString &text, QByteArray *out)
     QByteArray bytes(SerialPort::maxCodeLength, '\0');
     const int n = parseHexBytes(text, reinterpret_cast<uchar *>(bytes.data()), bytes.size(), QLatin1Char(' '));
     *out = bytes.left(n);
+    return true;
+}
+
+bool IrLearnerPort::portChosen(MyDialog *page, const QComboBox *ports)
+{
+    if (ports->currentIndex() >= 0)
+        return true;
+    emit page->signalsMessage(QCoreApplication::translate("IrLearnerPort", "Please select COM port!"), InfoFailure);
+    return false;
+}
+
+bool IrLearnerPort::openChosen(MyDialog *page, const QComboBox *ports)
+{
+    if (open(ports->currentText()))
+        return true;
+    emit page->signalsMessage(QCoreApplication::translate("IrLearnerPort", "Failed to init COM port!"), InfoFailure);
+    return false;
+}
+
+bool IrLearnerPort::openForSend(MyDialog *page, const QComboBox *ports, const QString &text,
+                                const QString &emptyText, const QString &failedText, QByteArray *out)
+{
+    if (!portChosen(page, ports))
+        return false;
+    if (text.isEmpty()) {
+        emit page->signalsMessage(emptyText, InfoFailure);
+        return false;
+    }
+    // A code longer than one learner frame carries is refused before the port opens.
+    QByteArray bytes;
+    if (!codeBytes(text, &bytes)) {
+        emit page->signalsMessage(failedText, InfoFailure);
+        return false;
+    }
+    // Opening closes whatever port is held, and a running job reads out.
+    if (page->isThreadRunning() || !openChosen(page, ports))
+        return false;
+    *out = bytes;
     return true;
 }
 

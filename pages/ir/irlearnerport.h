@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class MyDialog;
 class QComboBox;
 
 // What the IR Learner window's pages share of the COM-port learner: the
@@ -26,6 +27,16 @@ QString codeText(const QByteArray &code);
 // The bytes of a code text read at spaces. False (out empty) when the text
 // holds more bytes than one learner frame carries.
 bool codeBytes(const QString &text, QByteArray *out);
+
+// GUI thread, the page's checks before the learner is used, each false after
+// the page's message: a port is chosen; the chosen port opens.
+bool portChosen(MyDialog *page, const QComboBox *ports);
+bool openChosen(MyDialog *page, const QComboBox *ports);
+// Before a code is sent: a port chosen, a code shown (else emptyText) that one
+// frame carries (else failedText: nothing is sent), no job of the page
+// running, the port open; then the code's bytes go to out.
+bool openForSend(MyDialog *page, const QComboBox *ports, const QString &text, const QString &emptyText,
+                 const QString &failedText, QByteArray *out);
 
 // Worker thread: sends the code to the learner (3 tries of 2000 ms) and
 // closes the port; true when the learner acknowledged it.

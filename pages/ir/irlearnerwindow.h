@@ -1,52 +1,31 @@
 #pragma once
 
-#include "devicecontext.h"
 #include "mydialog.h"
-
-#include <QMainWindow>
+#include "pagetabswindow.h"
 
 class QPushButton;
-class QTabWidget;
 
 // "IR Learner": the window on one IR code library. Library mode (opened by
 // the IR Emitter page) works on the emitter library, learner mode (the Auto
 // IR Emitter pages) on the learner library and the COM-port learner. Every
 // change of tab and the close stop any running job first; the close tells
 // the opener to reload its library devices.
-class IREmitterMainPlatform : public QMainWindow, public DeviceContext
+class IREmitterMainPlatform : public PageTabsWindow
 {
     Q_OBJECT
 
 public:
     explicit IREmitterMainPlatform(QWidget *parent = nullptr);
-    ~IREmitterMainPlatform() override;
-
-    void buildPages();
-    void addPage(QWidget *page, const QString &title);
-    void activatePage(int index);
-    QTabWidget *tabs() const { return tabWidget; }
-
-    bool learnerMode = false;
 
     // The window an IR emitter page opens on "Learn IR": its device, on the
     // library of the mode, application-modal and deleted on close. The opener
     // connects updateStatus, then calls buildPages and shows it.
     static IREmitterMainPlatform *create(MyDialog *opener, bool learner);
 
-public slots:
-    void currentChanged(int index);
+    void buildPages();
+    void activatePage(int index) { refreshTab(index); }
 
-signals:
-    void updateStatus();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    void stopPageJobs();
-
-    bool pagesBuilt = false;
-    QTabWidget *tabWidget;
+    bool learnerMode = false;
 };
 
 // "Data Backup And Restore": opens the backup and restore dialogs on the

@@ -192,15 +192,6 @@ void IREmitterPage1::pushButtonRescan_clicked()
     scanComPorts();
 }
 
-bool IREmitterPage1::openChosenPort()
-{
-    if (!IrLearnerPort::open(comboBoxComPort->currentText())) {
-        emit signalsMessage(tr("Failed to init COM port!"), InfoFailure);
-        return false;
-    }
-    return true;
-}
-
 void IREmitterPage1::startJobNumber(int number)
 {
     setBusy(true);
@@ -210,15 +201,13 @@ void IREmitterPage1::startJobNumber(int number)
 
 void IREmitterPage1::pushButtonReady_clicked()
 {
-    if (comboBoxComPort->currentIndex() < 0) {
-        emit signalsMessage(tr("Please select COM port!"), InfoFailure);
+    if (!IrLearnerPort::portChosen(this, comboBoxComPort))
         return;
-    }
     // Opening closes whatever port is held: not under a running job.
     if (isThreadRunning())
         return;
     resetLearning();
-    if (openChosenPort())
+    if (IrLearnerPort::openChosen(this, comboBoxComPort))
         startJobNumber(LearnJob);
 }
 
@@ -230,24 +219,9 @@ void IREmitterPage1::pushButtonClear_clicked()
 
 void IREmitterPage1::pushButtonTry_clicked()
 {
-    if (comboBoxComPort->currentIndex() < 0) {
-        emit signalsMessage(tr("Please select COM port!"), InfoFailure);
-        return;
-    }
-    const QString text = textEditCode->toPlainText();
-    if (text.isEmpty()) {
-        emit signalsMessage(tr("Please Learn IR Code!"), InfoFailure);
-        return;
-    }
-    QByteArray bytes;
-    if (!IrLearnerPort::codeBytes(text, &bytes)) {
-        emit signalsMessage(tr("Failed To Try The Button!"), InfoFailure);
-        return;
-    }
-    if (isThreadRunning() || !openChosenPort())
-        return;
-    tryBytes = bytes;
-    startJobNumber(TryJob);
+    if (IrLearnerPort::openForSend(this, comboBoxComPort, textEditCode->toPlainText(), tr("Please Learn IR Code!"),
+                                   tr("Failed To Try The Button!"), &tryBytes))
+        startJobNumber(TryJob);
 }
 
 void IREmitterPage1::pushButtonSetup_clicked()

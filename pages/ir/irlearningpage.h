@@ -58,8 +58,6 @@ public slots:
 private:
     void learn();
     void tryCode();
-    // The COM port chosen and opened, or false after the message.
-    bool openChosenPort();
     void startJobNumber(int number);
 
     // Taken on the GUI thread when the try starts.

@@ -21,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QProcess>
-#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -92,13 +91,6 @@ QStringList tabTitles(const QTabWidget *tabs)
     for (int i = 0; i < tabs->count(); ++i)
         titles << tabs->tabText(i);
     return titles;
-}
-
-template<typename Page>
-Page *pageOf(const QTabWidget *tabs, int index)
-{
-    auto *area = qobject_cast<QScrollArea *>(tabs->widget(index));
-    return area ? qobject_cast<Page *>(area->widget()) : nullptr;
 }
 
 QStringList items(const QComboBox *list)
@@ -175,15 +167,15 @@ private slots:
         QSignalSpy closed(window.data(), &IREmitterMainPlatform::updateStatus);
         window->buildPages();
         window->show();
-        QCOMPARE(tabTitles(window->tabs()), titles);
+        QCOMPARE(tabTitles(window->tabWidget), titles);
         QCOMPARE(window->windowModality(), Qt::ApplicationModal);
-        QCOMPARE(pageOf<IREmitterPage3>(window->tabs(), titles.size() - 1)->libraryVersion, backupLibrary);
-        QCOMPARE(pageOf<MyDialog>(window->tabs(), 0)->deviceId, 2);
+        QCOMPARE(qobject_cast<IREmitterPage3 *>(window->pageAt(titles.size() - 1))->libraryVersion, backupLibrary);
+        QCOMPARE(window->pageAt(0)->deviceId, 2);
         // Tab 0 is loaded once all tabs exist: its own library only.
         if (learner)
-            QCOMPARE(items(pageOf<IREmitterPage1>(window->tabs(), 0)->comboBoxDevice), QStringList{"Learner TV"});
+            QCOMPARE(items(qobject_cast<IREmitterPage1 *>(window->pageAt(0))->comboBoxDevice), QStringList{"Learner TV"});
         else
-            QCOMPARE(items(pageOf<IREmitterPage0>(window->tabs(), 0)->comboBoxDevice), QStringList{"Emitter TV"});
+            QCOMPARE(items(qobject_cast<IREmitterPage0 *>(window->pageAt(0))->comboBoxDevice), QStringList{"Emitter TV"});
 
         window->close();
         QCOMPARE(closed.count(), 1);
@@ -293,15 +285,15 @@ private slots:
         QPointer<IREmitterMainPlatform> window = IREmitterMainPlatform::create(&opener, true);
         window->buildPages();
         window->show();
-        auto *learning = pageOf<IREmitterPage1>(window->tabs(), 0);
-        auto *tried = pageOf<IREmitterPage2>(window->tabs(), 1);
+        auto *learning = qobject_cast<IREmitterPage1 *>(window->pageAt(0));
+        auto *tried = qobject_cast<IREmitterPage2 *>(window->pageAt(1));
         choosePort(learning->comboBoxComPort, peer.line.slavePath());
         peer.answer = [](const QByteArray &) { return learnerReply(QByteArray::fromHex("03f8")); };
         learning->pushButtonReady_clicked();
         QTRY_COMPARE(learning->stateIcon, green);
         IrCodeLibrary(IrCodeLibrary::LearnerLibrary).addDevice(QStringLiteral("Added meanwhile"));
 
-        window->tabs()->setCurrentIndex(1);
+        window->tabWidget->setCurrentIndex(1);
         QVERIFY(!learning->isThreadRunning());
         QVERIFY(waitIdle(learning));
         QVERIFY(!serialPort.isOpen());

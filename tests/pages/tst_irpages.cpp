@@ -369,7 +369,7 @@ private slots:
         auto *learner = qobject_cast<IREmitterMainPlatform *>(window.data());
         QVERIFY(learner);
         QVERIFY(!learner->learnerMode);
-        QCOMPARE(learner->tabs()->count(), 2);
+        QCOMPARE(learner->tabWidget->count(), 2);
         QCOMPARE(learner->deviceId, 2);
         QCOMPARE(learner->firmwareVersion, page.firmwareVersion);
         QVERIFY(library.addDevice(QStringLiteral("Added")));
