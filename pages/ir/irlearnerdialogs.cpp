@@ -271,6 +271,9 @@ void IrLibraryFileDlg::setDevices(const QStringList &names)
         const int row = irEmitterDeviceTableWidget->QTableWidget::rowCount();
         irEmitterDeviceTableWidget->QTableWidget::insertRow(row);
         auto *item = new QTableWidgetItem(name);
+        // The click on the row ticks it; the box itself taking the click too
+        // would undo that.
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         irEmitterDeviceTableWidget->QTableWidget::setItem(row, 0, item);
     }

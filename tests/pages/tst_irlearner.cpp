@@ -592,7 +592,12 @@ private slots:
         readIniSetting(QStringLiteral("getOpenFileName"), QStringLiteral("irEmitterDataRestore"), remembered);
         QCOMPARE(remembered, folder.path());
         restore.pushButtonRestore_clicked();
-        restore.irEmitterDeviceTableWidgetItemClicked(restore.irEmitterDeviceTableWidget->QTableWidget::item(0, 0));
+        // A click on the row's box ticks it once.
+        restore.show();
+        QTableWidget *devices = restore.irEmitterDeviceTableWidget;
+        const QRect box = devices->visualItemRect(devices->item(0, 0));
+        QTest::mouseClick(devices->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(box.left() + 10, box.center().y()));
+        QCOMPARE(devices->item(0, 0)->checkState(), Qt::Checked);
         restore.pushButtonRestore_clicked();
         QCOMPARE(messages(restoreSaid),
                  (QStringList{"No items", "Please select item you want to restore!", "Success!"}));
