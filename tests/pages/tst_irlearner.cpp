@@ -191,6 +191,7 @@ private slots:
         choosePort(page.comboBoxComPort, peer.line.slavePath());
         QCOMPARE(page.stateIcon, gray);
         QCOMPARE(page.labelStatus->text(), QStringLiteral("Wait"));
+        QVERIFY(page.labelStatusIcon->pixmap() && !page.labelStatusIcon->pixmap()->isNull());
         // The code comes again and again: the wait drops what came before it starts.
         QObject owner;
         QTimer again;
