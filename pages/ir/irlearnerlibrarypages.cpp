@@ -15,14 +15,10 @@
 
 namespace {
 
+using IrLearnerPort::wideButton;
+
 enum Jobs { TestJob = 1 };
 
-QPushButton *wideButton(const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setMinimumWidth(200);
-    return button;
-}
 
 } // namespace
 
@@ -37,16 +33,9 @@ IRCodeListPage::IRCodeListPage(const Variant &variant, QWidget *parent)
     auto *outer = new QVBoxLayout(this);
 
     if (variant.tester) {
-        auto *port = new QGroupBox(tr("Select a COM Port"), this);
-        auto *grid = new QGridLayout(port);
-        comboBoxComPort = new ThreadComboBox(port);
-        comboBoxComPort->setEditable(false);
-        pushButtonRescan = wideButton(tr("Rescan"), port);
-        grid->addWidget(new QLabel(tr("COM Port:"), port), 0, 0);
-        grid->addWidget(comboBoxComPort, 0, 1);
-        grid->addWidget(pushButtonRescan, 0, 3, Qt::AlignRight);
-        grid->setColumnStretch(2, 1);
-        outer->addWidget(port);
+        const IrLearnerPort::PortGroup port = IrLearnerPort::addPortGroup(outer, tr("Select a COM Port"), this);
+        comboBoxComPort = port.list;
+        pushButtonRescan = port.rescan;
     }
 
     auto *select = new QGroupBox(tr("Select Code"), this);

@@ -3,14 +3,20 @@
 #include "busnetwork.h"
 #include "mydialog.h"
 #include "serialport.h"
+#include "threadwidgets.h"
 #include "utilities.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QMetaObject>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QThread>
+#include <QVBoxLayout>
 
 #include <atomic>
 
@@ -41,6 +47,27 @@ void IrLearnerPort::closeFromJob()
                 serialPort.close();
         },
         Qt::QueuedConnection);
+}
+
+IrLearnerPort::PortGroup IrLearnerPort::addPortGroup(QVBoxLayout *outer, const QString &title, QWidget *page)
+{
+    auto *group = new QGroupBox(title, page);
+    auto *grid = new QGridLayout(group);
+    PortGroup parts{new ThreadComboBox(group), wideButton(QCoreApplication::translate("IrLearnerPort", "Rescan"), group)};
+    parts.list->setEditable(false);
+    grid->addWidget(new QLabel(QCoreApplication::translate("IrLearnerPort", "COM Port:"), group), 0, 0);
+    grid->addWidget(parts.list, 0, 1);
+    grid->addWidget(parts.rescan, 0, 3, Qt::AlignRight);
+    grid->setColumnStretch(2, 1);
+    outer->addWidget(group);
+    return parts;
+}
+
+QPushButton *IrLearnerPort::wideButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setMinimumWidth(200);
+    return button;
 }
 
 void IrLearnerPort::scanComPorts(QComboBox *list)

@@ -5,6 +5,10 @@
 
 class MyDialog;
 class QComboBox;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+class ThreadComboBox;
 
 // What the IR Learner window's pages share of the COM-port learner: the
 // port's settings, its close from the job that used it, the port list and
@@ -18,6 +22,17 @@ bool open(const QString &portName);
 // the close never races with its reception. A port opened again since (a new
 // press of a button) is left open.
 void closeFromJob();
+
+// The group that chooses the port: "COM Port:", the list and "Rescan" on one
+// row, added to outer under title.
+struct PortGroup
+{
+    ThreadComboBox *list;
+    QPushButton *rescan;
+};
+PortGroup addPortGroup(QVBoxLayout *outer, const QString &title, QWidget *page);
+// The learner pages' buttons: at least 200 wide.
+QPushButton *wideButton(const QString &text, QWidget *parent);
 
 // Clears the list and adds the name of every serial port present, none chosen.
 void scanComPorts(QComboBox *list);

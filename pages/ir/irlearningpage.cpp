@@ -18,6 +18,8 @@
 
 namespace {
 
+using IrLearnerPort::wideButton;
+
 enum Jobs { LearnJob = 1, TryJob = 2 };
 
 struct StateLook
@@ -41,12 +43,6 @@ StateLook lookOf(IREmitterPage1::State state)
     return {":/myImages/icons/gray.ico", QT_TRANSLATE_NOOP("IREmitterPage1", "Wait")};
 }
 
-QPushButton *wideButton(const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setMinimumWidth(200);
-    return button;
-}
 
 // One numbered step: a group whose grid stretches its free column.
 QGridLayout *stepGrid(QVBoxLayout *outer, const QString &title, QWidget *page)
@@ -73,14 +69,9 @@ IREmitterPage1::IREmitterPage1(QWidget *parent)
     setWindowTitle(QStringLiteral("Dialog"));
     auto *outer = new QVBoxLayout(this);
 
-    QGridLayout *port = stepGrid(outer, tr("Step 1 Select a COM Port"), this);
-    comboBoxComPort = new ThreadComboBox(this);
-    comboBoxComPort->setEditable(false);
-    pushButtonRescan = wideButton(tr("Rescan"), this);
-    port->addWidget(new QLabel(tr("COM Port:"), this), 0, 0);
-    port->addWidget(comboBoxComPort, 0, 1);
-    port->addWidget(pushButtonRescan, 0, 3, Qt::AlignRight);
-    port->setColumnStretch(2, 1);
+    const IrLearnerPort::PortGroup port = IrLearnerPort::addPortGroup(outer, tr("Step 1 Select a COM Port"), this);
+    comboBoxComPort = port.list;
+    pushButtonRescan = port.rescan;
 
     QGridLayout *ready = stepGrid(outer, tr("Step 2 Ready For Learning The Code"), this);
     labelStatusIcon = new ThreadLabel(this);
