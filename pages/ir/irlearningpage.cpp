@@ -158,19 +158,32 @@ void IREmitterPage1::scanComPorts()
 
 void IREmitterPage1::showState(State state)
 {
-    if (QThread::currentThread() != thread()) {
-        // Pixmaps belong to the GUI thread.
-        QMetaObject::invokeMethod(this, [this, state] { showState(state); }, Qt::QueuedConnection);
-        return;
-    }
     const StateLook look = lookOf(state);
     labelStatusIcon->QLabel::setPixmap(QPixmap(QLatin1String(look.icon)));
     stateIcon = QLatin1String(look.icon);
     labelStatus->QLabel::setText(tr(look.text));
 }
 
+void IREmitterPage1::showFromJob(State state, const QString &code)
+{
+    // Pixmaps belong to the GUI thread; and what a job says after Clear/Stop
+    // (or a new start) has reset the page is no longer true.
+    const int run = jobRun;
+    QMetaObject::invokeMethod(
+        this,
+        [this, state, code, run] {
+            if (run != learningRun)
+                return;
+            if (!code.isNull())
+                textEditCode->QTextEdit::setPlainText(code);
+            showState(state);
+        },
+        Qt::QueuedConnection);
+}
+
 void IREmitterPage1::resetLearning()
 {
+    ++learningRun;
     showState(State::Idle);
     textEditCode->QTextEdit::clear();
 }
@@ -185,6 +198,7 @@ void IREmitterPage1::pushButtonRescan_clicked()
 
 void IREmitterPage1::startJobNumber(int number)
 {
+    jobRun = learningRun;
     setBusy(true);
     job = number;
     startThread(true);
@@ -283,21 +297,19 @@ void IREmitterPage1::learn()
         IrLearnerPort::closeFromJob();
         return;
     }
-    showState(State::Ready);
-    if (serialPort.waitLearnedCode(codeWaitMs)) {
-        textEditCode->setPlainText(IrLearnerPort::codeText(serialPort.learnedCode()));
-        showState(State::Received);
-    } else {
-        showState(State::Idle);
-    }
+    showFromJob(State::Ready);
+    if (serialPort.waitLearnedCode(codeWaitMs))
+        showFromJob(State::Received, IrLearnerPort::codeText(serialPort.learnedCode()));
+    else
+        showFromJob(State::Idle);
     IrLearnerPort::closeFromJob();
 }
 
 void IREmitterPage1::tryCode()
 {
-    showState(State::Trying);
+    showFromJob(State::Trying);
     if (IrLearnerPort::sendCode(tryBytes))
-        showState(State::Idle);
+        showFromJob(State::Idle);
     else if (!stopRequested())
         emit signalsMessage(tr("Failed To Try The Button!"), InfoFailure);
 }

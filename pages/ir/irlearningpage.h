@@ -27,7 +27,7 @@ public:
     void loadDevices();
     void scanComPorts();
     void resetLearning();
-    // Thread-safe: the icon and text of a state.
+    // GUI thread: the icon and text of a state.
     void showState(State state);
 
     ThreadComboBox *comboBoxComPort;
@@ -59,7 +59,12 @@ private:
     void learn();
     void tryCode();
     void startJobNumber(int number);
+    // From a job: the state, and the learned code when there is one.
+    void showFromJob(State state, const QString &code = QString());
 
     // Taken on the GUI thread when the try starts.
     QByteArray tryBytes;
+    // Counts the resets; a job's words count only while it is the one it began with.
+    int learningRun = 0;
+    int jobRun = 0;
 };

@@ -15,6 +15,7 @@
 #include "pseudoterminal.h"
 #include "serialport.h"
 #include "settings.h"
+#include "testenv.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
@@ -177,6 +178,12 @@ private slots:
         else
             QCOMPARE(items(qobject_cast<IREmitterPage0 *>(window->pageAt(0))->comboBoxDevice), QStringList{"Emitter TV"});
 
+        // For a person to look at.
+        for (int i = 0; i < window->tabWidget->count(); ++i) {
+            window->tabWidget->setCurrentIndex(i);
+            const QString name = QStringLiteral("irlearner_%1_%2.png").arg(learner ? "learner" : "library").arg(i);
+            QVERIFY(window->grab().save(TestEnv::screenshotPath(name)));
+        }
         window->close();
         QCOMPARE(closed.count(), 1);
         QTRY_VERIFY(window.isNull());
@@ -191,7 +198,7 @@ private slots:
         choosePort(page.comboBoxComPort, peer.line.slavePath());
         QCOMPARE(page.stateIcon, gray);
         QCOMPARE(page.labelStatus->text(), QStringLiteral("Wait"));
-        QVERIFY(page.labelStatusIcon->pixmap() && !page.labelStatusIcon->pixmap()->isNull());
+        QVERIFY(!page.labelStatusIcon->pixmap(Qt::ReturnByValue).isNull());
         // The code comes again and again: the wait drops what came before it starts.
         QObject owner;
         QTimer again;
