@@ -1,15 +1,6 @@
 #include "airconditionerinfomainplatform.h"
 
 #include "airconditionerinfopages.h"
-#include "broadcastsocket.h"
-#include "globals.h"
-#include "pagetabs.h"
-
-#include <QCloseEvent>
-#include <QMenuBar>
-#include <QScrollArea>
-#include <QStatusBar>
-#include <QTabWidget>
 
 namespace {
 
@@ -35,21 +26,9 @@ MyDialog *makePage(const QString &title, QWidget *parent)
 } // namespace
 
 AirConditionerInfoMainPlatform::AirConditionerInfoMainPlatform(QWidget *parent)
-    : QMainWindow(parent)
+    : PageTabsWindow("AirConditionerInfoMainPlatform", parent)
 {
-    setObjectName(QStringLiteral("AirConditionerInfoMainPlatform"));
-    resize(800, 600);
-    auto *menu = new QMenuBar(this);
-    menu->setObjectName(QStringLiteral("menubar"));
-    setMenuBar(menu);
-    auto *status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("statusbar"));
-    setStatusBar(status);
     setWindowTitle(tr("MainWindow"));
-    tabWidget = new QTabWidget(this);
-    setCentralWidget(tabWidget);
-    PageTabs::setUp(this, tabWidget);
-    connect(tabWidget, &QTabWidget::currentChanged, this, &AirConditionerInfoMainPlatform::currentChanged);
 }
 
 QStringList AirConditionerInfoMainPlatform::tabTitles(int deviceType, float firmwareVersion, int acNumber,
@@ -81,12 +60,7 @@ QStringList AirConditionerInfoMainPlatform::tabTitles(int deviceType, float firm
 
 void AirConditionerInfoMainPlatform::createPages()
 {
-    pagesReady = false;
-    while (tabWidget->count() > 0) {
-        QWidget *tab = tabWidget->widget(0);
-        tabWidget->removeTab(0);
-        delete tab;
-    }
+    removePages();
     for (const QString &title : tabTitles(deviceType, firmwareVersion, acNumber, humidity)) {
         MyDialog *page = makePage(title, this);
         if (auto *infoPage = qobject_cast<AcInfoPage *>(page))
@@ -94,46 +68,5 @@ void AirConditionerInfoMainPlatform::createPages()
         addPage(page, tr(qPrintable(title)));
     }
     setWindowTitle(info);
-    pagesReady = true;
-    if (tabWidget->count() > 0)
-        refreshTab(0);
-}
-
-void AirConditionerInfoMainPlatform::addPage(MyDialog *page, const QString &title)
-{
-    page->setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    tabWidget->addTab(PageTabs::scrollAreaFor(page, this), title);
-}
-
-MyDialog *AirConditionerInfoMainPlatform::pageAt(int index) const
-{
-    auto *area = qobject_cast<QScrollArea *>(tabWidget->widget(index));
-    return area ? qobject_cast<MyDialog *>(area->widget()) : nullptr;
-}
-
-void AirConditionerInfoMainPlatform::currentChanged(int index)
-{
-    if (pagesReady && index >= 0)
-        refreshTab(index);
-}
-
-void AirConditionerInfoMainPlatform::refreshTab(int index)
-{
-    emit busSocket.threadStop();
-    MyDialog *page = pageAt(index);
-    if (!page)
-        return;
-    page->updateDeviceList();
-    page->refresh();
-}
-
-void AirConditionerInfoMainPlatform::closeEvent(QCloseEvent *event)
-{
-    emit busSocket.threadStop();
-    // Once per window, however often the close is asked for.
-    if (!closed) {
-        closed = true;
-        emit updateStatus();
-    }
-    QMainWindow::closeEvent(event);
+    pagesAdded();
 }

@@ -22,6 +22,8 @@ QStringList backupLines(const QByteArray &text)
 
 } // namespace
 
+const char *const IrCodeLibrary::updateFailedText = "The IR library could not be updated!";
+
 IrCodeLibrary::IrCodeLibrary(int version)
     : IrCodeLibrary(version, workDatabase)
 {

@@ -44,6 +44,8 @@ public:
     // What a typed name must not be: the message, or empty when it is fine.
     // A ':' would not survive a backup line.
     static QString nameProblem(const QString &name, const QString &emptyText);
+    // What a user action says when a statement of it failed (nothing kept).
+    static const char *const updateFailedText;
 
     // Backup files: one line per code, "device:code:text" and CR LF.
     QByteArray backupText(const QStringList &devices) const;

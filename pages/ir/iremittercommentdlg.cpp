@@ -4,11 +4,36 @@
 #include "threadwidgets.h"
 #include "utilities.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+
+IrNameForm buildIrNameForm(MyDialog *dialog, const QString &valueCaption, const QString &nameCaption)
+{
+    auto *grid = new QGridLayout(dialog);
+    IrNameForm form;
+    form.value = new QLabel(dialog);
+    form.value->setTextFormat(Qt::PlainText);
+    form.value->setPalette(textPaletteForBackground(dialog->palette().color(QPalette::Base), 0));
+    form.name = new ThreadLineEdit(dialog);
+    form.name->setMaxLength(20);
+    form.save = new QPushButton(QCoreApplication::translate("IREmitterCommentDlg", "Save"), dialog);
+    form.exit = new QPushButton(QCoreApplication::translate("IREmitterCommentDlg", "Exit"), dialog);
+    grid->addWidget(new QLabel(valueCaption, dialog), 0, 0);
+    grid->addWidget(form.value, 0, 1);
+    grid->addWidget(new QLabel(nameCaption, dialog), 1, 0);
+    grid->addWidget(form.name, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(form.save);
+    buttons->addWidget(form.exit);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    dialog->setFixedSizeScaled(300, 110);
+    return form;
+}
 
 IREmitterCommentDlg::IREmitterCommentDlg(QWidget *parent)
     : MyDialog(parent)
@@ -16,24 +41,11 @@ IREmitterCommentDlg::IREmitterCommentDlg(QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("IREmitterCommentDlg"));
     setWindowTitle(tr("Comment"));
-    auto *grid = new QGridLayout(this);
-    labelIRNO = new QLabel(this);
-    labelIRNO->setTextFormat(Qt::PlainText);
-    labelIRNO->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
-    lineEditComment = new ThreadLineEdit(this);
-    lineEditComment->setMaxLength(20);
-    pushButtonOk = new QPushButton(tr("Save"), this);
-    pushButtonExit = new QPushButton(tr("Exit"), this);
-    grid->addWidget(new QLabel(tr("Current IR NO:"), this), 0, 0);
-    grid->addWidget(labelIRNO, 0, 1);
-    grid->addWidget(new QLabel(tr("Comment:"), this), 1, 0);
-    grid->addWidget(lineEditComment, 1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(pushButtonOk);
-    buttons->addWidget(pushButtonExit);
-    grid->addLayout(buttons, 2, 0, 1, 2);
-    grid->setRowStretch(3, 1);
-    setFixedSizeScaled(300, 110);
+    const IrNameForm form = buildIrNameForm(this, tr("Current IR NO:"), tr("Comment:"));
+    labelIRNO = form.value;
+    lineEditComment = form.name;
+    pushButtonOk = form.save;
+    pushButtonExit = form.exit;
     connect(pushButtonOk, &QPushButton::clicked, this, &IREmitterCommentDlg::pushButtonOk_clicked);
     connect(pushButtonExit, &QPushButton::clicked, this, &QDialog::close);
 }

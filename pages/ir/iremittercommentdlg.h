@@ -9,6 +9,18 @@ class QPushButton;
 class QTableWidget;
 class ThreadLineEdit;
 
+// The form of the IR dialogs that name one thing: a caption with a value
+// shown as plain text, a caption with a name of at most 20 characters,
+// "Save" and "Exit" side by side; fixed at 300 x 110 (scaled).
+struct IrNameForm
+{
+    QLabel *value;
+    ThreadLineEdit *name;
+    QPushButton *save;
+    QPushButton *exit;
+};
+IrNameForm buildIrNameForm(MyDialog *dialog, const QString &valueCaption, const QString &nameCaption);
+
 // "Comment": the 20-byte comment of one enabled IR slot, written to the
 // device in its two parts; on success the opening page's "Comment" cell of
 // the selected row shows the new text.

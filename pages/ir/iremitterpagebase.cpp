@@ -2,6 +2,7 @@
 
 #include "iremittercommentdlg.h"
 #include "ircodelibrary.h"
+#include "irlearnerwindow.h"
 #include "textnumbers.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -355,6 +356,11 @@ void IREmitterPageBase::pushButtonLearnIR_clicked()
 
 void IREmitterPageBase::openLearner()
 {
+    auto *window = IREmitterMainPlatform::create(this, library == IrCodeLibrary::LearnerLibrary);
+    connect(window, &IREmitterMainPlatform::updateStatus, this, &IREmitterPageBase::loadRemoteDevice);
+    window->buildPages();
+    window->show();
+    learnerWindow = window;
 }
 
 void IREmitterPageBase::pushButtonUploadCode_clicked()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busoperation.h"
+#include "field.h"
 
 // The bus operations on the IR slots of an IR emitter. Every reply but the
 // free space and Send IR leads with its status byte.
@@ -30,5 +31,25 @@ inline const BusOperation sendIR{QStringLiteral("Send IR"), 0xD912, {}, 0, -1, 3
 constexpr int listPiece = 11;
 constexpr int commentPart = 10;
 constexpr int chunkLength = 16;
+
+// The whole comment, 20 bytes sent in two parts of 10.
+inline const Field comment = Field::text(0, 2 * commentPart);
+
+// The replies' records, after the status byte where there is one.
+namespace Replies {
+// Get IR Number.
+inline const Field enabledCount = Field::u8(0);
+inline const Field firstListPosition = Field::u8(1);
+// Get IR List: k, then k slot numbers of one byte, then the next position.
+inline const Field listCount = Field::u8(2);
+constexpr int listFirst = 3;
+constexpr int listItemWidth = 1;
+// Get Comment: where one part's bytes lie; they are taken raw and read as
+// text only once both parts are joined (a character may span the two).
+inline const Field commentBytes = Field::text(3, commentPart);
+// Get Free Space.
+inline const Field totalSpace = Field::u16be(0);
+inline const Field freeSpace = Field::u16be(2);
+} // namespace Replies
 
 } // namespace IrSlotOperations

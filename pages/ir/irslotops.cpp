@@ -4,7 +4,6 @@
 #include "devicepage.h"
 #include "irpackets.h"
 #include "irslotoperations.h"
-#include "textcut.h"
 #include "textnumbers.h"
 #include "utilities.h"
 
@@ -53,14 +52,18 @@ QStringList IrSlotOps::readEnabledIRList(int count, uchar position)
     QStringList list;
     for (int remaining = count; remaining > 0; remaining -= listPiece) {
         BusReply reply = send(readIRList, QByteArray() + char(position) + char(qMin(remaining, listPiece)));
-        if (!reply.need(3))
+        if (!reply.need(Replies::listCount.end()))
             break;
-        const int k = reply.byte(2);
-        if (!reply.need(3 + k + 1))
+        const int k = Replies::listCount.decode(reply.content()).toInt();
+        // The k numbers and the next position behind them.
+        const Field next = Field::u8(Replies::listFirst + k * Replies::listItemWidth);
+        if (!reply.need(next.end()))
             break;
-        for (int i = 0; i < k; ++i)
-            list << QString::number(reply.byte(3 + i));
-        position = uchar(reply.byte(3 + k));
+        for (int i = 0; i < k; ++i) {
+            const Field number = Field::u8(Replies::listFirst + i * Replies::listItemWidth);
+            list << QString::number(number.decode(reply.content()).toInt());
+        }
+        position = uchar(next.decode(reply.content()).toInt());
     }
     return list;
 }
@@ -69,10 +72,11 @@ bool IrSlotOps::readIRComment(int slot, int part, char *out)
 {
     const BusOperation operation = IrSlotOperations::readIRComment.numbered(slot + 1);
     BusReply reply = send(operation, QByteArray() + char(slot) + char(part));
-    reply.need(3 + commentPart);
+    reply.need(Replies::commentBytes.end());
     if (!check(reply, operation))
         return false;
-    std::copy_n(reply.content().constData() + 3, commentPart, out);
+    const Field &bytes = Replies::commentBytes;
+    std::copy_n(reply.content().constData() + bytes.offset(), bytes.width(), out);
     return true;
 }
 
@@ -91,11 +95,11 @@ bool IrSlotOps::writeComment(int slot, const QString &text)
 bool IrSlotOps::readTable(int from, int to, const std::function<void(const Slot &)> &onSlot)
 {
     BusReply number = send(readIRNumber, QByteArray());
-    number.need(2);
+    number.need(qMax(Replies::enabledCount.end(), Replies::firstListPosition.end()));
     if (!check(number, readIRNumber))
         return false;
-    const int count = number.byte(0);
-    const uchar position = uchar(number.byte(1));
+    const int count = Replies::enabledCount.decode(number.content()).toInt();
+    const uchar position = uchar(Replies::firstListPosition.decode(number.content()).toInt());
     // A list that comes back incomplete is asked again, twice; then it
     // counts as empty.
     QStringList enabled;
@@ -126,10 +130,11 @@ bool IrSlotOps::readTable(int from, int to, const std::function<void(const Slot 
 QString IrSlotOps::readFreeSpace()
 {
     BusReply reply = send(IrSlotOperations::readFreeSpace, QByteArray());
-    reply.need(4);
+    reply.need(qMax(Replies::totalSpace.end(), Replies::freeSpace.end()));
     if (!check(reply, IrSlotOperations::readFreeSpace))
         return QString();
-    return freeSpaceText(reply.byte(0) << 8 | reply.byte(1), reply.byte(2) << 8 | reply.byte(3));
+    return freeSpaceText(Replies::totalSpace.decode(reply.content()).toInt(),
+                         Replies::freeSpace.decode(reply.content()).toInt());
 }
 
 bool IrSlotOps::deleteSlot(int slot)
@@ -182,8 +187,8 @@ bool IrSlotOps::sendIR(int slot)
 
 QByteArray IrSlotOps::commentBytes(const QString &text)
 {
-    QByteArray bytes = TextCut::withinUtf8Bytes(text, 2 * commentPart).toUtf8();
-    bytes.append(QByteArray(2 * commentPart - bytes.size(), '\0'));
+    QByteArray bytes;
+    IrSlotOperations::comment.encode(bytes, text);
     return bytes;
 }
 

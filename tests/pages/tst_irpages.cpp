@@ -9,6 +9,7 @@
 #include "iremittercommentdlg.h"
 #include "iremittertemplate0.h"
 #include "ircodelibrary.h"
+#include "irlearnerwindow.h"
 #include "irslotops.h"
 #include "pagefixture.h"
 #include "simdevice.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,6 +45,7 @@ struct Probe : IREmitterTemplate0
     using IREmitterTemplate0::labelEnableCount;
     using IREmitterTemplate0::labelFreeSpace;
     using IREmitterTemplate0::lineEditFrom;
+    using IREmitterTemplate0::learnerWindow;
     using IREmitterTemplate0::lineEditTo;
 };
 
@@ -344,6 +347,37 @@ private slots:
         QCOMPARE(sent(device, 0xD90E).size(), 1);
         QCOMPARE(table.QTableWidget::item(0, 1)->text(), QStringLiteral("abc"));
         QCOMPARE(messages(spy).last(), QStringLiteral("Failed To Save 12th Comment!"));
+    }
+
+    // Learn IR: only after a good read; the window on the emitter library,
+    // and the device list reloaded with none chosen when it closes.
+    void learnIR()
+    {
+        IrCodeLibrary library(IrCodeLibrary::EmitterLibrary);
+        QVERIFY(library.addDevice(QStringLiteral("TV")));
+        serveSlots(device, {0});
+        Probe page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.pushButtonLearnIR_clicked();
+        QVERIFY(page.learnerWindow.isNull());
+        QCOMPARE(messages(spy), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+
+        QVERIFY(openAndRead(page, QStringLiteral("1"), QStringLiteral("1")));
+        page.comboBoxRemoteDevice->QComboBox::setCurrentIndex(0);
+        page.pushButtonLearnIR_clicked();
+        QPointer<QWidget> window = page.learnerWindow;
+        auto *learner = qobject_cast<IREmitterMainPlatform *>(window.data());
+        QVERIFY(learner);
+        QVERIFY(!learner->learnerMode);
+        QCOMPARE(learner->tabWidget->count(), 2);
+        QCOMPARE(learner->deviceId, 2);
+        QCOMPARE(learner->firmwareVersion, page.firmwareVersion);
+        QVERIFY(library.addDevice(QStringLiteral("Added")));
+        learner->close();
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(page.learnerWindow.isNull());
+        QCOMPARE(page.comboBoxRemoteDevice->count(), 2);
+        QCOMPARE(page.comboBoxRemoteDevice->currentIndex(), -1);
     }
 
     // The two libraries apart, names bound, a rename keeps the codes, a

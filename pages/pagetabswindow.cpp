@@ -1,0 +1,103 @@
+#include "pagetabswindow.h"
+
+#include "broadcastsocket.h"
+#include "globals.h"
+#include "mydialog.h"
+#include "pagetabs.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabWidget>
+
+PageTabsWindow::PageTabsWindow(const char *className, QWidget *parent)
+    : QMainWindow(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QLatin1String(className));
+    resize(800, 600);
+    auto *menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("menubar"));
+    setMenuBar(menu);
+    auto *status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("statusbar"));
+    setStatusBar(status);
+    tabWidget = new QTabWidget(this);
+    setCentralWidget(tabWidget);
+    PageTabs::setUp(this, tabWidget);
+    connect(tabWidget, &QTabWidget::currentChanged, this, &PageTabsWindow::currentChanged);
+}
+
+PageTabsWindow::~PageTabsWindow()
+{
+    // A page's members go before its base joins the job, so no job may
+    // outlive this point.
+    stopPageJobs();
+}
+
+void PageTabsWindow::removePages()
+{
+    pagesReady = false;
+    stopPageJobs();
+    while (tabWidget->count() > 0) {
+        QWidget *tab = tabWidget->widget(0);
+        tabWidget->removeTab(0);
+        delete tab;
+    }
+}
+
+void PageTabsWindow::pagesAdded()
+{
+    pagesReady = true;
+    if (tabWidget->count() > 0)
+        refreshTab(0);
+}
+
+void PageTabsWindow::addPage(MyDialog *page, const QString &title)
+{
+    page->setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    tabWidget->addTab(PageTabs::scrollAreaFor(page, this), title);
+}
+
+MyDialog *PageTabsWindow::pageAt(int index) const
+{
+    auto *area = qobject_cast<QScrollArea *>(tabWidget->widget(index));
+    return area ? qobject_cast<MyDialog *>(area->widget()) : nullptr;
+}
+
+void PageTabsWindow::currentChanged(int index)
+{
+    if (pagesReady && index >= 0)
+        refreshTab(index);
+}
+
+void PageTabsWindow::refreshTab(int index)
+{
+    emit busSocket.threadStop();
+    MyDialog *page = pageAt(index);
+    if (!page)
+        return;
+    page->updateDeviceList();
+    page->refresh();
+}
+
+void PageTabsWindow::closeEvent(QCloseEvent *event)
+{
+    emit busSocket.threadStop();
+    // Once per window, however often the close is asked for.
+    if (!closed) {
+        closed = true;
+        emit updateStatus();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void PageTabsWindow::stopPageJobs()
+{
+    const QList<MyDialog *> pages = findChildren<MyDialog *>();
+    for (MyDialog *page : pages) {
+        if (page->isThreadRunning())
+            page->threadStop();
+    }
+}
