@@ -74,6 +74,9 @@
 #include "othertemplate2.h"
 #include "valvecontroldlg.h"
 #include "smstosbusdlg.h"
+#include "messagepage.h"
+#include "musicpage.h"
+#include "smsmessagepage.h"
 
 // The page classes written so far. A class that is not listed opens as a
 // placeholder that names it; a new page class adds its line here.
@@ -231,4 +234,11 @@ void registerKnownPages()
     PageRegistry::add<ValveControlDlg>(QStringLiteral("ValveControlDlg"));
     PageRegistry::add<SMSToSBUSDlg>(QStringLiteral("SMSToSBUSDlg"));
     PageRegistry::add<EnergyMeterTemplate1>(QStringLiteral("EnergyMeterTemplate1"));
+    PageRegistry::add<MessageTemplate0>(QStringLiteral("MessageTemplate0"));
+    PageRegistry::add<MessageTemplate1>(QStringLiteral("MessageTemplate1"));
+    PageRegistry::add<MessageTemplate2>(QStringLiteral("MessageTemplate2"));
+    PageRegistry::add<MessageTemplate3>(QStringLiteral("MessageTemplate3"));
+    PageRegistry::add<MessageTemplate4>(QStringLiteral("MessageTemplate4"));
+    PageRegistry::add<MusicTemplate0>(QStringLiteral("MusicTemplate0"));
+    PageRegistry::add<MusicTemplate1>(QStringLiteral("MusicTemplate1"));
 }

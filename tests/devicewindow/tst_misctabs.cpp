@@ -41,7 +41,11 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "KeySettingTemplate0",    "LightTemplate0",         "LightTemplate1",
                              "LightTemplate2",         "LightTemplate3",         "LightTemplate4",
                              "LightTemplate5",         "LightTemplate6",         "IRReceiverTemplate0",
-                             "IRReceiverTemplate1",    "MoodsExtraTemplate0",    "MoodsExtraTemplate2"};
+                             "IRReceiverTemplate1",    "MoodsExtraTemplate0",    "MoodsExtraTemplate2",
+
+                             "MessageTemplate0",       "MessageTemplate1",       "MessageTemplate2",
+                             "MessageTemplate3",       "MessageTemplate4",       "MusicTemplate0",
+                             "MusicTemplate1"};
 
 int keepAlives(const SimDevice *sim)
 {
