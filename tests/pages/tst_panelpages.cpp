@@ -1,0 +1,379 @@
+// The wall-panel pages against the simulated device: the page-flag dialogs'
+// records and opening rules, the GSM module's SMS page, the message pages
+// with their project registration (read back with sqlite3) and the music
+// pages' gates, zone address, audio rows, key commands and pictures.
+#include "broadcastsocket.h"
+#include "busrequests.h"
+#include "commandtabledialogs.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "messagepage.h"
+#include "multilistctrl.h"
+#include "musicpage.h"
+#include "orvelpanelpictures.h"
+#include "pageflagdialog.h"
+#include "pagefixture.h"
+#include "referencetables.h"
+#include "simdevice.h"
+#include "smsdialogs.h"
+#include "smsmessagepage.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "workingschema.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace BusRequests;
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+namespace {
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+// The rows of a query as sqlite3 prints them, one line each.
+QString rows(const QString &sql)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {workDatabase.databaseName(), sql});
+    sqlite.waitForFinished(10000);
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
+}
+
+const QString switches = QStringLiteral("select universal_switch_id,remark,subnet_id,device_id,universal_switch_no,"
+                                        "type,room_id from tbl_project_universal_switch order by universal_switch_no");
+const QString audio = QStringLiteral("select room_id,subnet_id,device_id,music_type,zone_no,zone_subnet_id,"
+                                     "zone_device_id from tbl_project_audio order by id");
+
+// The length byte of the last request of operation.
+int lengthOfLast(const SimDevice *device, quint16 operation)
+{
+    int length = -1;
+    for (const QByteArray &datagram : device->requests()) {
+        if (datagram.size() > 26 && operationOf(datagram) == operation)
+            length = uchar(datagram.at(16));
+    }
+    return length;
+}
+
+QByteArray zeros(int count)
+{
+    return QByteArray(count, '\0');
+}
+
+// A text zero-filled to width bytes.
+QByteArray field(const QByteArray &text, int width)
+{
+    return text.left(width) + zeros(qMax(0, width - text.size()));
+}
+
+struct MessageMembers : MessagePage
+{
+    static ThreadTableWidget *table(MessagePage *page) { return page->*(&MessageMembers::messageTableWidget); }
+    static QVector<ThreadLineEdit *> lines(MessagePage *page) { return page->*(&MessageMembers::lineEdits); }
+    static ThreadComboBox *room(MessagePage *page) { return page->*(&MessageMembers::comboBoxRoom); }
+    static QPushButton *save(MessagePage *page) { return page->*(&MessageMembers::pushButtonMessage); }
+    static QListWidget *preview(MessagePage *page) { return page->*(&MessageMembers::listWidgetPreview); }
+    static ThreadLabel *pictureName(MessagePage *page) { return page->*(&MessageMembers::labelPictureName); }
+};
+
+struct MusicMembers : MusicPage
+{
+    static ThreadComboBox *keys(MusicPage *page) { return page->*(&MusicMembers::comboBoxRemoteKey); }
+    static ThreadTableWidget *commands(MusicPage *page) { return page->*(&MusicMembers::commandTableWidget); }
+    static ThreadComboBox *players(MusicPage *page) { return page->*(&MusicMembers::comboBoxAudioPlayer); }
+    static ThreadLineEdit *subnet(MusicPage *page) { return page->*(&MusicMembers::lineEditSubnetId); }
+    static ThreadLineEdit *deviceId(MusicPage *page) { return page->*(&MusicMembers::lineEditDeviceId); }
+    static ThreadLineEdit *zone(MusicPage *page) { return page->*(&MusicMembers::lineEditZoneNo); }
+    static ThreadComboBox *room(MusicPage *page) { return page->*(&MusicMembers::comboBoxRoom); }
+    static ThreadGroupBox *keySetting(MusicPage *page) { return page->*(&MusicMembers::groupBoxKeySetting); }
+    static ThreadLabel *zoneLabel(MusicPage *page) { return page->*(&MusicMembers::labelZone); }
+};
+
+std::unique_ptr<PageFlagDialog> flagDialog(const QString &name)
+{
+    using PageFlagDialogs::Kind;
+    if (name == QLatin1String("OrvelPagesLockDlg"))
+        return std::make_unique<OrvelPagesLockDlg>();
+    const QHash<QString, Kind> kinds{{"PexaPageSettingDlg", Kind::PagesSetting},
+                                     {"PexaPageShowDlg", Kind::PagesShow},
+                                     {"PexaLockPageDlg", Kind::LockPages},
+                                     {"PageShowTemplate0", Kind::OledPagesShow}};
+    return PageFlagDialogs::make(kinds.value(name), nullptr);
+}
+
+QStringList captions(const QVector<ThreadCheckBox *> &boxes)
+{
+    QStringList out;
+    for (const ThreadCheckBox *box : boxes)
+        out << box->text();
+    return out;
+}
+
+std::unique_ptr<MessagePage> messagePage(int member)
+{
+    switch (member) {
+    case 0: return std::make_unique<MessageTemplate0>();
+    case 1: return std::make_unique<MessageTemplate1>();
+    case 2: return std::make_unique<MessageTemplate2>();
+    default: return std::make_unique<MessageTemplate3>();
+    }
+}
+
+// Message n as a panel keeps it: line i of it reads "M<n>L<i>".
+QByteArray storedMessage(int n, int lines, int width)
+{
+    QByteArray out(1, char(n));
+    for (int i = 1; i <= lines; ++i)
+        out += field("M" + QByteArray::number(n) + "L" + QByteArray::number(i), width);
+    return out;
+}
+
+} // namespace
+
+class TestPanelPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    void useDevice(int type, const QByteArray &version)
+    {
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, quint16(type), this);
+        device->setReply(0xEFFD, version);
+    }
+
+    template<typename Page>
+    void openAndRead(Page &page, int type)
+    {
+        page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_project_room", "tbl_project_universal_switch", "tbl_project_audio",
+                                  "tbl_fnt_type"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        fillFntTypeTable();
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_room(room_id,room_name) values(0,'Home'),(3,'Kitchen'),(5,'Hall')")));
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::No, {}}; });
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        for (const char *table : {"tbl_project_universal_switch", "tbl_project_audio"})
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(QString::fromLatin1(table))));
+        workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
+        useDevice(9010, "Kez V2.10");
+    }
+
+    void cleanup()
+    {
+        delete device;
+        device = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // ------------------------------------------------------------ page flags
+
+    void pageFlagLayouts_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("setting") << "PexaPageSettingDlg" << "Pages Setting Status"
+                                 << QStringList{"Light Page 1", "Light Page 2", "Light Page 3", "RGB 1", "RGB 2",
+                                                "AC 1", "AC 2", "Floor Heat", "SAC-A", "SAC-B", "Music-SD",
+                                                "Music-FTP", "Music-FM", "Music-AUX", "TV", "Mood-E1", "Mood-E2",
+                                                "Security", "Energy Meter"};
+        QTest::newRow("show") << "PexaPageShowDlg" << "Pages Show Status"
+                              << QStringList{"Light Page 1", "Light Page 2", "Light Page 3", "RGBW 1", "RGBW 2",
+                                             "AC 1", "AC 2", "AC3~AC8", "FH1~FH2", "Music", "M1", "M2", "App",
+                                             "Motor", "Security", "Zone", "Energy", "Weather", "Health"};
+        QTest::newRow("lock") << "PexaLockPageDlg" << "Lock Pages Status"
+                              << QStringList{"Light Page 1", "Light Page 2", "Light Page 3", "RGBW 1", "RGBW 2",
+                                             "AC 1", "AC 2", "AC3~AC8", "FH1~FH2", "Music", "M1", "M2", "App",
+                                             "Motor"};
+        QTest::newRow("2-OLED") << "PageShowTemplate0" << "Pages Show Status"
+                                << QStringList{"Light Page 1", "Light Page 2", "Motor", "AC", "Floor Heat", "Mood",
+                                               "Security"};
+    }
+
+    void pageFlagLayouts()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, title);
+        QFETCH(QStringList, shown);
+        auto flags = flagDialog(dialog);
+        QCOMPARE(flags->objectName(), dialog);
+        QCOMPARE(flags->windowTitle(), title);
+        QCOMPARE(captions(flags->shownOrder()), shown);
+        QCOMPARE(flags->flagCount(), shown.size());
+        // "Light Page 1" shows what was read where it cannot be changed.
+        QCOMPARE(flags->box(1)->isEnabled(), !dialog.startsWith(QLatin1String("PexaPage")));
+    }
+
+    void pageFlagRecords_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QList<int>>("ticked");
+        QTest::addColumn<QList<int>>("toggle");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QList<int>>("hidden");
+        QTest::newRow("RGB 2 alone") << "PexaPageSettingDlg" << "Kez V2.10" << hex("21") + zeros(18) + hex("01")
+                                     << QList<int>{19} << QList<int>{} << hex("21") + zeros(18) + hex("01") << 31
+                                     << QList<int>{};
+        QTest::newRow("RGB 2 and AC 1") << "PexaPageSettingDlg" << "Kez V2.05" << hex("21 00 00 00 00 01") + zeros(14)
+                                        << QList<int>{5} << QList<int>{19} << hex("21 00 00 00 00 01") + zeros(13) + hex("01")
+                                        << 31 << QList<int>{};
+        QTest::newRow("hidden at 2.00 kept") << "PexaPageSettingDlg" << "Kez V2.00" << hex("21 01") + zeros(16) + hex("01 01")
+                                             << QList<int>{1, 18, 19} << QList<int>{2} << hex("21 01 01") + zeros(15) + hex("01 01")
+                                             << 31 << QList<int>{18, 19};
+        QTest::newRow("02 and FF are on") << "PexaPageShowDlg" << "Kez V2.19" << hex("21 02 ff") + zeros(17)
+                                          << QList<int>{1, 2} << QList<int>{} << hex("21 01 01") + zeros(17) << 31
+                                          << QList<int>{};
+        QTest::newRow("lock pages") << "PexaLockPageDlg" << "Kez V2.19" << hex("23") + zeros(14) << QList<int>{}
+                                    << QList<int>{14} << hex("23") + zeros(13) + hex("01") << 26 << QList<int>{};
+        QTest::newRow("2-OLED") << "PageShowTemplate0" << "Kez V1.00" << hex("21 00 00 00 00 00 00 01")
+                                << QList<int>{7} << QList<int>{1} << hex("21 01 00 00 00 00 00 01") << 19
+                                << QList<int>{};
+    }
+
+    void pageFlagRecords()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, version);
+        QFETCH(QByteArray, reply);
+        QFETCH(QList<int>, ticked);
+        QFETCH(QList<int>, toggle);
+        QFETCH(QByteArray, saved);
+        QFETCH(int, length);
+        QFETCH(QList<int>, hidden);
+        device->setReply(0xA146, reply);
+        device->setReply(0xA148, hex("f8"));
+        auto flags = flagDialog(dialog);
+        flags->setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        flags->firmwareVersion = version.mid(5).toFloat();
+        flags->initDevice();
+        QVERIFY(waitIdle(flags.get()));
+        QCOMPARE(sent(device, 0xA146), QList<QByteArray>{reply.left(1)});
+        for (int byte = 1; byte <= flags->flagCount(); ++byte) {
+            QCOMPARE(flags->box(byte)->isChecked(), ticked.contains(byte));
+            QCOMPARE(flags->box(byte)->isHidden(), hidden.contains(byte));
+        }
+        for (int byte : toggle)
+            flags->box(byte)->setChecked(!flags->box(byte)->isChecked());
+        QSignalSpy said(flags.get(), &MyDialog::signalsMessage);
+        flags->pushButtonOk_clicked();
+        QVERIFY(waitIdle(flags.get()));
+        QCOMPARE(sent(device, 0xA148), QList<QByteArray>{saved});
+        QCOMPARE(lengthOfLast(device, 0xA148), length);
+        QCOMPARE(messages(said), QStringList{"Success!"});
+    }
+
+    // A short reply is no record: the save that would write zeros is refused.
+    void pageFlagFailures()
+    {
+        device->setReply(0xA146, hex("21 01 01"));
+        PexaPageSettingDlg flags;
+        flags.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        flags.firmwareVersion = 2.10f;
+        QSignalSpy said(&flags, &MyDialog::signalsMessage);
+        flags.initDevice();
+        QVERIFY(waitIdle(&flags));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Pages Setting Status!"});
+        QVERIFY(!flags.box(2)->isChecked());
+        flags.box(3)->setChecked(true);
+        said.clear();
+        flags.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&flags));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QVERIFY(sent(device, 0xA148).isEmpty());
+
+        // A refused save keeps the user's choice.
+        device->setReply(0xA146, hex("21") + zeros(19));
+        device->setReply(0xA148, hex("f5"));
+        flags.refresh();
+        QVERIFY(waitIdle(&flags));
+        flags.box(3)->setChecked(true);
+        said.clear();
+        flags.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&flags));
+        QCOMPARE(messages(said), QStringList{"Failed To Save Pages Setting Status!"});
+        QVERIFY(flags.box(3)->isChecked());
+    }
+
+    // A reply for another record is not this one's answer.
+    void pageFlagOtherSubCommand()
+    {
+        device->setReply(0xA146, hex("23") + QByteArray(19, '\x01'));
+        PexaPageShowDlg flags;
+        flags.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        QSignalSpy said(&flags, &MyDialog::signalsMessage);
+        flags.initDevice();
+        QVERIFY(waitIdle(&flags));
+        QCOMPARE(messages(said), QStringList{"Get Pages Show Status (Time Out)!"});
+        for (int byte = 1; byte <= 19; ++byte)
+            QVERIFY(!flags.box(byte)->isChecked());
+    }
+
+    void pageFlagOpening_data()
+    {
+        using PageFlagDialogs::Kind;
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("version");
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("lock");
+        QTest::newRow("9010 1.93") << 9010 << 1.93f << int(Kind::None) << int(Kind::None);
+        QTest::newRow("9010 1.94") << 9010 << 1.94f << int(Kind::PagesSetting) << int(Kind::None);
+        QTest::newRow("9010 2.18") << 9010 << 2.18f << int(Kind::PagesSetting) << int(Kind::None);
+        QTest::newRow("9010 2.19") << 9010 << 2.19f << int(Kind::PagesShow) << int(Kind::LockPages);
+        QTest::newRow("other panel") << 9011 << 1.00f << int(Kind::PagesSetting) << int(Kind::LockPages);
+    }
+
+    void pageFlagOpening()
+    {
+        QFETCH(int, type);
+        QFETCH(float, version);
+        QFETCH(int, setting);
+        QFETCH(int, lock);
+        QCOMPARE(int(PageFlagDialogs::pagesSettingFor(type, version)), setting);
+        QCOMPARE(int(PageFlagDialogs::lockPagesFor(type, version)), lock);
+        QCOMPARE(int(PageFlagDialogs::oledPagesSettingFor()), int(PageFlagDialogs::Kind::OledPagesShow));
+    }
+
+    void pageFlagDialogClasses()
+    {
+        using PageFlagDialogs::Kind;
+        const QList<QPair<Kind, const char *>> made{{Kind::PagesSetting, "PexaPageSettingDlg"},
+                                                    {Kind::PagesShow, "PexaPageShowDlg"},
+                                                    {Kind::LockPages, "PexaLockPageDlg"},
+                                                    {Kind::OledPagesShow, "PageShowTemplate0"}};
+        for (const auto &kind : made)
+            QVERIFY(PageFlagDialogs::make(kind.first, nullptr)->inherits(kind.second));
+        QVERIFY(!PageFlagDialogs::make(Kind::None, nullptr));
+    }
+};
+
+QTEST_MAIN(TestPanelPages)
+#include "tst_panelpages.moc"
