@@ -162,6 +162,29 @@ class TestPanelPages : public QObject
         QVERIFY(waitIdle(&page));
     }
 
+    void useGsmModule()
+    {
+        useDevice(32935, "Kez V1.02");
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            const QByteArray echo = content.left(2);
+            switch (uchar(content.at(0))) {
+            case 0xAE: return hex("ae 00 f8") + QByteArray("1234567890123456");
+            case 0xB0: return hex("b0 00 f8 01 05");
+            case 0xA8: {
+                const int index = content.at(1);
+                // Record 1: a number cut short by 0xFF; record 2 all 0xFF; 3 enabled by 0x02.
+                const QByteArray number = index == 1 ? QByteArray("555") + QByteArray(13, '\xff')
+                                          : index == 2 ? QByteArray(16, '\xff') : field("0123", 16);
+                return echo + hex("f8") + char(index == 3 ? 2 : index % 2) + number
+                       + field("Person " + QByteArray::number(index), 20);
+            }
+            case 0xAC: return echo + hex("f8 01") + field("Text " + QByteArray::number(content.at(1)), 32);
+            default: return content.left(1) + hex("00 f8");
+            }
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -372,6 +395,96 @@ private slots:
         for (const auto &kind : made)
             QVERIFY(PageFlagDialogs::make(kind.first, nullptr)->inherits(kind.second));
         QVERIFY(!PageFlagDialogs::make(Kind::None, nullptr));
+    }
+
+    // ------------------------------------------------------------ SMS page
+
+    void smsPageReads()
+    {
+        useGsmModule();
+        MessageTemplate4 page;
+        openAndRead(page, 32935);
+        QCOMPARE(asked(device), (QStringList{"EFFD", "2024:AE", "2024:B0", "2024:A8", "2024:AC"}));
+        QList<QByteArray> phones;
+        for (int index = 0; index < 9; ++index)
+            phones << hex("a8") + char(index);
+        QCOMPARE(sent(device, 0x2024, hex("a8")), phones);
+        QCOMPARE(sent(device, 0x2024, hex("ac")).size(), 20);
+        QCOMPARE(sent(device, 0x2024, hex("ac")).last(), hex("ac 13"));
+        QCOMPARE(PageFixture::edits(&page, QStringLiteral("SMS Centre NO Setting")).first()->text(),
+                 QStringLiteral("1234567890123456"));
+        const QList<QStringList> read = PageFixture::rows(page.phoneTable());
+        QCOMPARE(read.size(), 9);
+        QCOMPARE(read.at(0), (QStringList{"1", "Disable", "0123", "Person 0"}));
+        QCOMPARE(read.at(1), (QStringList{"2", "Enable", "555", "Person 1"}));
+        QCOMPARE(read.at(2).at(2), QString());
+        QCOMPARE(read.at(3).at(1), QStringLiteral("Enable"));
+        QCOMPARE(PageFixture::rows(page.contentTable()).at(19), (QStringList{"20", "Enable", "Text 19"}));
+
+        // The number goes out whole in its 16 bytes, after the fixed 0x00.
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        PageFixture::edits(&page, QStringLiteral("SMS Centre NO Setting")).first()->setText(QStringLiteral("123"));
+        PageFixture::button(&page, QStringLiteral("SMS Centre NO Setting"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024, hex("af")), QList<QByteArray>{hex("af 00 31 32 33") + zeros(13)});
+        QCOMPARE(lengthOfLast(device, 0x2024), 29);
+
+        // The ignore time is capped at 10 and raised to 1.
+        QLineEdit *ignore = PageFixture::edits(&page, QStringLiteral("SMS Reply Setting")).first();
+        PageFixture::button(&page, QStringLiteral("SMS Reply Setting"))->click();
+        QVERIFY(waitIdle(&page));
+        ignore->setText(QStringLiteral("25"));
+        QCOMPARE(ignore->text(), QStringLiteral("10"));
+        PageFixture::button(&page, QStringLiteral("SMS Reply Setting"))->click();
+        QVERIFY(waitIdle(&page));
+        for (const char *typed : {"0", "-3", ""}) {
+            ignore->setText(QString::fromLatin1(typed));
+            emit ignore->editingFinished();
+            QCOMPARE(ignore->text(), QStringLiteral("1"));
+        }
+        PageFixture::button(&page, QStringLiteral("SMS Reply Setting"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024, hex("b1")), (QList<QByteArray>{hex("b1 00 01 05"), hex("b1 00 01 0a"),
+                                                                    hex("b1 00 01 01")}));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!", "Success!"}));
+    }
+
+    // The phone read stops at the 4th record: nothing may be edited.
+    void smsPageStopsAtARecord()
+    {
+        useGsmModule();
+        device->setSilentWhen(0x2024, [](const QByteArray &content) { return content == hex("a8 03"); });
+        MessageTemplate4 page;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        openAndRead(page, 32935);
+        QCOMPARE(messages(said), QStringList{"Get 4th SMS Phone NO Information (Time Out)!"});
+        QCOMPARE(page.phoneTable()->rowCount(), 3);
+        QCOMPARE(page.contentTable()->rowCount(), 0);
+        said.clear();
+        PageFixture::button(&page, QStringLiteral("SMS Centre NO Setting"))->click();
+        PageFixture::button(&page, QStringLiteral("SMS Reply Setting"))->click();
+        page.phoneNOTableWidgetItemDoubleClicked(page.phoneTable()->item(0, 0));
+        QCOMPARE(messages(said), (QStringList{notRead, notRead, notRead}));
+        QVERIFY(sent(device, 0x2024, hex("af")).isEmpty());
+        QVERIFY(sent(device, 0x2024, hex("b1")).isEmpty());
+    }
+
+    // A double-click anywhere hands the dialog the whole table.
+    void smsPageOpensItsDialogs()
+    {
+        useGsmModule();
+        MessageTemplate4 page;
+        openAndRead(page, 32935);
+        QObject context;
+        int phoneRows = -1;
+        QTimer::singleShot(0, &context, [&phoneRows] {
+            if (auto *dialog = qobject_cast<SMSPhoneNODlg *>(QApplication::activeModalWidget())) {
+                phoneRows = dialog->table()->rowCount();
+                dialog->reject();
+            }
+        });
+        page.phoneNOTableWidgetItemDoubleClicked(page.phoneTable()->item(5, 2));
+        QCOMPARE(phoneRows, 9);
     }
 };
 
