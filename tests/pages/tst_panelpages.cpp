@@ -185,6 +185,40 @@ class TestPanelPages : public QObject
         });
     }
 
+    // A panel keeping 16 messages of lines x width bytes, pictures 1 to 16.
+    void useMessagePanel(int type, int lines, int width)
+    {
+        useDevice(type, "Kez V2.10");
+        device->setResponder(0xA122, [lines, width](const QByteArray &request) {
+            return storedMessage(contentOf(request).at(0), lines, width);
+        });
+        QByteArray pictures;
+        for (int k = 1; k <= 16; ++k)
+            pictures.append('\0').append(char(k));
+        device->setReply(0xA150, pictures);
+        device->setReply(0xA124, hex("f8"));
+        device->setReply(0xA152, hex("f8"));
+    }
+
+    static void click(MessagePage &page, int row)
+    {
+        page.messageTableWidgetItemClicked(MessageMembers::table(&page)->item(row, 0));
+    }
+
+    static void chooseRoom(MessagePage &page, int room)
+    {
+        ThreadComboBox *rooms = MessageMembers::room(&page);
+        rooms->QComboBox::setCurrentIndex(rooms->findData(room));
+    }
+
+    static QStringList save(MessagePage &page)
+    {
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        MessageMembers::save(&page)->click();
+        waitIdle(&page);
+        return messages(said);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -485,6 +519,253 @@ private slots:
         });
         page.phoneNOTableWidgetItemDoubleClicked(page.phoneTable()->item(5, 2));
         QCOMPARE(phoneRows, 9);
+    }
+
+    // ------------------------------------------------------------ message pages
+
+    void messagePages_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("chain");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<int>("length");
+        QTest::newRow("T0") << 0 << 9010 << 3 << 16 << QStringList{"EFFD", "A150", "A122"}
+                            << hex("03 41 42") + zeros(46) << 60;
+        QTest::newRow("T1") << 1 << 32812 << 3 << 16 << QStringList{"EFFD", "A122"} << hex("03 41 42") + zeros(46)
+                            << 60;
+        QTest::newRow("T2") << 2 << 32788 << 2 << 16 << QStringList{"EFFD", "A122"} << hex("03 41 42") + zeros(30)
+                            << 44;
+        QTest::newRow("T3") << 3 << 7070 << 1 << 20 << QStringList{"EFFD", "A122"} << hex("03 41 42") + zeros(18)
+                            << 32;
+    }
+
+    void messagePages()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(int, lines);
+        QFETCH(int, width);
+        QFETCH(QStringList, chain);
+        QFETCH(QByteArray, saved);
+        QFETCH(int, length);
+        useMessagePanel(type, lines, width);
+        auto page = messagePage(member);
+        openAndRead(*page, type);
+        QCOMPARE(asked(device), chain);
+        QList<QByteArray> numbers;
+        for (int n = 1; n <= 16; ++n)
+            numbers << QByteArray(1, char(n));
+        QCOMPARE(sent(device, 0xA122), numbers);
+        QCOMPARE(MessageMembers::table(page.get())->rowCount(), 16);
+        QCOMPARE(page->storedTexts(4).size(), lines);
+        QCOMPARE(page->storedTexts(4).first(), QStringLiteral("M5L1"));
+        QCOMPARE(page->storedTexts(4).last(), QStringLiteral("M5L%1").arg(lines));
+
+        // "AB" as message 3: every other line emptied.
+        if (member == 3) {
+            MessageMembers::table(page.get())->item(2, 1)->setText(QStringLiteral("AB"));
+        } else {
+            QCOMPARE(page->selectedRow(), 0);
+            QCOMPARE(MessageMembers::lines(page.get()).first()->text(), QStringLiteral("M1L1"));
+            click(*page, 2);
+            QCOMPARE(MessageMembers::lines(page.get()).last()->text(), QStringLiteral("M3L%1").arg(lines));
+            for (ThreadLineEdit *edit : MessageMembers::lines(page.get()))
+                edit->setText(QString());
+            MessageMembers::lines(page.get()).first()->setText(QStringLiteral("AB"));
+        }
+        QCOMPARE(save(*page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA124), QList<QByteArray>{saved});
+        QCOMPARE(lengthOfLast(device, 0xA124), length);
+        QCOMPARE(page->storedTexts(2).first(), QStringLiteral("AB"));
+        // Unchanged now: nothing goes to the panel.
+        QCOMPARE(save(*page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA124).size(), 1);
+        QCOMPARE(rows(switches), QString());
+    }
+
+    // A line left as read goes back as the panel's bytes, 0xFF fill and all.
+    void messageKeepsUnchangedLines()
+    {
+        useMessagePanel(32812, 3, 16);
+        device->setResponder(0xA122, [](const QByteArray &request) {
+            return contentOf(request).left(1) + QByteArray("Hello") + QByteArray(11, '\xff') + field("Two", 16)
+                   + field("Three", 16);
+        });
+        MessageTemplate1 page;
+        openAndRead(page, 32812);
+        QCOMPARE(MessageMembers::lines(&page).first()->text(), QStringLiteral("Hello"));
+        MessageMembers::lines(&page).at(1)->setText(QStringLiteral("Zwei"));
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA124),
+                 QList<QByteArray>{hex("01") + QByteArray("Hello") + QByteArray(11, '\xff') + field("Zwei", 16)
+                                   + field("Three", 16)});
+    }
+
+    void messageReadStops()
+    {
+        useMessagePanel(32812, 3, 16);
+        device->setSilentWhen(0xA122, [](const QByteArray &content) { return content == hex("05"); });
+        MessageTemplate1 page;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        openAndRead(page, 32812);
+        QCOMPARE(messages(said), QStringList{"Get 5th Message Content (Time Out)!"});
+        QCOMPARE(MessageMembers::table(&page)->rowCount(), 4);
+        QCOMPARE(MessageMembers::lines(&page).first()->text(), QString());
+        QCOMPARE(save(page), QStringList{notRead});
+        QVERIFY(sent(device, 0xA124).isEmpty());
+    }
+
+    void messageWithRoomNeedsText()
+    {
+        useMessagePanel(32812, 3, 16);
+        MessageTemplate1 lines;
+        openAndRead(lines, 32812);
+        chooseRoom(lines, 3);
+        for (ThreadLineEdit *edit : MessageMembers::lines(&lines))
+            edit->setText(QString());
+        QCOMPARE(save(lines), QStringList{"The message content can not be empty!"});
+        // Without a room an empty message is saved.
+        chooseRoom(lines, -1);
+        QCOMPARE(save(lines), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA124), QList<QByteArray>{hex("01") + zeros(48)});
+
+        useMessagePanel(7070, 1, 20);
+        MessageTemplate3 table;
+        openAndRead(table, 7070);
+        MessageMembers::table(&table)->item(4, 1)->setText(QString());
+        MessageMembers::table(&table)->item(4, 2)->setData(Qt::UserRole, 3);
+        QCOMPARE(save(table), QStringList{"The comment of message no.5 can not be empty!"});
+        QVERIFY(sent(device, 0xA124).isEmpty());
+    }
+
+    void messageRegistration()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(2,'Other',1,9,5,7,5)")));
+        useMessagePanel(32812, 3, 16);
+        MessageTemplate1 page;
+        openAndRead(page, 32812);
+        click(page, 1);
+        chooseRoom(page, 3);
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QVERIFY(sent(device, 0xA124).isEmpty());
+        QCOMPARE(rows(switches), QStringLiteral("2|Other|1|9|5|7|5\n"
+                                                "1|Clear All Message|1|2|200|7|3\n"
+                                                "3|M2L1M2L2M2L3|1|2|202|7|3"));
+        click(page, 3);
+        chooseRoom(page, 5);
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(rows(switches), QStringLiteral("2|Other|1|9|5|7|5\n"
+                                                "1|Clear All Message|1|2|200|7|3\n"
+                                                "3|M2L1M2L2M2L3|1|2|202|7|3\n"
+                                                "4|M4L1M4L2M4L3|1|2|204|7|5"));
+        // Showing a message shows its room.
+        click(page, 1);
+        QCOMPARE(MessageMembers::room(&page)->currentData().toInt(), 3);
+        chooseRoom(page, -1);
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(rows(switches), QStringLiteral("2|Other|1|9|5|7|5\n"
+                                                "1|Clear All Message|1|2|200|7|3\n"
+                                                "4|M4L1M4L2M4L3|1|2|204|7|5"));
+
+        // A statement that fails takes the whole rewrite back.
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on "
+                                                    "tbl_project_universal_switch begin select raise(abort,'no'); end")));
+        click(page, 3);
+        chooseRoom(page, 3);
+        QCOMPARE(save(page), QStringList{"The project could not be updated!"});
+        QCOMPARE(rows(switches), QStringLiteral("2|Other|1|9|5|7|5\n"
+                                                "1|Clear All Message|1|2|200|7|3\n"
+                                                "4|M4L1M4L2M4L3|1|2|204|7|5"));
+    }
+
+    void messagePictures()
+    {
+        useMessagePanel(9010, 3, 16);
+        MessageTemplate0 page;
+        openAndRead(page, 9010);
+        QCOMPARE(MessageMembers::pictureName(&page)->text(), QStringLiteral("001.gif"));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonApply_clicked();
+        QListWidget *preview = MessageMembers::preview(&page);
+        page.pushButtonMore_clicked();
+        // 000 to 372 without 049 and 088 to 099; 512 and above are not offered.
+        QCOMPARE(preview->count(), 360);
+        QVERIFY(preview->findItems(QStringLiteral("372.gif"), Qt::MatchExactly).size() == 1);
+        QVERIFY(preview->findItems(QStringLiteral("512.gif"), Qt::MatchExactly).isEmpty());
+        page.pushButtonMore_clicked();
+        QCOMPARE(preview->count(), 360);
+        page.pushButtonApply_clicked();
+        preview->setCurrentItem(preview->findItems(QStringLiteral("001.gif"), Qt::MatchExactly).first());
+        page.pushButtonApply_clicked();
+        QCOMPARE(messages(said), (QStringList{"Thre preview list can not be empty,please clicked the button named more...!",
+                                              "Please select one item in the preview!",
+                                              "The picture has not been changed!"}));
+        QVERIFY(sent(device, 0xA152).isEmpty());
+
+        said.clear();
+        click(page, 2);
+        preview->setCurrentItem(preview->findItems(QStringLiteral("300.gif"), Qt::MatchExactly).first());
+        page.pushButtonApply_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA152), QList<QByteArray>{hex("0001 0002 012c 0004 0005 0006 0007 0008 0009 000a 000b "
+                                                             "000c 000d 000e 000f 0010")});
+        QCOMPARE(lengthOfLast(device, 0xA152), 43);
+        QCOMPARE(MessageMembers::pictureName(&page)->text(), QStringLiteral("300.gif"));
+        QCOMPARE(page.pictures().at(2), 300);
+    }
+
+    // A refusal ends the save of all rows: the rows before it are saved and registered.
+    void messageTableSaveStops()
+    {
+        useMessagePanel(7070, 1, 20);
+        device->setResponder(0xA124, [](const QByteArray &request) {
+            return contentOf(request).at(0) == 3 ? hex("f5") : hex("f8");
+        });
+        MessageTemplate3 page;
+        openAndRead(page, 7070);
+        QCOMPARE(PageFixture::rows(MessageMembers::table(&page)).at(0), (QStringList{"1", "M1L1", "N/A"}));
+        for (int row = 0; row < 4; ++row) {
+            MessageMembers::table(&page)->item(row, 1)->setText(QStringLiteral("New %1").arg(row + 1));
+            MessageMembers::table(&page)->item(row, 2)->setData(Qt::UserRole, 3);
+        }
+        QCOMPARE(save(page), QStringList{"Failed To Save Message!"});
+        QCOMPARE(sent(device, 0xA124), (QList<QByteArray>{hex("01") + field("New 1", 20), hex("02") + field("New 2", 20),
+                                                         hex("03") + field("New 3", 20)}));
+        QCOMPARE(rows(switches), QStringLiteral("1|Clear All Message|1|2|200|7|3\n"
+                                                "2|New 1|1|2|201|7|3\n"
+                                                "3|New 2|1|2|202|7|3"));
+        QCOMPARE(page.storedTexts(2).first(), QStringLiteral("M3L1"));
+        // The next save starts again with message 3.
+        device->setResponder(0xA124, [](const QByteArray &) { return hex("f8"); });
+        device->clearRequests();
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA124), (QList<QByteArray>{hex("03") + field("New 3", 20), hex("04") + field("New 4", 20)}));
+        QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_universal_switch")), QStringLiteral("5"));
+    }
+
+    // A row's room editor sets the room the save registers.
+    void messageTableRoomEditor()
+    {
+        useMessagePanel(7070, 1, 20);
+        MessageTemplate3 page;
+        openAndRead(page, 7070);
+        auto *table = static_cast<MultiListCtrl *>(MessageMembers::table(&page));
+        page.messageTableWidgetItemClicked(table->item(1, 0));
+        QCOMPARE(table->editingRow(), 1);
+        QCOMPARE(table->comboCurrentText(2), QStringLiteral("N/A"));
+        auto *rooms = qobject_cast<QComboBox *>(table->cellWidget(1, 2));
+        QVERIFY(rooms);
+        rooms->setCurrentIndex(rooms->findText(QStringLiteral("Hall")));
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(PageFixture::rows(table).at(1), (QStringList{"2", "M2L1", "Hall"}));
+        QCOMPARE(rows(switches), QStringLiteral("1|Clear All Message|1|2|200|7|5\n"
+                                                "2|M2L1|1|2|202|7|5"));
     }
 };
 
