@@ -219,6 +219,35 @@ class TestPanelPages : public QObject
         return messages(said);
     }
 
+    // A panel driving the zone player 5/20, zone 2, of the given kind; twelve
+    // music key pictures 1 to 12.
+    void useMusicPanel(int type, const QByteArray &version, int kind = 2)
+    {
+        useDevice(type, version);
+        device->setReply(0xA126, hex("01"));
+        device->setReply(0x1934, hex("05 14") + char(kind) + hex("02"));
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            return contentOf(request).left(2) + hex("59 01 14 05 50 00 00");
+        });
+        device->setReply(0xA146, hex("06 0001 0002 0003 0004 0005 0006 0007 0008 0009 000a 000b 000c"));
+        device->setReply(0xA128, hex("f8"));
+        device->setReply(0x1936, hex("f8"));
+    }
+
+    static QStringList saveMusic(MusicPage &page)
+    {
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonMusicZoneAddress_clicked();
+        waitIdle(&page);
+        return messages(said);
+    }
+
+    static void chooseMusicRoom(MusicPage &page, int room)
+    {
+        ThreadComboBox *rooms = MusicMembers::room(&page);
+        rooms->QComboBox::setCurrentIndex(rooms->findData(room));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -766,6 +795,227 @@ private slots:
         QCOMPARE(PageFixture::rows(table).at(1), (QStringList{"2", "M2L1", "Hall"}));
         QCOMPARE(rows(switches), QStringLiteral("1|Clear All Message|1|2|200|7|5\n"
                                                 "2|M2L1|1|2|202|7|5"));
+    }
+
+    // ------------------------------------------------------------ music pages
+
+    void musicGates_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<int>("shownKind");
+        QTest::addColumn<bool>("pictures");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<int>("length");
+        // The panel reports a zone amplifier: a list without one shows a player.
+        QTest::newRow("T0 1.90") << 0 << 9010 << QByteArray("Kez V1.90") << 2 << -1 << false << hex("05 14") << 13;
+        QTest::newRow("T0 2.00") << 0 << 9010 << QByteArray("Kez V2.00") << 2 << 0 << true << hex("05 14 00") << 14;
+        QTest::newRow("T0 3.10") << 0 << 9010 << QByteArray("Kez V3.10") << 3 << 0 << true << hex("05 14 00 02") << 15;
+        QTest::newRow("T0 3.31") << 0 << 9010 << QByteArray("Kez V3.31") << 4 << 3 << true << hex("05 14 03 02") << 15;
+        QTest::newRow("T1 32812 2.00") << 1 << 32812 << QByteArray("Kez V2.00") << 2 << 0 << true << hex("05 14 00")
+                                       << 14;
+        QTest::newRow("T1 32812 2.10") << 1 << 32812 << QByteArray("Kez V2.10") << 3 << 0 << true
+                                       << hex("05 14 00 02") << 15;
+        QTest::newRow("T1 32812 2.20") << 1 << 32812 << QByteArray("Kez V2.20") << 4 << 3 << true
+                                       << hex("05 14 03 02") << 15;
+        QTest::newRow("T1 32918") << 1 << 32918 << QByteArray("Kez V1.00") << 3 << 0 << true << hex("05 14 00 02")
+                                  << 15;
+    }
+
+    void musicGates()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, version);
+        QFETCH(int, offered);
+        QFETCH(int, shownKind);
+        QFETCH(bool, pictures);
+        QFETCH(QByteArray, saved);
+        QFETCH(int, length);
+        useMusicPanel(type, version, 3);
+        std::unique_ptr<MusicPage> page;
+        if (member == 0)
+            page = std::make_unique<MusicTemplate0>();
+        else
+            page = std::make_unique<MusicTemplate1>();
+        openAndRead(*page, type);
+        QCOMPARE(MusicMembers::players(page.get())->count(), offered);
+        for (int kind = 0; kind < offered; ++kind)
+            QCOMPARE(MusicMembers::players(page.get())->itemText(kind), MusicPage::kindName(kind));
+        QCOMPARE(MusicMembers::players(page.get())->currentIndex(), shownKind);
+        QCOMPARE(!MusicMembers::keySetting(page.get())->isHidden(), pictures);
+        QCOMPARE(sent(device, 0xA146).size(), pictures ? 1 : 0);
+        QCOMPARE(page->pictures().size(), pictures ? 12 : 0);
+        QCOMPARE(MusicMembers::commands(page.get())->rowCount(), 8);
+        QCOMPARE(saveMusic(*page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA128), QList<QByteArray>{hex("01")});
+        QCOMPARE(sent(device, 0x1936), QList<QByteArray>{saved});
+        QCOMPARE(lengthOfLast(device, 0x1936), length);
+        QCOMPARE(rows(audio), QString());
+    }
+
+    void musicAudioRows()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_audio(room_id,subnet_id,device_id,music_type,zone_no,zone_subnet_id,"
+            "zone_device_id) values(3,1,1,0,0,0,0),(5,0,0,2,2,5,20),(5,0,0,2,3,5,20)")));
+        useMusicPanel(9010, "Kez V3.31");
+        MusicTemplate0 page;
+        openAndRead(page, 9010);
+        // The zone row registered in Hall is found by address and zone.
+        QCOMPARE(MusicMembers::room(&page)->currentData().toInt(), 5);
+        QVERIFY(!MusicMembers::zoneLabel(&page)->isHidden());
+        chooseMusicRoom(page, 3);
+        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x1936), QList<QByteArray>{hex("05 14 02 02")});
+        QCOMPARE(rows(audio), QStringLiteral("5|0|0|2|3|5|20\n3|0|0|2|2|5|20"));
+        QCOMPARE(rows(QStringLiteral("select music_num,file_num,status,volume,audio_type,version,nuvo_ip,arylic_name,"
+                                     "arylic_type,arylic_local,arylic_version,arylic_mac,arylic_ip from "
+                                     "tbl_project_audio where room_id=3")),
+                 QStringLiteral("0|0|0|0|0||||0||||"));
+
+        // The matrix by its address; "N/A" only removes.
+        MusicMembers::players(&page)->QComboBox::setCurrentIndex(1);
+        QVERIFY(MusicMembers::zoneLabel(&page)->isHidden());
+        chooseMusicRoom(page, 5);
+        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20\n5|5|20|0|0|0|0"));
+        chooseMusicRoom(page, -1);
+        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20"));
+
+        // A plain player, a refused address and a failing statement leave the table.
+        MusicMembers::players(&page)->QComboBox::setCurrentIndex(0);
+        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        MusicMembers::players(&page)->QComboBox::setCurrentIndex(2);
+        chooseMusicRoom(page, 5);
+        device->setReply(0x1936, hex("f5"));
+        QCOMPARE(saveMusic(page), QStringList{"Failed To Save Music Zone Address!"});
+        device->setReply(0x1936, hex("f8"));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create trigger refuse before insert on tbl_project_audio begin select raise(abort,'no'); end")));
+        QCOMPARE(saveMusic(page), QStringList{"The project could not be updated!"});
+        QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20"));
+
+        // An audio player's address is 1 to 254, a zone 1 to 4.
+        MusicMembers::subnet(&page)->setText(QStringLiteral("300"));
+        QCOMPARE(MusicMembers::subnet(&page)->text(), QStringLiteral("254"));
+        MusicMembers::zone(&page)->setText(QStringLiteral("7"));
+        QCOMPARE(MusicMembers::zone(&page)->text(), QStringLiteral("4"));
+        MusicMembers::deviceId(&page)->setText(QStringLiteral("0"));
+        emit MusicMembers::deviceId(&page)->editingFinished();
+        QCOMPARE(MusicMembers::deviceId(&page)->text(), QStringLiteral("1"));
+        MusicMembers::deviceId(&page)->setText(QString());
+        QCOMPARE(saveMusic(page), QStringList{"Please input subnet id and device id!"});
+    }
+
+    void musicKeys_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("key");
+        QTest::newRow("A/V1 of T0") << 0 << 9010 << 0 << 8;
+        QTest::newRow("A/V12 of T0") << 0 << 9010 << 11 << 19;
+        QTest::newRow("A/V1 of T1") << 1 << 32918 << 0 << 1;
+        QTest::newRow("A/V6 of T1") << 1 << 32918 << 5 << 6;
+    }
+
+    void musicKeys()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(int, entry);
+        QFETCH(int, key);
+        useMusicPanel(type, "Kez V3.31");
+        std::unique_ptr<MusicPage> page;
+        if (member == 0)
+            page = std::make_unique<MusicTemplate0>();
+        else
+            page = std::make_unique<MusicTemplate1>();
+        openAndRead(*page, type);
+        QCOMPARE(MusicMembers::keys(page.get())->count(), member == 0 ? 12 : 6);
+        device->clearRequests();
+        MusicMembers::keys(page.get())->QComboBox::setCurrentIndex(entry);
+        QVERIFY(waitIdle(page.get()));
+        QList<QByteArray> commands;
+        for (int number = 1; number <= 8; ++number)
+            commands << QByteArray(1, char(key)) + char(number);
+        if (entry > 0)
+            QCOMPARE(sent(device, 0xDC2B), commands);
+        QCOMPARE(PageFixture::rows(MusicMembers::commands(page.get())).at(7).first(), QStringLiteral("8"));
+    }
+
+    void musicCommandStops()
+    {
+        useMusicPanel(9010, "Kez V3.31");
+        device->setSilentWhen(0xDC2B, [](const QByteArray &content) { return content == hex("08 05"); });
+        MusicTemplate0 page;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        openAndRead(page, 9010);
+        QCOMPARE(messages(said), QStringList{"Get 5th Command (Time Out)!"});
+        QCOMPARE(MusicMembers::commands(&page)->rowCount(), 4);
+        QVERIFY(sent(device, 0xA146).isEmpty());
+    }
+
+    void musicKeyPictures_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("L 36") << hex("06 0001 0002 0003 0004 0005 0006 0007 0008 0009 000a 000b 000c")
+                              << QStringList{"001.gif", "002.gif", "003.gif", "004.gif", "005.gif", "006.gif",
+                                             "007.gif", "008.gif", "009.gif", "010.gif", "011.gif", "012.gif"};
+        QTest::newRow("L 13") << hex("06 00") << QStringList{};
+        QTest::newRow("wide numbers") << hex("06 0007 05dc") << QStringList{"007.gif", "1500.gif"};
+    }
+
+    void musicKeyPictures()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, names);
+        useMusicPanel(32812, "Kez V2.20");
+        device->setReply(0xA146, reply);
+        MusicTemplate1 page;
+        openAndRead(page, 32812);
+        QCOMPARE(sent(device, 0xA146), QList<QByteArray>{hex("06")});
+        QCOMPARE(page.pictures(), names);
+    }
+
+    // The command editor offers UPB commands where the player choice is open,
+    // and never the broadcast ones.
+    void musicCommandEditor_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<bool>("upb");
+        QTest::newRow("1.90") << QByteArray("Kez V1.90") << false;
+        QTest::newRow("2.00") << QByteArray("Kez V2.00") << true;
+    }
+
+    void musicCommandEditor()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(bool, upb);
+        useMusicPanel(9010, version);
+        MusicTemplate0 page;
+        openAndRead(page, 9010);
+        QObject context;
+        QStringList types;
+        int key = -1;
+        QTimer::singleShot(0, &context, [&types, &key] {
+            if (auto *dialog = qobject_cast<EditFunctionDlg *>(QApplication::activeModalWidget())) {
+                types = dialog->commandTypeNames();
+                key = dialog->keyNo;
+                dialog->reject();
+            }
+        });
+        page.commandTableWidgetItemDoubleClicked(MusicMembers::commands(&page)->item(0, 0));
+        QCOMPARE(key, 8);
+        QVERIFY(!types.isEmpty());
+        QCOMPARE(types.contains(QStringLiteral("UPB Channel")), upb);
+        QVERIFY(!types.contains(QStringLiteral("Broadcast Scene")));
+        QVERIFY(types.contains(QStringLiteral("Audio Player")));
     }
 };
 
