@@ -24,13 +24,6 @@ namespace {
 
 constexpr int lastOffered = 511;
 
-QTableWidgetItem *plainItem(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
-}
-
 QString cellText(const QTableWidget *table, int row, int column)
 {
     const QTableWidgetItem *item = table->QTableWidget::item(row, column);
@@ -234,13 +227,13 @@ bool MessagePage::readMessages()
         const QStringList lines = linesOf(record);
         const int row = readRecords.size();
         messageTableWidget->insertRow(row);
-        messageTableWidget->setItem(row, 0, plainItem(QString::number(n)));
+        messageTableWidget->setItem(row, 0, ThreadTableWidget::readOnlyItem(QString::number(n)));
         if (spec.inPlace) {
             const int room = ProjectRows::messageRoom(target().subnetId, target().deviceId, n);
             const QString name = room >= 0 ? ProjectRows::roomName(room) : QString();
-            auto *roomCell = plainItem(name.isEmpty() ? QStringLiteral("N/A") : name);
+            auto *roomCell = ThreadTableWidget::readOnlyItem(name.isEmpty() ? QStringLiteral("N/A") : name);
             roomCell->setData(Qt::UserRole, room);
-            messageTableWidget->setItem(row, 1, plainItem(lines.value(0)));
+            messageTableWidget->setItem(row, 1, ThreadTableWidget::readOnlyItem(lines.value(0)));
             messageTableWidget->setItem(row, 2, roomCell);
         }
         readTexts << lines;

@@ -1,5 +1,6 @@
 #include "musicpage.h"
 
+#include "commandlist.h"
 #include "commandrows.h"
 #include "commandtabledialogs.h"
 #include "editpexapicturedlg.h"
@@ -37,16 +38,9 @@ MusicPage::MusicPage(const MusicPageSpec &declared, QWidget *parent)
     nameTabPage(spec.className);
     QGridLayout *selectGrid = nullptr;
     QGroupBox *select = buildDeviceSelector(&selectGrid);
-    comboBoxRemoteKey = new ThreadComboBox(select);
-    comboBoxRemoteKey->setEditable(false);
-    comboBoxRemoteKey->setMinimumWidth(200);
+    comboBoxRemoteKey = addSelectorRow(selectGrid, 1, tr("Remote Key:"));
     for (int key = 1; key <= spec.keys; ++key)
         comboBoxRemoteKey->QComboBox::addItem(QStringLiteral("A/V%1").arg(key));
-    selectGrid->addWidget(new QLabel(tr("Remote Key:"), select), 1, 0);
-    selectGrid->addWidget(comboBoxRemoteKey, 1, 1);
-    selectGrid->setRowStretch(1, 0);
-    selectGrid->setRowStretch(2, 1);
-    addSelector(comboBoxRemoteKey);
 
     auto *zoneGroup = new QGroupBox(tr("Music Zone Address Setting"), this);
     auto *zoneGrid = new QGridLayout(zoneGroup);
@@ -81,12 +75,8 @@ MusicPage::MusicPage(const MusicPageSpec &declared, QWidget *parent)
     zoneGrid->setRowStretch(6, 1);
 
     auto *commandGroup = new QGroupBox(this);
-    commandTableWidget = new ThreadTableWidget(0, 8, commandGroup);
-    commandTableWidget->setHorizontalHeaderLabels(
-        {tr("NO."), tr("Type"), tr("SubID"), tr("DevID"), tr("Prm1"), tr("Prm2"), tr("Prm3"), tr("Prm4")});
-    const int widths[] = {80, 200, 120, 120, 150, 150, 150};
-    for (int column = 0; column < 7; ++column)
-        commandTableWidget->setColumnWidth(column, widths[column]);
+    commandList = std::make_unique<CommandList>(commandListOf(*this), commandGroup);
+    commandTableWidget = commandList->table();
     commandTableWidget->setSortable(false);
     (new QVBoxLayout(commandGroup))->addWidget(commandTableWidget);
 
@@ -282,19 +272,7 @@ bool MusicPage::readMusicSettings()
 
 bool MusicPage::readKeyCommands()
 {
-    commandTableWidget->setRowCount(0);
-    const int key = inputs.key;
-    for (int number = 1; number <= MusicOps::commandsPerKey; ++number) {
-        const BusOperation operation = MusicOps::readCommand.numbered(number);
-        BusReply reply = call(operation, QByteArray(1, char(key)) + char(number));
-        reply.need(MusicOps::commandBytes);
-        if (!check(reply, operation))
-            return false;
-        // The command row: its number, then type, subnet, device, Prm1 to Prm4.
-        const QByteArray row = QByteArray(1, char(number)) + reply.content().left(MusicOps::commandBytes);
-        appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(row.constData()), 0, false, QString());
-    }
-    return true;
+    return commandList->read(*this, inputs.key);
 }
 
 bool MusicPage::readKeyPictures()
@@ -373,18 +351,35 @@ bool MusicPage::commandsShown()
 
 void MusicPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() < 0 || isThreadRunning() || !commandsShown())
-        return;
-    EditFunctionDlg dialog(this);
-    handDeviceTo(dialog);
-    dialog.srcTable = commandTableWidget;
-    dialog.keyNo = spec.firstKey + qMax(0, comboBoxRemoteKey->currentIndex());
-    dialog.writeOpcode = MusicOps::writeCommandCode;
-    dialog.recordLength = MusicOps::commandRecordLength;
-    dialog.allowBroadcast = false;
-    dialog.allowUPB = supportsPlayerChoice(deviceState());
-    dialog.initDevice();
-    dialog.exec();
+    if (item && item->row() >= 0)
+        commandList->edit(*this);
+}
+
+CommandList::Description MusicPage::commandListOf(MusicPage &page)
+{
+    CommandList::Description commands;
+    commands.read = MusicOps::readCommand;
+    commands.count = MusicOps::commandsPerKey;
+    commands.request = [](int key, int number) { return QByteArray(1, char(key)) + char(number); };
+    commands.needed = MusicOps::commandBytes;
+    // The reply repeats key and number; the row shows the number asked.
+    commands.appendRow = [](ThreadTableWidget *table, const QByteArray &content, int number, int) {
+        const QByteArray row = QByteArray(1, char(number)) + content.left(MusicOps::commandBytes);
+        appendCommandRow(table, reinterpret_cast<const uchar *>(row.constData()), 0, false, QString());
+    };
+    commands.openEditor = [&page](DevicePage &, ThreadTableWidget *table, int key) {
+        EditFunctionDlg dialog(&page);
+        page.handDeviceTo(dialog);
+        dialog.srcTable = table;
+        dialog.keyNo = key;
+        dialog.writeOpcode = MusicOps::writeCommandCode;
+        dialog.recordLength = MusicOps::commandRecordLength;
+        dialog.allowBroadcast = false;
+        dialog.allowUPB = page.supportsPlayerChoice(page.deviceState());
+        dialog.initDevice();
+        dialog.exec();
+    };
+    return commands;
 }
 
 void MusicPage::pushButtonPicture_clicked()

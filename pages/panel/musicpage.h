@@ -1,8 +1,11 @@
 #pragma once
 
+#include "commandlist.h"
 #include "devicepage.h"
 
 #include <QStringList>
+
+#include <memory>
 
 class QPushButton;
 class QTableWidgetItem;
@@ -82,6 +85,9 @@ protected:
     ThreadLabel *labelRoom;
 
 private:
+    // The remote key's commands: 0xDC2B [key, number], edited with the
+    // command editor writing 0xDC2D records of 9 bytes.
+    static CommandList::Description commandListOf(MusicPage &page);
     static bool open(const Gate &gate, const DeviceState &device) { return !gate || gate(device); }
     // The entries offered on device, one per kind from Player on.
     int offeredKinds(const DeviceState &device) const;
@@ -94,6 +100,7 @@ private:
     bool commandsShown();
 
     const MusicPageSpec spec;
+    std::unique_ptr<CommandList> commandList;
     QStringList keyPictures;
     // Set by a read that showed the zone address, on the GUI thread.
     bool zoneAddressRead = false;

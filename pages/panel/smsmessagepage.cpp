@@ -18,23 +18,6 @@ const Field recordEnabled = Field::flag(0);
 const QVector<Field> phoneTexts{Field::text(1, 16).mayBeEmpty(), Field::text(17, 20).mayBeEmpty()};
 const QVector<Field> smsTexts{Field::text(1, 32).mayBeEmpty()};
 
-ThreadTableWidget *recordTable(const QStringList &headers, const QVector<int> &widths, QWidget *parent)
-{
-    auto *table = new ThreadTableWidget(0, headers.size(), parent);
-    table->setHorizontalHeaderLabels(headers);
-    for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths.at(column));
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
-}
-
-QTableWidgetItem *plainItem(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
-}
-
 } // namespace
 
 MessageTemplate4::MessageTemplate4(QWidget *parent)
@@ -66,13 +49,13 @@ MessageTemplate4::MessageTemplate4(QWidget *parent)
 
     auto *phoneGroup = new QGroupBox(tr("SMS Phone NO"), this);
     phoneNOTableWidget =
-        recordTable({tr("SN"), tr("Status"), tr("Phone NO"), tr("Comment")}, {80, 150, 200}, phoneGroup);
+        ThreadTableWidget::withColumns({tr("SN"), tr("Status"), tr("Phone NO"), tr("Comment")}, {80, 150, 200}, phoneGroup);
     (new QVBoxLayout(phoneGroup))->addWidget(phoneNOTableWidget);
     left->addWidget(phoneGroup, 3, 0);
     left->setRowStretch(3, 1);
 
     auto *contentGroup = new QGroupBox(tr("SMS Content"), this);
-    smsContentTableWidget = recordTable({tr("SN"), tr("Status"), tr("Comment")}, {80, 150}, contentGroup);
+    smsContentTableWidget = ThreadTableWidget::withColumns({tr("SN"), tr("Status"), tr("Comment")}, {80, 150}, contentGroup);
     (new QVBoxLayout(contentGroup))->addWidget(smsContentTableWidget);
 
     auto *outer = new QHBoxLayout(this);
@@ -134,11 +117,11 @@ bool MessageTemplate4::readRecords(const BusOperation &readOperation, int count,
         if (!check(reply, operation))
             return false;
         table->insertRow(index);
-        table->setItem(index, 0, plainItem(QString::number(index + 1)));
+        table->setItem(index, 0, ThreadTableWidget::readOnlyItem(QString::number(index + 1)));
         table->setItem(index, 1,
-                       plainItem(recordEnabled.decode(reply.content()).toBool() ? tr("Enable") : tr("Disable")));
+                       ThreadTableWidget::readOnlyItem(recordEnabled.decode(reply.content()).toBool() ? tr("Enable") : tr("Disable")));
         for (int i = 0; i < texts.size(); ++i)
-            table->setItem(index, 2 + i, plainItem(texts.at(i).decode(reply.content()).toString()));
+            table->setItem(index, 2 + i, ThreadTableWidget::readOnlyItem(texts.at(i).decode(reply.content()).toString()));
     }
     return true;
 }

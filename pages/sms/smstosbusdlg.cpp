@@ -20,16 +20,6 @@
 
 namespace {
 
-ThreadTableWidget *listTable(const QStringList &headers, const QVector<int> &widths, QWidget *parent)
-{
-    auto *table = new ThreadTableWidget(0, headers.size(), parent);
-    table->setHorizontalHeaderLabels(headers);
-    for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths.at(column));
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
-}
-
 QHBoxLayout *rangeRow(const QString &label, ThreadLineEdit *from, ThreadLineEdit *to, QPushButton *read, QWidget *parent)
 {
     auto *row = new QHBoxLayout;
@@ -57,7 +47,7 @@ SMSToSBUSDlg::SMSToSBUSDlg(QWidget *parent)
     readBusButton = new QPushButton(tr("Read"), this);
 
     auto *smsGroup = new QGroupBox(tr("SMS Commands"), this);
-    smsTable = listTable({tr("NO."), tr("Status"), tr("Character String")}, {80, 150}, smsGroup);
+    smsTable = ThreadTableWidget::withColumns({tr("NO."), tr("Status"), tr("Character String")}, {80, 150}, smsGroup);
     (new QVBoxLayout(smsGroup))->addWidget(smsTable);
     auto *left = new QVBoxLayout;
     left->addWidget(select);
@@ -73,7 +63,7 @@ SMSToSBUSDlg::SMSToSBUSDlg(QWidget *parent)
     statusRow->addWidget(currentNumberLabel);
     statusRow->addStretch(1);
     auto *busGroup = new QGroupBox(tr("Corresponding Kez-BUS Commands Of Current SMS Command"), this);
-    busTable = listTable({tr("NO."), tr("Type"), tr("SubID"), tr("DevID"), tr("Prm1"), tr("Prm2"), tr("Prm3"), tr("Prm4")},
+    busTable = ThreadTableWidget::withColumns({tr("NO."), tr("Type"), tr("SubID"), tr("DevID"), tr("Prm1"), tr("Prm2"), tr("Prm3"), tr("Prm4")},
                          {80, 200, 120, 120, 150, 150, 150}, busGroup);
     (new QVBoxLayout(busGroup))->addWidget(busTable);
     auto *middle = new QVBoxLayout;
