@@ -139,6 +139,7 @@ void MusicPage::clearFields()
     commandTableWidget->setRowCount(0);
     checkBoxMusicControl->setChecked(false);
     comboBoxAudioPlayer->setCurrentIndex(-1);
+    showRows(-1);
     for (ThreadLineEdit *edit : {lineEditSubnetId, lineEditDeviceId, lineEditZoneNo})
         edit->setText(QString());
     comboBoxRoom->setCurrentIndex(0);
