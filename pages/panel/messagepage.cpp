@@ -170,11 +170,8 @@ QStringList MessagePage::linesOf(const QByteArray &record) const
 
 QByteArray MessagePage::recordOf(int number, const QStringList &lines, const QByteArray &raw) const
 {
-    QByteArray record = raw;
     const int length = 1 + spec.lines * spec.lineWidth;
-    record.resize(length);
-    if (raw.size() < length)
-        record.replace(raw.size(), length - raw.size(), QByteArray(length - raw.size(), '\0'));
+    QByteArray record = raw.leftJustified(length, '\0', true);
     record[0] = char(number);
     for (int i = 0; i < spec.lines; ++i) {
         const Field line = Field::text(1 + i * spec.lineWidth, spec.lineWidth);
