@@ -633,20 +633,6 @@ private slots:
                                    + field("Three", 16)});
     }
 
-    void messageReadStops()
-    {
-        useMessagePanel(32812, 3, 16);
-        device->setSilentWhen(0xA122, [](const QByteArray &content) { return content == hex("05"); });
-        MessageTemplate1 page;
-        QSignalSpy said(&page, &MyDialog::signalsMessage);
-        openAndRead(page, 32812);
-        QCOMPARE(messages(said), QStringList{"Get 5th Message Content (Time Out)!"});
-        QCOMPARE(MessageMembers::table(&page)->rowCount(), 4);
-        QCOMPARE(MessageMembers::lines(&page).first()->text(), QString());
-        QCOMPARE(save(page), QStringList{notRead});
-        QVERIFY(sent(device, 0xA124).isEmpty());
-    }
-
     void messageWithRoomNeedsText()
     {
         useMessagePanel(32812, 3, 16);
@@ -948,18 +934,6 @@ private slots:
         QCOMPARE(PageFixture::rows(MusicMembers::commands(page.get())).at(7).first(), QStringLiteral("8"));
     }
 
-    void musicCommandStops()
-    {
-        useMusicPanel(9010, "Kez V3.31");
-        device->setSilentWhen(0xDC2B, [](const QByteArray &content) { return content == hex("08 05"); });
-        MusicTemplate0 page;
-        QSignalSpy said(&page, &MyDialog::signalsMessage);
-        openAndRead(page, 9010);
-        QCOMPARE(messages(said), QStringList{"Get 5th Command (Time Out)!"});
-        QCOMPARE(MusicMembers::commands(&page)->rowCount(), 4);
-        QVERIFY(sent(device, 0xA146).isEmpty());
-    }
-
     void musicKeyPictures_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -1016,6 +990,49 @@ private slots:
         QCOMPARE(types.contains(QStringLiteral("UPB Channel")), upb);
         QVERIFY(!types.contains(QStringLiteral("Broadcast Scene")));
         QVERIFY(types.contains(QStringLiteral("Audio Player")));
+    }
+
+    // ------------------------------------------------------------ lists that stop
+
+    // A list read one item at a time stops at the first that does not come:
+    // the rows before it stay, and nothing after it is asked.
+    void readStopsAtTheFifth_data()
+    {
+        QTest::addColumn<bool>("music");
+        QTest::newRow("messages") << false;
+        QTest::newRow("music commands") << true;
+    }
+
+    void readStopsAtTheFifth()
+    {
+        QFETCH(bool, music);
+        std::unique_ptr<DevicePage> page;
+        ThreadTableWidget *table = nullptr;
+        if (music) {
+            useMusicPanel(9010, "Kez V3.31");
+            device->setSilentWhen(0xDC2B, [](const QByteArray &content) { return content == hex("08 05"); });
+            auto *musicPage = new MusicTemplate0;
+            table = MusicMembers::commands(musicPage);
+            page.reset(musicPage);
+        } else {
+            useMessagePanel(32812, 3, 16);
+            device->setSilentWhen(0xA122, [](const QByteArray &content) { return content == hex("05"); });
+            auto *lines = new MessageTemplate1;
+            table = MessageMembers::table(lines);
+            page.reset(lines);
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        openAndRead(*page, music ? 9010 : 32812);
+        QCOMPARE(messages(said), QStringList{music ? "Get 5th Command (Time Out)!" : "Get 5th Message Content (Time Out)!"});
+        QCOMPARE(table->rowCount(), 4);
+        if (music) {
+            QVERIFY(sent(device, 0xA146).isEmpty());
+            return;
+        }
+        auto *messagePage = static_cast<MessagePage *>(page.get());
+        QCOMPARE(MessageMembers::lines(messagePage).first()->text(), QString());
+        QCOMPARE(save(*messagePage), QStringList{notRead});
+        QVERIFY(sent(device, 0xA124).isEmpty());
     }
 };
 
