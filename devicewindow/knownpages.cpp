@@ -78,6 +78,9 @@
 #include "othertemplate2.h"
 #include "valvecontroldlg.h"
 #include "smstosbusdlg.h"
+#include "messagepage.h"
+#include "musicpage.h"
+#include "smsmessagepage.h"
 
 // The page classes written so far. A class that is not listed opens as a
 // placeholder that names it; a new page class adds its line here.
@@ -244,4 +247,11 @@ void registerKnownPages()
     PageRegistry::add<IPPortSBUSToRS232Dlg>(QStringLiteral("IPPortSBUSToRS232Dlg"));
     PageRegistry::add<IPPortSBUSToRS485Dlg>(QStringLiteral("IPPortSBUSToRS485Dlg"));
     PageRegistry::add<IPPortCBUSDlg>(QStringLiteral("IPPortCBUSDlg"));
+    PageRegistry::add<MessageTemplate0>(QStringLiteral("MessageTemplate0"));
+    PageRegistry::add<MessageTemplate1>(QStringLiteral("MessageTemplate1"));
+    PageRegistry::add<MessageTemplate2>(QStringLiteral("MessageTemplate2"));
+    PageRegistry::add<MessageTemplate3>(QStringLiteral("MessageTemplate3"));
+    PageRegistry::add<MessageTemplate4>(QStringLiteral("MessageTemplate4"));
+    PageRegistry::add<MusicTemplate0>(QStringLiteral("MusicTemplate0"));
+    PageRegistry::add<MusicTemplate1>(QStringLiteral("MusicTemplate1"));
 }

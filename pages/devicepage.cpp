@@ -104,6 +104,20 @@ QGroupBox *DevicePage::buildDeviceSelector(QGridLayout **grid)
     return group;
 }
 
+ThreadComboBox *DevicePage::addSelectorRow(QGridLayout *grid, int row, const QString &label)
+{
+    QWidget *group = grid->parentWidget();
+    auto *combo = new ThreadComboBox(group);
+    combo->setEditable(false);
+    combo->setMinimumWidth(200);
+    grid->addWidget(new QLabel(label, group), row, 0);
+    grid->addWidget(combo, row, 1);
+    grid->setRowStretch(row, 0);
+    grid->setRowStretch(row + 1, 1);
+    addSelector(combo);
+    return combo;
+}
+
 void DevicePage::updateDeviceList()
 {
     if (devices)

@@ -96,6 +96,10 @@ protected:
     // switches the page to it and reads it; while a job runs it cannot change.
     QGroupBox *buildDeviceSelector(QGridLayout **grid = nullptr);
     ThreadComboBox *deviceSelector() const { return devices; }
+    // A combo of its own on row of that grid (a key, a unit), not editable
+    // and at least 200 wide; like the device combo, it cannot change while a
+    // job runs. The rows below it take the spare height.
+    ThreadComboBox *addSelectorRow(QGridLayout *grid, int row, const QString &label);
 
     void addJob(int number, Job work);
     // A step of job 1 after the firmware read; it reports its own failure.

@@ -27,16 +27,6 @@ MasterDetailPage::MasterDetailPage(QWidget *parent)
     connect(readDetailButton, &QPushButton::clicked, this, &MasterDetailPage::pushButtonReadDetail_clicked);
 }
 
-ThreadTableWidget *MasterDetailPage::listTable(const QStringList &headers, const QVector<int> &widths, QWidget *parent)
-{
-    auto *table = new ThreadTableWidget(0, headers.size(), parent);
-    table->setHorizontalHeaderLabels(headers);
-    for (int column = 0; column < widths.size(); ++column)
-        table->setColumnWidth(column, widths.at(column));
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
-}
-
 ThreadLabel *MasterDetailPage::valueLabel(QWidget *parent)
 {
     auto *label = new ThreadLabel(parent);

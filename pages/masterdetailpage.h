@@ -58,8 +58,6 @@ protected:
 
     explicit MasterDetailPage(QWidget *parent);
 
-    // A list table with its headers and column widths, the last stretching.
-    static ThreadTableWidget *listTable(const QStringList &headers, const QVector<int> &widths, QWidget *parent);
     // A value label of the "Status" group: plain text in the contrast colour.
     static ThreadLabel *valueLabel(QWidget *parent);
     // "<label> From To <read>" on one line.

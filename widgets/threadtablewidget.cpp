@@ -2,6 +2,8 @@
 
 #include "threadwidgetcall.h"
 
+#include <QHeaderView>
+
 #include <memory>
 
 namespace {
@@ -27,6 +29,24 @@ ThreadTableWidget::ThreadTableWidget(QWidget *parent) : ThreadSafe<SortTableWidg
 ThreadTableWidget::ThreadTableWidget(int rows, int columns, QWidget *parent)
     : ThreadSafe<SortTableWidget>(rows, columns, parent)
 {
+}
+
+ThreadTableWidget *ThreadTableWidget::withColumns(const QStringList &headers, const QVector<int> &widths,
+                                                 QWidget *parent)
+{
+    auto *table = new ThreadTableWidget(0, headers.size(), parent);
+    table->setHorizontalHeaderLabels(headers);
+    for (int column = 0; column < widths.size(); ++column)
+        table->setColumnWidth(column, widths.at(column));
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+QTableWidgetItem *ThreadTableWidget::readOnlyItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
 }
 
 int ThreadTableWidget::rowCount() const

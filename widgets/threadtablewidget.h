@@ -3,6 +3,9 @@
 #include "sorttablewidget.h"
 #include "threadsafe.h"
 
+#include <QStringList>
+#include <QVector>
+
 // A program list table whose row and item operations may be called from a
 // job. Called on the table's thread they are the table's own; from any other
 // thread the setters are queued to the table's thread in call order, and the
@@ -15,6 +18,12 @@ class ThreadTableWidget : public ThreadSafe<SortTableWidget>
 public:
     explicit ThreadTableWidget(QWidget *parent = nullptr);
     ThreadTableWidget(int rows, int columns, QWidget *parent = nullptr);
+
+    // A list without rows: a column per header, the first columns as wide
+    // as widths says, the last one stretching.
+    static ThreadTableWidget *withColumns(const QStringList &headers, const QVector<int> &widths, QWidget *parent);
+    // A cell a person reads but does not edit in place.
+    static QTableWidgetItem *readOnlyItem(const QString &text);
 
     // -1 when a job is asked to stop before the table answered.
     int rowCount() const;

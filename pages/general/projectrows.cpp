@@ -3,7 +3,10 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectids.h"
+#include "queryhelpers.h"
 #include "settings.h"
+
+#include <QSqlQuery>
 
 namespace {
 
@@ -73,4 +76,101 @@ bool ProjectRows::rewriteSecurity(int subnetId, int deviceId, bool homepage, con
                                                    "subnet_id,device_id) values(?,?,?,?)"),
                                     {nextFreeSecurityId(), remark, subnetId, deviceId});
     });
+}
+
+bool ProjectRows::registerMessage(int subnetId, int deviceId, int messageNo, int roomId, const QString &remark)
+{
+    constexpr int messageType = 7;
+    constexpr int clearAll = 200;
+    return workDatabase.transaction([&] {
+        if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch where subnet_id=? and "
+                                                 "device_id=? and universal_switch_no=? and type=?"),
+                                  {subnetId, deviceId, clearAll + messageNo, messageType}))
+            return false;
+        if (roomId < 0)
+            return true;
+        const QString insert = QStringLiteral("insert into tbl_project_universal_switch(universal_switch_id,remark,"
+                                              "subnet_id,device_id,universal_switch_no,type,room_id) "
+                                              "values(?,?,?,?,?,?,?)");
+        if (!queryExists(QStringLiteral("select id from tbl_project_universal_switch where subnet_id=? and "
+                                        "device_id=? and universal_switch_no=? and type=?"),
+                         {subnetId, deviceId, clearAll, messageType})
+            && !workDatabase.execDML(insert, {nextFreeUniversalSwitchId(), QStringLiteral("Clear All Message"),
+                                              subnetId, deviceId, clearAll, messageType, roomId}))
+            return false;
+        // Asked after the insert above, so the two ids differ.
+        return workDatabase.execDML(insert, {nextFreeUniversalSwitchId(), remark, subnetId, deviceId,
+                                             clearAll + messageNo, messageType, roomId});
+    });
+}
+
+bool ProjectRows::rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId)
+{
+    const bool zonePlayer = kind == 2 || kind == 3;
+    if (!zonePlayer && kind != 1)
+        return true;
+    return workDatabase.transaction([&] {
+        const bool removed =
+            zonePlayer ? workDatabase.execDML(QStringLiteral("delete from tbl_project_audio where zone_subnet_id=? and "
+                                                             "zone_device_id=? and zone_no=?"),
+                                              {subnetId, deviceId, zoneNo})
+                       : workDatabase.execDML(
+                           QStringLiteral("delete from tbl_project_audio where subnet_id=? and device_id=?"),
+                           {subnetId, deviceId});
+        if (!removed)
+            return false;
+        if (roomId < 0)
+            return true;
+        if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_audio where room_id=?"), {roomId}))
+            return false;
+        return workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_audio(room_id,subnet_id,device_id,music_num,file_num,status,"
+                           "volume,audio_type,version,music_type,nuvo_ip,arylic_name,arylic_type,arylic_local,"
+                           "arylic_version,arylic_mac,arylic_ip,zone_no,zone_subnet_id,zone_device_id) "
+                           "values(?,?,?,0,0,0,0,0,'',?,'','',0,'','','','',?,?,?)"),
+            {roomId, zonePlayer ? 0 : subnetId, zonePlayer ? 0 : deviceId, zonePlayer ? 2 : 0, zonePlayer ? zoneNo : 0,
+             zonePlayer ? subnetId : 0, zonePlayer ? deviceId : 0});
+    });
+}
+
+QVector<QPair<QString, int>> ProjectRows::roomChoices()
+{
+    QVector<QPair<QString, int>> rooms{{QStringLiteral("N/A"), -1}};
+    QSqlQuery query = workDatabase.execQuery(
+        QStringLiteral("select room_name,room_id from tbl_project_room where room_id>0 order by id asc"));
+    while (query.next())
+        rooms << qMakePair(query.value(0).toString(), query.value(1).toInt());
+    return rooms;
+}
+
+QString ProjectRows::roomName(int roomId)
+{
+    QString name;
+    queryString(QStringLiteral("select room_name from tbl_project_room where room_id=?"), QStringLiteral("room_name"),
+                name, {roomId});
+    return name;
+}
+
+int ProjectRows::messageRoom(int subnetId, int deviceId, int messageNo)
+{
+    const QString sql = QStringLiteral("select room_id from tbl_project_universal_switch where subnet_id=? and "
+                                       "device_id=? and universal_switch_no=? and type=7");
+    const QVariantList key{subnetId, deviceId, 200 + messageNo};
+    return queryExists(sql, key) ? queryInt(sql, QStringLiteral("room_id"), key) : -1;
+}
+
+int ProjectRows::audioRoom(int kind, int subnetId, int deviceId, int zoneNo)
+{
+    QString sql;
+    QVariantList key{subnetId, deviceId};
+    if (kind == 2 || kind == 3) {
+        sql = QStringLiteral("select room_id from tbl_project_audio where zone_subnet_id=? and zone_device_id=? and "
+                             "zone_no=?");
+        key << zoneNo;
+    } else if (kind == 1) {
+        sql = QStringLiteral("select room_id from tbl_project_audio where subnet_id=? and device_id=?");
+    } else {
+        return -1;
+    }
+    return queryExists(sql, key) ? queryInt(sql, QStringLiteral("room_id"), key) : -1;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 // The rows of the app project that the General pages keep in step with a
 // device when its comment is saved. Each rewrite runs in one transaction:
@@ -15,6 +17,29 @@ bool rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, con
 // the one security module of the homepage (room 0, area 1, the default
 // PINs); with a remark it is a target of commands again, with a fresh id.
 bool rewriteSecurity(int subnetId, int deviceId, bool homepage, const QString &remark);
+
+// A panel message as a universal switch of the panel (type 7, number 200 +
+// messageNo): removed, and with roomId 0 or more added again in that room
+// under remark. The first message registered also creates the panel's
+// "Clear All Message" switch (200) in its room; nothing removes that one.
+bool registerMessage(int subnetId, int deviceId, int messageNo, int roomId, const QString &remark);
+
+// The audio player a panel drives, by its kind (0 player, 1 amplifier
+// matrix, 2 zone server, 3 zone amplifier). The matrix is kept by its
+// address, a zone player by address and zone; its rows are removed, and with
+// roomId 0 or more it becomes that room's one audio row. A plain player has
+// no row: nothing changes.
+bool rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId);
+
+// The rooms a row may be put in: "N/A" (-1), then the project's rooms in the
+// order they were made.
+QVector<QPair<QString, int>> roomChoices();
+// The name of room roomId; empty when the project has no such room.
+QString roomName(int roomId);
+// The room a panel message is registered in; -1 when it is not.
+int messageRoom(int subnetId, int deviceId, int messageNo);
+// The room an audio player of kind is registered in; -1 when it is not.
+int audioRoom(int kind, int subnetId, int deviceId, int zoneNo);
 
 // The PINs a module gets on the homepage: settings "security" /
 // "defaultUnlockPin" and "defaultSecurityPin", 7360 and 3916 when unset.

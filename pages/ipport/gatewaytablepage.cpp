@@ -65,10 +65,10 @@ GatewayTablePage::GatewayTablePage(const Config &config, QWidget *parent)
 
     auto *masterGroup = new QGroupBox(tr("%1 Commands").arg(masterWord), this);
     masterTable = serialMaster()
-        ? listTable({tr("NO."), tr("Comment"), tr("En/Disable"), tr("Format"), tr("Character String"),
+        ? ThreadTableWidget::withColumns({tr("NO."), tr("Comment"), tr("En/Disable"), tr("Format"), tr("Character String"),
                      tr("Ending Symbols")},
                     {80, 150, 150, 80, 150}, masterGroup)
-        : listTable({tr("NO."), tr("Comment"), tr("Type"), tr("Prm1"), tr("Prm2")}, {80, 200, 150, 150}, masterGroup);
+        : ThreadTableWidget::withColumns({tr("NO."), tr("Comment"), tr("Type"), tr("Prm1"), tr("Prm2")}, {80, 200, 150, 150}, masterGroup);
     (new QVBoxLayout(masterGroup))->addWidget(masterTable);
     auto *left = new QGridLayout;
     left->setSpacing(20);
@@ -90,9 +90,9 @@ GatewayTablePage::GatewayTablePage(const Config &config, QWidget *parent)
     auto *detailGroup =
         new QGroupBox(tr("Corresponding %1 Commands Of Current %2 Command").arg(detailWord, masterWord), this);
     detailTable = serialMaster()
-        ? listTable({tr("NO."), tr("Type"), tr("SubID"), tr("DevID"), tr("Prm1"), tr("Prm2"), tr("Prm3"), tr("Prm4")},
+        ? ThreadTableWidget::withColumns({tr("NO."), tr("Type"), tr("SubID"), tr("DevID"), tr("Prm1"), tr("Prm2"), tr("Prm3"), tr("Prm4")},
                     {80, 200, 120, 120, 150, 150, 150}, detailGroup)
-        : listTable({tr("NO."), tr("Time"), tr("Format"), tr("Character String"), tr("Ending Symbols")},
+        : ThreadTableWidget::withColumns({tr("NO."), tr("Time"), tr("Format"), tr("Character String"), tr("Ending Symbols")},
                     {80, 200, 80, 200}, detailGroup);
     (new QVBoxLayout(detailGroup))->addWidget(detailTable);
     auto *middle = new QGridLayout;

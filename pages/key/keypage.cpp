@@ -44,13 +44,6 @@ QString cellText(const QTableWidget *table, int row, int column)
     return item ? item->text() : QString();
 }
 
-QTableWidgetItem *plainItem(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
-}
-
 } // namespace
 
 KeyPage::KeyPage(const KeyPageSpec &declared, QWidget *parent)
@@ -398,9 +391,9 @@ void KeyPage::addKeyRow(QVector<Key> &read, const Key &key, const QString &comme
 {
     const int row = read.size();
     keyTableWidget->insertRow(row);
-    keyTableWidget->setItem(row, 0, plainItem(QString::number(key.shown)));
-    keyTableWidget->setItem(row, 1, plainItem(comment));
-    keyTableWidget->setItem(row, 2, plainItem(modeName(key.mode)));
+    keyTableWidget->setItem(row, 0, ThreadTableWidget::readOnlyItem(QString::number(key.shown)));
+    keyTableWidget->setItem(row, 1, ThreadTableWidget::readOnlyItem(comment));
+    keyTableWidget->setItem(row, 2, ThreadTableWidget::readOnlyItem(modeName(key.mode)));
     read << key;
     QMetaObject::invokeMethod(this, [this, read] { keys = read; }, Qt::QueuedConnection);
 }

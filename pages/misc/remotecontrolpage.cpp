@@ -37,15 +37,9 @@ RemoteControlPage::RemoteControlPage(const Member &declared, QWidget *parent)
     nameTabPage(member.className);
     QGridLayout *selectGrid = nullptr;
     QGroupBox *select = buildDeviceSelector(&selectGrid);
-    keyCombo = new ThreadComboBox(select);
-    keyCombo->setEditable(false);
-    keyCombo->setMinimumWidth(200);
+    keyCombo = addSelectorRow(selectGrid, 1, tr("Remote Key:"));
     for (const QString &key : member.keyTexts)
         keyCombo->QComboBox::addItem(tr(qPrintable(key)));
-    selectGrid->addWidget(new QLabel(tr("Remote Key:"), select), 1, 0);
-    selectGrid->addWidget(keyCombo, 1, 1);
-    selectGrid->setRowStretch(1, 0);
-    selectGrid->setRowStretch(2, 1);
 
     auto *commands = new QGroupBox(tr("Command"), this);
     auto *commandLayout = new QVBoxLayout(commands);
@@ -111,7 +105,6 @@ RemoteControlPage::RemoteControlPage(const Member &declared, QWidget *parent)
     addJob(2, [this] { readKeyCommands(); });
 
     // The commands shown belong to the key chosen: it stays while a read runs.
-    addSelector(keyCombo);
     connect(keyCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &RemoteControlPage::comboBoxChange);
     connect(commandTable, &QTableWidget::itemDoubleClicked, this,
             &RemoteControlPage::commandTableWidgetItemDoubleClicked);

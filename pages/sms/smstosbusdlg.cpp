@@ -25,7 +25,7 @@ SMSToSBUSDlg::SMSToSBUSDlg(QWidget *parent)
     QGroupBox *select = buildDeviceSelector();
 
     auto *smsGroup = new QGroupBox(tr("SMS Commands"), this);
-    smsTable = listTable({tr("NO."), tr("Status"), tr("Character String")}, {80, 150}, smsGroup);
+    smsTable = ThreadTableWidget::withColumns({tr("NO."), tr("Status"), tr("Character String")}, {80, 150}, smsGroup);
     (new QVBoxLayout(smsGroup))->addWidget(smsTable);
     auto *left = new QVBoxLayout;
     left->addWidget(select);
@@ -39,7 +39,7 @@ SMSToSBUSDlg::SMSToSBUSDlg(QWidget *parent)
     statusRow->addWidget(currentNumberLabel);
     statusRow->addStretch(1);
     auto *busGroup = new QGroupBox(tr("Corresponding Kez-BUS Commands Of Current SMS Command"), this);
-    busTable = listTable({tr("NO."), tr("Type"), tr("SubID"), tr("DevID"), tr("Prm1"), tr("Prm2"), tr("Prm3"), tr("Prm4")},
+    busTable = ThreadTableWidget::withColumns({tr("NO."), tr("Type"), tr("SubID"), tr("DevID"), tr("Prm1"), tr("Prm2"), tr("Prm3"), tr("Prm4")},
                          {80, 200, 120, 120, 150, 150, 150}, busGroup);
     (new QVBoxLayout(busGroup))->addWidget(busTable);
     auto *middle = new QVBoxLayout;

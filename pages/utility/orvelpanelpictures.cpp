@@ -432,83 +432,25 @@ void OrvelPagesShowDlg::closeEvent(QCloseEvent *event)
 
 // ---- OrvelPagesLockDlg ------------------------------------------------------
 
+namespace {
+
+const PageFlagSpec pagesLock{"OrvelPagesLockDlg",
+                             "Pages Lock Status",
+                             0x23,
+                             {"Light Page 1", "Light Page 2", "Light Page 3", "Light Page 4", "RGBW 1", "RGBW 2",
+                              "AC 1", "AC 2", "Floor Heat", "Music", "Mood 1", "Mood 2", "Curtain", "Security",
+                              "Weather", "Energy"},
+                             {},
+                             5,
+                             550,
+                             220,
+                             false,
+                             {},
+                             {}};
+
+} // namespace
+
 OrvelPagesLockDlg::OrvelPagesLockDlg(QWidget *parent)
-    : MyDialog(parent)
+    : PageFlagDialog(pagesLock, parent)
 {
-    setObjectName(QStringLiteral("OrvelPagesLockDlg"));
-    setWindowTitle(tr("Pages Lock Status"));
-    const char *const pages[16] = {"Light Page 1", "Light Page 2", "Light Page 3", "Light Page 4", "RGBW 1", "RGBW 2",
-                                   "AC 1",         "AC 2",         "Floor Heat",   "Music",        "Mood 1", "Mood 2",
-                                   "Curtain",      "Security",     "Weather",      "Energy"};
-    auto *grid = new QGridLayout(this);
-    grid->setSpacing(20);
-    for (int page = 0; page < 16; ++page) {
-        boxes[page] = new ThreadCheckBox(tr(pages[page]), this);
-        grid->addWidget(boxes[page], page / 5, page % 5);
-    }
-    auto *ok = new QPushButton(tr("Save"), this);
-    auto *exit = new QPushButton(tr("Exit"), this);
-    grid->addLayout(buttonRow({ok, exit}), 4, 0, 1, 5);
-    grid->setRowStretch(5, 1);
-    setFixedSizeScaled(550, 220);
-    connect(ok, &QPushButton::clicked, this, &OrvelPagesLockDlg::pushButtonOk_clicked);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void OrvelPagesLockDlg::refresh()
-{
-    if (isThreadRunning())
-        return;
-    for (ThreadCheckBox *box : boxes)
-        box->setChecked(false);
-    setBusy(true);
-    job = 1;
-    startThread(true);
-}
-
-void OrvelPagesLockDlg::pushButtonOk_clicked()
-{
-    if (isThreadRunning())
-        return;
-    pendingStates.clear();
-    for (ThreadCheckBox *box : boxes)
-        pendingStates.append(char(box->isChecked() ? 1 : 0));
-    setBusy(true);
-    job = 2;
-    startThread(true);
-}
-
-void OrvelPagesLockDlg::run()
-{
-    if (job == 1)
-        readLockStatus();
-    else if (job == 2)
-        saveLockStatus();
-}
-
-void OrvelPagesLockDlg::say(const BusReply &reply, const BusOperation &operation)
-{
-    const QString text = reply.message(operation);
-    if (!text.isEmpty())
-        emit signalsMessage(text, InfoFailure);
-}
-
-void OrvelPagesLockDlg::readLockStatus()
-{
-    const BusReply reply = callDevice(PanelPictureOps::readLocks, subnetId, deviceId);
-    if (!reply.ok()) {
-        say(reply, PanelPictureOps::readLocks);
-        return;
-    }
-    for (int page = 0; page < 16; ++page)
-        boxes[page]->setChecked(reply.byte(page) > 0);
-}
-
-void OrvelPagesLockDlg::saveLockStatus()
-{
-    const BusReply reply = callDevice(PanelPictureOps::saveLocks, subnetId, deviceId, pendingStates);
-    if (reply.ok())
-        emit signalsMessage(tr("Success!"), InfoSuccess);
-    else
-        say(reply, PanelPictureOps::saveLocks);
 }

@@ -2,6 +2,7 @@
 
 #include "busoperation.h"
 #include "mydialog.h"
+#include "pageflagdialog.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -13,13 +14,10 @@ class ThreadLabel;
 
 // The picture tables of a bus touch screen, once: 0xA146 reads and 0xA148
 // writes the table named by the first content byte (0x21 the main pictures,
-// 0x23 the page locks); a read's reply repeats that byte.
+// 0x23 the page locks, see PageFlagDialog); a read's reply repeats that byte.
 namespace PanelPictureOps {
 constexpr char mainPictures = 0x21;
-constexpr char pageLocks = 0x23;
 inline const BusOperation saveMainPictures{QStringLiteral("Save Main Picture"), 0xA148, QByteArray(1, mainPictures), 0, 0};
-inline const BusOperation readLocks{QStringLiteral("Get Pages Lock Status"), 0xA146, QByteArray(1, pageLocks), 1};
-inline const BusOperation saveLocks{QStringLiteral("Save Pages Lock Status"), 0xA148, QByteArray(1, pageLocks), 0, 0};
 } // namespace PanelPictureOps
 
 namespace MainPictures {
@@ -143,28 +141,15 @@ private:
     QStringList pendingList;
 };
 
-// "Pages Lock Status": which of the panel's sixteen pages are locked; job 1
-// reads them (started by initDevice), job 2 saves all sixteen.
-class OrvelPagesLockDlg : public MyDialog
+// "Pages Lock Status": which of the panel's sixteen pages are locked, a
+// page-flag dialog of sixteen boxes.
+class OrvelPagesLockDlg : public PageFlagDialog
 {
     Q_OBJECT
 
 public:
     explicit OrvelPagesLockDlg(QWidget *parent = nullptr);
 
-    void initDevice() { refresh(); }
-    void run() override;
-    void refresh() override;
-    ThreadCheckBox *box(int page) const { return boxes[page]; }
-
-public slots:
-    void pushButtonOk_clicked();
-
-private:
-    void readLockStatus();
-    void saveLockStatus();
-    void say(const BusReply &reply, const BusOperation &operation);
-
-    ThreadCheckBox *boxes[16];
-    QByteArray pendingStates;
+    // Page 0 to 15.
+    ThreadCheckBox *box(int page) const { return PageFlagDialog::box(page + 1); }
 };

@@ -46,7 +46,11 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "MoodsExtraTemplate2",
 
                              "IPPortRS232ToSBUSDlg",   "IPPortRS485ToSBUSDlg",   "IPPortSBUSToRS232Dlg",
-                             "IPPortSBUSToRS485Dlg",   "IPPortCBUSDlg"};
+                             "IPPortSBUSToRS485Dlg",   "IPPortCBUSDlg",
+
+                             "MessageTemplate0",       "MessageTemplate1",       "MessageTemplate2",
+                             "MessageTemplate3",       "MessageTemplate4",       "MusicTemplate0",
+                             "MusicTemplate1"};
 
 int keepAlives(const SimDevice *sim)
 {

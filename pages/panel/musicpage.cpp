@@ -1,0 +1,421 @@
+#include "musicpage.h"
+
+#include "commandlist.h"
+#include "commandrows.h"
+#include "commandtabledialogs.h"
+#include "editpexapicturedlg.h"
+#include "keypictures.h"
+#include "panelops.h"
+#include "projectrows.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int colourPanel = 9010;
+constexpr int busTouchScreen = 32812;
+constexpr int pictureKind = 6;
+constexpr int kindCount = 4;
+
+} // namespace
+
+QString MusicPage::kindName(int kind)
+{
+    static const char *const names[kindCount] = {"Player", "Amplifier Matrix", "Zone Server", "Zone Amplifier"};
+    return kind >= 0 && kind < kindCount ? tr(names[kind]) : QString();
+}
+
+MusicPage::MusicPage(const MusicPageSpec &declared, QWidget *parent)
+    : DevicePage(parent)
+    , spec(declared)
+{
+    nameTabPage(spec.className);
+    QGridLayout *selectGrid = nullptr;
+    QGroupBox *select = buildDeviceSelector(&selectGrid);
+    comboBoxRemoteKey = addSelectorRow(selectGrid, 1, tr("Remote Key:"));
+    for (int key = 1; key <= spec.keys; ++key)
+        comboBoxRemoteKey->QComboBox::addItem(QStringLiteral("A/V%1").arg(key));
+
+    auto *zoneGroup = new QGroupBox(tr("Music Zone Address Setting"), this);
+    auto *zoneGrid = new QGridLayout(zoneGroup);
+    checkBoxMusicControl = new ThreadCheckBox(tr("Enable Music Control By Remote"), zoneGroup);
+    pushButtonMusicZoneAddress = new QPushButton(tr("Save"), zoneGroup);
+    zoneGrid->addWidget(checkBoxMusicControl, 0, 0, 1, 2);
+    zoneGrid->addWidget(pushButtonMusicZoneAddress, 0, 2, Qt::AlignRight);
+    lineEditSubnetId = new ThreadLineEdit(zoneGroup);
+    lineEditDeviceId = new ThreadLineEdit(zoneGroup);
+    comboBoxAudioPlayer = new ThreadComboBox(zoneGroup);
+    comboBoxAudioPlayer->setEditable(false);
+    comboBoxAudioPlayer->QComboBox::addItems({kindName(Player), kindName(AmplifierMatrix)});
+    lineEditZoneNo = new ThreadLineEdit(zoneGroup);
+    comboBoxRoom = new ThreadComboBox(zoneGroup);
+    comboBoxRoom->setEditable(false);
+    comboBoxRoom->setMinimumWidth(200);
+    for (const auto &room : ProjectRows::roomChoices())
+        comboBoxRoom->QComboBox::addItem(room.first, room.second);
+    labelPlayer = new ThreadLabel(tr("Aduio Player:"), zoneGroup);
+    labelZone = new ThreadLabel(tr("Zone NO:"), zoneGroup);
+    labelRoom = new ThreadLabel(tr("Room:"), zoneGroup);
+    zoneGrid->addWidget(new QLabel(tr("Subnet ID Of Audio Player:"), zoneGroup), 1, 0);
+    zoneGrid->addWidget(lineEditSubnetId, 1, 1);
+    zoneGrid->addWidget(new QLabel(tr("Device ID Of Audio Player:"), zoneGroup), 2, 0);
+    zoneGrid->addWidget(lineEditDeviceId, 2, 1);
+    zoneGrid->addWidget(labelPlayer, 3, 0);
+    zoneGrid->addWidget(comboBoxAudioPlayer, 3, 1);
+    zoneGrid->addWidget(labelZone, 4, 0);
+    zoneGrid->addWidget(lineEditZoneNo, 4, 1);
+    zoneGrid->addWidget(labelRoom, 5, 0);
+    zoneGrid->addWidget(comboBoxRoom, 5, 1);
+    zoneGrid->setRowStretch(6, 1);
+
+    auto *commandGroup = new QGroupBox(this);
+    commandList = std::make_unique<CommandList>(commandListOf(*this), commandGroup);
+    commandTableWidget = commandList->table();
+    commandTableWidget->setSortable(false);
+    (new QVBoxLayout(commandGroup))->addWidget(commandTableWidget);
+
+    groupBoxKeySetting = new ThreadGroupBox(tr("Key Setting"), this);
+    pushButtonPicture = new QPushButton(tr("Picture"), groupBoxKeySetting);
+    (new QVBoxLayout(groupBoxKeySetting))->addWidget(pushButtonPicture);
+
+    auto *left = new QVBoxLayout;
+    left->setSpacing(20);
+    left->addWidget(select);
+    left->addWidget(zoneGroup);
+    left->addWidget(commandGroup, 1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(groupBoxKeySetting);
+    right->addStretch(1);
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(20);
+    outer->addLayout(left, 9);
+    outer->addLayout(right, 1);
+
+    // Until a firmware read says otherwise, a gated feature is not there.
+    groupBoxKeySetting->setVisible(!spec.keyPictures);
+    labelPlayer->setVisible(!spec.playerChoice);
+    comboBoxAudioPlayer->setVisible(!spec.playerChoice);
+    showRows(-1);
+
+    addReadStep([this] { return readMusicSettings() && readKeyCommands() && readKeyPictures(); });
+    addJob(2, [this] { readKeyCommands(); });
+    addJob(3, [this] { saveMusicSettings(); });
+
+    connect(this, &MyDialog::dlgChanged, this, &MusicPage::setDlgChanged);
+    for (QComboBox *combo : {static_cast<QComboBox *>(comboBoxRemoteKey), static_cast<QComboBox *>(comboBoxAudioPlayer)})
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MusicPage::comboBoxChange);
+    for (ThreadLineEdit *edit : {lineEditSubnetId, lineEditDeviceId, lineEditZoneNo}) {
+        connect(edit, &QLineEdit::textChanged, this, &MusicPage::textChanged);
+        connect(edit, &QLineEdit::editingFinished, this, &MusicPage::editingFinished);
+    }
+    connect(commandTableWidget, &QTableWidget::itemDoubleClicked, this,
+            &MusicPage::commandTableWidgetItemDoubleClicked);
+    connect(pushButtonMusicZoneAddress, &QPushButton::clicked, this, &MusicPage::pushButtonMusicZoneAddress_clicked);
+    connect(pushButtonPicture, &QPushButton::clicked, this, &MusicPage::pushButtonPicture_clicked);
+}
+
+int MusicPage::offeredKinds(const DeviceState &device) const
+{
+    return 2 + (supportsZoneNo(device) ? 1 : 0) + (supportsZoneNo(device) && supportsZoneAmplifier(device) ? 1 : 0);
+}
+
+int MusicPage::zoneAddressLength(const DeviceState &device) const
+{
+    if (!supportsPlayerChoice(device))
+        return MusicOps::playerKind.offset();
+    return supportsZoneNo(device) ? MusicOps::zoneNo.end() : MusicOps::playerKind.end();
+}
+
+void MusicPage::clearFields()
+{
+    keyPictures.clear();
+    zoneAddressRead = false;
+    commandTableWidget->setRowCount(0);
+    checkBoxMusicControl->setChecked(false);
+    comboBoxAudioPlayer->setCurrentIndex(-1);
+    showRows(-1);
+    for (ThreadLineEdit *edit : {lineEditSubnetId, lineEditDeviceId, lineEditZoneNo})
+        edit->setText(QString());
+    comboBoxRoom->setCurrentIndex(0);
+}
+
+void MusicPage::captureInputs(int job)
+{
+    inputs.key = spec.firstKey + qMax(0, comboBoxRemoteKey->currentIndex());
+    if (job != 3)
+        return;
+    inputs.musicControl = checkBoxMusicControl->isChecked();
+    inputs.subnet = lineEditSubnetId->text().toInt();
+    inputs.device = lineEditDeviceId->text().toInt();
+    inputs.kind = comboBoxAudioPlayer->currentIndex();
+    inputs.zone = lineEditZoneNo->text().toInt();
+    inputs.room = comboBoxRoom->currentData().toInt();
+}
+
+// ---------------------------------------------------------------- the gates
+
+void MusicPage::setDlgChanged()
+{
+    const DeviceState device = deviceState();
+    if (spec.keyPictures)
+        groupBoxKeySetting->setVisible(supportsKeyPictures(device));
+    if (spec.playerChoice) {
+        labelPlayer->setVisible(supportsPlayerChoice(device));
+        comboBoxAudioPlayer->setVisible(supportsPlayerChoice(device));
+    }
+    adjustPlayerList();
+    showRows(comboBoxAudioPlayer->currentIndex());
+}
+
+void MusicPage::adjustPlayerList()
+{
+    const DeviceState device = deviceState();
+    const int offered = offeredKinds(device);
+    // Entries come and go at the end, so an entry's place stays its kind.
+    for (int kind = ZoneServer; kind <= ZoneAmplifier; ++kind) {
+        const int at = comboBoxAudioPlayer->findText(kindName(kind), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (kind < offered && at < 0)
+            comboBoxAudioPlayer->QComboBox::addItem(kindName(kind));
+        else if (kind >= offered && at >= 0)
+            comboBoxAudioPlayer->QComboBox::removeItem(at);
+    }
+}
+
+void MusicPage::showRows(int kind)
+{
+    const bool zone = supportsZoneNo(deviceState()) && (kind == ZoneServer || kind == ZoneAmplifier);
+    labelZone->setVisible(zone);
+    lineEditZoneNo->setVisible(zone);
+    const bool room = kind >= AmplifierMatrix && kind <= ZoneAmplifier;
+    labelRoom->setVisible(room);
+    comboBoxRoom->setVisible(room);
+}
+
+void MusicPage::comboBoxChange(int index)
+{
+    if (index < 0)
+        return;
+    if (sender() == comboBoxRemoteKey)
+        startJob(2);
+    else if (sender() == comboBoxAudioPlayer)
+        showRows(index);
+}
+
+void MusicPage::textChanged(QString text)
+{
+    auto *edit = qobject_cast<ThreadLineEdit *>(sender());
+    if (!edit)
+        return;
+    const int maximum = edit == lineEditZoneNo ? MusicOps::zoneNo.maximum() : MusicOps::playerSubnet.maximum();
+    if (text.toInt() > maximum)
+        edit->setText(QString::number(maximum));
+}
+
+void MusicPage::editingFinished()
+{
+    auto *edit = qobject_cast<ThreadLineEdit *>(sender());
+    if (edit && edit->text().toInt() < 1)
+        edit->setText(QStringLiteral("1"));
+}
+
+// ---------------------------------------------------------------- reading
+
+bool MusicPage::readMusicSettings()
+{
+    // The gates of the firmware this job read, not the page's copy, which
+    // the GUI thread updates later.
+    const DeviceState device = target().state();
+    BusReply status = call(MusicOps::readStatus);
+    status.need(MusicOps::statusEnabled.end());
+    if (!check(status, MusicOps::readStatus))
+        return false;
+    checkBoxMusicControl->setChecked(MusicOps::statusEnabled.decode(status.content()).toBool());
+
+    BusReply address = call(MusicOps::readZoneAddress);
+    address.need(zoneAddressLength(device));
+    if (!check(address, MusicOps::readZoneAddress))
+        return false;
+    const QByteArray record = address.content();
+    const int subnet = MusicOps::playerSubnet.decode(record).toInt();
+    const int deviceId = MusicOps::playerDevice.decode(record).toInt();
+    lineEditSubnetId->setText(QString::number(subnet));
+    lineEditDeviceId->setText(QString::number(deviceId));
+    int kind = -1;
+    int zone = 0;
+    if (supportsPlayerChoice(device)) {
+        // A kind the list does not offer on this firmware shows as a player.
+        const int read = MusicOps::playerKind.decode(record).toInt();
+        kind = read >= AmplifierMatrix && read < offeredKinds(device) ? read : Player;
+        comboBoxAudioPlayer->setCurrentIndex(kind);
+        if (supportsZoneNo(device)) {
+            zone = MusicOps::zoneNo.decode(record).toInt();
+            lineEditZoneNo->setText(QString::number(zone));
+        }
+    }
+    const int room = ProjectRows::audioRoom(kind, subnet, deviceId, zone);
+    QMetaObject::invokeMethod(
+        this,
+        [this, room] {
+            zoneAddressRead = true;
+            const int index = comboBoxRoom->findData(room);
+            if (index >= 0)
+                comboBoxRoom->setCurrentIndex(index);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+bool MusicPage::readKeyCommands()
+{
+    return commandList->read(*this, inputs.key);
+}
+
+bool MusicPage::readKeyPictures()
+{
+    if (!supportsKeyPictures(target().state()))
+        return true;
+    QMetaObject::invokeMethod(this, [this] { keyPictures.clear(); }, Qt::QueuedConnection);
+    const BusReply reply = call(MusicOps::readKeyPictures);
+    if (!check(reply, MusicOps::readKeyPictures))
+        return false;
+    QStringList names;
+    for (int at = 0; at + 2 <= reply.content().size(); at += 2)
+        names << QString::asprintf("%03d.gif", Field::u16be(at).decode(reply.content()).toInt());
+    QMetaObject::invokeMethod(this, [this, names] { keyPictures = names; }, Qt::QueuedConnection);
+    return true;
+}
+
+// ---------------------------------------------------------------- saving
+
+void MusicPage::pushButtonMusicZoneAddress_clicked()
+{
+    if (isThreadRunning())
+        return;
+    const DeviceState device = deviceState();
+    if (lineEditSubnetId->text().isEmpty() || lineEditDeviceId->text().isEmpty()) {
+        emit signalsMessage(tr("Please input subnet id and device id!"), InfoFailure);
+        return;
+    }
+    if (supportsPlayerChoice(device)) {
+        if (comboBoxAudioPlayer->currentIndex() < 0) {
+            emit signalsMessage(tr("Please select audio player!"), InfoFailure);
+            return;
+        }
+        // Also while the zone row is hidden: a read fills it.
+        if (supportsZoneNo(device) && lineEditZoneNo->text().isEmpty()) {
+            emit signalsMessage(tr("Please input zone no!"), InfoFailure);
+            return;
+        }
+    }
+    requestSaveOfRead(zoneAddressRead, 3);
+}
+
+void MusicPage::saveMusicSettings()
+{
+    const DeviceState device = target().state();
+    QByteArray status;
+    MusicOps::statusEnabled.encode(status, inputs.musicControl);
+    if (!check(call(MusicOps::saveStatus, status), MusicOps::saveStatus))
+        return;
+    QByteArray address;
+    MusicOps::playerSubnet.encode(address, inputs.subnet);
+    MusicOps::playerDevice.encode(address, inputs.device);
+    if (supportsPlayerChoice(device))
+        MusicOps::playerKind.encode(address, inputs.kind);
+    if (supportsPlayerChoice(device) && supportsZoneNo(device))
+        MusicOps::zoneNo.encode(address, inputs.zone);
+    if (!check(call(MusicOps::saveZoneAddress, address), MusicOps::saveZoneAddress))
+        return;
+    if (supportsPlayerChoice(device)
+        && !ProjectRows::rewriteAudio(inputs.kind, inputs.subnet, inputs.device, inputs.zone, inputs.room)) {
+        report(tr("The project could not be updated!"));
+        return;
+    }
+    report(tr("Success!"), InfoSuccess);
+}
+
+// ---------------------------------------------------------------- dialogs
+
+bool MusicPage::commandsShown()
+{
+    if (commandTableWidget->QTableWidget::rowCount() > 0)
+        return true;
+    emit signalsMessage(notReadYet, InfoFailure);
+    return false;
+}
+
+void MusicPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
+{
+    if (item && item->row() >= 0)
+        commandList->edit(*this);
+}
+
+CommandList::Description MusicPage::commandListOf(MusicPage &page)
+{
+    CommandList::Description commands;
+    commands.read = MusicOps::readCommand;
+    commands.count = MusicOps::commandsPerKey;
+    commands.request = [](int key, int number) { return QByteArray(1, char(key)) + char(number); };
+    commands.needed = MusicOps::commandBytes;
+    // The reply repeats key and number; the row shows the number asked.
+    commands.appendRow = [](ThreadTableWidget *table, const QByteArray &content, int number, int) {
+        const QByteArray row = QByteArray(1, char(number)) + content.left(MusicOps::commandBytes);
+        appendCommandRow(table, reinterpret_cast<const uchar *>(row.constData()), 0, false, QString());
+    };
+    commands.openEditor = [&page](DevicePage &, ThreadTableWidget *table, int key) {
+        EditFunctionDlg dialog(&page);
+        page.handDeviceTo(dialog);
+        dialog.srcTable = table;
+        dialog.keyNo = key;
+        dialog.writeOpcode = MusicOps::writeCommandCode;
+        dialog.recordLength = MusicOps::commandRecordLength;
+        dialog.allowBroadcast = false;
+        dialog.allowUPB = page.supportsPlayerChoice(page.deviceState());
+        dialog.initDevice();
+        dialog.exec();
+    };
+    return commands;
+}
+
+void MusicPage::pushButtonPicture_clicked()
+{
+    if (isThreadRunning() || !commandsShown())
+        return;
+    std::unique_ptr<EditPexaPictureDlg> dialog;
+    if (spec.panelPictures)
+        dialog = std::make_unique<EditOrvelPictureDlg>(this);
+    else
+        dialog = std::make_unique<EditPexaPictureDlg>(this);
+    handDeviceTo(*dialog);
+    dialog->keyTable = commandTableWidget;
+    dialog->pictureList = keyPictures;
+    dialog->pictureGroup = pictureKind;
+    dialog->initDevice();
+    dialog->exec();
+    if (dialog->saved)
+        keyPictures = dialog->pictureList;
+}
+
+// ---------------------------------------------------------------- members
+
+MusicTemplate0::MusicTemplate0(QWidget *parent)
+    : MusicPage({"MusicTemplate0", 8, 12, Gates::firmwareAtLeastFor({colourPanel}, 1.94f),
+                 Gates::firmwareAtLeastFor({colourPanel}, 1.99f), Gates::firmwareAtLeastFor({colourPanel}, 3.06f),
+                 Gates::firmwareAtLeastFor({colourPanel}, 3.31f), false},
+                parent)
+{
+}
+
+MusicTemplate1::MusicTemplate1(QWidget *parent)
+    : MusicPage({"MusicTemplate1", 1, 6, {}, {}, Gates::firmwareAtLeastFor({busTouchScreen}, 2.03f),
+                 [](const DeviceState &device) { return device.type == busTouchScreen && !(device.version < 2.2f); },
+                 true},
+                parent)
+{
+}

@@ -1,0 +1,149 @@
+#include "smsmessagepage.h"
+
+#include "smsdialogs.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace {
+
+// A record of the two tables after its echo and status: the enabled byte,
+// then its text fields.
+const Field recordEnabled = Field::flag(0);
+const QVector<Field> phoneTexts{Field::text(1, 16).mayBeEmpty(), Field::text(17, 20).mayBeEmpty()};
+const QVector<Field> smsTexts{Field::text(1, 32).mayBeEmpty()};
+
+} // namespace
+
+MessageTemplate4::MessageTemplate4(QWidget *parent)
+    : DevicePage(parent)
+{
+    nameTabPage("MessageTemplate4");
+    auto *left = new QGridLayout;
+    left->setSpacing(20);
+    left->addWidget(buildDeviceSelector(), 0, 0);
+
+    const auto tablesGuard = [this] { return tablesRead(); };
+    Block &centre = addBlock(Block(tr("SMS Centre NO Setting"), GsmSmsOps::readCentre, GsmSmsOps::saveCentre, 2)
+                                 .field(tr("SMS Centre NO:"), Field::text(1, 16).mayBeEmpty())
+                                 .length(17)
+                                 .writeWithout(0)
+                                 .guard(tablesGuard));
+    left->addWidget(centre.group(), 1, 0);
+    Block &reply = addBlock(Block(tr("SMS Reply Setting"), GsmSmsOps::readReply, GsmSmsOps::saveReply, 3)
+                                .field(tr("SMS Relpy After Receiving The Correct Command"),
+                                       Field::flag(1).shownAs(EditorKind::Check))
+                                .field(tr("Ignore The Time Of Any Messages After The Device Is Powered On:"),
+                                       Field::u8(2).range(1, 10).shownAs(EditorKind::LineEdit))
+                                .caption(1, 2, tr("(1~10mins)"))
+                                .length(3)
+                                .writeWithout(0)
+                                .guard(tablesGuard));
+    left->addWidget(reply.group(), 2, 0);
+    ignoreTime = reply.widgetAs<ThreadLineEdit>(1);
+
+    auto *phoneGroup = new QGroupBox(tr("SMS Phone NO"), this);
+    phoneNOTableWidget =
+        ThreadTableWidget::withColumns({tr("SN"), tr("Status"), tr("Phone NO"), tr("Comment")}, {80, 150, 200}, phoneGroup);
+    (new QVBoxLayout(phoneGroup))->addWidget(phoneNOTableWidget);
+    left->addWidget(phoneGroup, 3, 0);
+    left->setRowStretch(3, 1);
+
+    auto *contentGroup = new QGroupBox(tr("SMS Content"), this);
+    smsContentTableWidget = ThreadTableWidget::withColumns({tr("SN"), tr("Status"), tr("Comment")}, {80, 150}, contentGroup);
+    (new QVBoxLayout(contentGroup))->addWidget(smsContentTableWidget);
+
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(20);
+    outer->addLayout(left, 1);
+    outer->addWidget(contentGroup, 1);
+
+    addReadStep([this] {
+        return readRecords(GsmSmsOps::readPhone, GsmSmsOps::phoneRecords, phoneNOTableWidget)
+               && readRecords(GsmSmsOps::readText, GsmSmsOps::textRecords, smsContentTableWidget);
+    });
+    connect(this, &MyDialog::dlgChanged, this, &MessageTemplate4::setDlgChanged);
+    if (ignoreTime) {
+        connect(ignoreTime, &QLineEdit::textChanged, this, &MessageTemplate4::textChanged);
+        connect(ignoreTime, &QLineEdit::editingFinished, this, &MessageTemplate4::editingFinished);
+    }
+    connect(phoneNOTableWidget, &QTableWidget::itemDoubleClicked, this,
+            &MessageTemplate4::phoneNOTableWidgetItemDoubleClicked);
+    connect(smsContentTableWidget, &QTableWidget::itemDoubleClicked, this,
+            &MessageTemplate4::smsContentTableWidgetItemDoubleClicked);
+}
+
+void MessageTemplate4::clearFields()
+{
+    phoneNOTableWidget->setRowCount(0);
+    smsContentTableWidget->setRowCount(0);
+}
+
+void MessageTemplate4::textChanged(QString text)
+{
+    if (sender() == ignoreTime && text.toInt() > 10)
+        ignoreTime->setText(QStringLiteral("10"));
+}
+
+void MessageTemplate4::editingFinished()
+{
+    if (sender() == ignoreTime && ignoreTime->text().toInt() <= 0)
+        ignoreTime->setText(QStringLiteral("1"));
+}
+
+bool MessageTemplate4::tablesRead()
+{
+    if (phoneNOTableWidget->QTableWidget::rowCount() > 0 && smsContentTableWidget->QTableWidget::rowCount() > 0)
+        return true;
+    emit signalsMessage(notReadYet, InfoFailure);
+    return false;
+}
+
+bool MessageTemplate4::readRecords(const BusOperation &readOperation, int count, ThreadTableWidget *table)
+{
+    const QVector<Field> &texts = table == phoneNOTableWidget ? phoneTexts : smsTexts;
+    const int length = texts.last().end();
+    table->setRowCount(0);
+    for (int index = 0; index < count; ++index) {
+        // These texts are formatted as they stand.
+        const BusOperation operation = readOperation.numbered(index + 1);
+        BusReply reply = call(operation, QByteArray(1, char(index)));
+        reply.need(length);
+        if (!check(reply, operation))
+            return false;
+        table->insertRow(index);
+        table->setItem(index, 0, ThreadTableWidget::readOnlyItem(QString::number(index + 1)));
+        table->setItem(index, 1,
+                       ThreadTableWidget::readOnlyItem(recordEnabled.decode(reply.content()).toBool() ? tr("Enable") : tr("Disable")));
+        for (int i = 0; i < texts.size(); ++i)
+            table->setItem(index, 2 + i, ThreadTableWidget::readOnlyItem(texts.at(i).decode(reply.content()).toString()));
+    }
+    return true;
+}
+
+void MessageTemplate4::phoneNOTableWidgetItemDoubleClicked(QTableWidgetItem *item)
+{
+    if (!item || item->row() < 0 || isThreadRunning() || !tablesRead())
+        return;
+    SMSPhoneNODlg dialog(this);
+    handDeviceTo(dialog);
+    dialog.srcTable = phoneNOTableWidget;
+    dialog.loadPhoneNOTable();
+    dialog.exec();
+}
+
+void MessageTemplate4::smsContentTableWidgetItemDoubleClicked(QTableWidgetItem *item)
+{
+    if (!item || item->row() < 0 || isThreadRunning() || !tablesRead())
+        return;
+    SMSContentDlg dialog(this);
+    handDeviceTo(dialog);
+    dialog.srcTable = smsContentTableWidget;
+    dialog.loadSmsContentTable();
+    dialog.exec();
+}

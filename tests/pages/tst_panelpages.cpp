@@ -1,0 +1,1040 @@
+// The wall-panel pages against the simulated device: the page-flag dialogs'
+// records and opening rules, the GSM module's SMS page, the message pages
+// with their project registration (read back with sqlite3) and the music
+// pages' gates, zone address, audio rows, key commands and pictures.
+#include "broadcastsocket.h"
+#include "busrequests.h"
+#include "commandtabledialogs.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "messagepage.h"
+#include "multilistctrl.h"
+#include "musicpage.h"
+#include "orvelpanelpictures.h"
+#include "pageflagdialog.h"
+#include "pagefixture.h"
+#include "referencetables.h"
+#include "simdevice.h"
+#include "smsdialogs.h"
+#include "smsmessagepage.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "workingschema.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace BusRequests;
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+namespace {
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+// The rows of a query as sqlite3 prints them, one line each.
+QString rows(const QString &sql)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {workDatabase.databaseName(), sql});
+    sqlite.waitForFinished(10000);
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
+}
+
+const QString switches = QStringLiteral("select universal_switch_id,remark,subnet_id,device_id,universal_switch_no,"
+                                        "type,room_id from tbl_project_universal_switch order by universal_switch_no");
+const QString audio = QStringLiteral("select room_id,subnet_id,device_id,music_type,zone_no,zone_subnet_id,"
+                                     "zone_device_id from tbl_project_audio order by id");
+
+// The length byte of the last request of operation.
+int lengthOfLast(const SimDevice *device, quint16 operation)
+{
+    int length = -1;
+    for (const QByteArray &datagram : device->requests()) {
+        if (datagram.size() > 26 && operationOf(datagram) == operation)
+            length = uchar(datagram.at(16));
+    }
+    return length;
+}
+
+QByteArray zeros(int count)
+{
+    return QByteArray(count, '\0');
+}
+
+// A text zero-filled to width bytes.
+QByteArray field(const QByteArray &text, int width)
+{
+    return text.left(width) + zeros(qMax(0, width - text.size()));
+}
+
+struct MessageMembers : MessagePage
+{
+    static ThreadTableWidget *table(MessagePage *page) { return page->*(&MessageMembers::messageTableWidget); }
+    static QVector<ThreadLineEdit *> lines(MessagePage *page) { return page->*(&MessageMembers::lineEdits); }
+    static ThreadComboBox *room(MessagePage *page) { return page->*(&MessageMembers::comboBoxRoom); }
+    static QPushButton *save(MessagePage *page) { return page->*(&MessageMembers::pushButtonMessage); }
+    static QListWidget *preview(MessagePage *page) { return page->*(&MessageMembers::listWidgetPreview); }
+    static ThreadLabel *pictureName(MessagePage *page) { return page->*(&MessageMembers::labelPictureName); }
+};
+
+struct MusicMembers : MusicPage
+{
+    static ThreadComboBox *keys(MusicPage *page) { return page->*(&MusicMembers::comboBoxRemoteKey); }
+    static ThreadTableWidget *commands(MusicPage *page) { return page->*(&MusicMembers::commandTableWidget); }
+    static ThreadComboBox *players(MusicPage *page) { return page->*(&MusicMembers::comboBoxAudioPlayer); }
+    static ThreadLineEdit *subnet(MusicPage *page) { return page->*(&MusicMembers::lineEditSubnetId); }
+    static ThreadLineEdit *deviceId(MusicPage *page) { return page->*(&MusicMembers::lineEditDeviceId); }
+    static ThreadLineEdit *zone(MusicPage *page) { return page->*(&MusicMembers::lineEditZoneNo); }
+    static ThreadComboBox *room(MusicPage *page) { return page->*(&MusicMembers::comboBoxRoom); }
+    static ThreadGroupBox *keySetting(MusicPage *page) { return page->*(&MusicMembers::groupBoxKeySetting); }
+    static ThreadLabel *zoneLabel(MusicPage *page) { return page->*(&MusicMembers::labelZone); }
+};
+
+std::unique_ptr<PageFlagDialog> flagDialog(const QString &name)
+{
+    using PageFlagDialogs::Kind;
+    if (name == QLatin1String("OrvelPagesLockDlg"))
+        return std::make_unique<OrvelPagesLockDlg>();
+    const QHash<QString, Kind> kinds{{"PexaPageSettingDlg", Kind::PagesSetting},
+                                     {"PexaPageShowDlg", Kind::PagesShow},
+                                     {"PexaLockPageDlg", Kind::LockPages},
+                                     {"PageShowTemplate0", Kind::OledPagesShow}};
+    return PageFlagDialogs::make(kinds.value(name), nullptr);
+}
+
+QStringList captions(const QVector<ThreadCheckBox *> &boxes)
+{
+    QStringList out;
+    for (const ThreadCheckBox *box : boxes)
+        out << box->text();
+    return out;
+}
+
+std::unique_ptr<MessagePage> messagePage(int member)
+{
+    switch (member) {
+    case 0: return std::make_unique<MessageTemplate0>();
+    case 1: return std::make_unique<MessageTemplate1>();
+    case 2: return std::make_unique<MessageTemplate2>();
+    default: return std::make_unique<MessageTemplate3>();
+    }
+}
+
+// Message n as a panel keeps it: line i of it reads "M<n>L<i>".
+QByteArray storedMessage(int n, int lines, int width)
+{
+    QByteArray out(1, char(n));
+    for (int i = 1; i <= lines; ++i)
+        out += field("M" + QByteArray::number(n) + "L" + QByteArray::number(i), width);
+    return out;
+}
+
+} // namespace
+
+class TestPanelPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    void useDevice(int type, const QByteArray &version)
+    {
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, quint16(type), this);
+        device->setReply(0xEFFD, version);
+    }
+
+    template<typename Page>
+    void openAndRead(Page &page, int type)
+    {
+        page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+    }
+
+    void useGsmModule()
+    {
+        useDevice(32935, "Kez V1.02");
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            const QByteArray echo = content.left(2);
+            switch (uchar(content.at(0))) {
+            case 0xAE: return hex("ae 00 f8") + QByteArray("1234567890123456");
+            case 0xB0: return hex("b0 00 f8 01 05");
+            case 0xA8: {
+                const int index = content.at(1);
+                // Record 1: a number cut short by 0xFF; record 2 all 0xFF; 3 enabled by 0x02.
+                const QByteArray number = index == 1 ? QByteArray("555") + QByteArray(13, '\xff')
+                                          : index == 2 ? QByteArray(16, '\xff') : field("0123", 16);
+                return echo + hex("f8") + char(index == 3 ? 2 : index % 2) + number
+                       + field("Person " + QByteArray::number(index), 20);
+            }
+            case 0xAC: return echo + hex("f8 01") + field("Text " + QByteArray::number(content.at(1)), 32);
+            default: return content.left(1) + hex("00 f8");
+            }
+        });
+    }
+
+    // A panel keeping 16 messages of lines x width bytes, pictures 1 to 16.
+    void useMessagePanel(int type, int lines, int width)
+    {
+        useDevice(type, "Kez V2.10");
+        device->setResponder(0xA122, [lines, width](const QByteArray &request) {
+            return storedMessage(contentOf(request).at(0), lines, width);
+        });
+        QByteArray pictures;
+        for (int k = 1; k <= 16; ++k)
+            pictures.append('\0').append(char(k));
+        device->setReply(0xA150, pictures);
+        device->setReply(0xA124, hex("f8"));
+        device->setReply(0xA152, hex("f8"));
+    }
+
+    static void click(MessagePage &page, int row)
+    {
+        page.messageTableWidgetItemClicked(MessageMembers::table(&page)->item(row, 0));
+    }
+
+    static void chooseRoom(MessagePage &page, int room)
+    {
+        ThreadComboBox *rooms = MessageMembers::room(&page);
+        rooms->QComboBox::setCurrentIndex(rooms->findData(room));
+    }
+
+    static QStringList save(MessagePage &page)
+    {
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        MessageMembers::save(&page)->click();
+        waitIdle(&page);
+        return messages(said);
+    }
+
+    // A panel driving the zone player 5/20, zone 2, of the given kind; twelve
+    // music key pictures 1 to 12.
+    void useMusicPanel(int type, const QByteArray &version, int kind = 2)
+    {
+        useDevice(type, version);
+        device->setReply(0xA126, hex("01"));
+        device->setReply(0x1934, hex("05 14") + char(kind) + hex("02"));
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            return contentOf(request).left(2) + hex("59 01 14 05 50 00 00");
+        });
+        device->setReply(0xA146, hex("06 0001 0002 0003 0004 0005 0006 0007 0008 0009 000a 000b 000c"));
+        device->setReply(0xA128, hex("f8"));
+        device->setReply(0x1936, hex("f8"));
+    }
+
+    static QStringList saveMusic(MusicPage &page)
+    {
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonMusicZoneAddress_clicked();
+        waitIdle(&page);
+        return messages(said);
+    }
+
+    static void chooseMusicRoom(MusicPage &page, int room)
+    {
+        ThreadComboBox *rooms = MusicMembers::room(&page);
+        rooms->QComboBox::setCurrentIndex(rooms->findData(room));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_project_room", "tbl_project_universal_switch", "tbl_project_audio",
+                                  "tbl_fnt_type"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        fillFntTypeTable();
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_room(room_id,room_name) values(0,'Home'),(3,'Kitchen'),(5,'Hall')")));
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::No, {}}; });
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        for (const char *table : {"tbl_project_universal_switch", "tbl_project_audio"})
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(QString::fromLatin1(table))));
+        workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
+        useDevice(9010, "Kez V2.10");
+    }
+
+    void cleanup()
+    {
+        delete device;
+        device = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // ------------------------------------------------------------ page flags
+
+    void pageFlagLayouts_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("setting") << "PexaPageSettingDlg" << "Pages Setting Status"
+                                 << QStringList{"Light Page 1", "Light Page 2", "Light Page 3", "RGB 1", "RGB 2",
+                                                "AC 1", "AC 2", "Floor Heat", "SAC-A", "SAC-B", "Music-SD",
+                                                "Music-FTP", "Music-FM", "Music-AUX", "TV", "Mood-E1", "Mood-E2",
+                                                "Security", "Energy Meter"};
+        QTest::newRow("show") << "PexaPageShowDlg" << "Pages Show Status"
+                              << QStringList{"Light Page 1", "Light Page 2", "Light Page 3", "RGBW 1", "RGBW 2",
+                                             "AC 1", "AC 2", "AC3~AC8", "FH1~FH2", "Music", "M1", "M2", "App",
+                                             "Motor", "Security", "Zone", "Energy", "Weather", "Health"};
+        QTest::newRow("lock") << "PexaLockPageDlg" << "Lock Pages Status"
+                              << QStringList{"Light Page 1", "Light Page 2", "Light Page 3", "RGBW 1", "RGBW 2",
+                                             "AC 1", "AC 2", "AC3~AC8", "FH1~FH2", "Music", "M1", "M2", "App",
+                                             "Motor"};
+        QTest::newRow("2-OLED") << "PageShowTemplate0" << "Pages Show Status"
+                                << QStringList{"Light Page 1", "Light Page 2", "Motor", "AC", "Floor Heat", "Mood",
+                                               "Security"};
+    }
+
+    void pageFlagLayouts()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, title);
+        QFETCH(QStringList, shown);
+        auto flags = flagDialog(dialog);
+        QCOMPARE(flags->objectName(), dialog);
+        QCOMPARE(flags->windowTitle(), title);
+        QCOMPARE(captions(flags->shownOrder()), shown);
+        QCOMPARE(flags->flagCount(), shown.size());
+        // "Light Page 1" shows what was read where it cannot be changed.
+        QCOMPARE(flags->box(1)->isEnabled(), !dialog.startsWith(QLatin1String("PexaPage")));
+    }
+
+    void pageFlagRecords_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QList<int>>("ticked");
+        QTest::addColumn<QList<int>>("toggle");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QList<int>>("hidden");
+        QTest::newRow("RGB 2 alone") << "PexaPageSettingDlg" << "Kez V2.10" << hex("21") + zeros(18) + hex("01")
+                                     << QList<int>{19} << QList<int>{} << hex("21") + zeros(18) + hex("01") << 31
+                                     << QList<int>{};
+        QTest::newRow("RGB 2 and AC 1") << "PexaPageSettingDlg" << "Kez V2.05" << hex("21 00 00 00 00 01") + zeros(14)
+                                        << QList<int>{5} << QList<int>{19} << hex("21 00 00 00 00 01") + zeros(13) + hex("01")
+                                        << 31 << QList<int>{};
+        QTest::newRow("hidden at 2.00 kept") << "PexaPageSettingDlg" << "Kez V2.00" << hex("21 01") + zeros(16) + hex("01 01")
+                                             << QList<int>{1, 18, 19} << QList<int>{2} << hex("21 01 01") + zeros(15) + hex("01 01")
+                                             << 31 << QList<int>{18, 19};
+        QTest::newRow("02 and FF are on") << "PexaPageShowDlg" << "Kez V2.19" << hex("21 02 ff") + zeros(17)
+                                          << QList<int>{1, 2} << QList<int>{} << hex("21 01 01") + zeros(17) << 31
+                                          << QList<int>{};
+        QTest::newRow("lock pages") << "PexaLockPageDlg" << "Kez V2.19" << hex("23") + zeros(14) << QList<int>{}
+                                    << QList<int>{14} << hex("23") + zeros(13) + hex("01") << 26 << QList<int>{};
+        QTest::newRow("2-OLED") << "PageShowTemplate0" << "Kez V1.00" << hex("21 00 00 00 00 00 00 01")
+                                << QList<int>{7} << QList<int>{1} << hex("21 01 00 00 00 00 00 01") << 19
+                                << QList<int>{};
+    }
+
+    void pageFlagRecords()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, version);
+        QFETCH(QByteArray, reply);
+        QFETCH(QList<int>, ticked);
+        QFETCH(QList<int>, toggle);
+        QFETCH(QByteArray, saved);
+        QFETCH(int, length);
+        QFETCH(QList<int>, hidden);
+        device->setReply(0xA146, reply);
+        device->setReply(0xA148, hex("f8"));
+        auto flags = flagDialog(dialog);
+        flags->setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        flags->firmwareVersion = version.mid(5).toFloat();
+        flags->initDevice();
+        QVERIFY(waitIdle(flags.get()));
+        QCOMPARE(sent(device, 0xA146), QList<QByteArray>{reply.left(1)});
+        for (int byte = 1; byte <= flags->flagCount(); ++byte) {
+            QCOMPARE(flags->box(byte)->isChecked(), ticked.contains(byte));
+            QCOMPARE(flags->box(byte)->isHidden(), hidden.contains(byte));
+        }
+        for (int byte : toggle)
+            flags->box(byte)->setChecked(!flags->box(byte)->isChecked());
+        QSignalSpy said(flags.get(), &MyDialog::signalsMessage);
+        flags->pushButtonOk_clicked();
+        QVERIFY(waitIdle(flags.get()));
+        QCOMPARE(sent(device, 0xA148), QList<QByteArray>{saved});
+        QCOMPARE(lengthOfLast(device, 0xA148), length);
+        QCOMPARE(messages(said), QStringList{"Success!"});
+    }
+
+    // A short reply is no record: the save that would write zeros is refused.
+    void pageFlagFailures()
+    {
+        device->setReply(0xA146, hex("21 01 01"));
+        PexaPageSettingDlg flags;
+        flags.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        flags.firmwareVersion = 2.10f;
+        QSignalSpy said(&flags, &MyDialog::signalsMessage);
+        flags.initDevice();
+        QVERIFY(waitIdle(&flags));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Pages Setting Status!"});
+        QVERIFY(!flags.box(2)->isChecked());
+        flags.box(3)->setChecked(true);
+        said.clear();
+        flags.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&flags));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QVERIFY(sent(device, 0xA148).isEmpty());
+
+        // A refused save keeps the user's choice.
+        device->setReply(0xA146, hex("21") + zeros(19));
+        device->setReply(0xA148, hex("f5"));
+        flags.refresh();
+        QVERIFY(waitIdle(&flags));
+        flags.box(3)->setChecked(true);
+        said.clear();
+        flags.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&flags));
+        QCOMPARE(messages(said), QStringList{"Failed To Save Pages Setting Status!"});
+        QVERIFY(flags.box(3)->isChecked());
+    }
+
+    // A reply for another record is not this one's answer.
+    void pageFlagOtherSubCommand()
+    {
+        device->setReply(0xA146, hex("23") + QByteArray(19, '\x01'));
+        PexaPageShowDlg flags;
+        flags.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        QSignalSpy said(&flags, &MyDialog::signalsMessage);
+        flags.initDevice();
+        QVERIFY(waitIdle(&flags));
+        QCOMPARE(messages(said), QStringList{"Get Pages Show Status (Time Out)!"});
+        for (int byte = 1; byte <= 19; ++byte)
+            QVERIFY(!flags.box(byte)->isChecked());
+    }
+
+    void pageFlagOpening_data()
+    {
+        using PageFlagDialogs::Kind;
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("version");
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("lock");
+        QTest::newRow("9010 1.93") << 9010 << 1.93f << int(Kind::None) << int(Kind::None);
+        QTest::newRow("9010 1.94") << 9010 << 1.94f << int(Kind::PagesSetting) << int(Kind::None);
+        QTest::newRow("9010 2.18") << 9010 << 2.18f << int(Kind::PagesSetting) << int(Kind::None);
+        QTest::newRow("9010 2.19") << 9010 << 2.19f << int(Kind::PagesShow) << int(Kind::LockPages);
+        QTest::newRow("other panel") << 9011 << 1.00f << int(Kind::PagesSetting) << int(Kind::LockPages);
+    }
+
+    void pageFlagOpening()
+    {
+        QFETCH(int, type);
+        QFETCH(float, version);
+        QFETCH(int, setting);
+        QFETCH(int, lock);
+        QCOMPARE(int(PageFlagDialogs::pagesSettingFor(type, version)), setting);
+        QCOMPARE(int(PageFlagDialogs::lockPagesFor(type, version)), lock);
+        QCOMPARE(int(PageFlagDialogs::oledPagesSettingFor()), int(PageFlagDialogs::Kind::OledPagesShow));
+    }
+
+    void pageFlagDialogClasses()
+    {
+        using PageFlagDialogs::Kind;
+        const QList<QPair<Kind, const char *>> made{{Kind::PagesSetting, "PexaPageSettingDlg"},
+                                                    {Kind::PagesShow, "PexaPageShowDlg"},
+                                                    {Kind::LockPages, "PexaLockPageDlg"},
+                                                    {Kind::OledPagesShow, "PageShowTemplate0"}};
+        for (const auto &kind : made)
+            QVERIFY(PageFlagDialogs::make(kind.first, nullptr)->inherits(kind.second));
+        QVERIFY(!PageFlagDialogs::make(Kind::None, nullptr));
+    }
+
+    // ------------------------------------------------------------ SMS page
+
+    void smsPageReads()
+    {
+        useGsmModule();
+        MessageTemplate4 page;
+        openAndRead(page, 32935);
+        QCOMPARE(asked(device), (QStringList{"EFFD", "2024:AE", "2024:B0", "2024:A8", "2024:AC"}));
+        QList<QByteArray> phones;
+        for (int index = 0; index < 9; ++index)
+            phones << hex("a8") + char(index);
+        QCOMPARE(sent(device, 0x2024, hex("a8")), phones);
+        QCOMPARE(sent(device, 0x2024, hex("ac")).size(), 20);
+        QCOMPARE(sent(device, 0x2024, hex("ac")).last(), hex("ac 13"));
+        QCOMPARE(PageFixture::edits(&page, QStringLiteral("SMS Centre NO Setting")).first()->text(),
+                 QStringLiteral("1234567890123456"));
+        const QList<QStringList> read = PageFixture::rows(page.phoneTable());
+        QCOMPARE(read.size(), 9);
+        QCOMPARE(read.at(0), (QStringList{"1", "Disable", "0123", "Person 0"}));
+        QCOMPARE(read.at(1), (QStringList{"2", "Enable", "555", "Person 1"}));
+        QCOMPARE(read.at(2).at(2), QString());
+        QCOMPARE(read.at(3).at(1), QStringLiteral("Enable"));
+        QCOMPARE(PageFixture::rows(page.contentTable()).at(19), (QStringList{"20", "Enable", "Text 19"}));
+
+        // The number goes out whole in its 16 bytes, after the fixed 0x00.
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        PageFixture::edits(&page, QStringLiteral("SMS Centre NO Setting")).first()->setText(QStringLiteral("123"));
+        PageFixture::button(&page, QStringLiteral("SMS Centre NO Setting"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024, hex("af")), QList<QByteArray>{hex("af 00 31 32 33") + zeros(13)});
+        QCOMPARE(lengthOfLast(device, 0x2024), 29);
+
+        // The ignore time is capped at 10 and raised to 1.
+        QLineEdit *ignore = PageFixture::edits(&page, QStringLiteral("SMS Reply Setting")).first();
+        PageFixture::button(&page, QStringLiteral("SMS Reply Setting"))->click();
+        QVERIFY(waitIdle(&page));
+        ignore->setText(QStringLiteral("25"));
+        QCOMPARE(ignore->text(), QStringLiteral("10"));
+        PageFixture::button(&page, QStringLiteral("SMS Reply Setting"))->click();
+        QVERIFY(waitIdle(&page));
+        for (const char *typed : {"0", "-3", ""}) {
+            ignore->setText(QString::fromLatin1(typed));
+            emit ignore->editingFinished();
+            QCOMPARE(ignore->text(), QStringLiteral("1"));
+        }
+        PageFixture::button(&page, QStringLiteral("SMS Reply Setting"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024, hex("b1")), (QList<QByteArray>{hex("b1 00 01 05"), hex("b1 00 01 0a"),
+                                                                    hex("b1 00 01 01")}));
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!", "Success!"}));
+    }
+
+    // The phone read stops at the 4th record: nothing may be edited.
+    void smsPageStopsAtARecord()
+    {
+        useGsmModule();
+        device->setSilentWhen(0x2024, [](const QByteArray &content) { return content == hex("a8 03"); });
+        MessageTemplate4 page;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        openAndRead(page, 32935);
+        QCOMPARE(messages(said), QStringList{"Get 4th SMS Phone NO Information (Time Out)!"});
+        QCOMPARE(page.phoneTable()->rowCount(), 3);
+        QCOMPARE(page.contentTable()->rowCount(), 0);
+        said.clear();
+        PageFixture::button(&page, QStringLiteral("SMS Centre NO Setting"))->click();
+        PageFixture::button(&page, QStringLiteral("SMS Reply Setting"))->click();
+        page.phoneNOTableWidgetItemDoubleClicked(page.phoneTable()->item(0, 0));
+        QCOMPARE(messages(said), (QStringList{notRead, notRead, notRead}));
+        QVERIFY(sent(device, 0x2024, hex("af")).isEmpty());
+        QVERIFY(sent(device, 0x2024, hex("b1")).isEmpty());
+    }
+
+    // A double-click anywhere hands the dialog the whole table.
+    void smsPageOpensItsDialogs()
+    {
+        useGsmModule();
+        MessageTemplate4 page;
+        openAndRead(page, 32935);
+        QObject context;
+        int phoneRows = -1;
+        QTimer::singleShot(0, &context, [&phoneRows] {
+            if (auto *dialog = qobject_cast<SMSPhoneNODlg *>(QApplication::activeModalWidget())) {
+                phoneRows = dialog->table()->rowCount();
+                dialog->reject();
+            }
+        });
+        page.phoneNOTableWidgetItemDoubleClicked(page.phoneTable()->item(5, 2));
+        QCOMPARE(phoneRows, 9);
+    }
+
+    // ------------------------------------------------------------ message pages
+
+    void messagePages_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("chain");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<int>("length");
+        QTest::newRow("T0") << 0 << 9010 << 3 << 16 << QStringList{"EFFD", "A150", "A122"}
+                            << hex("03 41 42") + zeros(46) << 60;
+        QTest::newRow("T1") << 1 << 32812 << 3 << 16 << QStringList{"EFFD", "A122"} << hex("03 41 42") + zeros(46)
+                            << 60;
+        QTest::newRow("T2") << 2 << 32788 << 2 << 16 << QStringList{"EFFD", "A122"} << hex("03 41 42") + zeros(30)
+                            << 44;
+        QTest::newRow("T3") << 3 << 7070 << 1 << 20 << QStringList{"EFFD", "A122"} << hex("03 41 42") + zeros(18)
+                            << 32;
+    }
+
+    void messagePages()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(int, lines);
+        QFETCH(int, width);
+        QFETCH(QStringList, chain);
+        QFETCH(QByteArray, saved);
+        QFETCH(int, length);
+        useMessagePanel(type, lines, width);
+        auto page = messagePage(member);
+        openAndRead(*page, type);
+        QCOMPARE(asked(device), chain);
+        QList<QByteArray> numbers;
+        for (int n = 1; n <= 16; ++n)
+            numbers << QByteArray(1, char(n));
+        QCOMPARE(sent(device, 0xA122), numbers);
+        QCOMPARE(MessageMembers::table(page.get())->rowCount(), 16);
+        QCOMPARE(page->storedTexts(4).size(), lines);
+        QCOMPARE(page->storedTexts(4).first(), QStringLiteral("M5L1"));
+        QCOMPARE(page->storedTexts(4).last(), QStringLiteral("M5L%1").arg(lines));
+
+        // "AB" as message 3: every other line emptied.
+        if (member == 3) {
+            MessageMembers::table(page.get())->item(2, 1)->setText(QStringLiteral("AB"));
+        } else {
+            QCOMPARE(page->selectedRow(), 0);
+            QCOMPARE(MessageMembers::lines(page.get()).first()->text(), QStringLiteral("M1L1"));
+            click(*page, 2);
+            QCOMPARE(MessageMembers::lines(page.get()).last()->text(), QStringLiteral("M3L%1").arg(lines));
+            for (ThreadLineEdit *edit : MessageMembers::lines(page.get()))
+                edit->setText(QString());
+            MessageMembers::lines(page.get()).first()->setText(QStringLiteral("AB"));
+        }
+        QCOMPARE(save(*page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA124), QList<QByteArray>{saved});
+        QCOMPARE(lengthOfLast(device, 0xA124), length);
+        QCOMPARE(page->storedTexts(2).first(), QStringLiteral("AB"));
+        // Unchanged now: nothing goes to the panel.
+        QCOMPARE(save(*page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA124).size(), 1);
+        QCOMPARE(rows(switches), QString());
+    }
+
+    // A line left as read goes back as the panel's bytes, 0xFF fill and all.
+    void messageKeepsUnchangedLines()
+    {
+        useMessagePanel(32812, 3, 16);
+        device->setResponder(0xA122, [](const QByteArray &request) {
+            return contentOf(request).left(1) + QByteArray("Hello") + QByteArray(11, '\xff') + field("Two", 16)
+                   + field("Three", 16);
+        });
+        MessageTemplate1 page;
+        openAndRead(page, 32812);
+        QCOMPARE(MessageMembers::lines(&page).first()->text(), QStringLiteral("Hello"));
+        MessageMembers::lines(&page).at(1)->setText(QStringLiteral("Zwei"));
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA124),
+                 QList<QByteArray>{hex("01") + QByteArray("Hello") + QByteArray(11, '\xff') + field("Zwei", 16)
+                                   + field("Three", 16)});
+    }
+
+    void messageWithRoomNeedsText()
+    {
+        useMessagePanel(32812, 3, 16);
+        MessageTemplate1 lines;
+        openAndRead(lines, 32812);
+        chooseRoom(lines, 3);
+        for (ThreadLineEdit *edit : MessageMembers::lines(&lines))
+            edit->setText(QString());
+        QCOMPARE(save(lines), QStringList{"The message content can not be empty!"});
+        // Without a room an empty message is saved.
+        chooseRoom(lines, -1);
+        QCOMPARE(save(lines), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA124), QList<QByteArray>{hex("01") + zeros(48)});
+
+        useMessagePanel(7070, 1, 20);
+        MessageTemplate3 table;
+        openAndRead(table, 7070);
+        MessageMembers::table(&table)->item(4, 1)->setText(QString());
+        MessageMembers::table(&table)->item(4, 2)->setData(Qt::UserRole, 3);
+        QCOMPARE(save(table), QStringList{"The comment of message no.5 can not be empty!"});
+        QVERIFY(sent(device, 0xA124).isEmpty());
+    }
+
+    void messageRegistration()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_universal_switch(universal_switch_id,remark,subnet_id,device_id,"
+            "universal_switch_no,type,room_id) values(2,'Other',1,9,5,7,5)")));
+        useMessagePanel(32812, 3, 16);
+        MessageTemplate1 page;
+        openAndRead(page, 32812);
+        click(page, 1);
+        chooseRoom(page, 3);
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QVERIFY(sent(device, 0xA124).isEmpty());
+        QCOMPARE(rows(switches), QStringLiteral("2|Other|1|9|5|7|5\n"
+                                                "1|Clear All Message|1|2|200|7|3\n"
+                                                "3|M2L1M2L2M2L3|1|2|202|7|3"));
+        click(page, 3);
+        chooseRoom(page, 5);
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(rows(switches), QStringLiteral("2|Other|1|9|5|7|5\n"
+                                                "1|Clear All Message|1|2|200|7|3\n"
+                                                "3|M2L1M2L2M2L3|1|2|202|7|3\n"
+                                                "4|M4L1M4L2M4L3|1|2|204|7|5"));
+        // Showing a message shows its room.
+        click(page, 1);
+        QCOMPARE(MessageMembers::room(&page)->currentData().toInt(), 3);
+        chooseRoom(page, -1);
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(rows(switches), QStringLiteral("2|Other|1|9|5|7|5\n"
+                                                "1|Clear All Message|1|2|200|7|3\n"
+                                                "4|M4L1M4L2M4L3|1|2|204|7|5"));
+
+        // A statement that fails takes the whole rewrite back.
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on "
+                                                    "tbl_project_universal_switch begin select raise(abort,'no'); end")));
+        click(page, 3);
+        chooseRoom(page, 3);
+        QCOMPARE(save(page), QStringList{"The project could not be updated!"});
+        QCOMPARE(rows(switches), QStringLiteral("2|Other|1|9|5|7|5\n"
+                                                "1|Clear All Message|1|2|200|7|3\n"
+                                                "4|M4L1M4L2M4L3|1|2|204|7|5"));
+    }
+
+    void messagePictures()
+    {
+        useMessagePanel(9010, 3, 16);
+        MessageTemplate0 page;
+        openAndRead(page, 9010);
+        QCOMPARE(MessageMembers::pictureName(&page)->text(), QStringLiteral("001.gif"));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonApply_clicked();
+        QListWidget *preview = MessageMembers::preview(&page);
+        page.pushButtonMore_clicked();
+        // 000 to 372 without 049 and 088 to 099; 512 and above are not offered.
+        QCOMPARE(preview->count(), 360);
+        QVERIFY(preview->findItems(QStringLiteral("372.gif"), Qt::MatchExactly).size() == 1);
+        QVERIFY(preview->findItems(QStringLiteral("512.gif"), Qt::MatchExactly).isEmpty());
+        page.pushButtonMore_clicked();
+        QCOMPARE(preview->count(), 360);
+        page.pushButtonApply_clicked();
+        preview->setCurrentItem(preview->findItems(QStringLiteral("001.gif"), Qt::MatchExactly).first());
+        page.pushButtonApply_clicked();
+        QCOMPARE(messages(said), (QStringList{"Thre preview list can not be empty,please clicked the button named more...!",
+                                              "Please select one item in the preview!",
+                                              "The picture has not been changed!"}));
+        QVERIFY(sent(device, 0xA152).isEmpty());
+
+        said.clear();
+        click(page, 2);
+        preview->setCurrentItem(preview->findItems(QStringLiteral("300.gif"), Qt::MatchExactly).first());
+        page.pushButtonApply_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA152), QList<QByteArray>{hex("0001 0002 012c 0004 0005 0006 0007 0008 0009 000a 000b "
+                                                             "000c 000d 000e 000f 0010")});
+        QCOMPARE(lengthOfLast(device, 0xA152), 43);
+        QCOMPARE(MessageMembers::pictureName(&page)->text(), QStringLiteral("300.gif"));
+        QCOMPARE(page.pictures().at(2), 300);
+    }
+
+    // A refusal ends the save of all rows: the rows before it are saved and registered.
+    void messageTableSaveStops()
+    {
+        useMessagePanel(7070, 1, 20);
+        device->setResponder(0xA124, [](const QByteArray &request) {
+            return contentOf(request).at(0) == 3 ? hex("f5") : hex("f8");
+        });
+        MessageTemplate3 page;
+        openAndRead(page, 7070);
+        QCOMPARE(PageFixture::rows(MessageMembers::table(&page)).at(0), (QStringList{"1", "M1L1", "N/A"}));
+        for (int row = 0; row < 4; ++row) {
+            MessageMembers::table(&page)->item(row, 1)->setText(QStringLiteral("New %1").arg(row + 1));
+            MessageMembers::table(&page)->item(row, 2)->setData(Qt::UserRole, 3);
+        }
+        QCOMPARE(save(page), QStringList{"Failed To Save Message!"});
+        QCOMPARE(sent(device, 0xA124), (QList<QByteArray>{hex("01") + field("New 1", 20), hex("02") + field("New 2", 20),
+                                                         hex("03") + field("New 3", 20)}));
+        QCOMPARE(rows(switches), QStringLiteral("1|Clear All Message|1|2|200|7|3\n"
+                                                "2|New 1|1|2|201|7|3\n"
+                                                "3|New 2|1|2|202|7|3"));
+        QCOMPARE(page.storedTexts(2).first(), QStringLiteral("M3L1"));
+        // The next save starts again with message 3.
+        device->setResponder(0xA124, [](const QByteArray &) { return hex("f8"); });
+        device->clearRequests();
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA124), (QList<QByteArray>{hex("03") + field("New 3", 20), hex("04") + field("New 4", 20)}));
+        QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_universal_switch")), QStringLiteral("5"));
+    }
+
+    // A row's room editor sets the room the save registers.
+    void messageTableRoomEditor()
+    {
+        useMessagePanel(7070, 1, 20);
+        MessageTemplate3 page;
+        openAndRead(page, 7070);
+        auto *table = static_cast<MultiListCtrl *>(MessageMembers::table(&page));
+        page.messageTableWidgetItemClicked(table->item(1, 0));
+        QCOMPARE(table->editingRow(), 1);
+        QCOMPARE(table->comboCurrentText(2), QStringLiteral("N/A"));
+        auto *rooms = qobject_cast<QComboBox *>(table->cellWidget(1, 2));
+        QVERIFY(rooms);
+        rooms->setCurrentIndex(rooms->findText(QStringLiteral("Hall")));
+        QCOMPARE(save(page), QStringList{"Success!"});
+        QCOMPARE(PageFixture::rows(table).at(1), (QStringList{"2", "M2L1", "Hall"}));
+        QCOMPARE(rows(switches), QStringLiteral("1|Clear All Message|1|2|200|7|5\n"
+                                                "2|M2L1|1|2|202|7|5"));
+    }
+
+    // ------------------------------------------------------------ music pages
+
+    void musicGates_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<int>("shownKind");
+        QTest::addColumn<bool>("pictures");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<int>("length");
+        // The panel reports a zone amplifier: a list without one shows a player.
+        QTest::newRow("T0 1.90") << 0 << 9010 << QByteArray("Kez V1.90") << 2 << -1 << false << hex("05 14") << 13;
+        QTest::newRow("T0 2.00") << 0 << 9010 << QByteArray("Kez V2.00") << 2 << 0 << true << hex("05 14 00") << 14;
+        QTest::newRow("T0 3.10") << 0 << 9010 << QByteArray("Kez V3.10") << 3 << 0 << true << hex("05 14 00 02") << 15;
+        QTest::newRow("T0 3.31") << 0 << 9010 << QByteArray("Kez V3.31") << 4 << 3 << true << hex("05 14 03 02") << 15;
+        QTest::newRow("T1 32812 2.00") << 1 << 32812 << QByteArray("Kez V2.00") << 2 << 0 << true << hex("05 14 00")
+                                       << 14;
+        QTest::newRow("T1 32812 2.10") << 1 << 32812 << QByteArray("Kez V2.10") << 3 << 0 << true
+                                       << hex("05 14 00 02") << 15;
+        QTest::newRow("T1 32812 2.20") << 1 << 32812 << QByteArray("Kez V2.20") << 4 << 3 << true
+                                       << hex("05 14 03 02") << 15;
+        QTest::newRow("T1 32918") << 1 << 32918 << QByteArray("Kez V1.00") << 3 << 0 << true << hex("05 14 00 02")
+                                  << 15;
+    }
+
+    void musicGates()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, version);
+        QFETCH(int, offered);
+        QFETCH(int, shownKind);
+        QFETCH(bool, pictures);
+        QFETCH(QByteArray, saved);
+        QFETCH(int, length);
+        useMusicPanel(type, version, 3);
+        std::unique_ptr<MusicPage> page;
+        if (member == 0)
+            page = std::make_unique<MusicTemplate0>();
+        else
+            page = std::make_unique<MusicTemplate1>();
+        openAndRead(*page, type);
+        QCOMPARE(MusicMembers::players(page.get())->count(), offered);
+        for (int kind = 0; kind < offered; ++kind)
+            QCOMPARE(MusicMembers::players(page.get())->itemText(kind), MusicPage::kindName(kind));
+        QCOMPARE(MusicMembers::players(page.get())->currentIndex(), shownKind);
+        QCOMPARE(!MusicMembers::keySetting(page.get())->isHidden(), pictures);
+        QCOMPARE(sent(device, 0xA146).size(), pictures ? 1 : 0);
+        QCOMPARE(page->pictures().size(), pictures ? 12 : 0);
+        QCOMPARE(MusicMembers::commands(page.get())->rowCount(), 8);
+        QCOMPARE(saveMusic(*page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xA128), QList<QByteArray>{hex("01")});
+        QCOMPARE(sent(device, 0x1936), QList<QByteArray>{saved});
+        QCOMPARE(lengthOfLast(device, 0x1936), length);
+        QCOMPARE(rows(audio), QString());
+    }
+
+    void musicAudioRows()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_audio(room_id,subnet_id,device_id,music_type,zone_no,zone_subnet_id,"
+            "zone_device_id) values(3,1,1,0,0,0,0),(5,0,0,2,2,5,20),(5,0,0,2,3,5,20)")));
+        useMusicPanel(9010, "Kez V3.31");
+        MusicTemplate0 page;
+        openAndRead(page, 9010);
+        // The zone row registered in Hall is found by address and zone.
+        QCOMPARE(MusicMembers::room(&page)->currentData().toInt(), 5);
+        QVERIFY(!MusicMembers::zoneLabel(&page)->isHidden());
+        chooseMusicRoom(page, 3);
+        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x1936), QList<QByteArray>{hex("05 14 02 02")});
+        QCOMPARE(rows(audio), QStringLiteral("5|0|0|2|3|5|20\n3|0|0|2|2|5|20"));
+        QCOMPARE(rows(QStringLiteral("select music_num,file_num,status,volume,audio_type,version,nuvo_ip,arylic_name,"
+                                     "arylic_type,arylic_local,arylic_version,arylic_mac,arylic_ip from "
+                                     "tbl_project_audio where room_id=3")),
+                 QStringLiteral("0|0|0|0|0||||0||||"));
+
+        // The matrix by its address; "N/A" only removes.
+        MusicMembers::players(&page)->QComboBox::setCurrentIndex(1);
+        QVERIFY(MusicMembers::zoneLabel(&page)->isHidden());
+        chooseMusicRoom(page, 5);
+        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20\n5|5|20|0|0|0|0"));
+        chooseMusicRoom(page, -1);
+        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20"));
+
+        // A plain player, a refused address and a failing statement leave the table.
+        MusicMembers::players(&page)->QComboBox::setCurrentIndex(0);
+        QCOMPARE(saveMusic(page), QStringList{"Success!"});
+        MusicMembers::players(&page)->QComboBox::setCurrentIndex(2);
+        chooseMusicRoom(page, 5);
+        device->setReply(0x1936, hex("f5"));
+        QCOMPARE(saveMusic(page), QStringList{"Failed To Save Music Zone Address!"});
+        device->setReply(0x1936, hex("f8"));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create trigger refuse before insert on tbl_project_audio begin select raise(abort,'no'); end")));
+        QCOMPARE(saveMusic(page), QStringList{"The project could not be updated!"});
+        QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20"));
+
+        // An audio player's address is 1 to 254, a zone 1 to 4.
+        MusicMembers::subnet(&page)->setText(QStringLiteral("300"));
+        QCOMPARE(MusicMembers::subnet(&page)->text(), QStringLiteral("254"));
+        MusicMembers::zone(&page)->setText(QStringLiteral("7"));
+        QCOMPARE(MusicMembers::zone(&page)->text(), QStringLiteral("4"));
+        MusicMembers::deviceId(&page)->setText(QStringLiteral("0"));
+        emit MusicMembers::deviceId(&page)->editingFinished();
+        QCOMPARE(MusicMembers::deviceId(&page)->text(), QStringLiteral("1"));
+        MusicMembers::deviceId(&page)->setText(QString());
+        QCOMPARE(saveMusic(page), QStringList{"Please input subnet id and device id!"});
+    }
+
+    void musicKeys_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("key");
+        QTest::newRow("A/V1 of T0") << 0 << 9010 << 0 << 8;
+        QTest::newRow("A/V12 of T0") << 0 << 9010 << 11 << 19;
+        QTest::newRow("A/V1 of T1") << 1 << 32918 << 0 << 1;
+        QTest::newRow("A/V6 of T1") << 1 << 32918 << 5 << 6;
+    }
+
+    void musicKeys()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(int, entry);
+        QFETCH(int, key);
+        useMusicPanel(type, "Kez V3.31");
+        std::unique_ptr<MusicPage> page;
+        if (member == 0)
+            page = std::make_unique<MusicTemplate0>();
+        else
+            page = std::make_unique<MusicTemplate1>();
+        openAndRead(*page, type);
+        QCOMPARE(MusicMembers::keys(page.get())->count(), member == 0 ? 12 : 6);
+        device->clearRequests();
+        MusicMembers::keys(page.get())->QComboBox::setCurrentIndex(entry);
+        QVERIFY(waitIdle(page.get()));
+        QList<QByteArray> commands;
+        for (int number = 1; number <= 8; ++number)
+            commands << QByteArray(1, char(key)) + char(number);
+        if (entry > 0)
+            QCOMPARE(sent(device, 0xDC2B), commands);
+        QCOMPARE(PageFixture::rows(MusicMembers::commands(page.get())).at(7).first(), QStringLiteral("8"));
+    }
+
+    void musicKeyPictures_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("L 36") << hex("06 0001 0002 0003 0004 0005 0006 0007 0008 0009 000a 000b 000c")
+                              << QStringList{"001.gif", "002.gif", "003.gif", "004.gif", "005.gif", "006.gif",
+                                             "007.gif", "008.gif", "009.gif", "010.gif", "011.gif", "012.gif"};
+        QTest::newRow("L 13") << hex("06 00") << QStringList{};
+        QTest::newRow("wide numbers") << hex("06 0007 05dc") << QStringList{"007.gif", "1500.gif"};
+    }
+
+    void musicKeyPictures()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, names);
+        useMusicPanel(32812, "Kez V2.20");
+        device->setReply(0xA146, reply);
+        MusicTemplate1 page;
+        openAndRead(page, 32812);
+        QCOMPARE(sent(device, 0xA146), QList<QByteArray>{hex("06")});
+        QCOMPARE(page.pictures(), names);
+    }
+
+    // The command editor offers UPB commands where the player choice is open,
+    // and never the broadcast ones.
+    void musicCommandEditor_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<bool>("upb");
+        QTest::newRow("1.90") << QByteArray("Kez V1.90") << false;
+        QTest::newRow("2.00") << QByteArray("Kez V2.00") << true;
+    }
+
+    void musicCommandEditor()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(bool, upb);
+        useMusicPanel(9010, version);
+        MusicTemplate0 page;
+        openAndRead(page, 9010);
+        QObject context;
+        QStringList types;
+        int key = -1;
+        QTimer::singleShot(0, &context, [&types, &key] {
+            if (auto *dialog = qobject_cast<EditFunctionDlg *>(QApplication::activeModalWidget())) {
+                types = dialog->commandTypeNames();
+                key = dialog->keyNo;
+                dialog->reject();
+            }
+        });
+        page.commandTableWidgetItemDoubleClicked(MusicMembers::commands(&page)->item(0, 0));
+        QCOMPARE(key, 8);
+        QVERIFY(!types.isEmpty());
+        QCOMPARE(types.contains(QStringLiteral("UPB Channel")), upb);
+        QVERIFY(!types.contains(QStringLiteral("Broadcast Scene")));
+        QVERIFY(types.contains(QStringLiteral("Audio Player")));
+    }
+
+    // ------------------------------------------------------------ lists that stop
+
+    // A list read one item at a time stops at the first that does not come:
+    // the rows before it stay, and nothing after it is asked.
+    void readStopsAtTheFifth_data()
+    {
+        QTest::addColumn<bool>("music");
+        QTest::newRow("messages") << false;
+        QTest::newRow("music commands") << true;
+    }
+
+    void readStopsAtTheFifth()
+    {
+        QFETCH(bool, music);
+        std::unique_ptr<DevicePage> page;
+        ThreadTableWidget *table = nullptr;
+        if (music) {
+            useMusicPanel(9010, "Kez V3.31");
+            device->setSilentWhen(0xDC2B, [](const QByteArray &content) { return content == hex("08 05"); });
+            auto *musicPage = new MusicTemplate0;
+            table = MusicMembers::commands(musicPage);
+            page.reset(musicPage);
+        } else {
+            useMessagePanel(32812, 3, 16);
+            device->setSilentWhen(0xA122, [](const QByteArray &content) { return content == hex("05"); });
+            auto *lines = new MessageTemplate1;
+            table = MessageMembers::table(lines);
+            page.reset(lines);
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        openAndRead(*page, music ? 9010 : 32812);
+        QCOMPARE(messages(said), QStringList{music ? "Get 5th Command (Time Out)!" : "Get 5th Message Content (Time Out)!"});
+        QCOMPARE(table->rowCount(), 4);
+        if (music) {
+            QVERIFY(sent(device, 0xA146).isEmpty());
+            return;
+        }
+        auto *messagePage = static_cast<MessagePage *>(page.get());
+        QCOMPARE(MessageMembers::lines(messagePage).first()->text(), QString());
+        QCOMPARE(save(*messagePage), QStringList{notRead});
+        QVERIFY(sent(device, 0xA124).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPanelPages)
+#include "tst_panelpages.moc"
