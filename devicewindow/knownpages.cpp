@@ -2,6 +2,7 @@
 
 #include "acscheduletemplate0.h"
 #include "airconditionertemplates.h"
+#include "airfilterscheduletemplate0.h"
 #include "areapage.h"
 #include "energymetertemplate1.h"
 #include "channeltemplates.h"
@@ -81,6 +82,7 @@
 void registerKnownPages()
 {
     PageRegistry::add<AirConditionerTemplate0>(QStringLiteral("AirConditionerTemplate0"));
+    PageRegistry::add<AirFilterScheduleTemplate0>(QStringLiteral("AirFilterScheduleTemplate0"));
     PageRegistry::add<AirConditionerTemplate1>(QStringLiteral("AirConditionerTemplate1"));
     PageRegistry::add<AirConditionerTemplate2>(QStringLiteral("AirConditionerTemplate2"));
     PageRegistry::add<AirConditionerTemplate3>(QStringLiteral("AirConditionerTemplate3"));

@@ -33,7 +33,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "EnergyTemplate2",        "MeterParameterTemplate0", "OtherTemplate0",
                              "OtherTemplate1",         "OtherTemplate4",         "OtherTemplate6",
                              "OtherTemplate5",         "OtherTemplate2",         "EnergyMeterTemplate1",
-                             "ACScheduleTemplate0",
+                             "ACScheduleTemplate0",    "AirFilterScheduleTemplate0",
 
                              "LightScheduleTemplate0", "LightScheduleTemplate1", "LightScheduleTemplate3",
                              "LightScheduleTemplate6", "LightScheduleTemplate7", "LightScheduleTemplate9",
