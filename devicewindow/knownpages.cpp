@@ -3,6 +3,7 @@
 #include "acscheduletemplate0.h"
 #include "airconditionertemplates.h"
 #include "airfilterscheduletemplate0.h"
+#include "appliancepage.h"
 #include "areapage.h"
 #include "energymetertemplate1.h"
 #include "channeltemplates.h"
@@ -83,6 +84,8 @@ void registerKnownPages()
 {
     PageRegistry::add<AirConditionerTemplate0>(QStringLiteral("AirConditionerTemplate0"));
     PageRegistry::add<AirFilterScheduleTemplate0>(QStringLiteral("AirFilterScheduleTemplate0"));
+    PageRegistry::add<AirDehumidifierTemplate0>(QStringLiteral("AirDehumidifierTemplate0"));
+    PageRegistry::add<AirFilterTemplate0>(QStringLiteral("AirFilterTemplate0"));
     PageRegistry::add<AirConditionerTemplate1>(QStringLiteral("AirConditionerTemplate1"));
     PageRegistry::add<AirConditionerTemplate2>(QStringLiteral("AirConditionerTemplate2"));
     PageRegistry::add<AirConditionerTemplate3>(QStringLiteral("AirConditionerTemplate3"));

@@ -4,7 +4,9 @@
 // terminator), and the appliance pages (status records, functions, the
 // broadcasts of the page's own device only).
 #include "airfilterscheduletemplate0.h"
+#include "appliancepage.h"
 #include "broadcastsocket.h"
+#include "busframes.h"
 #include "busrequests.h"
 #include "globals.h"
 #include "pagefixture.h"
@@ -13,7 +15,9 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 
+#include <QComboBox>
 #include <QDateTime>
+#include <memory>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -249,6 +253,232 @@ private slots:
         editButton(&page, QStringLiteral("Add"))->click();
         QCOMPARE(messages(said), QStringList{"Can not be more than 4 schedules"});
         QCOMPARE(sent(device, 0x2024, hex("68 17")).size(), 1);
+    }
+
+    // ------------------------------------------------------------ appliances
+
+    std::unique_ptr<AppliancePage> openAppliance(bool purifier, const QByteArray &status)
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device->setResponder(0x2024, [status](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            if (content.left(1) == hex("16"))
+                return status;
+            return content.left(2) + char(0xF8);
+        });
+        std::unique_ptr<AppliancePage> page;
+        if (purifier)
+            page.reset(new AirFilterTemplate0);
+        else
+            page.reset(new AirDehumidifierTemplate0);
+        page->setDeviceContext(1, 2, purifier ? 33093 : 33095, QStringLiteral("1-2-Air"), QStringLiteral("X"),
+                               QString());
+        page->show();
+        page->refresh();
+        return page;
+    }
+
+    static QStringList shownSettings(const AppliancePage &page)
+    {
+        QStringList out;
+        for (int i = 0; i < page.applianceSpec().settings.size(); ++i) {
+            if (auto *combo = qobject_cast<QComboBox *>(page.settingWidget(i)))
+                out << combo->currentText();
+            else
+                out << (page.settingValue(i) ? QStringLiteral("on") : QStringLiteral("off"));
+        }
+        return out;
+    }
+
+    static QStringList shownReadings(const AppliancePage &page)
+    {
+        QStringList out;
+        for (int i = 0; i < page.applianceSpec().readings.size(); ++i)
+            out << page.readingLabel(i)->text();
+        return out;
+    }
+
+    void applianceStatus_data()
+    {
+        QTest::addColumn<bool>("purifier");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("settings");   // in row order
+        QTest::addColumn<QStringList>("readings");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("summary");
+        const QString version = QStringLiteral(" 56 31 2e 32") + QStringLiteral(" ff").repeated(12);
+        QTest::newRow("dehumidifier on")
+            << false << "16 03 01 02 01 00 03 01 37 00 01" + version << QStringList()
+            << QStringList{"on", "Sleep Mode", "High", "60%", "off", "on"}
+            << QStringList{"V1.2", "55%", "Normal", "None"} << true
+            << "<font style='color:#0000ff;'>Sleep Mode</font><br><br>Fan Speed:<font style='color:#0000ff;'>High"
+               "</font><br><br>Negative Ion:<font style='color:#0000ff;'>Off</font><br><br>Child Lock:<font "
+               "style='color:#0000ff;'>On</font><br><br>Settting Humidity:<font style='color:#0000ff;'>60%</font>";
+        QTest::newRow("dehumidifier off, values past the lists")
+            << false << "16 03 00 07 02 01 05 00 37 0a 00" + QStringLiteral(" ff").repeated(16) << QStringList()
+            << QStringList{"off", "Dry Mode", "Low", "10%", "on", "off"} << QStringList{"", "55%", "Full", "0A"}
+            << false << "<font style='font-size:50px;font-weight:bold;color:#0000ff;'>Off</font>";
+        QTest::newRow("dehumidifier version stops at a control byte")
+            << false << "16 03 01 00 00 00 00 00 28 ff 01 41 42 07 43" << QStringList()
+            << QStringList{"on", "Dry Mode", "Low", "10%", "off", "off"} << QStringList{"AB", "40%", "Normal", "FF"}
+            << true << "";
+        QTest::newRow("dehumidifier, a purifier's kind")
+            << false << "16 a8 01 02 08 00 01 00 00 00 00 03 00 23 50 01 2c 00 00"
+            << QStringList{"Failed To Get Dehumidity Status!"} << QStringList{"off", "", "", "", "off", "off"}
+            << QStringList{"", "", "", ""} << true << "";
+        QTest::newRow("dehumidifier, short record")
+            << false << "16 03 01 02 01 00 03 01 37 00" << QStringList{"Failed To Get Dehumidity Status!"}
+            << QStringList{"off", "", "", "", "off", "off"} << QStringList{"", "", "", ""} << true << "";
+        QTest::newRow("purifier on")
+            << true << "16 a8 01 02 08 00 01 00 00 00 00 03 00 23 50 01 2c 00 00" + version << QStringList()
+            << QStringList{"on", "Turbo Mode", "Turbo Mode", "off", "on", "off", "3 Hours"}
+            << QStringList{"V1.2", "35", "80%", "300 Hours"} << true
+            << "<font style='color:#0000ff;'>Turbo Mode</font><br><br>Fan Speed:<font style='color:#0000ff;'>Turbo "
+               "Mode</font><br><br>Negative Ion:<font style='color:#0000ff;'>Off</font><br><br>UV Light:<font "
+               "style='color:#0000ff;'>On</font><br><br>Kill Bacteria:<font style='color:#0000ff;'>Off</font><br><br>"
+               "Count Down:<font style='color:#0000ff;'>3 Hours</font>";
+        QTest::newRow("purifier values past the lists")
+            << true << "16 a8 01 04 0a 00 00 00 00 00 01 00 00 00 00 00 00 00 00" << QStringList()
+            << QStringList{"on", "Auto Mode", "Level 1", "off", "off", "off", "Cancel"}
+            << QStringList{"", "0", "0%", "0 Hours"} << true << "";
+        QTest::newRow("purifier fan 9, twelve hours")
+            << true << "16 a8 01 01 09 00 00 00 00 00 00 0c 00 00 00 00 00 00 00" << QStringList()
+            << QStringList{"on", "Sleep Mode", "Sleep Mode", "off", "off", "off", "12 Hours"}
+            << QStringList{"", "0", "0%", "0 Hours"} << true << "";
+        QTest::newRow("purifier, a dehumidifier's kind")
+            << true << "16 03 01 02 01 00 03 01 37 00 01 00 00 00 00 00 00 00 00"
+            << QStringList{"Failed To Get Air Purifier Status!"}
+            << QStringList{"off", "", "", "off", "off", "off", ""} << QStringList{"", "", "", ""} << true << "";
+    }
+
+    void applianceStatus()
+    {
+        QFETCH(bool, purifier);
+        QFETCH(QString, status);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, settings);
+        QFETCH(QStringList, readings);
+        QFETCH(bool, enabled);
+        QFETCH(QString, summary);
+        auto page = openAppliance(purifier, hex(qPrintable(status)));
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), said);
+        QCOMPARE(shownSettings(*page), settings);
+        QCOMPARE(shownReadings(*page), readings);
+        // The switch is never disabled; the other settings follow it.
+        QVERIFY(page->settingWidget(0)->isEnabled());
+        for (int i = 1; i < settings.size(); ++i)
+            QCOMPARE(page->settingWidget(i)->isEnabled(), enabled);
+        if (!summary.isEmpty())
+            QCOMPARE(page->summaryLabel()->text(), summary);
+        // Showing a record sends nothing.
+        QCOMPARE(sent(device, 0x2024, hex("17")).size(), 0);
+    }
+
+    void applianceWrites_data()
+    {
+        QTest::addColumn<bool>("purifier");
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<int>("choice");   // a combo's index; -1: a press on the picture
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("humidity 70%") << false << 3 << 4 << "17 03 04";
+        QTest::newRow("dehumidifier mode") << false << 1 << 3 << "17 05 03";
+        QTest::newRow("dehumidifier switch 2 goes off") << false << 0 << -1 << "17 01 00";
+        QTest::newRow("child lock 1 goes off") << false << 5 << -1 << "17 10 00";
+        QTest::newRow("negative ion 0 goes on") << false << 4 << -1 << "17 0a 01";
+        QTest::newRow("purifier Level 8") << true << 2 << 7 << "17 04 07";
+        QTest::newRow("purifier Cancel") << true << 6 << 0 << "17 12 00";
+        QTest::newRow("purifier UV on") << true << 4 << -1 << "17 08 01";
+        QTest::newRow("purifier kill bacteria on") << true << 5 << -1 << "17 09 01";
+    }
+
+    void applianceWrites()
+    {
+        QFETCH(bool, purifier);
+        QFETCH(int, setting);
+        QFETCH(int, choice);
+        QFETCH(QString, sent);
+        // The dehumidifier's switch reads 2, its child lock 1; the purifier is on with 3 hours.
+        auto page = openAppliance(purifier, purifier ? hex("16 a8 01 02 08 00 00 00 00 00 00 03 00 23 50 01 2c 00 00")
+                                                     : hex("16 03 02 02 01 00 03 01 37 00 01"));
+        QVERIFY(waitIdle(page.get()));
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        QWidget *widget = page->settingWidget(setting);
+        if (choice >= 0)
+            qobject_cast<QComboBox *>(widget)->setCurrentIndex(choice);
+        else
+            QTest::mousePress(widget, Qt::LeftButton);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), QStringList{"Success!"});
+        QCOMPARE(BusRequests::sent(device, 0x2024, hex("17")).size(), 1);
+        QCOMPARE(hexOf(BusRequests::sent(device, 0x2024, hex("17")).value(0)), sent);
+        // Turning the switch off disables the other settings at once.
+        if (setting == 0)
+            QVERIFY(!page->settingWidget(1)->isEnabled());
+    }
+
+    void applianceComboWhileBusyIsNotSent()
+    {
+        auto page = openAppliance(false, hex("16 03 01 02 01 00 03 01 37 00 01"));
+        QVERIFY(waitIdle(page.get()));
+        device->setBehaviour(0x2024, SimDevice::Behaviour::Silent);
+        auto *mode = qobject_cast<QComboBox *>(page->settingWidget(1));
+        mode->setCurrentIndex(0);
+        // The write waits for its reply: a change meanwhile goes back to the device's value.
+        auto *fan = qobject_cast<QComboBox *>(page->settingWidget(2));
+        fan->setCurrentIndex(0);
+        QCOMPARE(fan->currentText(), QStringLiteral("High"));
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), QStringList{"Send Mode (Time Out)!"});
+        // The chosen mode stays shown; only the mode was sent.
+        QCOMPARE(mode->currentText(), QStringLiteral("Dry Mode"));
+        QCOMPARE(sent(device, 0x2024, hex("17 04")).size(), 0);
+    }
+
+    void applianceBroadcasts_data()
+    {
+        QTest::addColumn<bool>("purifier");
+        QTest::addColumn<int>("subnet");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("mode");      // the mode shown after it, from "Dry Mode"/"Auto Mode"
+        QTest::addColumn<bool>("enabled");
+        const QString dry = QStringLiteral("16 03 00 02 01 00 03 01 37 00 01");
+        QTest::newRow("own device, own kind") << false << 1 << 2 << 255 << dry << "Sleep Mode" << false;
+        QTest::newRow("another device") << false << 1 << 3 << 255 << dry << "Dry Mode" << true;
+        QTest::newRow("to the tool, not to all") << false << 1 << 2 << 254 << dry << "Dry Mode" << true;
+        QTest::newRow("short record") << false << 1 << 2 << 255 << "16 03 00 02 01" << "Dry Mode" << true;
+        // Another kind: the dehumidifier applies its enable rule again (its switch is on).
+        QTest::newRow("another kind re-applies the rule") << false << 1 << 2 << 255 << "16 05 00" << "Dry Mode"
+                                                          << true;
+        QTest::newRow("purifier own kind")
+            << true << 1 << 2 << 255 << "16 a8 01 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00" << "Sleep Mode"
+            << true;
+        QTest::newRow("purifier ignores a dehumidifier's kind") << true << 1 << 2 << 255 << dry << "Auto Mode" << true;
+    }
+
+    void applianceBroadcasts()
+    {
+        QFETCH(bool, purifier);
+        QFETCH(int, subnet);
+        QFETCH(int, device);
+        QFETCH(int, target);
+        QFETCH(QString, content);
+        QFETCH(QString, mode);
+        QFETCH(bool, enabled);
+        auto page = openAppliance(purifier, purifier ? hex("16 a8 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")
+                                                     : hex("16 03 01 00 01 00 03 01 37 00 01"));
+        QVERIFY(waitIdle(page.get()));
+        const QByteArray datagram = Bus::buildDatagram(QStringLiteral("127.0.0.2"), uchar(subnet), uchar(device),
+                                                       0x2025, uchar(target), uchar(target), hex(qPrintable(content)));
+        page->dataIsComming(datagram, QHostAddress(QStringLiteral("127.0.0.2")));
+        QCOMPARE(qobject_cast<QComboBox *>(page->settingWidget(1))->currentText(), mode);
+        QCOMPARE(page->settingWidget(1)->isEnabled(), enabled);
+        QCOMPARE(sent(this->device, 0x2024, hex("17")).size(), 0);
     }
 };
 
