@@ -4,6 +4,7 @@
 #include "airconditionertemplates.h"
 #include "airfilterscheduletemplate0.h"
 #include "appliancepage.h"
+#include "panelblockpages.h"
 #include "areapage.h"
 #include "energymetertemplate1.h"
 #include "channeltemplates.h"
@@ -86,6 +87,8 @@ void registerKnownPages()
     PageRegistry::add<AirFilterScheduleTemplate0>(QStringLiteral("AirFilterScheduleTemplate0"));
     PageRegistry::add<AirDehumidifierTemplate0>(QStringLiteral("AirDehumidifierTemplate0"));
     PageRegistry::add<AirFilterTemplate0>(QStringLiteral("AirFilterTemplate0"));
+    PageRegistry::add<AppTemplate0>(QStringLiteral("AppTemplate0"));
+    PageRegistry::add<CeilingFanTemplate0>(QStringLiteral("CeilingFanTemplate0"));
     PageRegistry::add<AirConditionerTemplate1>(QStringLiteral("AirConditionerTemplate1"));
     PageRegistry::add<AirConditionerTemplate2>(QStringLiteral("AirConditionerTemplate2"));
     PageRegistry::add<AirConditionerTemplate3>(QStringLiteral("AirConditionerTemplate3"));

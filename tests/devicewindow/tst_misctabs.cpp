@@ -34,7 +34,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "OtherTemplate1",         "OtherTemplate4",         "OtherTemplate6",
                              "OtherTemplate5",         "OtherTemplate2",         "EnergyMeterTemplate1",
                              "ACScheduleTemplate0",    "AirFilterScheduleTemplate0", "AirDehumidifierTemplate0",
-                             "AirFilterTemplate0",
+                             "AirFilterTemplate0",     "AppTemplate0",           "CeilingFanTemplate0",
 
                              "LightScheduleTemplate0", "LightScheduleTemplate1", "LightScheduleTemplate3",
                              "LightScheduleTemplate6", "LightScheduleTemplate7", "LightScheduleTemplate9",

@@ -10,12 +10,16 @@
 #include "busrequests.h"
 #include "globals.h"
 #include "pagefixture.h"
+#include "panelblockpages.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QDateTime>
 #include <memory>
 #include <QPushButton>
@@ -479,6 +483,145 @@ private slots:
         QCOMPARE(qobject_cast<QComboBox *>(page->settingWidget(1))->currentText(), mode);
         QCOMPARE(page->settingWidget(1)->isEnabled(), enabled);
         QCOMPARE(sent(this->device, 0x2024, hex("17")).size(), 0);
+    }
+
+    // ------------------------------------------------------------ the App and the ceiling fan
+
+    void appHealthSensorGate_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("health");
+        QTest::newRow("9010 2.29") << 9010 << "2.29" << false;
+        QTest::newRow("9010 2.3") << 9010 << "2.3" << true;
+        QTest::newRow("32812 before any gate") << 32812 << "1.00" << true;
+        QTest::newRow("32918") << 32918 << "0.10" << true;
+    }
+
+    void appHealthSensorGate()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(bool, health);
+        device->setReply(0xEFFD, QByteArray("Kez V") + firmware.toLatin1());
+        device->setReply(0x2020, hex("14 f8 01 14"));
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            return content.left(1) == hex("4c") ? hex("4c f8 01 02 1e") : content.left(1) + char(0xF8);
+        });
+        AppTemplate0 page;
+        page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        page.show();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        QCOMPARE(sent(device, 0x2024, hex("4c")).size(), health ? 1 : 0);
+        QCOMPARE(PageFixture::group(&page, QStringLiteral("Health Sensor Setting"))->isVisibleTo(&page), health);
+        const QList<QLineEdit *> weather = PageFixture::edits(&page, QStringLiteral("Weather Station Setting"));
+        QCOMPARE(weather.value(0)->text(), QStringLiteral("1"));
+        QCOMPARE(weather.value(1)->text(), QStringLiteral("20"));
+        // An ID caps at 255 while typing and at 1 when left.
+        weather.value(0)->setText(QStringLiteral("300"));
+        QCOMPARE(weather.value(0)->text(), QStringLiteral("255"));
+        weather.value(1)->setText(QStringLiteral("0"));
+        QMetaObject::invokeMethod(weather.value(1), "editingFinished");
+        QCOMPARE(weather.value(1)->text(), QStringLiteral("1"));
+        PageFixture::button(&page, QStringLiteral("Weather Station Setting"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(device, 0x2020, hex("15")).value(0)), QStringLiteral("15 ff 01"));
+        if (!health)
+            return;
+        PageFixture::group(&page, QStringLiteral("Health Sensor Setting"))->findChild<QCheckBox *>()->setChecked(false);
+        PageFixture::button(&page, QStringLiteral("Health Sensor Setting"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(device, 0x2024, hex("4d")).value(0)), QStringLiteral("4d 00 02 1e"));
+    }
+
+    void appRefusedWeatherSkipsTheHealthSensor()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V2.30"));
+        device->setReply(0x2020, hex("14 f5"));
+        AppTemplate0 page;
+        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        page.show();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Get Weather Station Setting!"});
+        QCOMPARE(sent(device, 0x2024).size(), 0);
+    }
+
+    void ceilingFans_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::addColumn<QString>("fan1");   // the first fan's six numbers
+        QTest::addColumn<QString>("save");   // the write, empty: refused
+        // Fan 1 on three channels of 1/20, fan 2 in a mode the page does not know.
+        const QString two = QStringLiteral("58 f8 02 01 01 14 05 01 02 03 03 01 15 06 07 08 09");
+        QTest::newRow("two fans") << two << QStringList() << QStringList{"3 Channels", "Disable"}
+                                  << "1 20 5 1 2 3" << "59 02 01 01 14 05 01 02 03 00 01 15 06 07 08 09";
+        QTest::newRow("one fan") << "58 f8 01 01 01 14 05 01 02 03 03 01 15 06 07 08 09"
+                                 << QStringList{"Failed To Get Ceiling Fan Setting!"}
+                                 << QStringList{"Disable", "Disable"} << "     " << "";
+        // A count of three goes back as two.
+        QTest::newRow("three fans") << "58 f8 03 02 01 14 05 01 02 03 00 01 15 06 07 08 09" << QStringList()
+                                    << QStringList{"1 Channel 3 Values", "Disable"} << "1 20 5 1 2 3"
+                                    << "59 02 02 01 14 05 01 02 03 00 01 15 06 07 08 09";
+        QTest::newRow("short") << "58 f8 02 01 01 14 05 01 02 03 03 01 15 06 07 08" << QStringList{
+            "Failed To Get Ceiling Fan Setting!"} << QStringList{"Disable", "Disable"} << "     " << "";
+        QTest::newRow("refused") << "58 f5" << QStringList{"Failed To Get Ceiling Fan Setting!"}
+                                 << QStringList{"Disable", "Disable"} << "     " << "";
+    }
+
+    void ceilingFans()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, statuses);
+        QFETCH(QString, fan1);
+        QFETCH(QString, save);
+        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        const QByteArray answer = hex(qPrintable(reply));
+        device->setResponder(0x2024, [answer](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            return content.left(1) == hex("58") ? answer : hex("59 f8");
+        });
+        CeilingFanTemplate0 page;
+        page.setDeviceContext(1, 2, 32788, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        page.show();
+        QSignalSpy spoken(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spoken), said);
+        QGroupBox *group = PageFixture::group(&page, QStringLiteral("Ceiling Fan Setting"));
+        const QList<QComboBox *> combos = group->findChildren<QComboBox *>();
+        QCOMPARE(combos.size(), 2);
+        QCOMPARE((QStringList{combos.at(0)->currentText(), combos.at(1)->currentText()}), statuses);
+        const QList<QLineEdit *> edits = PageFixture::edits(&page, QStringLiteral("Ceiling Fan Setting"));
+        QStringList first;
+        for (int i = 0; i < 6; ++i)
+            first << edits.at(i)->text();
+        QCOMPARE(first.join(QLatin1Char(' ')), fan1);
+        // A disabled fan's editors are disabled; the channel NO shows for one channel only.
+        QCOMPARE(edits.at(6)->isEnabled(), combos.at(1)->currentIndex() != 0);
+        QCOMPARE(edits.at(2)->isVisibleTo(&page), combos.at(0)->currentIndex() == 2);
+        spoken.clear();
+        PageFixture::button(&page, QStringLiteral("Ceiling Fan Setting"))->click();
+        QVERIFY(waitIdle(&page));
+        if (save.isEmpty()) {
+            QCOMPARE(sent(device, 0x2024, hex("59")).size(), 0);
+            return;
+        }
+        QCOMPARE(messages(spoken), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0x2024, hex("59")).value(0)), save);
+        combos.at(0)->setCurrentIndex(2);
+        QVERIFY(edits.at(2)->isVisibleTo(&page));
+        combos.at(0)->setCurrentIndex(0);
+        QVERIFY(!edits.at(2)->isVisibleTo(&page));
+        QVERIFY(!edits.at(0)->isEnabled());
     }
 };
 
