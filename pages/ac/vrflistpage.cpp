@@ -123,9 +123,9 @@ VrfListPage::VrfListPage(const VrfListSpec &declared, QWidget *parent)
     addJob(ReadStatus, [this] { readWidgetStatus(); });
     addJob(SaveComments, [this] { saveComments(); });
     if (resetTableJob)
-        addJob(resetTableJob, [this] { resetTable(); });
+        addJob(resetTableJob, [this] { reset(resetTableOperation); });
     if (resetGatewayJob)
-        addJob(resetGatewayJob, [this] { resetGateway(); });
+        addJob(resetGatewayJob, [this] { reset(resetGatewayOperation); });
     addJob(controlJob, [this] { sendControl(); });
 
     connect(this, &MyDialog::dlgChanged, this, &VrfListPage::setDlgChanged);
@@ -319,18 +319,11 @@ void VrfListPage::saveComments()
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 
-void VrfListPage::resetTable()
+void VrfListPage::reset(const BusOperation &operation)
 {
-    if (!check(call(resetTableOperation), resetTableOperation))
+    if (!check(call(operation), operation))
         return;
-    QMetaObject::invokeMethod(this, [this] { clearFields(); }, Qt::QueuedConnection);
-    report(QStringLiteral("Success!"), InfoSuccess);
-}
-
-void VrfListPage::resetGateway()
-{
-    if (!check(call(resetGatewayOperation), resetGatewayOperation))
-        return;
+    // The gateway searches again: the list is read anew by the next refresh.
     QMetaObject::invokeMethod(this, [this] { clearFields(); }, Qt::QueuedConnection);
     report(QStringLiteral("Success!"), InfoSuccess);
 }

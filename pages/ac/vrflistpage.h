@@ -81,8 +81,7 @@ private:
     bool readUnitList();
     bool readWidgetStatus();
     void saveComments();
-    void resetTable();
-    void resetGateway();
+    void reset(const BusOperation &operation);
     void sendControl();
     void appendRow(int number, const QByteArray &record, const QString &comment);
 
