@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+// The three bytes a device wants in front of a reset or format action, so
+// that no stray packet resets it.
+inline constexpr unsigned char deviceResetGuardBytes[3] = {0x4B, 0x5A, 0x51};
+
 // The operations nearly every device understands. Plain functions over
 // busSocket and workDatabase, called from the worker thread; each returns the
 // outcome of the exchange and the caller writes the user message.

@@ -2,6 +2,9 @@
 
 #include "acscheduletemplate0.h"
 #include "airconditionertemplates.h"
+#include "airfilterscheduletemplate0.h"
+#include "appliancepage.h"
+#include "panelblockpages.h"
 #include "areapage.h"
 #include "energymetertemplate1.h"
 #include "gatewaytablepage.h"
@@ -64,6 +67,7 @@
 #include "scenetemplates.h"
 #include "rgbwsequencepage.h"
 #include "sequencepage.h"
+#include "vrflistpage.h"
 #include "zigbeescenepage.h"
 #include "timetemplates.h"
 #include "temperaturetemplates.h"
@@ -86,13 +90,22 @@
 // placeholder that names it; a new page class adds its line here.
 void registerKnownPages()
 {
+    PageRegistry::add<AirConditionerTemplate0>(QStringLiteral("AirConditionerTemplate0"));
+    PageRegistry::add<AirFilterScheduleTemplate0>(QStringLiteral("AirFilterScheduleTemplate0"));
+    PageRegistry::add<AirDehumidifierTemplate0>(QStringLiteral("AirDehumidifierTemplate0"));
+    PageRegistry::add<AirFilterTemplate0>(QStringLiteral("AirFilterTemplate0"));
+    PageRegistry::add<AppTemplate0>(QStringLiteral("AppTemplate0"));
+    PageRegistry::add<CeilingFanTemplate0>(QStringLiteral("CeilingFanTemplate0"));
     PageRegistry::add<AirConditionerTemplate1>(QStringLiteral("AirConditionerTemplate1"));
     PageRegistry::add<AirConditionerTemplate2>(QStringLiteral("AirConditionerTemplate2"));
     PageRegistry::add<AirConditionerTemplate3>(QStringLiteral("AirConditionerTemplate3"));
     PageRegistry::add<AirConditionerTemplate4>(QStringLiteral("AirConditionerTemplate4"));
     PageRegistry::add<AirConditionerTemplate5>(QStringLiteral("AirConditionerTemplate5"));
+    PageRegistry::add<AirConditionerTemplate6>(QStringLiteral("AirConditionerTemplate6"));
+    PageRegistry::add<AirConditionerTemplate7>(QStringLiteral("AirConditionerTemplate7"));
     PageRegistry::add<AirConditionerTemplate8>(QStringLiteral("AirConditionerTemplate8"));
     PageRegistry::add<AirConditionerTemplate9>(QStringLiteral("AirConditionerTemplate9"));
+    PageRegistry::add<AirConditionerTemplate10>(QStringLiteral("AirConditionerTemplate10"));
     PageRegistry::add<DigitalOutputTemplate0>(QStringLiteral("DigitalOutputTemplate0"));
     PageRegistry::add<DigitalOutputTemplate1>(QStringLiteral("DigitalOutputTemplate1"));
     PageRegistry::add<DigitalOutputTemplate2>(QStringLiteral("DigitalOutputTemplate2"));

@@ -5,6 +5,7 @@
 
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
+#include "devicecommon.h"
 #include "devicerows.h"
 #include "dnsunlockpassworddlg.h"
 #include "globals.h"
@@ -117,7 +118,8 @@ QString joinMeterNumbers(const int *values, int count)
 } // namespace
 
 // Fixed bytes the devices check before they act on a format or reset.
-const uchar KezQuarnet::deviceResetGuard[3] = {0x4B, 0x5A, 0x51};
+const uchar KezQuarnet::deviceResetGuard[3] = {deviceResetGuardBytes[0], deviceResetGuardBytes[1],
+                                               deviceResetGuardBytes[2]};
 
 // ---------------------------------------------------------------- context menu
 

@@ -144,6 +144,13 @@ Block &Block::keyLeads()
     return *this;
 }
 
+Block &Block::refuseReadWhen(Field field, std::function<bool(const QVariant &value)> refused)
+{
+    refusalField = std::move(field);
+    readRefusal = std::move(refused);
+    return *this;
+}
+
 Block &Block::guard(std::function<bool()> check)
 {
     saveGuard = std::move(check);

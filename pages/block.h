@@ -78,6 +78,10 @@ public:
     Block &writeFrom(int offset);
     // The write leaves out count bytes at offset (a byte only the read carries).
     Block &writeWithout(int offset, int count = 1);
+    // A read whose record holds a value refused says (a count below what the
+    // record needs, a mode the page cannot show) is the device refusing: the
+    // read fails with its "Failed To …" text and shows nothing.
+    Block &refuseReadWhen(Field field, std::function<bool(const QVariant &value)> refused);
     // GUI thread, before a save starts: false stops it (the guard says why).
     Block &guard(std::function<bool()> check);
     // Worker thread, after a successful read has been shown.
@@ -166,6 +170,8 @@ private:
     QVector<int> otherReadJobs;
     int writeOffset = 0;
     std::function<bool()> saveGuard;
+    Field refusalField;
+    std::function<bool(const QVariant &)> readRefusal;
     std::function<void(const QByteArray &)> shownHook;
     std::function<void(QByteArray &)> captureHook;
     std::function<bool(const QByteArray &)> savedHook;

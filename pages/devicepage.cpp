@@ -316,6 +316,8 @@ bool DevicePage::readBlock(Block &block)
     }
     if (reply.ok() && content.size() < block.neededLength(state))
         reply = BusReply(BusReply::TooShort);
+    if (reply.ok() && block.readRefusal && block.readRefusal(block.refusalField.decode(content)))
+        reply = BusReply(BusReply::Refused);
     if (!check(reply, block.readOperation))
         return false;
     if (!block.variable)

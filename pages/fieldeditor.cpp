@@ -29,6 +29,7 @@ public:
             // maximum, an emptied edit the empty value when it is left.
             ThreadLineEdit *line = edit;
             const int maximum = field.maximum();
+            const int minimum = field.minimum();
             const QString empty = field.emptyValue().toString();
             QObject::connect(edit, &QLineEdit::textChanged, edit, [line, maximum](const QString &text) {
                 bool ok = false;
@@ -36,9 +37,14 @@ public:
                 if (ok && number > maximum)
                     line->setText(QString::number(maximum));
             });
-            QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, empty] {
+            // Left empty, or left below the range: the range's own end.
+            QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, empty, minimum] {
+                bool ok = false;
+                const int number = line->text().toInt(&ok);
                 if (line->text().isEmpty())
                     line->setText(empty);
+                else if (ok && number < minimum)
+                    line->setText(QString::number(minimum));
             });
         } else if (field.codec() == Field::Codec::Hex) {
             edit->setReadOnly(true);

@@ -32,9 +32,12 @@ enum TypeCode { Hvac = 0, Fcu = 1, LearnIr = 2, Vrf = 3, Vav = 4 };
 
 const QStringList fcuSections{"A", "B", "C", "D", "E", "F", "G", "H"};
 
-QStringList learnIrSections()
+QStringList learnIrSections(bool patchesOnly)
 {
-    return {QObject::tr("Local IR Code"), QObject::tr("Auto Patch A"), QObject::tr("Auto Patch B")};
+    QStringList sections{QObject::tr("Auto Patch A"), QObject::tr("Auto Patch B")};
+    if (!patchesOnly)
+        sections.prepend(QObject::tr("Local IR Code"));
+    return sections;
 }
 
 int number(const QLineEdit *edit)
@@ -65,12 +68,14 @@ AcControlPage::AcControlPage(const AcPageSpec &declared, QWidget *parent)
     addJob(jobs.saveStatus, [this] { saveAcStatusAndName(); });
     if (jobs.saveType)
         addJob(jobs.saveType, [this] { saveAcTypeSetting(); });
-    addJob(jobs.saveBroadcast, [this] { saveBroadcastTemperature(); });
+    if (jobs.saveBroadcast)
+        addJob(jobs.saveBroadcast, [this] { saveBroadcastTemperature(); });
     if (jobs.saveThermostat)
         addJob(jobs.saveThermostat, [this] { saveThermostatAcControl(); });
     if (jobs.saveSlave)
         addJob(jobs.saveSlave, [this] { saveSlaveSetting(); });
-    addJob(jobs.update, [this] { updateJob(); });
+    if (jobs.update)
+        addJob(jobs.update, [this] { updateJob(); });
     if (jobs.readTemperature)
         addJob(jobs.readTemperature, [this] { readTemperature(); });
 
@@ -115,7 +120,7 @@ void AcControlPage::buildPage()
     if (spec.temperatureReadout)
         left->addWidget(buildTemperatureGroup(), row++, 0);
     row = 0;
-    right->addWidget(buildBroadcastGroup(), row++, 0);
+    place(right, buildBroadcastGroup(), spec.hasBroadcastSetting, row);
     place(right, buildThermostatGroup(), spec.hasThermostat, row);
     right->addWidget(buildOtherSetupGroup(), row++, 0);
     if (spec.slaveCount > 0)
@@ -161,6 +166,8 @@ QGroupBox *AcControlPage::buildSelectGroup()
     grid->addWidget(new QLabel(tr("AC Name:"), group), row, 0);
     grid->addWidget(nameEdit, row, 1);
     grid->addWidget(enableBox, row++, 2);
+    // The relay module's flag comes from its combination: shown nowhere.
+    enableBox->setVisible(spec.enableForm != AcPageSpec::EnableForm::Combination);
     roomCombo = new ThreadComboBox(group);
     roomCombo->setEditable(false);
     roomCombo->setMinimumWidth(200);
@@ -516,11 +523,27 @@ void AcControlPage::refresh()
 {
     if (isThreadRunning())
         return;
+    fitAcCount();
     acWidget->setTarget(subnetId, deviceId, acIndex(), deviceType, 0);
     DevicePage::refresh();
     // The range follows the device; the reset went to the old range's minimum.
     const int bound = passes(spec.wideCalibration, deviceState()) && spec.wideCalibration ? 18 : 8;
     calibrationSlider->setRange(-bound, bound);
+}
+
+void AcControlPage::fitAcCount()
+{
+    if (!acCombo || !spec.acCountOf)
+        return;
+    const int count = qMax(1, spec.acCountOf(deviceType));
+    filling = true;
+    const int kept = acCombo->currentIndex();
+    while (acCombo->count() > count)
+        acCombo->QComboBox::removeItem(acCombo->count() - 1);
+    for (int ac = acCombo->count() + 1; ac <= count; ++ac)
+        acCombo->QComboBox::addItem(tr("AC %1").arg(ac));
+    acCombo->QComboBox::setCurrentIndex(kept >= 0 && kept < count ? kept : 0);
+    filling = false;
 }
 
 void AcControlPage::captureInputs(int job)
@@ -531,9 +554,14 @@ void AcControlPage::captureInputs(int job)
     inputs.name = nameEdit->text();
     inputs.roomId = roomCombo->currentData().toInt();
     const int code = checkedTypeCode();
+    int section = sectionCombo->currentIndex();
+    if (code == Vav && channelEdit)
+        section = number(channelEdit);
+    else if (code == LearnIr && patchesOnly(deviceState()))
+        section += 1;
     inputs.typeSetting = {{Item::Subnet, number(subnetEdit)},
                           {Item::Device, number(deviceEdit)},
-                          {Item::Section, code == Vav && channelEdit ? number(channelEdit) : sectionCombo->currentIndex()},
+                          {Item::Section, section},
                           {Item::Type, code},
                           {Item::Modbus, number(modbusEdit)},
                           {Item::Indoor, number(indoorEdit)}};
@@ -632,14 +660,14 @@ void AcControlPage::fillSectionItems()
     if (typeButtons.at(Fcu)->isChecked())
         fill(fcuSections, fcuSection);
     else if (typeButtons.at(LearnIr)->isChecked())
-        fill(learnIrSections(), learnIrSection);
+        fill(learnIrSections(patchesOnly(deviceState())), learnIrSection);
     filling = false;
 }
 
 void AcControlPage::updateAcTypeFieldVisibility()
 {
     const int code = checkedTypeCode();
-    const bool address = code != LearnIr || sectionCombo->currentIndex() != 0;
+    const bool address = code != LearnIr || sectionCombo->currentIndex() != 0 || patchesOnly(deviceState());
     for (QWidget *widget : qAsConst(addressWidgets))
         widget->setVisible(address);
     for (QWidget *widget : qAsConst(sectionWidgets))
@@ -705,7 +733,8 @@ void AcControlPage::pushButtonACType_clicked()
 {
     const int code = checkedTypeCode();
     const int section = sectionCombo->currentIndex();
-    if ((code == Hvac || code == Fcu || code == Vrf || (code == LearnIr && section != 0))
+    const bool addressAsked = code == LearnIr && (section != 0 || patchesOnly(deviceState()));
+    if ((code == Hvac || code == Fcu || code == Vrf || addressAsked)
         && (subnetEdit->text().isEmpty() || deviceEdit->text().isEmpty())) {
         emit signalsMessage(tr("Please input subnet id and device id!"), InfoFailure);
         return;
@@ -831,12 +860,20 @@ bool AcControlPage::runStep(Step step)
     case Step::Broadcast: return readBroadcastTemperature();
     case Step::Thermostat: return readThermostatAcControl();
     case Step::Slave: return readSlaveSetting();
+    case Step::Enable: return readEnableOnly();
+    case Step::Commands: return readAcControlCommands();
+    case Step::Status: return readWidgetStatus();
     }
     return false;
 }
 
 bool AcControlPage::readWidgetStatus()
 {
+    // An AC its module does not combine has no status to show.
+    if (spec.enableForm == AcPageSpec::EnableForm::Combination && !enableBox->isChecked()) {
+        report(QStringLiteral("Please Check The Air-Condition And FCU Logic In The Page Named Combination!"));
+        return false;
+    }
     const Target &device = target();
     acWidget->setTarget(device.subnetId, device.deviceId, inputs.acIndex, device.deviceType, 0);
     if (acWidget->readStatus())
@@ -847,6 +884,13 @@ bool AcControlPage::readWidgetStatus()
 
 void AcControlPage::updateJob()
 {
+    if (!spec.updateChain.isEmpty()) {
+        for (Step step : spec.updateChain) {
+            if (BroadcastSocket::stopRequested() || !runStep(step))
+                return;
+        }
+        return;
+    }
     const bool unitFromRange = spec.readChain.contains(Step::TemperatureUnit);
     if (!(unitFromRange ? readTemperatureUnit() : readBroadcastTemperature()))
         return;
@@ -856,35 +900,91 @@ void AcControlPage::updateJob()
         readAcControlCommands();
 }
 
-bool AcControlPage::readAcStatusAndName()
+bool AcControlPage::readCombinationEnable(int index, bool &enabled)
 {
-    const int index = inputs.acIndex;
+    enabled = false;
+    BusReply combination = call(readCombination);
+    combination.need(combinationCount().needed());
+    if (!check(combination, readCombination))
+        return false;
+    const int count = combinationCount().decode(combination.content()).value(Item::Count).toInt();
+    // Fewer records than ACs: the module combines none of them.
+    if (count == 0 || count < inputs.acItems)
+        return true;
+    // Every record the count announces must have arrived.
+    combination.need(combinationRecord(count - 1).length());
+    if (!check(combination, readCombination))
+        return false;
+    if (!combinationRecord(index).decode(combination.content()).value(Item::Enabled).toBool())
+        return true;
+    BusReply configuration = call(readAcConfiguration);
+    configuration.need(acConfiguration(index).needed());
+    if (!check(configuration, readAcConfiguration))
+        return false;
+    enabled = acConfiguration(index).decode(configuration.content()).value(Item::Enabled).toBool();
+    return true;
+}
+
+bool AcControlPage::readEnableFlag(int index, QByteArray &record, bool &arrived, bool &enabled)
+{
+    if (spec.enableForm == AcPageSpec::EnableForm::Combination) {
+        enableBox->setChecked(false);
+        if (!readCombinationEnable(index, enabled))
+            return false;
+        arrived = true;
+        record.clear();
+        enableBox->setChecked(enabled);
+        return true;
+    }
     const bool standAlone = spec.enableForm == AcPageSpec::EnableForm::StandAlone;
     const BusOperation &enableOperation = standAlone ? readStandAlone : readEnable;
     BusReply reply = call(enableOperation);
     if (!check(reply, enableOperation))
         return false;
     const QByteArray &bytes = reply.content();
-    ReadState read{true, index, QByteArray()};
-    bool arrived = false;
+    arrived = false;
     switch (spec.enableForm) {
     case AcPageSpec::EnableForm::PerAc:
-        read.record = bytes.left(8);
-        arrived = index < read.record.size();
-        read.record.append(QByteArray(8 - read.record.size(), '\0'));
+        record = bytes.left(8);
+        arrived = index < record.size();
+        record.append(QByteArray(8 - record.size(), '\0'));
         break;
     case AcPageSpec::EnableForm::TwoBytes:
-        read.record = bytes.left(2);
+        record = bytes.left(2);
         arrived = !bytes.isEmpty();
         break;
     case AcPageSpec::EnableForm::OneByte:
     case AcPageSpec::EnableForm::StandAlone:
-        read.record = bytes.left(1);
+    case AcPageSpec::EnableForm::Combination:
+        record = bytes.left(1);
         arrived = !bytes.isEmpty();
         break;
     }
-    const bool enabled = enableFlags(index, 8).decode(read.record).value(Item::Enabled).toBool();
+    enabled = enableFlags(index, 8).decode(record).value(Item::Enabled).toBool();
     enableBox->setChecked(enabled);
+    return true;
+}
+
+bool AcControlPage::readEnableOnly()
+{
+    QByteArray record;
+    bool arrived = false;
+    bool enabled = false;
+    if (!readEnableFlag(inputs.acIndex, record, arrived, enabled))
+        return false;
+    if (enableRead.ok && enableRead.key == inputs.acIndex)
+        enableRead.record = record;
+    return true;
+}
+
+bool AcControlPage::readAcStatusAndName()
+{
+    const int index = inputs.acIndex;
+    ReadState read{true, index, QByteArray()};
+    bool arrived = false;
+    bool enabled = false;
+    if (!readEnableFlag(index, read.record, arrived, enabled))
+        return false;
 
     QByteArray nameBytes;
     if (spec.nameStore == AcPageSpec::NameStore::Device) {
@@ -958,7 +1058,11 @@ bool AcControlPage::readAcTypeSetting()
             channelEdit->setText(QString::number(section));
         } else {
             filling = true;
-            sectionCombo->setCurrentIndex(section < sectionCombo->count() ? section : 0);
+            // The patches-only list is on the wire from 1; 0 is no section.
+            if (code == LearnIr && patchesOnly(deviceState()))
+                sectionCombo->setCurrentIndex(section > sectionCombo->count() ? 0 : section - 1);
+            else
+                sectionCombo->setCurrentIndex(section < sectionCombo->count() ? section : 0);
             filling = false;
         }
         if (values.contains(Item::Modbus)) {
@@ -1056,7 +1160,8 @@ bool AcControlPage::readAcControlCommands()
     const int index = inputs.acIndex;
     if (inputs.controlIndex < 0)
         return false;
-    if (spec.commandsOfFirstTwoOnly && index > 1) {
+    const bool everyAc = spec.commandsForEveryAc && spec.commandsForEveryAc(target().state());
+    if (spec.commandsOfFirstTwoOnly && !everyAc && index > 1) {
         report(QStringLiteral("Only ac 1 and ac 2 are supported!"));
         return false;
     }
@@ -1099,6 +1204,11 @@ void AcControlPage::saveAcStatusAndName()
     const int count = spec.enableForm == AcPageSpec::EnableForm::PerAc ? inputs.acItems
                     : spec.enableForm == AcPageSpec::EnableForm::TwoBytes ? 2
                                                                           : 1;
+    if (spec.enableForm == AcPageSpec::EnableForm::Combination) {
+        // The module's flag is its combination's: only the name is saved.
+        saveNameAndRow(index);
+        return;
+    }
     const QByteArray asRead = enableRead.record.left(spec.enableForm == AcPageSpec::EnableForm::PerAc ? 8 : count);
     const QByteArray flags = enableFlags(spec.enableForm == AcPageSpec::EnableForm::PerAc ? index : 0, count)
                                  .encode({{Item::Enabled, inputs.enabled}}, asRead);
@@ -1110,6 +1220,11 @@ void AcControlPage::saveAcStatusAndName()
     QByteArray kept = enableRead.record;
     kept.replace(0, flags.size(), flags);
     enableRead.record = kept;
+    saveNameAndRow(index);
+}
+
+void AcControlPage::saveNameAndRow(int index)
+{
     if (spec.nameStore == AcPageSpec::NameStore::Device) {
         const QByteArray name = AcOps::name(false).encode({{Item::Name, inputs.name}}, enableRead.extra);
         if (!check(call(saveName, QByteArray(1, char(index)) + name), saveName))

@@ -150,6 +150,9 @@ private:
     bool passes(const Gate &gate, const DeviceState &state) const { return !gate || gate(state); }
     bool modbusBytes(const DeviceState &state) const { return passes(spec.vrf, state); }
     bool slaveSupported(const DeviceState &state) const { return spec.slaveCount > 0 && passes(spec.slaveSetting, state); }
+    bool patchesOnly(const DeviceState &state) const { return spec.learnIrPatchesOnly && spec.learnIrPatchesOnly(state); }
+    // The AC combo gets the entries of the device's type (GUI thread).
+    void fitAcCount();
     int checkedTypeCode() const;
     void fillSectionItems();
     void updateAcTypeFieldVisibility();
@@ -161,6 +164,11 @@ private:
     void readChain(bool firstJob);
     bool runStep(Step step);
     bool readAcStatusAndName();
+    // The enable flag of the AC into read: arrived says the device definitely
+    // said what the flag is.
+    bool readEnableFlag(int index, QByteArray &record, bool &arrived, bool &enabled);
+    bool readCombinationEnable(int index, bool &enabled);
+    bool readEnableOnly();
     bool readTemperatureUnit();
     bool readAcTypeSetting();
     bool readTemperature();
@@ -171,6 +179,7 @@ private:
     bool readWidgetStatus();
     void updateJob();
     void saveAcStatusAndName();
+    void saveNameAndRow(int index);
     void saveAcTypeSetting();
     void saveBroadcastTemperature();
     void saveThermostatAcControl();

@@ -72,6 +72,21 @@ Layout enableFlags(int acIndex, int count)
     return Layout().add(Item::Enabled, Field::flag(acIndex)).spanning(count);
 }
 
+Layout combinationCount()
+{
+    return Layout().add(Item::Count, Field::u8(0));
+}
+
+Layout combinationRecord(int acIndex)
+{
+    return Layout().add(Item::Enabled, Field::flag(1 + 4 * acIndex)).spanning(1 + 4 * (acIndex + 1));
+}
+
+Layout acConfiguration(int acIndex)
+{
+    return Layout().add(Item::Enabled, Field::flag(acIndex));
+}
+
 Layout enableTwoBytes()
 {
     return Layout().add(Item::Enabled, Field::flag(0)).spanning(2);

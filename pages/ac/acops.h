@@ -24,6 +24,11 @@ inline const BusOperation readStandAlone{QStringLiteral("Get HVAC Stand Alone Se
                                          QByteArray(1, char(0x46)), 1};
 inline const BusOperation saveStandAlone{QStringLiteral("Save HVAC Stand Alone Setting"), 0x2024,
                                          QByteArray(1, char(0x47)), 2, 0};
+// The relay module's check that an AC counts: its relay combination records
+// ([0x56] -> [0x56, count, 4-byte records]) and its AC configuration, one
+// byte per AC.
+inline const BusOperation readCombination{QStringLiteral("Check AC Enable"), 0x2024, QByteArray(1, char(0x56)), 1};
+inline const BusOperation readAcConfiguration{QStringLiteral("Check AC Enable"), 0xA103};
 // [acIndex]; the reply's bytes 1 to 8 are the name (byte 0 is not looked at).
 inline const BusOperation readName{QStringLiteral("Get AC Name"), 0xA13C};
 inline const BusOperation saveName{QStringLiteral("Save AC Name"), 0xA13A, {}, 0, 0};
@@ -87,6 +92,7 @@ enum class Item {
     AutoLow,
     AutoHigh,
     CurrentMood,
+    Count,        // the number of records that follow
 };
 using Values = QMap<Item, QVariant>;
 
@@ -115,6 +121,12 @@ private:
 
 // The enable bytes: one per AC, of which the AC's own is edited.
 Layout enableFlags(int acIndex, int count);
+// The combination records after the echo: their count, then per AC one
+// record whose first byte is non-zero when the AC is combined.
+Layout combinationCount();
+Layout combinationRecord(int acIndex);
+// The AC configuration: one flag per AC.
+Layout acConfiguration(int acIndex);
 // [enable, a second byte the page leaves as read].
 Layout enableTwoBytes();
 Layout enableOneByte();

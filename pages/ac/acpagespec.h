@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+#include <functional>
+
 // What one member of the AC control family differs in. Everything else (the
 // groups, their slots, the messages, the project row) is AcControlPage's.
 struct AcPageSpec
@@ -12,16 +14,25 @@ struct AcPageSpec
 
     // "AC 1" to "AC n" in the AC combo; 0: no AC combo (the page is AC 1).
     int acCount = 8;
+    // The number of AC entries by device type, set again by every refresh
+    // (null: acCount).
+    std::function<int(int deviceType)> acCountOf;
     // The gate that offers "AC 3" and above (null: all acCount always).
     Gate moreThanTwoAcs;
     // The command table of only AC 1 and AC 2 can be read.
     bool commandsOfFirstTwoOnly = false;
+    // Devices that pass read the command tables of every AC all the same.
+    Gate commandsForEveryAc;
 
     // The page enable bytes of 0xA12E/0xA130: one per AC of the combo, the
     // AC's own and a second kept as read, or the AC's own alone.
     // StandAlone: the flag is the module's HVAC stand-alone setting
     // (0x2024 0x46/0x47), shown as "Enable HVAC Stand Alone".
-    enum class EnableForm { PerAc, TwoBytes, OneByte, StandAlone };
+    // Combination: the relay module's relay combination and AC configuration
+    // (0x2024 0x56, 0xA103) say whether the AC counts; it is checked before
+    // each read, not shown and not saved, and an AC that does not count shows
+    // no status.
+    enum class EnableForm { PerAc, TwoBytes, OneByte, StandAlone, Combination };
     EnableForm enableForm = EnableForm::PerAc;
     // The AC name lives in the device (0xA13C/0xA13A, 8 bytes) or only in
     // the project row.
@@ -32,6 +43,9 @@ struct AcPageSpec
 
     // Gated AC types (null: always offered); VAV only where hasVav.
     Gate learnIr;
+    // Older firmware: LEARN IR offers only the two patches, which go on the
+    // wire as their place in the list + 1, and always asks for the address.
+    Gate learnIrPatchesOnly;
     Gate vrf;   // also the Modbus bytes of the type setting
     bool hasVav = false;
     Gate vav;
@@ -56,14 +70,23 @@ struct AcPageSpec
     bool hasTypeSetting = true;
     bool hasControlCommands = true;
     bool hasThermostat = true;
+    // The broadcast record is read for its unit byte only, and not shown.
+    bool hasBroadcastSetting = true;
 
     // The measured temperature read-out group.
     bool temperatureReadout = false;
 
     // The reads of job 1 after the firmware, in order; each stops the chain
     // when it fails. The AC status widget reads after them.
-    enum class Step { StatusAndName, TemperatureUnit, TypeSetting, Temperature, Broadcast, Thermostat, Slave };
+    // Enable: the enable flag alone; Commands: the chosen control's command
+    // table; Status: the AC status widget.
+    enum class Step { StatusAndName, TemperatureUnit, TypeSetting, Temperature, Broadcast, Thermostat, Slave,
+                      Enable, Commands, Status };
     QVector<Step> readChain;
+    // The steps of the update job (the AC information window closed), each
+    // after the one before succeeded; empty: the unit, the status, then the
+    // command table.
+    QVector<Step> updateChain;
 
     // Job numbers; 0 where the member has no such job.
     struct Jobs

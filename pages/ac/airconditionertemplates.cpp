@@ -32,6 +32,33 @@ AcPageSpec singleAc(const char *className)
 
 } // namespace
 
+AcPageSpec AirConditionerTemplate0::spec()
+{
+    AcPageSpec spec;
+    spec.className = "AirConditionerTemplate0";
+    spec.acCount = 1;
+    spec.acCountOf = [](int type) {
+        switch (type) {
+        case 426: return 2;
+        case 440: return 4;
+        case 32811: return 8;
+        case 32813: return 6;
+        default: return 1;
+        }
+    };
+    spec.enableForm = AcPageSpec::EnableForm::Combination;
+    spec.hasTypeSetting = false;
+    spec.hasControlCommands = false;
+    spec.hasThermostat = false;
+    spec.hasBroadcastSetting = false;
+    spec.slaveCount = 0;
+    spec.slaveSetting = never();
+    spec.readChain = {Chain::StatusAndName};
+    spec.updateChain = {Chain::Enable, Chain::Status};
+    spec.jobs = {2, 0, 0, 3, 0, 0, 0, 0, 4, 0};
+    return spec;
+}
+
 AcPageSpec AirConditionerTemplate1::spec()
 {
     AcPageSpec spec;
@@ -120,6 +147,30 @@ AcPageSpec AirConditionerTemplate5::spec()
     return spec;
 }
 
+AcPageSpec AirConditionerTemplate6::spec()
+{
+    AcPageSpec spec;
+    spec.className = "AirConditionerTemplate6";
+    spec.acCount = 4;
+    spec.acCountOf = [](int type) { return type == 32797 ? 8 : 4; };
+    spec.commandsOfFirstTwoOnly = true;
+    spec.commandsForEveryAc = [](const DeviceState &device) {
+        return device.type == 32815 && device.version >= 1.07f;
+    };
+    spec.learnIrPatchesOnly = [](const DeviceState &device) {
+        return device.type == 32815 && device.version < 1.07f;
+    };
+    spec.hasVav = true;
+    spec.vav = [](const DeviceState &device) { return device.type != 32815 || device.version >= 1.13f; };
+    spec.hasBroadcastSetting = false;
+    spec.slaveCount = 0;
+    spec.slaveSetting = never();
+    spec.readChain = {Chain::StatusAndName, Chain::TypeSetting, Chain::Broadcast, Chain::Thermostat};
+    spec.updateChain = {Chain::Broadcast, Chain::Commands, Chain::Status};
+    spec.jobs = {2, 0, 3, 4, 5, 0, 6, 0, 7, 0};
+    return spec;
+}
+
 AcPageSpec AirConditionerTemplate8::spec()
 {
     AcPageSpec spec = singleAc("AirConditionerTemplate8");
@@ -144,6 +195,11 @@ AcPageSpec AirConditionerTemplate9::spec()
     return spec;
 }
 
+AirConditionerTemplate0::AirConditionerTemplate0(QWidget *parent)
+    : AcControlPage(spec(), parent)
+{
+}
+
 AirConditionerTemplate1::AirConditionerTemplate1(QWidget *parent)
     : AcControlPage(spec(), parent)
 {
@@ -165,6 +221,11 @@ AirConditionerTemplate4::AirConditionerTemplate4(QWidget *parent)
 }
 
 AirConditionerTemplate5::AirConditionerTemplate5(QWidget *parent)
+    : AcControlPage(spec(), parent)
+{
+}
+
+AirConditionerTemplate6::AirConditionerTemplate6(QWidget *parent)
     : AcControlPage(spec(), parent)
 {
 }

@@ -4,6 +4,16 @@
 
 // The members of the AC control family; each is its AcPageSpec.
 
+// Relay modules that switch ACs or fan-coil units: per AC its name, room and
+// status; the module's combination says whether the AC counts.
+class AirConditionerTemplate0 : public AcControlPage
+{
+    Q_OBJECT
+public:
+    explicit AirConditionerTemplate0(QWidget *parent = nullptr);
+    static AcPageSpec spec();
+};
+
 // Panels with up to eight ACs (device types 9010, 32812, 32918).
 class AirConditionerTemplate1 : public AcControlPage
 {
@@ -47,6 +57,16 @@ class AirConditionerTemplate5 : public AcControlPage
     Q_OBJECT
 public:
     explicit AirConditionerTemplate5(QWidget *parent = nullptr);
+    static AcPageSpec spec();
+};
+
+// Converters, the valve controller and the sensor module with four (or
+// eight) ACs: no broadcast or slave setting, the type setting with VAV.
+class AirConditionerTemplate6 : public AcControlPage
+{
+    Q_OBJECT
+public:
+    explicit AirConditionerTemplate6(QWidget *parent = nullptr);
     static AcPageSpec spec();
 };
 

@@ -2,36 +2,23 @@
 
 #include "field.h"
 #include "floorheatoperations.h"
+#include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
+#include <QCursor>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// The schedule record, field by field.
-const Field unitField = Field::u8(0);
-const Field indexField = Field::u8(1);
-const Field flagsField = Field::u8(2);
-const Field fixedA = Field::u8(3);
-const Field fixedB = Field::u8(4);
-const Field minutesField = Field::u16be(5);
-const Field daysField = Field::u8(7);
-const Field statusField = Field::u8(8);
-const Field temperatureField = Field::u8(9);
-
-// The read reply behind the echo and status: [-, limit, -, pages, count, records…].
-constexpr int limitAt = 1;
-constexpr int pagesAt = 3;
-constexpr int countAt = 4;
-constexpr int recordsAt = 5;
 
 QString dayText(int days)
 {
@@ -44,39 +31,76 @@ QString dayText(int days)
     return text;
 }
 
+// Writes value unless the record as read still says it.
+void put(QByteArray &bytes, const QByteArray &raw, const Field &field, const QVariant &value)
+{
+    if (!raw.isEmpty() && field.decode(raw) == value)
+        return;
+    field.encode(bytes, value);
+}
+
 } // namespace
 
-ScheduleRecord ScheduleRecord::decode(const QByteArray &bytes)
+ScheduleRecord ScheduleRecord::decode(const QByteArray &bytes, const ScheduleFields &fields)
 {
     ScheduleRecord record;
-    record.unit = unitField.decode(bytes).toInt();
-    record.index = indexField.decode(bytes).toInt();
-    record.flags = flagsField.decode(bytes).toInt();
-    record.minutes = minutesField.decode(bytes).toInt();
-    record.days = daysField.decode(bytes).toInt();
-    record.status = statusField.decode(bytes).toInt();
-    record.temperature = temperatureField.decode(bytes).toInt();
+    record.raw = bytes.left(fields.size);
+    if (record.raw.size() < fields.size)
+        record.raw.append(QByteArray(fields.size - record.raw.size(), '\0'));
+    const QByteArray &raw = record.raw;
+    if (fields.hasUnit)
+        record.unit = fields.unit.decode(raw).toInt();
+    record.index = fields.number.decode(raw).toInt();
+    record.flags = fields.enable.decode(raw).toInt();
+    record.minutes = fields.hourAndMinute ? fields.hour.decode(raw).toInt() * 60 + fields.minute.decode(raw).toInt()
+                                          : fields.minutes.decode(raw).toInt();
+    record.days = fields.days.decode(raw).toInt();
+    record.status = fields.status.decode(raw).toInt();
+    if (fields.hasTemperature)
+        record.temperature = fields.temperature.decode(raw).toInt();
+    if (fields.hasComment)
+        record.comment = fields.comment.decode(raw).toString();
     return record;
 }
 
-QByteArray ScheduleRecord::encode() const
+QByteArray ScheduleRecord::encode(const ScheduleFields &fields) const
 {
-    QByteArray bytes(size, '\0');
-    unitField.encode(bytes, unit);
-    indexField.encode(bytes, index);
-    flagsField.encode(bytes, flags);
-    fixedA.encode(bytes, 1);
-    fixedB.encode(bytes, 1);
-    minutesField.encode(bytes, minutes);
-    daysField.encode(bytes, days);
-    statusField.encode(bytes, status);
-    temperatureField.encode(bytes, temperature);
+    QByteArray bytes = raw.left(fields.size);
+    if (bytes.size() < fields.size)
+        bytes.append(QByteArray(fields.size - bytes.size(), '\0'));
+    if (raw.isEmpty() && fields.hasStamp)
+        fields.stamp.encode(bytes, QVariant(qlonglong(QDateTime::currentSecsSinceEpoch() & 0xFFFFFFFF)));
+    if (fields.hasUnit)
+        fields.unit.encode(bytes, unit);
+    fields.number.encode(bytes, index);
+    // The enable byte as read stays while it says the same; a delete always
+    // sends its own byte.
+    const ScheduleRecord asRead = raw.isEmpty() ? ScheduleRecord() : decode(raw, fields);
+    if (raw.isEmpty() || flags == fields.deleteByte || asRead.enabled(fields) != enabled(fields))
+        fields.enable.encode(bytes, flags);
+    for (const auto &fixed : fields.fixedBytes)
+        bytes[fixed.first] = char(fixed.second);
+    if (fields.hourAndMinute) {
+        put(bytes, raw, fields.hour, minutes / 60);
+        put(bytes, raw, fields.minute, minutes % 60);
+    } else {
+        put(bytes, raw, fields.minutes, minutes);
+    }
+    put(bytes, raw, fields.days, days);
+    // On is any non-zero byte: one that still says on goes back as it was.
+    if (raw.isEmpty() || (asRead.status != 0) != (status != 0))
+        fields.status.encode(bytes, status);
+    if (fields.hasTemperature)
+        put(bytes, raw, fields.temperature, temperature);
+    if (fields.hasComment)
+        put(bytes, raw, fields.comment, comment);
     return bytes;
 }
 
 SchedulePage::SchedulePage(const ScheduleFormat &scheduleFormat, QWidget *parent)
     : DevicePage(parent)
     , format(scheduleFormat)
+    , limit(scheduleFormat.initialLimit)
 {
     nameTabPage(format.className);
     QGridLayout *selectGrid = nullptr;
@@ -84,8 +108,12 @@ SchedulePage::SchedulePage(const ScheduleFormat &scheduleFormat, QWidget *parent
     unitCombo = new ThreadComboBox(select);
     unitCombo->setEditable(false);
     unitCombo->setMinimumWidth(200);
-    selectGrid->addWidget(new QLabel(tr(qPrintable(format.unitLabel)), select), 1, 0);
+    auto *unitLabel = new QLabel(tr(qPrintable(format.unitLabel)), select);
+    selectGrid->addWidget(unitLabel, 1, 0);
     selectGrid->addWidget(unitCombo, 1, 1);
+    // One list for the whole device: no unit to choose.
+    unitLabel->setVisible(format.perUnit);
+    unitCombo->setVisible(format.perUnit);
     addSelector(unitCombo);
     connect(unitCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SchedulePage::comboBoxChange);
 
@@ -100,11 +128,31 @@ SchedulePage::SchedulePage(const ScheduleFormat &scheduleFormat, QWidget *parent
         table->setColumnWidth(i, format.widths.at(i));
     listLayout->addWidget(table);
     connect(table, &QTableWidget::itemClicked, this, &SchedulePage::scheduleTableWidgetItemClicked);
+    if (format.deleteMenu) {
+        table->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(table, &QWidget::customContextMenuRequested, this, &SchedulePage::customContextMenuRequested);
+    }
 
     editGroup = new ThreadGroupBox(QString(), this);
     auto *edit = new QVBoxLayout(editGroup);
     enableBox = new ThreadCheckBox(tr("Enable"), editGroup);
     edit->addWidget(enableBox);
+    if (format.fields.hasComment) {
+        auto *commentGroup = new QGroupBox(tr("Comment"), editGroup);
+        auto *commentRow = new QHBoxLayout(commentGroup);
+        commentEdit = new ThreadLineEdit(commentGroup);
+        const int width = format.fields.comment.width();
+        commentEdit->setMaxLength(width);
+        // The device keeps so many bytes: typing stops there, at a whole character.
+        connect(commentEdit, &QLineEdit::textEdited, this, [this, width](const QString &text) {
+            const QString cut = TextCut::withinUtf8Bytes(text, width);
+            if (cut != text)
+                commentEdit->setText(cut);
+        });
+        commentRow->addWidget(new QLabel(tr("Schedule Comment:"), commentGroup));
+        commentRow->addWidget(commentEdit, 1);
+        edit->addWidget(commentGroup);
+    }
     auto *timeGroup = new QGroupBox(tr("Time Point"), editGroup);
     auto *timeRow = new QHBoxLayout(timeGroup);
     hourSpin = new ThreadSpinBox(timeGroup);
@@ -136,9 +184,13 @@ SchedulePage::SchedulePage(const ScheduleFormat &scheduleFormat, QWidget *parent
     unitText->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     statusGrid->addWidget(new QLabel(tr(qPrintable(format.statusLabel)), statusGroup), 0, 0);
     statusGrid->addWidget(statusCombo, 0, 1);
-    statusGrid->addWidget(new QLabel(tr("Temperature:"), statusGroup), 1, 0);
+    auto *temperatureLabel = new QLabel(tr("Temperature:"), statusGroup);
+    statusGrid->addWidget(temperatureLabel, 1, 0);
     statusGrid->addWidget(temperatureEdit, 1, 1);
     statusGrid->addWidget(unitText, 1, 2);
+    for (QWidget *widget : {static_cast<QWidget *>(temperatureLabel), static_cast<QWidget *>(temperatureEdit),
+                            static_cast<QWidget *>(unitText)})
+        widget->setVisible(format.fields.hasTemperature);
     edit->addWidget(statusGroup);
     connect(temperatureEdit, &QLineEdit::textChanged, this, &SchedulePage::textChanged);
     connect(temperatureEdit, &QLineEdit::editingFinished, this, &SchedulePage::editingFinished);
@@ -168,12 +220,14 @@ SchedulePage::SchedulePage(const ScheduleFormat &scheduleFormat, QWidget *parent
     outer->addLayout(left, 1);
     outer->addWidget(editGroup, 1);
 
-    addReadStep([this] { return readUnit(); });
+    if (format.perUnit) {
+        addReadStep([this] { return readUnit(); });
+        addJob(2, [this] { readSchedules(); });
+    }
     addReadStep([this] { return readSchedules(); });
-    addJob(2, [this] { readSchedules(); });
-    addJob(3, [this] { write(Add); });
-    addJob(4, [this] { write(Modify); });
-    addJob(5, [this] { write(Delete); });
+    addJob(format.addJob, [this] { write(Add); });
+    addJob(format.addJob + 1, [this] { write(Modify); });
+    addJob(format.addJob + 2, [this] { write(Delete); });
     connect(this, &MyDialog::dlgChanged, this, &SchedulePage::setDlgChanged);
 }
 
@@ -186,7 +240,7 @@ void SchedulePage::beforeRead()
 {
     fillingDeviceCombo = true;
     const int remembered = unitCombo->currentIndex();
-    const int count = format.units(deviceType);
+    const int count = format.perUnit && format.units ? format.units(deviceType) : 1;
     unitCombo->clear();
     for (int i = 1; i <= count; ++i)
         unitCombo->addItem(tr(qPrintable(format.unitItem)).arg(i));
@@ -209,7 +263,7 @@ void SchedulePage::clearPage()
 
 void SchedulePage::comboBoxChange(int index)
 {
-    if (sender() != unitCombo || fillingDeviceCombo || index < 0 || isThreadRunning())
+    if (sender() != unitCombo || !format.perUnit || fillingDeviceCombo || index < 0 || isThreadRunning())
         return;
     // The unit label keeps what job 1 read: the unit is the device's.
     clearPage();
@@ -248,6 +302,8 @@ void SchedulePage::pushButtonReset_clicked()
         box->setChecked(false);
     statusCombo->setCurrentIndex(-1);
     temperatureEdit->setText(QString());
+    if (commentEdit)
+        commentEdit->setText(QString());
 }
 
 bool SchedulePage::checkPanel(bool needsDay)
@@ -275,7 +331,7 @@ void SchedulePage::pushButtonAdd_clicked()
     }
     if (temperatureEdit->text().isEmpty())
         temperatureEdit->setText(QStringLiteral("0"));
-    startJob(3);
+    startJob(format.addJob);
 }
 
 void SchedulePage::pushButtonModify_clicked()
@@ -292,24 +348,39 @@ void SchedulePage::pushButtonModify_clicked()
         return;
     if (temperatureEdit->text().isEmpty())
         temperatureEdit->setText(QStringLiteral("0"));
-    startJob(4);
+    startJob(format.addJob + 1);
 }
 
 void SchedulePage::pushButtonDelete_clicked()
 {
     if (table->QTableWidget::rowCount() == 0) {
-        emit signalsMessage(tr("No schedules,please add schedule in the first!"), InfoFailure);
+        emit signalsMessage(tr(qPrintable(format.deleteEmpty)), InfoFailure);
         return;
     }
     if (selectedRow < 0 || selectedRow >= table->QTableWidget::rowCount()) {
-        emit signalsMessage(tr("Please select the schedule you want to delete!"), InfoFailure);
+        emit signalsMessage(tr(qPrintable(format.deleteUnselected)), InfoFailure);
         return;
     }
-    if (!checkPanel(false))
+    if (format.deleteNeedsStatus && !checkPanel(false))
         return;
     if (temperatureEdit->text().isEmpty())
         temperatureEdit->setText(QStringLiteral("0"));
-    startJob(5);
+    startJob(format.addJob + 2);
+}
+
+void SchedulePage::customContextMenuRequested(const QPoint &position)
+{
+    Q_UNUSED(position)
+    QMenu menu(this);
+    QAction *remove = menu.addAction(tr("&Delete Selected Schedule"));
+    remove->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    connect(remove, &QAction::triggered, this, &SchedulePage::onDeleteSelected);
+    menu.exec(QCursor::pos());
+}
+
+void SchedulePage::onDeleteSelected()
+{
+    pushButtonDelete_clicked();
 }
 
 int SchedulePage::rowNumber(int row) const
@@ -336,8 +407,8 @@ int SchedulePage::nextFreeScheduleNo() const
 ScheduleRecord SchedulePage::panelRecord() const
 {
     ScheduleRecord record;
-    record.unit = qMax(0, unitCombo->currentIndex());
-    record.flags = enableBox->isChecked() ? 0x80 : 0x00;
+    record.unit = format.perUnit ? qMax(0, unitCombo->currentIndex()) : 0;
+    record.flags = enableBox->isChecked() ? format.fields.enabledByte : format.fields.disabledByte;
     record.minutes = hourSpin->value() * 60 + minuteSpin->value();
     for (int bit = 0; bit < 7; ++bit) {
         if (dayBoxes[bit]->isChecked())
@@ -346,20 +417,40 @@ ScheduleRecord SchedulePage::panelRecord() const
     record.status = qMax(0, statusCombo->currentIndex());
     // Below zero is no temperature the device keeps.
     record.temperature = qBound(0, temperatureEdit->text().toInt(), 255);
+    if (commentEdit)
+        record.comment = commentEdit->text();
     return record;
 }
 
 void SchedulePage::captureInputs(int job)
 {
-    jobUnit = qMax(0, unitCombo->currentIndex());
+    jobUnit = format.perUnit ? qMax(0, unitCombo->currentIndex()) : 0;
     jobRecord = panelRecord();
     jobStatusText = statusCombo->currentText();
-    if (job == 3)
+    const int write = job - format.addJob;
+    if (write == Add) {
         jobRecord.index = nextFreeScheduleNo() - 1;
-    else if (job == 4 || job == 5)
+    } else if (write == Modify || write == Delete) {
         jobRecord.index = rowNumber(selectedRow) - 1;
-    if (job == 5)
-        jobRecord.flags = 0xFF;
+        // The schedule's bytes as the device holds them go back under the edits.
+        if (const ScheduleRecord *shown = recordOf(selectedRow))
+            jobRecord.raw = shown->raw;
+    }
+    if (write == Delete)
+        jobRecord.flags = format.fields.deleteByte;
+}
+
+const ScheduleRecord *SchedulePage::recordOf(int row) const
+{
+    if (row < 0 || row >= table->QTableWidget::rowCount())
+        return nullptr;
+    const int unit = format.perUnit ? unitCombo->currentIndex() : 0;
+    const int index = rowNumber(row) - 1;
+    for (const ScheduleRecord &record : records) {
+        if (record.unit == unit && record.index == index)
+            return &record;
+    }
+    return nullptr;
 }
 
 bool SchedulePage::readUnit()
@@ -379,25 +470,28 @@ bool SchedulePage::readUnit()
 
 bool SchedulePage::readSchedules()
 {
-    const BusOperation read{QStringLiteral("Get Schedule"), 0x2024, QByteArray(1, format.readSub), 2, 0};
+    const QByteArray lead = format.readLead.isEmpty() ? QByteArray(1, format.readSub) : format.readLead;
+    const BusOperation read{QStringLiteral("Get Schedule"), 0x2024, lead, format.readEcho, format.readStatusAt};
+    const int size = format.fields.size;
     QVector<ScheduleRecord> list;
     int pages = 1;
     int newLimit = -1;
     for (int page = 0; page < pages; ++page) {
-        BusReply reply = call(read, QByteArray(1, char(jobUnit)) + char(page));
-        const int count = reply.byte(countAt);
+        const QByteArray key = format.perUnit ? QByteArray(1, char(jobUnit)) : QByteArray();
+        BusReply reply = call(read, key + char(page));
+        const int count = reply.byte(format.countAt);
         // A reply that claims more records than it carries is no reply to trust.
-        if (reply.ok() && (count < 0 || !reply.need(recordsAt + count * ScheduleRecord::size)))
+        if (reply.ok() && (count < 0 || !reply.need(format.recordsAt + count * size)))
             reply = BusReply(BusReply::TooShort);
         if (!check(reply, read)) {
             QMetaObject::invokeMethod(this, [this, newLimit] { showList({}, newLimit); }, Qt::QueuedConnection);
             return false;
         }
-        newLimit = reply.byte(limitAt);
-        pages = reply.byte(pagesAt);
+        newLimit = reply.byte(format.limitAt);
+        pages = reply.byte(format.pagesAt);
         for (int i = 0; i < count; ++i) {
             const ScheduleRecord record =
-                ScheduleRecord::decode(reply.content().mid(recordsAt + i * ScheduleRecord::size, ScheduleRecord::size));
+                ScheduleRecord::decode(reply.content().mid(format.recordsAt + i * size, size), format.fields);
             auto same = std::find_if(list.begin(), list.end(), [&record](const ScheduleRecord &known) {
                 return known.unit == record.unit && known.index == record.index;
             });
@@ -417,8 +511,9 @@ void SchedulePage::showList(const QVector<ScheduleRecord> &list, int newLimit)
         limit = newLimit;
     records = list;
     table->QTableWidget::setRowCount(0);
+    const int unit = format.perUnit ? unitCombo->currentIndex() : 0;
     for (const ScheduleRecord &record : list) {
-        if (record.unit == unitCombo->currentIndex())
+        if (record.unit == unit)
             addRow(record, record.status ? tr("On") : tr("Off"));
     }
     const int rows = table->QTableWidget::rowCount();
@@ -440,11 +535,25 @@ void SchedulePage::addRow(const ScheduleRecord &record, const QString &statusTex
 
 void SchedulePage::setRow(int row, const ScheduleRecord &record, const QString &statusText)
 {
-    const QString cells[] = {record.flags & 0x80 ? tr("Enable") : tr("Disable"),
-                             QString::asprintf("%02d:%02d", record.minutes / 60, record.minutes % 60),
-                             dayText(record.days), statusText, QString::number(record.temperature)};
-    for (int column = 1; column <= 5; ++column)
-        table->QTableWidget::setItem(row, column, new QTableWidgetItem(cells[column - 1]));
+    // The cells after the number, by the format's columns.
+    for (int column = 1; column < format.columns.size(); ++column) {
+        const QString &name = format.columns.at(column);
+        QString text;
+        if (name == QLatin1String("Comment"))
+            text = record.comment;
+        else if (name == QLatin1String("Enable/Disable"))
+            text = record.enabled(format.fields) ? tr("Enable") : tr("Disable");
+        else if (name == QLatin1String("TimePoint"))
+            text = QString::asprintf("%02d:%02d", record.minutes / 60, record.minutes % 60);
+        else if (name == QLatin1String("DayOfWeek"))
+            text = dayText(record.days);
+        else if (name == QLatin1String("Status"))
+            text = statusText;
+        else if (name == QLatin1String("Temperature"))
+            text = QString::number(record.temperature);
+        // Device text stays plain: a table item shows no markup.
+        table->QTableWidget::setItem(row, column, new QTableWidgetItem(text));
+    }
 }
 
 void SchedulePage::showSelectedSchedule()
@@ -455,34 +564,37 @@ void SchedulePage::showSelectedSchedule()
         return;
     const int number = rowNumber(selectedRow);
     editGroup->setTitle(tr("Schedule %1").arg(number));
-    for (const ScheduleRecord &record : qAsConst(records)) {
-        if (record.unit != unitCombo->currentIndex() || record.index != number - 1)
-            continue;
-        enableBox->setChecked(record.flags & 0x80);
+    if (const ScheduleRecord *shown = recordOf(selectedRow)) {
+        const ScheduleRecord &record = *shown;
+        enableBox->setChecked(record.enabled(format.fields));
+        if (commentEdit)
+            commentEdit->setText(record.comment);
         hourSpin->setValue(record.minutes / 60);
         minuteSpin->setValue(record.minutes % 60);
         for (int bit = 0; bit < 7; ++bit)
             dayBoxes[bit]->setChecked(record.days & (1 << bit));
         statusCombo->setCurrentIndex(record.status ? 1 : 0);
         temperatureEdit->setText(QString::number(record.temperature));
-        return;
     }
 }
 
 BusOperation SchedulePage::writeOperation(Write kind) const
 {
-    static const char *names[] = {"Add Schedule", "Modify Schedule", "Delete Schedule"};
-    QByteArray lead(1, format.writeSub);
-    lead += QByteArray::fromHex("000101");
-    return BusOperation{QString::fromLatin1(names[kind]), 0x2024, lead, 2, 0};
+    QByteArray lead = format.writeLead;
+    if (lead.isEmpty())
+        lead = QByteArray(1, format.writeSub) + QByteArray::fromHex("000101");
+    return BusOperation{format.writeNames.value(kind), 0x2024, lead, 2, 0};
 }
 
 void SchedulePage::write(Write kind)
 {
     const BusOperation operation = writeOperation(kind);
-    const ScheduleRecord record = jobRecord;
-    if (!check(call(operation, record.encode()), operation))
+    ScheduleRecord record = jobRecord;
+    const QByteArray bytes = record.encode(format.fields);
+    if (!check(call(operation, bytes), operation))
         return;
+    // The device now holds what was sent.
+    record.raw = bytes;
     const QString statusText = jobStatusText;
     QMetaObject::invokeMethod(this, [this, kind, record, statusText] {
         auto same = std::find_if(records.begin(), records.end(), [&record](const ScheduleRecord &known) {

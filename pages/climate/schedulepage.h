@@ -1,6 +1,9 @@
 #pragma once
 
 #include "devicepage.h"
+#include "field.h"
+
+#include <QPair>
 
 #include <QStringList>
 #include <QVector>
@@ -17,23 +20,62 @@ class ThreadLabel;
 class ThreadLineEdit;
 class ThreadTableWidget;
 
-// One weekly switching schedule of a unit (a floor heater, an AC), ten bytes
-// on the bus: unit, index (number - 1), flags (bit 7 enabled), two fixed
-// bytes, minutes after midnight (high byte first), the days (bit 0 Sunday …
-// bit 6 Saturday), on or off, and the temperature.
+// Where the values of one schedule record lie. The default is the ten-byte
+// record of the floor heaters and ACs: unit, index (number - 1), enable (bit
+// 7), two fixed bytes, minutes after midnight (high byte first), the days
+// (bit 0 Sunday … bit 6 Saturday), on or off, and the temperature.
+struct ScheduleFields
+{
+    int size = 10;
+    bool hasUnit = true;
+    Field unit = Field::u8(0);
+    Field number = Field::u8(1);
+    // The enable byte: enabled when its masked bits match enabledByte's.
+    Field enable = Field::u8(2);
+    int enabledMask = 0x80;
+    int enabledByte = 0x80;
+    int disabledByte = 0x00;
+    int deleteByte = 0xFF;
+    // The time as minutes after midnight, or as an hour and a minute byte.
+    bool hourAndMinute = false;
+    Field minutes = Field::u16be(5);
+    Field hour;
+    Field minute;
+    Field days = Field::u8(7);
+    Field status = Field::u8(8);
+    bool hasTemperature = true;
+    Field temperature = Field::u8(9);
+    bool hasComment = false;
+    Field comment;
+    // Seconds since 1970 (UTC) when the schedule was added.
+    bool hasStamp = false;
+    Field stamp;
+    // Bytes every request carries whatever was read.
+    QVector<QPair<int, int>> fixedBytes{{3, 1}, {4, 1}};
+};
+
+// One weekly switching schedule. raw keeps the record as read (empty for a
+// new one): a value the editors left as read goes back as its raw bytes, and
+// bytes no value covers (a stamp, a reserved byte) go back unchanged.
 struct ScheduleRecord
 {
     int unit = 0;
     int index = 0;
-    int flags = 0;
+    int flags = 0;   // the enable byte
     int minutes = 0;
     int days = 0;
     int status = 0;
     int temperature = 0;
+    QString comment;
+    QByteArray raw;
 
-    static constexpr int size = 10;
-    static ScheduleRecord decode(const QByteArray &bytes);
-    QByteArray encode() const;
+    static ScheduleRecord decode(const QByteArray &bytes, const ScheduleFields &fields = ScheduleFields());
+    // The record at its full size.
+    QByteArray encode(const ScheduleFields &fields = ScheduleFields()) const;
+    bool enabled(const ScheduleFields &fields = ScheduleFields()) const
+    {
+        return (flags & fields.enabledMask) == (fields.enabledByte & fields.enabledMask);
+    }
 };
 
 // What tells the schedule pages apart: the unit they are kept for, the
@@ -54,6 +96,35 @@ struct ScheduleFormat
     QStringList columns{QStringLiteral("Schedule NO."), QStringLiteral("Enable/Disable"), QStringLiteral("TimePoint"),
                         QStringLiteral("DayOfWeek"),    QStringLiteral("Status"),         QStringLiteral("Temperature")};
     QVector<int> widths{150, 180, 120, 200, 100};
+
+    // The record, and the devices that keep one list without units and
+    // without the temperature unit read.
+    ScheduleFields fields;
+    bool perUnit = true;
+    // The read: its leading bytes (empty: readSub, then the unit), its echo
+    // and status byte, and where the limit, page count, record count and
+    // records lie in the reply after them.
+    QByteArray readLead;
+    int readEcho = 2;
+    int readStatusAt = 0;
+    int limitAt = 1;
+    int pagesAt = 3;
+    int countAt = 4;
+    int recordsAt = 5;
+    // The write's leading bytes (empty: writeSub, 0, 1, 1) and its names for
+    // an add, a modify and a delete.
+    QByteArray writeLead;
+    QStringList writeNames{QStringLiteral("Add Schedule"), QStringLiteral("Modify Schedule"),
+                           QStringLiteral("Delete Schedule")};
+    int initialLimit = 64;
+    // The job of Add (Modify and Delete follow it).
+    int addJob = 3;
+    // Delete's refusals, and whether it needs a status.
+    QString deleteEmpty = QStringLiteral("No schedules,please add schedule in the first!");
+    QString deleteUnselected = QStringLiteral("Please select the schedule you want to delete!");
+    bool deleteNeedsStatus = true;
+    // The table's menu offers the delete.
+    bool deleteMenu = false;
 };
 
 // The schedule-list frame: the schedules of the chosen unit, read page by
@@ -83,6 +154,8 @@ public slots:
     void pushButtonAdd_clicked();
     void pushButtonModify_clicked();
     void pushButtonDelete_clicked();
+    void customContextMenuRequested(const QPoint &position);
+    void onDeleteSelected();
 
 protected:
     void clearFields() override;
@@ -100,6 +173,7 @@ protected:
     ThreadComboBox *statusCombo = nullptr;
     ThreadLineEdit *temperatureEdit = nullptr;
     ThreadLabel *unitText = nullptr;
+    ThreadLineEdit *commentEdit = nullptr;
 
 private:
     enum Write { Add, Modify, Delete };
@@ -110,6 +184,7 @@ private:
     void showList(const QVector<ScheduleRecord> &list, int newLimit);
     void addRow(const ScheduleRecord &record, const QString &statusText);
     void setRow(int row, const ScheduleRecord &record, const QString &statusText);
+    const ScheduleRecord *recordOf(int row) const;
     void showSelectedSchedule();
     void clearPage();
     bool checkPanel(bool needsDay);

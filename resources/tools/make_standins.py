@@ -512,6 +512,17 @@ def save_picture():
     return c
 
 
+def switch_picture(on):
+    """A slide switch: a rounded track with its knob at the right when on."""
+    c = Canvas(64, 40, (0, 0, 0, 0))
+    track = GREEN if on else GREY
+    c.disc(20, 20, 14, track)
+    c.disc(44, 20, 14, track)
+    c.rect(20, 6, 44, 34, track)
+    c.disc(44 if on else 20, 20, 11, WHITE)
+    return c
+
+
 def outputs():
     """(relative path, writer) for every stand-in."""
     items = [
@@ -548,6 +559,8 @@ def outputs():
         items.append(("myImages/jpg/orvel_main_page/%d.jpg" % number,
                       lambda p, n=number: write_jpeg(mood_picture(n, 80, 107, hue_seed=300), p)))
     items.append(("myImages/png/unknown/unknown64.png", lambda p: write_png(unknown_picture(), p)))
+    items.append(("myImages/png/switch_on.png", lambda p: write_png(switch_picture(True), p)))
+    items.append(("myImages/png/switch_off.png", lambda p: write_png(switch_picture(False), p)))
     # PNG data under the names the logic diagram editor loads (the reader goes by content).
     for kind, name in (("invalid", "invalid"), ("none", "noRelation"), ("and", "and"), ("or", "or"),
                        ("nand", "nand"), ("nor", "nor")):

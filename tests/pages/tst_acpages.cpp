@@ -1,4 +1,4 @@
-// The AC control family (AirConditionerTemplate1 to 5, 8 and 9) and the AC information
+// The AC control family (AirConditionerTemplate0 to 6, 8 and 9) and the AC information
 // window against the simulated device: the read chains as one table, the wire
 // forms at the firmware gates, the replies for another AC, the saves refused
 // before a read, the project rows read back with sqlite3 and the command table.
@@ -61,10 +61,12 @@ using PageMaker = std::function<AcControlPage *()>;
 PageMaker maker(int member)
 {
     switch (member) {
+    case 0: return [] { return new AirConditionerTemplate0; };
     case 1: return [] { return new AirConditionerTemplate1; };
     case 2: return [] { return new AirConditionerTemplate2; };
     case 3: return [] { return new AirConditionerTemplate3; };
     case 4: return [] { return new AirConditionerTemplate4; };
+    case 6: return [] { return new AirConditionerTemplate6; };
     case 8: return [] { return new AirConditionerTemplate8; };
     case 9: return [] { return new AirConditionerTemplate9; };
     default: return [] { return new AirConditionerTemplate5; };
@@ -245,6 +247,8 @@ private slots:
         QTest::newRow("T8 stand-alone, name, broadcast")
             << 8 << 119 << "4.01" << 0 << QStringList{"EFFD", "2024:46", "A13C", "E0F8"} + widget;
         QTest::newRow("T8 stand-alone silent") << 8 << 119 << "4.01" << 0x2024 << QStringList{"EFFD", "2024:46"};
+        QTest::newRow("T6 33078 no broadcast save, no slave") << 6 << 33078 << "1.00" << 0 << panel + widget;
+        QTest::newRow("T6 thermostat silent") << 6 << 33078 << "1.00" << 0x1906 << panel;
         QTest::newRow("T9 32936") << 9 << 32936 << "1.00" << 0 << panel + QStringList{"E0E8"} + widget;
         QTest::newRow("T9 slave silent") << 9 << 32936 << "1.04" << 0xE0E8 << panel + QStringList{"E0E8"};
     }
@@ -342,6 +346,9 @@ private slots:
         QTest::newRow("9210 1.06") << 4 << 9210 << "1.06" << "1100";
         QTest::newRow("9210 1.07") << 4 << 9210 << "1.07" << "1110";
         QTest::newRow("7070 2.05") << 5 << 7070 << "2.05" << "1100";
+        QTest::newRow("T6 32815 1.12") << 6 << 32815 << "1.12" << "11110";
+        QTest::newRow("T6 32815 1.13") << 6 << 32815 << "1.13" << "11111";
+        QTest::newRow("T6 33078") << 6 << 33078 << "0.50" << "11111";
     }
 
     void gatedTypes()
@@ -507,6 +514,236 @@ private slots:
         QVERIFY(!page->acCombo->isEnabled());
         QVERIFY(waitIdle(page.get()));
         QVERIFY(page->acCombo->isEnabled());
+    }
+
+    // ------------------------------------------------------------ the relay module and the multi-AC page
+
+    // The relay module counts an AC only when its combination records and
+    // its AC configuration both say so; a reply that lacks the AC's bytes is
+    // no answer and leaves the project row alone.
+    void relayModuleChecksItsCombination_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("acs");
+        QTest::addColumn<QString>("combination");   // the 0x2024 [56] reply
+        QTest::addColumn<QString>("configuration"); // the 0xA103 reply
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<bool>("rowKept");
+        QTest::addColumn<bool>("statusRead");
+        const QString check = QStringLiteral("Please Check The Air-Condition And FCU Logic In The Page Named Combination!");
+        const QString twoRecords = QStringLiteral("56 02 01 00 00 00 01 00 00 00");
+        QTest::newRow("426 combined") << 426 << 2 << twoRecords << "01 01" << QStringList() << true << true;
+        QTest::newRow("426 not configured") << 426 << 2 << twoRecords << "00 01" << QStringList{check} << false << false;
+        QTest::newRow("426 not combined")
+            << 426 << 2 << "56 02 00 00 00 00 01 00 00 00" << "01 01" << QStringList{check} << false << false;
+        QTest::newRow("426 fewer records than ACs")
+            << 426 << 2 << "56 01 01 00 00 00" << "01 01" << QStringList{check} << false << false;
+        QTest::newRow("426 no records") << 426 << 2 << "56 00" << "01 01" << QStringList{check} << false << false;
+        QTest::newRow("426 records short of their count")
+            << 426 << 2 << "56 02 01 00 00 00 01" << "01 01" << QStringList{"Failed To Check AC Enable!"} << true
+            << false;
+        QTest::newRow("426 no count") << 426 << 2 << "56" << "01 01" << QStringList{"Failed To Check AC Enable!"}
+                                      << true << false;
+        QTest::newRow("426 configuration without the AC")
+            << 426 << 2 << twoRecords << "" << QStringList{"Failed To Check AC Enable!"} << true << false;
+        QTest::newRow("440 four ACs")
+            << 440 << 4 << "56 04 01 00 00 00 01 00 00 00 01 00 00 00 01 00 00 00" << "01 01 01 01" << QStringList()
+            << true << true;
+        QTest::newRow("32811 eight ACs") << 32811 << 8 << "56 00" << "" << QStringList{check} << false << false;
+        QTest::newRow("32813 six ACs") << 32813 << 6 << "56 00" << "" << QStringList{check} << false << false;
+        QTest::newRow("another type one AC") << 430 << 1 << "56 01 01 00 00 00" << "01" << QStringList() << true << true;
+    }
+
+    void relayModuleChecksItsCombination()
+    {
+        QFETCH(int, type);
+        QFETCH(int, acs);
+        QFETCH(QString, combination);
+        QFETCH(QString, configuration);
+        QFETCH(QStringList, said);
+        QFETCH(bool, rowKept);
+        QFETCH(bool, statusRead);
+        auto page = open(0, type, "1.00");
+        const QByteArray records = hex(qPrintable(combination));
+        device->setResponder(0x2024, [records](const QByteArray &) { return records; });
+        device->setReply(0xA103, hex(qPrintable(configuration)));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_air_conditioner(air_conditioner_no,remark,subnet_id,device_id,channel,room_id) "
+            "values(0,'Old',1,2,1,2)")));
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        read(page.get());
+        QCOMPARE(page->acCombo->count(), acs);
+        QCOMPARE(messages(spoken), said);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_air_conditioner")),
+                 rowKept ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(asked(device).contains(QStringLiteral("E0EC")), statusRead);
+        // The name is read whenever the check answered.
+        QCOMPARE(asked(device).contains(QStringLiteral("A13C")), said.value(0) != QStringLiteral("Failed To Check AC Enable!"));
+        // Nothing but the combination, its configuration, the name and the status.
+        for (const QString &operation : asked(device))
+            QVERIFY2(QStringList({"EFFD", "2024:56", "A103", "A13C", "E120", "E124", "1900", "E0EC"}).contains(operation),
+                     qPrintable(operation));
+        QVERIFY(!page->enableBox->isVisibleTo(page.get()));
+        QCOMPARE(shownGroups(page.get()).contains(QStringLiteral("AC Type Setting")), false);
+        QCOMPARE(shownGroups(page.get()).contains(QStringLiteral("Temperature Calibration && Broadcast Temperature")),
+                 false);
+    }
+
+    void relayModuleSavesTheNameAndTheRow()
+    {
+        auto page = open(0, 426, "1.00");
+        device->setResponder(0x2024, [](const QByteArray &) { return hex("56 02 01 00 00 00 01 00 00 00"); });
+        device->setReply(0xA103, hex("01 00"));
+        read(page.get());
+        page->roomCombo->setCurrentIndex(1);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        // No flag goes out: the module's combination is its flag.
+        QCOMPARE(sent(device, 0xA130).size(), 0);
+        QCOMPARE(hexOf(sent(device, 0xA13A).value(0)), QStringLiteral("00 48 61 6c 6c ff ff ff ff"));
+        QCOMPARE(rows(QStringLiteral("select remark, channel, room_id, function from tbl_project_air_conditioner")),
+                 QStringLiteral("Hall|1|1|1_0_0_1_1_0_1_0"));
+
+        // AC 2 is not configured: the Combination message, its row gone, and a
+        // save with a room writes no row.
+        said.clear();
+        page->acCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said),
+                 QStringList{"Please Check The Air-Condition And FCU Logic In The Page Named Combination!"});
+        page->roomCombo->setCurrentIndex(2);
+        said.clear();
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0xA13A).value(1)).left(2), QStringLiteral("01"));
+        QCOMPARE(rows(QStringLiteral("select channel from tbl_project_air_conditioner")), QStringLiteral("1"));
+
+        // Closing the AC information window checks again and reads the status.
+        const int before = sent(device, 0x2024, hex("56")).size();
+        page->acCombo->setCurrentIndex(0);
+        QVERIFY(waitIdle(page.get()));
+        page->updateStatus();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x2024, hex("56")).size(), before + 2);
+    }
+
+    void multiAcPageKeepsTheOtherFlags()
+    {
+        auto page = open(6, 32797, "1.00");
+        read(page.get());
+        read(page.get());
+        QCOMPARE(page->acCombo->count(), 8);
+        page->acCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(!page->enableBox->isChecked());
+        page->enableBox->setChecked(true);
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(hexOf(sent(device, 0xA130).value(0)), QStringLiteral("01 01 01 01 00 00 00 00"));
+        // Four ACs elsewhere, and the flag bytes follow the combo.
+        auto four = open(6, 33078, "1.00");
+        read(four.get());
+        QCOMPARE(four->acCombo->count(), 4);
+        save(four.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(four.get()));
+        QCOMPARE(hexOf(sent(device, 0xA130).value(1)), QStringLiteral("01 00 01 01"));
+    }
+
+    // The sensor module 32815: VAV from 1.13; below 1.07 LEARN IR lists the
+    // two patches only, on the wire from 1.
+    void sensorModuleTypeSetting_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("reply");     // after status and index: subnet, device, section, type, -, modbus, indoor
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<QString>("section");   // the section shown, or the channel NO of VAV
+        QTest::addColumn<QString>("sent");      // the save, or the refusal
+        QTest::newRow("1.12 VAV read as HVAC") << "1.12" << "01 14 05 04 00 05 06" << 0 << "" << "00 01 14 05 00 05 06";
+        QTest::newRow("1.13 VAV") << "1.13" << "01 14 05 04 00 05 06" << 4 << "5" << "00 01 14 05 04 05 06";
+        QTest::newRow("1.06 patch A is 1") << "1.06" << "01 14 01 02 00 05 06" << 2 << "Auto Patch A"
+                                           << "00 01 14 01 02 05 06";
+        QTest::newRow("1.06 patch B is 2") << "1.06" << "01 14 02 02 00 05 06" << 2 << "Auto Patch B"
+                                           << "00 01 14 02 02 05 06";
+        QTest::newRow("1.06 section 0 is none") << "1.06" << "01 14 00 02 00 05 06" << 2 << ""
+                                                << "Please select section!";
+        QTest::newRow("1.06 past the list is the first") << "1.06" << "01 14 07 02 00 05 06" << 2 << "Auto Patch A"
+                                                         << "00 01 14 01 02 05 06";
+        QTest::newRow("1.07 patch A is 1 after local") << "1.07" << "01 14 01 02 00 05 06" << 2 << "Auto Patch A"
+                                                       << "00 01 14 01 02 05 06";
+        QTest::newRow("1.07 local IR code") << "1.07" << "01 14 00 02 00 05 06" << 2 << "Local IR Code"
+                                            << "00 01 14 00 02 05 06";
+    }
+
+    void sensorModuleTypeSetting()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(QString, reply);
+        QFETCH(int, checked);
+        QFETCH(QString, section);
+        QFETCH(QString, sent);
+        auto page = open(6, 32815, qPrintable(firmware));
+        const QByteArray tail = hex(qPrintable(reply));
+        device->setResponder(0xE0E4, perAc(tail));
+        read(page.get());
+        QVERIFY(page->typeButtons.at(checked)->isChecked());
+        if (checked == 4)
+            QCOMPARE(page->channelEdit->text(), section);
+        else if (checked == 2)
+            QCOMPARE(page->sectionCombo->currentText(), section);
+        // The address stays asked for every patch of the short list.
+        if (checked == 2)
+            QCOMPARE(page->subnetEdit->isVisibleTo(page.get()),
+                     firmware == QStringLiteral("1.06") || section != QStringLiteral("Local IR Code"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        save(page.get(), QStringLiteral("AC Type Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        if (sent.startsWith(QLatin1String("Please"))) {
+            QCOMPARE(messages(said), QStringList{sent});
+            QCOMPARE(BusRequests::sent(device, 0xE0E6).size(), 0);
+        } else {
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(hexOf(BusRequests::sent(device, 0xE0E6).value(0)), sent);
+        }
+    }
+
+    void multiAcCommandsOfTheThirdAc_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("33078") << 33078 << "9.00" << false;
+        QTest::newRow("32815 1.06") << 32815 << "1.06" << false;
+        QTest::newRow("32815 1.07") << 32815 << "1.07" << true;
+    }
+
+    void multiAcCommandsOfTheThirdAc()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, firmware);
+        QFETCH(bool, read);
+        auto page = open(6, type, qPrintable(firmware));
+        TestAcPages::read(page.get());
+        page->acCombo->setCurrentIndex(2);
+        QVERIFY(waitIdle(page.get()));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->controlCombo->setCurrentIndex(6);
+        QVERIFY(waitIdle(page.get()));
+        if (read) {
+            QCOMPARE(messages(said), QStringList());
+            QCOMPARE(page->commandTable->QTableWidget::rowCount(), 2);
+            QCOMPARE(sent(device, 0xE0F4).first().left(1), hex("02"));
+        } else {
+            QCOMPARE(messages(said), QStringList{"Only ac 1 and ac 2 are supported!"});
+            QCOMPARE(sent(device, 0xE0F4).size(), 0);
+        }
+        // The window closing: the unit, the commands, then the status.
+        const int statusReads = sent(device, 0xE0EC).size();
+        page->updateStatus();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xE0EC).size(), statusReads + (read ? 1 : 0));
     }
 
     // ------------------------------------------------------------ the HVAC module and the thermostat

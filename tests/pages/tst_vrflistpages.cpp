@@ -1,0 +1,308 @@
+// The VRF gateway unit lists (AirConditionerTemplate7 and 10) against the
+// simulated gateway: the list forms and their columns, a list short of its
+// own count, the comment saves (only changed rows, a refusal stops the rest),
+// both resets with their questions, and the unit a status read or control
+// write goes to.
+#include "airconditioner.h"
+#include "broadcastsocket.h"
+#include "busrequests.h"
+#include "editlistctrl.h"
+#include "globals.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "userprompt.h"
+#include "vrflistpage.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using BusRequests::asked;
+using BusRequests::contentOf;
+using BusRequests::hex;
+using BusRequests::sent;
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress gatewayAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+QString hexOf(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' '));
+}
+
+} // namespace
+
+class TestVrfListPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *gateway = nullptr;
+    QByteArray listReply;
+    // The comment save the gateway refuses (unit number), -1 none.
+    int refusedUnit = -1;
+
+    void answer()
+    {
+        gateway->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        gateway->setResponder(0x2024, [this](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            const uchar sub = uchar(content.at(0));
+            if (content.left(2) == hex("8E 01"))
+                return hex("8E 01 F8");
+            if (sub == 0x8E)
+                return listReply;
+            if (sub == 0x90)
+                return content.left(2) + PageFixture::deviceText("Unit " + QByteArray::number(uchar(content.at(1))));
+            if (sub == 0x91)
+                return content.left(2) + char(uchar(content.at(1)) == refusedUnit ? 0xF5 : 0xF8);
+            return QByteArray();
+        });
+        // The indoor unit's group status: [00 01 n] -> echo, on, cool, fan 2, 24, -, -, 25.
+        gateway->setResponder(0x201E, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            if (content.left(2) == hex("01 01"))
+                return content.left(3) + char(0xF8);
+            return content.left(3) + hex("01 01 02 18 00 00 19");
+        });
+        gateway->setReply(0xA158, hex("4B 5A 51 02 F8"));
+    }
+
+    std::unique_ptr<VrfListPage> open(int member)
+    {
+        answer();
+        std::unique_ptr<VrfListPage> page;
+        if (member == 7)
+            page.reset(new AirConditionerTemplate7);
+        else
+            page.reset(new AirConditionerTemplate10);
+        page->setDeviceContext(1, 2, member == 7 ? 32905 : 0x80A0, QStringLiteral("1-2-VRF"), QStringLiteral("X"),
+                               QString());
+        page->show();
+        return page;
+    }
+
+    static void read(VrfListPage *page)
+    {
+        page->refresh();
+        QVERIFY(waitIdle(page));
+    }
+
+    static QString joined(const QList<QStringList> &rows)
+    {
+        QStringList lines;
+        for (const QStringList &row : rows)
+            lines << row.join(QLatin1Char('|'));
+        return lines.join(QLatin1Char('\n'));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(gatewayAddress.toString()));
+        gateway = new SimDevice(gatewayAddress, TestEnv::busPort(), 1, 2, 0, this);
+        refusedUnit = -1;
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer answer;
+            answer.button = QMessageBox::Yes;
+            return answer;
+        });
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+        delete gateway;
+        gateway = nullptr;
+        busSocket.closeSockets();
+    }
+
+    void lists_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("statusOf");   // the group status read's content, empty: none
+        // Units (1, 2) and (3, 4): registers (1*32+2)*6+1, (1*32+2)*4+4001 and so on.
+        QTest::newRow("T10 records") << 10 << "8E 00 02 00 01 02 01 04 03 04 00"
+                                     << "1|Unit 0|1|1-2|205|4137\n5|Unit 4|5|3-4|601|4401" << QStringList()
+                                     << "00 01 00";
+        QTest::newRow("T10 empty list reads unit 0") << 10 << "8E 00 00" << "" << QStringList() << "00 01 00";
+        QTest::newRow("T10 short of its count")
+            << 10 << "8E 00 02 00 01 02 01 04" << "" << QStringList{"Failed To Get AC List Information!"} << "";
+        QTest::newRow("T10 no count") << 10 << "8E 00" << "" << QStringList{"Failed To Get AC List Information!"}
+                                      << "";
+        QTest::newRow("T7 numbers") << 7 << "8E 09 02 00 05" << "1|Unit 0\n6|Unit 5" << QStringList() << "00 01 00";
+        QTest::newRow("T7 short of its count")
+            << 7 << "8E 09 03 00 05" << "" << QStringList{"Failed To Get Indoor AC Number!"} << "";
+    }
+
+    void lists()
+    {
+        QFETCH(int, member);
+        QFETCH(QString, list);
+        QFETCH(QString, rows);
+        QFETCH(QStringList, said);
+        QFETCH(QString, statusOf);
+        auto page = open(member);
+        listReply = hex(qPrintable(list));
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        read(page.get());
+        QCOMPARE(messages(spoken), said);
+        QCOMPARE(joined(PageFixture::rows(page->unitTable)), rows);
+        QCOMPARE(page->unitTable->columnCount(), member == 10 ? 6 : 2);
+        const QList<QByteArray> statusReads = sent(gateway, 0x201E);
+        QCOMPARE(statusReads.isEmpty() ? QString() : hexOf(statusReads.first()), statusOf);
+        // The comments are asked by the unit numbers of the list.
+        if (member == 7 && said.isEmpty())
+            QCOMPARE(sent(gateway, 0x2024, hex("90")), (QList<QByteArray>{hex("90 00"), hex("90 05")}));
+    }
+
+    void commentSaves_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("refused");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<int>("saves");
+        QTest::addColumn<int>("afterRetry");
+        QTest::newRow("T10 both changed") << 10 << -1 << QStringList{"Success!"} << 2 << 2;
+        QTest::newRow("T10 first refused") << 10 << 0 << QStringList{"Failed To Save 1th Comment!"} << 1 << 3;
+        QTest::newRow("T7 last refused") << 7 << 7 << QStringList{"Failed To Save 8th Comment!"} << 2 << 3;
+    }
+
+    void commentSaves()
+    {
+        QFETCH(int, member);
+        QFETCH(int, refused);
+        QFETCH(QStringList, said);
+        QFETCH(int, saves);
+        QFETCH(int, afterRetry);
+        auto page = open(member);
+        listReply = member == 7 ? hex("8E 00 03 00 05 07") : hex("8E 00 03 00 01 02 01 05 01 03 01 07 01 04 01");
+        read(page.get());
+        // Row 1 typed back to what it was: not sent. Rows 0 and 2 changed;
+        // row 2 is 21 bytes long and goes cut at a whole character.
+        page->unitTable->QTableWidget::item(0, 1)->setText(QStringLiteral("Hall"));
+        page->unitTable->QTableWidget::item(1, 1)->setText(QStringLiteral("Unit 5"));
+        const QString longName = QString(10, QChar(0x00E4)) + QLatin1Char('x');
+        page->unitTable->QTableWidget::item(2, 1)->setText(longName);
+        refusedUnit = refused;
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        PageFixture::button(page.get(), QStringLiteral("AC List Information"),
+                            member == 7 ? QStringLiteral("Save") : QStringLiteral("Save Comment"))
+            ->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), said);
+        const QList<QByteArray> written = sent(gateway, 0x2024, hex("91"));
+        QCOMPARE(written.size(), saves);
+        QCOMPARE(hexOf(written.first()),
+                 QStringLiteral("91 00 48 61 6c 6c 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+        if (saves == 2)
+            QCOMPARE(hexOf(written.at(1)), QStringLiteral("91 07") + QStringLiteral(" c3 a4").repeated(10));
+        // Saving again sends only what the gateway did not take.
+        refusedUnit = -1;
+        spoken.clear();
+        PageFixture::button(page.get(), QStringLiteral("AC List Information"),
+                            member == 7 ? QStringLiteral("Save") : QStringLiteral("Save Comment"))
+            ->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), QStringList{"Success!"});
+        QCOMPARE(sent(gateway, 0x2024, hex("91")).size(), afterRetry);
+    }
+
+    void resetsAsk_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("content");
+        QTest::newRow("table") << "Reset Table"
+                               << "Are you sure you want to clear the current mapping table and search again?" << 0x2024
+                               << "8e 01";
+        QTest::newRow("gateway") << "Reset VRF" << "You are trying to reset the device,are you sure?" << 0xA158
+                                 << "4b 5a 51 02";
+    }
+
+    void resetsAsk()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, question);
+        QFETCH(int, operation);
+        QFETCH(QString, content);
+        auto page = open(10);
+        listReply = hex("8E 00 01 00 01 02 01");
+        QPushButton *reset = PageFixture::button(page.get(), QStringLiteral("AC List Information"), button);
+        // No rows yet: refused, nothing asked.
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        reset->click();
+        QCOMPARE(messages(spoken), QStringList{notRead});
+        QVERIFY(UserPrompt::asked().isEmpty());
+        read(page.get());
+        // No: nothing sent.
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer answer;
+            answer.button = QMessageBox::No;
+            return answer;
+        });
+        reset->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(UserPrompt::asked().value(0).text, question);
+        QCOMPARE(sent(gateway, quint16(operation), hex(qPrintable(content))).size(), 0);
+        // Yes: sent, the list emptied.
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer answer;
+            answer.button = QMessageBox::Yes;
+            return answer;
+        });
+        spoken.clear();
+        reset->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(gateway, quint16(operation), hex(qPrintable(content))).value(0)), content);
+        QCOMPARE(page->unitTable->QTableWidget::rowCount(), 0);
+    }
+
+    void controlGoesToTheChosenUnit()
+    {
+        auto page = open(10);
+        listReply = hex("8E 00 02 00 01 02 01 04 03 04 01");
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        // Before a read: no control goes out.
+        emit page->acWidget->signalSetACStatus();
+        QCOMPARE(messages(spoken), QStringList{notRead});
+        read(page.get());
+        // The list cannot be used while a job runs.
+        page->refresh();
+        QVERIFY(!page->unitTable->isEnabled());
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(page->unitTable->isEnabled());
+        PageFixture::clickCell(page->unitTable, 1, 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->currentRow(), 1);
+        QCOMPARE(hexOf(sent(gateway, 0x201E).last()), QStringLiteral("00 01 04"));
+        emit page->acWidget->signalSetACStatus();
+        QVERIFY(waitIdle(page.get()));
+        const QByteArray control = sent(gateway, 0x201E, hex("01 01")).value(0);
+        QCOMPARE(hexOf(control.left(3)), QStringLiteral("01 01 04"));
+        // A refresh keeps the chosen row while it exists.
+        read(page.get());
+        QCOMPARE(page->currentRow(), 1);
+        QCOMPARE(hexOf(sent(gateway, 0x201E).last()), QStringLiteral("00 01 04"));
+        QVERIFY(asked(gateway).contains(QStringLiteral("2024:90")));
+    }
+};
+
+QTEST_MAIN(TestVrfListPages)
+#include "tst_vrflistpages.moc"
