@@ -72,6 +72,7 @@
 #include "doorpanelpage.h"
 #include "othertemplate5.h"
 #include "othertemplate2.h"
+#include "othertemplate3.h"
 #include "valvecontroldlg.h"
 #include "smstosbusdlg.h"
 
@@ -228,6 +229,7 @@ void registerKnownPages()
     PageRegistry::add<OtherTemplate6>(QStringLiteral("OtherTemplate6"));
     PageRegistry::add<OtherTemplate5>(QStringLiteral("OtherTemplate5"));
     PageRegistry::add<OtherTemplate2>(QStringLiteral("OtherTemplate2"));
+    PageRegistry::add<OtherTemplate3>(QStringLiteral("OtherTemplate3"));
     PageRegistry::add<ValveControlDlg>(QStringLiteral("ValveControlDlg"));
     PageRegistry::add<SMSToSBUSDlg>(QStringLiteral("SMSToSBUSDlg"));
     PageRegistry::add<EnergyMeterTemplate1>(QStringLiteral("EnergyMeterTemplate1"));

@@ -138,6 +138,8 @@ private:
     int neededLength(const DeviceState &device) const;
     void show(const QByteArray &record, const DeviceState &device);
     QByteArray capture(const DeviceState &device) const;
+    // The message of the first required field without a choice; empty when none.
+    QString missingChoice(const DeviceState &device) const;
     void clear();
 
     QString heading;

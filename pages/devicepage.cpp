@@ -190,6 +190,11 @@ bool DevicePage::requestSave(int number)
         if (!block->present(state))
             continue;
         anyPresent = true;
+        const QString missing = block->missingChoice(state);
+        if (!missing.isEmpty()) {
+            emit signalsMessage(missing, InfoFailure);
+            return false;
+        }
         if (block->needsRead && !block->readOk) {
             emit signalsMessage(notReadYet, InfoFailure);
             return false;
@@ -278,10 +283,12 @@ void DevicePage::applyGates()
         if (block->condition)
             block->group()->setVisible(block->present(state));
         for (const Block::Placed &placed : block->fields) {
-            const bool present = placed.field.isPresent(state);
-            placed.editor->widget()->setVisible(present);
+            if (placed.field.hasEncodings())
+                placed.editor->adapt(placed.field.encodingFor(state));
+            const bool visible = placed.field.isVisible(state);
+            placed.editor->widget()->setVisible(visible);
             if (placed.labelWidget)
-                placed.labelWidget->setVisible(present);
+                placed.labelWidget->setVisible(visible);
         }
     }
 }

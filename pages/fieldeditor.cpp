@@ -1,11 +1,15 @@
 #include "fieldeditor.h"
 
+#include "threadwidgetcall.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QIntValidator>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -28,13 +32,14 @@ public:
             // The range is the edit's cap: a number above it becomes the
             // maximum, an emptied edit the empty value when it is left.
             ThreadLineEdit *line = edit;
-            const int maximum = field.maximum();
+            *cap = field.maximum();
+            std::shared_ptr<int> maximum = cap;
             const QString empty = field.emptyValue().toString();
             QObject::connect(edit, &QLineEdit::textChanged, edit, [line, maximum](const QString &text) {
                 bool ok = false;
                 const int number = text.toInt(&ok);
-                if (ok && number > maximum)
-                    line->setText(QString::number(maximum));
+                if (ok && number > *maximum)
+                    line->setText(QString::number(*maximum));
             });
             QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, empty] {
                 if (line->text().isEmpty())
@@ -53,10 +58,16 @@ public:
         return edit->text();
     }
     void clear() override { edit->setText(QString()); }
+    void adapt(const Field &encoding) override
+    {
+        field = encoding;
+        *cap = field.maximum();
+    }
 
 private:
     Field field;
     ThreadLineEdit *edit;
+    std::shared_ptr<int> cap = std::make_shared<int>(0);
 };
 
 class LabelEditor : public FieldEditor
@@ -125,7 +136,7 @@ class ComboEditor : public FieldEditor
 {
 public:
     ComboEditor(const Field &field, QWidget *parent)
-        : field(field)
+        : field(std::make_shared<Field>(field))
         , combo(new ThreadComboBox(parent))
     {
         combo->setEditable(false);
@@ -133,16 +144,46 @@ public:
             combo->QComboBox::addItem(choice.text);
     }
     QWidget *widget() const override { return combo; }
-    void show(const QVariant &value) override { combo->setCurrentIndex(choiceIndex(field, value)); }
+    // The index is found where the combo lives, against the choices it holds
+    // by then (a job's read may follow a change of them).
+    void show(const QVariant &value) override
+    {
+        QComboBox *box = combo;
+        std::shared_ptr<Field> now = field;
+        ThreadWidgetCall::post(combo, [box, now, value] { box->setCurrentIndex(choiceIndex(*now, value)); });
+    }
     QVariant value() const override
     {
         const int index = combo->currentIndex();
-        return index >= 0 && index < field.choiceList().size() ? field.choiceList().at(index).wire : 0;
+        return index >= 0 && index < field->choiceList().size() ? field->choiceList().at(index).wire : 0;
     }
-    void clear() override { combo->setCurrentIndex(0); }
+    void clear() override { combo->setCurrentIndex(field->isRequired() ? -1 : 0); }
+    void adapt(const Field &encoding) override
+    {
+        const QVector<Choice> &before = field->choiceList();
+        const QVector<Choice> &after = encoding.choiceList();
+        const bool same = before.size() == after.size()
+            && std::equal(before.cbegin(), before.cend(), after.cbegin(),
+                          [](const Choice &a, const Choice &b) { return a.wire == b.wire && a.text == b.text; });
+        if (!same) {
+            // The choice made stays made where the new list has it.
+            const int index = combo->currentIndex();
+            const int wire = index >= 0 && index < before.size() ? before.at(index).wire : -1;
+            combo->QComboBox::clear();
+            int keep = -1;
+            for (int i = 0; i < after.size(); ++i) {
+                combo->QComboBox::addItem(after.at(i).text);
+                if (index >= 0 && keep < 0 && after.at(i).wire == wire)
+                    keep = i;
+            }
+            combo->QComboBox::setCurrentIndex(keep);
+        }
+        *field = encoding;
+    }
+    bool hasValue() const override { return combo->currentIndex() >= 0; }
 
 private:
-    Field field;
+    std::shared_ptr<Field> field;
     ThreadComboBox *combo;
 };
 
