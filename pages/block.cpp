@@ -144,6 +144,18 @@ Block &Block::keyLeads()
     return *this;
 }
 
+Block &Block::keyAtRead()
+{
+    keyInJob = true;
+    return *this;
+}
+
+Block &Block::savedByPage()
+{
+    pageSaves = true;
+    return *this;
+}
+
 Block &Block::guard(std::function<bool()> check)
 {
     saveGuard = std::move(check);
@@ -210,7 +222,7 @@ void Block::build(QWidget *page)
         layout->addWidget(new QLabel(text.text, box), text.row, text.column, text.alignment);
         lastColumn = qMax(lastColumn, text.column);
     }
-    if (writes) {
+    if (writes && !pageSaves) {
         save = new QPushButton(QObject::tr("Save"), box);
         layout->addWidget(save, 0, lastColumn + 1, Qt::AlignRight);
     }

@@ -57,7 +57,7 @@ Block &DevicePage::addBlock(Block &declared, Column column)
         else
             addReadStep(std::move(step));
     }
-    if (added->writes) {
+    if (added->writes && !added->pageSaves) {
         const int job = added->saveNumber;
         if (!jobs.contains(job))
             addJob(job, [this, job] { saveBlocks(job); });
@@ -298,7 +298,8 @@ bool DevicePage::readBlock(Block &block)
     const DeviceState state = running.state();
     if (!block.present(state))
         return true;
-    const QByteArray key = keyFor(block, block.jobKey);
+    const QByteArray key =
+        keyFor(block, block.keyInJob && block.currentKey ? block.currentKey() : block.jobKey);
     BusReply reply = call(operationFor(block, block.readOperation, key), block.keyFirst ? QByteArray() : key);
     QByteArray content = reply.content();
     if (reply.ok() && !key.isEmpty() && block.keyEchoed) {

@@ -94,11 +94,11 @@ public:
     // The field stays in the record (read and written) but its editor and
     // label are shown only while condition holds.
     Field &visibleWhen(Gate condition);
-    // A choice must be made: the editor is emptied to no choice, and a save
-    // while it has none stops with message.
+    // A value must be given: a combo is emptied to no choice, and a save
+    // while the editor holds none (no choice, an empty text) stops with message.
     Field &required(const QString &message);
     Field &shownAs(EditorKind kind);
-    // printf form of a label's value, such as "%.2f(V)".
+    // printf form of a label's value, such as "%.2f(V)" (and of a float in a line edit).
     Field &format(const QString &text);
 
     Codec codec() const { return kind; }

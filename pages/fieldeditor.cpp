@@ -50,13 +50,23 @@ public:
         }
     }
     QWidget *widget() const override { return edit; }
-    void show(const QVariant &value) override { edit->setText(value.toString()); }
+    void show(const QVariant &value) override
+    {
+        if (value.type() == QVariant::Double && !field.labelFormat().isEmpty())
+            edit->setText(QString::asprintf(qPrintable(field.labelFormat()), value.toDouble()));
+        else
+            edit->setText(value.toString());
+    }
     QVariant value() const override
     {
         if (field.isNumber())
             return edit->text().isEmpty() ? field.emptyValue() : QVariant(edit->text().toInt());
+        // Text that is no number is 0.
+        if (field.codec() == Field::Codec::BigEndianFloat)
+            return edit->text().toDouble();
         return edit->text();
     }
+    bool hasValue() const override { return !edit->text().isEmpty(); }
     void clear() override { edit->setText(QString()); }
     void adapt(const Field &encoding) override
     {

@@ -117,6 +117,10 @@ public:
     // A state read as "not 0" is on, or (onlyOne) only a byte of 1 is.
     static std::unique_ptr<LogicItem> state(const QString &text, quint16 bit, int offset, const QStringList &choices,
                                             const QString &changedText, bool onlyOne = false);
+    // A flag by its number (a byte, kept within low..high) and its state
+    // (Off or On, written as 0 or 1), without a comment of its own.
+    static std::unique_ptr<LogicItem> numberedFlag(const QString &text, quint16 bit, int numberOffset,
+                                                   int stateOffset, int low, int high, const QString &changedText);
     // How a number of a range sits in the record.
     enum class Number {
         Byte, SignedByte, Word,
