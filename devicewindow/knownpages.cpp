@@ -3,6 +3,7 @@
 #include "acscheduletemplate0.h"
 #include "airconditionertemplates.h"
 #include "areapage.h"
+#include "energymetertemplate0.h"
 #include "energymetertemplate1.h"
 #include "channeltemplates.h"
 #include "combinationtemplates.h"
@@ -232,5 +233,6 @@ void registerKnownPages()
     PageRegistry::add<OtherTemplate3>(QStringLiteral("OtherTemplate3"));
     PageRegistry::add<ValveControlDlg>(QStringLiteral("ValveControlDlg"));
     PageRegistry::add<SMSToSBUSDlg>(QStringLiteral("SMSToSBUSDlg"));
+    PageRegistry::add<EnergyMeterTemplate0>(QStringLiteral("EnergyMeterTemplate0"));
     PageRegistry::add<EnergyMeterTemplate1>(QStringLiteral("EnergyMeterTemplate1"));
 }

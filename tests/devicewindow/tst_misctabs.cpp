@@ -32,7 +32,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "EnergyTemplate2",        "MeterParameterTemplate0", "OtherTemplate0",
                              "OtherTemplate1",         "OtherTemplate4",         "OtherTemplate6",
                              "OtherTemplate5",         "OtherTemplate2",         "OtherTemplate3",
-                             "EnergyMeterTemplate1",
+                             "EnergyMeterTemplate0",   "EnergyMeterTemplate1",
                              "ACScheduleTemplate0",
 
                              "LightScheduleTemplate0", "LightScheduleTemplate1", "LightScheduleTemplate3",
