@@ -130,20 +130,6 @@ LogicPanel::Declaration logicDeclaration(const EnergyMeterTemplate0 *page)
     return d;
 }
 
-LogicPanel::Jobs logicJobs()
-{
-    using Page = EnergyMeterTemplate0;
-    LogicPanel::Jobs jobs;
-    jobs.selectBlock = Page::SelectBlock;
-    jobs.refreshLogic = Page::RefreshLogic;
-    jobs.refreshConditionStatus = Page::RefreshConditionStatus;
-    jobs.refreshCommands = Page::RefreshCommands;
-    jobs.saveStatus = Page::SaveStatus;
-    jobs.saveComment = Page::SaveComment;
-    jobs.saveLogic = Page::SaveLogic;
-    return jobs;
-}
-
 QVector<Choice> addressTypes(bool eno)
 {
     // The meters with an ENO number are named by kind, not by model.
@@ -161,7 +147,7 @@ class EnergyMeterTemplate0::Frame : public LogicPanel
 {
 public:
     explicit Frame(EnergyMeterTemplate0 &page)
-        : LogicPanel(logicDeclaration(&page), page, logicJobs())
+        : LogicPanel(logicDeclaration(&page), page, LogicPanel::Jobs::of<EnergyMeterTemplate0>())
     {
     }
 

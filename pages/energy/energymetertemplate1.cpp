@@ -100,20 +100,6 @@ LogicPanel::Declaration logicDeclaration(const int *meter)
     return d;
 }
 
-LogicPanel::Jobs logicJobs()
-{
-    using Page = EnergyMeterTemplate1;
-    LogicPanel::Jobs jobs;
-    jobs.selectBlock = Page::SelectBlock;
-    jobs.refreshLogic = Page::RefreshLogic;
-    jobs.refreshConditionStatus = Page::RefreshConditionStatus;
-    jobs.refreshCommands = Page::RefreshCommands;
-    jobs.saveStatus = Page::SaveStatus;
-    jobs.saveComment = Page::SaveComment;
-    jobs.saveLogic = Page::SaveLogic;
-    return jobs;
-}
-
 } // namespace
 
 // The gateway's logic blocks of one meter: every request carries the meter first.
@@ -121,7 +107,7 @@ class EnergyMeterTemplate1::Frame : public LogicPanel
 {
 public:
     Frame(EnergyMeterTemplate1 &page)
-        : LogicPanel(logicDeclaration(&page.shownMeter), page, logicJobs())
+        : LogicPanel(logicDeclaration(&page.shownMeter), page, LogicPanel::Jobs::of<EnergyMeterTemplate1>())
         , owner(page)
     {
     }

@@ -120,10 +120,7 @@ protected:
     }
     void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *, QByteArray &record) const override
     {
-        if (unedited.at(0))
-            copyBytes(read, numberAt, 1, record);
-        if (unedited.at(1))
-            copyBytes(read, stateAt, 1, record);
+        keepBytes(read, unedited, {numberAt, stateAt}, record);
     }
     void buildOwn(QGridLayout *grid) override
     {
@@ -738,6 +735,16 @@ void LogicItem::copyBytes(const QByteArray &read, int offset, int width, QByteAr
     }
 }
 
+void LogicItem::keepBytes(const QByteArray &read, const QVector<bool> &unedited, std::initializer_list<int> offsets,
+                          QByteArray &record)
+{
+    int i = 0;
+    for (int offset : offsets) {
+        if (unedited.value(i++))
+            copyBytes(read, offset, 1, record);
+    }
+}
+
 int LogicItem::firstByte(int length) const
 {
     const QVector<int> none(ownValues, 0);
@@ -899,10 +906,7 @@ void LogicFlagItem::decodeOwn(const QByteArray &record, int *values) const
 void LogicFlagItem::keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *,
                             QByteArray &record) const
 {
-    if (unedited.at(0))
-        copyBytes(read, numberAt, 1, record);
-    if (unedited.at(1))
-        copyBytes(read, stateAt, 1, record);
+    keepBytes(read, unedited, {numberAt, stateAt}, record);
 }
 
 void LogicFlagItem::buildOwn(QGridLayout *grid)

@@ -169,6 +169,9 @@ protected:
     void copyWritten(const QByteArray &read, const int *now, QByteArray &record) const;
     // Copies width bytes at offset from read.
     static void copyBytes(const QByteArray &read, int offset, int width, QByteArray &record);
+    // Copies from read the byte at each offset whose value is unedited.
+    static void keepBytes(const QByteArray &read, const QVector<bool> &unedited, std::initializer_list<int> offsets,
+                          QByteArray &record);
     // Per record byte, the bits encodeOwn writes.
     QByteArray writtenBits(const int *values, int length) const;
     virtual void buildOwn(QGridLayout *grid) = 0;

@@ -118,6 +118,22 @@ public:
         int refreshConditionStatus = 0;
         int refreshCommands = 0;
         int selectBlock = 0;
+
+        // The jobs of a host whose own job list names the block choice,
+        // the refreshes and the saves of status, comment and logic.
+        template<typename Host>
+        static Jobs of()
+        {
+            Jobs jobs;
+            jobs.selectBlock = Host::SelectBlock;
+            jobs.refreshLogic = Host::RefreshLogic;
+            jobs.refreshConditionStatus = Host::RefreshConditionStatus;
+            jobs.refreshCommands = Host::RefreshCommands;
+            jobs.saveStatus = Host::SaveStatus;
+            jobs.saveComment = Host::SaveComment;
+            jobs.saveLogic = Host::SaveLogic;
+            return jobs;
+        }
     };
 
     // A logic block as the list shows it.

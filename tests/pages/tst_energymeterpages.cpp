@@ -214,6 +214,27 @@ class TestEnergyMeterPages : public QObject
 
     Panel panelDevice;
 
+    // An item of row 1 edited, row 3 chosen with Yes while the device
+    // refuses saves: kept when row 1 stays selected with its edit. Then
+    // "Save Logic": the request it sent.
+    template<typename Page>
+    QByteArray saveAfterRefusedLeave(Page *page, int item, bool &refuse, bool &kept)
+    {
+        LogicPanel *panel = page->logicPanel();
+        const int edited[] = {1, 200, 230};
+        panel->items().at(item)->show(edited);
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::Yes); });
+        refuse = true;
+        click(page, 2);
+        kept = panel->selectedLogicRow == 0
+               && LogicSim::valuesOf(panel->items().at(item).get()) == QVector<int>({1, 200, 230});
+        refuse = false;
+        device->clearRequests();
+        panel->pushButtonLogic->click();
+        waitIdle(page);
+        return LogicSim::sent(device, 0x2010).value(0);
+    }
+
     // The gateway of init() gives way to a touch panel of type at 1-20.
     void usePanel(int type, const QByteArray &firmware)
     {
@@ -388,18 +409,10 @@ private slots:
     {
         auto page = openRead();
         LogicPanel *panel = page->logicPanel();
-        const int phaseA[] = {1, 200, 230};
-        panel->items().at(0)->show(phaseA);
-        UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::Yes); });
-        gateway.refuseSave = true;
-        click(page.get(), 2);
-        QCOMPARE(panel->selectedLogicRow, 0);
-        QCOMPARE(LogicSim::valuesOf(panel->items().at(0).get()), (QVector<int>{1, 200, 230}));
-        gateway.refuseSave = false;
-        device->clearRequests();
-        panel->pushButtonLogic->click();
-        QVERIFY(waitIdle(page.get()));
-        QCOMPARE(sent(device, 0x2010, 0xDB).value(0).left(3).toHex(' '), QByteArray("00 db 00"));
+        bool kept = false;
+        const QByteArray saved = saveAfterRefusedLeave(page.get(), 0, gateway.refuseSave, kept);
+        QVERIFY(kept);
+        QCOMPARE(saved.left(3).toHex(' '), QByteArray("00 db 00"));
 
         // Edits of meter 1's block 1, then meter 2 is chosen.
         const int phaseB[] = {1, 210, 220};
@@ -753,18 +766,10 @@ private slots:
         for (int i = 0; i < 10; ++i)
             QCOMPARE(panel->logicTableWidget->item(i, 2)->text(), QStringLiteral("Valid"));
 
-        const int voltage[] = {1, 200, 230};
-        panel->items().at(2)->show(voltage);
-        UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::Yes); });
-        panelDevice.refuseLogicSave = true;
-        click(page.get(), 2);
-        QCOMPARE(panel->selectedLogicRow, 0);
-        QCOMPARE(LogicSim::valuesOf(panel->items().at(2).get()), (QVector<int>{1, 200, 230}));
-        panelDevice.refuseLogicSave = false;
-        device->clearRequests();
-        panel->pushButtonLogic->click();
-        QVERIFY(waitIdle(page.get()));
-        QCOMPARE(LogicSim::sent(device, 0x2010, 0xDB).value(0).left(2).toHex(' '), QByteArray("db 00"));
+        bool kept = false;
+        const QByteArray saved = saveAfterRefusedLeave(page.get(), 2, panelDevice.refuseLogicSave, kept);
+        QVERIFY(kept);
+        QCOMPARE(saved.left(2).toHex(' '), QByteArray("db 00"));
     }
 
     // The homepage row, checked with sqlite3: replaced in one go, and kept
