@@ -124,18 +124,8 @@ protected:
     }
     void buildOwn(QGridLayout *grid) override
     {
-        state = new ThreadComboBox(page);
-        state->addItems({tr("Off"), tr("On")});
-        number = new ThreadLineEdit(page);
-        auto *hint = new QLabel(QStringLiteral("(%1~%2)").arg(lowest).arg(highest), page);
-        LogicFields::contrast(hint);
-        grid->addWidget(new QLabel(tr("Status:"), page), 1, 0);
-        grid->addWidget(state, 1, 1);
-        grid->addWidget(new QLabel(tr("Flag NO:"), page), 1, 2);
-        grid->addWidget(number, 1, 3);
-        grid->addWidget(hint, 1, 4);
+        buildFlagRow(grid, state, number, lowest, highest);
         grid->setRowStretch(2, 1);
-        LogicFields::keepWithin(number, lowest, highest);
     }
     void showOwn(const int *values) override
     {
@@ -735,6 +725,21 @@ void LogicItem::copyBytes(const QByteArray &read, int offset, int width, QByteAr
     }
 }
 
+void LogicItem::buildFlagRow(QGridLayout *grid, ThreadComboBox *&state, ThreadLineEdit *&number, int low, int high)
+{
+    state = new ThreadComboBox(page);
+    state->addItems({tr("Off"), tr("On")});
+    number = new ThreadLineEdit(page);
+    auto *hint = new QLabel(QStringLiteral("(%1~%2)").arg(low).arg(high), page);
+    LogicFields::contrast(hint);
+    grid->addWidget(new QLabel(tr("Status:"), page), 1, 0);
+    grid->addWidget(state, 1, 1);
+    grid->addWidget(new QLabel(tr("Flag NO:"), page), 1, 2);
+    grid->addWidget(number, 1, 3);
+    grid->addWidget(hint, 1, 4);
+    LogicFields::keepWithin(number, low, high);
+}
+
 void LogicItem::keepBytes(const QByteArray &read, const QVector<bool> &unedited, std::initializer_list<int> offsets,
                           QByteArray &record)
 {
@@ -911,20 +916,11 @@ void LogicFlagItem::keepOwn(const QByteArray &read, const QVector<bool> &unedite
 
 void LogicFlagItem::buildOwn(QGridLayout *grid)
 {
-    state = new ThreadComboBox(page);
-    state->addItems({tr("Off"), tr("On")});
-    number = new ThreadLineEdit(page);
+    buildFlagRow(grid, state, number, lowest, highest);
     comment = new ThreadLineEdit(page);
     comment->setMaxLength(20);
     saveComment = new QPushButton(tr("Save Comment"), page);
     room = new ThreadComboBox(page);
-    auto *hint = new QLabel(QStringLiteral("(200~240)"), page);
-    LogicFields::contrast(hint);
-    grid->addWidget(new QLabel(tr("Status:"), page), 1, 0);
-    grid->addWidget(state, 1, 1);
-    grid->addWidget(new QLabel(tr("Flag NO:"), page), 1, 2);
-    grid->addWidget(number, 1, 3);
-    grid->addWidget(hint, 1, 4);
     grid->addWidget(new QLabel(tr("Comment:"), page), 2, 0);
     grid->addWidget(comment, 2, 1, 1, 3);
     grid->addWidget(saveComment, 2, 4);
@@ -932,7 +928,6 @@ void LogicFlagItem::buildOwn(QGridLayout *grid)
     grid->addWidget(room, 3, 1);
     grid->setRowStretch(1, 0);
     grid->setRowStretch(4, 1);
-    LogicFields::keepWithin(number, lowest, highest);
     Q_UNUSED(isB)
 }
 

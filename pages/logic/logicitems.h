@@ -169,6 +169,9 @@ protected:
     void copyWritten(const QByteArray &read, const int *now, QByteArray &record) const;
     // Copies width bytes at offset from read.
     static void copyBytes(const QByteArray &read, int offset, int width, QByteArray &record);
+    // A flag's row under its check box: "Status:" Off or On, "Flag NO:"
+    // kept within low..high, and the range as a hint.
+    void buildFlagRow(QGridLayout *grid, ThreadComboBox *&state, ThreadLineEdit *&number, int low, int high);
     // Copies from read the byte at each offset whose value is unedited.
     static void keepBytes(const QByteArray &read, const QVector<bool> &unedited, std::initializer_list<int> offsets,
                           QByteArray &record);

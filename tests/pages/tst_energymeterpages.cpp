@@ -254,6 +254,19 @@ class TestEnergyMeterPages : public QObject
         return page;
     }
 
+    // "Valid" saved with "Modify Logic Status Synchronously": what the page said.
+    template<typename Page>
+    static QStringList saveAllValid(Page *page)
+    {
+        LogicPanel *panel = page->logicPanel();
+        panel->checkBoxLogicStatusSync->setChecked(true);
+        panel->comboBoxLogicStatus->setCurrentIndex(1);
+        QSignalSpy said(page, &MyDialog::signalsMessage);
+        panel->pushButtonLogicStatus->click();
+        waitIdle(page);
+        return messages(said);
+    }
+
     template<typename Page>
     static void click(Page *page, int row)
     {
@@ -389,12 +402,7 @@ private slots:
         auto page = openRead();
         LogicPanel *panel = page->logicPanel();
         const QByteArray before = gateway.blocks[0][3];
-        panel->checkBoxLogicStatusSync->setChecked(true);
-        panel->comboBoxLogicStatus->setCurrentIndex(1);
-        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        panel->pushButtonLogicStatus->click();
-        QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(saveAllValid(page.get()), QStringList{"Success!"});
         QByteArray expected = before;
         expected[4] = char(0x80);
         QCOMPARE(gateway.blocks[0][3].toHex(' '), expected.toHex(' '));
@@ -754,12 +762,7 @@ private slots:
         auto page = openPanel();
         LogicPanel *panel = page->logicPanel();
         const QByteArray before = panelDevice.logics[3];
-        panel->checkBoxLogicStatusSync->setChecked(true);
-        panel->comboBoxLogicStatus->setCurrentIndex(1);
-        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        panel->pushButtonLogicStatus->click();
-        QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(saveAllValid(page.get()), QStringList{"Success!"});
         QByteArray expected = before;
         expected[2] = char(0x80);
         QCOMPARE(panelDevice.logics[3].toHex(' '), expected.toHex(' '));
