@@ -52,8 +52,8 @@ public:
     QWidget *widget() const override { return edit; }
     void show(const QVariant &value) override
     {
-        if (value.type() == QVariant::Double && !field.labelFormat().isEmpty())
-            edit->setText(QString::asprintf(qPrintable(field.labelFormat()), value.toDouble()));
+        if (value.type() == QVariant::Double && !format.isEmpty())
+            edit->setText(QString::asprintf(qPrintable(format), value.toDouble()));
         else
             edit->setText(value.toString());
     }
@@ -78,6 +78,8 @@ private:
     Field field;
     ThreadLineEdit *edit;
     std::shared_ptr<int> cap = std::make_shared<int>(0);
+    // Read by jobs; adapt leaves it alone.
+    const QString format = field.labelFormat();
 };
 
 class LabelEditor : public FieldEditor
