@@ -6,6 +6,7 @@
 #include "appliancepage.h"
 #include "panelblockpages.h"
 #include "areapage.h"
+#include "energymetertemplate0.h"
 #include "energymetertemplate1.h"
 #include "gatewaytablepage.h"
 #include "ipportcbus.h"
@@ -80,6 +81,7 @@
 #include "doorpanelpage.h"
 #include "othertemplate5.h"
 #include "othertemplate2.h"
+#include "othertemplate3.h"
 #include "valvecontroldlg.h"
 #include "smstosbusdlg.h"
 #include "messagepage.h"
@@ -252,8 +254,10 @@ void registerKnownPages()
     PageRegistry::add<OtherTemplate6>(QStringLiteral("OtherTemplate6"));
     PageRegistry::add<OtherTemplate5>(QStringLiteral("OtherTemplate5"));
     PageRegistry::add<OtherTemplate2>(QStringLiteral("OtherTemplate2"));
+    PageRegistry::add<OtherTemplate3>(QStringLiteral("OtherTemplate3"));
     PageRegistry::add<ValveControlDlg>(QStringLiteral("ValveControlDlg"));
     PageRegistry::add<SMSToSBUSDlg>(QStringLiteral("SMSToSBUSDlg"));
+    PageRegistry::add<EnergyMeterTemplate0>(QStringLiteral("EnergyMeterTemplate0"));
     PageRegistry::add<EnergyMeterTemplate1>(QStringLiteral("EnergyMeterTemplate1"));
     PageRegistry::add<IPPortRS232ToSBUSDlg>(QStringLiteral("IPPortRS232ToSBUSDlg"));
     PageRegistry::add<IPPortRS485ToSBUSDlg>(QStringLiteral("IPPortRS485ToSBUSDlg"));

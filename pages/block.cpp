@@ -151,6 +151,18 @@ Block &Block::refuseReadWhen(Field field, std::function<bool(const QVariant &val
     return *this;
 }
 
+Block &Block::keyAtRead()
+{
+    keyInJob = true;
+    return *this;
+}
+
+Block &Block::savedByPage()
+{
+    pageSaves = true;
+    return *this;
+}
+
 Block &Block::guard(std::function<bool()> check)
 {
     saveGuard = std::move(check);
@@ -217,7 +229,7 @@ void Block::build(QWidget *page)
         layout->addWidget(new QLabel(text.text, box), text.row, text.column, text.alignment);
         lastColumn = qMax(lastColumn, text.column);
     }
-    if (writes) {
+    if (writes && !pageSaves) {
         save = new QPushButton(QObject::tr("Save"), box);
         layout->addWidget(save, 0, lastColumn + 1, Qt::AlignRight);
     }
@@ -234,9 +246,10 @@ int Block::recordLength(const DeviceState &device) const
         return fixedLength;
     int length = minimumLength;
     for (const Placed &placed : fields) {
-        if (!placed.field.isPresent(device))
-            return qMax(minimumLength, qMin(length, placed.field.offset()));
-        length = qMax(length, placed.field.end());
+        const Field field = placed.field.encodingFor(device);
+        if (!field.isPresent(device))
+            return qMax(minimumLength, qMin(length, field.offset()));
+        length = qMax(length, field.end());
     }
     return length;
 }
@@ -247,9 +260,10 @@ int Block::neededLength(const DeviceState &device) const
         return fixedLength;
     int length = minimumLength;
     for (const Placed &placed : fields) {
-        if (!placed.field.isPresent(device))
+        const Field field = placed.field.encodingFor(device);
+        if (!field.isPresent(device))
             break;
-        length = qMax(length, placed.field.needed());
+        length = qMax(length, field.needed());
     }
     return length;
 }
@@ -257,8 +271,9 @@ int Block::neededLength(const DeviceState &device) const
 void Block::show(const QByteArray &record, const DeviceState &device)
 {
     for (Placed &placed : fields) {
-        const QVariant value = placed.field.decode(record);
-        if (placed.field.isPresent(device) && value.isValid())
+        const Field field = placed.field.encodingFor(device);
+        const QVariant value = field.decode(record);
+        if (field.isPresent(device) && value.isValid())
             placed.editor->show(value);
     }
 }
@@ -273,18 +288,28 @@ QByteArray Block::capture(const DeviceState &device) const
     if (record.size() < length)
         record.append(QByteArray(length - record.size(), '\0'));
     for (const Placed &placed : fields) {
-        if (!placed.field.isPresent(device))
+        const Field field = placed.field.encodingFor(device);
+        if (!field.isPresent(device))
             continue;
         const QVariant value = placed.editor->value();
         // Unchanged since the read: the raw bytes go back, never a round trip
         // through the shown unit.
-        if (readOk && placed.field.decode(readRecord) == value)
+        if (readOk && field.decode(readRecord) == value)
             continue;
-        placed.field.encode(record, value);
+        field.encode(record, value);
     }
     if (captureHook)
         captureHook(record);
     return record;
+}
+
+QString Block::missingChoice(const DeviceState &device) const
+{
+    for (const Placed &placed : fields) {
+        if (placed.field.isRequired() && placed.field.isPresent(device) && !placed.editor->hasValue())
+            return placed.field.requiredMessage();
+    }
+    return QString();
 }
 
 void Block::clear()

@@ -71,6 +71,14 @@ public:
     // The key leads the request, before the operation's sub-command (which
     // the operation's echo then counts with it).
     Block &keyLeads();
+    // The key is asked for in the job, right before each read, not when the
+    // job starts: it may follow what the job read before (the key function
+    // then uses only what the job took or read so far).
+    Block &keyAtRead();
+    // No Save button of its own: the page's own action starts the save job
+    // and the job saves the block (saveBlock); the record is still taken when
+    // that job starts.
+    Block &savedByPage();
     // Also read by the page's own job number job (its key taken when it starts).
     Block &readInJob(int job);
     // The write sends the record from offset on (the read's reply leads with
@@ -142,6 +150,8 @@ private:
     int neededLength(const DeviceState &device) const;
     void show(const QByteArray &record, const DeviceState &device);
     QByteArray capture(const DeviceState &device) const;
+    // The message of the first required field without a choice; empty when none.
+    QString missingChoice(const DeviceState &device) const;
     void clear();
 
     QString heading;
@@ -167,6 +177,8 @@ private:
     int skipOffset = -1;
     int skipCount = 0;
     bool keyFirst = false;
+    bool keyInJob = false;
+    bool pageSaves = false;
     QVector<int> otherReadJobs;
     int writeOffset = 0;
     std::function<bool()> saveGuard;

@@ -57,7 +57,7 @@ Block &DevicePage::addBlock(Block &declared, Column column)
         else
             addReadStep(std::move(step));
     }
-    if (added->writes) {
+    if (added->writes && !added->pageSaves) {
         const int job = added->saveNumber;
         if (!jobs.contains(job))
             addJob(job, [this, job] { saveBlocks(job); });
@@ -204,6 +204,11 @@ bool DevicePage::requestSave(int number)
         if (!block->present(state))
             continue;
         anyPresent = true;
+        const QString missing = block->missingChoice(state);
+        if (!missing.isEmpty()) {
+            emit signalsMessage(missing, InfoFailure);
+            return false;
+        }
         if (block->needsRead && !block->readOk) {
             emit signalsMessage(notReadYet, InfoFailure);
             return false;
@@ -292,10 +297,12 @@ void DevicePage::applyGates()
         if (block->condition)
             block->group()->setVisible(block->present(state));
         for (const Block::Placed &placed : block->fields) {
-            const bool present = placed.field.isPresent(state);
-            placed.editor->widget()->setVisible(present);
+            if (placed.field.hasEncodings())
+                placed.editor->adapt(placed.field.encodingFor(state));
+            const bool visible = placed.field.isVisible(state);
+            placed.editor->widget()->setVisible(visible);
             if (placed.labelWidget)
-                placed.labelWidget->setVisible(present);
+                placed.labelWidget->setVisible(visible);
         }
     }
 }
@@ -305,7 +312,8 @@ bool DevicePage::readBlock(Block &block)
     const DeviceState state = running.state();
     if (!block.present(state))
         return true;
-    const QByteArray key = keyFor(block, block.jobKey);
+    const QByteArray key =
+        keyFor(block, block.keyInJob && block.currentKey ? block.currentKey() : block.jobKey);
     BusReply reply = call(operationFor(block, block.readOperation, key), block.keyFirst ? QByteArray() : key);
     QByteArray content = reply.content();
     if (reply.ok() && !key.isEmpty() && block.keyEchoed) {

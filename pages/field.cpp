@@ -77,6 +77,43 @@ Field &Field::gate(Gate condition_)
     return *this;
 }
 
+Field &Field::encodedAs(Gate when, Field encoding)
+{
+    encoding.encodings.clear();
+    encodings.push_back(Encoding{std::move(when), std::make_shared<const Field>(std::move(encoding))});
+    return *this;
+}
+
+Field &Field::visibleWhen(Gate condition_)
+{
+    shownWhen = std::move(condition_);
+    return *this;
+}
+
+Field &Field::required(const QString &message)
+{
+    requiredText = message;
+    return *this;
+}
+
+Field Field::encodingFor(const DeviceState &device) const
+{
+    for (const Encoding &encoding : encodings) {
+        if (!encoding.when || encoding.when(device)) {
+            Field chosen = *encoding.as;
+            // What the page sees of the field stays the declared field's.
+            chosen.condition = condition;
+            chosen.shownWhen = shownWhen;
+            chosen.requiredText = requiredText;
+            chosen.shown = shown;
+            return chosen;
+        }
+    }
+    Field declared = *this;
+    declared.encodings.clear();
+    return declared;
+}
+
 Field &Field::shownAs(EditorKind kind_)
 {
     shown = kind_;
@@ -179,7 +216,11 @@ void Field::encode(QByteArray &record, const QVariant &value) const
     switch (kind) {
     case Codec::Unsigned:
     case Codec::Signed: {
-        const quint64 wire = quint64(qint64(value.toLongLong() - shift) * divisor);
+        qint64 number = qint64(value.toLongLong() - shift) * divisor;
+        // An unsigned field has no negative values: below 0 is 0, not a wrap.
+        if (kind == Codec::Unsigned && number < 0)
+            number = 0;
+        const quint64 wire = quint64(number);
         for (int i = 0; i < size; ++i) {
             const int shiftBits = 8 * (bigEndian ? size - 1 - i : i);
             bytes[i] = char((wire >> shiftBits) & 0xFF);

@@ -6,6 +6,8 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 // The device as a gate sees it: its type and the firmware version last read,
 // as a number and as the text the device sent.
@@ -84,8 +86,19 @@ public:
     // A text whose reply may end before it: no bytes are an empty text.
     Field &mayBeEmpty();
     Field &gate(Gate condition);
+    // While condition holds, the field is read and written as encoding (its
+    // own offset, width, codec, range and choices) in the same editor; the
+    // first of these whose condition holds counts, else the field as
+    // declared. The declared field's gate still decides whether it exists.
+    Field &encodedAs(Gate condition, Field encoding);
+    // The field stays in the record (read and written) but its editor and
+    // label are shown only while condition holds.
+    Field &visibleWhen(Gate condition);
+    // A value must be given: a combo is emptied to no choice, and a save
+    // while the editor holds none (no choice, an empty text) stops with message.
+    Field &required(const QString &message);
     Field &shownAs(EditorKind kind);
-    // printf form of a label's value, such as "%.2f(V)".
+    // printf form of a label's value, such as "%.2f(V)" (and of a float in a line edit).
     Field &format(const QString &text);
 
     Codec codec() const { return kind; }
@@ -98,6 +111,12 @@ public:
     EditorKind editor() const;
     const QString &labelFormat() const { return printfFormat; }
     bool isPresent(const DeviceState &device) const { return !condition || condition(device); }
+    bool isVisible(const DeviceState &device) const { return isPresent(device) && (!shownWhen || shownWhen(device)); }
+    // The field as this device reads and writes it (see encodedAs).
+    Field encodingFor(const DeviceState &device) const;
+    bool hasEncodings() const { return !encodings.empty(); }
+    bool isRequired() const { return !requiredText.isEmpty(); }
+    const QString &requiredMessage() const { return requiredText; }
     bool isNumber() const { return kind == Codec::Unsigned || kind == Codec::Signed; }
 
     // The bytes a read needs before this field can be shown: a text may
@@ -138,6 +157,14 @@ private:
     bool nulEnded = false;
     bool emptyAllowed = false;
     Gate condition;
+    Gate shownWhen;
+    struct Encoding
+    {
+        Gate when;
+        std::shared_ptr<const Field> as;
+    };
+    std::vector<Encoding> encodings;
+    QString requiredText;
     EditorKind shown = EditorKind::Automatic;
     QString printfFormat;
     QString joiner;

@@ -1,11 +1,15 @@
 #include "fieldeditor.h"
 
+#include "threadwidgetcall.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QIntValidator>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -28,14 +32,16 @@ public:
             // The range is the edit's cap: a number above it becomes the
             // maximum, an emptied edit the empty value when it is left.
             ThreadLineEdit *line = edit;
-            const int maximum = field.maximum();
-            const int minimum = field.minimum();
+            *cap = field.maximum();
+            *floor = field.minimum();
+            std::shared_ptr<int> maximum = cap;
+            std::shared_ptr<int> minimum = floor;
             const QString empty = field.emptyValue().toString();
             QObject::connect(edit, &QLineEdit::textChanged, edit, [line, maximum](const QString &text) {
                 bool ok = false;
                 const int number = text.toInt(&ok);
-                if (ok && number > maximum)
-                    line->setText(QString::number(maximum));
+                if (ok && number > *maximum)
+                    line->setText(QString::number(*maximum));
             });
             // Left empty, or left below the range: the range's own end.
             QObject::connect(edit, &QLineEdit::editingFinished, edit, [line, empty, minimum] {
@@ -43,26 +49,46 @@ public:
                 const int number = line->text().toInt(&ok);
                 if (line->text().isEmpty())
                     line->setText(empty);
-                else if (ok && number < minimum)
-                    line->setText(QString::number(minimum));
+                else if (ok && number < *minimum)
+                    line->setText(QString::number(*minimum));
             });
         } else if (field.codec() == Field::Codec::Hex) {
             edit->setReadOnly(true);
         }
     }
     QWidget *widget() const override { return edit; }
-    void show(const QVariant &value) override { edit->setText(value.toString()); }
+    void show(const QVariant &value) override
+    {
+        if (value.type() == QVariant::Double && !format.isEmpty())
+            edit->setText(QString::asprintf(qPrintable(format), value.toDouble()));
+        else
+            edit->setText(value.toString());
+    }
     QVariant value() const override
     {
         if (field.isNumber())
             return edit->text().isEmpty() ? field.emptyValue() : QVariant(edit->text().toInt());
+        // Text that is no number is 0.
+        if (field.codec() == Field::Codec::BigEndianFloat)
+            return edit->text().toDouble();
         return edit->text();
     }
+    bool hasValue() const override { return !edit->text().isEmpty(); }
     void clear() override { edit->setText(QString()); }
+    void adapt(const Field &encoding) override
+    {
+        field = encoding;
+        *cap = field.maximum();
+        *floor = field.minimum();
+    }
 
 private:
     Field field;
     ThreadLineEdit *edit;
+    std::shared_ptr<int> cap = std::make_shared<int>(0);
+    std::shared_ptr<int> floor = std::make_shared<int>(0);
+    // Read by jobs; adapt leaves it alone.
+    const QString format = field.labelFormat();
 };
 
 class LabelEditor : public FieldEditor
@@ -131,7 +157,7 @@ class ComboEditor : public FieldEditor
 {
 public:
     ComboEditor(const Field &field, QWidget *parent)
-        : field(field)
+        : field(std::make_shared<Field>(field))
         , combo(new ThreadComboBox(parent))
     {
         combo->setEditable(false);
@@ -139,16 +165,46 @@ public:
             combo->QComboBox::addItem(choice.text);
     }
     QWidget *widget() const override { return combo; }
-    void show(const QVariant &value) override { combo->setCurrentIndex(choiceIndex(field, value)); }
+    // The index is found where the combo lives, against the choices it holds
+    // by then (a job's read may follow a change of them).
+    void show(const QVariant &value) override
+    {
+        QComboBox *box = combo;
+        std::shared_ptr<Field> now = field;
+        ThreadWidgetCall::post(combo, [box, now, value] { box->setCurrentIndex(choiceIndex(*now, value)); });
+    }
     QVariant value() const override
     {
         const int index = combo->currentIndex();
-        return index >= 0 && index < field.choiceList().size() ? field.choiceList().at(index).wire : 0;
+        return index >= 0 && index < field->choiceList().size() ? field->choiceList().at(index).wire : 0;
     }
-    void clear() override { combo->setCurrentIndex(0); }
+    void clear() override { combo->setCurrentIndex(field->isRequired() ? -1 : 0); }
+    void adapt(const Field &encoding) override
+    {
+        const QVector<Choice> &before = field->choiceList();
+        const QVector<Choice> &after = encoding.choiceList();
+        const bool same = before.size() == after.size()
+            && std::equal(before.cbegin(), before.cend(), after.cbegin(),
+                          [](const Choice &a, const Choice &b) { return a.wire == b.wire && a.text == b.text; });
+        if (!same) {
+            // The choice made stays made where the new list has it.
+            const int index = combo->currentIndex();
+            const int wire = index >= 0 && index < before.size() ? before.at(index).wire : -1;
+            combo->QComboBox::clear();
+            int keep = -1;
+            for (int i = 0; i < after.size(); ++i) {
+                combo->QComboBox::addItem(after.at(i).text);
+                if (index >= 0 && keep < 0 && after.at(i).wire == wire)
+                    keep = i;
+            }
+            combo->QComboBox::setCurrentIndex(keep);
+        }
+        *field = encoding;
+    }
+    bool hasValue() const override { return combo->currentIndex() >= 0; }
 
 private:
-    Field field;
+    std::shared_ptr<Field> field;
     ThreadComboBox *combo;
 };
 

@@ -21,6 +21,11 @@ public:
     virtual void show(const QVariant &value) = 0;
     virtual QVariant value() const = 0;
     virtual void clear() = 0;
+    // The field as the device now reads and writes it, after its firmware
+    // was read (GUI thread): a combo takes that encoding's choices.
+    virtual void adapt(const Field &encoding) { Q_UNUSED(encoding) }
+    // False while a required choice is not made.
+    virtual bool hasValue() const { return true; }
 
     // The editor the field asks for, a child of parent; a check box carries
     // text itself.

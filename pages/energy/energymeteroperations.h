@@ -35,3 +35,57 @@ const BusOperation saveComment = meter("Save Logic Comment", QByteArray("\xDF", 
 const BusOperation readCommand{QStringLiteral("Get %1th Command"), 0xDC2B, {}, 3, -1};
 constexpr quint16 writeCommand = 0xDC2D;
 } // namespace GatewayMeterOps
+
+// The energy-meter operations of touch panels: 0x2010 with the sub-command
+// first; the reply repeats the sub-command (and the bytes named with it),
+// then says whether it took the request.
+namespace PanelMeterOps {
+
+inline BusOperation panel(const char *name, QByteArray sub, int echo, int status = 0)
+{
+    return BusOperation{QString::fromLatin1(name), 0x2010, std::move(sub), echo, status};
+}
+
+const BusOperation readAddress = panel("Get Address", QByteArray("\xD2", 1), 1);
+const BusOperation saveAddress = panel("Save Address", QByteArray("\xD3", 1), 1);
+// The setting items: 0 summer period, 1 monthly fee, 2 calculation method.
+const BusOperation readSummer = panel("Get Summer Period", QByteArray("\xDC\x00", 2), 2);
+const BusOperation saveSummer = panel("Save Summer Period", QByteArray("\xDD\x00", 2), 2);
+const BusOperation readFee = panel("Get Basic Monthly Service Fee", QByteArray("\xDC\x01", 2), 2);
+const BusOperation saveFee = panel("Save Monthly Fee", QByteArray("\xDD\x01", 2), 2);
+const BusOperation readMethod = panel("Get Calculation Method", QByteArray("\xDC\x02", 2), 2);
+const BusOperation saveMethod = panel("Save Calculation Method", QByteArray("\xDD\x02", 2), 2);
+const BusOperation readAlert = panel("Get Alert/Action Setting", QByteArray("\xE0", 1), 1);
+// Its reply repeats nothing: the status is its second byte.
+const BusOperation saveAlert = panel("Save Alert/Action Setting", QByteArray("\xE1", 1), 0, 1);
+// Prices under [season, kind] (0 tier, 1 time, 2 unit), repeated with the sub-command.
+const BusOperation readTierPrice = panel("Get Tier Price", QByteArray("\xD4", 1), 3);
+const BusOperation saveTierPrice = panel("Save Tier Price", QByteArray("\xD5", 1), 3);
+const BusOperation readTimePrice = panel("Get Time Price", QByteArray("\xD4", 1), 3);
+const BusOperation saveTimePrice = panel("Save Time Price", QByteArray("\xD5", 1), 3);
+inline BusOperation unitRead()
+{
+    BusOperation operation = panel("Get Price Unit", QByteArray("\xD4", 1), 3);
+    operation.failedOverride = QStringLiteral("Failed Get Price Unit!");
+    return operation;
+}
+const BusOperation readPriceUnit = unitRead();
+const BusOperation savePriceUnit = panel("Save Price Unit", QByteArray("\xD5", 1), 3);
+// Tier power levels under [season].
+const BusOperation readTierLevels = panel("Get Tier Power Level", QByteArray("\xD8", 1), 2);
+const BusOperation saveTierLevels = panel("Save Tier Power Level", QByteArray("\xD9", 1), 2);
+// The season is worked out from the device clock and the summer period.
+const BusOperation readClock{QStringLiteral("Get Season"), 0xDA00, {}, 0, 0};
+const BusOperation readTemperatureUnit{QStringLiteral("Get Temperature Unit"), 0xE0F8, {}, 0, -1};
+
+// The ten logics, by their index 0 to 9; the condition status under index + 100.
+const BusOperation readComment = panel("Get %1th Logic Comment", QByteArray("\xDE", 1), 2);
+const BusOperation readLogic = panel("Get %1th Logic Status", QByteArray("\xDA", 1), 2);
+const BusOperation readCondition = panel("Get Edit Condition", QByteArray("\xDA", 1), 2);
+const BusOperation readConditionStatus = panel("Get Condition Status", QByteArray("\xDA", 1), 2, -1);
+// A save sends the whole record, which begins with 0xDB and the index.
+const BusOperation saveLogic = panel("Save Logic", {}, 2);
+const BusOperation saveLogicAt = panel("Save %1th Logic", {}, 2);
+const BusOperation saveComment = panel("Save Logic Comment", QByteArray("\xDF", 1), 2);
+
+} // namespace PanelMeterOps

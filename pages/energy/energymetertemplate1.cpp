@@ -33,14 +33,6 @@ BusOperation forMeter(BusOperation operation, int meter)
     return operation;
 }
 
-QString deviceText(const QByteArray &bytes)
-{
-    char buffer[commentBytes + 1] = {};
-    copyDeviceText(buffer, reinterpret_cast<const uchar *>(bytes.constData()), qMin(int(bytes.size()), commentBytes),
-                   false);
-    return QString::fromUtf8(buffer);
-}
-
 // The record's fields: offsets within the 113 bytes after the reply's status.
 enum At {
     EnableAt = 0, SlaveAt = 1, SummerFromAt = 3, SummerToAt = 4, FeeAt = 5, MethodAt = 6, UnitAt = 7,
@@ -108,20 +100,6 @@ LogicPanel::Declaration logicDeclaration(const int *meter)
     return d;
 }
 
-LogicPanel::Jobs logicJobs()
-{
-    using Page = EnergyMeterTemplate1;
-    LogicPanel::Jobs jobs;
-    jobs.selectBlock = Page::SelectBlock;
-    jobs.refreshLogic = Page::RefreshLogic;
-    jobs.refreshConditionStatus = Page::RefreshConditionStatus;
-    jobs.refreshCommands = Page::RefreshCommands;
-    jobs.saveStatus = Page::SaveStatus;
-    jobs.saveComment = Page::SaveComment;
-    jobs.saveLogic = Page::SaveLogic;
-    return jobs;
-}
-
 } // namespace
 
 // The gateway's logic blocks of one meter: every request carries the meter first.
@@ -129,7 +107,7 @@ class EnergyMeterTemplate1::Frame : public LogicPanel
 {
 public:
     Frame(EnergyMeterTemplate1 &page)
-        : LogicPanel(logicDeclaration(&page.shownMeter), page, logicJobs())
+        : LogicPanel(logicDeclaration(&page.shownMeter), page, LogicPanel::Jobs::of<EnergyMeterTemplate1>())
         , owner(page)
     {
     }
@@ -138,20 +116,8 @@ public:
 
     bool readListed(int n, Listed &listed) override
     {
-        const QByteArray index(1, char(n - 1));
-        const BusOperation commentRead = forMeter(Ops::readComment, owner.jobMeter).numbered(n);
-        BusReply reply = host.call(commentRead, index);
-        reply.need(commentBytes);
-        if (!host.check(reply, commentRead))
-            return false;
-        const QString comment = deviceText(reply.content());
-        const BusOperation logicRead = forMeter(Ops::readLogic, owner.jobMeter).numbered(n);
-        reply = host.call(logicRead, index);
-        reply.need(2);
-        if (!host.check(reply, logicRead))
-            return false;
-        listed = Listed{n, comment, (reply.byte(0) & 0x80) != 0};
-        return true;
+        return readListedWith(n, forMeter(Ops::readComment, owner.jobMeter), forMeter(Ops::readLogic, owner.jobMeter),
+                              listed, 2);
     }
 
     bool fetchBlock(int number, const BusOperation &operation, QByteArray &record)
@@ -212,22 +178,10 @@ public:
     // chosen one; the shown block as its editors hold it, when they were read.
     bool writeStatus(const QVector<int> &rows, QVector<int> &written) override
     {
-        for (int row : rows) {
-            const int n = in.rows.at(row).number;
-            QByteArray record;
-            if (row == in.selectedRow && in.conditionRead) {
-                record = in.record;
-            } else if (!fetchBlock(n, Ops::readLogic.numbered(n), record)) {
-                return false;
-            }
-            const int flags = LogicRecord::wordAt(record, 4);
-            LogicRecord::putWord(record, 4, in.statusIndex > 0 ? flags | 0x8000 : flags & 0x7FFF);
-            const BusOperation save = Ops::saveLogicAt.numbered(n);
-            if (!host.check(host.call(save, record), save))
-                return false;
-            written << row;
-        }
-        return true;
+        return writeStatusRecords(
+            rows, written,
+            [this](int n, QByteArray &record) { return fetchBlock(n, Ops::readLogic.numbered(n), record); },
+            Ops::saveLogicAt);
     }
 
     bool writeComment(const QString &text, bool &listed) override

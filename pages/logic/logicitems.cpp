@@ -92,6 +92,71 @@ private:
     ThreadComboBox *combo = nullptr;
 };
 
+// A flag number and its state, each a byte; the number is typed.
+class NumberedFlagItem : public LogicItem
+{
+public:
+    NumberedFlagItem(const QString &text, quint16 bit, int numberOffset, int stateOffset, int low, int high,
+                     const QString &changedText)
+        : LogicItem(Kind::Plain, bit, 2, changedText)
+        , numberAt(numberOffset)
+        , stateAt(stateOffset)
+        , lowest(low)
+        , highest(high)
+    {
+        checkText = text;
+    }
+
+protected:
+    void encodeOwn(const int *values, QByteArray &record) const override
+    {
+        LogicRecord::putByte(record, numberAt, values[0]);
+        LogicRecord::putByte(record, stateAt, values[1] > 0 ? 1 : 0);
+    }
+    void decodeOwn(const QByteArray &record, int *values) const override
+    {
+        values[0] = LogicRecord::byteAt(record, numberAt);
+        values[1] = LogicRecord::byteAt(record, stateAt) != 0 ? 1 : 0;
+    }
+    void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *, QByteArray &record) const override
+    {
+        keepBytes(read, unedited, {numberAt, stateAt}, record);
+    }
+    void buildOwn(QGridLayout *grid) override
+    {
+        buildFlagRow(grid, state, number, lowest, highest);
+        grid->setRowStretch(2, 1);
+    }
+    void showOwn(const int *values) override
+    {
+        number->setText(QString::number(values[0]));
+        state->setCurrentIndex(values[1]);
+    }
+    void takeOwn(int *values) const override
+    {
+        values[0] = number->text().toInt();
+        values[1] = state->currentIndex();
+    }
+    void resetOwn() override
+    {
+        number->setText(QString());
+        state->setCurrentIndex(-1);
+    }
+    void enableOwn(bool enabled, bool) override
+    {
+        number->setEnabled(enabled);
+        state->setEnabled(enabled);
+    }
+
+private:
+    int numberAt;
+    int stateAt;
+    int lowest;
+    int highest;
+    ThreadLineEdit *number = nullptr;
+    ThreadComboBox *state = nullptr;
+};
+
 // An item whose values are typed into line edits.
 class EditsItem : public LogicItem
 {
@@ -660,6 +725,31 @@ void LogicItem::copyBytes(const QByteArray &read, int offset, int width, QByteAr
     }
 }
 
+void LogicItem::buildFlagRow(QGridLayout *grid, ThreadComboBox *&state, ThreadLineEdit *&number, int low, int high)
+{
+    state = new ThreadComboBox(page);
+    state->addItems({tr("Off"), tr("On")});
+    number = new ThreadLineEdit(page);
+    auto *hint = new QLabel(QStringLiteral("(%1~%2)").arg(low).arg(high), page);
+    LogicFields::contrast(hint);
+    grid->addWidget(new QLabel(tr("Status:"), page), 1, 0);
+    grid->addWidget(state, 1, 1);
+    grid->addWidget(new QLabel(tr("Flag NO:"), page), 1, 2);
+    grid->addWidget(number, 1, 3);
+    grid->addWidget(hint, 1, 4);
+    LogicFields::keepWithin(number, low, high);
+}
+
+void LogicItem::keepBytes(const QByteArray &read, const QVector<bool> &unedited, std::initializer_list<int> offsets,
+                          QByteArray &record)
+{
+    int i = 0;
+    for (int offset : offsets) {
+        if (unedited.value(i++))
+            copyBytes(read, offset, 1, record);
+    }
+}
+
 int LogicItem::firstByte(int length) const
 {
     const QVector<int> none(ownValues, 0);
@@ -729,6 +819,12 @@ std::unique_ptr<LogicItem> LogicItem::state(const QString &text, quint16 bit, in
                                             const QString &changedText, bool onlyOne)
 {
     return std::make_unique<StateItem>(text, bit, offset, choices, changedText, onlyOne);
+}
+
+std::unique_ptr<LogicItem> LogicItem::numberedFlag(const QString &text, quint16 bit, int numberOffset,
+                                                   int stateOffset, int low, int high, const QString &changedText)
+{
+    return std::make_unique<NumberedFlagItem>(text, bit, numberOffset, stateOffset, low, high, changedText);
 }
 
 std::unique_ptr<LogicItem> LogicItem::range(const QString &text, quint16 bit, int fromOffset, int toOffset,
@@ -815,28 +911,16 @@ void LogicFlagItem::decodeOwn(const QByteArray &record, int *values) const
 void LogicFlagItem::keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *,
                             QByteArray &record) const
 {
-    if (unedited.at(0))
-        copyBytes(read, numberAt, 1, record);
-    if (unedited.at(1))
-        copyBytes(read, stateAt, 1, record);
+    keepBytes(read, unedited, {numberAt, stateAt}, record);
 }
 
 void LogicFlagItem::buildOwn(QGridLayout *grid)
 {
-    state = new ThreadComboBox(page);
-    state->addItems({tr("Off"), tr("On")});
-    number = new ThreadLineEdit(page);
+    buildFlagRow(grid, state, number, lowest, highest);
     comment = new ThreadLineEdit(page);
     comment->setMaxLength(20);
     saveComment = new QPushButton(tr("Save Comment"), page);
     room = new ThreadComboBox(page);
-    auto *hint = new QLabel(QStringLiteral("(200~240)"), page);
-    LogicFields::contrast(hint);
-    grid->addWidget(new QLabel(tr("Status:"), page), 1, 0);
-    grid->addWidget(state, 1, 1);
-    grid->addWidget(new QLabel(tr("Flag NO:"), page), 1, 2);
-    grid->addWidget(number, 1, 3);
-    grid->addWidget(hint, 1, 4);
     grid->addWidget(new QLabel(tr("Comment:"), page), 2, 0);
     grid->addWidget(comment, 2, 1, 1, 3);
     grid->addWidget(saveComment, 2, 4);
@@ -844,7 +928,6 @@ void LogicFlagItem::buildOwn(QGridLayout *grid)
     grid->addWidget(room, 3, 1);
     grid->setRowStretch(1, 0);
     grid->setRowStretch(4, 1);
-    LogicFields::keepWithin(number, lowest, highest);
     Q_UNUSED(isB)
 }
 

@@ -117,6 +117,10 @@ public:
     // A state read as "not 0" is on, or (onlyOne) only a byte of 1 is.
     static std::unique_ptr<LogicItem> state(const QString &text, quint16 bit, int offset, const QStringList &choices,
                                             const QString &changedText, bool onlyOne = false);
+    // A flag by its number (a byte, kept within low..high) and its state
+    // (Off or On, written as 0 or 1), without a comment of its own.
+    static std::unique_ptr<LogicItem> numberedFlag(const QString &text, quint16 bit, int numberOffset,
+                                                   int stateOffset, int low, int high, const QString &changedText);
     // How a number of a range sits in the record.
     enum class Number {
         Byte, SignedByte, Word,
@@ -165,6 +169,12 @@ protected:
     void copyWritten(const QByteArray &read, const int *now, QByteArray &record) const;
     // Copies width bytes at offset from read.
     static void copyBytes(const QByteArray &read, int offset, int width, QByteArray &record);
+    // A flag's row under its check box: "Status:" Off or On, "Flag NO:"
+    // kept within low..high, and the range as a hint.
+    void buildFlagRow(QGridLayout *grid, ThreadComboBox *&state, ThreadLineEdit *&number, int low, int high);
+    // Copies from read the byte at each offset whose value is unedited.
+    static void keepBytes(const QByteArray &read, const QVector<bool> &unedited, std::initializer_list<int> offsets,
+                          QByteArray &record);
     // Per record byte, the bits encodeOwn writes.
     QByteArray writtenBits(const int *values, int length) const;
     virtual void buildOwn(QGridLayout *grid) = 0;

@@ -755,11 +755,14 @@ void LogicPanel::openCommandEditor()
     EditFunctionDlg dialog(page());
     host.handDeviceTo(dialog);
     dialog.srcTable = commandTableWidget;
-    dialog.keyNo = listedAt(selectedLogicRow).number + declared.commandKeyOffset;
+    dialog.keyNo = listedAt(selectedLogicRow).number
+                   + (declared.commandKeyOffsetFor ? declared.commandKeyOffsetFor(host.deviceState())
+                                                   : declared.commandKeyOffset);
     dialog.writeOpcode = LogicOps::writeCommand;
     dialog.recordLength = 9;
     dialog.allowBroadcast = declared.editorOffersBroadcast;
-    dialog.allowUPB = declared.editorOffersUPB;
+    dialog.allowUPB = declared.editorOffersUPBOn ? declared.editorOffersUPBOn(host.deviceState())
+                                                 : declared.editorOffersUPB;
     dialog.initDevice();
     dialog.exec();
 }
@@ -1105,7 +1108,7 @@ bool LogicPanel::readCommands()
     commandTableWidget->setRowCount(0);
     if (declared.pagedCommands)
         return readCommandPages();
-    const int key = block.number + declared.commandKeyOffset;
+    const int key = commandKey(host.target().state());
     for (int number = 1; number <= commandCount; ++number) {
         BusReply reply = host.call(LogicOps::readCommand, QByteArray(1, char(key)) + char(number));
         // type, subnet, device and four parameters after the echo
@@ -1119,6 +1122,58 @@ bool LogicPanel::readCommands()
         const QByteArray record = QByteArray(1, char(number)) + reply.content().left(7);
         appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 0, false,
                          QString());
+    }
+    return true;
+}
+
+int LogicPanel::commandKey(const DeviceState &state) const
+{
+    return block.number + (declared.commandKeyOffsetFor ? declared.commandKeyOffsetFor(state) : declared.commandKeyOffset);
+}
+
+bool LogicPanel::readListedWith(int n, const BusOperation &comment, const BusOperation &record, Listed &listed,
+                                int recordBytes)
+{
+    const QByteArray index(1, char(n - 1));
+    const BusOperation commentRead = comment.numbered(n);
+    BusReply reply = host.call(commentRead, index);
+    reply.need(commentBytes);
+    if (!host.check(reply, commentRead))
+        return false;
+    const QString text = fieldText(reply.content());
+    const BusOperation recordRead = record.numbered(n);
+    reply = host.call(recordRead, index);
+    reply.need(recordBytes);
+    if (!host.check(reply, recordRead))
+        return false;
+    listed = Listed{n, text, (reply.byte(0) & 0x80) != 0};
+    return true;
+}
+
+bool LogicPanel::writeStatusRecords(const QVector<int> &rows, QVector<int> &written,
+                                    const std::function<bool(int, QByteArray &)> &fetch, const BusOperation &save)
+{
+    const bool valid = in.statusIndex > 0;
+    for (int row : rows) {
+        const int n = in.rows.at(row).number;
+        QByteArray record;
+        if (row == in.selectedRow && in.conditionRead)
+            record = in.record;
+        else if (!fetch(n, record))
+            return false;
+        if (declared.validAt >= 0) {
+            LogicRecord::putByte(record, declared.validAt, valid ? 0x80 : 0);
+        } else if (declared.maskBytes == 1) {
+            const int mask = LogicRecord::byteAt(record, declared.maskAt);
+            LogicRecord::putByte(record, declared.maskAt, valid ? mask | declared.validBit : mask & ~declared.validBit);
+        } else {
+            const int mask = LogicRecord::wordAt(record, declared.maskAt);
+            LogicRecord::putWord(record, declared.maskAt, valid ? mask | declared.validBit : mask & ~declared.validBit);
+        }
+        const BusOperation numbered = save.numbered(n);
+        if (!host.check(host.call(numbered, record), numbered))
+            return false;
+        written << row;
     }
     return true;
 }

@@ -90,8 +90,12 @@ public:
         // The key of a block's commands: its number plus this; the command
         // types its editor offers.
         int commandKeyOffset = 50;
+        // The offset by the device's type (and firmware); none: commandKeyOffset.
+        std::function<int(const DeviceState &state)> commandKeyOffsetFor;
         bool editorOffersBroadcast = true;
         bool editorOffersUPB = true;
+        // Whether the editor offers UPB on this device; none: editorOffersUPB.
+        Gate editorOffersUPBOn;
         // A condition read in two parts: the items whose bytes start here or
         // later come with fetchLaterRecord, after the flag comments (0: one read).
         int laterRecordAt = 0;
@@ -114,6 +118,22 @@ public:
         int refreshConditionStatus = 0;
         int refreshCommands = 0;
         int selectBlock = 0;
+
+        // The jobs of a host whose own job list names the block choice,
+        // the refreshes and the saves of status, comment and logic.
+        template<typename Host>
+        static Jobs of()
+        {
+            Jobs jobs;
+            jobs.selectBlock = Host::SelectBlock;
+            jobs.refreshLogic = Host::RefreshLogic;
+            jobs.refreshConditionStatus = Host::RefreshConditionStatus;
+            jobs.refreshCommands = Host::RefreshCommands;
+            jobs.saveStatus = Host::SaveStatus;
+            jobs.saveComment = Host::SaveComment;
+            jobs.saveLogic = Host::SaveLogic;
+            return jobs;
+        }
     };
 
     // A logic block as the list shows it.
@@ -276,6 +296,21 @@ public slots:
 protected:
     DevicePage &host;
     QWidget *page() const { return &host; }
+
+    // Transports of blocks kept one request each (worker thread):
+    // block n's comment (20 bytes) and its record, whose first byte's top
+    // bit says valid, both asked for with the block's index.
+    // The record reply must hold recordBytes.
+    bool readListedWith(int n, const BusOperation &comment, const BusOperation &record, Listed &listed,
+                        int recordBytes = 1);
+    // Each row's record with only its valid flag the chosen status: the
+    // selected block's as its editors hold it (when read whole), every other
+    // as fetch(number) gets it from the device.
+    bool writeStatusRecords(const QVector<int> &rows, QVector<int> &written,
+                            const std::function<bool(int number, QByteArray &record)> &fetch,
+                            const BusOperation &save);
+    // The key of the selected block's commands on this device.
+    int commandKey(const DeviceState &state) const;
 
 private:
     QGroupBox *buildLogicList();

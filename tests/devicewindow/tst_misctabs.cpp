@@ -33,6 +33,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "EnergyTemplate2",        "MeterParameterTemplate0", "OtherTemplate0",
                              "OtherTemplate1",         "OtherTemplate4",         "OtherTemplate6",
                              "OtherTemplate5",         "OtherTemplate2",         "EnergyMeterTemplate1",
+                             "OtherTemplate3",         "EnergyMeterTemplate0",
                              "ACScheduleTemplate0",    "AirFilterScheduleTemplate0", "AirDehumidifierTemplate0",
                              "AirFilterTemplate0",     "AppTemplate0",           "CeilingFanTemplate0",
 

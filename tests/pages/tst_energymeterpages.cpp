@@ -1,8 +1,12 @@
-// The energy-meter tab of a COM-port gateway against a simulated gateway:
+// The energy-meter tabs against a simulated device. The COM-port gateway:
 // the meter's parameter record byte for byte, the logic blocks with the
 // meter first in every request, the status save of all blocks, and a
-// pending save that keeps its block when it fails.
+// pending save that keeps its block when it fails. The touch panel: the
+// read order and the season, the address kinds and ENO, the settings'
+// bytes, its logics, their commands and live state by device type.
+#include "commandtabledialogs.h"
 #include "cppsqlite3db.h"
+#include "energymetertemplate0.h"
 #include "energymetertemplate1.h"
 #include "globals.h"
 #include "logicdevice.h"
@@ -14,7 +18,10 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -91,6 +98,92 @@ QByteArray block(int meter, int index, const char *flags)
     return record;
 }
 
+// A touch panel keeping one meter's billing: every record as the panel holds it.
+struct Panel
+{
+    QByteArray address = hex("01 01 14 00 00 00 00");
+    QByteArray summer = hex("0a 03");
+    QByteArray fee = hex("3f 80 00 00");
+    QByteArray method = hex("00");
+    QByteArray alert = hex("01 02 dc 01 03 dd");
+    QByteArray clock = hex("1a 01 0f 0a 00 00");
+    QByteArray prices[2][3];
+    QByteArray levels[2] = {hex("00 64 00 c8 01 2c"), hex("00 32 00 64 00 96")};
+    QByteArray logics[10];
+    QByteArray comments[10];
+    int liveStatus = 0xF8;
+    QByteArray live = hex("00 3c 16 dc 01 00 e6 01 f4 00 00 27 10 01 e0 03 01");
+    bool refuseLogicSave = false;
+    bool refusePrices = false;
+
+    Panel()
+    {
+        for (int season = 0; season < 2; ++season) {
+            prices[season][0] = hex("3f 80 00 00 40 00 00 00 40 40 00 00 40 80 00 00");
+            prices[season][1] = hex("3f 00 00 00 3f 00 00 00 3f 00 00 00 3f 00 00 00");
+            prices[season][2] = QByteArray("EUR");
+        }
+        for (int i = 0; i < 10; ++i) {
+            logics[i] = QByteArray(35, '\0');
+            logics[i][0] = char(0xDB);
+            logics[i][1] = char(i);
+            comments[i] = QStringLiteral("Logic %1").arg(i + 1).toUtf8();
+        }
+    }
+
+    void attach(SimDevice *device)
+    {
+        device->setResponder(0x2010, [this](const QByteArray &request) {
+            const QByteArray c = contentOf(request);
+            const uchar sub = uchar(c.at(0));
+            const auto ok = [&c](int echo) { return c.left(echo) + char(0xF8); };
+            const int index = c.size() > 1 ? uchar(c.at(1)) : 0;
+            switch (sub) {
+            case 0xD2: return ok(1) + address;
+            case 0xD3: address = c.mid(1).leftJustified(7, '\0'); return ok(1);
+            case 0xDC: return ok(2) + (index == 0 ? summer : index == 1 ? fee : method);
+            case 0xDD: (index == 0 ? summer : index == 1 ? fee : method) = c.mid(2); return ok(2);
+            case 0xD4: return ok(3) + prices[index % 2][uchar(c.at(2)) % 3];
+            case 0xD5:
+                if (refusePrices)
+                    return c.left(3) + char(0xF5);
+                prices[index % 2][uchar(c.at(2)) % 3] = c.mid(3);
+                return ok(3);
+            case 0xD8: return ok(2) + levels[index % 2];
+            case 0xD9: levels[index % 2] = c.mid(2); return ok(2);
+            case 0xDA:
+                if (index >= 100)
+                    return c.left(2) + char(liveStatus) + live;
+                return ok(2) + logics[index % 10].mid(2);
+            case 0xDB:
+                if (refuseLogicSave)
+                    return c.left(2) + char(0xF5);
+                logics[index % 10] = c;
+                return ok(2);
+            case 0xDE: return ok(2) + comments[index % 10].leftJustified(20, '\0', true);
+            case 0xDF: comments[index % 10] = c.mid(2); return ok(2);
+            case 0xE0: return ok(1) + alert;
+            case 0xE1: alert = c.mid(1); return QByteArray("\xE1\xF8", 2);
+            default: return c.left(2) + char(0xF5);
+            }
+        });
+        device->setResponder(0xDA00, [this](const QByteArray &) { return hex("f8") + clock; });
+        device->setReply(0xE0F8, hex("00 00 00 00 01"));
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            return contentOf(request).left(2) + hex("59 01 14 01 64 00 00");
+        });
+    }
+};
+
+// The requests of the panel as "2010:D4 00 00", "DA00", ...
+QStringList panelRequests(const SimDevice *device, int sub)
+{
+    QStringList out;
+    for (const QByteArray &content : LogicSim::sent(device, 0x2010, sub))
+        out << QString::fromLatin1(content.toHex(' '));
+    return out;
+}
+
 } // namespace
 
 class TestEnergyMeterPages : public QObject
@@ -119,7 +212,63 @@ class TestEnergyMeterPages : public QObject
         return nullptr;
     }
 
-    static void click(EnergyMeterTemplate1 *page, int row)
+    Panel panelDevice;
+
+    // An item of row 1 edited, row 3 chosen with Yes while the device
+    // refuses saves: kept when row 1 stays selected with its edit. Then
+    // "Save Logic": the request it sent.
+    template<typename Page>
+    QByteArray saveAfterRefusedLeave(Page *page, int item, bool &refuse, bool &kept)
+    {
+        LogicPanel *panel = page->logicPanel();
+        const int edited[] = {1, 200, 230};
+        panel->items().at(item)->show(edited);
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::Yes); });
+        refuse = true;
+        click(page, 2);
+        kept = panel->selectedLogicRow == 0
+               && LogicSim::valuesOf(panel->items().at(item).get()) == QVector<int>({1, 200, 230});
+        refuse = false;
+        device->clearRequests();
+        panel->pushButtonLogic->click();
+        waitIdle(page);
+        return LogicSim::sent(device, 0x2010).value(0);
+    }
+
+    // The gateway of init() gives way to a touch panel of type at 1-20.
+    void usePanel(int type, const QByteArray &firmware)
+    {
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 20, quint16(type), this);
+        device->setReply(0xEFFD, firmware);
+        panelDevice.attach(device);
+    }
+
+    std::unique_ptr<EnergyMeterTemplate0> openPanel(int type = 9010)
+    {
+        auto page = std::make_unique<EnergyMeterTemplate0>();
+        page->setDeviceContext(1, 20, type, QStringLiteral("1-20-Panel"), QStringLiteral("Panel"), QString());
+        page->show();
+        page->refresh();
+        waitIdle(page.get());
+        return page;
+    }
+
+    // "Valid" saved with "Modify Logic Status Synchronously": what the page said.
+    template<typename Page>
+    static QStringList saveAllValid(Page *page)
+    {
+        LogicPanel *panel = page->logicPanel();
+        panel->checkBoxLogicStatusSync->setChecked(true);
+        panel->comboBoxLogicStatus->setCurrentIndex(1);
+        QSignalSpy said(page, &MyDialog::signalsMessage);
+        panel->pushButtonLogicStatus->click();
+        waitIdle(page);
+        return messages(said);
+    }
+
+    template<typename Page>
+    static void click(Page *page, int row)
     {
         LogicPanel *panel = page->logicPanel();
         panel->logicTableWidget->selectRow(row);
@@ -253,12 +402,7 @@ private slots:
         auto page = openRead();
         LogicPanel *panel = page->logicPanel();
         const QByteArray before = gateway.blocks[0][3];
-        panel->checkBoxLogicStatusSync->setChecked(true);
-        panel->comboBoxLogicStatus->setCurrentIndex(1);
-        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
-        panel->pushButtonLogicStatus->click();
-        QVERIFY(waitIdle(page.get()));
-        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(saveAllValid(page.get()), QStringList{"Success!"});
         QByteArray expected = before;
         expected[4] = char(0x80);
         QCOMPARE(gateway.blocks[0][3].toHex(' '), expected.toHex(' '));
@@ -273,18 +417,10 @@ private slots:
     {
         auto page = openRead();
         LogicPanel *panel = page->logicPanel();
-        const int phaseA[] = {1, 200, 230};
-        panel->items().at(0)->show(phaseA);
-        UserPrompt::setResponder([](const UserPrompt::Request &) { return answer(QMessageBox::Yes); });
-        gateway.refuseSave = true;
-        click(page.get(), 2);
-        QCOMPARE(panel->selectedLogicRow, 0);
-        QCOMPARE(LogicSim::valuesOf(panel->items().at(0).get()), (QVector<int>{1, 200, 230}));
-        gateway.refuseSave = false;
-        device->clearRequests();
-        panel->pushButtonLogic->click();
-        QVERIFY(waitIdle(page.get()));
-        QCOMPARE(sent(device, 0x2010, 0xDB).value(0).left(3).toHex(' '), QByteArray("00 db 00"));
+        bool kept = false;
+        const QByteArray saved = saveAfterRefusedLeave(page.get(), 0, gateway.refuseSave, kept);
+        QVERIFY(kept);
+        QCOMPARE(saved.left(3).toHex(' '), QByteArray("00 db 00"));
 
         // Edits of meter 1's block 1, then meter 2 is chosen.
         const int phaseB[] = {1, 210, 220};
@@ -321,6 +457,367 @@ private slots:
         panel->pushButtonLogic->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device, 0x2010, 0xDB).value(0).left(3).toHex(' '), QByteArray("00 db 00"));
+    }
+
+    // ---- the touch panel's meter ---------------------------------------
+
+    // Job 1 in order; the season from the clock and the summer period picks
+    // the prices read, the method which of them, and "Time Of Use" no tiers.
+    void panelReadsInOrder_data()
+    {
+        QTest::addColumn<QByteArray>("summer");
+        QTest::addColumn<QByteArray>("clock");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("season");
+        QTest::addColumn<QStringList>("prices");
+        QTest::newRow("10-3 in January") << hex("0a 03") << hex("1a 01 0f") << 0 << 0
+                                         << QStringList({"d4 00 00", "d4 00 02", "d8 00"});
+        QTest::newRow("10-3 in May") << hex("0a 03") << hex("1a 05 0f") << 0 << 1
+                                     << QStringList({"d4 01 00", "d4 01 02", "d8 01"});
+        QTest::newRow("4-9 in September") << hex("04 09") << hex("1a 09 1e") << 0 << 0
+                                          << QStringList({"d4 00 00", "d4 00 02", "d8 00"});
+        QTest::newRow("4-9 in October") << hex("04 09") << hex("1a 0a 01") << 0 << 1
+                                        << QStringList({"d4 01 00", "d4 01 02", "d8 01"});
+        QTest::newRow("month 13 is May") << hex("04 09") << hex("1a 0d 01") << 0 << 0
+                                         << QStringList({"d4 00 00", "d4 00 02", "d8 00"});
+        QTest::newRow("day 32 is May") << hex("0a 03") << hex("1a 01 20") << 0 << 1
+                                       << QStringList({"d4 01 00", "d4 01 02", "d8 01"});
+        QTest::newRow("Time Of Use") << hex("0a 03") << hex("1a 01 0f") << 1 << 0
+                                     << QStringList({"d4 00 01", "d4 00 02"});
+        QTest::newRow("both methods") << hex("0a 03") << hex("1a 01 0f") << 2 << 0
+                                      << QStringList({"d4 00 00", "d4 00 01", "d4 00 02", "d8 00"});
+    }
+
+    void panelReadsInOrder()
+    {
+        QFETCH(QByteArray, summer);
+        QFETCH(QByteArray, clock);
+        QFETCH(int, method);
+        QFETCH(int, season);
+        QFETCH(QStringList, prices);
+        panelDevice = Panel();
+        panelDevice.summer = summer;
+        panelDevice.clock = clock + hex("0a 00 00");
+        panelDevice.method = QByteArray(1, char(method));
+        usePanel(9010, "Kez V2.19");
+        auto page = openPanel();
+        // The settings, the clock, the prices, the unit, then the logics.
+        QStringList order;
+        for (const QByteArray &request : device->requests()) {
+            const quint16 op = operationOf(request);
+            const QString name = op == 0x2010 ? QString::number(uchar(contentOf(request).at(0)), 16)
+                                              : QString::number(op, 16);
+            if (order.isEmpty() || order.last() != name)
+                order << name;
+        }
+        QStringList expected{"effd", "d2", "dc", "e0", "da00", "dc", "d4"};
+        if (method != 1)
+            expected << "d8";
+        expected << "e0f8" << "de" << "da";
+        QCOMPARE(order.mid(0, expected.size()), expected);
+        QStringList read = panelRequests(device, 0xD4) + panelRequests(device, 0xD8);
+        QCOMPARE(read, prices);
+        QCOMPARE(page->seasonCombo()->currentIndex(), season);
+        QCOMPARE(page->tierPrices()->group()->isVisible(), method != 1);
+        QCOMPARE(page->timePrices()->group()->isVisible(), method != 0);
+        QCOMPARE(page->logicPanel()->logicTableWidget->rowCount(), 10);
+        // The season's levels; without tiers they stay empty.
+        QCOMPARE(page->tierPowerLevels()->widgetAs<QLineEdit>(0)->text(),
+                 method == 1 ? QString() : season == 0 ? QStringLiteral("100") : QStringLiteral("50"));
+        QCOMPARE(page->priceUnit()->widgetAs<QLineEdit>(0)->text(), QStringLiteral("EUR"));
+        if (method != 1)
+            QCOMPARE(page->tierPrices()->widgetAs<QLineEdit>(2)->text(), QStringLiteral("3.000"));
+    }
+
+    // The address kinds: three pairs for a three-phase meter; the ENO kind
+    // only on panels that know it, otherwise the single pair.
+    void panelAddressKinds_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<QByteArray>("saved");
+        const QStringList plain{"ONE PHASE", "THREE PHASE"};
+        const QStringList eno{"Single-Phase Meter", "Three-Phase Meter", "Single/Three-Phase Meter"};
+        QTest::newRow("three-phase") << 9010 << QByteArray("Kez V2.19") << hex("03 01 14 01 15 01 16") << 1
+                                     << plain << hex("d3 03 01 14 01 15 01 16");
+        QTest::newRow("ENO at 9010 3.27") << 9010 << QByteArray("Kez V3.27") << hex("04 01 14 07 00 00 00") << 0
+                                          << plain << hex("d3 01 01 14");
+        QTest::newRow("ENO at 9010 3.28") << 9010 << QByteArray("Kez V3.28") << hex("04 01 14 07 00 00 00") << 2
+                                          << eno << hex("d3 04 01 14 07");
+        QTest::newRow("ENO at 32812 2.32") << 32812 << QByteArray("Kez V2.32") << hex("04 01 14 07 00 00 00") << 0
+                                           << plain << hex("d3 01 01 14");
+        QTest::newRow("ENO at 32812 2.33") << 32812 << QByteArray("Kez V2.33") << hex("04 01 14 07 00 00 00") << 2
+                                           << eno << hex("d3 04 01 14 07");
+        QTest::newRow("other kind") << 9010 << QByteArray("Kez V3.28") << hex("07 02 1e 00 00 00 00") << 0 << eno
+                                    << hex("d3 01 02 1e");
+    }
+
+    void panelAddressKinds()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, index);
+        QFETCH(QStringList, types);
+        QFETCH(QByteArray, saved);
+        panelDevice = Panel();
+        panelDevice.address = reply;
+        usePanel(type, firmware);
+        auto page = openPanel(type);
+        Block *address = page->address();
+        auto *kind = address->widgetAs<QComboBox>(0);
+        QStringList shown;
+        for (int i = 0; i < kind->count(); ++i)
+            shown << kind->itemText(i);
+        QCOMPARE(shown, types);
+        QCOMPARE(kind->currentIndex(), index);
+        QCOMPARE(address->widget(3)->isVisible(), index == 1);
+        QCOMPARE(address->widget(7)->isVisible(), index == 2);
+        QCOMPARE(page->summerPeriod()->group()->isVisible(), index != 2);
+        QCOMPARE(address->group()->title(), index == 2 ? QStringLiteral("Address (If You Want To Get Details,Please Visit 1-20)")
+                                                       : QStringLiteral("Address"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::button(page.get(), address->group()->title())->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xD3), QList<QByteArray>{saved});
+    }
+
+    // The settings' bytes: the fee as a float, levels high byte first, the
+    // unit in three bytes; the prices by method, stopping at a refusal.
+    void panelSettingBytes()
+    {
+        panelDevice = Panel();
+        panelDevice.method = hex("02");
+        usePanel(9010, "Kez V2.19");
+        auto page = openPanel();
+        QCOMPARE(page->monthlyFee()->widgetAs<QLineEdit>(0)->text(), QStringLiteral("1.000"));
+        page->monthlyFee()->widgetAs<QLineEdit>(0)->setText(QStringLiteral("12.5"));
+        page->tierPowerLevels()->widgetAs<QLineEdit>(1)->setText(QStringLiteral("1200"));
+        page->tierPowerLevels()->widgetAs<QLineEdit>(2)->setText(QStringLiteral("70000"));
+        QCOMPARE(page->tierPowerLevels()->widgetAs<QLineEdit>(2)->text(), QStringLiteral("65535"));
+        page->priceUnit()->widgetAs<QLineEdit>(0)->setText(QStringLiteral("USD"));
+        page->timePrices()->widgetAs<QLineEdit>(0)->setText(QStringLiteral("2"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("Basic Monthly Service Fee"))->click();
+        QVERIFY(waitIdle(page.get()));
+        PageFixture::button(page.get(), QStringLiteral("Tier Power Level(KWH)"))->click();
+        QVERIFY(waitIdle(page.get()));
+        page->priceSaveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList({"Success!", "Success!", "Success!"}));
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xDD), QList<QByteArray>{hex("dd 01 41 48 00 00")});
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xD9), QList<QByteArray>{hex("d9 00 00 64 04 b0 ff ff")});
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xD5),
+                 QList<QByteArray>({hex("d5 00 00 3f 80 00 00 40 00 00 00 40 40 00 00 40 80 00 00"),
+                                    hex("d5 00 01 40 00 00 00 3f 00 00 00 3f 00 00 00 3f 00 00 00"),
+                                    hex("d5 00 02 55 53 44")}));
+        // A refused tier price stops the save; one letter of unit is followed by zeros.
+        panelDevice.refusePrices = true;
+        said.clear();
+        device->clearRequests();
+        page->priceSaveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Failed To Save Tier Price!"});
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xD5).size(), 1);
+        panelDevice.refusePrices = false;
+        // "Time Of Use" reads its prices again, then saves the time prices and the unit only.
+        device->clearRequests();
+        page->calculationMethod()->widgetAs<QComboBox>(0)->setCurrentIndex(1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(panelRequests(device, 0xD4), QStringList({"d4 00 01", "d4 00 02"}));
+        page->priceUnit()->widgetAs<QLineEdit>(0)->setText(QStringLiteral("E"));
+        said.clear();
+        device->clearRequests();
+        page->priceSaveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(panelRequests(device, 0xD5), QStringList({"d5 00 01 40 00 00 00 3f 00 00 00 3f 00 00 00 3f 00 00 00",
+                                                           "d5 00 02 45 00 00"}));
+        // Winter chosen: its prices are read, nothing is saved.
+        device->clearRequests();
+        page->seasonCombo()->setCurrentIndex(1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(panelRequests(device, 0xD4), QStringList({"d4 01 01", "d4 01 02"}));
+        QCOMPARE(panelRequests(device, 0xD5), QStringList());
+    }
+
+    // A setting whose read failed is not saved, whatever was typed.
+    void panelSavesOnlyWhatWasRead()
+    {
+        panelDevice = Panel();
+        usePanel(9010, "Kez V2.19");
+        device->setSilentWhen(0x2010, [](const QByteArray &content) { return content == hex("dc 01"); });
+        auto page = openPanel();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        PageFixture::button(page.get(), QStringLiteral("Basic Monthly Service Fee"))->click();
+        page->monthlyFee()->widgetAs<QLineEdit>(0)->setText(QStringLiteral("3"));
+        PageFixture::button(page.get(), QStringLiteral("Basic Monthly Service Fee"))->click();
+        page->alertAction()->widgetAs<QLineEdit>(0)->setText(QStringLiteral("2"));
+        PageFixture::button(page.get(), QStringLiteral("Alert/Action Setting"))->click();
+        QCOMPARE(messages(said), QStringList({"Please input monthly fee!", DevicePage::notReadYet,
+                                              "Please input subnet id,device id and flagNO!"}));
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xDD), QList<QByteArray>());
+    }
+
+    // Logic 1 as the editors say; the monthly bound in four bytes.
+    void panelLogicRecord()
+    {
+        panelDevice = Panel();
+        panelDevice.logics[0][2] = char(0x80);
+        usePanel(9010, "Kez V2.19");
+        auto page = openPanel();
+        LogicPanel *panel = page->logicPanel();
+        QCOMPARE(panel->logicTableWidget->item(0, 2)->text(), QStringLiteral("Valid"));
+        QCOMPARE(panel->logicTableWidget->item(0, 1)->text(), QStringLiteral("Logic 1"));
+        const auto &items = panel->items();
+        const int temperature[] = {1, 18, 26};
+        const int flag[] = {1, 225, 1};
+        const int relation[] = {0, 1, 1, 2, 5};
+        items.at(0)->show(temperature);
+        items.at(1)->show(flag);
+        items.at(7)->show(relation);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        panel->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xDB),
+                 QList<QByteArray>{hex("db 00 80 41 01 0e 8d 12 1a e1 01") + QByteArray(24, '\0')});
+        const int monthly[] = {1, 70000, 80000};
+        items.at(4)->show(monthly);
+        device->clearRequests();
+        panel->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(LogicSim::sent(device, 0x2010, 0xDB).value(0).mid(19, 8).toHex(' '),
+                 QByteArray("00 01 11 70 00 01 38 80"));
+        QCOMPARE(uchar(LogicSim::sent(device, 0x2010, 0xDB).value(0).at(3)), uchar(0x49));
+        // Read back: the temperature unit of the panel is Fahrenheit.
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(LogicSim::valuesOf(items.at(0).get()), (QVector<int>{1, 18, 26}));
+        QCOMPARE(panel->conditionStatusLabels.at(1)->text(), QStringLiteral("Temperature:22(°F)"));
+    }
+
+    // By type: the live state with no readings, the commands' key and the editor's.
+    void panelByType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList none{"Surplus Delay Time:???", "Temperature:???", "Flag:???", "Voltage:???",
+                               "Live Consumption:???", "Monthly Consumption:???", "Time:???", "Date:???"};
+        const QStringList some{"Surplus Delay Time:60(s)", "Temperature:22(°F)", "Flag NO.220 is On", "Voltage:???",
+                               "Live Consumption:???", "Monthly Consumption:???", "Time:8:0", "Date:Mar-1th"};
+        QTest::newRow("9010 2.18") << 9010 << QByteArray("Kez V2.18") << 26 << none;
+        QTest::newRow("9010 2.19") << 9010 << QByteArray("Kez V2.19") << 26 << some;
+        QTest::newRow("32918") << 32918 << QByteArray("Kez V1.00") << 14 << some;
+        QTest::newRow("32812") << 32812 << QByteArray("Kez V1.00") << 14 << some;
+        QTest::newRow("other") << 1234 << QByteArray("Kez V1.00") << 1 << some;
+    }
+
+    void panelByType()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(int, key);
+        QFETCH(QStringList, lines);
+        panelDevice = Panel();
+        panelDevice.liveStatus = 0xF9;
+        usePanel(type, firmware);
+        auto page = openPanel(type);
+        LogicPanel *panel = page->logicPanel();
+        QStringList shown;
+        for (ThreadLabel *label : panel->conditionStatusLabels)
+            shown << label->text();
+        QCOMPARE(shown, lines);
+        QCOMPARE(LogicSim::sent(device, 0xDC2B).value(0), QByteArray(1, char(key)) + char(1));
+        QCOMPARE(panel->commandTableWidget->rowCount(), 8);
+        int editorKey = -1;
+        bool broadcast = true;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *editor = qobject_cast<EditFunctionDlg *>(QApplication::activeModalWidget())) {
+                editorKey = editor->keyNo;
+                broadcast = editor->allowBroadcast;
+                editor->reject();
+            }
+        });
+        panel->pushButtonCommand->click();
+        QCOMPARE(editorKey, key);
+        QVERIFY(!broadcast);
+    }
+
+    // Synchronously every other logic is written back with only its valid
+    // byte changed; a refused pending save keeps the old row and its edits.
+    void panelStatusAndPendingSaves()
+    {
+        panelDevice = Panel();
+        panelDevice.logics[3] = hex("db 03 00 08 01 00 05 00 00 00 00 00 01 00 02") + QByteArray(20, '\x07');
+        usePanel(9010, "Kez V2.19");
+        auto page = openPanel();
+        LogicPanel *panel = page->logicPanel();
+        const QByteArray before = panelDevice.logics[3];
+        QCOMPARE(saveAllValid(page.get()), QStringList{"Success!"});
+        QByteArray expected = before;
+        expected[2] = char(0x80);
+        QCOMPARE(panelDevice.logics[3].toHex(' '), expected.toHex(' '));
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(panel->logicTableWidget->item(i, 2)->text(), QStringLiteral("Valid"));
+
+        bool kept = false;
+        const QByteArray saved = saveAfterRefusedLeave(page.get(), 2, panelDevice.refuseLogicSave, kept);
+        QVERIFY(kept);
+        QCOMPARE(saved.left(2).toHex(' '), QByteArray("db 00"));
+    }
+
+    // The homepage row, checked with sqlite3: replaced in one go, and kept
+    // whole when the project cannot be written.
+    void panelHomepageRow()
+    {
+        panelDevice = Panel();
+        usePanel(9010, "Kez V2.19");
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_power_meter(type,power_meter_remark,subnet_id,device_id,channel,degree,ladder,"
+            "price_unit,room_id) values(2,'Gateway','1_1','50_50','1_2','','','',0)")));
+        auto page = openPanel();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->homepageBox()->setChecked(true);
+        page->commentSaveButton()->click();
+        page->commentEdit()->setText(QStringLiteral("Hall"));
+        page->commentSaveButton()->click();
+        QCOMPARE(messages(said), QStringList({"The energy meter comment can not be empty!", "Success!"}));
+        const QString sql = QStringLiteral("select type,power_meter_remark,subnet_id,device_id,room_id from "
+                                           "tbl_project_power_meter order by id");
+        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), sql), QStringLiteral("0|Hall|1|20|0"));
+        // A refresh shows the row.
+        page->commentEdit()->setText(QString());
+        page->homepageBox()->setChecked(false);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->commentEdit()->text(), QStringLiteral("Hall"));
+        QVERIFY(page->homepageBox()->isChecked());
+        // The insert fails: the old row stays and the page says so.
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on tbl_project_power_meter "
+                                                    "begin select raise(abort,'refused'); end")));
+        page->commentEdit()->setText(QStringLiteral("Kitchen"));
+        said.clear();
+        page->commentSaveButton()->click();
+        QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger refuse")));
+        QCOMPARE(messages(said), QStringList{"The project could not be updated!"});
+        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), sql), QStringLiteral("0|Hall|1|20|0"));
+        QCOMPARE(page->commentEdit()->text(), QStringLiteral("Kitchen"));
+        // Unlisted: the row goes and the comment is cleared.
+        page->homepageBox()->setChecked(false);
+        said.clear();
+        page->commentSaveButton()->click();
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(TestEnv::sqliteSays(workDatabase.databaseName(), sql), QString());
+        QCOMPARE(page->commentEdit()->text(), QString());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "othertemplate0.h"
 #include "othertemplate5.h"
 #include "othertemplate2.h"
+#include "othertemplate3.h"
 #include "editlistctrl.h"
 #include "pagefixture.h"
 #include "simdevice.h"
@@ -134,6 +135,41 @@ void pick(QComboBox *combo, int index)
 {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+}
+
+// The HVAC unit: protection 120 s, off 3 s, on 30 s (0 in one byte), fan 60 s;
+// voltages 11 (no such item), 5, 10; CPH with a byte of its own before the
+// time 5; switch n with function n and steps 1 to 4 (switch 3: 4).
+std::unique_ptr<SimDevice> makeHvac(const QByteArray &firmware, int type = OtherTemplate3::hvacType)
+{
+    auto device = std::make_unique<SimDevice>(deviceAddress, TestEnv::busPort(), 1, 2, quint16(type));
+    device->setReply(0xEFFD, firmware);
+    device->setReply(0xE3F4, hex("00 78 03 00 1e 00 3c"));
+    device->setReply(0xE3F8, hex("0b 05 0a"));
+    device->setReply(0x2024, hex("24 f8 07 05"));
+    device->setResponder(0xE3FC, [](const QByteArray &request) {
+        const char n = contentOf(request).at(1);
+        return hex("f8") + n + char(n == 3 ? 4 : n) + hex("01 02 03 04");
+    });
+    for (quint16 write : {0xE3F6, 0xE3FA, 0xE3FE})
+        device->setReply(write, hex("f8"));
+    device->setResponder(0x2024, [](const QByteArray &request) {
+        return uchar(contentOf(request).at(0)) == 0x25 ? hex("25 f8") : hex("24 f8 07 05");
+    });
+    return device;
+}
+
+QStringList items(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+void choose(QComboBox *combo, const QString &text)
+{
+    combo->setCurrentIndex(combo->findText(text));
 }
 
 } // namespace
@@ -497,6 +533,193 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Get 5th TRV Information (Time Out)!"});
         QCOMPARE(page.trvTable->QTableWidget::rowCount(), 4);
+    }
+
+    // ---- HVAC unit ------------------------------------------------------
+
+    void hvacGates_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<bool>("cph");
+        QTest::addColumn<bool>("fan");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<bool>("reverse");
+        // Mode On Delay chosen as its widest value, then saved.
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("4.01") << 119 << QByteArray("Kez V4.01") << false << false << true << true
+                              << hex("00 78 03 03 84");
+        QTest::newRow("4.02") << 119 << QByteArray("Kez V4.02") << true << false << true << true
+                              << hex("00 78 03 03 84");
+        QTest::newRow("4.17") << 119 << QByteArray("Kez V4.17") << true << false << true << true
+                              << hex("00 78 03 03 84");
+        QTest::newRow("4.18") << 119 << QByteArray("Kez V4.18") << true << true << true << true
+                              << hex("00 78 03 03 84 00 3c");
+        QTest::newRow("2.06") << 119 << QByteArray("Kez V2.06") << false << false << false << false
+                              << hex("00 78 03 0a");
+        QTest::newRow("2.07") << 119 << QByteArray("Kez V2.07") << false << false << true << false
+                              << hex("00 78 03 03 84");
+        QTest::newRow("2.09") << 119 << QByteArray("Kez V2.09") << false << false << true << true
+                              << hex("00 78 03 03 84");
+        QTest::newRow("G4 3.05") << 119 << QByteArray("HG4_V3.05") << false << false << false << false
+                                 << hex("00 78 03 0a");
+        QTest::newRow("G4 3.07") << 119 << QByteArray("HG4_V3.07") << false << false << true << false
+                                 << hex("00 78 03 03 84");
+        QTest::newRow("G4 3.08") << 119 << QByteArray("HG4_V3.08") << false << false << true << false
+                                 << hex("00 78 03 03 84");
+        QTest::newRow("G4 3.09") << 119 << QByteArray("HG4_V3.09") << false << false << true << true
+                                 << hex("00 78 03 03 84");
+        QTest::newRow("G4 first, 2.09") << 119 << QByteArray("G4_V2.09") << false << false << true << true
+                                        << hex("00 78 03 03 84");
+        QTest::newRow("G4 third, 2.07") << 119 << QByteArray("HVG4_V2.07") << false << false << true << false
+                                        << hex("00 78 03 03 84");
+        QTest::newRow("other type") << 120 << QByteArray("Kez V1.00") << true << true << true << true
+                                    << hex("00 78 03 03 84 00 3c");
+    }
+
+    void hvacGates()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(bool, cph);
+        QFETCH(bool, fan);
+        QFETCH(bool, wide);
+        QFETCH(bool, reverse);
+        QFETCH(QByteArray, saved);
+        auto device = makeHvac(firmware, type);
+        OtherTemplate3 page;
+        openPage(page, type);
+        // Before any read the form offers the narrow list and every row.
+        auto *modeOn = page.unitProtection()->widgetAs<QComboBox>(2);
+        QCOMPARE(items(modeOn).size(), 11);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QStringList order{"EFFD", "E3F4", "E3F8"};
+        if (cph)
+            order << "2024:24";
+        order << "E3FC";
+        QCOMPARE(asked(device.get()), order);
+        QCOMPARE(page.cphTime()->group()->isVisible(), cph);
+        QCOMPARE(page.unitProtection()->widget(3)->isVisible(), fan);
+        QCOMPARE(items(modeOn).first(), wide ? QStringLiteral("5") : QStringLiteral("0"));
+        QCOMPARE(items(modeOn).last(), wide ? QStringLiteral("900") : QStringLiteral("10"));
+        QCOMPARE(modeOn->currentText(), wide ? QStringLiteral("30") : QStringLiteral("0"));
+        auto *function3 = page.acModeSwitch(3)->widgetAs<QComboBox>(0);
+        QCOMPARE(function3->findText(QStringLiteral("Reverse Valve O/B")) >= 0, reverse);
+        QCOMPARE(function3->currentText(), reverse ? QStringLiteral("Reverse Valve O/B") : QStringLiteral("Disable"));
+        for (int n = 1; n <= 3; ++n)
+            QCOMPARE(page.acModeSwitch(n)->widget(1)->isVisible(), !reverse);
+        if (fan)
+            QCOMPARE(page.unitProtection()->widgetAs<QComboBox>(3)->currentText(), QStringLiteral("60"));
+        // Saved at the record's length for this firmware: what was not
+        // edited goes back as read.
+        choose(modeOn, wide ? QStringLiteral("900") : QStringLiteral("10"));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        PageFixture::button(&page, QStringLiteral("Unit Protection"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device.get(), 0xE3F6), QList<QByteArray>{saved});
+        // Steps go out also while hidden.
+        said.clear();
+        PageFixture::button(&page, QStringLiteral("Switch3(Sequence Running Time(min))"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device.get(), 0xE3FE),
+                 QList<QByteArray>{reverse ? hex("f8 03 04 01 02 03 04") : hex("f8 03 00 01 02 03 04")});
+    }
+
+    void hvacRecords()
+    {
+        auto device = makeHvac("Kez V4.18");
+        device->setReply(0xE3F4, hex("02 bc 03 00 03 03 85"));
+        OtherTemplate3 page;
+        openPage(page, 119);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList());
+        Block *unit = page.unitProtection();
+        // 700 is shown capped; values off the lists show the first item.
+        QCOMPARE(unit->widgetAs<QLineEdit>(0)->text(), QStringLiteral("600"));
+        QCOMPARE(unit->widgetAs<QComboBox>(2)->currentText(), QStringLiteral("5"));
+        QCOMPARE(unit->widgetAs<QComboBox>(3)->currentText(), QStringLiteral("5"));
+        const QStringList voltages{page.vavVoltage()->widgetAs<QComboBox>(0)->currentText(),
+                                   page.vavVoltage()->widgetAs<QComboBox>(1)->currentText(),
+                                   page.vavVoltage()->widgetAs<QComboBox>(2)->currentText()};
+        QCOMPARE(voltages, QStringList({"0", "5", "10"}));
+        // Each switch's own function value shows its function.
+        QCOMPARE(page.acModeSwitch(2)->widgetAs<QComboBox>(0)->currentText(), QStringLiteral("Heat"));
+        QCOMPARE(page.acModeSwitch(1)->widgetAs<QComboBox>(0)->currentText(), QStringLiteral("Cool"));
+        auto *cphEdit = page.cphTime()->widgetAs<QLineEdit>(0);
+        QCOMPARE(cphEdit->text(), QStringLiteral("5"));
+
+        // A negative delay goes as 0; the CPH save sends its own byte back.
+        unit->widgetAs<QLineEdit>(0)->setText(QStringLiteral("-5"));
+        cphEdit->setText(QStringLiteral("15"));
+        QCOMPARE(cphEdit->text(), QStringLiteral("10"));
+        choose(page.acModeSwitch(2)->widgetAs<QComboBox>(0), QStringLiteral("Disable"));
+        said.clear();
+        PageFixture::button(&page, QStringLiteral("Unit Protection"))->click();
+        QVERIFY(waitIdle(&page));
+        PageFixture::button(&page, QStringLiteral("VAV Opening Voltage Setting"))->click();
+        QVERIFY(waitIdle(&page));
+        PageFixture::button(&page, QStringLiteral("CPH Time Setting"))->click();
+        QVERIFY(waitIdle(&page));
+        PageFixture::button(&page, QStringLiteral("Switch2(Sequence Running Time(min))"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({"Success!", "Success!", "Success!", "Success!"}));
+        // Values off the lists go as the items shown.
+        QCOMPARE(sent(device.get(), 0xE3F6), QList<QByteArray>{hex("00 00 03 00 05 00 05")});
+        QCOMPARE(sent(device.get(), 0xE3FA), QList<QByteArray>{hex("00 05 0a")});
+        QCOMPARE(sent(device.get(), 0x2024, hex("25")), QList<QByteArray>{hex("25 07 0a")});
+        QCOMPARE(sent(device.get(), 0xE3FE), QList<QByteArray>{hex("f8 02 00 01 02 03 04")});
+
+        // Leaving the CPH edit at 0 or empty makes it 1; the delay empty is 0.
+        for (const char *text : {"0", "", "x"}) {
+            cphEdit->setText(QString::fromLatin1(text));
+            emit cphEdit->editingFinished();
+            QCOMPARE(cphEdit->text(), QStringLiteral("1"));
+        }
+        unit->widgetAs<QLineEdit>(0)->setText(QString());
+        emit unit->widgetAs<QLineEdit>(0)->editingFinished();
+        QCOMPARE(unit->widgetAs<QLineEdit>(0)->text(), QStringLiteral("0"));
+
+        // A refused save says so.
+        device->setReply(0xE3F6, hex("f5"));
+        said.clear();
+        PageFixture::button(&page, QStringLiteral("Unit Protection"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Failed To Save Unit Protection!"});
+        QCOMPARE(unit->widgetAs<QLineEdit>(0)->text(), QStringLiteral("0"));
+    }
+
+    void hvacSavesBeforeARead()
+    {
+        auto device = makeHvac("Kez V4.18");
+        device->setBehaviour(0xEFFD, SimDevice::Behaviour::Silent);
+        OtherTemplate3 page;
+        openPage(page, 119);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Get Firmware Version (Time Out)!"});
+        said.clear();
+        for (const QString &title : {QStringLiteral("Unit Protection"), QStringLiteral("VAV Opening Voltage Setting"),
+                                     QStringLiteral("Switch1(Sequence Running Time(min))"),
+                                     QStringLiteral("Switch2(Sequence Running Time(min))"),
+                                     QStringLiteral("Switch3(Sequence Running Time(min))"),
+                                     QStringLiteral("CPH Time Setting")})
+            PageFixture::button(&page, title)->click();
+        QCOMPARE(messages(said),
+                 QStringList({"Please select mode off delay!", "Please select high voltage!",
+                              "Please select ac mode function switch1!", "Please select ac mode function switch2!",
+                              "Please select ac mode function switch3!"}));
+        // Choices made by hand still do not go out unread.
+        said.clear();
+        for (int i = 0; i < 3; ++i)
+            page.vavVoltage()->widgetAs<QComboBox>(i)->setCurrentIndex(1);
+        PageFixture::button(&page, QStringLiteral("VAV Opening Voltage Setting"))->click();
+        QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        QCOMPARE(sent(device.get(), 0xE3FA), QList<QByteArray>());
     }
 
     void bellSave()

@@ -163,6 +163,31 @@ private slots:
         QTest::newRow("minutes to seconds") << Field::u16be(0).secondsAsMinutes() << QVariant(3)
                                             << QByteArray::fromHex("00b4");
         QTest::newRow("plus 10 back") << Field::u8(0).plus(10) << QVariant(15) << QByteArray::fromHex("05");
+        QTest::newRow("unsigned has no negatives") << Field::u16be(0) << QVariant(-5) << QByteArray::fromHex("0000");
+        QTest::newRow("below plus 10 is 0") << Field::u8(0).plus(10) << QVariant(4) << QByteArray::fromHex("00");
+        QTest::newRow("signed keeps its sign") << Field::s16be(0) << QVariant(-5) << QByteArray::fromHex("fffb");
+    }
+
+    // A field read and written one way or another by the firmware: one byte
+    // before 2.00, two from it; its own gate still says whether it exists.
+    void encodingByGate()
+    {
+        const Gate wide = [](const DeviceState &device) { return device.version >= 2.0f; };
+        const Gate never = [](const DeviceState &) { return false; };
+        const DeviceState older{119, 1.99f, QString()};
+        const DeviceState newer{119, 2.0f, QString()};
+        const QByteArray record = QByteArray::fromHex("0078 03 012c");
+        const Field delay = Field::u8(3).encodedAs(wide, Field::u16be(3).range(5, 900));
+        QCOMPARE(delay.encodingFor(older).decode(record), QVariant(1));
+        QCOMPARE(delay.encodingFor(newer).decode(record), QVariant(300));
+        QCOMPARE(delay.encodingFor(older).end(), 4);
+        QCOMPARE(delay.encodingFor(newer).end(), 5);
+        QCOMPARE(delay.encodingFor(newer).maximum(), 900);
+        const Field absent = Field::u8(3).gate(never).encodedAs(wide, Field::u16be(3));
+        QVERIFY(!absent.encodingFor(newer).isPresent(newer));
+        const Field hidden = Field::u8(0).visibleWhen(never);
+        QVERIFY(hidden.isPresent(newer));
+        QVERIFY(!hidden.isVisible(newer));
     }
 
     void encodingCutsAndWraps()
