@@ -45,6 +45,11 @@
 #include "logictemplate23.h"
 #include "logictemplate24.h"
 #include "iremittertemplate0.h"
+#include "dalichannelcommenttemplates.h"
+#include "dalicommanddlg.h"
+#include "dalicontroldlg.h"
+#include "daligrouptemplates.h"
+#include "daliparameterdlg.h"
 #include "publicscenetemplate0.h"
 #include "pushalarmtemplate0.h"
 #include "pushalarmtemplate1.h"
@@ -181,6 +186,13 @@ void registerKnownPages()
     PageRegistry::add<RemoteControlTemplate3>(QStringLiteral("RemoteControlTemplate3"));
     PageRegistry::add<RemoteControlTemplate4>(QStringLiteral("RemoteControlTemplate4"));
     PageRegistry::add<IREmitterTemplate0>(QStringLiteral("IREmitterTemplate0"));
+    PageRegistry::add<DaliControlDlg>(QStringLiteral("DaliControlDlg"));
+    PageRegistry::add<DaliChannelCommentTemplate0>(QStringLiteral("DaliChannelCommentTemplate0"));
+    PageRegistry::add<DaliChannelCommentTemplate1>(QStringLiteral("DaliChannelCommentTemplate1"));
+    PageRegistry::add<DaliGroupTemplate0>(QStringLiteral("DaliGroupTemplate0"));
+    PageRegistry::add<DaliGroupTemplate1>(QStringLiteral("DaliGroupTemplate1"));
+    PageRegistry::add<DaliParameterDlg>(QStringLiteral("DaliParameterDlg"));
+    PageRegistry::add<DaliCommandDlg>(QStringLiteral("DaliCommandDlg"));
     PageRegistry::add<IRReceiverTemplate0>(QStringLiteral("IRReceiverTemplate0"));
     PageRegistry::add<IRReceiverTemplate1>(QStringLiteral("IRReceiverTemplate1"));
     PageRegistry::add<KeySettingTemplate0>(QStringLiteral("KeySettingTemplate0"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 // The rows of the app project that the General pages keep in step with a
 // device when its comment is saved. Each rewrite runs in one transaction:
@@ -15,6 +16,19 @@ bool rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, con
 // the one security module of the homepage (room 0, area 1, the default
 // PINs); with a remark it is a target of commands again, with a fresh id.
 bool rewriteSecurity(int subnetId, int deviceId, bool homepage, const QString &remark);
+
+// A light of a device's channel in a room (room 0 is the homepage).
+struct LightRow
+{
+    int channel = 0;
+    int lightType = 1;
+    QString remark;
+    int usId = 0;
+    int roomId = 0;
+};
+// The lights of the listed channels of a device: removed, then lights added
+// again with fresh ids. Lights of the device's other channels stay.
+bool rewriteLights(int subnetId, int deviceId, const QVector<int> &channels, const QVector<LightRow> &lights);
 
 // The PINs a module gets on the homepage: settings "security" /
 // "defaultUnlockPin" and "defaultSecurityPin", 7360 and 3916 when unset.

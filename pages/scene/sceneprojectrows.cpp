@@ -4,6 +4,19 @@
 #include "cppsqlite3db.h"
 #include "projectids.h"
 
+namespace {
+
+// An area with a comment gets a row; an empty comment none.
+bool insertArea(int subnetId, int deviceId, int number, const QString &remark, int sceneType)
+{
+    return remark.isEmpty()
+        || workDatabase.execDML(QStringLiteral("insert into tbl_project_area(area_id,subnet_id,device_id,area_no,"
+                                               "area_remark,scene_type) values(?,?,?,?,?,?)"),
+                                {nextFreeAreaId(), subnetId, deviceId, number, remark, sceneType});
+}
+
+} // namespace
+
 bool SceneProjectRows::rewrite(int subnetId, int deviceId, const Numbered &areas, int sceneArea,
                                const Numbered &scenes)
 {
@@ -16,11 +29,7 @@ bool SceneProjectRows::rewrite(int subnetId, int deviceId, const Numbered &areas
                                       {subnetId, deviceId, area.first, moduleSceneType}))
                 return false;
             // Taken after the delete, inside the transaction, so each insert sees the one before.
-            if (!area.second.isEmpty()
-                && !workDatabase.execDML(QStringLiteral("insert into tbl_project_area(area_id,subnet_id,device_id,"
-                                                        "area_no,area_remark,scene_type) values(?,?,?,?,?,?)"),
-                                         {nextFreeAreaId(), subnetId, deviceId, area.first, area.second,
-                                          moduleSceneType}))
+            if (!insertArea(subnetId, deviceId, area.first, area.second, moduleSceneType))
                 return false;
         }
         for (const auto &scene : scenes) {
@@ -34,6 +43,23 @@ bool SceneProjectRows::rewrite(int subnetId, int deviceId, const Numbered &areas
                                                         "values(?,?,?,?,?,?,?)"),
                                          {nextFreeSceneId(), subnetId, deviceId, sceneArea, scene.first,
                                           scene.second, moduleSceneType}))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool SceneProjectRows::rewriteNamedAreas(int subnetId, int deviceId, const Numbered &areas, int sceneType)
+{
+    if (areas.isEmpty())
+        return true;
+    return workDatabase.transaction([&] {
+        for (const auto &area : areas) {
+            if (!workDatabase.execDML(
+                    QStringLiteral("delete from tbl_project_area where subnet_id=? and device_id=? and area_no=?"),
+                    {subnetId, deviceId, area.first}))
+                return false;
+            if (!insertArea(subnetId, deviceId, area.first, area.second, sceneType))
                 return false;
         }
         return true;

@@ -27,6 +27,8 @@ ICONS = {
     "myImages/icons/cancel.ico": ("cross", RED),
     "myImages/icons/green.ico": ("dot", GREEN),
     "myImages/icons/red.ico": ("dot", RED),
+    "myImages/icons/gray.ico": ("dot", GREY),
+    "myImages/icons/blue.ico": ("dot", BLUE),
     "myImages/icons/search.ico": ("ring", BLUE),
     # The area setup's channels, online and offline.
     "myImages/icons/lamp.ico": ("lamp", YELLOW),
