@@ -688,7 +688,7 @@ private slots:
     {
         SimDaliGateway *line = gateway(false);
         line->addDevice(4, 2, 4);
-        line->slot[3].level = 254;
+        line->slot[3].level = 253;
         line->slot[3].mirek = 0x00FA;
         line->held = {{3, 4, 2}};
         ControlProbe page;
@@ -696,6 +696,11 @@ private slots:
         page.deviceButton(3)->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(page.lineEditColorTemperature->text(), QStringLiteral("4000"));
+        // Untouched values go back as read: 253 shows 99 %, which would send 252.
+        QCOMPARE(page.sliderBrightness->value(), 99);
+        QVERIFY(click(page, QStringLiteral("Send")));
+        QCOMPARE(sent(device, 0x2004, hex("0b")), QList<QByteArray>{hex("0B 04 FD 02 20 00 FA")});
+        device->clearRequests();
         QCOMPARE(page.sliderColorTemperature->value(), 34);
         page.sliderColorTemperature->setValue(50);
         QCOMPARE(page.lineEditColorTemperature->text(), QStringLiteral("4600"));

@@ -384,6 +384,9 @@ void DaliControlDlg::setBusy(bool busy)
         button->setEnabled(!busy);
     if (deviceSelector())
         deviceSelector()->setEnabled(!busy);
+    checkBoxBroadcast->setEnabled(!busy);
+    checkBoxGroup->setEnabled(!busy);
+    comboBoxGroup->setEnabled(!busy && checkBoxGroup->isChecked());
 }
 
 void DaliControlDlg::setDlgChanged()
@@ -433,6 +436,8 @@ void DaliControlDlg::resetChannelTest()
     for (ThreadLineEdit *edit : {lineEditBrightness, lineEditColorTemperature, lineEditWhite})
         edit->setText(maskText);
     labelRgbColor->setPalette(windowPaletteBlack);
+    levelTouched = false;
+    colourTouched = false;
 }
 
 void DaliControlDlg::resetReadOuts()
@@ -448,6 +453,7 @@ void DaliControlDlg::resetReadOuts()
     colorTemperatureStart = 2700;
     colorTemperatureEnd = 6500;
     resetChannelTest();
+    shown = Shown();
 }
 
 void DaliControlDlg::clearFields()
@@ -484,7 +490,8 @@ void DaliControlDlg::emptyGrid()
 void DaliControlDlg::pushButtonDaliDevice_clicked()
 {
     const auto found = std::find(pushButtonDaliDevice.cbegin(), pushButtonDaliDevice.cend(), sender());
-    if (found == pushButtonDaliDevice.cend())
+    // The target stays while a job works on it.
+    if (found == pushButtonDaliDevice.cend() || isThreadRunning())
         return;
     const int index = int(found - pushButtonDaliDevice.cbegin());
     // Choosing a device keeps a target: the scene timer goes on.
@@ -614,6 +621,10 @@ void DaliControlDlg::pushButtonChannelComment_clicked()
         return;
     }
     const int room = roomChosen ? comboBoxRoom->currentData().toInt() : readRoom;
+    if (!shown.commentRead) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     if (room >= 0 && lineEditComment->text().isEmpty()) {
         emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
         return;
@@ -627,14 +638,20 @@ void DaliControlDlg::pushButtonChannelTest_clicked()
         emit signalsMessage(tr("Please select one dali device."), InfoFailure);
         return;
     }
-    if (savedStyle == styleColorTemperature || savedStyle == styleRgbw)
-        startJob(TestJob);
+    if (savedStyle != styleColorTemperature && savedStyle != styleRgbw)
+        return;
+    if (!shown.sceneRead) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
+    startJob(TestJob);
 }
 
 void DaliControlDlg::checkBoxScene_toggled(bool checked)
 {
     if (isThreadRunning())
         return;
+    (sender() == checkBoxBrightness ? levelTouched : colourTouched) = true;
     if (sender() == checkBoxBrightness) {
         sliderBrightness->QSlider::setValue(0);
         lineEditBrightness->QLineEdit::setText(checked ? QString::number(sliderBrightness->value()) : maskText);
@@ -655,6 +672,7 @@ void DaliControlDlg::valueChanged(int value)
 {
     if (isThreadRunning())
         return;
+    (sender() == sliderBrightness ? levelTouched : colourTouched) = true;
     if (sender() == sliderBrightness)
         lineEditBrightness->QLineEdit::setText(QString::number(value));
     else if (sender() == sliderColorTemperature)
@@ -668,8 +686,10 @@ bool DaliControlDlg::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == labelRgbColor && event->type() == QEvent::MouseButtonPress && checkBoxRgbw->isChecked()) {
         const QColor chosen = QColorDialog::getColor(swatch(), this, QString());
-        if (chosen.isValid())
+        if (chosen.isValid()) {
             setSwatch(chosen);
+            colourTouched = true;
+        }
     }
     return DevicePage::eventFilter(watched, event);
 }
@@ -776,6 +796,9 @@ void DaliControlDlg::captureInputs(int job)
     inputs.rgbw = checkBoxRgbw->isChecked();
     inputs.colour = swatch();
     inputs.white = sliderWhite->value();
+    inputs.rawLevel = levelTouched ? -1 : shown.level;
+    inputs.rawMirek = colourTouched ? -1 : shown.mirek;
+    inputs.rawRgbw = colourTouched ? QByteArray() : shown.rgbw;
 }
 
 // ---------------------------------------------------------------------------
@@ -839,7 +862,7 @@ bool DaliControlDlg::newProjectScan()
         return false;
     if (caps.projectScanSubFunction)
         return readDaliInformation();
-    const int found = qMin(int(uchar(reply.content().at(0))), Dali::channels);
+    const int found = qMin(Dali::Records::projectScanCount.decode(reply.content()).toInt(), Dali::channels);
     for (int i = 0; i < found; ++i)
         paint(i, styleCommon);
     return true;
@@ -916,6 +939,7 @@ bool DaliControlDlg::readChannelComment()
     if (!check(reply, operation))
         return false;
     lineEditComment->setText(Dali::decodeComment(reply.content()));
+    shown.commentRead = true;
     int room = -1;
     QString name;
     Dali::lightRoom(target().subnetId, target().deviceId, channel, room, name);
@@ -966,6 +990,7 @@ bool DaliControlDlg::readChannelScene()
     const QByteArray &record = reply.content();
     const int level = stateLevel.decode(record).toInt();
     const bool levelSet = level != Dali::noValue;
+    shown.level = level;
     const int percent = temperature ? Dali::percentFromLevel(level) : Dali::clampPercent(level);
     checkBoxBrightness->setChecked(levelSet);
     sliderBrightness->setValue(levelSet ? percent : 0);
@@ -979,6 +1004,8 @@ bool DaliControlDlg::readChannelScene()
         const bool colour = kind == Dali::kindColourTemperature && colourType == Dali::colourTemperatureType
             && mirek.isValid();
         const bool set = colour && mirek.toInt() != 0xFFFF;
+        shown.mirek = colour ? mirek.toInt() : 0xFFFF;
+        shown.sceneRead = true;
         checkBoxColorTemperature->setChecked(set);
         checkBoxColorTemperature->setEnabled(colour);
         sliderColorTemperature->setEnabled(set);
@@ -997,6 +1024,10 @@ bool DaliControlDlg::readChannelScene()
     for (int i = 0; colour && i < 4; ++i)
         components[i] = stateRgbw(i).decode(record).toInt();
     const bool set = colour && !std::all_of(components, components + 4, [](int c) { return c == Dali::noValue; });
+    shown.rgbw.clear();
+    for (int component : components)
+        shown.rgbw += char(component);
+    shown.sceneRead = true;
     checkBoxRgbw->setChecked(set);
     checkBoxRgbw->setEnabled(colour);
     sliderWhite->setEnabled(set);
@@ -1038,15 +1069,23 @@ bool DaliControlDlg::saveChannelScene()
     const int channel = inputs.index + 1;
     QByteArray content(1, char(channel));
     if (inputs.style == styleColorTemperature) {
-        const int level = inputs.brightness ? Dali::levelFromPercent(inputs.brightnessValue) : Dali::noValue;
-        const int mirek = inputs.colourTemperature && inputs.kelvin > 0 ? Dali::mirekFromKelvin(inputs.kelvin) : 0xFFFF;
+        int level = inputs.brightness ? Dali::levelFromPercent(inputs.brightnessValue) : Dali::noValue;
+        int mirek = inputs.colourTemperature && inputs.kelvin > 0 ? Dali::mirekFromKelvin(inputs.kelvin) : 0xFFFF;
+        // What the user left goes back exactly as it was read.
+        if (inputs.rawLevel >= 0)
+            level = inputs.rawLevel;
+        if (inputs.rawMirek >= 0)
+            mirek = inputs.rawMirek;
         content.append(char(level)).append(char(Dali::kindColourTemperature)).append(char(Dali::colourTemperatureType))
             .append(char(mirek >> 8)).append(char(mirek & 0xFF));
     } else if (inputs.style == styleRgbw) {
-        content.append(char(inputs.brightness ? inputs.brightnessValue : Dali::noValue))
+        content.append(char(inputs.rawLevel >= 0 ? inputs.rawLevel
+                                                 : inputs.brightness ? inputs.brightnessValue : Dali::noValue))
             .append(char(Dali::kindRgbw))
             .append(char(Dali::rgbwType));
-        if (inputs.rgbw) {
+        if (inputs.rawRgbw.size() == 4) {
+            content += inputs.rawRgbw;
+        } else if (inputs.rgbw) {
             content.append(char(inputs.colour.red() * 100 / 255)).append(char(inputs.colour.green() * 100 / 255))
                 .append(char(inputs.colour.blue() * 100 / 255)).append(char(inputs.white));
         } else {

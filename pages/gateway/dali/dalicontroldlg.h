@@ -159,6 +159,19 @@ private:
     int readRoom = -1;
     bool roomChosen = false;
 
+    // What the selected device's read gave (written by its job): a save
+    // before it is refused, and a value the user left goes back as read.
+    struct Shown
+    {
+        bool commentRead = false;
+        bool sceneRead = false;
+        int level = -1;
+        int mirek = -1;
+        QByteArray rgbw;
+    } shown;
+    bool levelTouched = false;
+    bool colourTouched = false;
+
     // Taken when a job starts.
     struct Inputs
     {
@@ -176,5 +189,8 @@ private:
         bool rgbw = false;
         QColor colour;
         int white = 0;
+        int rawLevel = -1;
+        int rawMirek = -1;
+        QByteArray rawRgbw;
     } inputs;
 };

@@ -153,6 +153,8 @@ const Field infoMinimumMirek = Field::u16be(6);
 const Field infoMaximumMirek = Field::u16be(8);
 // A comment reply.
 const Field comment = Field::text(0, commentBytes);
+// An older 7080's new-project scan: the number of devices found.
+const Field projectScanCount = Field::u8(0);
 // A DALI frame's answer: 2 when a backward frame came, then the frame.
 const Field frameStatus = Field::u8(0);
 const Field backwardFrame = Field::u8(1);
