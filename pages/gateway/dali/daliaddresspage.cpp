@@ -39,15 +39,7 @@ DaliAddressPage::DaliAddressPage(const char *className, const QString &informati
     pushButtonRead = new QPushButton(tr("Read"), information);
     pushButtonSave = new QPushButton(tr("Save"), information);
 
-    auto *boxes = new QGridLayout;
-    boxes->setSpacing(20);
-    boxes->addWidget(select, 0, 0);
-    boxes->addWidget(information, 1, 0);
-    boxes->setRowStretch(1, 1);
-    auto *outer = new QHBoxLayout(this);
-    outer->setSpacing(20);
-    outer->addLayout(boxes, 1);
-    outer->addLayout(new QVBoxLayout, 1);
+    Dali::layOutTab(this, select, information);
 
     addReadStep([this] {
         readAddress();

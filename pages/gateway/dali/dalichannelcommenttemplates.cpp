@@ -29,26 +29,13 @@ DaliChannelCommentPage::DaliChannelCommentPage(const DaliChannelCommentVariant &
     auto *comments = new QGroupBox(tr("Channel Comment"), this);
     auto *commentsLayout = new QVBoxLayout(comments);
     pushButtonComment = new QPushButton(tr("Save"), comments);
-    channelCommentTableWidget = new MultiListCtrl(MultiListCtrl::maxColumns);
-    channelCommentTableWidget->setParent(comments);
-    channelCommentTableWidget->setColumnCount(3);
-    channelCommentTableWidget->setHorizontalHeaderLabels({tr("Channel NO."), tr("Comment"), tr("Room")});
-    channelCommentTableWidget->setColumnWidth(ChannelColumn, 150);
-    channelCommentTableWidget->setColumnWidth(CommentColumn, 350);
-    channelCommentTableWidget->horizontalHeader()->setStretchLastSection(true);
+    channelCommentTableWidget =
+        Dali::threeColumnTable(comments, {tr("Channel NO."), tr("Comment"), tr("Room")}, 150, 350);
     commentsLayout->addWidget(pushButtonComment, 0, Qt::AlignRight);
     commentsLayout->addWidget(channelCommentTableWidget);
     addTable(channelCommentTableWidget);
 
-    auto *boxes = new QGridLayout;
-    boxes->setSpacing(20);
-    boxes->addWidget(select, 0, 0);
-    boxes->addWidget(comments, 1, 0);
-    boxes->setRowStretch(1, 1);
-    auto *outer = new QHBoxLayout(this);
-    outer->setSpacing(20);
-    outer->addLayout(boxes, 1);
-    outer->addLayout(new QVBoxLayout, 1);
+    Dali::layOutTab(this, select, comments);
 
     addReadStep([this] {
         readChannelComments();
@@ -196,7 +183,7 @@ void DaliChannelCommentPage::save()
         const Row &row = rows.at(i);
         if (row.comment == channelComments.at(i))
             continue;
-        const BusOperation operation = Dali::Ops::writeChannelComment().numbered(row.channel);
+        const BusOperation operation = Dali::Ops::writeChannelComment.numbered(row.channel);
         if (!check(call(operation, char(row.channel) + Dali::encodeComment(row.comment)), operation))
             return;
         channelComments[i] = row.comment;

@@ -161,15 +161,7 @@ DaliCommandDlg::DaliCommandDlg(QWidget *parent)
     commandGrid->addWidget(value, 3, 0);
     commandGrid->setRowStretch(4, 1);
 
-    auto *boxes = new QGridLayout;
-    boxes->setSpacing(20);
-    boxes->addWidget(select, 0, 0);
-    boxes->addWidget(command, 1, 0);
-    boxes->setRowStretch(1, 1);
-    auto *outer = new QHBoxLayout(this);
-    outer->setSpacing(20);
-    outer->addLayout(boxes, 1);
-    outer->addLayout(new QVBoxLayout, 1);
+    Dali::layOutTab(this, select, command);
 
     addReadStep([this] {
         QMetaObject::invokeMethod(this, [this] { updateCommandFrame(); }, Qt::QueuedConnection);

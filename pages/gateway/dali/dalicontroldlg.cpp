@@ -702,38 +702,30 @@ void DaliControlDlg::pushButtonDetectAddress_clicked()
     startJob(DetectJob);
 }
 
-void DaliControlDlg::pushButtonScanNewDevice_clicked()
+void DaliControlDlg::confirmThenStart(const QString &question, int job)
 {
     if (!isThreadRunning()
-        && UserPrompt::warning(this, tr("warning"),
-                               tr("Note:the operation may take five minutes,please wait for moment,are you sure to "
-                                  "continue?"),
-                               QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes)
-        startJob(ScanJob);
+        && UserPrompt::warning(this, tr("warning"), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        startJob(job);
+}
+
+void DaliControlDlg::pushButtonScanNewDevice_clicked()
+{
+    confirmThenStart(
+        tr("Note:the operation may take five minutes,please wait for moment,are you sure to continue?"), ScanJob);
 }
 
 void DaliControlDlg::pushButtonClearInfo_clicked()
 {
-    if (!isThreadRunning()
-        && UserPrompt::warning(this, tr("warning"),
-                               tr("It will take some seconds,please wait for moment,are you sure to continue?"),
-                               QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes)
-        startJob(ClearJob);
+    confirmThenStart(tr("It will take some seconds,please wait for moment,are you sure to continue?"), ClearJob);
 }
 
 void DaliControlDlg::pushButtonNewProjectScan_clicked()
 {
-    if (!isThreadRunning()
-        && UserPrompt::warning(this, tr("warning"),
-                               tr("Note1:If you continue the operation,the number of channel will be sorted "
-                                  "again,and the comment of channel may be different with new channel.\r\n\n"
-                                  "Note2:the operation may take five minutes,please wait for moment,are you sure to "
-                                  "continue?"),
-                               QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes)
-        startJob(ProjectScanJob);
+    confirmThenStart(tr("Note1:If you continue the operation,the number of channel will be sorted again,and the "
+                        "comment of channel may be different with new channel.\r\n\n"
+                        "Note2:the operation may take five minutes,please wait for moment,are you sure to continue?"),
+                     ProjectScanJob);
 }
 
 void DaliControlDlg::scanNewDeviceProcess()
@@ -812,7 +804,7 @@ bool DaliControlDlg::readDaliInformation()
     if (!caps.lineManagement || !(type == 7080 || type == 7081 || caps.roomController))
         return true;
     Dali::DeviceList entries;
-    const bool read = Dali::readDeviceList(this, Dali::Ops::information(), caps.entryBytes, entries);
+    const bool read = Dali::readDeviceList(this, Dali::Ops::information, caps.entryBytes, entries);
     // The pages read before a failure stay.
     for (const Dali::DeviceEntry &entry : qAsConst(entries)) {
         if (!entry.assigned())
@@ -844,7 +836,7 @@ bool DaliControlDlg::scanNewDevice()
         scan.timeoutOverride = QStringLiteral("Scan New Device (Time Out)");
     if (!check(reply, scan))
         return false;
-    if (!Dali::readDeviceList(this, Dali::Ops::newDevicePage(), caps.entryBytes, newDevices))
+    if (!Dali::readDeviceList(this, Dali::Ops::newDevicePage, caps.entryBytes, newDevices))
         return false;
     emit scanNewDeviceFinished();
     return true;
@@ -870,13 +862,7 @@ bool DaliControlDlg::newProjectScan()
 
 void DaliControlDlg::clearAll()
 {
-    const BusOperation operation = Dali::Ops::deleteAll();
-    if (!check(call(operation), operation))
-        return;
-    report(QStringLiteral("Success!"), InfoSuccess);
-    daliInformation.clear();
-    QMetaObject::invokeMethod(this, [this] { clearWidgets(); }, Qt::QueuedConnection);
-    readDaliInformation();
+    deleteThenReread(Dali::Ops::deleteAll(), QByteArray());
 }
 
 void DaliControlDlg::deleteOne()
@@ -884,12 +870,12 @@ void DaliControlDlg::deleteOne()
     const auto held = std::find_if(daliInformation.cbegin(), daliInformation.cend(), [this](const Dali::DeviceEntry &e) {
         return e.shortAddress == inputs.contextIndex;
     });
-    if (held == daliInformation.cend())
-        return;
-    QByteArray content;
-    content.append(char(held->shortAddress)).append(char(held->longHigh)).append(char(held->longMiddle))
-        .append(char(held->longLow));
-    const BusOperation operation = Dali::Ops::deleteDevice();
+    if (held != daliInformation.cend())
+        deleteThenReread(Dali::Ops::deleteDevice, Dali::entryBytes(*held, held->shortAddress));
+}
+
+void DaliControlDlg::deleteThenReread(const BusOperation &operation, const QByteArray &content)
+{
     if (!check(call(operation, content), operation))
         return;
     report(QStringLiteral("Success!"), InfoSuccess);
@@ -964,7 +950,7 @@ bool DaliControlDlg::readChannelScene()
         return true;
     using namespace Dali::Records;
     if (temperature) {
-        const BusOperation information = Dali::Ops::readChannelInformation();
+        const BusOperation information = Dali::Ops::readChannelInformation;
         BusReply reply = call(information, QByteArray(1, char(channel)));
         if (reply.ok())
             reply.need(infoColourType.end());
@@ -981,7 +967,7 @@ bool DaliControlDlg::readChannelScene()
                 colorTemperatureEnd = Dali::kelvinFromMirek(end);
         }
     }
-    const BusOperation state = Dali::Ops::readChannelState();
+    const BusOperation state = Dali::Ops::readChannelState;
     BusReply reply = call(state, QByteArray(1, char(channel)));
     if (reply.ok())
         reply.need(stateColourType.end());
@@ -1048,7 +1034,7 @@ bool DaliControlDlg::readChannelScene()
 void DaliControlDlg::saveChannelComment()
 {
     const int channel = inputs.index + 1;
-    BusOperation operation = Dali::Ops::writeChannelComment();
+    BusOperation operation = Dali::Ops::writeChannelComment;
     operation.name = QStringLiteral("Save Channel Comment");
     if (!check(call(operation, char(channel) + Dali::encodeComment(inputs.comment)), operation))
         return;
@@ -1094,6 +1080,6 @@ bool DaliControlDlg::saveChannelScene()
     } else {
         return true;
     }
-    const BusOperation operation = Dali::Ops::writeChannelState();
+    const BusOperation operation = Dali::Ops::writeChannelState;
     return check(call(operation, content), operation);
 }

@@ -119,6 +119,8 @@ private:
 
     Dali::Caps jobCaps() const { return Dali::caps(target().deviceType, target().firmwareVersion); }
     bool selected() const;
+    // Asks the question; Yes starts the job.
+    void confirmThenStart(const QString &question, int job);
     void resetReadOuts();
     // The clear of the page without its lists (a job clears those itself).
     void clearWidgets();
@@ -136,6 +138,8 @@ private:
     bool newProjectScan();
     void clearAll();
     void deleteOne();
+    // Deletes from the gateway's list, then reads the list again.
+    void deleteThenReread(const BusOperation &operation, const QByteArray &content);
     bool readVersionAndType();
     void query();
     void sendControl();

@@ -108,7 +108,7 @@ bool DaliGroupPage::readMembership(int address)
 {
     int mask = 0;
     if (jobCaps().gatewayFunctions) {
-        const BusOperation operation = Dali::Ops::readGroups();
+        const BusOperation operation = Dali::Ops::readGroups;
         BusReply reply = call(operation, QByteArray(1, char(address)));
         if (reply.ok())
             reply.need(Dali::groups);
@@ -139,7 +139,7 @@ bool DaliGroupPage::readGroupComments()
     QVector<QPair<int, QString>> areas;
     bool complete = true;
     for (int group = 1; group <= Dali::groups; ++group) {
-        const BusOperation operation = Dali::Ops::readGroupComment().numbered(group);
+        const BusOperation operation = Dali::Ops::readGroupComment.numbered(group);
         const BusReply reply = call(operation, QByteArray(1, char(group)));
         if (!check(reply, operation)) {
             complete = false;
@@ -177,7 +177,7 @@ bool DaliGroupPage::saveMembership(int address)
         QByteArray content(1, char(address));
         for (int i = 0; i < Dali::groups; ++i)
             content += char(mask & (1 << i) ? 1 : 0);
-        const BusOperation operation = Dali::Ops::writeGroups();
+        const BusOperation operation = Dali::Ops::writeGroups;
         if (!check(call(operation, content), operation))
             return false;
     } else {
@@ -203,7 +203,7 @@ bool DaliGroupPage::saveGroupComments()
     for (int i = 0; i < groupComments.size() && i < inputs.comments.size(); ++i) {
         const QString text = inputs.comments.at(i);
         if (text != groupComments.at(i)) {
-            const BusOperation operation = Dali::Ops::writeGroupComment().numbered(i + 1);
+            const BusOperation operation = Dali::Ops::writeGroupComment.numbered(i + 1);
             if (!check(call(operation, char(i + 1) + Dali::encodeComment(text)), operation)) {
                 complete = false;
                 break;

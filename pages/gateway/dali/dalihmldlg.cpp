@@ -41,13 +41,6 @@ int shortAddressByte(const QString &text)
     return text == unassigned ? Dali::noValue : text.toInt() - 1;
 }
 
-QByteArray entryBytes(int shortAddress, const Dali::DeviceEntry &entry)
-{
-    QByteArray bytes;
-    bytes.append(char(shortAddress)).append(char(entry.longHigh)).append(char(entry.longMiddle)).append(char(entry.longLow));
-    return bytes;
-}
-
 } // namespace
 
 DaliHMLDlg::DaliHMLDlg(QWidget *parent)
@@ -60,13 +53,7 @@ DaliHMLDlg::DaliHMLDlg(QWidget *parent)
 
     auto *list = new QGroupBox(tr("Dali Device List"), this);
     auto *listGrid = new QGridLayout(list);
-    daliTableWidget = new MultiListCtrl(MultiListCtrl::maxColumns);
-    daliTableWidget->setParent(list);
-    daliTableWidget->setColumnCount(3);
-    daliTableWidget->setHorizontalHeaderLabels({tr("Status"), tr("Long Address"), tr("Short Address")});
-    daliTableWidget->setColumnWidth(StatusColumn, 150);
-    daliTableWidget->setColumnWidth(LongColumn, 200);
-    daliTableWidget->horizontalHeader()->setStretchLastSection(true);
+    daliTableWidget = Dali::threeColumnTable(list, {tr("Status"), tr("Long Address"), tr("Short Address")}, 150, 200);
     labelTotal = new ThreadLabel(list);
     labelTotal->setTextFormat(Qt::PlainText);
     labelTotal->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
@@ -252,16 +239,23 @@ void DaliHMLDlg::pushButtonOk_clicked()
     startJob(SaveJob);
 }
 
-void DaliHMLDlg::pushButtonIndentify_clicked()
+bool DaliHMLDlg::rowChosen(const QString &noSelection)
 {
     if (daliTableWidget->rowCount() == 0) {
         emit signalsMessage(tr("No items!"), InfoFailure);
-        return;
+        return false;
     }
     if (selectedRow < 0) {
-        emit signalsMessage(tr("Please select item you want to indentify!"), InfoFailure);
-        return;
+        emit signalsMessage(noSelection, InfoFailure);
+        return false;
     }
+    return true;
+}
+
+void DaliHMLDlg::pushButtonIndentify_clicked()
+{
+    if (!rowChosen(tr("Please select item you want to indentify!")))
+        return;
     if (shortTextOf(selectedRow) == unassigned) {
         emit signalsMessage(tr("Unassigned short address!"), InfoFailure);
         return;
@@ -275,14 +269,8 @@ void DaliHMLDlg::pushButtonIndentify_clicked()
 
 void DaliHMLDlg::onDelete()
 {
-    if (daliTableWidget->rowCount() == 0) {
-        emit signalsMessage(tr("No items!"), InfoFailure);
+    if (!rowChosen(tr("Please select item you want to delete!")))
         return;
-    }
-    if (selectedRow < 0) {
-        emit signalsMessage(tr("Please select item you want to delete!"), InfoFailure);
-        return;
-    }
     closeSelectedEditors();
     // Only what the gateway holds can be deleted from it.
     if (!listed(information, entryOf(selectedRow))) {
@@ -357,7 +345,7 @@ void DaliHMLDlg::saveAddresses()
         QByteArray content;
         content.append(char(packet)).append(char(packets)).append(char(part.size()));
         for (const Row &row : part)
-            content += entryBytes(row.entry.shortAddress, row.entry);
+            content += Dali::entryBytes(row.entry, row.entry.shortAddress);
         if (!check(call(operation, content), operation))
             return;
         // What the gateway took is what it shows now.
@@ -389,7 +377,7 @@ void DaliHMLDlg::identify()
     const BusOperation assign = Dali::Ops::assignAddresses(false);
     QByteArray content;
     content.append(char(0)).append(char(1)).append(char(1));
-    if (!check(call(assign, content + entryBytes(jobRow.entry.shortAddress, jobRow.entry)), assign))
+    if (!check(call(assign, content + Dali::entryBytes(jobRow.entry, jobRow.entry.shortAddress)), assign))
         return;
     shownShortAddresses[jobRow.index] = jobRow.shortText;
     savedFlag = true;
@@ -411,8 +399,8 @@ void DaliHMLDlg::identify()
 
 void DaliHMLDlg::deleteDevice()
 {
-    const BusOperation operation = Dali::Ops::deleteDevice();
-    if (!check(call(operation, entryBytes(jobRow.entry.shortAddress, jobRow.entry)), operation))
+    const BusOperation operation = Dali::Ops::deleteDevice;
+    if (!check(call(operation, Dali::entryBytes(jobRow.entry, jobRow.entry.shortAddress)), operation))
         return;
     const int removed = jobRow.index;
     shownShortAddresses.removeAt(removed);

@@ -68,6 +68,8 @@ private:
     QString shortTextOf(int row) const;
     Dali::DeviceEntry entryOf(int row) const;
     bool closeSelectedEditors();
+    // The table has rows and one is selected; else says why not.
+    bool rowChosen(const QString &noSelection);
     void saveAddresses();
     void identify();
     void deleteDevice();

@@ -5,10 +5,16 @@
 #include "colourconversions.h"
 #include "devicepage.h"
 #include "globals.h"
+#include "multilistctrl.h"
 #include "queryhelpers.h"
 #include "textcut.h"
 
 #include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
 #include <QLineEdit>
 
 namespace {
@@ -125,6 +131,13 @@ int Dali::kelvinFromPosition(int position, int start, int end)
     return (kelvin / 100 + (kelvin % 100 > 49 ? 1 : 0)) * 100;
 }
 
+QByteArray Dali::entryBytes(const DeviceEntry &entry, int shortAddress)
+{
+    QByteArray bytes;
+    bytes.append(char(shortAddress)).append(char(entry.longHigh)).append(char(entry.longMiddle)).append(char(entry.longLow));
+    return bytes;
+}
+
 QByteArray Dali::encodeComment(const QString &text)
 {
     QByteArray bytes;
@@ -144,16 +157,6 @@ BusOperation Dali::Ops::frame(const QString &name)
     return BusOperation{name, frameCode, {}, 0, -1, 3, 2000};
 }
 
-BusOperation Dali::Ops::information()
-{
-    return line(QStringLiteral("Get Dali Information"), QByteArray(1, 0x04));
-}
-
-BusOperation Dali::Ops::newDevicePage()
-{
-    return line(QStringLiteral("Scan New Device"), QByteArray(1, 0x02));
-}
-
 BusOperation Dali::Ops::scanNewDevices(const Caps &caps)
 {
     BusOperation op = caps.deferred ? line(QStringLiteral("Scan New Device"), QByteArray(1, 0x01))
@@ -167,11 +170,6 @@ BusOperation Dali::Ops::newProjectScan(const Caps &caps)
         return BusOperation{QStringLiteral("Scan New Project"), lineCode, {}, 0, 0, 1, waits().scanMs};
     return caps.deferred ? line(QStringLiteral("Scan New Project"), QByteArray(1, 0x00))
                          : line(QStringLiteral("Scan New Project"), QByteArray(1, 0x00), 1, waits().scanMs);
-}
-
-BusOperation Dali::Ops::deleteDevice()
-{
-    return line(QStringLiteral("Delete Short Address"), QByteArray(1, 0x05));
 }
 
 BusOperation Dali::Ops::deleteAll()
@@ -192,60 +190,10 @@ BusOperation Dali::Ops::channelKinds(const Caps &caps, const QString &name)
     return op;
 }
 
-BusOperation Dali::Ops::readParameters()
-{
-    return channelFunction(QStringLiteral("Get Parameter"), 0x02, 1, 8000);
-}
-
-BusOperation Dali::Ops::writeParameters()
-{
-    return channelFunction(QStringLiteral("Save Parameter"), 0x03, 1, 8000);
-}
-
-BusOperation Dali::Ops::readGroups()
-{
-    return channelFunction(QStringLiteral("Get Group"), 0x06, 1, 8000);
-}
-
-BusOperation Dali::Ops::writeGroups()
-{
-    return channelFunction(QStringLiteral("Save Group"), 0x07, 1, 8000);
-}
-
-BusOperation Dali::Ops::readChannelState()
-{
-    return channelFunction(QStringLiteral("Get Channel Scene"), 0x0A, 3, 2000);
-}
-
-BusOperation Dali::Ops::writeChannelState()
-{
-    return channelFunction(QStringLiteral("Save Channel Scene"), 0x0B, 1, 5000);
-}
-
-BusOperation Dali::Ops::readChannelInformation()
-{
-    return channelFunction(QStringLiteral("Get Channel Scene"), 0x0E, 1, 5000);
-}
-
 BusOperation Dali::Ops::readChannelComment(bool patient)
 {
     return patient ? comment(QStringLiteral("Get %1th Channel Comment"), 0xF00E, 10, 600)
                    : comment(QStringLiteral("Get %1th Channel Comment"), 0xF00E, 3, 2000);
-}
-
-BusOperation Dali::Ops::writeChannelComment()
-{
-    return comment(QStringLiteral("Save %1th Channel Comment"), 0xF010, 3, 2000);
-}
-
-BusOperation Dali::Ops::readGroupComment()
-{
-    return comment(QStringLiteral("Get %1th Group Comment"), 0xF00A, 10, 600);
-}
-
-BusOperation Dali::Ops::writeGroupComment()
-{
-    return comment(QStringLiteral("Save %1th Group Comment"), 0xF00C, 3, 2000);
 }
 
 // ---------------------------------------------------------------------------
@@ -426,4 +374,29 @@ void Dali::roomChoices(QStringList &names, QStringList &ids)
     }
     names.prepend(QStringLiteral("N/A"));
     ids.prepend(QStringLiteral("-1"));
+}
+
+void Dali::layOutTab(QWidget *page, QGroupBox *selector, QGroupBox *box)
+{
+    auto *boxes = new QGridLayout;
+    boxes->setSpacing(20);
+    boxes->addWidget(selector, 0, 0);
+    boxes->addWidget(box, 1, 0);
+    boxes->setRowStretch(1, 1);
+    auto *outer = new QHBoxLayout(page);
+    outer->setSpacing(20);
+    outer->addLayout(boxes, 1);
+    outer->addLayout(new QVBoxLayout, 1);
+}
+
+MultiListCtrl *Dali::threeColumnTable(QWidget *parent, const QStringList &headers, int firstWidth, int secondWidth)
+{
+    auto *table = new MultiListCtrl(MultiListCtrl::maxColumns);
+    table->setParent(parent);
+    table->setColumnCount(3);
+    table->setHorizontalHeaderLabels(headers);
+    table->setColumnWidth(0, firstWidth);
+    table->setColumnWidth(1, secondWidth);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
 }

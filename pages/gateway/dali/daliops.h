@@ -119,6 +119,8 @@ struct DeviceEntry
     }
 };
 using DeviceList = QVector<DeviceEntry>;
+// An entry as the line functions take it: short address, then H, M, L.
+QByteArray entryBytes(const DeviceEntry &entry, int shortAddress);
 
 // Comments: 20 bytes of UTF-8, cut at a character boundary, zero-filled.
 QByteArray encodeComment(const QString &text);
@@ -163,25 +165,34 @@ const Field backwardFrame = Field::u8(1);
 // The operations. Numbered names take the channel, group or scene ("%1th").
 namespace Ops {
 BusOperation frame(const QString &name);
-BusOperation information();                  // 0x2002 0x04, data [page]
-BusOperation newDevicePage();                // 0x2002 0x02, data [page]
+// 0x2002 line functions: the sub-function is echoed, the status follows.
+// Device list pages, data [page].
+inline const BusOperation information{QStringLiteral("Get Dali Information"), 0x2002, QByteArray(1, 0x04), 1, 0};
+inline const BusOperation newDevicePage{QStringLiteral("Scan New Device"), 0x2002, QByteArray(1, 0x02), 1, 0};
+// Data [short, H, M, L].
+inline const BusOperation deleteDevice{QStringLiteral("Delete Short Address"), 0x2002, QByteArray(1, 0x05), 1, 0};
 BusOperation scanNewDevices(const Caps &caps);
 BusOperation newProjectScan(const Caps &caps);
-BusOperation deleteDevice();                 // 0x2002 0x05, data [short, H, M, L]
 BusOperation deleteAll();                    // 0x2002 [0x05, 0xFF]
 BusOperation assignAddresses(bool wholeList); // 0x2002 0x06
 BusOperation channelKinds(const Caps &caps, const QString &name);
-BusOperation readParameters();
-BusOperation writeParameters();
-BusOperation readGroups();
-BusOperation writeGroups();
-BusOperation readChannelState();
-BusOperation writeChannelState();
-BusOperation readChannelInformation();
+// 0x2004 channel functions, data [channel]: sub-function and channel are
+// echoed, the status follows.
+inline const BusOperation readParameters{QStringLiteral("Get Parameter"), 0x2004, QByteArray(1, 0x02), 2, 0, 1, 8000};
+inline const BusOperation writeParameters{QStringLiteral("Save Parameter"), 0x2004, QByteArray(1, 0x03), 2, 0, 1, 8000};
+inline const BusOperation readGroups{QStringLiteral("Get Group"), 0x2004, QByteArray(1, 0x06), 2, 0, 1, 8000};
+inline const BusOperation writeGroups{QStringLiteral("Save Group"), 0x2004, QByteArray(1, 0x07), 2, 0, 1, 8000};
+inline const BusOperation readChannelState{QStringLiteral("Get Channel Scene"), 0x2004, QByteArray(1, 0x0A), 2, 0};
+inline const BusOperation writeChannelState{QStringLiteral("Save Channel Scene"), 0x2004, QByteArray(1, 0x0B), 2, 0,
+                                            1, 5000};
+inline const BusOperation readChannelInformation{QStringLiteral("Get Channel Scene"), 0x2004, QByteArray(1, 0x0E), 2,
+                                                 0, 1, 5000};
+// Comments, data [number] (and the 20 bytes): the number is echoed; any reply
+// to a write will do.
 BusOperation readChannelComment(bool patient);
-BusOperation writeChannelComment();
-BusOperation readGroupComment();
-BusOperation writeGroupComment();
+inline const BusOperation writeChannelComment{QStringLiteral("Save %1th Channel Comment"), 0xF010, {}, 1, -1};
+inline const BusOperation readGroupComment{QStringLiteral("Get %1th Group Comment"), 0xF00A, {}, 1, -1, 10, 600};
+inline const BusOperation writeGroupComment{QStringLiteral("Save %1th Group Comment"), 0xF00C, {}, 1, -1};
 } // namespace Ops
 
 // Exchanges of the pages' jobs (worker thread). Each reports its own failure
@@ -216,8 +227,16 @@ bool readChannelKinds(DevicePage *page, const Caps &caps, const QString &name, Q
 
 } // namespace Dali
 
+class MultiListCtrl;
+class QGroupBox;
 class QLineEdit;
 namespace Dali {
+// The frame of a tab: the device selector above the page's box, both in the
+// left half, the right half empty.
+void layOutTab(QWidget *page, QGroupBox *selector, QGroupBox *box);
+// A table of three columns edited only through its cell editors; the
+// first two are as wide as asked, the last stretches.
+MultiListCtrl *threeColumnTable(QWidget *parent, const QStringList &headers, int firstWidth, int secondWidth);
 // A comment edit takes at most 20 UTF-8 bytes, cut at a character boundary.
 void capComment(QLineEdit *edit);
 } // namespace Dali

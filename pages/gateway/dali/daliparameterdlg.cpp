@@ -214,7 +214,7 @@ bool DaliParameterDlg::readValues(int address)
 
 bool DaliParameterDlg::readByGateway(int address)
 {
-    const BusOperation operation = Dali::Ops::readParameters();
+    const BusOperation operation = Dali::Ops::readParameters;
     BusReply reply = call(operation, QByteArray(1, char(address)));
     if (reply.ok())
         reply.need(Dali::Records::parameterCount);
@@ -266,7 +266,7 @@ void DaliParameterDlg::saveValues(int address)
             content += char(value);
         if (jobCaps().extendedFade && inputs.extendedShown)
             content += char(inputs.fadeByte);
-        const BusOperation operation = Dali::Ops::writeParameters();
+        const BusOperation operation = Dali::Ops::writeParameters;
         if (check(call(operation, content), operation))
             report(QStringLiteral("Success!"), InfoSuccess);
         return;
