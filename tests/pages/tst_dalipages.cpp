@@ -575,6 +575,17 @@ private slots:
         QCOMPARE(sent(device, 0x2004, hex("07")),
                  QList<QByteArray>{hex("07 03 00 01 01 01 00 00 00 00 00 00 00 00 00 00 00 01")});
         QVERIFY(sent(device, 0x2000).isEmpty());
+
+        // An address moved while a read runs is read once that read ends.
+        line->addDevice(4, 0, 0x040404);
+        device->setReplyDelay(200);
+        newer.spinBoxAddress->setValue(2);
+        QVERIFY(newer.isThreadRunning());
+        newer.spinBoxAddress->setValue(4);
+        QTRY_COMPARE(newer.shownAddress(), 4);
+        QVERIFY(waitIdle(&newer));
+        device->setReplyDelay(0);
+        QCOMPARE(sent(device, 0x2004, hex("06")), (QList<QByteArray>{hex("06 02"), hex("06 04")}));
     }
 
     // Group names become scene type 1 areas; any area of the same number goes.
