@@ -50,6 +50,7 @@
 #include "dalicontroldlg.h"
 #include "daligrouptemplates.h"
 #include "daliparameterdlg.h"
+#include "daliscenedlg.h"
 #include "publicscenetemplate0.h"
 #include "pushalarmtemplate0.h"
 #include "pushalarmtemplate1.h"
@@ -193,6 +194,7 @@ void registerKnownPages()
     PageRegistry::add<DaliGroupTemplate1>(QStringLiteral("DaliGroupTemplate1"));
     PageRegistry::add<DaliParameterDlg>(QStringLiteral("DaliParameterDlg"));
     PageRegistry::add<DaliCommandDlg>(QStringLiteral("DaliCommandDlg"));
+    PageRegistry::add<DaliSceneDlg>(QStringLiteral("DaliSceneDlg"));
     PageRegistry::add<IRReceiverTemplate0>(QStringLiteral("IRReceiverTemplate0"));
     PageRegistry::add<IRReceiverTemplate1>(QStringLiteral("IRReceiverTemplate1"));
     PageRegistry::add<KeySettingTemplate0>(QStringLiteral("KeySettingTemplate0"));

@@ -15,6 +15,14 @@ bool insertArea(int subnetId, int deviceId, int number, const QString &remark, i
                                 {nextFreeAreaId(), subnetId, deviceId, number, remark, sceneType});
 }
 
+bool insertScene(int subnetId, int deviceId, int area, int number, const QString &remark, int sceneType)
+{
+    return remark.isEmpty()
+        || workDatabase.execDML(QStringLiteral("insert into tbl_project_scene(scene_id,subnet_id,device_id,area_no,"
+                                               "scene_no,scene_remark,scene_type) values(?,?,?,?,?,?,?)"),
+                                {nextFreeSceneId(), subnetId, deviceId, area, number, remark, sceneType});
+}
+
 } // namespace
 
 bool SceneProjectRows::rewrite(int subnetId, int deviceId, const Numbered &areas, int sceneArea,
@@ -37,12 +45,7 @@ bool SceneProjectRows::rewrite(int subnetId, int deviceId, const Numbered &areas
                                                      "device_id=? and area_no=? and scene_no=? and scene_type=?"),
                                       {subnetId, deviceId, sceneArea, scene.first, moduleSceneType}))
                 return false;
-            if (!scene.second.isEmpty()
-                && !workDatabase.execDML(QStringLiteral("insert into tbl_project_scene(scene_id,subnet_id,device_id,"
-                                                        "area_no,scene_no,scene_remark,scene_type) "
-                                                        "values(?,?,?,?,?,?,?)"),
-                                         {nextFreeSceneId(), subnetId, deviceId, sceneArea, scene.first,
-                                          scene.second, moduleSceneType}))
+            if (!insertScene(subnetId, deviceId, sceneArea, scene.first, scene.second, moduleSceneType))
                 return false;
         }
         return true;
@@ -60,6 +63,22 @@ bool SceneProjectRows::rewriteNamedAreas(int subnetId, int deviceId, const Numbe
                     {subnetId, deviceId, area.first}))
                 return false;
             if (!insertArea(subnetId, deviceId, area.first, area.second, sceneType))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool SceneProjectRows::rewriteNamedScenes(int subnetId, int deviceId, int area, const Numbered &scenes, int sceneType)
+{
+    if (scenes.isEmpty())
+        return true;
+    return workDatabase.transaction([&] {
+        for (const auto &scene : scenes) {
+            if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_scene where subnet_id=? and device_id=? "
+                                                     "and scene_no=? and scene_type=?"),
+                                      {subnetId, deviceId, scene.first, sceneType})
+                || !insertScene(subnetId, deviceId, area, scene.first, scene.second, sceneType))
                 return false;
         }
         return true;

@@ -45,7 +45,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
 
                              "DaliControlDlg",         "DaliChannelCommentTemplate0",
                              "DaliChannelCommentTemplate1", "DaliGroupTemplate0", "DaliGroupTemplate1",
-                             "DaliParameterDlg",       "DaliCommandDlg"};
+                             "DaliParameterDlg",       "DaliCommandDlg",         "DaliSceneDlg"};
 
 int keepAlives(const SimDevice *sim)
 {

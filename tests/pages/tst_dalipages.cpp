@@ -12,6 +12,8 @@
 #include "dalihmldlg.h"
 #include "daliops.h"
 #include "daliparameterdlg.h"
+#include "daliscenedlg.h"
+#include "daliscenesubpage.h"
 #include "globals.h"
 #include "multilistctrl.h"
 #include "pagefixture.h"
@@ -86,6 +88,33 @@ struct ParameterProbe : DaliParameterDlg
     using DaliParameterDlg::spinBoxAddress;
 };
 
+struct SceneProbe : DaliSceneDlg
+{
+    using DaliSceneDlg::spinBoxAddress;
+};
+
+// The page's own widgets of a sub-page, in the order it built them.
+template<typename Widget>
+QList<Widget *> widgetsOf(QWidget *sub)
+{
+    return sub->findChildren<Widget *>();
+}
+
+QList<ThreadLineEdit *> commentEdits(QWidget *sub)
+{
+    QList<ThreadLineEdit *> edits;
+    for (ThreadLineEdit *edit : sub->findChildren<ThreadLineEdit *>()) {
+        if (edit->isEnabled())
+            edits << edit;
+    }
+    return edits;
+}
+
+QByteArray record(const char *bytes)
+{
+    return BusRequests::hex(bytes).leftJustified(10, '\0');
+}
+
 struct Group0Probe : DaliGroupTemplate0
 {
     using DaliGroupTemplate0::checkBoxGroup;
@@ -157,7 +186,7 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_light", "tbl_project_area", "tbl_project_room"})
+        for (const char *table : {"tbl_project_light", "tbl_project_area", "tbl_project_room", "tbl_project_scene"})
             QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
         Dali::Waits &waits = Dali::waits();
         waits.deferredMs = 1500;
@@ -720,6 +749,190 @@ private slots:
         page.sliderBrightness->setValue(50);
         QVERIFY(click(page, QStringLiteral("Send")));
         QCOMPARE(sent(device, 0x2004, hex("0b")), QList<QByteArray>{hex("0B 04 80 02 20 00 FA")});
+    }
+
+    // Which sub-page a type, firmware and channel kind call for.
+    void scenePageChoice()
+    {
+        const struct { int type; float version; int kind; int page; } cases[] = {
+            {7080, 1.9f, 2, 0}, {7080, 2.0f, 2, 1}, {7080, 2.0f, 3, 0}, {7080, 2.0f, 0, 0},
+            {7081, 3.05f, 3, 2}, {7081, 3.06f, 3, 4}, {7081, 1.0f, 2, 3}, {7081, 1.0f, 0, 2},
+            {32977, 1.06f, 3, 2}, {32977, 1.07f, 3, 4}, {33100, 1.0f, 3, 4}, {33102, 1.0f, 1, 2}};
+        for (const auto &c : cases)
+            QCOMPARE(DaliSceneDlg::subPageFor(c.type, c.version, c.kind), c.page);
+    }
+
+    // Older 7080s: no channel information query, frames below 1.2, and a
+    // channel that does not answer sends no scene frame.
+    void sceneFramesOnOlderGateways()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(2, 0, 2);
+        line->slot[1].scenes[0] = 0x80;
+        device->setReply(0xEFFD, firmwareText(1.1f));
+        SceneProbe page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, 7080));
+        QCOMPARE(messages(spy), QStringList{"Failed To Get Scene!"});
+        QCOMPARE(sent(device, 0x2000), QList<QByteArray>{hex("01 91")});
+        spy.clear();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{DevicePage::notReadYet});
+        page.spinBoxAddress->setValue(2);
+        QVERIFY(waitIdle(&page));
+        QVERIFY(sent(device, 0x2004).isEmpty());
+        QCOMPARE(sent(device, 0x2000).size(), 1 + 1 + 16);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        const QList<QByteArray> frames = sent(device, 0x2000);
+        // Presence, then scene 1 stored from the DTR, the others removed; each twice.
+        QCOMPARE(frames.mid(0, 4), (QList<QByteArray>{hex("03 91"), hex("A3 80"), hex("03 40"), hex("03 40")}));
+        QCOMPARE(frames.size(), 1 + 3 + 15 * 2);
+        QCOMPARE(frames.last(), hex("03 5F"));
+    }
+
+    // An unchanged save sends exactly what was read; a touched scene alone is encoded anew.
+    void levelScenesRoundTrip()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 0, 5);
+        line->slot[4].scenes[0] = 0xFD;
+        line->slot[4].scenes[1] = 0x00;
+        device->setReply(0xEFFD, firmwareText(1.5f));
+        SceneProbe page;
+        QVERIFY(open(page, 7080));
+        page.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.shownSubPage(), 0);
+        QByteArray levels = hex("FD 00") + QByteArray(14, char(0xFF));
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0x2004, hex("05")), QList<QByteArray>{hex("05 05") + levels});
+        QList<ThreadSlider *> sliders = widgetsOf<ThreadSlider>(page.subPage(0));
+        sliders.at(1)->setValue(50);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        levels[1] = char(128);
+        QCOMPARE(sent(device, 0x2004, hex("05")), QList<QByteArray>{hex("05 05") + levels});
+        sliders.at(1)->setValue(1);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        levels[1] = char(4);
+        QCOMPARE(sent(device, 0x2004, hex("05")), QList<QByteArray>{hex("05 05") + levels});
+    }
+
+    void colourScenesRoundTrip_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("version");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::newRow("7080 colour temperature") << 7080 << 2.0f << 2 << 1 << record("20 80 00 FA")
+                                                 << record("FF 40 FF FF");
+        QTest::newRow("7081 colour temperature") << 7081 << 1.0f << 2 << 3 << record("20 FD 01 2C")
+                                                 << record("FF 40 FF FF 07");
+        QTest::newRow("7081 rgbw") << 7081 << 3.06f << 3 << 4 << record("80 64 32 0A 00 64") << record("FF 96 01 02");
+    }
+
+    void colourScenesRoundTrip()
+    {
+        QFETCH(int, type);
+        QFETCH(float, version);
+        QFETCH(int, kind);
+        QFETCH(int, page);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, kind, 5);
+        line->slot[4].records[0] = first;
+        line->slot[4].records[1] = second;
+        if (kind == 3)
+            line->slot[4].settings = hex("96 01 02 03 04 FF FF FF FF FF");
+        const QByteArray settings = line->slot[4].settings;
+        device->setReply(0xEFFD, firmwareText(version));
+        SceneProbe scenes;
+        QSignalSpy spy(&scenes, &MyDialog::signalsMessage);
+        QVERIFY(open(scenes, type));
+        scenes.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&scenes));
+        QCOMPARE(scenes.shownSubPage(), page);
+        QCOMPARE(sent(device, 0x2004, hex("0e 05")).size(), 1);
+        device->clearRequests();
+        spy.clear();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        const QByteArray info = QByteArray(1, 0x0F) + char(5) + char(kind) + char(kind == 2 ? 0x20 : 0x80);
+        QCOMPARE(sent(device, 0x2004, hex("0f")), QList<QByteArray>{info + settings});
+        const QList<QByteArray> blocks = sent(device, 0x2004, hex("0d"));
+        QCOMPARE(blocks.size(), 4);
+        QCOMPARE(blocks.at(0), hex("0D 05 00") + char(kind) + first + second + line->slot[4].records[2]
+                                   + line->slot[4].records[3]);
+        QVERIFY(sent(device, 0xF026).isEmpty());
+    }
+
+    // The range: the minimum stays 100 K below the maximum.
+    void colourTemperatureRange()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 2, 5);
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7080));
+        scenes.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&scenes));
+        QList<ThreadSlider *> sliders = widgetsOf<ThreadSlider>(scenes.subPage(1));
+        QList<ThreadLineEdit *> texts = widgetsOf<ThreadLineEdit>(scenes.subPage(1));
+        QCOMPARE(texts.at(0)->text(), QStringLiteral("2700"));
+        QCOMPARE(texts.at(1)->text(), QStringLiteral("6500"));
+        sliders.at(0)->setValue(100);
+        QCOMPARE(texts.at(0)->text(), QStringLiteral("6400"));
+        QCOMPARE(sliders.at(0)->value(), 97);
+        sliders.at(0)->setValue(0);
+        sliders.at(1)->setValue(0);
+        QCOMPARE(texts.at(1)->text(), QStringLiteral("2800"));
+        QCOMPARE(sliders.at(1)->value(), 2);
+        device->clearRequests();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        // 2700 K and 2800 K as mirek.
+        QCOMPARE(sent(device, 0x2004, hex("0f")).value(0).mid(4, 4), hex("01 72 01 65"));
+    }
+
+    // Scene comments: changed ones are written, all handled ones become the
+    // gateway's scenes in the project; a comment that times out ends it.
+    void sceneCommentRows()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 0, 1);
+        line->sceneComment[0] = "Hall";
+        line->sceneComment[1] = "Bed";
+        line->sceneComment[2] = "Desk";
+        line->sceneComment[3] = "Door";
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_scene"));
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7081));
+        QCOMPARE(scenes.shownSubPage(), 2);
+        QList<ThreadLineEdit *> edits = commentEdits(scenes.subPage(2));
+        QCOMPARE(edits.size(), 16);
+        QCOMPARE(edits.at(2)->text(), QStringLiteral("Desk"));
+        edits.at(0)->setText(QStringLiteral("Hall2"));
+        edits.at(1)->setText(QString());
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0xF026), (QList<QByteArray>{char(1) + commentBytes("Hall2"), char(2) + commentBytes("")}));
+        QCOMPARE(sqlite(QStringLiteral("select scene_no,scene_remark,scene_type,area_no from tbl_project_scene "
+                                       "order by scene_no")),
+                 QStringLiteral("1|Hall2|1|0\n3|Desk|1|0\n4|Door|1|0"));
+
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_scene"));
+        device->setSilentWhen(0xF026, [](const QByteArray &content) { return uchar(content.at(0)) == 3; });
+        edits.at(0)->setText(QStringLiteral("Hall3"));
+        edits.at(2)->setText(QStringLiteral("Desk2"));
+        QSignalSpy spy(&scenes, &MyDialog::signalsMessage);
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{"Failed To Save Scene!"});
+        QCOMPARE(sqlite(QStringLiteral("select scene_no,scene_remark from tbl_project_scene order by scene_no")),
+                 QStringLiteral("1|Hall3"));
     }
 
     void levelsAndColours()

@@ -9,6 +9,8 @@ SimDaliGateway::Slot::Slot()
 {
     for (int &scene : scenes)
         scene = 0xFF;
+    for (QByteArray &record : records)
+        record = QByteArray(2, char(0xFF)) + QByteArray(8, 0);
 }
 
 SimDaliGateway::SimDaliGateway(SimDevice *device, bool roomController, int entryBytes)
@@ -37,6 +39,15 @@ SimDaliGateway::SimDaliGateway(SimDevice *device, bool roomController, int entry
         groupComment[uchar(content.at(0)) - 1] = content.mid(1, 20);
         return content.left(1);
     });
+    sim->setResponder(0xF024, [this](const QByteArray &request) {
+        const int s = uchar(contentOf(request).at(0));
+        return char(s) + sceneComment[s - 1].leftJustified(20, char(0xFF), true);
+    });
+    sim->setResponder(0xF026, [this](const QByteArray &request) {
+        const QByteArray content = contentOf(request);
+        sceneComment[uchar(content.at(0)) - 1] = content.mid(1, 20);
+        return content.left(1);
+    });
 }
 
 void SimDaliGateway::addDevice(int channel, int kind, int longAddress)
@@ -45,6 +56,9 @@ void SimDaliGateway::addDevice(int channel, int kind, int longAddress)
     s.present = true;
     s.kind = kind;
     s.longAddress = longAddress;
+    // A colour-temperature channel spans 2700 K (mirek 370) to 6500 K (153).
+    if (kind == 2)
+        s.settings = BusRequests::hex("01 72 00 99 ff ff ff ff ff ff");
 }
 
 QList<QByteArray> SimDaliGateway::frame(const QByteArray &content)
@@ -225,14 +239,40 @@ QList<QByteArray> SimDaliGateway::channelFunction(const QByteArray &content)
         s.level = uchar(content.at(2));
         if (s.kind == 2)
             s.mirek = uchar(content.at(5)) << 8 | uchar(content.at(6));
+        else if (s.kind == 3)
+            for (int i = 0; i < 4; ++i)
+                s.rgbw[i] = uchar(content.at(5 + i));
         return {reply};
     case 0x0E:
-        reply.append(char(s.kind)).append(char(s.kind == 2 ? 0x20 : 0xFF));
-        reply.append(QByteArray(4, 0));
-        reply.append(char(s.minimumMirek >> 8)).append(char(s.minimumMirek & 0xFF));
-        reply.append(char(s.maximumMirek >> 8)).append(char(s.maximumMirek & 0xFF));
-        reply.append(QByteArray(6, char(0xFF)));
+        reply.append(char(s.kind)).append(char(s.kind == 2 ? 0x20 : s.kind == 3 ? 0x80 : 0xFF));
+        if (s.kind == 2)
+            reply.append(char(s.physicalMinimumMirek >> 8)).append(char(s.physicalMinimumMirek & 0xFF))
+                .append(char(s.physicalMaximumMirek >> 8)).append(char(s.physicalMaximumMirek & 0xFF));
+        return {reply + s.settings};
+    case 0x0F:
+        s.settings = content.mid(4, 10);
         return {reply};
+    case 0x04:
+        for (int scene : s.scenes)
+            reply += char(scene);
+        return {reply};
+    case 0x05:
+        for (int i = 0; i < 16; ++i)
+            s.scenes[i] = uchar(content.at(2 + i));
+        return {reply};
+    case 0x0C: {
+        const int block = uchar(content.at(2));
+        QByteArray records = content.left(3) + char(0xF8) + char(s.kind);
+        for (int k = 0; k < 4; ++k)
+            records += s.records[4 * block + k];
+        return {records};
+    }
+    case 0x0D: {
+        const int block = uchar(content.at(2));
+        for (int k = 0; k < 4; ++k)
+            s.records[4 * block + k] = content.mid(4 + 10 * k, 10);
+        return {content.left(3) + char(0xF8)};
+    }
     default: return {};
     }
 }

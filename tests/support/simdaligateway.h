@@ -29,8 +29,13 @@ public:
         int level = 0xFF;
         int mirek = 0xFFFF;
         int rgbw[4] = {0xFF, 0xFF, 0xFF, 0xFF};
-        int minimumMirek = 370;
-        int maximumMirek = 153;
+        // The ten setting bytes of the channel information (range, Power
+        // On, System Failure), and the physical range of a colour-temperature channel.
+        QByteArray settings = QByteArray(10, char(0xFF));
+        int physicalMinimumMirek = 500;
+        int physicalMaximumMirek = 100;
+        // The 16 colour scene records of 10 bytes.
+        QByteArray records[16];
         QByteArray comment;
         Slot();
     };
@@ -45,6 +50,7 @@ public:
 
     Slot slot[64];
     QByteArray groupComment[16];
+    QByteArray sceneComment[16];
     QList<Entry> held;                  // the DALI information
     QList<Entry> found;                 // what a scan finds
     int entriesPerPage = 10;

@@ -76,8 +76,8 @@ void DaliAddressPage::clearFields()
 
 void DaliAddressPage::captureInputs(int job)
 {
-    // A save goes where the values shown were read; a read to the spin box.
-    addressOfJob = job == SaveJob ? completeAddress : spinBoxAddress->value();
+    // A read goes to the spin box; every other job where the values shown were read.
+    addressOfJob = job == 1 || job == ReadJob ? spinBoxAddress->value() : completeAddress;
     readPending = false;
 }
 

@@ -53,8 +53,13 @@ Dali::Caps Dali::caps(int deviceType, float version)
     c.deferred = c.roomController;
     c.newProjectScan = true;
     c.lineManagement = true;
+    if (deviceType == 7081)
+        c.colourScenes = version >= 3.06f;
+    else if (deviceType == 32977)
+        c.colourScenes = version >= 1.07f;
     if (deviceType != type7080)
         return c;
+    c.colourScenes = false;
     // Versions are compared as the single-precision numbers the firmware read gives.
     c.newProjectScan = version >= 1.04f;
     c.lineManagement = version >= 1.07f;

@@ -57,6 +57,8 @@ struct Caps
     bool channelInformation = true;
     // The extended fade time byte of a parameter write.
     bool extendedFade = true;
+    // RGBW channels get colour scenes (else level scenes).
+    bool colourScenes = true;
 };
 Caps caps(int deviceType, float version);
 
@@ -88,7 +90,8 @@ constexpr int off = 0x00, up = 0x01, down = 0x02, recallMax = 0x05, recallMin = 
               onAndStepUp = 0x08, goToScene = 0x10, storeMax = 0x2A, storeMin = 0x2B, storeSystemFailure = 0x2C,
               storePowerOn = 0x2D, storeFadeTime = 0x2E, storeFadeRate = 0x2F, addToGroup = 0x60,
               removeFromGroup = 0x70, queryStatus = 0x90, queryPresent = 0x91, queryVersion = 0x97,
-              queryDeviceType = 0x99, queryGroupsLow = 0xC0, queryGroupsHigh = 0xC1;
+              queryDeviceType = 0x99, queryGroupsLow = 0xC0, queryGroupsHigh = 0xC1, storeScene = 0x40,
+              removeFromScene = 0x50, querySceneLevel = 0xB0;
 constexpr int dataTransferRegister = 0xA3;
 } // namespace Command
 
@@ -141,6 +144,8 @@ inline Field parameter(int index) { return Field::u8(index); }
 const Field extendedFadePresent = Field::u8(33);
 const Field extendedFade = Field::u8(34);
 constexpr int parameterLength = 35;
+// Scene levels: one byte per scene.
+inline Field sceneLevel(int scene) { return Field::u8(scene); }
 // Group membership: one byte per group.
 inline Field groupMember(int group) { return Field::u8(group); }
 // The current channel state and the channel information.
@@ -153,6 +158,27 @@ const Field infoKind = Field::u8(0);
 const Field infoColourType = Field::u8(1);
 const Field infoMinimumMirek = Field::u16be(6);
 const Field infoMaximumMirek = Field::u16be(8);
+const Field infoPhysicalMinimumMirek = Field::u16be(2);
+const Field infoPhysicalMaximumMirek = Field::u16be(4);
+// Power On and System Failure: level and mirek of a colour-temperature
+// channel, level and R, G, B, W of an RGBW channel.
+const Field infoPowerOnLevel = Field::u8(10);
+const Field infoPowerOnMirek = Field::u16be(11);
+const Field infoFailureLevel = Field::u8(13);
+const Field infoFailureMirek = Field::u16be(14);
+const Field infoRgbwPowerOnLevel = Field::u8(2);
+constexpr int infoRgbwPowerOn = 3;
+const Field infoRgbwFailureLevel = Field::u8(7);
+constexpr int infoRgbwFailure = 8;
+// A block of colour scenes: the kind, then four records.
+const Field blockKind = Field::u8(0);
+constexpr int blockRecords = 1;
+constexpr int sceneRecordBytes = 10;
+constexpr int scenesPerBlock = 4;
+const Field recordType = Field::u8(0);
+const Field recordLevel = Field::u8(1);
+const Field recordMirek = Field::u16be(2);
+constexpr int recordRgbw = 2;
 // A comment reply.
 const Field comment = Field::text(0, commentBytes);
 // An older 7080's new-project scan: the number of devices found.
@@ -187,6 +213,17 @@ inline const BusOperation writeChannelState{QStringLiteral("Save Channel Scene")
                                             1, 5000};
 inline const BusOperation readChannelInformation{QStringLiteral("Get Channel Scene"), 0x2004, QByteArray(1, 0x0E), 2,
                                                  0, 1, 5000};
+// Scene levels of scenes 1 to 16 (0xFF: not in the scene).
+inline const BusOperation readSceneLevels{QStringLiteral("Get Scene"), 0x2004, QByteArray(1, 0x04), 2, 0, 1, 8000};
+inline const BusOperation writeSceneLevels{QStringLiteral("Save Scene"), 0x2004, QByteArray(1, 0x05), 2, 0, 1, 8000};
+// Colour scenes in blocks b = 0 to 3 of four 10-byte records, data [channel, b]
+// (the block is echoed too); channel information written back.
+inline const BusOperation readColourScenes{QStringLiteral("Get Scene"), 0x2004, QByteArray(1, 0x0C), 3, 0};
+inline const BusOperation writeColourScenes{QStringLiteral("Save Scene"), 0x2004, QByteArray(1, 0x0D), 3, 0, 1, 5000};
+inline const BusOperation writeChannelInformation{QStringLiteral("Save Scene"), 0x2004, QByteArray(1, 0x0F), 2, 0, 1,
+                                                  5000};
+inline const BusOperation readSceneComment{QStringLiteral("Get %1th Scene Comment"), 0xF024, {}, 1, -1, 10, 600};
+inline const BusOperation writeSceneComment{QStringLiteral("Save %1th Scene Comment"), 0xF026, {}, 1, -1};
 // Comments, data [number] (and the 20 bytes): the number is echoed; any reply
 // to a write will do.
 BusOperation readChannelComment(bool patient);
