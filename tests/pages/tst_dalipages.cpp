@@ -898,6 +898,33 @@ private slots:
         QCOMPARE(sent(device, 0x2004, hex("0f")).value(0).mid(4, 4), hex("01 72 01 65"));
     }
 
+    // Send puts the Channel Test on the channel; a range beyond 10000 mirek
+    // shows 0 K and goes back as read.
+    void colourChannelTest()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 2, 5);
+        line->slot[4].level = 254;
+        line->slot[4].mirek = 0x00FA;
+        line->slot[4].settings = hex("2E E0 00 99 FF FF FF FF FF FF");
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        SceneProbe scenes;
+        QSignalSpy spy(&scenes, &MyDialog::signalsMessage);
+        QVERIFY(open(scenes, 7081));
+        scenes.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&scenes));
+        QCOMPARE(scenes.shownSubPage(), 3);
+        QList<ThreadLineEdit *> texts = widgetsOf<ThreadLineEdit>(scenes.subPage(3));
+        QCOMPARE(texts.at(0)->text(), QStringLiteral("0"));
+        device->clearRequests();
+        spy.clear();
+        QVERIFY(click(scenes, QStringLiteral("Send")));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2004, hex("0b")), QList<QByteArray>{hex("0B 05 FE 02 20 00 FA")});
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0x2004, hex("0f")).value(0).mid(4, 4), hex("2E E0 00 99"));
+    }
+
     // Scene comments: changed ones are written, all handled ones become the
     // gateway's scenes in the project; a comment that times out ends it.
     void sceneCommentRows()
