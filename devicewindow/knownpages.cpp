@@ -51,6 +51,7 @@
 #include "daligrouptemplates.h"
 #include "daliparameterdlg.h"
 #include "daliscenedlg.h"
+#include "devicestatuspage.h"
 #include "publicscenetemplate0.h"
 #include "pushalarmtemplate0.h"
 #include "pushalarmtemplate1.h"
@@ -195,6 +196,8 @@ void registerKnownPages()
     PageRegistry::add<DaliParameterDlg>(QStringLiteral("DaliParameterDlg"));
     PageRegistry::add<DaliCommandDlg>(QStringLiteral("DaliCommandDlg"));
     PageRegistry::add<DaliSceneDlg>(QStringLiteral("DaliSceneDlg"));
+    PageRegistry::add<DeviceStatusTemplate0>(QStringLiteral("DeviceStatusTemplate0"));
+    PageRegistry::add<DeviceStatusTemplate1>(QStringLiteral("DeviceStatusTemplate1"));
     PageRegistry::add<IRReceiverTemplate0>(QStringLiteral("IRReceiverTemplate0"));
     PageRegistry::add<IRReceiverTemplate1>(QStringLiteral("IRReceiverTemplate1"));
     PageRegistry::add<KeySettingTemplate0>(QStringLiteral("KeySettingTemplate0"));

@@ -45,7 +45,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
 
                              "DaliControlDlg",         "DaliChannelCommentTemplate0",
                              "DaliChannelCommentTemplate1", "DaliGroupTemplate0", "DaliGroupTemplate1",
-                             "DaliParameterDlg",       "DaliCommandDlg",         "DaliSceneDlg"};
+                             "DaliParameterDlg",       "DaliCommandDlg",         "DaliSceneDlg",
+                             "DeviceStatusTemplate0",  "DeviceStatusTemplate1"};
 
 int keepAlives(const SimDevice *sim)
 {
