@@ -221,13 +221,10 @@ void MeterParameterTemplate0::pushButtonTariff_clicked()
 {
     if (isThreadRunning())
         return;
-    // A save follows a click on a row of a table that was read.
-    if (tariffTable->rowCount() == 0 || editedRow < 0 || editedRow >= tariffTable->rowCount()) {
+    if (!MeterWidgets::commitEditedRow(tariffTable, editedRow)) {
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    tariffTable->closeRowEditors(editedRow);
-    editedRow = -1;
     startJob(5);
 }
 
@@ -236,9 +233,7 @@ void MeterParameterTemplate0::clearFields()
     weekdayLabel->setText(QString());
     chartMonth = QDate::currentDate();
     resetChart(chartMonth);
-    tariffTable->closeRowEditors(editedRow);
-    editedRow = -1;
-    tariffTable->setRowCount(0);
+    MeterWidgets::emptyTariffTable(tariffTable, editedRow);
 }
 
 void MeterParameterTemplate0::captureInputs(int job)
@@ -280,9 +275,7 @@ bool MeterParameterTemplate0::readEnergyConsumption()
 bool MeterParameterTemplate0::readTariff()
 {
     QMetaObject::invokeMethod(this, [this] {
-        tariffTable->closeRowEditors(editedRow);
-        editedRow = -1;
-        tariffTable->setRowCount(0);
+        MeterWidgets::emptyTariffTable(tariffTable, editedRow);
     }, Qt::QueuedConnection);
     const BusReply reply = call(MeterOps::readTariff);
     if (!check(reply, MeterOps::readTariff))

@@ -97,6 +97,22 @@ void MeterWidgets::fillTariffTable(MultiListCtrl *table, const TariffRows &rows)
     }
 }
 
+void MeterWidgets::emptyTariffTable(MultiListCtrl *table, int &editedRow)
+{
+    table->closeRowEditors(editedRow);
+    editedRow = -1;
+    table->setRowCount(0);
+}
+
+bool MeterWidgets::commitEditedRow(MultiListCtrl *table, int &editedRow)
+{
+    if (table->rowCount() == 0 || editedRow < 0 || editedRow >= table->rowCount())
+        return false;
+    table->closeRowEditors(editedRow);
+    editedRow = -1;
+    return true;
+}
+
 MeterWidgets::TariffRows MeterWidgets::tariffTexts(const MultiListCtrl *table)
 {
     TariffRows rows;

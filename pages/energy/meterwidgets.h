@@ -31,6 +31,11 @@ MultiListCtrl *tariffTable(QWidget *parent, int typeWidth);
 // Opens the editors of row (committing those of editedRow, which becomes row).
 void editTariffRow(MultiListCtrl *table, int &editedRow, int row);
 void fillTariffTable(MultiListCtrl *table, const TariffRows &rows);
+// No rows, no editors (GUI thread).
+void emptyTariffTable(MultiListCtrl *table, int &editedRow);
+// A save follows a click on a row of a table that was read: commits that
+// row's editors; false when there is no such row.
+bool commitEditedRow(MultiListCtrl *table, int &editedRow);
 TariffRows tariffTexts(const MultiListCtrl *table);
 QString weekdayName(const QDate &date);
 

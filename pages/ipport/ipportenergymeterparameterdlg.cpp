@@ -200,9 +200,7 @@ void IPPortEnergyMeterParameterDlg::clearFields()
     readBacklightText.clear();
     lineEditBacklight->QLineEdit::setText(QString());
     MeterWidgets::resetChart(chartView, pie, meterDate);
-    tariffTable->closeRowEditors(editedRow);
-    editedRow = -1;
-    tariffTable->QTableWidget::setRowCount(0);
+    MeterWidgets::emptyTariffTable(tariffTable, editedRow);
 }
 
 void IPPortEnergyMeterParameterDlg::pushButtonGetPCTime_clicked()
@@ -259,13 +257,10 @@ void IPPortEnergyMeterParameterDlg::pushButtonTariff_clicked()
 {
     if (isThreadRunning())
         return;
-    // A save follows a click on a row of a table that was read.
-    if (tariffTable->rowCount() == 0 || editedRow < 0 || editedRow >= tariffTable->rowCount()) {
+    if (!MeterWidgets::commitEditedRow(tariffTable, editedRow)) {
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    tariffTable->closeRowEditors(editedRow);
-    editedRow = -1;
     startJob(TariffJob);
 }
 
@@ -372,9 +367,7 @@ bool IPPortEnergyMeterParameterDlg::readEnergyConsumption()
 bool IPPortEnergyMeterParameterDlg::readTariff()
 {
     QMetaObject::invokeMethod(this, [this] {
-        tariffTable->closeRowEditors(editedRow);
-        editedRow = -1;
-        tariffTable->QTableWidget::setRowCount(0);
+        MeterWidgets::emptyTariffTable(tariffTable, editedRow);
     }, Qt::QueuedConnection);
     const BusReply reply = meterCall(ReadTariff, QByteArray(), tariffCount * tariffRecordBytes);
     if (!reply.ok())

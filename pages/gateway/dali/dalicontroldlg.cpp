@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "dalihmldlg.h"
+#include "dalivaluerows.h"
 #include "globals.h"
 #include "projectrows.h"
 #include "queryhelpers.h"
@@ -75,18 +76,6 @@ QStringList numbers(int count)
     for (int n = 1; n <= count; ++n)
         items << QString::number(n);
     return items;
-}
-
-ThreadSlider *testSlider(QWidget *parent)
-{
-    auto *slider = new ThreadSlider(parent);
-    slider->setOrientation(Qt::Horizontal);
-    slider->QSlider::setRange(0, 100);
-    slider->setSingleStep(1);
-    slider->setTickPosition(QSlider::TicksBothSides);
-    slider->setTickInterval(10);
-    slider->setFocusPolicy(Qt::StrongFocus);
-    return slider;
 }
 
 int kindOfStyle(const QString &style)
@@ -210,7 +199,7 @@ DaliControlDlg::DaliControlDlg(QWidget *parent)
     };
     checkBoxBrightness = new ThreadCheckBox(groupBoxChannelTest);
     checkBoxBrightness->QCheckBox::setText(tr("Brightness Level"));
-    sliderBrightness = testSlider(groupBoxChannelTest);
+    sliderBrightness = DaliRows::rowSlider(groupBoxChannelTest);
     lineEditBrightness = valueField(groupBoxChannelTest);
     pushButtonChannelTest = new QPushButton(tr("Send"), groupBoxChannelTest);
     testGrid->addWidget(checkBoxBrightness, 0, 0);
@@ -223,7 +212,7 @@ DaliControlDlg::DaliControlDlg(QWidget *parent)
     temperatureLayout->setContentsMargins(0, 0, 0, 0);
     checkBoxColorTemperature = new ThreadCheckBox(temperatureRow);
     checkBoxColorTemperature->QCheckBox::setText(tr("Color Temperature"));
-    sliderColorTemperature = testSlider(temperatureRow);
+    sliderColorTemperature = DaliRows::rowSlider(temperatureRow);
     lineEditColorTemperature = valueField(temperatureRow);
     temperatureLayout->addWidget(checkBoxColorTemperature);
     temperatureLayout->addWidget(sliderColorTemperature);
@@ -239,7 +228,7 @@ DaliControlDlg::DaliControlDlg(QWidget *parent)
     labelRgbColor->setAutoFillBackground(true);
     labelRgbColor->QLabel::setPalette(windowPaletteBlack);
     labelRgbColor->installEventFilter(this);
-    sliderWhite = testSlider(rgbwWidget);
+    sliderWhite = DaliRows::rowSlider(rgbwWidget);
     sliderWhite->setEnabled(false);
     lineEditWhite = valueField(rgbwWidget);
     lineEditWhite->setMaximumWidth(50);

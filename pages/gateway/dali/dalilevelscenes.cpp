@@ -1,5 +1,7 @@
 #include "dalilevelscenes.h"
 
+#include "dalivaluerows.h"
+
 #include "threadwidgets.h"
 #include "utilities.h"
 
@@ -39,14 +41,7 @@ DaliLevelScenes::DaliLevelScenes(DevicePage *frame, bool withComments, QWidget *
             grid->addWidget(new QLabel(tr("Comment:"), this), row, column++);
             grid->addWidget(comment, row, column++);
         }
-        auto *slider = new ThreadSlider(this);
-        slider->setOrientation(Qt::Horizontal);
-        slider->QSlider::setRange(0, 100);
-        slider->setSingleStep(1);
-        slider->setTickPosition(QSlider::TicksBothSides);
-        slider->setTickInterval(10);
-        slider->setFocusPolicy(Qt::StrongFocus);
-        slider->QSlider::setEnabled(false);
+        ThreadSlider *slider = DaliRows::rowSlider(this);
         sliderSceneLevel[size_t(i)] = slider;
         grid->addWidget(slider, row, column++);
         auto *level = new ThreadLineEdit(this);

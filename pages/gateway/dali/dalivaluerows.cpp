@@ -10,9 +10,7 @@
 
 const QString DaliRows::mask = QStringLiteral("MASK");
 
-namespace {
-
-ThreadSlider *rowSlider(QWidget *parent)
+ThreadSlider *DaliRows::rowSlider(QWidget *parent)
 {
     auto *slider = new ThreadSlider(parent);
     slider->setOrientation(Qt::Horizontal);
@@ -24,6 +22,8 @@ ThreadSlider *rowSlider(QWidget *parent)
     slider->QSlider::setEnabled(false);
     return slider;
 }
+
+namespace {
 
 ThreadLineEdit *valueEdit(QWidget *parent)
 {
@@ -60,6 +60,21 @@ void DaliRows::Row::clearState()
     touched = false;
 }
 
+void DaliRows::Row::showMask()
+{
+    box->setChecked(false);
+    slider->setValue(0);
+    edit->setText(mask);
+    slider->setEnabled(false);
+}
+
+void DaliRows::NumberRow::clear()
+{
+    clearState();
+    raw = -1;
+    remembered = 0;
+}
+
 void DaliRows::Row::makeUnavailable()
 {
     box->setChecked(false);
@@ -86,10 +101,7 @@ void DaliRows::LevelRow::show(int byte)
 {
     raw = byte;
     if (byte == Dali::noValue) {
-        box->setChecked(false);
-        slider->setValue(0);
-        edit->setText(mask);
-        slider->setEnabled(false);
+        showMask();
         remembered = 0;
         return;
     }
@@ -99,13 +111,6 @@ void DaliRows::LevelRow::show(int byte)
     edit->setText(QString::number(percent));
     slider->setEnabled(true);
     remembered = percent;
-}
-
-void DaliRows::LevelRow::clear()
-{
-    clearState();
-    raw = -1;
-    remembered = 0;
 }
 
 void DaliRows::LevelRow::toggled(bool checked)
@@ -150,10 +155,7 @@ void DaliRows::TemperatureRow::show(int mirekValue)
 {
     raw = mirekValue;
     if (mirekValue == 0xFFFF) {
-        box->setChecked(false);
-        slider->setValue(0);
-        edit->setText(mask);
-        slider->setEnabled(false);
+        showMask();
         remembered = 0;
         return;
     }
@@ -168,13 +170,6 @@ void DaliRows::TemperatureRow::show(int mirekValue)
     edit->setText(QString::number(kelvin));
     slider->setValue(position);
     remembered = position;
-}
-
-void DaliRows::TemperatureRow::clear()
-{
-    clearState();
-    raw = -1;
-    remembered = 0;
 }
 
 void DaliRows::TemperatureRow::toggled(bool checked)
@@ -253,11 +248,8 @@ void DaliRows::RgbwRow::show(const QByteArray &rgbw)
 {
     raw = rgbw;
     if (rgbw == QByteArray(4, char(Dali::noValue))) {
-        box->setChecked(false);
+        showMask();
         paintSwatch(swatch, QColor(), true);
-        slider->setValue(0);
-        edit->setText(mask);
-        slider->setEnabled(false);
         remembered = QByteArray(4, 0);
         return;
     }

@@ -34,33 +34,40 @@ struct Row
     void clearState();
     // Box unchecked and disabled, slider 0 and disabled, "MASK" (worker thread).
     void makeUnavailable();
+    // Box unchecked, slider 0 and disabled, "MASK" (worker thread).
+    void showMask();
 };
+
+// A row with one number: the wire value read and the position remembered.
+struct NumberRow : Row
+{
+    int raw = -1;
+    int remembered = 0;
+    void clear();
+};
+
+// A horizontal slider of 0 to 100 as the DALI pages use them, disabled.
+ThreadSlider *rowSlider(QWidget *parent);
 
 // A level: an arc power level shown as a percentage, or (percentOnWire) a
 // percentage on the wire as well, capped at 100.
-struct LevelRow : Row
+struct LevelRow : NumberRow
 {
     bool percentOnWire = false;
-    int raw = -1;
-    int remembered = 0;
     void build(QWidget *parent, QGridLayout *grid, int row, int column);
     void show(int byte);
-    void clear();
     void toggled(bool checked);
     void moved(int value);
     int byte() const;
 };
 
 // A colour temperature in kelvin within the page's range; mirek on the wire.
-struct TemperatureRow : Row
+struct TemperatureRow : NumberRow
 {
     // The range the slider spans: Min and Max kelvin.
     std::function<QPair<int, int>()> range;
-    int raw = -1;
-    int remembered = 0;
     void build(QWidget *parent, QGridLayout *grid, int row, int column);
     void show(int mirek);
-    void clear();
     void toggled(bool checked);
     void moved(int value);
     // The range changed: a checked row shows its place in the new range.
