@@ -53,6 +53,13 @@
 #include "iremittertemplate0.h"
 #include "iremittertemplate1.h"
 #include "iremittertemplate2.h"
+#include "dalichannelcommenttemplates.h"
+#include "dalicommanddlg.h"
+#include "dalicontroldlg.h"
+#include "daligrouptemplates.h"
+#include "daliparameterdlg.h"
+#include "daliscenedlg.h"
+#include "devicestatuspage.h"
 #include "publicscenetemplate0.h"
 #include "pushalarmtemplate0.h"
 #include "pushalarmtemplate1.h"
@@ -206,6 +213,16 @@ void registerKnownPages()
     PageRegistry::add<IREmitterTemplate0>(QStringLiteral("IREmitterTemplate0"));
     PageRegistry::add<IREmitterTemplate1>(QStringLiteral("IREmitterTemplate1"));
     PageRegistry::add<IREmitterTemplate2>(QStringLiteral("IREmitterTemplate2"));
+    PageRegistry::add<DaliControlDlg>(QStringLiteral("DaliControlDlg"));
+    PageRegistry::add<DaliChannelCommentTemplate0>(QStringLiteral("DaliChannelCommentTemplate0"));
+    PageRegistry::add<DaliChannelCommentTemplate1>(QStringLiteral("DaliChannelCommentTemplate1"));
+    PageRegistry::add<DaliGroupTemplate0>(QStringLiteral("DaliGroupTemplate0"));
+    PageRegistry::add<DaliGroupTemplate1>(QStringLiteral("DaliGroupTemplate1"));
+    PageRegistry::add<DaliParameterDlg>(QStringLiteral("DaliParameterDlg"));
+    PageRegistry::add<DaliCommandDlg>(QStringLiteral("DaliCommandDlg"));
+    PageRegistry::add<DaliSceneDlg>(QStringLiteral("DaliSceneDlg"));
+    PageRegistry::add<DeviceStatusTemplate0>(QStringLiteral("DeviceStatusTemplate0"));
+    PageRegistry::add<DeviceStatusTemplate1>(QStringLiteral("DeviceStatusTemplate1"));
     PageRegistry::add<IRReceiverTemplate0>(QStringLiteral("IRReceiverTemplate0"));
     PageRegistry::add<IRReceiverTemplate1>(QStringLiteral("IRReceiverTemplate1"));
     PageRegistry::add<KeySettingTemplate0>(QStringLiteral("KeySettingTemplate0"));

@@ -5,6 +5,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "multilistctrl.h"
+#include "projectrows.h"
 #include "projectids.h"
 #include "queryhelpers.h"
 #include "threadtablewidget.h"
@@ -339,7 +340,7 @@ void ChannelCommentDlg::save()
         const QString comment = row.comment;
         onGuiThread([this, i, comment] { page->setCell(i, ChannelPage::Column::Comment, comment); });
     }
-    if (!workDatabase.transaction([this] { return writeLights(); })) {
+    if (!writeLights()) {
         report(tr("The comments were saved, but the project could not be updated!"));
         return;
     }
@@ -349,26 +350,16 @@ void ChannelCommentDlg::save()
 
 bool ChannelCommentDlg::writeLights()
 {
-    const QVariantList device{target().subnetId, target().deviceId};
-    QStringList ids;
-    queryIntTextList(QStringLiteral("select distinct light_id from tbl_project_light where subnet_id=? and device_id=?"),
-                     QStringLiteral("light_id"), ids, device);
-    bool ok = true;
-    for (const QString &id : qAsConst(ids))
-        ok = workDatabase.execDML(QStringLiteral("delete from tbl_project_light where light_id=?"), {id.toInt()}) && ok;
+    // Only the channels of this table: lights the device keeps on other
+    // channels (the DALI channels of a room controller) stay.
+    QVector<int> channels;
+    QVector<ProjectRows::LightRow> lights;
     for (const Row &row : qAsConst(rows)) {
-        if (row.room < 0)
-            continue;
-        ok = workDatabase.execDML(
-                 QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,"
-                                "channel,icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,"
-                                "original_type,version,room_id) values(?,?,?,?,?,?,?,?,0,0,0,0,0,'',?)"),
-                 {nextFreeLightId(), lightType(target().deviceType), row.comment, target().subnetId,
-                  target().deviceId, row.channel, QStringLiteral("light_01_on"), QStringLiteral("light_01_off"),
-                  row.room})
-            && ok;
+        channels << row.channel;
+        if (row.room >= 0)
+            lights << ProjectRows::LightRow{row.channel, lightType(target().deviceType), row.comment, 0, row.room};
     }
-    return ok;
+    return ProjectRows::rewriteLights(target().subnetId, target().deviceId, channels, lights);
 }
 
 // ---------------------------------------------------------------------------

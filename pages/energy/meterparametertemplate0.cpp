@@ -1,6 +1,6 @@
 #include "meterparametertemplate0.h"
 
-#include "drilldownslice.h"
+#include "meterwidgets.h"
 #include "multilistctrl.h"
 #include "threadwidgets.h"
 #include "timeoperations.h"
@@ -82,9 +82,7 @@ QByteArray tariffRecord(const QVector<QPair<QString, QString>> &rows, const QStr
 
 QString weekdayName(const QDate &date)
 {
-    static const char *const names[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
-    const int day = date.dayOfWeek();
-    return QCoreApplication::translate("MeterParameterTemplate0", names[day >= 1 && day <= 7 ? day - 1 : 0]);
+    return MeterWidgets::weekdayName(date);
 }
 
 } // namespace MeterRecords
@@ -95,9 +93,7 @@ namespace {
 
 QString monthTitle(const QDate &month)
 {
-    return QString::asprintf(
-        qPrintable(QCoreApplication::translate("MeterParameterTemplate0", "%04d-%02d Energy Consumption")),
-        month.year(), month.month());
+    return MeterWidgets::monthTitle(month);
 }
 
 } // namespace
@@ -165,35 +161,14 @@ MeterParameterTemplate0::MeterParameterTemplate0(QWidget *parent)
 
     auto *energy = new QGroupBox(tr("Energy Consumption"), this);
     auto *energyLayout = new QVBoxLayout(energy);
-    auto *drawing = new QChart;
-    drawing->setAnimationOptions(QChart::AllAnimations);
-    drawing->setTheme(QChart::ChartThemeBlueCerulean);
-    drawing->legend()->setVisible(true);
-    drawing->legend()->setAlignment(Qt::AlignRight);
-    pie = new QPieSeries;
-    for (const char *prefix : {"T1", "T2", "T3", "T4"}) {
-        const qreal start = qreal(quint64(QRandomGenerator::global()->generate()) * 1000 >> 32);
-        pie->append(new DrilldownSlice(start, QString::fromLatin1(prefix), pie));
-    }
-    drawing->addSeries(pie);
-    drawing->setTitle(monthTitle(chartMonth));
-    drawing->setTitleFont(QFont(QStringLiteral("Arial"), 16));
-    drawing->setTitleBrush(QBrush(QColor(255, 255, 0)));
-    chartView = new QChartView(drawing, energy);
-    chartView->setRenderHint(QPainter::Antialiasing);
+    chartView = MeterWidgets::consumptionChart(energy, &pie, chartMonth);
     energyLayout->addWidget(chartView);
     leftColumn->addWidget(energy, 1);
 
     auto *tariff = new QGroupBox(tr("Tariff"), this);
     auto *tariffGrid = new QGridLayout(tariff);
     tariffSave = new QPushButton(tr("Save"), tariff);
-    tariffTable = new MultiListCtrl(MultiListCtrl::maxColumns);
-    tariffTable->setParent(tariff);
-    tariffTable->setColumnCount(3);
-    tariffTable->setHorizontalHeaderLabels({tr("SN"), tr("Type"), tr("StartTime(hh:mm)")});
-    tariffTable->setColumnWidth(0, 80);
-    tariffTable->setColumnWidth(1, 150);
-    tariffTable->setColumnEditor(2, 0, 0, 255, QString(), 0, QStringLiteral(":"), 0, 23, 0, 59, 0, 9, 0);
+    tariffTable = MeterWidgets::tariffTable(tariff, 150);
     tariffGrid->addWidget(tariffSave, 0, 0, Qt::AlignRight);
     tariffGrid->addWidget(tariffTable, 1, 0);
     tariffGrid->setRowStretch(1, 1);
@@ -239,28 +214,17 @@ void MeterParameterTemplate0::pushButtonGetPCTime_clicked()
 
 void MeterParameterTemplate0::tariffTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    const int row = item && item->tableWidget() ? item->row() : -1;
-    if (row < 0 || row == editedRow)
-        return;
-    tariffTable->closeRowEditors(editedRow);
-    editedRow = row;
-    tariffTable->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
-    tariffTable->addComboItems(1, {tr("NC"), tr("T1"), tr("T2"), tr("T3"), tr("T4")});
-    tariffTable->selectComboItemByText(row, 1);
-    tariffTable->createCellEditor(row, 2, MultiListCtrl::TimeCtrlEditor);
+    MeterWidgets::editTariffRow(tariffTable, editedRow, item && item->tableWidget() ? item->row() : -1);
 }
 
 void MeterParameterTemplate0::pushButtonTariff_clicked()
 {
     if (isThreadRunning())
         return;
-    // A save follows a click on a row of a table that was read.
-    if (tariffTable->rowCount() == 0 || editedRow < 0 || editedRow >= tariffTable->rowCount()) {
+    if (!MeterWidgets::commitEditedRow(tariffTable, editedRow)) {
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    tariffTable->closeRowEditors(editedRow);
-    editedRow = -1;
     startJob(5);
 }
 
@@ -269,36 +233,23 @@ void MeterParameterTemplate0::clearFields()
     weekdayLabel->setText(QString());
     chartMonth = QDate::currentDate();
     resetChart(chartMonth);
-    tariffTable->closeRowEditors(editedRow);
-    editedRow = -1;
-    tariffTable->setRowCount(0);
+    MeterWidgets::emptyTariffTable(tariffTable, editedRow);
 }
 
 void MeterParameterTemplate0::captureInputs(int job)
 {
     Q_UNUSED(job)
-    jobRows.clear();
-    for (int row = 0; row < tariffTable->rowCount(); ++row) {
-        QTableWidgetItem *type = tariffTable->QTableWidget::item(row, 1);
-        QTableWidgetItem *start = tariffTable->QTableWidget::item(row, 2);
-        jobRows << qMakePair(type ? type->text() : QString(), start ? start->text() : QString());
-    }
+    jobRows = MeterWidgets::tariffTexts(tariffTable);
 }
 
 void MeterParameterTemplate0::resetChart(const QDate &month)
 {
-    chartView->chart()->setTitle(monthTitle(month));
-    const QList<QPieSlice *> slices = pie->slices();
-    for (int i = 0; i < 4 && i < slices.size(); ++i)
-        slices.at(i)->setValue(1.0);
+    MeterWidgets::resetChart(chartView, pie, month);
 }
 
 void MeterParameterTemplate0::showConsumption(const QString &title, const QVector<double> &values)
 {
-    chartView->chart()->setTitle(title);
-    const QList<QPieSlice *> slices = pie->slices();
-    for (int i = 0; i < 4 && i < slices.size() && i < values.size(); ++i)
-        slices.at(i)->setValue(values.at(i));
+    MeterWidgets::showConsumption(chartView, pie, title, values);
 }
 
 bool MeterParameterTemplate0::readEnergyConsumption()
@@ -324,22 +275,14 @@ bool MeterParameterTemplate0::readEnergyConsumption()
 bool MeterParameterTemplate0::readTariff()
 {
     QMetaObject::invokeMethod(this, [this] {
-        tariffTable->closeRowEditors(editedRow);
-        editedRow = -1;
-        tariffTable->setRowCount(0);
+        MeterWidgets::emptyTariffTable(tariffTable, editedRow);
     }, Qt::QueuedConnection);
     const BusReply reply = call(MeterOps::readTariff);
     if (!check(reply, MeterOps::readTariff))
         return false;
     const QVector<QPair<QString, QString>> rows = tariffRows(reply.content(), tr("NC"));
-    QMetaObject::invokeMethod(this, [this, rows] {
-        for (int i = 0; i < rows.size(); ++i) {
-            tariffTable->insertRow(i);
-            tariffTable->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
-            tariffTable->setItem(i, 1, new QTableWidgetItem(rows.at(i).first));
-            tariffTable->setItem(i, 2, new QTableWidgetItem(rows.at(i).second));
-        }
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, rows] { MeterWidgets::fillTariffTable(tariffTable, rows); },
+                              Qt::QueuedConnection);
     return true;
 }
 

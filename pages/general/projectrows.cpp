@@ -174,3 +174,27 @@ int ProjectRows::audioRoom(int kind, int subnetId, int deviceId, int zoneNo)
     }
     return queryExists(sql, key) ? queryInt(sql, QStringLiteral("room_id"), key) : -1;
 }
+
+bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &channels,
+                                const QVector<LightRow> &lights)
+{
+    return workDatabase.transaction([&] {
+        for (int channel : channels) {
+            if (!workDatabase.execDML(
+                    QStringLiteral("delete from tbl_project_light where subnet_id=? and device_id=? and channel=?"),
+                    {subnetId, deviceId, channel}))
+                return false;
+        }
+        for (const LightRow &light : lights) {
+            // Taken after the deletes, so each insert sees the ones before.
+            if (!workDatabase.execDML(
+                    QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,"
+                                   "channel,icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,"
+                                   "original_type,version,room_id) values(?,?,?,?,?,?,?,?,0,?,0,0,0,'',?)"),
+                    {nextFreeLightId(), light.lightType, light.remark, subnetId, deviceId, light.channel,
+                     QStringLiteral("light_01_on"), QStringLiteral("light_01_off"), light.usId, light.roomId}))
+                return false;
+        }
+        return true;
+    });
+}

@@ -41,6 +41,19 @@ int messageRoom(int subnetId, int deviceId, int messageNo);
 // The room an audio player of kind is registered in; -1 when it is not.
 int audioRoom(int kind, int subnetId, int deviceId, int zoneNo);
 
+// A light of a device's channel in a room (room 0 is the homepage).
+struct LightRow
+{
+    int channel = 0;
+    int lightType = 1;
+    QString remark;
+    int usId = 0;
+    int roomId = 0;
+};
+// The lights of the listed channels of a device: removed, then lights added
+// again with fresh ids. Lights of the device's other channels stay.
+bool rewriteLights(int subnetId, int deviceId, const QVector<int> &channels, const QVector<LightRow> &lights);
+
 // The PINs a module gets on the homepage: settings "security" /
 // "defaultUnlockPin" and "defaultSecurityPin", 7360 and 3916 when unset.
 int defaultUnlockPin();

@@ -1,25 +1,385 @@
 #include "ipportenergymeterparameterdlg.h"
 
+#include "globals.h"
+#include "ipportmeterops.h"
+#include "meterwidgets.h"
+#include "multilistctrl.h"
 #include "threadwidgets.h"
+#include "utilities.h"
 
+#include <QDateTime>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScroller>
+#include <QVBoxLayout>
+#include <QtCharts/QChartView>
+#include <QtCharts/QPieSeries>
+
+using namespace IpPortMeter;
 
 IPPortEnergyMeterParameterDlg::IPPortEnergyMeterParameterDlg(QWidget *parent)
-    : MyDialog(parent)
+    : DevicePage(parent)
+    , meterDate(QDate::currentDate())
 {
     setObjectName(QStringLiteral("IPPortEnergyMeterParameterDlg"));
     setWindowTitle(tr("Energy Meter Parameters"));
-    auto *grid = new QGridLayout(this);
-    comboBoxEnergyMeter = new ThreadComboBox(this);
+    setMinimumSize(qMin(availableScreenWidth, 1280), qMin(availableScreenHeight, 728));
+    setWindowState(Qt::WindowMaximized);
+    const QPalette valuePalette = textPaletteForBackground(palette().color(QPalette::Base), 0);
+    auto valueLabel = [&valuePalette](QWidget *parent) {
+        auto *label = new ThreadLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->QLabel::setPalette(valuePalette);
+        return label;
+    };
+
+    auto *select = new QGroupBox(tr("Select Devices"), this);
+    auto *selectGrid = new QGridLayout(select);
+    comboBoxEnergyMeter = new ThreadComboBox(select);
+    comboBoxEnergyMeter->setMinimumWidth(200);
     comboBoxEnergyMeter->addItems({tr("Energy Meter 1"), tr("Energy Meter 2")});
-    grid->addWidget(new QLabel(tr("Energy Meter CH NO:"), this), 0, 0);
-    grid->addWidget(comboBoxEnergyMeter, 0, 1);
-    grid->setRowStretch(1, 1);
+    selectGrid->addWidget(new QLabel(tr("Energy Meter CH NO:"), select), 0, 0);
+    selectGrid->addWidget(comboBoxEnergyMeter, 0, 1);
+    selectGrid->setColumnStretch(2, 1);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    QScroller::grabGesture(scroll->viewport(), QScroller::TouchGesture);
+    auto *basic = new QGroupBox(tr("Basic Information"), scroll);
+    auto *basicGrid = new QGridLayout(basic);
+    for (int n = 0; n < 30; ++n) {
+        basicGrid->addWidget(new QLabel(tr(measurements[n].caption), basic), n / 2, 2 * (n % 2));
+        labelValue[size_t(n)] = valueLabel(basic);
+        basicGrid->addWidget(labelValue[size_t(n)], n / 2, 2 * (n % 2) + 1);
+    }
+    basicGrid->setRowStretch(15, 1);
+    scroll->setWidget(basic);
+
+    auto *clock = new QGroupBox(tr("Date Time Of Logic Module"), this);
+    auto *clockLayout = new QVBoxLayout(clock);
+    auto *dateRow = new QHBoxLayout;
+    dateEdit = new ThreadDateEdit(clock);
+    dateEdit->setCalendarPopup(true);
+    // The meter keeps years 2000 to 2099.
+    dateEdit->setDateRange(QDate(2000, 1, 1), QDate(2099, 12, 31));
+    dateEdit->QDateEdit::setDate(QDate::currentDate());
+    labelWeekday = valueLabel(clock);
+    dateRow->addWidget(new QLabel(tr("Date:"), clock));
+    dateRow->addWidget(dateEdit);
+    dateRow->addWidget(labelWeekday);
+    auto *timeRow = new QHBoxLayout;
+    spinBoxHour = new ThreadSpinBox(clock);
+    spinBoxHour->setRange(0, 23);
+    spinBoxMinute = new ThreadSpinBox(clock);
+    spinBoxMinute->setRange(0, 59);
+    spinBoxSecond = new ThreadSpinBox(clock);
+    spinBoxSecond->setRange(0, 59);
+    timeRow->addWidget(new QLabel(tr("Time:"), clock));
+    timeRow->addWidget(spinBoxHour);
+    timeRow->addWidget(new QLabel(QStringLiteral(":"), clock));
+    timeRow->addWidget(spinBoxMinute);
+    timeRow->addWidget(new QLabel(QStringLiteral(":"), clock));
+    timeRow->addWidget(spinBoxSecond);
+    timeRow->addWidget(new QLabel(tr("(hh:mm:ss)"), clock));
+    auto *clockButtons = new QHBoxLayout;
+    auto *getPcTime = new QPushButton(tr("Get PC Time"), clock);
+    auto *refreshClock = new QPushButton(tr("Refresh"), clock);
+    auto *saveClock = new QPushButton(tr("Save"), clock);
+    for (QPushButton *button : {getPcTime, refreshClock, saveClock})
+        clockButtons->addWidget(button);
+    clockLayout->addLayout(dateRow);
+    clockLayout->addLayout(timeRow);
+    clockLayout->addLayout(clockButtons);
+
+    auto *system = new QGroupBox(tr("System Type And Blackit Time"), this);
+    auto *systemGrid = new QGridLayout(system);
+    comboBoxSystemType = new ThreadComboBox(system);
+    for (int i = 0; i < 4; ++i)
+        comboBoxSystemType->addItem(systemTypeText(i));
+    auto *saveSystem = new QPushButton(tr("Save"), system);
+    lineEditBacklight = new ThreadLineEdit(system);
+    lineEditBacklight->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    auto *minutes = new QLabel(tr("(minutes)"), system);
+    minutes->setPalette(valuePalette);
+    auto *note = new QLabel(tr("(0 is always on,121 is always off)"), system);
+    note->setPalette(textPaletteRed);
+    systemGrid->addWidget(new QLabel(tr("System Type:"), system), 0, 0);
+    systemGrid->addWidget(comboBoxSystemType, 0, 1);
+    systemGrid->addWidget(saveSystem, 0, 3, Qt::AlignRight);
+    systemGrid->addWidget(new QLabel(tr("Black Light Time:"), system), 1, 0);
+    systemGrid->addWidget(lineEditBacklight, 1, 1);
+    systemGrid->addWidget(minutes, 1, 2);
+    systemGrid->addWidget(note, 2, 0, 1, 3);
+
+    auto *energy = new QGroupBox(tr("Energy Consumption"), this);
+    auto *energyLayout = new QVBoxLayout(energy);
+    chartView = MeterWidgets::consumptionChart(energy, &pie, meterDate);
+    energyLayout->addWidget(chartView);
+    auto *tariff = new QGroupBox(tr("Tariff"), this);
+    auto *tariffLayout = new QVBoxLayout(tariff);
+    auto *saveTariff = new QPushButton(tr("Save"), tariff);
+    tariffTable = MeterWidgets::tariffTable(tariff, 100);
+    tariffLayout->addWidget(saveTariff, 0, Qt::AlignRight);
+    tariffLayout->addWidget(tariffTable);
+    addTable(tariffTable);
+
+    auto *left = new QGridLayout;
+    left->setSpacing(20);
+    left->addWidget(select, 0, 0);
+    left->addWidget(scroll, 1, 0);
+    left->addWidget(clock, 2, 0);
+    left->addWidget(system, 3, 0);
+    left->setRowStretch(4, 1);
+    auto *right = new QVBoxLayout;
+    right->setSpacing(20);
+    right->addWidget(energy, 1);
+    right->addWidget(tariff, 1);
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(20);
+    outer->addLayout(left, 1);
+    outer->addLayout(right, 1);
+
+    addReadStep([this] { return readBasicInformation(); });
+    addReadStep([this] { return readDeviceTime(); });
+    addReadStep([this] { return readSystemTypeAndBlackitTime(); });
+    addReadStep([this] { return readEnergyConsumption(); });
+    addReadStep([this] { return readTariff(); });
+    addJob(ClockReadJob, [this] { readDeviceTime(); });
+    addJob(ClockWriteJob, [this] { write(WriteClock, inputs.data); });
+    addJob(SystemTypeJob, [this] { write(WriteSystemType, inputs.data); });
+    addJob(TariffJob, [this] { write(WriteTariff, inputs.data); });
+
+    connect(comboBoxEnergyMeter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &IPPortEnergyMeterParameterDlg::comboBoxChange);
+    connect(getPcTime, &QPushButton::clicked, this, &IPPortEnergyMeterParameterDlg::pushButtonGetPCTime_clicked);
+    connect(refreshClock, &QPushButton::clicked, this, &IPPortEnergyMeterParameterDlg::pushButtonRefresh_clicked);
+    connect(saveClock, &QPushButton::clicked, this, &IPPortEnergyMeterParameterDlg::pushButtonLogicModule_clicked);
+    connect(saveSystem, &QPushButton::clicked, this,
+            &IPPortEnergyMeterParameterDlg::pushButtonSystemTypeAndBlackitTime_clicked);
+    connect(saveTariff, &QPushButton::clicked, this, &IPPortEnergyMeterParameterDlg::pushButtonTariff_clicked);
+    connect(tariffTable, &QTableWidget::itemClicked, this,
+            &IPPortEnergyMeterParameterDlg::tariffTableWidgetItemClicked);
+    connect(dateEdit, &QDateEdit::dateChanged, this, &IPPortEnergyMeterParameterDlg::userDateChanged);
+    connect(lineEditBacklight, &QLineEdit::textChanged, this, &IPPortEnergyMeterParameterDlg::textChanged);
+    connect(lineEditBacklight, &QLineEdit::editingFinished, this, &IPPortEnergyMeterParameterDlg::editingFinished);
+    connect(this, &MyDialog::dlgChanged, this, &IPPortEnergyMeterParameterDlg::setDlgChanged);
 }
 
 void IPPortEnergyMeterParameterDlg::initDevice()
 {
     comboBoxEnergyMeter->setCurrentIndex(qBound(0, meterIndex, 1));
     refresh();
+}
+
+void IPPortEnergyMeterParameterDlg::setDlgChanged()
+{
+}
+
+void IPPortEnergyMeterParameterDlg::comboBoxChange(int index)
+{
+    if (index >= 0)
+        refresh();
+}
+
+void IPPortEnergyMeterParameterDlg::clearFields()
+{
+    for (ThreadLabel *label : labelValue)
+        label->QLabel::setText(QString());
+    labelWeekday->QLabel::setText(QString());
+    meterDate = QDate::currentDate();
+    for (ThreadSpinBox *spin : {spinBoxHour, spinBoxMinute, spinBoxSecond})
+        spin->QSpinBox::setValue(0);
+    comboBoxSystemType->QComboBox::setCurrentIndex(-1);
+    readSystemBytes.clear();
+    readBacklightText.clear();
+    lineEditBacklight->QLineEdit::setText(QString());
+    MeterWidgets::resetChart(chartView, pie, meterDate);
+    MeterWidgets::emptyTariffTable(tariffTable, editedRow);
+}
+
+void IPPortEnergyMeterParameterDlg::pushButtonGetPCTime_clicked()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    dateEdit->QDateEdit::setDate(now.date());
+    spinBoxHour->QSpinBox::setValue(now.time().hour());
+    spinBoxMinute->QSpinBox::setValue(now.time().minute());
+    spinBoxSecond->QSpinBox::setValue(now.time().second());
+}
+
+void IPPortEnergyMeterParameterDlg::userDateChanged(QDate date)
+{
+    labelWeekday->QLabel::setText(MeterWidgets::weekdayName(date));
+}
+
+void IPPortEnergyMeterParameterDlg::textChanged(QString text)
+{
+    if (text.toDouble() > 121.0)
+        lineEditBacklight->QLineEdit::setText(QStringLiteral("121"));
+}
+
+void IPPortEnergyMeterParameterDlg::editingFinished()
+{
+    if (lineEditBacklight->text().isEmpty())
+        lineEditBacklight->QLineEdit::setText(QStringLiteral("0"));
+}
+
+void IPPortEnergyMeterParameterDlg::pushButtonRefresh_clicked()
+{
+    startJob(ClockReadJob);
+}
+
+void IPPortEnergyMeterParameterDlg::pushButtonLogicModule_clicked()
+{
+    startJob(ClockWriteJob);
+}
+
+void IPPortEnergyMeterParameterDlg::pushButtonSystemTypeAndBlackitTime_clicked()
+{
+    if (comboBoxSystemType->currentIndex() < 0) {
+        emit signalsMessage(tr("Please select system type!"), InfoFailure);
+        return;
+    }
+    startJob(SystemTypeJob);
+}
+
+void IPPortEnergyMeterParameterDlg::tariffTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    MeterWidgets::editTariffRow(tariffTable, editedRow, item && item->tableWidget() ? item->row() : -1);
+}
+
+void IPPortEnergyMeterParameterDlg::pushButtonTariff_clicked()
+{
+    if (isThreadRunning())
+        return;
+    if (!MeterWidgets::commitEditedRow(tariffTable, editedRow)) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
+    startJob(TariffJob);
+}
+
+void IPPortEnergyMeterParameterDlg::captureInputs(int job)
+{
+    inputs.meter = qMax(0, comboBoxEnergyMeter->currentIndex());
+    inputs.meterDate = meterDate;
+    inputs.data.clear();
+    if (job == ClockWriteJob) {
+        inputs.data = clockBytes(QDateTime(dateEdit->date(),
+                                           QTime(spinBoxHour->value(), spinBoxMinute->value(), spinBoxSecond->value())));
+    } else if (job == SystemTypeJob) {
+        inputs.data = float32be(float(comboBoxSystemType->currentIndex() + 1));
+        // The reserved word goes back as read; so does the backlight while its text is the one read.
+        inputs.data += readSystemBytes.size() == systemTypeBytes ? readSystemBytes.mid(reservedAt, 4) : QByteArray(4, 0);
+        if (readSystemBytes.size() == systemTypeBytes && lineEditBacklight->text() == readBacklightText)
+            inputs.data += readSystemBytes.mid(backlight.offset(), 4);
+        else
+            inputs.data += float32be(float(lineEditBacklight->text().toDouble()));
+    } else if (job == TariffJob) {
+        inputs.data = tariffRecords(MeterWidgets::tariffTexts(tariffTable), tr("NC"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Jobs (worker thread)
+
+BusReply IPPortEnergyMeterParameterDlg::meterCall(int sub, const QByteArray &data, int needed)
+{
+    const BusOperation op = operation(sub);
+    BusReply reply = call(op, request(inputs.meter, sub, data));
+    if (reply.ok() && needed > 0)
+        reply.need(needed);
+    check(reply, op);
+    return reply;
+}
+
+bool IPPortEnergyMeterParameterDlg::readBasicInformation()
+{
+    const BusReply reply = meterCall(BasicInformation, QByteArray(), 4 * basicValues);
+    if (!reply.ok())
+        return false;
+    for (int n = 0; n < 30; ++n)
+        labelValue[size_t(n)]->setText(
+            QString::asprintf(measurements[n].format, double(float32At(reply.content(), 4 * measurements[n].value))));
+    return true;
+}
+
+bool IPPortEnergyMeterParameterDlg::readDeviceTime()
+{
+    const BusReply reply = meterCall(ReadClock, QByteArray(), 7);
+    if (!reply.ok())
+        return false;
+    const QDateTime when = clockOf(reply.content());
+    dateEdit->setDate(when.date());
+    inputs.meterDate = when.date();
+    QMetaObject::invokeMethod(this, [this, when] {
+        meterDate = when.date();
+        labelWeekday->QLabel::setText(MeterWidgets::weekdayName(when.date()));
+    }, Qt::QueuedConnection);
+    spinBoxHour->setValue(when.time().hour());
+    spinBoxMinute->setValue(when.time().minute());
+    spinBoxSecond->setValue(when.time().second());
+    return true;
+}
+
+bool IPPortEnergyMeterParameterDlg::readSystemTypeAndBlackitTime()
+{
+    const BusReply reply = meterCall(ReadSystemType, QByteArray(), systemTypeBytes);
+    if (!reply.ok())
+        return false;
+    const QByteArray bytes = reply.content().left(systemTypeBytes);
+    const int type = int(systemType.decode(bytes).toDouble());
+    const QString text = QString::number(int(backlight.decode(bytes).toDouble()));
+    readSystemBytes = bytes;
+    readBacklightText = text;
+    comboBoxSystemType->setCurrentIndex(type >= 2 && type <= 4 ? type - 1 : 0);
+    lineEditBacklight->setText(text);
+    return true;
+}
+
+bool IPPortEnergyMeterParameterDlg::readEnergyConsumption()
+{
+    const QDate month = inputs.meterDate;
+    QMetaObject::invokeMethod(this, [this, month] { MeterWidgets::resetChart(chartView, pie, month); },
+                              Qt::QueuedConnection);
+    const BusReply a = meterCall(TotalsA, QByteArray(), 20);
+    if (!a.ok())
+        return false;
+    const BusReply b = meterCall(TotalsB, QByteArray(), 20);
+    if (!b.ok())
+        return false;
+    QVector<double> values;
+    for (int i = 0; i < 5; ++i)
+        values << double(float32At(a.content(), 4 * i)) - double(float32At(b.content(), 4 * i));
+    const QString title = QString::asprintf(qPrintable(tr("%04d-%02d Energy Consumption (Total:%.2f KWH)")),
+                                            month.year(), month.month(), values.at(0));
+    const QVector<double> slices = values.mid(1);
+    QMetaObject::invokeMethod(this, [this, title, slices] { MeterWidgets::showConsumption(chartView, pie, title, slices); },
+                              Qt::QueuedConnection);
+    return true;
+}
+
+bool IPPortEnergyMeterParameterDlg::readTariff()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        MeterWidgets::emptyTariffTable(tariffTable, editedRow);
+    }, Qt::QueuedConnection);
+    const BusReply reply = meterCall(ReadTariff, QByteArray(), tariffCount * tariffRecordBytes);
+    if (!reply.ok())
+        return false;
+    const auto rows = tariffRows(reply.content(), tr("NC"));
+    QMetaObject::invokeMethod(this, [this, rows] { MeterWidgets::fillTariffTable(tariffTable, rows); },
+                              Qt::QueuedConnection);
+    return true;
+}
+
+void IPPortEnergyMeterParameterDlg::write(int sub, const QByteArray &data)
+{
+    if (meterCall(sub, data).ok())
+        report(QStringLiteral("Success!"), InfoSuccess);
 }

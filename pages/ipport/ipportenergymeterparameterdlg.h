@@ -1,13 +1,31 @@
 #pragma once
 
-#include "mydialog.h"
+#include "devicepage.h"
 
+#include <QDate>
+#include <QVector>
+
+#include <array>
+
+class MultiListCtrl;
+class QPushButton;
+class QTableWidgetItem;
 class ThreadComboBox;
+class ThreadDateEdit;
+class ThreadLabel;
+class ThreadLineEdit;
+class ThreadSpinBox;
+namespace QtCharts {
+class QChartView;
+class QPieSeries;
+} // namespace QtCharts
 
-// The parameter dialog of one energy meter of a COM-port gateway, opened
-// from the gateway's "Energy Meter" tab: so far its meter choice and its own
-// read; the readings themselves come with the IP-port gateway pages.
-class IPPortEnergyMeterParameterDlg : public MyDialog
+// The parameters of one of the two Modbus energy meters an IP-port gateway
+// reaches, opened from the gateway's "Energy Meter" tab: 30 measurements,
+// the meter's clock, its system type and backlight, the month's consumption
+// per tariff and the tariff table. The clock, the system type with the
+// backlight and the tariffs are written back.
+class IPPortEnergyMeterParameterDlg : public DevicePage
 {
     Q_OBJECT
 
@@ -17,11 +35,61 @@ public:
     // The meter to show (0 or 1), set before initDevice.
     int meterIndex = 0;
 
-    // Selects the meter and starts the dialog's read.
+    // Selects the meter and starts the dialog's read: one full read.
     void initDevice();
 
     ThreadComboBox *meterCombo() const { return comboBoxEnergyMeter; }
 
-private:
+public slots:
+    void comboBoxChange(int index);
+    void pushButtonGetPCTime_clicked();
+    void pushButtonRefresh_clicked();
+    void pushButtonLogicModule_clicked();
+    void pushButtonSystemTypeAndBlackitTime_clicked();
+    void pushButtonTariff_clicked();
+    void tariffTableWidgetItemClicked(QTableWidgetItem *item);
+    void userDateChanged(QDate date);
+    void textChanged(QString text);
+    void editingFinished();
+    void setDlgChanged();
+
+protected:
+    void clearFields() override;
+    void captureInputs(int job) override;
+
     ThreadComboBox *comboBoxEnergyMeter;
+    std::array<ThreadLabel *, 30> labelValue{};
+    ThreadDateEdit *dateEdit;
+    ThreadLabel *labelWeekday;
+    ThreadSpinBox *spinBoxHour;
+    ThreadSpinBox *spinBoxMinute;
+    ThreadSpinBox *spinBoxSecond;
+    ThreadComboBox *comboBoxSystemType;
+    ThreadLineEdit *lineEditBacklight;
+    QtCharts::QChartView *chartView;
+    QtCharts::QPieSeries *pie = nullptr;
+    MultiListCtrl *tariffTable;
+
+private:
+    enum Jobs { ClockReadJob = 2, ClockWriteJob, SystemTypeJob, TariffJob };
+
+    BusReply meterCall(int sub, const QByteArray &data = QByteArray(), int needed = 0);
+    bool readBasicInformation();
+    bool readDeviceTime();
+    bool readSystemTypeAndBlackitTime();
+    bool readEnergyConsumption();
+    bool readTariff();
+    void write(int sub, const QByteArray &data);
+
+    int editedRow = -1;
+    QDate meterDate;
+    // As the last system-type read gave it (written by jobs).
+    QByteArray readSystemBytes;
+    QString readBacklightText;
+    struct Inputs
+    {
+        int meter = 0;
+        QDate meterDate;
+        QByteArray data;
+    } inputs;
 };

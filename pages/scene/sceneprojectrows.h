@@ -18,4 +18,14 @@ using Numbered = QVector<QPair<int, QString>>;   // number, comment
 // empty comment removes the row and writes none.
 bool rewrite(int subnetId, int deviceId, const Numbered &areas, int sceneArea, const Numbered &scenes);
 
+// Areas of sceneType that a gateway names: each number's rows are removed
+// (of any scene type) and an area with a comment is added again. One
+// transaction; false when it failed.
+bool rewriteNamedAreas(int subnetId, int deviceId, const Numbered &areas, int sceneType);
+
+// Scenes of sceneType that a gateway names, in area area: each number's
+// rows of that scene type are removed and a scene with a comment is added
+// again. One transaction; false when it failed.
+bool rewriteNamedScenes(int subnetId, int deviceId, int area, const Numbered &scenes, int sceneType);
+
 } // namespace SceneProjectRows

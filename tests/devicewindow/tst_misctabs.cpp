@@ -53,7 +53,12 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
 
                              "MessageTemplate0",       "MessageTemplate1",       "MessageTemplate2",
                              "MessageTemplate3",       "MessageTemplate4",       "MusicTemplate0",
-                             "MusicTemplate1"};
+                             "MusicTemplate1",
+
+                             "DaliControlDlg",         "DaliChannelCommentTemplate0",
+                             "DaliChannelCommentTemplate1", "DaliGroupTemplate0", "DaliGroupTemplate1",
+                             "DaliParameterDlg",       "DaliCommandDlg",         "DaliSceneDlg",
+                             "DeviceStatusTemplate0",  "DeviceStatusTemplate1"};
 
 int keepAlives(const SimDevice *sim)
 {

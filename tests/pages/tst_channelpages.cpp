@@ -485,10 +485,11 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_room")));
         QVERIFY(workDatabase.execDML(
             QStringLiteral("insert into tbl_project_room(id,room_id,room_name) values(1,0,'Home'),(2,3,'Kitchen')")));
-        // Id 1 belongs to another device; id 2 is this device's channel 1.
+        // Id 1 belongs to another device; id 2 is this device's channel 1; id 9
+        // is a light of a channel the page does not show (a DALI line's), which stays.
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_light(light_id,subnet_id,device_id,channel,rgb,room_id) values(1,1,9,1,0,3),"
-            "(2,1,2,1,0,3)")));
+            "(2,1,2,1,0,3),(9,1,2,30,0,3)")));
         auto page = readPage(QStringLiteral("ChannelTemplate0"), 7099);
         QVERIFY(page);
         ChannelCommentDlg dialog(page.get());
@@ -520,7 +521,7 @@ private slots:
                 values << lights.value(i).toString();
             found << values.join(QLatin1Char(','));
         }
-        QCOMPARE(found, (QStringList{"2,1,3,Ch1,0,light_01_on", "3,2,0,Porch,0,light_01_on"}));
+        QCOMPARE(found, (QStringList{"2,1,3,Ch1,0,light_01_on", "3,2,0,Porch,0,light_01_on", "9,30,3,,,"}));
     }
 
     void autoRelease()

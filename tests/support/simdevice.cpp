@@ -81,8 +81,18 @@ void SimDevice::readPending()
         received << datagram;
         emit requestReceived(datagram);
         const auto *data = reinterpret_cast<const uchar *>(datagram.constData());
-        if (!Bus::isBusPacket(data, datagram.size()))
+        if (!Bus::isBusPacket(data, datagram.size())) {
+            if (rawResponder) {
+                for (const RawPart &part : rawResponder(datagram)) {
+                    if (part.otherPort && !otherSocket) {
+                        otherSocket = new QUdpSocket(this);
+                        otherSocket->bind(socket->localAddress(), 0);
+                    }
+                    (part.otherPort ? otherSocket : socket)->writeDatagram(part.bytes, from, port);
+                }
+            }
             continue;
+        }
         const uchar toSubnet = data[23];
         const uchar toDevice = data[24];
         const bool forUs = (toSubnet == subnetId && toDevice == deviceId) || (toSubnet == 255 && toDevice == 255);

@@ -57,6 +57,19 @@ public:
     void setReplyDelay(int ms) { delayMs = ms; }
     void setAnswerCount(int count) { answers = count; }
 
+    // Answers a datagram that is no bus packet (a gateway frame) with the
+    // parts given, in order; a part with otherPort leaves from another port
+    // of this device's address.
+    struct RawPart
+    {
+        QByteArray bytes;
+        bool otherPort = false;
+    };
+    void setRawResponder(std::function<QList<RawPart>(const QByteArray &datagram)> responder)
+    {
+        rawResponder = std::move(responder);
+    }
+
     // Every datagram received, as it arrived.
     QList<QByteArray> requests() const { return received; }
     int requestCount(quint16 operation) const;
@@ -74,6 +87,8 @@ private:
     void answer(const QByteArray &request, const QHostAddress &to, quint16 port);
 
     QUdpSocket *socket;
+    QUdpSocket *otherSocket = nullptr;
+    std::function<QList<RawPart>(const QByteArray &)> rawResponder;
     uchar subnetId;
     uchar deviceId;
     quint16 deviceType;

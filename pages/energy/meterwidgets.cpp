@@ -1,0 +1,132 @@
+#include "meterwidgets.h"
+
+#include "drilldownslice.h"
+#include "multilistctrl.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QPieSeries>
+
+using namespace QtCharts;
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("MeterParameterTemplate0", text);
+}
+
+} // namespace
+
+QString MeterWidgets::monthTitle(const QDate &month)
+{
+    return QString::asprintf(qPrintable(translated("%04d-%02d Energy Consumption")), month.year(), month.month());
+}
+
+QChartView *MeterWidgets::consumptionChart(QWidget *parent, QPieSeries **pie, const QDate &month)
+{
+    auto *drawing = new QChart;
+    drawing->setAnimationOptions(QChart::AllAnimations);
+    drawing->setTheme(QChart::ChartThemeBlueCerulean);
+    drawing->legend()->setVisible(true);
+    drawing->legend()->setAlignment(Qt::AlignRight);
+    *pie = new QPieSeries;
+    for (const char *prefix : {"T1", "T2", "T3", "T4"}) {
+        const qreal start = qreal(quint64(QRandomGenerator::global()->generate()) * 1000 >> 32);
+        (*pie)->append(new DrilldownSlice(start, QString::fromLatin1(prefix), *pie));
+    }
+    drawing->addSeries(*pie);
+    drawing->setTitle(monthTitle(month));
+    drawing->setTitleFont(QFont(QStringLiteral("Arial"), 16));
+    drawing->setTitleBrush(QBrush(QColor(255, 255, 0)));
+    auto *view = new QChartView(drawing, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+void MeterWidgets::resetChart(QChartView *view, QPieSeries *pie, const QDate &month)
+{
+    view->chart()->setTitle(monthTitle(month));
+    const QList<QPieSlice *> slices = pie->slices();
+    for (int i = 0; i < 4 && i < slices.size(); ++i)
+        slices.at(i)->setValue(1.0);
+}
+
+void MeterWidgets::showConsumption(QChartView *view, QPieSeries *pie, const QString &title,
+                                   const QVector<double> &values)
+{
+    view->chart()->setTitle(title);
+    const QList<QPieSlice *> slices = pie->slices();
+    for (int i = 0; i < 4 && i < slices.size() && i < values.size(); ++i)
+        slices.at(i)->setValue(values.at(i));
+}
+
+MultiListCtrl *MeterWidgets::tariffTable(QWidget *parent, int typeWidth)
+{
+    auto *table = new MultiListCtrl(MultiListCtrl::maxColumns);
+    table->setParent(parent);
+    table->setColumnCount(3);
+    table->setHorizontalHeaderLabels({translated("SN"), translated("Type"), translated("StartTime(hh:mm)")});
+    table->setColumnWidth(0, 80);
+    table->setColumnWidth(1, typeWidth);
+    table->setColumnEditor(2, 0, 0, 255, QString(), 0, QStringLiteral(":"), 0, 23, 0, 59, 0, 9, 0);
+    return table;
+}
+
+void MeterWidgets::editTariffRow(MultiListCtrl *table, int &editedRow, int row)
+{
+    if (row < 0 || row == editedRow)
+        return;
+    table->closeRowEditors(editedRow);
+    editedRow = row;
+    table->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
+    table->addComboItems(1, {translated("NC"), translated("T1"), translated("T2"), translated("T3"), translated("T4")});
+    table->selectComboItemByText(row, 1);
+    table->createCellEditor(row, 2, MultiListCtrl::TimeCtrlEditor);
+}
+
+void MeterWidgets::fillTariffTable(MultiListCtrl *table, const TariffRows &rows)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        table->insertRow(i);
+        table->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
+        table->setItem(i, 1, new QTableWidgetItem(rows.at(i).first));
+        table->setItem(i, 2, new QTableWidgetItem(rows.at(i).second));
+    }
+}
+
+void MeterWidgets::emptyTariffTable(MultiListCtrl *table, int &editedRow)
+{
+    table->closeRowEditors(editedRow);
+    editedRow = -1;
+    table->setRowCount(0);
+}
+
+bool MeterWidgets::commitEditedRow(MultiListCtrl *table, int &editedRow)
+{
+    if (table->rowCount() == 0 || editedRow < 0 || editedRow >= table->rowCount())
+        return false;
+    table->closeRowEditors(editedRow);
+    editedRow = -1;
+    return true;
+}
+
+MeterWidgets::TariffRows MeterWidgets::tariffTexts(const MultiListCtrl *table)
+{
+    TariffRows rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *type = table->QTableWidget::item(row, 1);
+        const QTableWidgetItem *start = table->QTableWidget::item(row, 2);
+        rows << qMakePair(type ? type->text() : QString(), start ? start->text() : QString());
+    }
+    return rows;
+}
+
+QString MeterWidgets::weekdayName(const QDate &date)
+{
+    static const char *const names[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    const int day = date.dayOfWeek();
+    return translated(names[day >= 1 && day <= 7 ? day - 1 : 0]);
+}

@@ -1,0 +1,128 @@
+#include "daliaddresspage.h"
+
+#include "broadcastsocket.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+DaliAddressPage::DaliAddressPage(const char *className, const QString &informationTitle, QWidget *parent)
+    : DevicePage(parent)
+{
+    nameTabPage(className);
+    QGroupBox *select = buildDeviceSelector();
+
+    information = new QGroupBox(informationTitle, this);
+    informationGrid = new QGridLayout(information);
+    informationGrid->setSpacing(20);
+    auto *addressRow = new QGridLayout;
+    spinBoxAddress = new QSpinBox(information);
+    spinBoxAddress->setRange(1, Dali::channels);
+    spinBoxAddress->setValue(1);
+    labelChannelComment = new ThreadLabel(information);
+    labelChannelComment->setTextFormat(Qt::PlainText);
+    labelChannelComment->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    addressRow->addWidget(new QLabel(tr("Address:"), information), 0, 0);
+    addressRow->addWidget(spinBoxAddress, 0, 1);
+    addressRow->addWidget(new QLabel(tr("(1~64)"), information), 0, 2);
+    addressRow->addWidget(new QLabel(tr("Channel Comment:"), information), 0, 3);
+    addressRow->addWidget(labelChannelComment, 0, 4);
+    addressRow->setColumnStretch(5, 1);
+    informationGrid->addLayout(addressRow, 0, 0);
+    pushButtonRead = new QPushButton(tr("Read"), information);
+    pushButtonSave = new QPushButton(tr("Save"), information);
+
+    Dali::layOutTab(this, select, information);
+
+    addReadStep([this] {
+        readAddress();
+        return true;
+    });
+    addJob(ReadJob, [this] { readAddress(); });
+    addJob(SaveJob, [this] { saveValues(addressOfJob); });
+
+    connect(spinBoxAddress, QOverload<int>::of(&QSpinBox::valueChanged), this, &DaliAddressPage::valueChanged);
+    connect(pushButtonRead, &QPushButton::clicked, this, &DaliAddressPage::pushButtonRead_clicked);
+    connect(pushButtonSave, &QPushButton::clicked, this, &DaliAddressPage::pushButtonSave_clicked);
+    connect(this, &MyDialog::dlgChanged, this, &DaliAddressPage::setDlgChanged);
+}
+
+void DaliAddressPage::finishLayout(int buttonRow)
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(pushButtonRead);
+    buttons->addWidget(pushButtonSave);
+    informationGrid->addLayout(buttons, buttonRow, 0);
+    informationGrid->setRowStretch(buttonRow + 1, 1);
+}
+
+void DaliAddressPage::setDlgChanged()
+{
+}
+
+void DaliAddressPage::clearFields()
+{
+    completeAddress = 0;
+    labelChannelComment->QLabel::setText(QString());
+    clearValues();
+}
+
+void DaliAddressPage::captureInputs(int job)
+{
+    // A read goes to the spin box; every other job where the values shown were read.
+    addressOfJob = job == 1 || job == ReadJob ? spinBoxAddress->value() : completeAddress;
+    readPending = false;
+}
+
+void DaliAddressPage::valueChanged()
+{
+    if (isThreadRunning()) {
+        readPending = true;
+        return;
+    }
+    pushButtonRead_clicked();
+}
+
+void DaliAddressPage::pushButtonRead_clicked()
+{
+    if (isThreadRunning())
+        return;
+    clearFields();
+    startJob(ReadJob);
+}
+
+void DaliAddressPage::pushButtonSave_clicked()
+{
+    requestSaveOfRead(completeAddress > 0, SaveJob);
+}
+
+void DaliAddressPage::setBusy(bool busy)
+{
+    DevicePage::setBusy(busy);
+    if (!busy && readPending) {
+        // Once the job has fully ended, the address now shown is read.
+        QTimer::singleShot(0, this, [this] {
+            if (readPending && !isThreadRunning())
+                pushButtonRead_clicked();
+        });
+    }
+}
+
+void DaliAddressPage::readAddress()
+{
+    const int address = addressOfJob;
+    const BusOperation operation = Dali::Ops::readChannelComment(patientCommentRead()).numbered(address);
+    const BusReply reply = call(operation, QByteArray(1, char(address)));
+    if (!check(reply, operation))
+        return;
+    labelChannelComment->setText(Dali::decodeComment(reply.content()));
+    if (readValues(address) && !BroadcastSocket::stopRequested())
+        completeAddress = address;
+}

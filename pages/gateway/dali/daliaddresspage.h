@@ -1,0 +1,72 @@
+#pragma once
+
+#include "daliops.h"
+#include "devicepage.h"
+
+class QGridLayout;
+class QGroupBox;
+class QPushButton;
+class QSpinBox;
+class ThreadLabel;
+
+// The frame of the DALI tabs that show one short address (1 to 64) of the
+// line: the device selector, the address with its channel comment, Read and
+// Save. Job 1 reads the firmware and then the address, job 2 reads it again
+// (Read, or a change of the address), job 3 saves. A save goes to the
+// address last read completely; before that it is refused. An address moved
+// while a job runs is read when the job ends.
+class DaliAddressPage : public DevicePage
+{
+    Q_OBJECT
+
+public:
+    void setBusy(bool busy) override;
+
+    // The address whose values are shown (0 while none was read completely).
+    int shownAddress() const { return completeAddress; }
+
+public slots:
+    void valueChanged();
+    void pushButtonRead_clicked();
+    void pushButtonSave_clicked();
+    void setDlgChanged();
+
+protected:
+    DaliAddressPage(const char *className, const QString &informationTitle, QWidget *parent);
+
+    enum Jobs { ReadJob = 2, SaveJob = 3 };
+
+    // The page's values of the address (worker thread, after the comment was
+    // read); false after a failure it reported.
+    virtual bool readValues(int address) = 0;
+    virtual void saveValues(int address) = 0;
+    // Empties the values (GUI thread, no job running).
+    virtual void clearValues() = 0;
+    // The comment read: patient on the gateways that answer slowly.
+    virtual bool patientCommentRead() const { return false; }
+
+    void clearFields() override;
+    void captureInputs(int job) override;
+
+    // The device of the running job as the caps see it.
+    Dali::Caps jobCaps() const { return Dali::caps(target().deviceType, target().firmwareVersion); }
+    // The address of the running job.
+    int jobAddress() const { return addressOfJob; }
+
+    QGroupBox *information;
+    // Rows 1 onward are the page's; the buttons go where buttonRow says.
+    QGridLayout *informationGrid;
+    QSpinBox *spinBoxAddress;
+    ThreadLabel *labelChannelComment;
+    QPushButton *pushButtonRead;
+    QPushButton *pushButtonSave;
+    // Places the Read and Save row and closes the layout (constructor of the page).
+    void finishLayout(int buttonRow);
+
+private:
+    void readAddress();
+
+    int addressOfJob = 1;
+    int completeAddress = 0;
+    bool readPending = false;
+};

@@ -1,0 +1,206 @@
+#include "dalichannelcommenttemplates.h"
+
+#include "daliops.h"
+#include "multilistctrl.h"
+#include "projectrows.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { ChannelColumn, CommentColumn, RoomColumn };
+
+const DaliChannelCommentVariant template0{"DaliChannelCommentTemplate0", false};
+const DaliChannelCommentVariant template1{"DaliChannelCommentTemplate1", true};
+
+} // namespace
+
+DaliChannelCommentPage::DaliChannelCommentPage(const DaliChannelCommentVariant &which, QWidget *parent)
+    : DevicePage(parent)
+    , variant(which)
+{
+    nameTabPage(variant.className);
+    QGroupBox *select = buildDeviceSelector();
+    auto *comments = new QGroupBox(tr("Channel Comment"), this);
+    auto *commentsLayout = new QVBoxLayout(comments);
+    pushButtonComment = new QPushButton(tr("Save"), comments);
+    channelCommentTableWidget =
+        Dali::threeColumnTable(comments, {tr("Channel NO."), tr("Comment"), tr("Room")}, 150, 350);
+    commentsLayout->addWidget(pushButtonComment, 0, Qt::AlignRight);
+    commentsLayout->addWidget(channelCommentTableWidget);
+    addTable(channelCommentTableWidget);
+
+    Dali::layOutTab(this, select, comments);
+
+    addReadStep([this] {
+        readChannelComments();
+        return true;
+    });
+    addJob(SaveJob, [this] { save(); });
+
+    connect(channelCommentTableWidget, &QTableWidget::itemClicked, this,
+            &DaliChannelCommentPage::channelCommentTableWidgetItemClicked);
+    connect(channelCommentTableWidget, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
+            &DaliChannelCommentPage::cellWidgetComboBoxCurrentIndexChanged);
+    connect(pushButtonComment, &QPushButton::clicked, this, &DaliChannelCommentPage::pushButtonComment_clicked);
+    connect(this, &MyDialog::dlgChanged, this, &DaliChannelCommentPage::setDlgChanged);
+}
+
+void DaliChannelCommentPage::setDlgChanged()
+{
+}
+
+void DaliChannelCommentPage::clearFields()
+{
+    channelCommentTableWidget->closeOpenEditors();
+    channelComments.clear();
+    channelCommentTableWidget->QTableWidget::setRowCount(0);
+}
+
+void DaliChannelCommentPage::appendRow(const Row &row, const QString &roomName)
+{
+    // Every cell of a row, its room included, is there when the row shows.
+    QMetaObject::invokeMethod(
+        this,
+        [this, row, roomName] {
+            QTableWidget *table = channelCommentTableWidget;
+            const int at = table->rowCount();
+            table->insertRow(at);
+            table->QTableWidget::setItem(at, ChannelColumn, new QTableWidgetItem(QString::number(row.channel)));
+            table->QTableWidget::setItem(at, CommentColumn, new QTableWidgetItem(row.comment));
+            auto *room = new QTableWidgetItem(roomName);
+            room->setData(Qt::UserRole, row.room);
+            table->QTableWidget::setItem(at, RoomColumn, room);
+        },
+        Qt::QueuedConnection);
+}
+
+bool DaliChannelCommentPage::readChannelComments()
+{
+    channelComments.clear();
+    for (int channel = 1; channel <= Dali::channels; ++channel) {
+        const BusOperation operation = Dali::Ops::readChannelComment(variant.patientCommentRead).numbered(channel);
+        const BusReply reply = call(operation, QByteArray(1, char(channel)));
+        if (!check(reply, operation))
+            return false;
+        Row row;
+        row.channel = channel;
+        row.comment = Dali::decodeComment(reply.content());
+        QString roomName;
+        Dali::lightRoom(target().subnetId, target().deviceId, channel, row.room, roomName);
+        appendRow(row, roomName);
+        channelComments << row.comment;
+    }
+    return true;
+}
+
+void DaliChannelCommentPage::channelCommentTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    MultiListCtrl *table = channelCommentTableWidget;
+    if (!item || isThreadRunning() || item->row() == table->editingRow())
+        return;
+    table->closeOpenEditors();
+    const int row = item->row();
+    table->setColumnEditor(CommentColumn, 0, 0, 255, QString(), Dali::commentBytes, tr(":"), 0, 59, 0, 59, 0, 9, 0);
+    table->createCellEditor(row, CommentColumn, MultiListCtrl::LineEditEditor);
+    QStringList names;
+    Dali::roomChoices(names, roomIds);
+    table->setColumnEditor(RoomColumn, 0, 0, 255, QString(), 0, tr(":"), 0, 59, 0, 59, 0, 9, 0);
+    table->createCellEditor(row, RoomColumn, MultiListCtrl::ComboBoxEditor);
+    table->addComboItemsWithData(RoomColumn, names, roomIds);
+    table->selectComboItemByData(row, RoomColumn);
+}
+
+void DaliChannelCommentPage::cellWidgetComboBoxCurrentIndexChanged(int column, int index)
+{
+    QTableWidgetItem *room = channelCommentTableWidget->QTableWidget::item(channelCommentTableWidget->editingRow(),
+                                                                           RoomColumn);
+    if (column != RoomColumn || !room || index < 0 || index >= roomIds.size())
+        return;
+    room->setData(Qt::UserRole, roomIds.at(index).toInt());
+}
+
+void DaliChannelCommentPage::pushButtonComment_clicked()
+{
+    MultiListCtrl *table = channelCommentTableWidget;
+    if (table->rowCount() == 0) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
+    table->closeOpenEditors();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const int room = table->QTableWidget::item(row, RoomColumn)->data(Qt::UserRole).toInt();
+        if (room >= 0 && table->QTableWidget::item(row, CommentColumn)->text().isEmpty()) {
+            emit signalsMessage(QStringLiteral("The comment of channel no.%1 can not be empty!")
+                                    .arg(table->QTableWidget::item(row, ChannelColumn)->text()),
+                                InfoFailure);
+            return;
+        }
+    }
+    startJob(SaveJob);
+}
+
+void DaliChannelCommentPage::captureInputs(int job)
+{
+    if (job != SaveJob)
+        return;
+    rows.clear();
+    QTableWidget *table = channelCommentTableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        rows << Row{table->QTableWidget::item(row, ChannelColumn)->text().toInt(),
+                    table->QTableWidget::item(row, CommentColumn)->text(),
+                    table->QTableWidget::item(row, RoomColumn)->data(Qt::UserRole).toInt()};
+    }
+}
+
+void DaliChannelCommentPage::save()
+{
+    const Dali::Caps caps = Dali::caps(target().deviceType, target().firmwareVersion);
+    QVector<int> kinds;
+    if (!Dali::readChannelKinds(this, caps, QStringLiteral("Get Channel Type"), kinds))
+        return;
+    // Every light is checked before anything changes.
+    QVector<int> channels;
+    QVector<ProjectRows::LightRow> lights;
+    for (const Row &row : qAsConst(rows)) {
+        channels << row.channel;
+        if (row.room < 0)
+            continue;
+        const int kind = row.channel >= 1 && row.channel <= Dali::channels ? kinds.at(row.channel - 1) : -1;
+        if (kind < 0) {
+            report(QStringLiteral("There are no devices associated with the channel no.%1!").arg(row.channel));
+            return;
+        }
+        const int type = Dali::lightTypeFor(target().deviceType, kind);
+        lights << ProjectRows::LightRow{row.channel, type, row.comment, Dali::lightUsId(type, row.channel), row.room};
+    }
+    for (int i = 0; i < rows.size() && i < channelComments.size(); ++i) {
+        const Row &row = rows.at(i);
+        if (row.comment == channelComments.at(i))
+            continue;
+        const BusOperation operation = Dali::Ops::writeChannelComment.numbered(row.channel);
+        if (!check(call(operation, char(row.channel) + Dali::encodeComment(row.comment)), operation))
+            return;
+        channelComments[i] = row.comment;
+    }
+    if (!ProjectRows::rewriteLights(target().subnetId, target().deviceId, channels, lights)) {
+        report(tr("The comments were saved, but the project could not be updated!"));
+        return;
+    }
+    report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+DaliChannelCommentTemplate0::DaliChannelCommentTemplate0(QWidget *parent)
+    : DaliChannelCommentPage(template0, parent)
+{
+}
+
+DaliChannelCommentTemplate1::DaliChannelCommentTemplate1(QWidget *parent)
+    : DaliChannelCommentPage(template1, parent)
+{
+}

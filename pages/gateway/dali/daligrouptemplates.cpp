@@ -1,0 +1,228 @@
+#include "daligrouptemplates.h"
+
+#include "broadcastsocket.h"
+#include "sceneprojectrows.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+// The areas the group names become in the project.
+constexpr int groupAreaSceneType = 1;
+
+const DaliGroupVariant template0{"DaliGroupTemplate0", false};
+const DaliGroupVariant template1{"DaliGroupTemplate1", true};
+
+} // namespace
+
+DaliGroupPage::DaliGroupPage(const DaliGroupVariant &which, QWidget *parent)
+    : DaliAddressPage(which.className, tr("Group Information"), parent)
+    , variant(which)
+{
+    const QColor base = palette().color(QPalette::Base);
+    auto *groupsGrid = new QGridLayout;
+    groupsGrid->setSpacing(20);
+    for (int i = 0; i < Dali::groups; ++i) {
+        auto *box = new ThreadCheckBox(information);
+        box->QCheckBox::setText(QString::asprintf("Group-%02d", i + 1));
+        checkBoxGroup[size_t(i)] = box;
+        const int columnBase = i < 8 ? 0 : (variant.groupComments ? 3 : 1);
+        groupsGrid->addWidget(box, i % 8, columnBase);
+        if (variant.groupComments) {
+            auto *edit = new ThreadLineEdit(information);
+            Dali::capComment(edit);
+            lineEditComment[size_t(i)] = edit;
+            groupsGrid->addWidget(new QLabel(tr("Comment:"), information), i % 8, columnBase + 1);
+            groupsGrid->addWidget(edit, i % 8, columnBase + 2);
+        }
+    }
+    groupsGrid->setRowStretch(8, 1);
+    informationGrid->addLayout(groupsGrid, 1, 0);
+
+    auto *maskRow = new QGridLayout;
+    maskRow->setSpacing(20);
+    lineEditGroupLow = new ThreadLineEdit(information);
+    lineEditGroupHigh = new ThreadLineEdit(information);
+    for (ThreadLineEdit *edit : {lineEditGroupLow, lineEditGroupHigh}) {
+        edit->setEnabled(false);
+        edit->QLineEdit::setPalette(textPaletteForBackground(base, 1));
+    }
+    maskRow->addWidget(new QLabel(tr("Group:01~08"), information), 0, 0);
+    maskRow->addWidget(lineEditGroupLow, 0, 1);
+    maskRow->addWidget(new QLabel(tr("Group:09~16"), information), 0, 2);
+    maskRow->addWidget(lineEditGroupHigh, 0, 3);
+    informationGrid->addLayout(maskRow, 2, 0);
+    finishLayout(3);
+}
+
+QString DaliGroupPage::maskText(int byte)
+{
+    return QString::asprintf("0x%02x", byte & 0xFF).toUpper();
+}
+
+void DaliGroupPage::clearValues()
+{
+    lineEditGroupLow->QLineEdit::setText(QString());
+    lineEditGroupHigh->QLineEdit::setText(QString());
+    for (ThreadCheckBox *box : checkBoxGroup)
+        box->QCheckBox::setChecked(false);
+    for (ThreadLineEdit *edit : lineEditComment) {
+        if (edit)
+            edit->QLineEdit::setText(QString());
+    }
+    groupComments.clear();
+}
+
+void DaliGroupPage::captureInputs(int job)
+{
+    DaliAddressPage::captureInputs(job);
+    inputs.mask = 0;
+    inputs.comments.clear();
+    for (int i = 0; i < Dali::groups; ++i) {
+        if (checkBoxGroup[size_t(i)]->isChecked())
+            inputs.mask |= 1 << i;
+        if (lineEditComment[size_t(i)])
+            inputs.comments << lineEditComment[size_t(i)]->text();
+    }
+}
+
+void DaliGroupPage::showMask(int mask)
+{
+    lineEditGroupLow->setText(maskText(mask));
+    lineEditGroupHigh->setText(maskText(mask >> 8));
+}
+
+bool DaliGroupPage::readValues(int address)
+{
+    groupComments.clear();
+    if (!readMembership(address))
+        return false;
+    return !variant.groupComments || readGroupComments();
+}
+
+bool DaliGroupPage::readMembership(int address)
+{
+    int mask = 0;
+    if (jobCaps().gatewayFunctions) {
+        const BusOperation operation = Dali::Ops::readGroups;
+        BusReply reply = call(operation, QByteArray(1, char(address)));
+        if (reply.ok())
+            reply.need(Dali::groups);
+        if (!check(reply, operation))
+            return false;
+        for (int i = 0; i < Dali::groups; ++i) {
+            if (Dali::Records::groupMember(i).decode(reply.content()).toInt() != 0)
+                mask |= 1 << i;
+        }
+    } else {
+        const BusOperation operation = Dali::Ops::frame(QStringLiteral("Get Group"));
+        int low = 0;
+        int high = 0;
+        const int dali = Dali::commandAddress(address);
+        if (!Dali::query(this, operation, dali, Dali::Command::queryGroupsLow, low)
+            || !Dali::query(this, operation, dali, Dali::Command::queryGroupsHigh, high))
+            return false;
+        mask = high << 8 | low;
+    }
+    for (int i = 0; i < Dali::groups; ++i)
+        checkBoxGroup[size_t(i)]->setChecked(mask & (1 << i));
+    showMask(mask);
+    return true;
+}
+
+bool DaliGroupPage::readGroupComments()
+{
+    QVector<QPair<int, QString>> areas;
+    bool complete = true;
+    for (int group = 1; group <= Dali::groups; ++group) {
+        const BusOperation operation = Dali::Ops::readGroupComment.numbered(group);
+        const BusReply reply = call(operation, QByteArray(1, char(group)));
+        if (!check(reply, operation)) {
+            complete = false;
+            break;
+        }
+        const QString text = Dali::decodeComment(reply.content());
+        lineEditComment[size_t(group - 1)]->setText(text);
+        groupComments << text;
+        areas << qMakePair(group, text);
+    }
+    // The groups read are rewritten, also when a later one failed.
+    if (!BroadcastSocket::stopRequested() && !rewriteAreas(areas))
+        return false;
+    return complete;
+}
+
+bool DaliGroupPage::rewriteAreas(const QVector<QPair<int, QString>> &areas)
+{
+    if (SceneProjectRows::rewriteNamedAreas(target().subnetId, target().deviceId, areas, groupAreaSceneType))
+        return true;
+    report(tr("The project could not be updated!"));
+    return false;
+}
+
+void DaliGroupPage::saveValues(int address)
+{
+    if (saveMembership(address) && (!variant.groupComments || saveGroupComments()))
+        report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+bool DaliGroupPage::saveMembership(int address)
+{
+    const int mask = inputs.mask;
+    if (jobCaps().gatewayFunctions) {
+        QByteArray content(1, char(address));
+        for (int i = 0; i < Dali::groups; ++i)
+            content += char(mask & (1 << i) ? 1 : 0);
+        const BusOperation operation = Dali::Ops::writeGroups;
+        if (!check(call(operation, content), operation))
+            return false;
+    } else {
+        const BusOperation operation = Dali::Ops::frame(QStringLiteral("Save Group"));
+        const int dali = Dali::commandAddress(address);
+        int present = 0;
+        if (!Dali::query(this, operation, dali, Dali::Command::queryPresent, present))
+            return false;
+        for (int i = 0; i < Dali::groups; ++i) {
+            const int command = (mask & (1 << i) ? Dali::Command::addToGroup : Dali::Command::removeFromGroup) + i;
+            if (!Dali::configure(this, operation, dali, command))
+                return false;
+        }
+    }
+    showMask(mask);
+    return true;
+}
+
+bool DaliGroupPage::saveGroupComments()
+{
+    QVector<QPair<int, QString>> areas;
+    bool complete = true;
+    for (int i = 0; i < groupComments.size() && i < inputs.comments.size(); ++i) {
+        const QString text = inputs.comments.at(i);
+        if (text != groupComments.at(i)) {
+            const BusOperation operation = Dali::Ops::writeGroupComment.numbered(i + 1);
+            if (!check(call(operation, char(i + 1) + Dali::encodeComment(text)), operation)) {
+                complete = false;
+                break;
+            }
+            groupComments[i] = text;
+        }
+        areas << qMakePair(i + 1, text);
+    }
+    if (!BroadcastSocket::stopRequested() && !rewriteAreas(areas))
+        return false;
+    return complete;
+}
+
+DaliGroupTemplate0::DaliGroupTemplate0(QWidget *parent)
+    : DaliGroupPage(template0, parent)
+{
+}
+
+DaliGroupTemplate1::DaliGroupTemplate1(QWidget *parent)
+    : DaliGroupPage(template1, parent)
+{
+}

@@ -1,0 +1,139 @@
+#include "ipportmeterops.h"
+
+#include <QStringList>
+
+#include <cstring>
+
+namespace {
+
+struct Named
+{
+    int sub;
+    const char *name;
+    const char *failed;
+};
+
+const Named names[] = {
+    {IpPortMeter::BasicInformation, "Get Meter Basic Information", nullptr},
+    {IpPortMeter::TotalsA, "Get Energy Consumption", "Failed Get Energy Consumption!"},
+    {IpPortMeter::TotalsB, "Get Energy Consumption", "Failed Get Energy Consumption!"},
+    {IpPortMeter::WriteSystemType, "Save System Type And Blackit Time", nullptr},
+    {IpPortMeter::ReadSystemType, "Get System Type And Blackit Time", nullptr},
+    {IpPortMeter::WriteClock, "Save Device Time", nullptr},
+    {IpPortMeter::ReadClock, "Get Device Time", nullptr},
+    {IpPortMeter::WriteTariff, "Save Tariff", nullptr},
+    {IpPortMeter::ReadTariff, "Get Tariff", "Failed Get Tariff!"},
+};
+
+} // namespace
+
+const IpPortMeter::Measurement IpPortMeter::measurements[30] = {
+    {0, "Line to Neutral Volts Phase 1:", "%.1f(V)"},   {1, "Line to Neutral Volts Phase 2:", "%.1f(V)"},
+    {2, "Line to Neutral Volts Phase 3:", "%.1f(V)"},   {3, "Current Phase 1:", "%.1f(A)"},
+    {4, "Current Phase 2:", "%.1f(A)"},                 {5, "Current Phase 3:", "%.1f(A)"},
+    {6, "Active Power Phase 1:", "%.1f(W)"},            {7, "Active Power Phase 2:", "%.1f(W)"},
+    {8, "Active Power Phase 3:", "%.1f(W)"},            {9, "Apparent Power Phase 1:", "%.1f(VA)"},
+    {10, "Apparent Power Phase 2:", "%.1f(VA)"},        {11, "Apparent Power Phase 3:", "%.1f(VA)"},
+    {12, "Reactive Power Phase 1:", "%.1f(VAr)"},       {13, "Reactive Power Phase 2:", "%.1f(VAr)"},
+    {14, "Reactive Power Phase 3:", "%.1f(VAr)"},       {15, "Power Factor Phase 1:", "%.1f"},
+    {16, "Power Factor Phase 2:", "%.1f"},              {17, "Power Factor Phase 3:", "%.1f"},
+    {18, "Phase Angle Phase 1:", "%.1f(Degrees)"},      {19, "Phase Angle Phase 2:", "%.1f(Degrees)"},
+    {20, "Phase Angle Phase 3:", "%.1f(Degrees)"},      {21, "Average Line To Neutral Volts:", "%.1f(V)"},
+    {23, "Average Line Current:", "%.1f(A)"},           {24, "Sum Of Line Currents:", "%.1f(A)"},
+    {26, "Total System Power:", "%.1f(W)"},             {28, "Total System Volt Amps:", "%.1f(VA)"},
+    {30, "Total System VAr:", "%.1f(VAr)"},             {31, "Total System Power Factor:", "%.1f"},
+    {33, "Total System Phase Angle:", "%.1f(Degrees)"}, {35, "Frequency Of Supply Voltages:", "%.1f(Hz)"},
+};
+
+BusOperation IpPortMeter::operation(int sub)
+{
+    for (const Named &named : names) {
+        if (named.sub == sub) {
+            BusOperation op{QString::fromLatin1(named.name), 0x2010, {}, 2, 0, 4, 1000, -3};
+            if (named.failed)
+                op.failedOverride = QString::fromLatin1(named.failed);
+            return op;
+        }
+    }
+    return BusOperation{};
+}
+
+QByteArray IpPortMeter::request(int meter, int sub, const QByteArray &data)
+{
+    QByteArray content;
+    content.append(char(meter)).append(char(sub));
+    return content + data;
+}
+
+int IpPortMeter::bcdDecode(int byte)
+{
+    const int high = byte >> 4 & 0x0F;
+    const int low = byte & 0x0F;
+    return high > 9 || low > 9 ? 0 : high * 10 + low;
+}
+
+int IpPortMeter::bcdEncode(int value)
+{
+    return (value / 10 % 10) << 4 | value % 10;
+}
+
+QByteArray IpPortMeter::float32be(float value)
+{
+    QByteArray bytes;
+    Field::f32be(0).encode(bytes, double(value));
+    return bytes;
+}
+
+float IpPortMeter::float32At(const QByteArray &bytes, int at)
+{
+    return float(Field::f32be(at).decode(bytes).toDouble());
+}
+
+QDateTime IpPortMeter::clockOf(const QByteArray &data)
+{
+    const QDate date(2000 + bcdDecode(uchar(data.at(6))), bcdDecode(uchar(data.at(5))), bcdDecode(uchar(data.at(4))));
+    const QTime time(bcdDecode(uchar(data.at(2))), bcdDecode(uchar(data.at(1))), bcdDecode(uchar(data.at(0))));
+    return QDateTime(date, time);
+}
+
+QByteArray IpPortMeter::clockBytes(const QDateTime &when)
+{
+    const QDate date = when.date();
+    const QTime time = when.time();
+    QByteArray bytes;
+    for (int value : {time.second(), time.minute(), time.hour(), date.dayOfWeek(), date.day(), date.month(),
+                      date.year() - 2000})
+        bytes += char(bcdEncode(value));
+    return bytes + char(0x20);
+}
+
+QVector<QPair<QString, QString>> IpPortMeter::tariffRows(const QByteArray &data, const QString &none)
+{
+    QVector<QPair<QString, QString>> rows;
+    for (int i = 0; i < tariffCount && (i + 1) * tariffRecordBytes <= data.size(); ++i) {
+        const int type = uchar(data.at(3 * i));
+        const int minute = bcdDecode(uchar(data.at(3 * i + 1)));
+        const int hour = bcdDecode(uchar(data.at(3 * i + 2)));
+        rows << qMakePair(type == 0 ? none : QStringLiteral("T%1").arg(type), QStringLiteral("%1:%2").arg(hour).arg(minute));
+    }
+    return rows;
+}
+
+QByteArray IpPortMeter::tariffRecords(const QVector<QPair<QString, QString>> &rows, const QString &none)
+{
+    QByteArray records;
+    for (const auto &row : rows) {
+        const QString &type = row.first;
+        records += char(type == none ? 0 : qMax(0, type.right(1).toInt()));
+        const QStringList parts = row.second.split(QLatin1Char(':'));
+        records += char(bcdEncode(parts.value(1).trimmed().toInt()));
+        records += char(bcdEncode(parts.value(0).trimmed().toInt()));
+    }
+    return records;
+}
+
+QString IpPortMeter::systemTypeText(int index)
+{
+    static const char *const types[] = {"1P2W", "3P3W", "3P4W", "1P3W"};
+    return QString::fromLatin1(types[qBound(0, index, 3)]);
+}

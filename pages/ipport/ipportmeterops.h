@@ -1,0 +1,57 @@
+#pragma once
+
+#include "busoperation.h"
+#include "field.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+// The IP-port gateway's energy meters: sub-commands of 0x2010 led by the
+// meter index (both echoed), the status after them, and the encodings of
+// their data: float32be, BCD bytes, tariff records.
+namespace IpPortMeter {
+
+// Sub-commands; a write's read is the write plus one.
+enum Sub { BasicInformation = 0x65, TotalsA = 0x67, TotalsB = 0x68, WriteSystemType = 0xCA, ReadSystemType = 0xCB,
+           WriteClock = 0xCC, ReadClock = 0xCD, WriteTariff = 0xCE, ReadTariff = 0xCF };
+
+// The operation of sub for its messages; data [meter, sub, ...].
+BusOperation operation(int sub);
+QByteArray request(int meter, int sub, const QByteArray &data = QByteArray());
+
+int bcdDecode(int byte);
+int bcdEncode(int value);
+QByteArray float32be(float value);
+float float32At(const QByteArray &bytes, int at);
+
+// The 30 measurements shown: index k of the 36 values, caption, format.
+struct Measurement
+{
+    int value;
+    const char *caption;
+    const char *format;
+};
+extern const Measurement measurements[30];
+constexpr int basicValues = 36;
+
+// The clock of a 0xCD reply (after status) and of a 0xCC request.
+QDateTime clockOf(const QByteArray &data);
+QByteArray clockBytes(const QDateTime &time);
+
+// Tariff records of a 0xCF reply: ("NC" or "T3", "7:5"); and back.
+QVector<QPair<QString, QString>> tariffRows(const QByteArray &data, const QString &none);
+QByteArray tariffRecords(const QVector<QPair<QString, QString>> &rows, const QString &none);
+constexpr int tariffRecordBytes = 3;
+constexpr int tariffCount = 8;
+
+// System type and backlight: type float, reserved word, minutes float.
+const Field systemType = Field::f32be(0);
+constexpr int reservedAt = 4;
+const Field backlight = Field::f32be(8);
+constexpr int systemTypeBytes = 12;
+QString systemTypeText(int index);
+
+} // namespace IpPortMeter

@@ -1,0 +1,987 @@
+// The DALI gateway tabs against a simulated gateway: what each type and
+// firmware allows, the frames and functions each job sends, the device list
+// dialog, the parameter and group paths, and the project rows as sqlite3
+// reads them.
+#include "broadcastsocket.h"
+#include "busrequests.h"
+#include "cppsqlite3db.h"
+#include "dalichannelcommenttemplates.h"
+#include "dalicommanddlg.h"
+#include "dalicontroldlg.h"
+#include "daligrouptemplates.h"
+#include "dalihmldlg.h"
+#include "daliops.h"
+#include "daliparameterdlg.h"
+#include "daliscenedlg.h"
+#include "daliscenesubpage.h"
+#include "globals.h"
+#include "multilistctrl.h"
+#include "pagefixture.h"
+#include "simdaligateway.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "workingschema.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using BusRequests::hex;
+using BusRequests::sent;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+const QString green = QStringLiteral("QPushButton{background-color:green;color:red;border-radius:5px}");
+const QString orange = QStringLiteral("QPushButton{background-color:#ffa500;color:red;border-radius:5px}");
+const QString yellow = QStringLiteral("QPushButton{background-color:yellow;color:red;border-radius:5px}");
+const QString grey = QStringLiteral("QPushButton{background-color:lightGray;color:black;border-radius:5px}");
+
+struct ControlProbe : DaliControlDlg
+{
+    using DaliControlDlg::checkBoxBroadcast;
+    using DaliControlDlg::checkBoxColorTemperature;
+    using DaliControlDlg::checkBoxBrightness;
+    using DaliControlDlg::checkBoxGroup;
+    using DaliControlDlg::comboBoxGroup;
+    using DaliControlDlg::comboBoxRoom;
+    using DaliControlDlg::comboBoxScene;
+    using DaliControlDlg::lineEditColorTemperature;
+    using DaliControlDlg::lineEditComment;
+    using DaliControlDlg::pushButtonClearInfo;
+    using DaliControlDlg::pushButtonNewProjectScan;
+    using DaliControlDlg::pushButtonScanNewDevice;
+    using DaliControlDlg::sliderBrightness;
+    using DaliControlDlg::sliderColorTemperature;
+};
+
+struct CommandProbe : DaliCommandDlg
+{
+    using DaliCommandDlg::comboBoxCommand;
+    using DaliCommandDlg::lineEditCommand;
+    using DaliCommandDlg::lineEditResponse;
+    using DaliCommandDlg::pushButtonSend;
+    using DaliCommandDlg::radioButtonAddress;
+    using DaliCommandDlg::radioButtonGroup;
+    using DaliCommandDlg::spinBoxAddress;
+    using DaliCommandDlg::spinBoxGroup;
+};
+
+struct ParameterProbe : DaliParameterDlg
+{
+    using DaliParameterDlg::comboBoxFadeBase;
+    using DaliParameterDlg::comboBoxFadeMultiplier;
+    using DaliParameterDlg::groupBoxExtendFade;
+    using DaliParameterDlg::labelFadeDuration;
+    using DaliParameterDlg::lineEditParameter;
+    using DaliParameterDlg::spinBoxAddress;
+};
+
+struct SceneProbe : DaliSceneDlg
+{
+    using DaliSceneDlg::spinBoxAddress;
+};
+
+// The page's own widgets of a sub-page, in the order it built them.
+template<typename Widget>
+QList<Widget *> widgetsOf(QWidget *sub)
+{
+    return sub->findChildren<Widget *>();
+}
+
+QList<ThreadLineEdit *> commentEdits(QWidget *sub)
+{
+    QList<ThreadLineEdit *> edits;
+    for (ThreadLineEdit *edit : sub->findChildren<ThreadLineEdit *>()) {
+        if (edit->isEnabled())
+            edits << edit;
+    }
+    return edits;
+}
+
+QByteArray record(const char *bytes)
+{
+    return BusRequests::hex(bytes).leftJustified(10, '\0');
+}
+
+struct Group0Probe : DaliGroupTemplate0
+{
+    using DaliGroupTemplate0::checkBoxGroup;
+    using DaliGroupTemplate0::spinBoxAddress;
+};
+
+struct Group1Probe : DaliGroupTemplate1
+{
+    using DaliGroupTemplate1::lineEditComment;
+    using DaliGroupTemplate1::spinBoxAddress;
+};
+
+QByteArray firmwareText(float version)
+{
+    return "Kez V" + QByteArray::number(double(version), 'f', 2);
+}
+
+bool open(MyDialog &page, int type)
+{
+    page.setDeviceContext(1, 2, type, QStringLiteral("1-2-Dali"), QStringLiteral("X"), QString());
+    page.show();
+    page.refresh();
+    return waitIdle(&page);
+}
+
+// Clicks a page button by its text (once no job runs), waits for the job.
+bool click(MyDialog &page, const QString &text)
+{
+    for (QPushButton *button : page.findChildren<QPushButton *>()) {
+        if (button->text() == text) {
+            button->click();
+            return waitIdle(&page);
+        }
+    }
+    return false;
+}
+
+// What sqlite3 itself reads from the working database.
+QString sqlite(const QString &statement)
+{
+    QProcess process;
+    process.start(QStringLiteral("sqlite3"), {workDatabase.databaseName(), statement});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QByteArray commentBytes(const QByteArray &text)
+{
+    return text.leftJustified(20, '\0');
+}
+
+} // namespace
+
+class TestDaliPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    SimDaliGateway *gateway(bool roomController, int entryBytes = 5)
+    {
+        auto *model = new SimDaliGateway(device, roomController, entryBytes);
+        models << model;
+        return model;
+    }
+    QList<SimDaliGateway *> models;
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_project_light", "tbl_project_area", "tbl_project_room", "tbl_project_scene"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        Dali::Waits &waits = Dali::waits();
+        waits.deferredMs = 1500;
+        waits.longMs = 3000;
+        waits.scanMs = 3000;
+        waits.assignMs = 2000;
+        waits.blinkMs = 5;
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 7080, this);
+        device->setReply(0xEFFD, firmwareText(2.0f));
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
+        for (const char *table : {"tbl_project_light", "tbl_project_area", "tbl_project_room"})
+            workDatabase.execDML(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+        qDeleteAll(models);
+        models.clear();
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // What each type and firmware allows, as the caps say it and as the
+    // control page shows and speaks it.
+    void gates_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("version");
+        QTest::addColumn<bool>("projectScan");
+        QTest::addColumn<bool>("lineManagement");
+        QTest::addColumn<int>("entryBytes");
+        QTest::addColumn<bool>("kindList");
+        QTest::addColumn<bool>("gatewayPath");
+        QTest::addColumn<bool>("extendedFade");
+        QTest::addColumn<bool>("deferred");
+        QTest::newRow("7080 1.03") << 7080 << 1.03f << false << false << 4 << false << false << false << false;
+        QTest::newRow("7080 1.04") << 7080 << 1.04f << true << false << 4 << false << false << false << false;
+        QTest::newRow("7080 1.07") << 7080 << 1.07f << true << true << 4 << false << false << false << false;
+        QTest::newRow("7080 1.19") << 7080 << 1.19f << true << true << 4 << false << false << false << false;
+        QTest::newRow("7080 1.2") << 7080 << 1.2f << true << true << 4 << false << true << false << false;
+        QTest::newRow("7080 2.0") << 7080 << 2.0f << true << true << 5 << true << true << true << false;
+        QTest::newRow("7081") << 7081 << 1.0f << true << true << 5 << true << true << true << false;
+        QTest::newRow("33102") << 33102 << 1.0f << true << true << 5 << true << true << true << true;
+    }
+
+    void gates()
+    {
+        QFETCH(int, type);
+        QFETCH(float, version);
+        QFETCH(bool, projectScan);
+        QFETCH(bool, lineManagement);
+        QFETCH(int, entryBytes);
+        QFETCH(bool, kindList);
+        QFETCH(bool, gatewayPath);
+        QFETCH(bool, extendedFade);
+        QFETCH(bool, deferred);
+        const Dali::Caps caps = Dali::caps(type, version);
+        QCOMPARE(caps.newProjectScan, projectScan);
+        QCOMPARE(caps.lineManagement, lineManagement);
+        QCOMPARE(caps.entryBytes, entryBytes);
+        QCOMPARE(caps.channelKindList, kindList);
+        QCOMPARE(caps.gatewayFunctions, gatewayPath);
+        QCOMPARE(caps.extendedFade, extendedFade);
+        QCOMPARE(caps.deferred, deferred);
+
+        device->setReply(0xEFFD, firmwareText(version));
+        SimDaliGateway *line = gateway(deferred, entryBytes);
+        line->addDevice(2, 0, 0x010203);
+        ControlProbe page;
+        QVERIFY(open(page, type));
+        QCOMPARE(!page.pushButtonNewProjectScan->isHidden(), projectScan);
+        QCOMPARE(!page.pushButtonScanNewDevice->isHidden(), lineManagement);
+        QCOMPARE(!page.pushButtonClearInfo->isHidden(), lineManagement);
+        QCOMPARE(!sent(device, 0x2002, hex("04")).isEmpty(), lineManagement);
+        QVERIFY(click(page, QStringLiteral("Address Detect")));
+        QCOMPARE(sent(device, 0x2004, hex("08")).size(), kindList ? 1 : 0);
+        QCOMPARE(sent(device, 0x2000).size(), kindList ? 0 : 64);
+        QCOMPARE(page.deviceButton(1)->styleSheet(), yellow);
+        QCOMPARE(page.deviceButton(0)->styleSheet(), grey);
+        QCOMPARE(page.deleteOffered(1), lineManagement);
+
+        device->clearRequests();
+        ParameterProbe parameters;
+        QVERIFY(open(parameters, type));
+        QCOMPARE(!sent(device, 0x2004, hex("02 01")).isEmpty(), gatewayPath);
+        QCOMPARE(sent(device, 0x2000).size(), gatewayPath ? 0 : 1);
+    }
+
+    // The DALI information paints each assigned device by its kind; 4-byte
+    // entries carry no kind; short addresses of 64 and up are not devices.
+    void informationPaintsTheGrid_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("version");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("sixth");
+        QTest::addColumn<int>("held");
+        QTest::newRow("5 bytes") << 7081 << 1.0f << hex("04 F8 00 01 02 00 12 34 56 02 05 AB CD EF 03") << green
+                                 << orange << 2;
+        QTest::newRow("4 bytes") << 7080 << 1.5f << hex("04 F8 00 01 02 00 12 34 56 05 AB CD EF") << yellow << yellow
+                                 << 2;
+        QTest::newRow("unassigned") << 7081 << 1.0f << hex("04 F8 00 01 02 40 12 34 56 02 FF AB CD EF 03") << grey
+                                    << grey << 0;
+        // A page that claims more entries than arrived is a failed read.
+        QTest::newRow("short") << 7081 << 1.0f << hex("04 F8 00 01 03 00 12 34 56 02 05 AB CD EF 03") << grey << grey
+                               << 0;
+    }
+
+    void informationPaintsTheGrid()
+    {
+        QFETCH(int, type);
+        QFETCH(float, version);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, first);
+        QFETCH(QString, sixth);
+        QFETCH(int, held);
+        device->setReply(0xEFFD, firmwareText(version));
+        device->setReply(0x2002, reply);
+        DaliControlDlg page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, type));
+        QCOMPARE(page.deviceButton(0)->styleSheet(), first);
+        QCOMPARE(page.deviceButton(5)->styleSheet(), sixth);
+        QCOMPARE(page.information().size(), held);
+        QCOMPARE(page.deviceButton(0)->isEnabled(), first != grey);
+        if (QByteArray(QTest::currentDataTag()) == "short")
+            QCOMPARE(messages(spy), QStringList{"Failed To Get Dali Information!"});
+    }
+
+    // A room controller acknowledges, answers something else, then sends
+    // the result; without a result the wait ends with its own message.
+    void roomControllerFinishesLater()
+    {
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        SimDaliGateway *line = gateway(true);
+        line->addDevice(3, 2, 0x0A0B0C);
+        line->found = {{2, 0x0A0B0C, 2}, {0xFF, 0x111111, 0}};
+        line->held = {{2, 0x0A0B0C, 2}};
+        ControlProbe page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, 33102));
+        QCOMPARE(page.deviceButton(2)->styleSheet(), green);
+
+        QVERIFY(click(page, QStringLiteral("Address Detect")));
+        QCOMPARE(page.deviceButton(2)->styleSheet(), green);
+        QCOMPARE(messages(spy).last(), QStringLiteral("Success!"));
+
+        QList<QStringList> shown;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, &closer, [&shown, &closer] {
+            if (auto *dialog = qobject_cast<DaliHMLDlg *>(QApplication::activeModalWidget())) {
+                shown = PageFixture::rows(dialog->table());
+                dialog->reject();
+                closer.stop();
+            }
+        });
+        closer.start();
+        QVERIFY(click(page, QStringLiteral("Scan New Device")));
+        QTRY_VERIFY(!shown.isEmpty());
+        QCOMPARE(shown, (QList<QStringList>{{"Ok", "0X0A0B0C", "3"}, {"New", "0X111111", "Unassigned"}}));
+        QCOMPARE(page.foundDevices().size(), 2);
+
+        line->sendsResult = false;
+        spy.clear();
+        QVERIFY(click(page, QStringLiteral("Scan New Device")));
+        QCOMPARE(messages(spy), QStringList{"Scan New Device (Time Out)"});
+        spy.clear();
+        QVERIFY(click(page, QStringLiteral("Address Detect")));
+        QCOMPARE(messages(spy), QStringList{"Detect Address (Time Out)!"});
+    }
+
+    // The control box's frames for a group, broadcast and one device.
+    void controlFrames()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(10, 0, 0x000010);
+        line->held = {{9, 0x000010, 0}};
+        ControlProbe page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, 7081));
+
+        QVERIFY(click(page, QStringLiteral("Max")));
+        QVERIFY(sent(device, 0x2000).isEmpty());
+        QCOMPARE(messages(spy).last(), QStringLiteral("Please select one address,one dali device,broadcast or group."));
+
+        page.comboBoxGroup->setCurrentIndex(2);
+        page.checkBoxGroup->click();
+        QVERIFY(click(page, QStringLiteral("Max")));
+        QVERIFY(click(page, QStringLiteral("50%")));
+        page.checkBoxBroadcast->click();
+        QVERIFY(!page.checkBoxGroup->isChecked());
+        page.comboBoxScene->setCurrentIndex(15);
+        QVERIFY(click(page, QStringLiteral("Go To Scenes")));
+        page.deviceButton(9)->click();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(!page.checkBoxBroadcast->isChecked());
+        QVERIFY(click(page, QStringLiteral("100%")));
+        QVERIFY(click(page, QStringLiteral("Off")));
+        const QList<QByteArray> frames = sent(device, 0x2000);
+        QCOMPARE(frames.mid(0, 3), (QList<QByteArray>{hex("85 05"), hex("84 7F"), hex("FF 1F")}));
+        QCOMPARE(frames.mid(frames.size() - 2), (QList<QByteArray>{hex("12 FE"), hex("13 00")}));
+        // The device read between them: version and type of short address 9.
+        QVERIFY(frames.contains(hex("13 97")) && frames.contains(hex("13 99")));
+
+        page.checkBoxBroadcast->click();
+        QCOMPARE(page.targetAddress(), 0xFE);
+        QVERIFY(page.deviceButton(9)->styleSheet() == yellow);
+    }
+
+    void commandFrames_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<bool>("sendable");
+        QTest::newRow("group 16 scene 1") << "group" << 16 << "016 GO TO SCENE 1" << "DEC:159 16;HEX:0X9F 0X10;" << true;
+        QTest::newRow("broadcast off") << "broadcast" << 0 << "000  OFF" << "DEC:255 00;HEX:0XFF 0X00;" << true;
+        QTest::newRow("broadcast query") << "broadcast" << 0 << "144 QUERY STATUS" << "DEC:255 144;HEX:0XFF 0X90;"
+                                         << false;
+        QTest::newRow("group query") << "group" << 1 << "160 QUERY ACTUAL LEVEL" << "DEC:129 160;HEX:0X81 0XA0;"
+                                     << false;
+        QTest::newRow("address query") << "address" << 1 << "160 QUERY ACTUAL LEVEL" << "DEC:01 160;HEX:0X01 0XA0;"
+                                       << true;
+        QTest::newRow("initialise") << "group" << 3 << "258 INITIALISE" << "DEC:165 00;HEX:0XA5 0X00;" << true;
+        QTest::newRow("extended version") << "address" << 5 << "255 QUERY EXTENDED VERSION NUM"
+                                          << "DEC:09 255;HEX:0X09 0XFF;" << false;
+    }
+
+    void commandFrames()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, number);
+        QFETCH(QString, command);
+        QFETCH(QString, frame);
+        QFETCH(bool, sendable);
+        gateway(false)->addDevice(1, 0, 1);
+        CommandProbe page;
+        QVERIFY(open(page, 7081));
+        QCOMPARE(page.lineEditCommand->text(), QStringLiteral("DEC:254 00;HEX:0XFE 0X00;"));
+        if (kind == "group") {
+            page.radioButtonGroup->click();
+            page.spinBoxGroup->setValue(number);
+        } else if (kind == "address") {
+            page.radioButtonAddress->click();
+            page.spinBoxAddress->setValue(number);
+        }
+        page.comboBoxCommand->setCurrentIndex(page.comboBoxCommand->findText(command));
+        QCOMPARE(page.lineEditCommand->text(), frame);
+        QCOMPARE(page.pushButtonSend->isEnabled(), sendable);
+        if (kind == "address" && sendable) {
+            QVERIFY(click(page, QStringLiteral("Send")));
+            QCOMPARE(sent(device, 0x2000), QList<QByteArray>{hex("01 A0")});
+            QCOMPARE(page.lineEditResponse->text(), QStringLiteral("0X00"));
+            QVERIFY(page.pushButtonSend->isEnabled());
+        }
+    }
+
+    // The device list: who is where, conflicts, two packets for 20
+    // changes, and a delete only of what the gateway holds.
+    void deviceList()
+    {
+        SimDaliGateway *line = gateway(false);
+        const Dali::DeviceEntry a{0, 0x00, 0x00, 0x0A, 0};
+        const Dali::DeviceEntry b{1, 0x00, 0x00, 0x0B, 0};
+        const Dali::DeviceEntry c{0xFF, 0x00, 0x00, 0x0C, 0};
+        Dali::DeviceList held{a, b};
+        Dali::DeviceList found{b, c};
+        DaliHMLDlg dialog;
+        dialog.setDeviceContext(1, 2, 7081, QStringLiteral("1-2-Dali"), QString(), QString());
+        dialog.setLists(&held, &found);
+        dialog.fillDeviceTable();
+        QCOMPARE(PageFixture::rows(dialog.table()),
+                 (QList<QStringList>{{"Ok", "0X00000B", "2"}, {"Offline", "0X00000A", "1"},
+                                     {"New", "0X00000C", "Unassigned"}}));
+        QCOMPARE(dialog.shortAddressChoices(0).mid(0, 4), (QStringList{"2", "3", "4", "5"}));
+
+        // A delete of a device the gateway does not hold sends nothing.
+        dialog.daliTableWidgetItemClicked(dialog.table()->QTableWidget::item(2, 0));
+        dialog.onDelete();
+        QVERIFY(waitIdle(&dialog));
+        QVERIFY(sent(device, 0x2002).isEmpty());
+        dialog.daliTableWidgetItemClicked(dialog.table()->QTableWidget::item(1, 0));
+        dialog.onDelete();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sent(device, 0x2002), QList<QByteArray>{hex("05 00 00 00 0A")});
+        QCOMPARE(dialog.table()->rowCount(), 2);
+        QVERIFY(dialog.saved());
+
+        // Two rows on one short address conflict; two unassigned do not.
+        Dali::DeviceList twins{{6, 0, 0, 1, 0}, {6, 0, 0, 2, 0}, {0xFF, 0, 0, 3, 0}, {0xFF, 0, 0, 4, 0}};
+        Dali::DeviceList none;
+        dialog.setLists(&twins, &none);
+        dialog.fillDeviceTable();
+        QCOMPARE(PageFixture::rows(dialog.table()).at(0).at(0), QStringLiteral("Conflict"));
+        QCOMPARE(PageFixture::rows(dialog.table()).at(1).at(0), QStringLiteral("Conflict"));
+        QCOMPARE(PageFixture::rows(dialog.table()).at(2).at(0), QStringLiteral("Offline"));
+
+        // 20 new devices given addresses 1 to 20.
+        Dali::DeviceList fresh;
+        for (int i = 0; i < 20; ++i)
+            fresh << Dali::DeviceEntry{0xFF, 0x10, 0x00, i, 0};
+        dialog.setLists(&none, &fresh);
+        dialog.fillDeviceTable();
+        for (int i = 0; i < 20; ++i)
+            dialog.table()->QTableWidget::item(i, 2)->setText(QString::number(i + 1));
+        dialog.cellWidgetComboBoxCurrentIndexChanged();
+        device->clearRequests();
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        const QList<QByteArray> packets = sent(device, 0x2002);
+        QCOMPARE(packets.size(), 2);
+        QCOMPARE(packets.at(0).size(), 68);
+        QCOMPARE(packets.at(0).left(8), hex("06 00 02 10 00 10 00 00"));
+        QCOMPARE(packets.at(1).size(), 20);
+        QCOMPARE(packets.at(1).left(8), hex("06 01 02 04 10 10 00 10"));
+        QVERIFY(!dialog.hasChanges());
+        Q_UNUSED(line)
+    }
+
+    // Parameters on each path: the frames of a changed fade rate, the
+    // length of the gateway write, and the extended fade byte as read.
+    void parameterPaths()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 0, 0x050505);
+        line->slot[4].extendedFade = 0x23;
+        device->setReply(0xEFFD, firmwareText(1.1f));
+        ParameterProbe page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, 7080));
+        QCOMPARE(messages(spy), QStringList{"Failed To Get Parameter!"});
+        spy.clear();
+        click(page, QStringLiteral("Save"));
+        QCOMPARE(messages(spy), QStringList{DevicePage::notReadYet});
+        page.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.lineEditParameter[5]->text(), QStringLiteral("7"));
+        QCOMPARE(page.lineEditParameter[8]->text(), QStringLiteral("0X05"));
+        page.lineEditParameter[5]->setText(QStringLiteral("3"));
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0x2000), (QList<QByteArray>{hex("09 91"), hex("A3 03"), hex("09 2F"), hex("09 2F")}));
+        QCOMPARE(line->slot[4].parameters[4], 3);
+
+        device->setReply(0xEFFD, firmwareText(1.5f));
+        ParameterProbe gatewayPage;
+        QVERIFY(open(gatewayPage, 7080));
+        gatewayPage.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&gatewayPage));
+        QVERIFY(gatewayPage.groupBoxExtendFade->isHidden());
+        device->clearRequests();
+        QVERIFY(click(gatewayPage, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0x2004, hex("03")), QList<QByteArray>{hex("03 05 fe fe 01 fe 03 00")});
+
+        device->setReply(0xEFFD, firmwareText(2.0f));
+        ParameterProbe newer;
+        QVERIFY(open(newer, 7080));
+        newer.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&newer));
+        QVERIFY(!newer.groupBoxExtendFade->isHidden());
+        QCOMPARE(newer.comboBoxFadeMultiplier->currentText(), QStringLiteral("2(1s)"));
+        QCOMPARE(newer.comboBoxFadeBase->currentText(), QStringLiteral("x4"));
+        QCOMPARE(newer.labelFadeDuration->text(), QStringLiteral("(4s)"));
+        device->clearRequests();
+        QVERIFY(click(newer, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0x2004, hex("03")), QList<QByteArray>{hex("03 05 fe fe 01 fe 03 00 23")});
+    }
+
+    void fadeDurationTexts()
+    {
+        const struct { int multiplier; int base; const char *text; } cases[] = {
+            {0, 10, "10(0ms)"}, {1, 0, "(100ms)"}, {2, 3, "(4s)"}, {3, 1, "(20s)"}, {4, 15, "(16min)"}};
+        for (const auto &c : cases)
+            QCOMPARE(DaliParameterDlg::fadeDurationText(c.multiplier, c.base), QString::fromLatin1(c.text));
+    }
+
+    // Groups: frames below 1.2 (presence, then each group twice), 0x2004
+    // from 1.2; the save goes to the address read.
+    void groupPaths()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(3, 0, 0x030303);
+        line->slot[2].groups = 0x000F;
+        device->setReply(0xEFFD, firmwareText(1.19f));
+        Group0Probe page;
+        QVERIFY(open(page, 7080));
+        page.spinBoxAddress->setValue(3);
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.checkBoxGroup[3]->isChecked() && !page.checkBoxGroup[4]->isChecked());
+        page.checkBoxGroup[15]->setChecked(true);
+        page.checkBoxGroup[0]->setChecked(false);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0x2000).size(), 33);
+        QCOMPARE(line->configurationFrames, 32);
+        QCOMPARE(line->slot[2].groups, 0x800E);
+
+        device->setReply(0xEFFD, firmwareText(1.2f));
+        Group0Probe newer;
+        QVERIFY(open(newer, 7080));
+        newer.spinBoxAddress->setValue(3);
+        QVERIFY(waitIdle(&newer));
+        QVERIFY(newer.checkBoxGroup[15]->isChecked());
+        device->clearRequests();
+        QVERIFY(click(newer, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0x2004, hex("07")),
+                 QList<QByteArray>{hex("07 03 00 01 01 01 00 00 00 00 00 00 00 00 00 00 00 01")});
+        QVERIFY(sent(device, 0x2000).isEmpty());
+
+        // An address moved while a read runs is read once that read ends.
+        line->addDevice(4, 0, 0x040404);
+        device->setReplyDelay(200);
+        newer.spinBoxAddress->setValue(2);
+        QVERIFY(newer.isThreadRunning());
+        newer.spinBoxAddress->setValue(4);
+        QTRY_COMPARE(newer.shownAddress(), 4);
+        QVERIFY(waitIdle(&newer));
+        device->setReplyDelay(0);
+        QCOMPARE(sent(device, 0x2004, hex("06")), (QList<QByteArray>{hex("06 02"), hex("06 04")}));
+    }
+
+    // Group names become scene type 1 areas; any area of the same number goes.
+    void groupCommentsBecomeAreas()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 0, 1);
+        line->groupComment[0] = "Hall";
+        line->groupComment[2] = "Bed";
+        workDatabase.execDML(QStringLiteral("insert into tbl_project_area(area_id,subnet_id,device_id,area_no,"
+                                            "area_remark,scene_type) values(9,1,2,1,'Old',2)"));
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        Group1Probe page;
+        QVERIFY(open(page, 7081));
+        QCOMPARE(sqlite(QStringLiteral("select area_no,area_remark,scene_type from tbl_project_area order by area_no")),
+                 QStringLiteral("1|Hall|1\n3|Bed|1"));
+        page.lineEditComment[2]->setText(QString());
+        page.lineEditComment[4]->setText(QStringLiteral("Kitchen"));
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0xF00C), (QList<QByteArray>{char(3) + commentBytes(""), char(5) + commentBytes("Kitchen")}));
+        QCOMPARE(sqlite(QStringLiteral("select area_no,area_remark,scene_type from tbl_project_area order by area_no")),
+                 QStringLiteral("1|Hall|1\n5|Kitchen|1"));
+    }
+
+    // A read stopped at channel 10 leaves the rows of channels it never
+    // showed, and the relay lights of the room controller, as they were.
+    void channelCommentRows()
+    {
+        SimDaliGateway *line = gateway(true);
+        for (int c = 1; c <= 12; ++c) {
+            line->addDevice(c, c == 3 ? 3 : 0, c);
+            line->slot[c - 1].comment = "L" + QByteArray::number(c);
+            workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,"
+                                                "subnet_id,device_id,channel,room_id) values(?,1,'old',1,2,?,1)"),
+                                 {c, c});
+        }
+        for (int c = 71; c <= 78; ++c)
+            workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,"
+                                                "subnet_id,device_id,channel,room_id) values(?,1,'relay',1,2,?,1)"),
+                                 {c, c});
+        workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(1,'Hall')"));
+        device->setSilentWhen(0xF00E, [](const QByteArray &content) { return uchar(content.at(0)) == 10; });
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        DaliChannelCommentTemplate1 page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, 33102));
+        QCOMPARE(messages(spy), QStringList{"Get 10th Channel Comment (Time Out)!"});
+        QCOMPARE(page.table()->rowCount(), 9);
+        QCOMPARE(PageFixture::rows(page.table()).at(2), (QStringList{"3", "L3", "Hall"}));
+        spy.clear();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2004, hex("08")).size(), 1);
+        QCOMPARE(sqlite(QStringLiteral("select group_concat(channel) from (select channel from tbl_project_light "
+                                       "where subnet_id=1 and device_id=2 order by channel)")),
+                 QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,71,72,73,74,75,76,77,78"));
+        QCOMPARE(sqlite(QStringLiteral("select light_remark,light_type,us_id from tbl_project_light where channel=3")),
+                 QStringLiteral("L3|6|103"));
+        QCOMPARE(sqlite(QStringLiteral("select light_remark from tbl_project_light where channel=10")),
+                 QStringLiteral("old"));
+    }
+
+    // A room on a channel without a device stops the save before anything changes.
+    void channelWithoutDevice()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 2, 1);
+        workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,"
+                                            "subnet_id,device_id,channel,room_id) values(1,1,'x',1,2,2,0)"));
+        line->slot[1].comment = "Lost";
+        line->slot[0].comment = "Here";
+        DaliChannelCommentTemplate0 page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, 7080));
+        QCOMPARE(page.table()->rowCount(), 64);
+        spy.clear();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{"There are no devices associated with the channel no.2!"});
+        QVERIFY(sent(device, 0xF010).isEmpty());
+        QCOMPARE(sqlite(QStringLiteral("select light_remark,room_id from tbl_project_light")), QStringLiteral("x|0"));
+    }
+
+    // The control page's comment: cut to 20 bytes at a character boundary,
+    // sent as cut, and the light row holds what was sent.
+    void controlComment()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(4, 3, 4);
+        line->held = {{3, 4, 3}};
+        workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(2,'Bed')"));
+        ControlProbe page;
+        QVERIFY(open(page, 7081));
+        page.deviceButton(3)->click();
+        QVERIFY(waitIdle(&page));
+        page.lineEditComment->setText(QString(7, QChar(0x4E03)));
+        QCOMPARE(page.lineEditComment->text(), QString(6, QChar(0x4E03)));
+        page.comboBoxRoom->setCurrentIndex(1);
+        emit page.comboBoxRoom->activated(1);
+        QVERIFY(click(page, QStringLiteral("Save")));
+        const QByteArray six = QString(6, QChar(0x4E03)).toUtf8();
+        QCOMPARE(sent(device, 0xF010), QList<QByteArray>{char(4) + commentBytes(six)});
+        QCOMPARE(sqlite(QStringLiteral("select light_type,us_id,room_id,channel from tbl_project_light")),
+                 QStringLiteral("6|104|2|4"));
+        QCOMPARE(sqlite(QStringLiteral("select light_remark from tbl_project_light")), QString(6, QChar(0x4E03)));
+    }
+
+    // The colour test of a colour-temperature device: range from the
+    // channel information, the value shown, and what Send sends.
+    void channelTest()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(4, 2, 4);
+        line->slot[3].level = 253;
+        line->slot[3].mirek = 0x00FA;
+        line->held = {{3, 4, 2}};
+        ControlProbe page;
+        QVERIFY(open(page, 7081));
+        page.deviceButton(3)->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.lineEditColorTemperature->text(), QStringLiteral("4000"));
+        // Untouched values go back as read: 253 shows 99 %, which would send 252.
+        QCOMPARE(page.sliderBrightness->value(), 99);
+        QVERIFY(click(page, QStringLiteral("Send")));
+        QCOMPARE(sent(device, 0x2004, hex("0b")), QList<QByteArray>{hex("0B 04 FD 02 20 00 FA")});
+        device->clearRequests();
+        QCOMPARE(page.sliderColorTemperature->value(), 34);
+        page.sliderColorTemperature->setValue(50);
+        QCOMPARE(page.lineEditColorTemperature->text(), QStringLiteral("4600"));
+        page.sliderColorTemperature->setValue(34);
+        QCOMPARE(page.lineEditColorTemperature->text(), QStringLiteral("4000"));
+        page.sliderBrightness->setValue(50);
+        QVERIFY(click(page, QStringLiteral("Send")));
+        QCOMPARE(sent(device, 0x2004, hex("0b")), QList<QByteArray>{hex("0B 04 80 02 20 00 FA")});
+    }
+
+    // Which sub-page a type, firmware and channel kind call for.
+    void scenePageChoice()
+    {
+        const struct { int type; float version; int kind; int page; } cases[] = {
+            {7080, 1.9f, 2, 0}, {7080, 2.0f, 2, 1}, {7080, 2.0f, 3, 0}, {7080, 2.0f, 0, 0},
+            {7081, 3.05f, 3, 2}, {7081, 3.06f, 3, 4}, {7081, 1.0f, 2, 3}, {7081, 1.0f, 0, 2},
+            {32977, 1.06f, 3, 2}, {32977, 1.07f, 3, 4}, {33100, 1.0f, 3, 4}, {33102, 1.0f, 1, 2}};
+        for (const auto &c : cases)
+            QCOMPARE(DaliSceneDlg::subPageFor(c.type, c.version, c.kind), c.page);
+    }
+
+    // Older 7080s: no channel information query, frames below 1.2, and a
+    // channel that does not answer sends no scene frame.
+    void sceneFramesOnOlderGateways()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(2, 0, 2);
+        line->slot[1].scenes[0] = 0x80;
+        device->setReply(0xEFFD, firmwareText(1.1f));
+        SceneProbe page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, 7080));
+        QCOMPARE(messages(spy), QStringList{"Failed To Get Scene!"});
+        QCOMPARE(sent(device, 0x2000), QList<QByteArray>{hex("01 91")});
+        spy.clear();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{DevicePage::notReadYet});
+        page.spinBoxAddress->setValue(2);
+        QVERIFY(waitIdle(&page));
+        QVERIFY(sent(device, 0x2004).isEmpty());
+        QCOMPARE(sent(device, 0x2000).size(), 1 + 1 + 16);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        const QList<QByteArray> frames = sent(device, 0x2000);
+        // Presence, then scene 1 stored from the DTR, the others removed; each twice.
+        QCOMPARE(frames.mid(0, 4), (QList<QByteArray>{hex("03 91"), hex("A3 80"), hex("03 40"), hex("03 40")}));
+        QCOMPARE(frames.size(), 1 + 3 + 15 * 2);
+        QCOMPARE(frames.last(), hex("03 5F"));
+    }
+
+    // An unchanged save sends exactly what was read; a touched scene alone is encoded anew.
+    void levelScenesRoundTrip()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 0, 5);
+        line->slot[4].scenes[0] = 0xFD;
+        line->slot[4].scenes[1] = 0x00;
+        device->setReply(0xEFFD, firmwareText(1.5f));
+        SceneProbe page;
+        QVERIFY(open(page, 7080));
+        page.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.shownSubPage(), 0);
+        QByteArray levels = hex("FD 00") + QByteArray(14, char(0xFF));
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0x2004, hex("05")), QList<QByteArray>{hex("05 05") + levels});
+        QList<ThreadSlider *> sliders = widgetsOf<ThreadSlider>(page.subPage(0));
+        sliders.at(1)->setValue(50);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        levels[1] = char(128);
+        QCOMPARE(sent(device, 0x2004, hex("05")), QList<QByteArray>{hex("05 05") + levels});
+        sliders.at(1)->setValue(1);
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        levels[1] = char(4);
+        QCOMPARE(sent(device, 0x2004, hex("05")), QList<QByteArray>{hex("05 05") + levels});
+    }
+
+    void colourScenesRoundTrip_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("version");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::newRow("7080 colour temperature") << 7080 << 2.0f << 2 << 1 << record("20 80 00 FA")
+                                                 << record("FF 40 FF FF");
+        QTest::newRow("7081 colour temperature") << 7081 << 1.0f << 2 << 3 << record("20 FD 01 2C")
+                                                 << record("FF 40 FF FF 07");
+        QTest::newRow("7081 rgbw") << 7081 << 3.06f << 3 << 4 << record("80 64 32 0A 00 64") << record("FF 96 01 02");
+    }
+
+    void colourScenesRoundTrip()
+    {
+        QFETCH(int, type);
+        QFETCH(float, version);
+        QFETCH(int, kind);
+        QFETCH(int, page);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, kind, 5);
+        line->slot[4].records[0] = first;
+        line->slot[4].records[1] = second;
+        if (kind == 3)
+            line->slot[4].settings = hex("96 01 02 03 04 FF FF FF FF FF");
+        const QByteArray settings = line->slot[4].settings;
+        device->setReply(0xEFFD, firmwareText(version));
+        SceneProbe scenes;
+        QSignalSpy spy(&scenes, &MyDialog::signalsMessage);
+        QVERIFY(open(scenes, type));
+        scenes.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&scenes));
+        QCOMPARE(scenes.shownSubPage(), page);
+        QCOMPARE(sent(device, 0x2004, hex("0e 05")).size(), 1);
+        device->clearRequests();
+        spy.clear();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        const QByteArray info = QByteArray(1, 0x0F) + char(5) + char(kind) + char(kind == 2 ? 0x20 : 0x80);
+        QCOMPARE(sent(device, 0x2004, hex("0f")), QList<QByteArray>{info + settings});
+        const QList<QByteArray> blocks = sent(device, 0x2004, hex("0d"));
+        QCOMPARE(blocks.size(), 4);
+        QCOMPARE(blocks.at(0), hex("0D 05 00") + char(kind) + first + second + line->slot[4].records[2]
+                                   + line->slot[4].records[3]);
+        QVERIFY(sent(device, 0xF026).isEmpty());
+    }
+
+    // The range: the minimum stays 100 K below the maximum.
+    void colourTemperatureRange()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 2, 5);
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7080));
+        scenes.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&scenes));
+        QList<ThreadSlider *> sliders = widgetsOf<ThreadSlider>(scenes.subPage(1));
+        QList<ThreadLineEdit *> texts = widgetsOf<ThreadLineEdit>(scenes.subPage(1));
+        QCOMPARE(texts.at(0)->text(), QStringLiteral("2700"));
+        QCOMPARE(texts.at(1)->text(), QStringLiteral("6500"));
+        sliders.at(0)->setValue(100);
+        QCOMPARE(texts.at(0)->text(), QStringLiteral("6400"));
+        QCOMPARE(sliders.at(0)->value(), 97);
+        sliders.at(0)->setValue(0);
+        sliders.at(1)->setValue(0);
+        QCOMPARE(texts.at(1)->text(), QStringLiteral("2800"));
+        QCOMPARE(sliders.at(1)->value(), 2);
+        device->clearRequests();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        // 2700 K and 2800 K as mirek.
+        QCOMPARE(sent(device, 0x2004, hex("0f")).value(0).mid(4, 4), hex("01 72 01 65"));
+    }
+
+    // Send puts the Channel Test on the channel; a range beyond 10000 mirek
+    // shows 0 K and goes back as read.
+    void colourChannelTest()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 2, 5);
+        line->slot[4].level = 254;
+        line->slot[4].mirek = 0x00FA;
+        line->slot[4].settings = hex("2E E0 00 99 FF FF FF FF FF FF");
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        SceneProbe scenes;
+        QSignalSpy spy(&scenes, &MyDialog::signalsMessage);
+        QVERIFY(open(scenes, 7081));
+        scenes.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&scenes));
+        QCOMPARE(scenes.shownSubPage(), 3);
+        QList<ThreadLineEdit *> texts = widgetsOf<ThreadLineEdit>(scenes.subPage(3));
+        QCOMPARE(texts.at(0)->text(), QStringLiteral("0"));
+        device->clearRequests();
+        spy.clear();
+        QVERIFY(click(scenes, QStringLiteral("Send")));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2004, hex("0b")), QList<QByteArray>{hex("0B 05 FE 02 20 00 FA")});
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0x2004, hex("0f")).value(0).mid(4, 4), hex("2E E0 00 99"));
+    }
+
+    // Scene comments: changed ones are written, all handled ones become the
+    // gateway's scenes in the project; a comment that times out ends it.
+    void sceneCommentRows()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 0, 1);
+        line->sceneComment[0] = "Hall";
+        line->sceneComment[1] = "Bed";
+        line->sceneComment[2] = "Desk";
+        line->sceneComment[3] = "Door";
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_scene"));
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7081));
+        QCOMPARE(scenes.shownSubPage(), 2);
+        QList<ThreadLineEdit *> edits = commentEdits(scenes.subPage(2));
+        QCOMPARE(edits.size(), 16);
+        QCOMPARE(edits.at(2)->text(), QStringLiteral("Desk"));
+        edits.at(0)->setText(QStringLiteral("Hall2"));
+        edits.at(1)->setText(QString());
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0xF026), (QList<QByteArray>{char(1) + commentBytes("Hall2"), char(2) + commentBytes("")}));
+        QCOMPARE(sqlite(QStringLiteral("select scene_no,scene_remark,scene_type,area_no from tbl_project_scene "
+                                       "order by scene_no")),
+                 QStringLiteral("1|Hall2|1|0\n3|Desk|1|0\n4|Door|1|0"));
+
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_scene"));
+        device->setSilentWhen(0xF026, [](const QByteArray &content) { return uchar(content.at(0)) == 3; });
+        edits.at(0)->setText(QStringLiteral("Hall3"));
+        edits.at(2)->setText(QStringLiteral("Desk2"));
+        QSignalSpy spy(&scenes, &MyDialog::signalsMessage);
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(messages(spy), QStringList{"Failed To Save Scene!"});
+        QCOMPARE(sqlite(QStringLiteral("select scene_no,scene_remark from tbl_project_scene order by scene_no")),
+                 QStringLiteral("1|Hall3"));
+    }
+
+    void levelsAndColours()
+    {
+        const struct { int percent; int level; } levels[] = {{0, 0}, {1, 4}, {50, 128}, {100, 254}};
+        for (const auto &l : levels)
+            QCOMPARE(Dali::levelFromPercent(l.percent), l.level);
+        QCOMPARE(Dali::percentFromLevel(254), 100);
+        QCOMPARE(Dali::percentFromLevel(127), 50);
+        QCOMPARE(Dali::percentFromLevel(1), 0);
+        QCOMPARE(Dali::kelvinFromMirek(370), 2700);
+        QCOMPARE(Dali::kelvinFromMirek(153), 6500);
+        QCOMPARE(Dali::mirekFromKelvin(4000), 250);
+        QCOMPARE(Dali::kelvinFromPosition(33, 2700, 6500), 4000);
+        QCOMPARE(Dali::encodeComment(QStringLiteral("ab")), commentBytes("ab"));
+        QCOMPARE(Dali::decodeComment(QByteArray("Hall") + QByteArray(16, char(0xFF))), QStringLiteral("Hall"));
+        QCOMPARE(Dali::lightTypeFor(7080, 3), 1);
+        QCOMPARE(Dali::lightTypeFor(7081, 3), 6);
+        QCOMPARE(Dali::lightTypeFor(33102, 2), 8);
+        QCOMPARE(Dali::lightTypeFor(33102, 0), 1);
+    }
+};
+
+QTEST_MAIN(TestDaliPages)
+#include "tst_dalipages.moc"

@@ -1,0 +1,173 @@
+// The energy-meter parameter dialog of IP-port gateways against a simulated
+// gateway: the encodings of the meter sub-commands, one full read for the
+// meter handed over, what the writes send, and a read that stops at the clock.
+#include "broadcastsocket.h"
+#include "busrequests.h"
+#include "globals.h"
+#include "ipportenergymeterparameterdlg.h"
+#include "ipportmeterops.h"
+#include "multilistctrl.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+
+#include <QSignalSpy>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QPieSeries>
+#include <QtTest>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using BusRequests::contentOf;
+using BusRequests::hex;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+struct Probe : IPPortEnergyMeterParameterDlg
+{
+    using IPPortEnergyMeterParameterDlg::chartView;
+    using IPPortEnergyMeterParameterDlg::comboBoxSystemType;
+    using IPPortEnergyMeterParameterDlg::dateEdit;
+    using IPPortEnergyMeterParameterDlg::labelValue;
+    using IPPortEnergyMeterParameterDlg::labelWeekday;
+    using IPPortEnergyMeterParameterDlg::lineEditBacklight;
+    using IPPortEnergyMeterParameterDlg::pie;
+    using IPPortEnergyMeterParameterDlg::spinBoxMinute;
+    using IPPortEnergyMeterParameterDlg::tariffTable;
+};
+
+// The gateway's answer to each sub-command of a meter.
+QByteArray meterData(int sub)
+{
+    switch (sub) {
+    case 0x65: return hex("43 66 80 00") + QByteArray(4 * 35, 0);
+    case 0x67: return hex("42 c8 00 00 41 20 00 00 41 a0 00 00 41 f0 00 00 42 20 00 00");   // 100, 10, 20, 30, 40
+    case 0x68: return QByteArray(20, 0);
+    case 0xCB: return hex("40 00 00 00 12 34 56 78 40 a0 00 00");   // 3P3W, reserved, 5 minutes
+    case 0xCD: return hex("15 30 08 07 10 03 24");
+    case 0xCF: return hex("01 30 06 00 00 00 02 05 07") + QByteArray(15, 0);
+    default: return QByteArray();
+    }
+}
+
+} // namespace
+
+class TestIpPortMeterDialog : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+private slots:
+    void initTestCase() { PageFixture::prepare(); }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 1201, this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device->setResponder(0x2010, [](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            return content.left(2) + char(0xF8) + meterData(uchar(content.at(1)));
+        });
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    void encodings()
+    {
+        QCOMPARE(IpPortMeter::float32At(hex("43 66 80 00"), 0), 230.5f);
+        QCOMPARE(IpPortMeter::float32be(3.0f), hex("40 40 00 00"));
+        QCOMPARE(IpPortMeter::float32be(121.0f), hex("42 F2 00 00"));
+        QCOMPARE(IpPortMeter::clockOf(hex("15 30 08 07 10 03 24")), QDateTime(QDate(2024, 3, 10), QTime(8, 30, 15)));
+        QCOMPARE(IpPortMeter::clockBytes(QDateTime(QDate(2024, 3, 10), QTime(8, 30, 15))),
+                 hex("15 30 08 07 10 03 24 20"));
+        QCOMPARE(IpPortMeter::bcdDecode(0x5A), 0);
+        QCOMPARE(IpPortMeter::bcdDecode(0x45), 45);
+        const auto rows = IpPortMeter::tariffRows(hex("01 30 06 00 00 00 07 05 07"), QStringLiteral("NC"));
+        QCOMPARE(rows.at(0), qMakePair(QStringLiteral("T1"), QStringLiteral("6:30")));
+        QCOMPARE(rows.at(1), qMakePair(QStringLiteral("NC"), QStringLiteral("0:0")));
+        QCOMPARE(rows.at(2), qMakePair(QStringLiteral("T7"), QStringLiteral("7:5")));
+        QCOMPARE(IpPortMeter::tariffRecords(rows, QStringLiteral("NC")), hex("01 30 06 00 00 00 07 05 07"));
+    }
+
+    // Meter 2 handed over: one full read, index 1 in every request.
+    void fullReadOfTheMeterHandedOver()
+    {
+        Probe dialog;
+        dialog.setDeviceContext(1, 2, 1201, QStringLiteral("1-2-IP"), QString(), QString());
+        dialog.meterIndex = 1;
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        const QList<QByteArray> requests = BusRequests::sent(device, 0x2010);
+        QCOMPARE(requests.size(), 6);
+        for (const QByteArray &request : requests)
+            QCOMPARE(uchar(request.at(0)), uchar(1));
+        QCOMPARE(dialog.labelValue[0]->text(), QStringLiteral("230.5(V)"));
+        QCOMPARE(dialog.dateEdit->date(), QDate(2024, 3, 10));
+        QCOMPARE(dialog.labelWeekday->text(), QStringLiteral("Sunday"));
+        QCOMPARE(dialog.spinBoxMinute->value(), 30);
+        QCOMPARE(dialog.comboBoxSystemType->currentText(), QStringLiteral("3P3W"));
+        QCOMPARE(dialog.lineEditBacklight->text(), QStringLiteral("5"));
+        QCOMPARE(dialog.chartView->chart()->title(), QStringLiteral("2024-03 Energy Consumption (Total:100.00 KWH)"));
+        QCOMPARE(dialog.pie->slices().at(3)->value(), 40.0);
+        QCOMPARE(PageFixture::rows(dialog.tariffTable).at(2), (QStringList{"3", "T2", "7:5"}));
+
+        // "3P4W" and 121 minutes; the reserved word goes back as read.
+        device->clearRequests();
+        dialog.comboBoxSystemType->setCurrentIndex(2);
+        dialog.lineEditBacklight->setText(QStringLiteral("150"));
+        QCOMPARE(dialog.lineEditBacklight->text(), QStringLiteral("121"));
+        dialog.pushButtonSystemTypeAndBlackitTime_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(BusRequests::sent(device, 0x2010),
+                 QList<QByteArray>{hex("01 CA 40 40 00 00 12 34 56 78 42 F2 00 00")});
+
+        // The tariffs only after a row was clicked; then all eight rows.
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonTariff_clicked();
+        QCOMPARE(messages(spy), QStringList{DevicePage::notReadYet});
+        device->clearRequests();
+        dialog.tariffTableWidgetItemClicked(dialog.tariffTable->QTableWidget::item(0, 0));
+        dialog.pushButtonTariff_clicked();
+        QVERIFY(waitIdle(&dialog));
+        const QList<QByteArray> tariffs = BusRequests::sent(device, 0x2010);
+        QCOMPARE(tariffs.size(), 1);
+        QCOMPARE(tariffs.at(0).size(), 26);
+        QCOMPARE(tariffs.at(0).left(11), hex("01 CE 01 30 06 00 00 00 02 05 07"));
+    }
+
+    // A clock that does not answer leaves the later widgets cleared.
+    void clockTimeOut()
+    {
+        device->setSilentWhen(0x2010, [](const QByteArray &content) { return uchar(content.at(1)) == 0xCD; });
+        Probe dialog;
+        QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
+        dialog.setDeviceContext(1, 2, 1201, QStringLiteral("1-2-IP"), QString(), QString());
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(spy), QStringList{"Get Device Time (Time Out)!"});
+        QCOMPARE(dialog.labelValue[0]->text(), QStringLiteral("230.5(V)"));
+        QCOMPARE(dialog.comboBoxSystemType->currentIndex(), -1);
+        QCOMPARE(dialog.tariffTable->rowCount(), 0);
+        const QDate today = QDate::currentDate();
+        QCOMPARE(dialog.chartView->chart()->title(),
+                 QString::asprintf("%04d-%02d Energy Consumption", today.year(), today.month()));
+        for (QtCharts::QPieSlice *slice : dialog.pie->slices())
+            QCOMPARE(slice->value(), 1.0);
+        dialog.resize(900, 600);
+        dialog.show();
+        QVERIFY(!dialog.chartView->grab().isNull());
+    }
+};
+
+QTEST_MAIN(TestIpPortMeterDialog)
+#include "tst_ipportmeterdialog.moc"
