@@ -63,6 +63,7 @@
 #include "rgbwsequencepage.h"
 #include "sequencepage.h"
 #include "zigbeescenepage.h"
+#include "zigbeedevicetemplate1.h"
 #include "timetemplates.h"
 #include "temperaturetemplates.h"
 #include "solartemplate0.h"
@@ -81,6 +82,7 @@
 // placeholder that names it; a new page class adds its line here.
 void registerKnownPages()
 {
+    PageRegistry::add<ZigbeeDeviceTemplate1>(QStringLiteral("ZigbeeDeviceTemplate1"));
     PageRegistry::add<AirConditionerTemplate1>(QStringLiteral("AirConditionerTemplate1"));
     PageRegistry::add<AirConditionerTemplate2>(QStringLiteral("AirConditionerTemplate2"));
     PageRegistry::add<AirConditionerTemplate3>(QStringLiteral("AirConditionerTemplate3"));

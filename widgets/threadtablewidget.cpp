@@ -20,6 +20,20 @@ struct PendingItem
     QTableWidgetItem *item;
 };
 
+// The same for a cell widget.
+struct PendingWidget
+{
+    explicit PendingWidget(QWidget *pending) : widget(pending) {}
+    ~PendingWidget() { delete widget; }
+    QWidget *take()
+    {
+        QWidget *taken = widget;
+        widget = nullptr;
+        return taken;
+    }
+    QWidget *widget;
+};
+
 } // namespace
 
 ThreadTableWidget::ThreadTableWidget(QWidget *parent) : ThreadSafe<SortTableWidget>(parent) {}
@@ -72,4 +86,33 @@ void ThreadTableWidget::placeItem(int row, int column, QTableWidgetItem *item)
 void ThreadTableWidget::setRowCount(int rows)
 {
     apply([this, rows]() { QTableWidget::setRowCount(rows); }, true);
+}
+
+void ThreadTableWidget::removeRow(int row)
+{
+    apply([this, row]() { QTableWidget::removeRow(row); });
+}
+
+void ThreadTableWidget::setCellWidget(int row, int column, QWidget *widget)
+{
+    if (ThreadWidgetCall::onOwnThread(this)) {
+        QTableWidget::setCellWidget(row, column, widget);
+        return;
+    }
+    auto pending = std::make_shared<PendingWidget>(widget);
+    apply([this, row, column, pending]() {
+        if (row < 0 || column < 0 || row >= QTableWidget::rowCount() || column >= columnCount())
+            return;
+        QTableWidget::setCellWidget(row, column, pending->take());
+    });
+}
+
+void ThreadTableWidget::removeCellWidget(int row, int column)
+{
+    apply([this, row, column]() { QTableWidget::removeCellWidget(row, column); });
+}
+
+void ThreadTableWidget::selectRow(int row)
+{
+    apply([this, row]() { QTableWidget::selectRow(row); });
 }

@@ -42,7 +42,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "KeySettingTemplate0",    "LightTemplate0",         "LightTemplate1",
                              "LightTemplate2",         "LightTemplate3",         "LightTemplate4",
                              "LightTemplate5",         "LightTemplate6",         "IRReceiverTemplate0",
-                             "IRReceiverTemplate1",    "MoodsExtraTemplate0",    "MoodsExtraTemplate2"};
+                             "IRReceiverTemplate1",    "MoodsExtraTemplate0",    "MoodsExtraTemplate2",
+                             "ZigbeeDeviceTemplate1"};
 
 int keepAlives(const SimDevice *sim)
 {
