@@ -225,10 +225,6 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
     connect(this, &ZigbeeDeviceTemplate1::signalsUpdateList, this, &ZigbeeDeviceTemplate1::slotsUpdateList);
     connect(this, &ZigbeeDeviceTemplate1::signalsOpenCloseJoinWindow, this,
             [this](bool open) { join->setOpen(open, gateway()); });
-    connect(this, &ZigbeeDeviceTemplate1::categoriesRead, this, [this](const QVector<int> &indexes) {
-        for (int index : indexes)
-            categoryRead[index] = true;
-    });
     connect(&busSocket, &BroadcastSocket::dataIsComming, this,
             [this](QByteArray data, QHostAddress addr, ushort) { dataIsComming(data, addr); });
 }
@@ -315,15 +311,15 @@ bool ZigbeeDeviceTemplate1::readSelectedCategory()
         || checked == DeviceCategory::curtain)
         indexes = {indexOf(DeviceCategory::powerManagement), indexOf(DeviceCategory::lighting),
                    indexOf(DeviceCategory::curtain)};
-    QVector<int> read;
+    // The read flags change on the GUI thread only.
+    const auto markRead = [this](int index) {
+        QMetaObject::invokeMethod(this, [this, index] { categoryRead[index] = true; }, Qt::QueuedConnection);
+    };
     for (int index : qAsConst(indexes)) {
-        if (BroadcastSocket::stopRequested() || !reader.readCategory(categoryAt(index))) {
-            emit categoriesRead(read);
+        if (BroadcastSocket::stopRequested() || !reader.readCategory(categoryAt(index)))
             return false;
-        }
-        read << index;
+        markRead(index);
     }
-    emit categoriesRead(read);
     emit signalsUpdateList();
     return true;
 }

@@ -51,7 +51,6 @@ public:
 signals:
     void signalsUpdateList();
     void signalsOpenCloseJoinWindow(bool open);
-    void categoriesRead(QVector<int> indexes);
 
 public slots:
     void dataIsComming(QByteArray recv_data, QHostAddress addr);
