@@ -1,5 +1,6 @@
 #include "categorytables.h"
 
+#include "globals.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "utilities.h"
@@ -249,9 +250,7 @@ void CategoryTables::showNewCount(int index, int newCount)
         return;
     ThreadRadioButton *radio = radios.at(index);
     radio->setText(QStringLiteral("%1(%2)").arg(specs.at(index).radioText).arg(newCount));
-    QPalette palette = radio->palette();
-    palette.setColor(QPalette::WindowText, Qt::green);
-    radio->setPalette(palette);
+    radio->setPalette(textPaletteGreen);
 }
 
 void CategoryTables::resetRadio(int index)

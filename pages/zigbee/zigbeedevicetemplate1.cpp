@@ -10,6 +10,7 @@
 #include "joinwindowblock.h"
 #include "pagebase.h"
 #include "queryhelpers.h"
+#include "rotdeviceaddressconflictdlg.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "zigbeeprojectrows.h"
@@ -659,10 +660,10 @@ void ZigbeeDeviceTemplate1::openRot(int recordNo)
     if (!listed)
         return;
     if (info.hasFirmware(1.06f)) {
-        const auto resolve = ZigbeeDialogs<RotRecord>::find(ZigbeeDialogs<RotRecord>::anyModel);
+        auto resolve = ZigbeeDialogs<RotRecord>::find(ZigbeeDialogs<RotRecord>::anyModel);
+        if (!resolve)
+            resolve = &ROTDeviceAddressConflictDlg::resolve;
         while (listed && rotConflict(*listed, store.records(address))) {
-            if (!resolve)
-                return;
             ZigbeeDialogContext context{info, this->info, model, description, {}, true};
             RotRecord copy = *listed;
             const unsigned saved = resolve(this, context, copy);

@@ -12,6 +12,7 @@
 #include "globals.h"
 #include "joinwindowblock.h"
 #include "pagefixture.h"
+#include "rotdeviceaddressconflictdlg.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
@@ -101,6 +102,8 @@ class TestZigbeeGatewayPage : public QObject
         }
         const int sub = uchar(content.at(0));
         asked << QString::fromLatin1(content.left(1).toHex());
+        if (sub == 0xF6)
+            return content.left(3) + QByteArray(1, char(statusOf.value(sub, 0xF8)));
         if (sub == 0x74 || sub == 0x79 || sub == 0x77 || sub == 0x78)
             return content.left(1) + QByteArray(1, char(statusOf.value(sub, 0xF8)));
         return QByteArray();
@@ -449,6 +452,83 @@ private slots:
             QCOMPARE(label->text().contains(picture), row < 2);
             QVERIFY(label->text().contains(QStringLiteral("\"0X0123\"")));
         }
+    }
+
+    // The conflict dialog: a saved free address opens the panel's window there;
+    // a refused save or one outside 1-254 opens nothing; an offline panel cannot be changed.
+    void rotConflictSave_data()
+    {
+        QTest::addColumn<QString>("subnet");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<int>>("opened");
+        QTest::newRow("saved") << "1" << "21" << 0xF8 << hex("F600070114" "0115") << "Success!" << QList<int>{1, 21, 0x0123};
+        QTest::newRow("refused") << "1" << "21" << 0xF5 << hex("F600070114" "0115") << "Failed To Save Address!" << QList<int>();
+        QTest::newRow("device 255") << "1" << "300" << 0xF8 << QByteArray() << "Please input subnet id and device id!" << QList<int>();
+        QTest::newRow("subnet 0") << "" << "21" << 0xF8 << QByteArray() << "Please input subnet id and device id!" << QList<int>();
+    }
+
+    void rotConflictSave()
+    {
+        QFETCH(QString, subnet);
+        QFETCH(QString, device);
+        QFETCH(int, status);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, message);
+        QFETCH(QList<int>, opened);
+        statusOf[0xF6] = status;
+        served.wires[0x16] = {rotPanel(7, "00AA", 1, 20), rotPanel(8, "00BB", 1, 20)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        page->categoryTables()->radio(6)->click();
+        QVERIFY(waitIdle(page.get()));
+        QStringList said;
+        // The real dialog, driven as a person would, in place of its modal run.
+        ZigbeeDialogs<RotRecord>::add(ZigbeeDialogs<RotRecord>::anyModel,
+            [&](QWidget *parent, const ZigbeeDialogContext &context, RotRecord &record) -> unsigned {
+                ROTDeviceAddressConflictDlg dialog(parent);
+                dialog.setDeviceContext(context.gateway.subnetId, context.gateway.deviceId, context.gateway.deviceType,
+                                        context.info, context.model, context.description);
+                dialog.deviceRecord = record;
+                dialog.showRecord();
+                if (dialog.offlineShown())
+                    return 0u;
+                connect(&dialog, &MyDialog::signalsMessage, this, [&said](const QString &text) { said << text; });
+                dialog.subnetEdit()->setText(subnet);
+                dialog.deviceEdit()->setText(device);
+                dialog.saveButton()->click();
+                waitIdle(&dialog);
+                record = dialog.deviceRecord;
+                return dialog.addressSaved ? 1u : 0u;
+            });
+        QSignalSpy opens(&busSocket, &BroadcastSocket::signalsOpen);
+        const int before = BusPeer::contents(*sim, 0x2024).size();
+        page->openRow(6, 7);
+        const QList<QByteArray> contents = BusPeer::contents(*sim, 0x2024).mid(before);
+        QCOMPARE(contents.value(0), sent);
+        QCOMPARE(said, QStringList{message});
+        QList<int> openedAt;
+        if (!opens.isEmpty())
+            openedAt = {opens.first().at(0).toInt(), opens.first().at(1).toInt(), opens.first().at(2).toInt()};
+        QCOMPARE(openedAt, opened);
+        // After the save neither panel conflicts any more.
+        auto *label = qobject_cast<QLabel *>(page->categoryTables()->table(6)->cellWidget(1, 6));
+        QVERIFY(label);
+        QCOMPARE(label->text().contains(QStringLiteral("conflict.png")), opened.isEmpty());
+    }
+
+    void rotOfflinePanel()
+    {
+        ROTDeviceAddressConflictDlg dialog;
+        dialog.deviceRecord.busSubnetId = 1;
+        dialog.deviceRecord.busDeviceId = 20;
+        dialog.showRecord();
+        QVERIFY(dialog.offlineShown());
+        QVERIFY(!dialog.saveButton()->isEnabled());
+        dialog.subnetEdit()->setText(QStringLiteral("256"));
+        QCOMPARE(dialog.subnetEdit()->text(), QStringLiteral("255"));
     }
 
     // A dialog's record goes back with its edit mask; a record gone meanwhile is not written.
