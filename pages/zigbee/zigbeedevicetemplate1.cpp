@@ -9,6 +9,7 @@
 #include "globals.h"
 #include "joinwindowblock.h"
 #include "pagebase.h"
+#include "otaupgradedlg.h"
 #include "queryhelpers.h"
 #include "rotdeviceaddressconflictdlg.h"
 #include "threadtablewidget.h"
@@ -514,6 +515,8 @@ QStringList ZigbeeDeviceTemplate1::tableMenuTexts() const
         texts << tr("&Delete Selected Devices By Record NO");
     if (category == DeviceCategory::security || category == DeviceCategory::environment)
         texts << tr("&Refresh Device Battery Info");
+    if (category != DeviceCategory::rot)
+        texts << tr("&OTA Upgrade");
     return texts;
 }
 
@@ -530,6 +533,8 @@ void ZigbeeDeviceTemplate1::showTableMenu(int index)
             connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onDeleteSelectedByAddress);
         else if (text == tr("&Delete Selected Devices By Record NO"))
             connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onDeleteSelectedByRecordNO);
+        else if (text == tr("&OTA Upgrade"))
+            connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onOtaUpgrade);
         else
             connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onRefreshDeviceBatteryInfo);
     }
@@ -581,6 +586,32 @@ void ZigbeeDeviceTemplate1::onRefreshDeviceBatteryInfo()
         return;
     }
     startJob(RefreshDeviceBatteryInfo);
+}
+
+void ZigbeeDeviceTemplate1::onOtaUpgrade()
+{
+    const int index = tables->checked();
+    if (index < 0 || categoryAt(index) == DeviceCategory::rot)
+        return;
+    ThreadTableWidget *table = tables->table(index);
+    const QList<int> rows = table->selectedRows();
+    if (rows.size() != 1) {
+        emit signalsMessage(QStringLiteral("Please select device to upgrade one by one!"), InfoFailure);
+        return;
+    }
+    const auto text = [table, &rows](int column) {
+        const QTableWidgetItem *item = table->QTableWidget::item(rows.first(), column);
+        return item ? item->text() : QString();
+    };
+    OTAUpgradeDlg dialog(this);
+    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    dialog.firmwareVersion = firmwareVersion;
+    dialog.deviceComment = text(1);
+    dialog.deviceModelId = text(2);
+    dialog.deviceAddress = text(4);
+    dialog.deviceEndpointId = text(5);
+    dialog.showDeviceInfo();
+    dialog.exec();
 }
 
 QList<UsedNumberEntry> ZigbeeDeviceTemplate1::usedNumbers(DeviceCategory category) const

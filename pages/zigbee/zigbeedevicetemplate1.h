@@ -62,6 +62,7 @@ public slots:
     void onDeleteSelectedByAddress();
     void onDeleteSelectedByRecordNO();
     void onRefreshDeviceBatteryInfo();
+    void onOtaUpgrade();
     void pushButtonClearNewDevicesColor_clicked();
     void pushButtonClearChangingDevicesColor_clicked();
     void openRow(int index, int recordNo);

@@ -234,6 +234,31 @@ private slots:
         QCOMPARE(page->joinWindow()->shownText(), QString());
     }
 
+    // The table menu by category; an upgrade wants exactly one row.
+    void tableMenus()
+    {
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        const QString byAddress = QStringLiteral("&Delete Selected Devices By Address");
+        const QString byNumber = QStringLiteral("&Delete Selected Devices By Record NO");
+        const QString battery = QStringLiteral("&Refresh Device Battery Info");
+        const QString ota = QStringLiteral("&OTA Upgrade");
+        const QString rot = QStringLiteral("&ROT Upgrade");
+        const QList<QStringList> expected{
+            {byAddress, byNumber, ota}, {byAddress, byNumber, ota}, {byAddress, byNumber, battery, ota},
+            {byAddress, byNumber, ota}, {byAddress, byNumber, ota}, {byAddress, byNumber, ota},
+            {byAddress, byNumber, rot}, {byAddress, byNumber, battery, ota}, {byAddress, byNumber, ota}};
+        for (int i = 0; i < 9; ++i) {
+            page->categoryTables()->radio(i)->click();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(page->tableMenuTexts(), expected.at(i));
+        }
+        page->categoryTables()->radio(0)->click();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->onOtaUpgrade();
+        QCOMPARE(messages(said), QStringList{"Please select device to upgrade one by one!"});
+    }
+
     // Job 1: firmware, join-window state, then power management, lighting
     // and curtains; lighting is then shown from memory.
     void readAllOrder()
