@@ -12,6 +12,7 @@
 #include "otaupgradedlg.h"
 #include "queryhelpers.h"
 #include "rotdeviceaddressconflictdlg.h"
+#include "rotupgradedlg.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "zigbeeprojectrows.h"
@@ -515,8 +516,7 @@ QStringList ZigbeeDeviceTemplate1::tableMenuTexts() const
         texts << tr("&Delete Selected Devices By Record NO");
     if (category == DeviceCategory::security || category == DeviceCategory::environment)
         texts << tr("&Refresh Device Battery Info");
-    if (category != DeviceCategory::rot)
-        texts << tr("&OTA Upgrade");
+    texts << (category == DeviceCategory::rot ? tr("&ROT Upgrade") : tr("&OTA Upgrade"));
     return texts;
 }
 
@@ -533,6 +533,8 @@ void ZigbeeDeviceTemplate1::showTableMenu(int index)
             connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onDeleteSelectedByAddress);
         else if (text == tr("&Delete Selected Devices By Record NO"))
             connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onDeleteSelectedByRecordNO);
+        else if (text == tr("&ROT Upgrade"))
+            connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onRotUpgrade);
         else if (text == tr("&OTA Upgrade"))
             connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onOtaUpgrade);
         else
@@ -611,6 +613,27 @@ void ZigbeeDeviceTemplate1::onOtaUpgrade()
     dialog.deviceAddress = text(4);
     dialog.deviceEndpointId = text(5);
     dialog.showDeviceInfo();
+    dialog.exec();
+}
+
+void ZigbeeDeviceTemplate1::onRotUpgrade()
+{
+    const int index = indexOf(DeviceCategory::rot);
+    if (tables->checked() != index)
+        return;
+    ROTUpgradeDlg dialog(this);
+    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    // The panel's own bus address; 254/254 when no one panel is chosen.
+    dialog.targetSubnetId = 254;
+    dialog.targetDeviceId = 254;
+    const QVector<SelectedRow> rows = tables->selectedRows(index);
+    if (rows.size() == 1) {
+        if (const auto panel = zigbeeGatewayLists().rot.byNumber(busAddressOf(gateway()), rows.first().recordNo)) {
+            dialog.targetSubnetId = panel->busSubnetId;
+            dialog.targetDeviceId = panel->busDeviceId;
+        }
+    }
+    dialog.initDialog();
     dialog.exec();
 }
 

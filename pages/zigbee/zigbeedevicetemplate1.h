@@ -63,6 +63,7 @@ public slots:
     void onDeleteSelectedByRecordNO();
     void onRefreshDeviceBatteryInfo();
     void onOtaUpgrade();
+    void onRotUpgrade();
     void pushButtonClearNewDevicesColor_clicked();
     void pushButtonClearChangingDevicesColor_clicked();
     void openRow(int index, int recordNo);
