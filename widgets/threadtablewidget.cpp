@@ -6,32 +6,19 @@
 
 namespace {
 
-// Owns an item on its way to the table until the table takes it.
-struct PendingItem
+// Owns an item or widget on its way to the table until the table takes it.
+template <class Owned>
+struct Pending
 {
-    explicit PendingItem(QTableWidgetItem *pending) : item(pending) {}
-    ~PendingItem() { delete item; }
-    QTableWidgetItem *take()
+    explicit Pending(Owned *pending) : owned(pending) {}
+    ~Pending() { delete owned; }
+    Owned *take()
     {
-        QTableWidgetItem *taken = item;
-        item = nullptr;
+        Owned *taken = owned;
+        owned = nullptr;
         return taken;
     }
-    QTableWidgetItem *item;
-};
-
-// The same for a cell widget.
-struct PendingWidget
-{
-    explicit PendingWidget(QWidget *pending) : widget(pending) {}
-    ~PendingWidget() { delete widget; }
-    QWidget *take()
-    {
-        QWidget *taken = widget;
-        widget = nullptr;
-        return taken;
-    }
-    QWidget *widget;
+    Owned *owned;
 };
 
 } // namespace
@@ -69,7 +56,7 @@ void ThreadTableWidget::setItem(int row, int column, QTableWidgetItem *item)
         placeItem(row, column, item);
         return;
     }
-    auto pending = std::make_shared<PendingItem>(item);
+    auto pending = std::make_shared<Pending<QTableWidgetItem>>(item);
     apply([this, row, column, pending]() { placeItem(row, column, pending->take()); });
 }
 
@@ -99,7 +86,7 @@ void ThreadTableWidget::setCellWidget(int row, int column, QWidget *widget)
         QTableWidget::setCellWidget(row, column, widget);
         return;
     }
-    auto pending = std::make_shared<PendingWidget>(widget);
+    auto pending = std::make_shared<Pending<QWidget>>(widget);
     apply([this, row, column, pending]() {
         if (row < 0 || column < 0 || row >= QTableWidget::rowCount() || column >= columnCount())
             return;
