@@ -275,6 +275,7 @@ bool ROTUpgradeDlg::checkRestoreFile()
         label->setText(QString());
     progressBar->setValue(0);
     progressBar->QProgressBar::setVisible(false);
+    restoreTooLarge = false;
     const QString path = lineEditRestoreFilePath->text();
     if (path.isEmpty()) {
         labelStatus->setText(tr("The restore file path is empty!"));
@@ -288,6 +289,7 @@ bool ROTUpgradeDlg::checkRestoreFile()
     const QByteArray image = loadImage(path, error);
     if (!error.isEmpty()) {
         labelStatus->setText(error);
+        restoreTooLarge = error == tr("The upgrade file is too large!");
         return false;
     }
     // The first marker; one too near the end leaves no room for a block anywhere after it.
@@ -372,7 +374,9 @@ void ROTUpgradeDlg::pushButtonSend_clicked()
         return;
     }
     if (!restoreFileValid) {
-        emit signalsMessage(tr("Invalid restore file,please select again!"), InfoFailure);
+        emit signalsMessage(restoreTooLarge ? tr("The upgrade file is too large!")
+                                            : tr("Invalid restore file,please select again!"),
+                            InfoFailure);
         return;
     }
     if (isThreadRunning())

@@ -117,4 +117,6 @@ private:
         int imageType = 0;
     } inputs;
     qint64 startTime = 0;
+    // The restore file was refused for its size (a reason of its own).
+    bool restoreTooLarge = false;
 };

@@ -218,6 +218,8 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
     connect(clearNew, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonClearNewDevicesColor_clicked);
     connect(clearChanging, &QPushButton::clicked, this,
             &ZigbeeDeviceTemplate1::pushButtonClearChangingDevicesColor_clicked);
+    connect(disband, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonDisbindZigbeeNetwork_clicked);
+    connect(channelLinking, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonChannelLinking_clicked);
     connect(this, &MyDialog::dlgChanged, this, &ZigbeeDeviceTemplate1::setDlgChanged);
     connect(this, &MyDialog::resetDlgResource, this, &ZigbeeDeviceTemplate1::setResetDlgResource);
     // A pick in the device combo empties the lists before the new gateway is read.
@@ -355,8 +357,10 @@ void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
         removedAny = true;
         zigbeeGatewayLists().visit(category, [&](auto &store) {
             using Record = typename std::decay_t<decltype(store)>::RecordType;
-            const auto matches = [&](const Record &record) {
-                return byAddress ? record.addressText() == row.address : record.recordNumber() == row.recordNo;
+            const bool everyEndpoint = byAddress;
+            const SelectedRow deleted = row;
+            const auto matches = [everyEndpoint, deleted](const Record &record) {
+                return everyEndpoint ? record.addressText() == deleted.address : record.recordNumber() == deleted.recordNo;
             };
             for (const Record &record : store.records(gatewayAddress)) {
                 if (!matches(record))
@@ -377,7 +381,10 @@ void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
                 if (!byAddress)
                     break;
             }
-            store.remove(gatewayAddress, matches);
+            // The lists change on the GUI thread, ahead of the rebuild that follows.
+            auto *lists = &store;
+            QMetaObject::invokeMethod(
+                this, [lists, gatewayAddress, matches] { lists->remove(gatewayAddress, matches); }, Qt::QueuedConnection);
         });
     }
     const bool rowsGone = projectRows.remove(gatewayAddress);
@@ -637,6 +644,28 @@ void ZigbeeDeviceTemplate1::onRotUpgrade()
     dialog.exec();
 }
 
+ZigbeeDialogContext ZigbeeDeviceTemplate1::dialogContext(DeviceCategory category) const
+{
+    const GatewayInfo info = gateway();
+    return ZigbeeDialogContext{info, this->info, model, description, usedNumbers(category), info.hasFirmware(1.05f)};
+}
+
+void ZigbeeDeviceTemplate1::pushButtonDisbindZigbeeNetwork_clicked()
+{
+    const auto &disbandDialog = ZigbeeNetworkDialogs::instance().disband;
+    if (!disbandDialog || !disbandDialog(this, dialogContext(DeviceCategory::unknown)))
+        return;
+    // The gateway has no devices any more: nothing of them is kept or shown.
+    setResetDlgResource();
+    tables->clearAll();
+}
+
+void ZigbeeDeviceTemplate1::pushButtonChannelLinking_clicked()
+{
+    if (const auto &linking = ZigbeeNetworkDialogs::instance().channelLinking)
+        linking(this, dialogContext(DeviceCategory::unknown));
+}
+
 QList<UsedNumberEntry> ZigbeeDeviceTemplate1::usedNumbers(DeviceCategory category) const
 {
     const BusAddress address = busAddressOf(gateway());
@@ -692,8 +721,7 @@ void ZigbeeDeviceTemplate1::openRecordDialog(int index, int recordNo)
     const auto open = ZigbeeDialogs<Record>::find(listed->typeNumber());
     if (!open)
         return;
-    ZigbeeDialogContext context{info, this->info, model, description, usedNumbers(Record::category),
-                                info.hasFirmware(1.05f)};
+    const ZigbeeDialogContext context = dialogContext(Record::category);
     Record copy = *listed;
     const unsigned edited = open(this, context, copy);
     // The record may have gone while the dialog was open: then nothing goes back.
@@ -718,7 +746,7 @@ void ZigbeeDeviceTemplate1::openRot(int recordNo)
         if (!resolve)
             resolve = &ROTDeviceAddressConflictDlg::resolve;
         while (listed && rotConflict(*listed, store.records(address))) {
-            ZigbeeDialogContext context{info, this->info, model, description, {}, true};
+            const ZigbeeDialogContext context = dialogContext(DeviceCategory::rot);
             RotRecord copy = *listed;
             const unsigned saved = resolve(this, context, copy);
             store.update(address, recordNo, [&copy](RotRecord &record) {

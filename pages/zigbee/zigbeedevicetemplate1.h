@@ -66,6 +66,8 @@ public slots:
     void onRotUpgrade();
     void pushButtonClearNewDevicesColor_clicked();
     void pushButtonClearChangingDevicesColor_clicked();
+    void pushButtonDisbindZigbeeNetwork_clicked();
+    void pushButtonChannelLinking_clicked();
     void openRow(int index, int recordNo);
 
 protected:
@@ -84,6 +86,7 @@ private:
     template <class Record>
     void openRecordDialog(int index, int recordNo);
     void openRot(int recordNo);
+    ZigbeeDialogContext dialogContext(DeviceCategory category) const;
 
     CategoryTables *tables;
     JoinWindowBlock *join;

@@ -58,3 +58,17 @@ private:
         return dialogs;
     }
 };
+
+// The gateway's network dialogs: disband (true when the gateway confirmed it)
+// and channel linking. Empty until their dialogs are registered.
+struct ZigbeeNetworkDialogs
+{
+    std::function<bool(QWidget *parent, const ZigbeeDialogContext &context)> disband;
+    std::function<void(QWidget *parent, const ZigbeeDialogContext &context)> channelLinking;
+
+    static ZigbeeNetworkDialogs &instance()
+    {
+        static ZigbeeNetworkDialogs dialogs;
+        return dialogs;
+    }
+};

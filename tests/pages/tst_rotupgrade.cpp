@@ -332,6 +332,9 @@ private slots:
         QString error;
         QVERIFY(ROTUpgradeDlg::loadImage(huge, error).isEmpty());
         QCOMPARE(error, QStringLiteral("The upgrade file is too large!"));
+        auto dlg = dialog(huge, 1);
+        QCOMPARE(send(dlg.get()), QStringList{"The upgrade file is too large!"});
+        QVERIFY(frames.isEmpty());
         // A HEX image beyond 1 MiB.
         const QByteArray far = ":0100000001FE\r\n:020000040010EA\r\n:0100000001FE\r\n:00000001FF\r\n";
         QVERIFY(ROTUpgradeDlg::loadImage(file(QStringLiteral("far.hex"), far), error).isEmpty());

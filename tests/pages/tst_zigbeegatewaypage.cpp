@@ -556,6 +556,30 @@ private slots:
         QCOMPARE(dialog.subnetEdit()->text(), QStringLiteral("255"));
     }
 
+    // A confirmed disband forgets every device of the gateway; one left or failed changes nothing.
+    void disband_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<int>("rowsLeft");
+        QTest::newRow("confirmed") << true << 0;
+        QTest::newRow("left") << false << 1;
+    }
+
+    void disband()
+    {
+        QFETCH(bool, confirmed);
+        QFETCH(int, rowsLeft);
+        served.wires[0x10] = {powerDevice(0x0101, "00AA", 1, 3)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        ZigbeeNetworkDialogs::instance().disband = [confirmed](QWidget *, const ZigbeeDialogContext &) { return confirmed; };
+        page->pushButtonDisbindZigbeeNetwork_clicked();
+        ZigbeeNetworkDialogs::instance().disband = nullptr;
+        QCOMPARE(page->categoryTables()->table(0)->rowCount(), rowsLeft);
+        QCOMPARE(zigbeeGatewayLists().powerManagement.records(BusAddress{1, 2}).size(), rowsLeft);
+        QCOMPARE(page->isCategoryRead(0), !confirmed);
+    }
+
     // A dialog's record goes back with its edit mask; a record gone meanwhile is not written.
     void dialogWriteBack()
     {
