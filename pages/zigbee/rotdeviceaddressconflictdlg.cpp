@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "busoperation.h"
+#include "byteedits.h"
 #include "bytelist.h"
 #include "globals.h"
 #include "threadwidgets.h"
@@ -73,16 +74,12 @@ void ROTDeviceAddressConflictDlg::showRecord()
 
 void ROTDeviceAddressConflictDlg::textChanged(const QString &text)
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (edit && text.toInt() > 255)
-        edit->setText(QStringLiteral("255"));
+    ByteEdits::capTyped(qobject_cast<QLineEdit *>(sender()), text);
 }
 
 void ROTDeviceAddressConflictDlg::editingFinished()
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (edit && edit->text().isEmpty())
-        edit->setText(QStringLiteral("0"));
+    ByteEdits::zeroWhenLeftEmpty(qobject_cast<QLineEdit *>(sender()));
 }
 
 void ROTDeviceAddressConflictDlg::pushButtonOk_clicked()

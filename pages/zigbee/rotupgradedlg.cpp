@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "busnetwork.h"
+#include "byteedits.h"
 #include "globals.h"
 #include "hexfile.h"
 #include "longframepager.h"
@@ -210,16 +211,12 @@ void ROTUpgradeDlg::comboBoxChange(int index)
 
 void ROTUpgradeDlg::textChanged(const QString &text)
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (edit && text.toInt() > 255)
-        edit->setText(QStringLiteral("255"));
+    ByteEdits::capTyped(qobject_cast<QLineEdit *>(sender()), text);
 }
 
 void ROTUpgradeDlg::editingFinished()
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (edit && edit->text().isEmpty())
-        edit->setText(QStringLiteral("0"));
+    ByteEdits::zeroWhenLeftEmpty(qobject_cast<QLineEdit *>(sender()));
 }
 
 QString ROTUpgradeDlg::modelText(int type)
