@@ -15,6 +15,7 @@
 #include "rotupgradedlg.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "zigbeedeletejob.h"
 #include "zigbeeprojectrows.h"
 
 #include <QCursor>
@@ -344,23 +345,17 @@ void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
         return;
     const DeviceCategory category = categoryAt(jobCategory);
     const BusAddress gatewayAddress{target().subnetId, target().deviceId};
-    ZigbeeProjectRows projectRows;
-    bool removedAny = false;
-    bool allDeleted = true;
-    for (const SelectedRow &row : qAsConst(jobRows)) {
-        const QByteArray data = byAddress ? addressBytes(row.address)
-                                          : byteList({row.recordNo >> 8, row.recordNo & 0xFF});
-        if (!check(call(deleteDevice, data), deleteDevice)) {
-            allDeleted = false;
-            break;
-        }
-        removedAny = true;
+    ZigbeeDeleteJob job;
+    job.operation = deleteDevice;
+    job.request = [byAddress](const SelectedRow &row) {
+        return byAddress ? addressBytes(row.address) : byteList({row.recordNo >> 8, row.recordNo & 0xFF});
+    };
+    job.deleted = [this, byAddress, category, gatewayAddress](const SelectedRow &row, ZigbeeProjectRows &projectRows) {
         zigbeeGatewayLists().visit(category, [&](auto &store) {
             using Record = typename std::decay_t<decltype(store)>::RecordType;
-            const bool everyEndpoint = byAddress;
-            const SelectedRow deleted = row;
-            const auto matches = [everyEndpoint, deleted](const Record &record) {
-                return everyEndpoint ? record.addressText() == deleted.address : record.recordNumber() == deleted.recordNo;
+            // By address every endpoint goes; by record NO. that record only.
+            const auto matches = [byAddress, row](const Record &record) {
+                return byAddress ? record.addressText() == row.address : record.recordNumber() == row.recordNo;
             };
             for (const Record &record : store.records(gatewayAddress)) {
                 if (!matches(record))
@@ -386,16 +381,9 @@ void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
             QMetaObject::invokeMethod(
                 this, [lists, gatewayAddress, matches] { lists->remove(gatewayAddress, matches); }, Qt::QueuedConnection);
         });
-    }
-    const bool rowsGone = projectRows.remove(gatewayAddress);
-    if (removedAny)
-        emit signalsUpdateList();
-    if (!rowsGone) {
-        report(QStringLiteral("Failed To Delete The Project Rows Of The Deleted Devices!"));
-        return;
-    }
-    if (allDeleted)
-        report(tr("Success!"), InfoSuccess);
+    };
+    job.listsChanged = [this] { emit signalsUpdateList(); };
+    job.run(*this, gatewayAddress, jobRows);
 }
 
 void ZigbeeDeviceTemplate1::refreshBattery()

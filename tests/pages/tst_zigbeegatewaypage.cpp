@@ -371,9 +371,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("recordsLeft");
         QTest::addColumn<QString>("lightsLeft");
-        QTest::newRow("deleted") << 0xF8 << QString("Success!") << 1 << QString("12|1|2|5");
+        QTest::addColumn<bool>("projectBroken");
+        QTest::newRow("deleted") << 0xF8 << QString("Success!") << 1 << QString("12|1|2|5") << false;
         QTest::newRow("refused") << 0xF5 << QString("Failed To Delete Selected Device!") << 3
-                                 << QString("10|1|2|3\n11|1|2|4\n12|1|2|5");
+                                 << QString("10|1|2|3\n11|1|2|4\n12|1|2|5") << false;
+        // The gateway deleted the devices, the project could not follow: said, never "Success!".
+        QTest::newRow("project rows fail") << 0xF8 << QString("Failed To Delete The Project Rows Of The Deleted Devices!")
+                                           << 1 << QString() << true;
     }
 
     void deleteByAddress()
@@ -382,8 +386,12 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, recordsLeft);
         QFETCH(QString, lightsLeft);
-        workDatabase.execDML(QStringLiteral("delete from tbl_project_light"));
-        workDatabase.execDML(QStringLiteral("insert into tbl_project_light values(10,1,2,3),(11,1,2,4),(12,1,2,5)"));
+        QFETCH(bool, projectBroken);
+        workDatabase.execDML(QStringLiteral("drop table if exists tbl_project_light"));
+        if (!projectBroken) {
+            workDatabase.execDML(QStringLiteral("create table tbl_project_light(light_id integer,subnet_id integer,device_id integer,channel integer)"));
+            workDatabase.execDML(QStringLiteral("insert into tbl_project_light values(10,1,2,3),(11,1,2,4),(12,1,2,5)"));
+        }
         served.wires[0x10] = {powerDevice(1, "00AA", 1, 3), powerDevice(2, "00AA", 2, 4), powerDevice(3, "00BB", 1, 5)};
         statusOf[0x74] = status;
         auto page = openPage(0x80B5);
@@ -396,9 +404,11 @@ private slots:
         QCOMPARE(asked, QStringList{"74"});
         QCOMPARE(messages(said), QStringList{message});
         QCOMPARE(zigbeeGatewayLists().powerManagement.records(BusAddress{1, 2}).size(), recordsLeft);
-        QCOMPARE(sqlite(QStringLiteral("select light_id,subnet_id,device_id,channel from tbl_project_light order by light_id")),
-                 lightsLeft);
+        if (!projectBroken)
+            QCOMPARE(sqlite(QStringLiteral("select light_id,subnet_id,device_id,channel from tbl_project_light order by light_id")),
+                     lightsLeft);
         QCOMPARE(page->categoryTables()->table(0)->rowCount(), recordsLeft);
+        workDatabase.execDML(QStringLiteral("create table if not exists tbl_project_light(light_id integer,subnet_id integer,device_id integer,channel integer)"));
     }
 
     // Deleting by record NO. sends the number and removes that record only.
