@@ -77,6 +77,7 @@
 #include "sequencepage.h"
 #include "vrflistpage.h"
 #include "zigbeescenepage.h"
+#include "zigbeedevicetemplate1.h"
 #include "timetemplates.h"
 #include "temperaturetemplates.h"
 #include "solartemplate0.h"
@@ -105,6 +106,7 @@ void registerKnownPages()
     PageRegistry::add<AirFilterTemplate0>(QStringLiteral("AirFilterTemplate0"));
     PageRegistry::add<AppTemplate0>(QStringLiteral("AppTemplate0"));
     PageRegistry::add<CeilingFanTemplate0>(QStringLiteral("CeilingFanTemplate0"));
+    PageRegistry::add<ZigbeeDeviceTemplate1>(QStringLiteral("ZigbeeDeviceTemplate1"));
     PageRegistry::add<AirConditionerTemplate1>(QStringLiteral("AirConditionerTemplate1"));
     PageRegistry::add<AirConditionerTemplate2>(QStringLiteral("AirConditionerTemplate2"));
     PageRegistry::add<AirConditionerTemplate3>(QStringLiteral("AirConditionerTemplate3"));

@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "crc16.h"
+#include "framewait.h"
 #include "gatewayupgradeframes.h"
 #include "globals.h"
 #include "settings.h"
@@ -566,20 +567,8 @@ bool ZigbeeGatewayDlg::sendGatewayFrame(bool daemonPortWanted, const uchar *fram
 
 bool ZigbeeGatewayDlg::waitGatewayReply(uchar subCommand, int timeoutMs)
 {
-    const QDeadlineTimer deadline(qMax(0, timeoutMs), Qt::PreciseTimer);
-    for (;;) {
-        if (BroadcastSocket::stopRequested())
-            return false;
-        if (busSocket.hasReceived()) {
-            if (busSocket.takeReceived() && isGatewayReply(subCommand))
-                return true;
-            continue;
-        }
-        const qint64 remaining = deadline.remainingTime();
-        if (remaining <= 0)
-            return false;
-        busSocket.waitForData(int(remaining));
-    }
+    return FrameWait::waitFor([this, subCommand](const uchar *, qint64) { return isGatewayReply(subCommand); },
+                              timeoutMs);
 }
 
 bool ZigbeeGatewayDlg::isGatewayReply(uchar subCommand) const

@@ -8,18 +8,19 @@
 
 namespace {
 
-// Owns an item on its way to the table until the table takes it.
-struct PendingItem
+// Owns an item or widget on its way to the table until the table takes it.
+template <class Owned>
+struct Pending
 {
-    explicit PendingItem(QTableWidgetItem *pending) : item(pending) {}
-    ~PendingItem() { delete item; }
-    QTableWidgetItem *take()
+    explicit Pending(Owned *pending) : owned(pending) {}
+    ~Pending() { delete owned; }
+    Owned *take()
     {
-        QTableWidgetItem *taken = item;
-        item = nullptr;
+        Owned *taken = owned;
+        owned = nullptr;
         return taken;
     }
-    QTableWidgetItem *item;
+    Owned *owned;
 };
 
 } // namespace
@@ -75,7 +76,7 @@ void ThreadTableWidget::setItem(int row, int column, QTableWidgetItem *item)
         placeItem(row, column, item);
         return;
     }
-    auto pending = std::make_shared<PendingItem>(item);
+    auto pending = std::make_shared<Pending<QTableWidgetItem>>(item);
     apply([this, row, column, pending]() { placeItem(row, column, pending->take()); });
 }
 
@@ -92,4 +93,33 @@ void ThreadTableWidget::placeItem(int row, int column, QTableWidgetItem *item)
 void ThreadTableWidget::setRowCount(int rows)
 {
     apply([this, rows]() { QTableWidget::setRowCount(rows); }, true);
+}
+
+void ThreadTableWidget::removeRow(int row)
+{
+    apply([this, row]() { QTableWidget::removeRow(row); });
+}
+
+void ThreadTableWidget::setCellWidget(int row, int column, QWidget *widget)
+{
+    if (ThreadWidgetCall::onOwnThread(this)) {
+        QTableWidget::setCellWidget(row, column, widget);
+        return;
+    }
+    auto pending = std::make_shared<Pending<QWidget>>(widget);
+    apply([this, row, column, pending]() {
+        if (row < 0 || column < 0 || row >= QTableWidget::rowCount() || column >= columnCount())
+            return;
+        QTableWidget::setCellWidget(row, column, pending->take());
+    });
+}
+
+void ThreadTableWidget::removeCellWidget(int row, int column)
+{
+    apply([this, row, column]() { QTableWidget::removeCellWidget(row, column); });
+}
+
+void ThreadTableWidget::selectRow(int row)
+{
+    apply([this, row]() { QTableWidget::selectRow(row); });
 }

@@ -35,6 +35,12 @@ public:
     // call runs, or whose cell is outside the table, is deleted.
     void setItem(int row, int column, QTableWidgetItem *item);
     void setRowCount(int rows);
+    void removeRow(int row);
+    // The table takes the widget (a late call for a gone table deletes it).
+    void setCellWidget(int row, int column, QWidget *widget);
+    // Removes and deletes the cell's widget.
+    void removeCellWidget(int row, int column);
+    void selectRow(int row);
 
 private:
     void placeItem(int row, int column, QTableWidgetItem *item);

@@ -2,11 +2,10 @@
 
 #include "broadcastsocket.h"
 #include "bytelist.h"
+#include "framewait.h"
 #include "gatewayoperations.h"
 #include "globals.h"
 #include "zigbeereads.h"
-
-#include <QDeadlineTimer>
 
 #include <type_traits>
 
@@ -129,19 +128,7 @@ bool ZigbeeGatewayReader::fetchFramePage(DeviceCategory category, int page, QByt
 
 bool ZigbeeGatewayReader::waitDeviceListFrame(int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
-    for (;;) {
-        if (BroadcastSocket::stopRequested())
-            return false;
-        while (busSocket.hasReceived()) {
-            if (busSocket.takeReceived()
-                && isDeviceListFrame(busSocket.reply(), busSocket.replyLength(), gateway.subnetId,
-                                     gateway.deviceId))
-                return true;
-        }
-        const qint64 remaining = deadline.remainingTime();
-        if (remaining <= 0)
-            return false;
-        busSocket.waitForData(int(remaining));
-    }
+    return FrameWait::waitFor([this](const uchar *data, qint64 length) {
+        return isDeviceListFrame(data, length, gateway.subnetId, gateway.deviceId);
+    }, timeoutMs);
 }

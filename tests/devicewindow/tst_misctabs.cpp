@@ -58,7 +58,9 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "DaliControlDlg",         "DaliChannelCommentTemplate0",
                              "DaliChannelCommentTemplate1", "DaliGroupTemplate0", "DaliGroupTemplate1",
                              "DaliParameterDlg",       "DaliCommandDlg",         "DaliSceneDlg",
-                             "DeviceStatusTemplate0",  "DeviceStatusTemplate1"};
+                             "DeviceStatusTemplate0",  "DeviceStatusTemplate1",
+
+                             "ZigbeeDeviceTemplate1"};
 
 int keepAlives(const SimDevice *sim)
 {

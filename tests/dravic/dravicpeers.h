@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bootloaderpeer.h"
 #include "pseudoterminal.h"
 
 // Loopback peers for Dravic's transfer tests: a device's boot loader reached
@@ -27,19 +28,12 @@
 
 namespace dravicpeers {
 
-inline quint16 word(const QByteArray &bytes, int at)
-{
-    return quint16((uchar(bytes[at]) << 8) | uchar(bytes[at + 1]));
-}
-
-inline void appendWord(QByteArray &bytes, quint16 value)
-{
-    bytes.append(char(value >> 8)).append(char(value & 0xFF));
-}
-
+using peers::appendWord;
+using peers::word;
+// Bytes written out in hexadecimal, blanks allowed.
 inline QByteArray hex(const char *text)
 {
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+    return peers::fromHex(text);
 }
 
 // CRC-16/XMODEM written out bit by bit, apart from the table of the code.

@@ -3,6 +3,8 @@
 #include "testenv.h"
 #include "threadtablewidget.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
@@ -88,6 +90,36 @@ private slots:
         delete table;
         QCoreApplication::processEvents();
         QVERIFY(deleted);
+    }
+
+    // A job's cell widget lands in its cell and goes with removeCellWidget;
+    // one for a table that is gone, or a cell outside it, is deleted.
+    void cellWidgetsOfAJob()
+    {
+        ThreadTableWidget table(1, 2);
+        QPointer<QLabel> placed = new QLabel(QStringLiteral("state"));
+        QPointer<QLabel> outside = new QLabel;
+        QVERIFY(TestEnv::runJob([&]() {
+            table.setCellWidget(0, 1, placed);
+            table.setCellWidget(3, 1, outside);
+            return true;
+        }));
+        QCoreApplication::processEvents();
+        QCOMPARE(table.cellWidget(0, 1), static_cast<QWidget *>(placed.data()));
+        QTRY_VERIFY(outside.isNull());
+        table.removeCellWidget(0, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(placed.isNull());
+
+        auto *gone = new ThreadTableWidget(1, 1);
+        QPointer<QLabel> orphan = new QLabel;
+        QThread *job = QThread::create([&]() { gone->setCellWidget(0, 0, orphan); });
+        job->start();
+        QVERIFY(job->wait(10000));
+        delete job;
+        delete gone;
+        QCoreApplication::processEvents();
+        QVERIFY(orphan.isNull());
     }
 
     void itemOutsideTheTableIsDeleted()

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QButtonGroup;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QTableWidgetItem;
+class ThreadRadioButton;
+class ThreadTableWidget;
+
+// One row of a device table, as shown: texts only, built from a record.
+struct CategoryRow
+{
+    int recordNo = 0;
+    bool online = false;
+    QString comment;
+    QString model;
+    QString typeText;
+    QString address;
+    int endpoint = 0;
+    int number = -1;           // the category's number; -1: the table has no number column
+    QString stateText;         // rich text whose device texts are escaped
+};
+
+// A selected row as a job takes it when it starts.
+struct SelectedRow
+{
+    int recordNo = 0;
+    QString address;
+};
+
+// The category tables of a Zigbee page: a radio button per category, one
+// table per category of which only the checked one is visible, the green
+// (new) and yellow (changing) row marks, the "(n)" count on a radio button,
+// the press toggle that clears a selection. A row belongs to the record whose
+// number is the row's first column, never to a position.
+class CategoryTables : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Spec
+    {
+        QString radioText;       // "Power Management Device"; "(n)" follows for n new devices
+        QString numberHeader;    // the seventh column; empty: none
+        int numberWidth = 100;
+    };
+
+    CategoryTables(const QVector<Spec> &specs, QWidget *owner);
+
+    int count() const { return specs.size(); }
+    // The first checked category, -1 for none.
+    int checked() const;
+    ThreadRadioButton *radio(int index) const { return radios.at(index); }
+    ThreadTableWidget *table(int index) const { return tables.at(index); }
+    QHBoxLayout *radioRow() const { return radioLayout; }
+    // Every table in one cell of grid.
+    void placeTables(QGridLayout *grid, int row, int column);
+
+    // Shows the checked category's table, hides the others (and a hidden category's table).
+    void showChecked();
+    void setCategoryVisible(int index, bool visible);
+    bool isCategoryVisible(int index) const;
+
+    // Empties the table and builds it from rows in their order; new rows are
+    // green, changing yellow (yellow wins); a non-zero newCount goes on the radio button.
+    void rebuild(int index, const QVector<CategoryRow> &rows, const QVector<int> &newNumbers,
+                 const QVector<int> &changingNumbers, int newCount);
+    // One device's row, refreshed in place (or appended unless changing), then marked.
+    void updateRow(int index, const CategoryRow &row, bool changing);
+    // The first row of recordNo, -1 without one.
+    int rowOf(int index, int recordNo) const;
+    int recordNoAt(int index, int row) const;
+    // Sets the State label of recordNo's row, when it has one.
+    void setStateText(int index, int recordNo, const QString &text);
+    // Sets the columns a dialog can change: icon, comment, number, and the State when given.
+    void refreshRow(int index, const CategoryRow &row, bool withState);
+
+    void showNewCount(int index, int newCount);
+    // The radio button's plain text and colour.
+    void resetRadio(int index);
+    // Gives the rows of recordNos the page's own colours.
+    void clearMarks(int index, const QVector<int> &recordNos);
+    void clearAll();
+
+    QVector<SelectedRow> selectedRows(int index) const;
+
+signals:
+    // A radio button was clicked (the table switch is done).
+    void categoryClicked();
+    void rowDoubleClicked(int index, int recordNo);
+    void contextMenuWanted(int index);
+
+private:
+    void fillRow(int index, int row, const CategoryRow &data, bool fresh);
+    void paintRow(int index, int row, const QColor &background, const QColor &text);
+    void pressed(int index, QTableWidgetItem *item);
+    int stateColumn(int index) const;
+
+    QVector<Spec> specs;
+    QVector<ThreadRadioButton *> radios;
+    QVector<ThreadTableWidget *> tables;
+    QVector<bool> visibleCategories;
+    QButtonGroup *group;
+    QHBoxLayout *radioLayout;
+    QWidget *owner;
+};

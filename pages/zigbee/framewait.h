@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+
+#include <functional>
+
+// Waiting for an answer the bus object received (worker thread), for the
+// transfers that send raw frames and look at whole datagrams.
+namespace FrameWait {
+
+using Accept = std::function<bool(const uchar *data, qint64 length)>;
+
+// Takes each datagram as it arrives until accept says yes (it then stands in
+// the bus object's reply buffer); false at the time-out or when the job is cancelled.
+bool waitFor(const Accept &accept, int timeoutMs);
+
+// Sends frame raw to address and port, and waits for an accepted answer, try by try.
+bool sendAndWait(const QByteArray &frame, const QHostAddress &address, quint16 port, int tries, int timeoutMs,
+                 const Accept &accept);
+
+} // namespace FrameWait

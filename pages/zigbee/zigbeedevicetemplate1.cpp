@@ -1,0 +1,753 @@
+#include "zigbeedevicetemplate1.h"
+
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "bytelist.h"
+#include "gatewaylists.h"
+#include "gatewayreader.h"
+#include "gatewaystatetexts.h"
+#include "globals.h"
+#include "joinwindowblock.h"
+#include "pagebase.h"
+#include "otaupgradedlg.h"
+#include "queryhelpers.h"
+#include "rotdeviceaddressconflictdlg.h"
+#include "rotupgradedlg.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "zigbeedeletejob.h"
+#include "zigbeeprojectrows.h"
+
+#include <QCursor>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <type_traits>
+
+namespace {
+
+const DeviceCategory categoryOrder[] = {
+    DeviceCategory::powerManagement, DeviceCategory::lighting,    DeviceCategory::security,
+    DeviceCategory::curtain,         DeviceCategory::fanTemperature, DeviceCategory::sceneSwitch,
+    DeviceCategory::rot,             DeviceCategory::environment, DeviceCategory::unknown,
+};
+constexpr int categoryCount = 9;
+
+// The gateway's page operations: 0x2024 with a sub-command, the status after its echo.
+BusOperation gatewayOperation(const char *name, uchar sub)
+{
+    return BusOperation{QString::fromLatin1(name), 0x2024, QByteArray(1, char(sub)), 1, 0};
+}
+const BusOperation openJoinWindow = gatewayOperation("Open Join Window", 0x78);
+const BusOperation closeJoinWindow = gatewayOperation("Close Join Window", 0x77);
+const BusOperation deleteDevice = gatewayOperation("Delete Selected Device", 0x74);
+const BusOperation refreshBatteryInfo = gatewayOperation("Refresh Device Battery Info", 0x79);
+
+// The first 16 bytes of an address cell, zero-padded.
+QByteArray addressBytes(const QString &address)
+{
+    QByteArray bytes = address.toUtf8().left(16);
+    bytes.append(QByteArray(16 - bytes.size(), '\0'));
+    return bytes;
+}
+
+QString deviceTypeText(int code)
+{
+    const QString sql = QStringLiteral("select model from tbl_zigbee_gateway where type=?");
+    const QVariantList values{code};
+    if (!queryExistsIn(sql, receiveDatabase, values))
+        return QStringLiteral("Unknown(%1)").arg(code);
+    QString model;
+    queryStringIn(sql, QStringLiteral("model"), model, receiveDatabase, values);
+    return QStringLiteral("%1(%2)").arg(model).arg(code);
+}
+
+QString sensorTypeText(int code, const QString &model)
+{
+    if ((code == 1303 && model == QLatin1String("RIZ300-OZE-DOV-UZA"))
+        || (code == 1319 && (model == QLatin1String("ZE2RA-DI-3.0") || model == QLatin1String("HS3AQ-EFA-3.0"))))
+        return QStringLiteral("Air Quality Detector(%1)").arg(code);
+    if (code == 1206 && model == QLatin1String("SM0212"))
+        return QStringLiteral("Gas Detector(%1)").arg(code);
+    if (code == 1206 && model == QLatin1String("COSensor-EF-3.0"))
+        return QStringLiteral("CO Detector(%1)").arg(code);
+    return deviceTypeText(code);
+}
+
+template <class Record>
+constexpr bool hasNumber = !std::is_same<Record, RotRecord>::value && !std::is_same<Record, UnknownRecord>::value;
+template <class Record>
+constexpr bool isSensor = std::is_same<Record, SecurityRecord>::value || std::is_same<Record, EnvironmentRecord>::value;
+
+bool rotConflict(const RotRecord &record, const QVector<RotRecord> &list)
+{
+    for (const RotRecord &other : list) {
+        if (other.recordNo != record.recordNo && other.busSubnetId == record.busSubnetId
+            && other.busDeviceId == record.busDeviceId)
+            return true;
+    }
+    return false;
+}
+
+// A record's row; rot rows look at the whole list for address conflicts.
+template <class Record>
+CategoryRow rowFor(const Record &record, const GatewayInfo &gateway, const QVector<Record> &list)
+{
+    CategoryRow row;
+    row.recordNo = record.recordNo;
+    row.online = record.online == 1;
+    row.comment = record.commentText();
+    row.model = record.modelText();
+    row.typeText = isSensor<Record> ? sensorTypeText(record.typeNumber(), row.model) : deviceTypeText(record.typeNumber());
+    row.address = record.addressText();
+    row.endpoint = record.endpointId;
+    if constexpr (std::is_same<Record, RotRecord>::value) {
+        Q_UNUSED(gateway)
+        row.stateText = GatewayStateTexts::rot(record, rotConflict(record, list));
+    } else {
+        Q_UNUSED(list)
+        row.stateText = GatewayStateTexts::of(record, gateway);
+    }
+    if constexpr (hasNumber<Record>)
+        row.number = record.number();
+    return row;
+}
+
+template <class Record>
+QVector<int> numbersOf(const QVector<Record> &records)
+{
+    QVector<int> numbers;
+    for (const Record &record : records)
+        numbers << record.recordNo;
+    return numbers;
+}
+
+template <class Record>
+void appendUsed(QList<UsedNumberEntry> &used, const QVector<Record> &records)
+{
+    for (const Record &record : records)
+        used << UsedNumberEntry{record.recordNo, record.number()};
+}
+
+} // namespace
+
+DeviceCategory ZigbeeDeviceTemplate1::categoryAt(int index)
+{
+    return index >= 0 && index < categoryCount ? categoryOrder[index] : DeviceCategory::unknown;
+}
+
+int ZigbeeDeviceTemplate1::indexOf(DeviceCategory category)
+{
+    for (int i = 0; i < categoryCount; ++i) {
+        if (categoryOrder[i] == category)
+            return i;
+    }
+    return -1;
+}
+
+ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
+    : DevicePage(parent)
+    , categoryRead(categoryCount, false)
+{
+    nameTabPage("ZigbeeDeviceTemplate1");
+    registerGatewayRecordTypes();
+    tables = new CategoryTables({{tr("Power Management Device"), tr("Channel NO.")},
+                                 {tr("Lighting Device"), tr("Channel NO.")},
+                                 {tr("Security Device"), tr("Zone NO.")},
+                                 {tr("Curtain Device"), tr("Curtain NO.")},
+                                 {tr("Fan Temperature Device"), tr("AC NO.")},
+                                 {tr("Scene Switch Device"), tr("Key NO.")},
+                                 {tr("ROT Device"), QString()},
+                                 {tr("Environment Device"), tr("Environment NO."), 150},
+                                 {tr("Unknown Device"), QString()}},
+                                this);
+
+    auto *page = new QGridLayout(this);
+    page->setSpacing(20);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(20);
+    top->addWidget(buildDeviceSelector(), 1);
+    join = new JoinWindowBlock(this);
+    disband = new QPushButton(tr("Disbind Zigbee Network"), join);
+    join->addButton(disband);
+    top->addWidget(join, 1);
+    page->addLayout(top, 0, 0);
+
+    auto *devices = new QGroupBox(tr("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)"), this);
+    auto *grid = new QGridLayout(devices);
+    auto *inner = new QGridLayout;
+    inner->addLayout(tables->radioRow(), 0, 0, Qt::AlignTop);
+    auto *buttons = new QVBoxLayout;
+    readStatus = new QPushButton(tr("Read Status From Converter"), devices);
+    channelLinking = new QPushButton(tr("Channel Linking"), devices);
+    clearNew = new QPushButton(tr("Clear New Devices Color"), devices);
+    clearChanging = new QPushButton(tr("Clear Changing Devices Color"), devices);
+    for (QPushButton *button : {readStatus, channelLinking, clearNew, clearChanging}) {
+        button->setMinimumWidth(200);
+        buttons->addWidget(button);
+    }
+    inner->addLayout(buttons, 0, 1, Qt::AlignRight);
+    inner->setRowStretch(1, 1);
+    grid->addLayout(inner, 0, 0);
+    tables->placeTables(grid, 1, 0);
+    grid->setRowStretch(1, 1);
+    page->addWidget(devices, 1, 0);
+    page->setRowStretch(1, 1);
+
+    addReadStep([this] {
+        readAllStep();
+        return true;
+    });
+    addJob(ReadCategory, [this] { readSelectedCategory(); });
+    addJob(OpenCloseJoinWindow, [this] { openCloseJoinWindow(); });
+    addJob(DeleteSelectedByAddress, [this] { deleteSelected(true); });
+    addJob(DeleteSelectedByRecordNO, [this] { deleteSelected(false); });
+    addJob(RefreshDeviceBatteryInfo, [this] { refreshBattery(); });
+
+    connect(tables, &CategoryTables::categoryClicked, this, &ZigbeeDeviceTemplate1::refresh);
+    connect(tables, &CategoryTables::rowDoubleClicked, this, &ZigbeeDeviceTemplate1::openRow);
+    connect(tables, &CategoryTables::contextMenuWanted, this, &ZigbeeDeviceTemplate1::showTableMenu);
+    connect(join->joinButton(), &QPushButton::clicked, this, [this] {
+        join->pressed();
+        startJob(OpenCloseJoinWindow);
+    });
+    connect(readStatus, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::rereadCategory);
+    connect(clearNew, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonClearNewDevicesColor_clicked);
+    connect(clearChanging, &QPushButton::clicked, this,
+            &ZigbeeDeviceTemplate1::pushButtonClearChangingDevicesColor_clicked);
+    connect(disband, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonDisbindZigbeeNetwork_clicked);
+    connect(channelLinking, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonChannelLinking_clicked);
+    connect(this, &MyDialog::dlgChanged, this, &ZigbeeDeviceTemplate1::setDlgChanged);
+    connect(this, &MyDialog::resetDlgResource, this, &ZigbeeDeviceTemplate1::setResetDlgResource);
+    // A pick in the device combo empties the lists before the new gateway is read.
+    connect(this, &MyDialog::deviceChanged, this, [this] {
+        setResetDlgResource();
+        join->reset();
+    });
+    connect(this, &ZigbeeDeviceTemplate1::signalsUpdateList, this, &ZigbeeDeviceTemplate1::slotsUpdateList);
+    connect(this, &ZigbeeDeviceTemplate1::signalsOpenCloseJoinWindow, this,
+            [this](bool open) { join->setOpen(open, gateway()); });
+    connect(&busSocket, &BroadcastSocket::dataIsComming, this,
+            [this](QByteArray data, QHostAddress addr, ushort) { dataIsComming(data, addr); });
+}
+
+GatewayInfo ZigbeeDeviceTemplate1::gateway() const
+{
+    GatewayInfo info;
+    info.subnetId = subnetId;
+    info.deviceId = deviceId;
+    info.deviceType = deviceType;
+    info.firmwareVersion = firmwareVersion;
+    return info;
+}
+
+void ZigbeeDeviceTemplate1::refresh()
+{
+    const int checked = tables->checked();
+    if (checked < 0 || categoryRead.at(checked)) {
+        const uchar content[] = {0xF3};
+        busSocket.sendPacket(12, 0x2024, uchar(subnetId), uchar(deviceId), content, 1);
+        emit signalsUpdateList();
+        return;
+    }
+    startJob(ReadAll);
+}
+
+void ZigbeeDeviceTemplate1::rereadCategory()
+{
+    const int checked = tables->checked();
+    if (checked >= 0)
+        categoryRead[checked] = false;
+    startJob(ReadCategory);
+}
+
+void ZigbeeDeviceTemplate1::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (PageBase::execRefreshMenu(this, event, "ZigbeeDeviceTemplate1"))
+        rereadCategory();
+}
+
+void ZigbeeDeviceTemplate1::captureInputs(int job)
+{
+    Q_UNUSED(job)
+    jobCategory = tables->checked();
+    jobRows = jobCategory >= 0 ? tables->selectedRows(jobCategory) : QVector<SelectedRow>();
+    jobJoinOpen = join->isOpen();
+}
+
+void ZigbeeDeviceTemplate1::setDlgChanged()
+{
+    const GatewayInfo info = gateway();
+    for (int i = 0; i < categoryCount; ++i)
+        tables->setCategoryVisible(i, info.hasCategory(categoryAt(i)));
+}
+
+void ZigbeeDeviceTemplate1::setResetDlgResource()
+{
+    categoryRead.fill(false);
+    zigbeeGatewayLists().clear(busAddressOf(gateway()));
+}
+
+// Job 1 after the firmware: the join-window state is asked for, then the checked category read.
+void ZigbeeDeviceTemplate1::readAllStep()
+{
+    const uchar content[] = {0xF3};
+    busSocket.sendPacket(12, 0x2024, uchar(target().subnetId), uchar(target().deviceId), content, 1);
+    readSelectedCategory();
+}
+
+bool ZigbeeDeviceTemplate1::readSelectedCategory()
+{
+    if (jobCategory < 0)
+        return true;
+    GatewayInfo info;
+    info.subnetId = target().subnetId;
+    info.deviceId = target().deviceId;
+    info.deviceType = target().deviceType;
+    info.firmwareVersion = target().firmwareVersion;
+    ZigbeeGatewayReader reader(info, [this](const QString &message) { report(message); });
+    QVector<int> indexes{jobCategory};
+    const DeviceCategory checked = categoryAt(jobCategory);
+    // Power management, lighting and curtain devices share the channel numbers: read together.
+    if (checked == DeviceCategory::powerManagement || checked == DeviceCategory::lighting
+        || checked == DeviceCategory::curtain)
+        indexes = {indexOf(DeviceCategory::powerManagement), indexOf(DeviceCategory::lighting),
+                   indexOf(DeviceCategory::curtain)};
+    // The read flags change on the GUI thread only.
+    const auto markRead = [this](int index) {
+        QMetaObject::invokeMethod(this, [this, index] { categoryRead[index] = true; }, Qt::QueuedConnection);
+    };
+    for (int index : qAsConst(indexes)) {
+        if (BroadcastSocket::stopRequested() || !reader.readCategory(categoryAt(index)))
+            return false;
+        markRead(index);
+    }
+    emit signalsUpdateList();
+    return true;
+}
+
+void ZigbeeDeviceTemplate1::openCloseJoinWindow()
+{
+    const bool closing = jobJoinOpen;
+    const BusOperation &operation = closing ? closeJoinWindow : openJoinWindow;
+    if (!check(call(operation), operation))
+        return;
+    emit signalsOpenCloseJoinWindow(!closing);
+}
+
+void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
+{
+    if (jobCategory < 0)
+        return;
+    const DeviceCategory category = categoryAt(jobCategory);
+    const BusAddress gatewayAddress{target().subnetId, target().deviceId};
+    ZigbeeDeleteJob job;
+    job.operation = deleteDevice;
+    job.request = [byAddress](const SelectedRow &row) {
+        return byAddress ? addressBytes(row.address) : byteList({row.recordNo >> 8, row.recordNo & 0xFF});
+    };
+    job.deleted = [this, byAddress, category, gatewayAddress](const SelectedRow &row, ZigbeeProjectRows &projectRows) {
+        zigbeeGatewayLists().visit(category, [&](auto &store) {
+            using Record = typename std::decay_t<decltype(store)>::RecordType;
+            // By address every endpoint goes; by record NO. that record only.
+            const auto matches = [byAddress, row](const Record &record) {
+                return byAddress ? record.addressText() == row.address : record.recordNumber() == row.recordNo;
+            };
+            for (const Record &record : store.records(gatewayAddress)) {
+                if (!matches(record))
+                    continue;
+                if constexpr (std::is_same<Record, PowerManagementRecord>::value || std::is_same<Record, LightingRecord>::value)
+                    projectRows.add(ZigbeeProjectRows::Light, record.number());
+                else if constexpr (std::is_same<Record, SecurityRecord>::value)
+                    projectRows.add(ZigbeeProjectRows::Sensor, record.number());
+                else if constexpr (std::is_same<Record, CurtainRecord>::value)
+                    projectRows.add(ZigbeeProjectRows::Curtain, record.number());
+                else if constexpr (std::is_same<Record, FanTemperatureRecord>::value)
+                    projectRows.add(ZigbeeProjectRows::AirConditioner, record.number());
+                else if constexpr (std::is_same<Record, RotRecord>::value) {
+                    // The panel leaves the main window's list too, but only when deleted by address.
+                    if (byAddress)
+                        emit busSocket.signalsClose(record.busSubnetId, record.busDeviceId);
+                }
+                if (!byAddress)
+                    break;
+            }
+            // The lists change on the GUI thread, ahead of the rebuild that follows.
+            auto *lists = &store;
+            QMetaObject::invokeMethod(
+                this, [lists, gatewayAddress, matches] { lists->remove(gatewayAddress, matches); }, Qt::QueuedConnection);
+        });
+    };
+    job.listsChanged = [this] { emit signalsUpdateList(); };
+    job.run(*this, gatewayAddress, jobRows);
+}
+
+void ZigbeeDeviceTemplate1::refreshBattery()
+{
+    const DeviceCategory category = categoryAt(jobCategory);
+    if (category != DeviceCategory::security && category != DeviceCategory::environment)
+        return;
+    for (const SelectedRow &row : qAsConst(jobRows)) {
+        if (!check(call(refreshBatteryInfo, addressBytes(row.address)), refreshBatteryInfo))
+            return;
+    }
+    report(tr("Success!"), InfoSuccess);
+}
+
+void ZigbeeDeviceTemplate1::dataIsComming(QByteArray data, QHostAddress addr)
+{
+    data.truncate(8192);
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    if (!busSocket.acceptsSender(addr) || !Bus::isBusPacket(bytes, data.size()))
+        return;
+    if (bytes[17] != uchar(subnetId) || bytes[18] != uchar(deviceId))
+        return;
+    const int operation = bytes[21] << 8 | bytes[22];
+    if (operation != 0x2025)
+        return;
+    const QByteArray content = data.mid(25, qMax(0, int(bytes[16]) - 11));
+    if (content.isEmpty())
+        return;
+    const auto at = [&content](int i) { return i < content.size() ? int(uchar(content.at(i))) : -1; };
+    const uchar targetSubnet = bytes[23];
+    const uchar targetDevice = bytes[24];
+    if (targetSubnet == bytes[17]) {
+        if (targetDevice != 0xFF)
+            return;
+        if (at(0) == 0xF3) {
+            if (content.size() >= 3)
+                join->takeState(at(1) << 8 | at(2), gateway());
+            return;
+        }
+        const GatewayReportOutcome outcome = applyGatewayReport(gateway(), content);
+        if (!outcome.taken)
+            return;
+        if (outcome.rowInCurrentList)
+            rowUpdated(outcome.category, outcome.recordNo, outcome.changing);
+        if (!outcome.changing)
+            tables->showNewCount(indexOf(outcome.category), outcome.newCount);
+        return;
+    }
+    if (targetSubnet == 0xFF && targetDevice == 0xFF && (at(0) == 0x78 || at(0) == 0x77) && at(1) == 0xF8)
+        emit signalsOpenCloseJoinWindow(at(0) == 0x78);
+}
+
+void ZigbeeDeviceTemplate1::rowUpdated(DeviceCategory category, int recordNo, bool changing)
+{
+    const int index = indexOf(category);
+    const GatewayInfo info = gateway();
+    zigbeeGatewayLists().visit(category, [&](auto &store) {
+        const auto list = store.records(busAddressOf(info));
+        for (const auto &record : list) {
+            if (record.recordNo == recordNo) {
+                tables->updateRow(index, rowFor(record, info, list), changing);
+                break;
+            }
+        }
+    });
+    if (category == DeviceCategory::rot)
+        refreshRotStates();
+}
+
+void ZigbeeDeviceTemplate1::refreshRotStates()
+{
+    const int index = indexOf(DeviceCategory::rot);
+    const auto list = zigbeeGatewayLists().rot.records(busAddressOf(gateway()));
+    for (const RotRecord &record : list)
+        tables->setStateText(index, record.recordNo, GatewayStateTexts::rot(record, rotConflict(record, list)));
+}
+
+void ZigbeeDeviceTemplate1::slotsUpdateList()
+{
+    const int index = tables->checked();
+    if (index < 0)
+        return;
+    const GatewayInfo info = gateway();
+    const BusAddress address = busAddressOf(info);
+    zigbeeGatewayLists().visit(categoryAt(index), [&](auto &store) {
+        const auto list = store.records(address);
+        QVector<CategoryRow> rows;
+        for (const auto &record : list)
+            rows << rowFor(record, info, list);
+        const auto announced = store.newRecords(address);
+        tables->rebuild(index, rows, numbersOf(announced), store.changingNumbers(address), announced.size());
+    });
+}
+
+void ZigbeeDeviceTemplate1::pushButtonClearNewDevicesColor_clicked()
+{
+    const int index = tables->checked();
+    if (index < 0)
+        return;
+    const BusAddress address = busAddressOf(gateway());
+    zigbeeGatewayLists().visit(categoryAt(index), [&](auto &store) {
+        tables->clearMarks(index, numbersOf(store.newRecords(address)));
+        store.clearNewRecords(address);
+    });
+    tables->resetRadio(index);
+}
+
+void ZigbeeDeviceTemplate1::pushButtonClearChangingDevicesColor_clicked()
+{
+    const int index = tables->checked();
+    if (index < 0)
+        return;
+    const BusAddress address = busAddressOf(gateway());
+    zigbeeGatewayLists().visit(categoryAt(index), [&](auto &store) {
+        tables->clearMarks(index, store.changingNumbers(address));
+        store.clearChanging(address);
+    });
+}
+
+QStringList ZigbeeDeviceTemplate1::tableMenuTexts() const
+{
+    const DeviceCategory category = categoryAt(tables->checked());
+    QStringList texts{tr("&Delete Selected Devices By Address")};
+    if (gateway().hasFirmware(1.06f))
+        texts << tr("&Delete Selected Devices By Record NO");
+    if (category == DeviceCategory::security || category == DeviceCategory::environment)
+        texts << tr("&Refresh Device Battery Info");
+    texts << (category == DeviceCategory::rot ? tr("&ROT Upgrade") : tr("&OTA Upgrade"));
+    return texts;
+}
+
+void ZigbeeDeviceTemplate1::showTableMenu(int index)
+{
+    if (index != tables->checked())
+        return;
+    auto *menu = new QMenu(tables->table(index));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QStringList texts = tableMenuTexts();
+    for (const QString &text : texts) {
+        QAction *action = menu->addAction(text);
+        if (text == tr("&Delete Selected Devices By Address"))
+            connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onDeleteSelectedByAddress);
+        else if (text == tr("&Delete Selected Devices By Record NO"))
+            connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onDeleteSelectedByRecordNO);
+        else if (text == tr("&ROT Upgrade"))
+            connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onRotUpgrade);
+        else if (text == tr("&OTA Upgrade"))
+            connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onOtaUpgrade);
+        else
+            connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onRefreshDeviceBatteryInfo);
+    }
+    menu->move(QCursor::pos());
+    menu->show();
+}
+
+void ZigbeeDeviceTemplate1::onDeleteSelectedByAddress()
+{
+    const int index = tables->checked();
+    const QVector<SelectedRow> rows = index >= 0 ? tables->selectedRows(index) : QVector<SelectedRow>();
+    if (rows.isEmpty()) {
+        emit signalsMessage(QStringLiteral("Please select device you want to delete!"), InfoFailure);
+        return;
+    }
+    QStringList addresses;
+    for (const SelectedRow &row : rows) {
+        if (!addresses.contains(row.address))
+            addresses << row.address;
+    }
+    const QString question = categoryAt(index) == DeviceCategory::security
+                                 ? tr("You try to delete the address(%1),are you sure?")
+                                 : tr("You try to delete the address(%1),there may be many items,are you sure?");
+    QMessageBox box(QMessageBox::Warning, tr("warning"), question.arg(addresses.join(QLatin1Char(','))),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    if (box.exec() == QMessageBox::Yes)
+        startJob(DeleteSelectedByAddress);
+}
+
+void ZigbeeDeviceTemplate1::onDeleteSelectedByRecordNO()
+{
+    const int index = tables->checked();
+    if (index < 0 || tables->selectedRows(index).isEmpty()) {
+        emit signalsMessage(QStringLiteral("Please select device you want to delete!"), InfoFailure);
+        return;
+    }
+    startJob(DeleteSelectedByRecordNO);
+}
+
+void ZigbeeDeviceTemplate1::onRefreshDeviceBatteryInfo()
+{
+    const int index = tables->checked();
+    const DeviceCategory category = categoryAt(index);
+    if (category != DeviceCategory::security && category != DeviceCategory::environment)
+        return;
+    if (tables->selectedRows(index).isEmpty()) {
+        emit signalsMessage(QStringLiteral("Please select device you want to refresh!"), InfoFailure);
+        return;
+    }
+    startJob(RefreshDeviceBatteryInfo);
+}
+
+void ZigbeeDeviceTemplate1::onOtaUpgrade()
+{
+    const int index = tables->checked();
+    if (index < 0 || categoryAt(index) == DeviceCategory::rot)
+        return;
+    ThreadTableWidget *table = tables->table(index);
+    const QList<int> rows = table->selectedRows();
+    if (rows.size() != 1) {
+        emit signalsMessage(QStringLiteral("Please select device to upgrade one by one!"), InfoFailure);
+        return;
+    }
+    const auto text = [table, &rows](int column) {
+        const QTableWidgetItem *item = table->QTableWidget::item(rows.first(), column);
+        return item ? item->text() : QString();
+    };
+    OTAUpgradeDlg dialog(this);
+    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    dialog.firmwareVersion = firmwareVersion;
+    dialog.deviceComment = text(1);
+    dialog.deviceModelId = text(2);
+    dialog.deviceAddress = text(4);
+    dialog.deviceEndpointId = text(5);
+    dialog.showDeviceInfo();
+    dialog.exec();
+}
+
+void ZigbeeDeviceTemplate1::onRotUpgrade()
+{
+    const int index = indexOf(DeviceCategory::rot);
+    if (tables->checked() != index)
+        return;
+    ROTUpgradeDlg dialog(this);
+    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    // The panel's own bus address; 254/254 when no one panel is chosen.
+    dialog.targetSubnetId = 254;
+    dialog.targetDeviceId = 254;
+    const QVector<SelectedRow> rows = tables->selectedRows(index);
+    if (rows.size() == 1) {
+        if (const auto panel = zigbeeGatewayLists().rot.byNumber(busAddressOf(gateway()), rows.first().recordNo)) {
+            dialog.targetSubnetId = panel->busSubnetId;
+            dialog.targetDeviceId = panel->busDeviceId;
+        }
+    }
+    dialog.initDialog();
+    dialog.exec();
+}
+
+ZigbeeDialogContext ZigbeeDeviceTemplate1::dialogContext(DeviceCategory category) const
+{
+    const GatewayInfo info = gateway();
+    return ZigbeeDialogContext{info, this->info, model, description, usedNumbers(category), info.hasFirmware(1.05f)};
+}
+
+void ZigbeeDeviceTemplate1::pushButtonDisbindZigbeeNetwork_clicked()
+{
+    const auto &disbandDialog = ZigbeeNetworkDialogs::instance().disband;
+    if (!disbandDialog || !disbandDialog(this, dialogContext(DeviceCategory::unknown)))
+        return;
+    // The gateway has no devices any more: nothing of them is kept or shown.
+    setResetDlgResource();
+    tables->clearAll();
+}
+
+void ZigbeeDeviceTemplate1::pushButtonChannelLinking_clicked()
+{
+    if (const auto &linking = ZigbeeNetworkDialogs::instance().channelLinking)
+        linking(this, dialogContext(DeviceCategory::unknown));
+}
+
+QList<UsedNumberEntry> ZigbeeDeviceTemplate1::usedNumbers(DeviceCategory category) const
+{
+    const BusAddress address = busAddressOf(gateway());
+    ZigbeeGatewayLists &lists = zigbeeGatewayLists();
+    QList<UsedNumberEntry> used;
+    switch (category) {
+    case DeviceCategory::powerManagement:
+    case DeviceCategory::lighting:
+    case DeviceCategory::curtain:
+        appendUsed(used, lists.powerManagement.records(address));
+        appendUsed(used, lists.lighting.records(address));
+        appendUsed(used, lists.curtain.records(address));
+        break;
+    case DeviceCategory::security: appendUsed(used, lists.security.records(address)); break;
+    case DeviceCategory::fanTemperature: appendUsed(used, lists.fanTemperature.records(address)); break;
+    case DeviceCategory::sceneSwitch: appendUsed(used, lists.sceneSwitch.records(address)); break;
+    case DeviceCategory::environment: appendUsed(used, lists.environment.records(address)); break;
+    default: break;
+    }
+    return used;
+}
+
+void ZigbeeDeviceTemplate1::openRow(int index, int recordNo)
+{
+    if (isThreadRunning())
+        return;
+    switch (categoryAt(index)) {
+    case DeviceCategory::powerManagement: openRecordDialog<PowerManagementRecord>(index, recordNo); break;
+    case DeviceCategory::lighting: openRecordDialog<LightingRecord>(index, recordNo); break;
+    case DeviceCategory::security: openRecordDialog<SecurityRecord>(index, recordNo); break;
+    case DeviceCategory::curtain: openRecordDialog<CurtainRecord>(index, recordNo); break;
+    case DeviceCategory::fanTemperature: openRecordDialog<FanTemperatureRecord>(index, recordNo); break;
+    case DeviceCategory::sceneSwitch: openRecordDialog<SceneSwitchRecord>(index, recordNo); break;
+    case DeviceCategory::environment: openRecordDialog<EnvironmentRecord>(index, recordNo); break;
+    case DeviceCategory::rot: openRot(recordNo); break;
+    case DeviceCategory::unknown: break;   // unknown devices have no dialog
+    }
+}
+
+template <class Record>
+void ZigbeeDeviceTemplate1::openRecordDialog(int index, int recordNo)
+{
+    const GatewayInfo info = gateway();
+    const BusAddress address = busAddressOf(info);
+    DeviceListStore<Record> *store = nullptr;
+    zigbeeGatewayLists().visit(Record::category, [&store](auto &found) {
+        if constexpr (std::is_same<std::decay_t<decltype(found)>, DeviceListStore<Record>>::value)
+            store = &found;
+    });
+    const auto listed = store->byNumber(address, recordNo);
+    if (!listed)
+        return;
+    const auto open = ZigbeeDialogs<Record>::find(listed->typeNumber());
+    if (!open)
+        return;
+    const ZigbeeDialogContext context = dialogContext(Record::category);
+    Record copy = *listed;
+    const unsigned edited = open(this, context, copy);
+    // The record may have gone while the dialog was open: then nothing goes back.
+    if (!edited || !writeBackRecord(*store, address, copy, edited))
+        return;
+    const auto list = store->records(address);
+    const auto stored = store->byNumber(address, recordNo);
+    if (stored)
+        tables->refreshRow(index, rowFor(*stored, info, list), true);
+}
+
+void ZigbeeDeviceTemplate1::openRot(int recordNo)
+{
+    const GatewayInfo info = gateway();
+    const BusAddress address = busAddressOf(info);
+    DeviceListStore<RotRecord> &store = zigbeeGatewayLists().rot;
+    auto listed = store.byNumber(address, recordNo);
+    if (!listed)
+        return;
+    if (info.hasFirmware(1.06f)) {
+        auto resolve = ZigbeeDialogs<RotRecord>::find(ZigbeeDialogs<RotRecord>::anyModel);
+        if (!resolve)
+            resolve = &ROTDeviceAddressConflictDlg::resolve;
+        while (listed && rotConflict(*listed, store.records(address))) {
+            const ZigbeeDialogContext context = dialogContext(DeviceCategory::rot);
+            RotRecord copy = *listed;
+            const unsigned saved = resolve(this, context, copy);
+            store.update(address, recordNo, [&copy](RotRecord &record) {
+                record.busSubnetId = copy.busSubnetId;
+                record.busDeviceId = copy.busDeviceId;
+            });
+            refreshRotStates();
+            if (!saved)
+                return;
+            listed = store.byNumber(address, recordNo);
+        }
+        if (!listed)
+            return;
+    }
+    emit busSocket.signalsOpen(listed->busSubnetId, listed->busDeviceId, listed->busDeviceType);
+}

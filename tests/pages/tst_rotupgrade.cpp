@@ -1,0 +1,346 @@
+// The rotary panel's firmware backup and restore through its boot loader,
+// against the boot-loader peer on loopback: the restore image (binary padded
+// with 0xFF, Intel HEX from its lowest address), its information block and
+// estimate, the type check and boot-loader entry, the 32-byte pages in long
+// frames, the backup file, and what is refused before anything is sent.
+#include "bootloaderpeer.h"
+#include "broadcastsocket.h"
+#include "busnetwork.h"
+#include "busvaluetypes.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "longframepager.h"
+#include "pagefixture.h"
+#include "rotupgradedlg.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress panelAddress(QStringLiteral("127.0.0.2"));
+
+// A restore image of size bytes with its information block at `at`: the IAP
+// text, the software text and the device type, little-endian.
+QByteArray restoreImage(int size, int at, quint32 type)
+{
+    QByteArray image(size, '\0');
+    for (int i = 0; i < size; ++i)
+        image[i] = char(i % 251);
+    if (at >= 0) {
+        image.replace(at, 16, QByteArray("KezIAP-b1.0\0\0\0\0\0", 16));
+        image.replace(at + 16, 24, QByteArray("V2.3", 4) + QByteArray(20, '\0'));
+        QByteArray typeBytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            typeBytes[i] = char((type >> (8 * i)) & 0xFF);
+        image.replace(at + 48, 4, typeBytes);
+    }
+    // A block near the end is cut off with the image.
+    image.truncate(size);
+    return image;
+}
+
+} // namespace
+
+class TestRotUpgrade : public QObject
+{
+    Q_OBJECT
+
+    peers::SimBootLoader panel;
+    std::unique_ptr<QUdpSocket> socket;
+    QList<QByteArray> frames;   // what the panel received, from the frame marker on
+    QTemporaryDir dir;
+
+    void serve()
+    {
+        while (socket->hasPendingDatagrams()) {
+            QByteArray datagram(int(socket->pendingDatagramSize()), '\0');
+            QHostAddress from;
+            quint16 port = 0;
+            socket->readDatagram(datagram.data(), datagram.size(), &from, &port);
+            if (datagram.size() < 16)
+                continue;
+            const QByteArray frame = datagram.mid(14);
+            frames << frame;
+            for (const QByteArray &reply : panel.handle(frame))
+                socket->writeDatagram(QByteArray(14, '\0') + reply, from, port);
+        }
+    }
+
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        return path;
+    }
+
+    std::unique_ptr<ROTUpgradeDlg> dialog(const QString &restore, int operation, int mode = 0)
+    {
+        auto dlg = std::make_unique<ROTUpgradeDlg>();
+        dlg->targetSubnetId = 1;
+        dlg->targetDeviceId = 20;
+        dlg->initDialog();
+        dlg->operationType()->setCurrentIndex(operation);
+        dlg->transferMode()->setCurrentIndex(mode);
+        dlg->setRestorePath(restore);
+        return dlg;
+    }
+
+    QStringList send(ROTUpgradeDlg *dlg)
+    {
+        QSignalSpy said(dlg, &MyDialog::signalsMessage);
+        dlg->sendButton()->click();
+        waitIdle(dlg);
+        return messages(said);
+    }
+
+    // The operations the panel was asked for, with A156 as "w<n>" or "r<n>" by page.
+    QStringList asked() const
+    {
+        QStringList list;
+        for (const QByteArray &frame : frames) {
+            if (uchar(frame.at(0)) == 0xAA) {
+                list << QString::fromLatin1(frame.mid(7, 2).toHex());
+            } else {
+                const int page = uchar(frame.at(14)) << 8 | uchar(frame.at(15));
+                list << QStringLiteral("%1%2").arg(uchar(frame.at(13)) == 2 ? 'w' : 'r').arg(page);
+            }
+        }
+        return list;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        registerBusValueTypes();
+        receiveDatabase.setDatabaseName(workDatabase.databaseName());
+        workDatabase.execDML(QStringLiteral("create table tbl_map_type(type integer,model nvarchar)"));
+        workDatabase.execDML(QStringLiteral("insert into tbl_map_type(type,model) values(291,'Rot Panel')"));
+        QVERIFY(dir.isValid());
+    }
+
+    void init()
+    {
+        netStyle = 0;
+        QVERIFY(TestEnv::openLoopbackBus(panelAddress.toString()));
+        panel = peers::SimBootLoader();
+        panel.subnet = 1;
+        panel.device = 20;
+        panel.type = 0x0123;
+        panel.toolSubnet = busSocket.ownSubnetId();
+        panel.toolDevice = busSocket.ownDeviceId();
+        panel.backupBlockLength = 32;
+        socket = std::make_unique<QUdpSocket>();
+        QVERIFY(socket->bind(panelAddress, TestEnv::busPort(), QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+        connect(socket.get(), &QUdpSocket::readyRead, this, &TestRotUpgrade::serve);
+        frames.clear();
+    }
+
+    void cleanup()
+    {
+        socket.reset();
+        busSocket.closeSockets();
+        netStyle = 0;
+    }
+
+    void images_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("image");
+        const QByteArray bytes33 = restoreImage(33, -1, 0);
+        QTest::newRow("33 bytes, padded") << "a.bin" << bytes33 << bytes33 + QByteArray(31, char(0xFF));
+        QTest::newRow("32 bytes") << "b.bin" << bytes33.left(32) << bytes33.left(32);
+        const QByteArray hex = ":10100000000102030405060708090A0B0C0D0E0F68\r\n:04102000AABBCCDDBE\r\n:00000001FF\r\n";
+        const QByteArray fromLowest = QByteArray::fromHex("000102030405060708090A0B0C0D0E0F") + QByteArray(16, char(0xFF))
+                                      + QByteArray::fromHex("AABBCCDD") + QByteArray(28, char(0xFF));
+        QTest::newRow("hex from its lowest address") << "c.HEX" << hex << fromLowest;
+        QTest::newRow("hex inside the name") << "d.hex.bin" << hex << fromLowest;
+    }
+
+    void images()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, image);
+        QString error;
+        QCOMPARE(ROTUpgradeDlg::loadImage(file(name, content), error), image);
+        QVERIFY(error.isEmpty());
+    }
+
+    void informationBlock_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("1000 packets") << 32000 << 100 << true
+                                      << QStringList{"KezIAP-b1.0", "V2.3", "ROT PANEL(0X0123)", "5(minutes)"};
+        QTest::newRow("2 packets") << 64 << 0 << true << QStringList{"KezIAP-b1.0", "V2.3", "ROT PANEL(0X0123)", "0(minutes)"};
+        QTest::newRow("block too near the end") << 64 << 13 << false << QStringList{"", "", "", ""};
+        QTest::newRow("no block") << 64 << -1 << false << QStringList{"", "", "", ""};
+    }
+
+    void informationBlock()
+    {
+        QFETCH(int, size);
+        QFETCH(int, at);
+        QFETCH(bool, valid);
+        QFETCH(QStringList, labels);
+        auto dlg = dialog(file(QStringLiteral("info.bin"), restoreImage(size, at, 0x0123)), 1);
+        QCOMPARE(dlg->restoreFileValid, valid);
+        QStringList shown;
+        for (int i = 0; i < 4; ++i)
+            shown << dlg->labelText(i);
+        QCOMPARE(shown, labels);
+        if (!valid)
+            QCOMPARE(dlg->statusText(), QStringLiteral("Invalid restore file,please select again!"));
+    }
+
+    // A restore: type check, boot loader with [typeHi, typeLo, subnet, device],
+    // then the pages from 1, the last padded with 0xFF.
+    void restore()
+    {
+        const QString path = file(QStringLiteral("r.bin"), restoreImage(64, 0, 0x0123).left(52));
+        auto dlg = dialog(path, 1);
+        QVERIFY(dlg->restoreFileValid);
+        QCOMPARE(send(dlg.get()), QStringList{"Success!"});
+        QCOMPARE(asked(), (QStringList{"000e", "a154", "w1", "w2"}));
+        QCOMPARE(frames.at(1).mid(11, 4), QByteArray::fromHex("01230114"));
+        QCOMPARE(panel.blocks.value(2), restoreImage(64, 0, 0x0123).mid(32, 20) + QByteArray(12, char(0xFF)));
+        // Whole frames: the second page's request as the panel's boot loader takes it.
+        QCOMPARE(frames.at(3), LongFramePager::writeRequest(1, 20, 1, 2, 2, panel.blocks.value(2)).mid(14));
+        QCOMPARE(dlg->statusText(), QStringLiteral("Restore successfully."));
+        // Continue starts with page 1.
+        frames.clear();
+        dlg->transferMode()->setCurrentIndex(1);
+        QCOMPARE(send(dlg.get()), QStringList{"Success!"});
+        QCOMPARE(asked(), (QStringList{"w1", "w2"}));
+    }
+
+    void typeMismatchAsks_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<QStringList>("operations");
+        QTest::newRow("stop") << true << QStringList{"000e"};
+        QTest::newRow("go on") << false << QStringList{"000e", "a154", "w1", "w2"};
+    }
+
+    void typeMismatchAsks()
+    {
+        QFETCH(bool, stop);
+        QFETCH(QStringList, operations);
+        panel.type = 0x0999;
+        auto dlg = dialog(file(QStringLiteral("m.bin"), restoreImage(64, 0, 0x0123)), 1);
+        int asks = 0;
+        dlg->askStop = [&asks, stop] {
+            ++asks;
+            return stop;
+        };
+        send(dlg.get());
+        QCOMPARE(asks, 1);
+        QCOMPARE(asked(), operations);
+    }
+
+    void backup_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("objectSize");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("fileSize");
+        QTest::newRow("3 x 32") << 32 << 96 << "Backup successfully." << 96;
+        QTest::newRow("page over 1024 bytes") << 1100 << 1100
+                                              << "Initialization error,failed to backup data,current packet no.1." << -1;
+    }
+
+    void backup()
+    {
+        QFETCH(int, length);
+        QFETCH(int, objectSize);
+        QFETCH(QString, status);
+        QFETCH(int, fileSize);
+        panel.backupBlockLength = length;
+        panel.backupObject = restoreImage(objectSize, -1, 0);
+        auto dlg = dialog(file(QStringLiteral("v.bin"), restoreImage(64, 0, 0x0123)), 0);
+        const QString target = dir.filePath(QStringLiteral("backup%1.bin").arg(length));
+        dlg->backupPath()->setText(target);
+        send(dlg.get());
+        QCOMPARE(dlg->statusText(), status);
+        QFile written(target);
+        QCOMPARE(written.exists() ? int(written.size()) : -1, fileSize);
+        if (fileSize > 0) {
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(written.readAll(), panel.backupObject);
+            // The request for page 2 carries the total the panel named.
+            const QByteArray second = frames.at(2);
+            QCOMPARE(second.mid(14, 4), QByteArray::fromHex("00020003"));
+            QCOMPARE(asked(), (QStringList{"a154", "r1", "r2", "r3"}));
+        }
+    }
+
+    // Refused before anything is sent.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("subnet");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("validFile");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("server") << "1" << "20" << true << 1 << "Please select local network!";
+        QTest::newRow("device 0") << "1" << "" << true << 0 << "Please input subnet id and device id!";
+        QTest::newRow("device 255") << "1" << "300" << true << 0 << "Please input subnet id and device id!";
+        QTest::newRow("no restore file") << "1" << "20" << false << 0 << "Invalid restore file,please select again!";
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, subnet);
+        QFETCH(QString, device);
+        QFETCH(bool, validFile);
+        QFETCH(int, style);
+        QFETCH(QString, message);
+        auto dlg = dialog(validFile ? file(QStringLiteral("ok.bin"), restoreImage(64, 0, 0x0123)) : QString(), 1);
+        dlg->subnetEdit()->setText(subnet);
+        dlg->deviceEdit()->setText(device);
+        QMetaObject::invokeMethod(dlg->deviceEdit(), "editingFinished");
+        netStyle = style;
+        QCOMPARE(send(dlg.get()), QStringList{message});
+        netStyle = 0;
+        QVERIFY(frames.isEmpty());
+    }
+
+    void tooLarge()
+    {
+        const QString huge = dir.filePath(QStringLiteral("huge.bin"));
+        {
+            QFile out(huge);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QVERIFY(out.resize(qint64(65535) * 32 + 1));
+        }
+        QString error;
+        QVERIFY(ROTUpgradeDlg::loadImage(huge, error).isEmpty());
+        QCOMPARE(error, QStringLiteral("The upgrade file is too large!"));
+        auto dlg = dialog(huge, 1);
+        QCOMPARE(send(dlg.get()), QStringList{"The upgrade file is too large!"});
+        QVERIFY(frames.isEmpty());
+        // A HEX image beyond 1 MiB.
+        const QByteArray far = ":0100000001FE\r\n:020000040010EA\r\n:0100000001FE\r\n:00000001FF\r\n";
+        QVERIFY(ROTUpgradeDlg::loadImage(file(QStringLiteral("far.hex"), far), error).isEmpty());
+        QCOMPARE(error, QStringLiteral("The upgrade file is too large!"));
+    }
+};
+
+QTEST_MAIN(TestRotUpgrade)
+#include "tst_rotupgrade.moc"

@@ -1,0 +1,625 @@
+// The Zigbee gateway page against a simulated gateway on loopback: the
+// firmware gates, what job 1 asks for and where a failed read stops it, the
+// join window, the gateway's reports and the rows they mark, deletes and the
+// project rows that go with them (read back with sqlite3), and the hand-over
+// to a device dialog and back.
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "buspeer.h"
+#include "categorytables.h"
+#include "cppsqlite3db.h"
+#include "gatewaylists.h"
+#include "globals.h"
+#include "joinwindowblock.h"
+#include "pagefixture.h"
+#include "rotdeviceaddressconflictdlg.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "zigbeedevicetemplate1.h"
+#include "zigbeepeers.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using namespace ZigbeePeers;
+
+const QHostAddress gatewayAddress(QStringLiteral("127.0.0.2"));
+
+QString sqlite(const QString &sql)
+{
+    QProcess process;
+    process.start(QStringLiteral("sqlite3"), {workDatabase.databaseName(), sql});
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// A power-management record: channel at 75, online at 76.
+QByteArray powerDevice(int recordNo, const QByteArray &address, int endpoint, int channel)
+{
+    return gatewayWire(102, recordNo, address, "1001", "PM", "Plug " + QByteArray::number(recordNo), endpoint,
+                       {{75, QByteArray(1, char(channel)) + hex("01")}});
+}
+
+QByteArray rotPanel(int recordNo, const QByteArray &address, int subnet, int device)
+{
+    // Online at 75, the panel's address at 76 and 77, its bus type at 78.
+    return gatewayWire(87, recordNo, address, "1601", "ROT", "Panel", 1,
+                       {{75, hex("01") + QByteArray(1, char(subnet)) + QByteArray(1, char(device)) + hex("0123")}});
+}
+
+// A report of the gateway 1/2 to its subnet (device 0xFF) or to everyone.
+QByteArray report(const QByteArray &content, uchar targetSubnet = 1, uchar targetDevice = 0xFF)
+{
+    return Bus::buildDatagram(QStringLiteral("127.0.0.2"), 1, 2, 0x2025, targetSubnet, targetDevice, content);
+}
+
+QStringList cells(const QTableWidget *table, int row, int columns = 6)
+{
+    QStringList texts;
+    for (int c = 0; c < columns; ++c) {
+        const QTableWidgetItem *item = table->item(row, c);
+        texts << (item ? item->text() : QString());
+    }
+    return texts;
+}
+
+QColor background(const QTableWidget *table, int row)
+{
+    return table->item(row, 0)->background().color();
+}
+
+} // namespace
+
+class TestZigbeeGatewayPage : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *sim = nullptr;
+    GatewayLists served;
+    QByteArray version = "Kez V1.06";
+    QStringList asked;                    // "EFFD", bus sub-commands as hex, "frame 10" for a list frame
+    QSet<int> silentCategories;           // list frames of these get no answer
+    QHash<int, int> statusOf;             // sub-command → status of its reply
+    QUdpSocket frameSender;
+
+    QByteArray answer(quint16 operation, const QByteArray &content)
+    {
+        if (operation == 0xEFFD) {
+            asked << QStringLiteral("EFFD");
+            return version;
+        }
+        const int sub = uchar(content.at(0));
+        asked << QString::fromLatin1(content.left(1).toHex());
+        if (sub == 0xF6)
+            return content.left(3) + QByteArray(1, char(statusOf.value(sub, 0xF8)));
+        if (sub == 0x74 || sub == 0x79 || sub == 0x77 || sub == 0x78)
+            return content.left(1) + QByteArray(1, char(statusOf.value(sub, 0xF8)));
+        return QByteArray();
+    }
+
+    void frameArrived(const QByteArray &frame)
+    {
+        if (frame.size() < 14 || uchar(frame.at(0)) != 0xCC)
+            return;
+        const int category = uchar(frame.at(10));
+        const int page = uchar(frame.at(11));
+        asked << QStringLiteral("frame %1").arg(category, 2, 16);
+        if (silentCategories.contains(category))
+            return;
+        QByteArray data = hex("0010");
+        data.append(char(1)).append(char(2)).append(char(category)).append(char(page));
+        const QList<QByteArray> records = served.page(category, page);
+        data.append(char(qMax(1, served.pages(category)))).append(char(records.size()));
+        for (const QByteArray &record : records)
+            data.append(record);
+        frameSender.writeDatagram(Bus::buildGatewayFrame(0x00B9, data), QHostAddress::LocalHost, TestEnv::busPort());
+    }
+
+    std::unique_ptr<ZigbeeDeviceTemplate1> openPage(int type)
+    {
+        auto page = std::make_unique<ZigbeeDeviceTemplate1>();
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-Gateway"), QStringLiteral("GW"), QString());
+        page->refresh();
+        if (!waitIdle(page.get()))
+            return nullptr;
+        return page;
+    }
+
+    static int visibleRadios(ZigbeeDeviceTemplate1 *page)
+    {
+        int count = 0;
+        for (int i = 0; i < 9; ++i)
+            count += page->categoryTables()->isCategoryVisible(i) ? 1 : 0;
+        return count;
+    }
+
+    static bool deliver(const QByteArray &datagram) { return BusPeer::deliver(datagram); }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        receiveDatabase.setDatabaseName(workDatabase.databaseName());
+        workDatabase.execDML(QStringLiteral("create table tbl_zigbee_gateway(id integer primary key,type integer,model nvarchar)"));
+        workDatabase.execDML(QStringLiteral("insert into tbl_zigbee_gateway(type,model) values(1001,'Smart Plug')"));
+        workDatabase.execDML(QStringLiteral("create table tbl_project_light(light_id integer,subnet_id integer,device_id integer,channel integer)"));
+        workDatabase.execDML(QStringLiteral("create table tbl_map_type(type integer,model nvarchar)"));
+    }
+
+    void init()
+    {
+        netStyle = 0;
+        QVERIFY(TestEnv::openLoopbackBus(gatewayAddress.toString()));
+        sim = new SimDevice(gatewayAddress, TestEnv::busPort(), 1, 2, 0x80B5, this);
+        for (quint16 operation : {0xEFFD, 0x2024})
+            sim->setResponder(operation, [this, operation](const QByteArray &d) {
+                return answer(operation, d.mid(25, uchar(d.at(16)) - 11));
+            });
+        connect(sim, &SimDevice::requestReceived, this, &TestZigbeeGatewayPage::frameArrived);
+        zigbeeGatewayLists().clear(BusAddress{1, 2});
+        served = GatewayLists();
+        version = "Kez V1.06";
+        asked.clear();
+        silentCategories.clear();
+        statusOf.clear();
+        ZigbeeDialogs<PowerManagementRecord>::clear();
+        ZigbeeDialogs<RotRecord>::clear();
+    }
+
+    void cleanup()
+    {
+        delete sim;
+        sim = nullptr;
+        busSocket.closeSockets();
+    }
+
+    void firmwareGates_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<int>("radios");
+        QTest::addColumn<bool>("byRecordNo");
+        QTest::addColumn<bool>("powerOnStatus");
+        QTest::addColumn<QString>("afterJoinReport");   // the label after [F3 00 78]
+        QTest::addColumn<bool>("counting");
+        QTest::newRow("0x80AF 1.01") << 0x80AF << QByteArray("Kez V1.01") << 6 << false << false << QString() << false;
+        QTest::newRow("0x80AF 1.02") << 0x80AF << QByteArray("Kez V1.02") << 8 << false << false << QString() << false;
+        QTest::newRow("0x80AF 1.04") << 0x80AF << QByteArray("Kez V1.04") << 8 << false << false << QString("120") << false;
+        QTest::newRow("0x80AF 1.05") << 0x80AF << QByteArray("Kez V1.05") << 8 << false << true << QString("120") << false;
+        QTest::newRow("0x80AF 1.06") << 0x80AF << QByteArray("Kez V1.06") << 9 << true << true << QString("120") << true;
+        QTest::newRow("0x80AF 1.32") << 0x80AF << QByteArray("Kez V1.32") << 9 << true << true << QString("120") << true;
+        QTest::newRow("0x80B5 1.00") << 0x80B5 << QByteArray("Kez V1.00") << 9 << true << true << QString("120") << true;
+    }
+
+    void firmwareGates()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(int, radios);
+        QFETCH(bool, byRecordNo);
+        QFETCH(bool, powerOnStatus);
+        QFETCH(QString, afterJoinReport);
+        QFETCH(bool, counting);
+        version = firmware;
+        served.wires[0x10] = {powerDevice(0x0101, "00AA", 1, 3)};
+        bool handedPowerOn = !powerOnStatus;
+        ZigbeeDialogs<PowerManagementRecord>::add(ZigbeeDialogs<PowerManagementRecord>::anyModel,
+            [&handedPowerOn](QWidget *, const ZigbeeDialogContext &context, PowerManagementRecord &) {
+                handedPowerOn = context.powerOnStatusSupported;
+                return 0u;
+            });
+        auto page = openPage(type);
+        QVERIFY(page);
+        QCOMPARE(visibleRadios(page.get()), radios);
+        QCOMPARE(page->tableMenuTexts().contains(QStringLiteral("&Delete Selected Devices By Record NO")), byRecordNo);
+        page->openRow(0, 0x0101);
+        QCOMPARE(handedPowerOn, powerOnStatus);
+        QVERIFY(deliver(report(hex("F30078"))));
+        QCOMPARE(page->joinWindow()->shownText(), afterJoinReport);
+        QCOMPARE(page->joinWindow()->isCounting(), counting);
+        // A closed window closes the display everywhere the report is heard.
+        QVERIFY(deliver(report(hex("F30000"))));
+        QCOMPARE(page->joinWindow()->shownText(), QString());
+    }
+
+    // The table menu by category; an upgrade wants exactly one row.
+    void tableMenus()
+    {
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        const QString byAddress = QStringLiteral("&Delete Selected Devices By Address");
+        const QString byNumber = QStringLiteral("&Delete Selected Devices By Record NO");
+        const QString battery = QStringLiteral("&Refresh Device Battery Info");
+        const QString ota = QStringLiteral("&OTA Upgrade");
+        const QString rot = QStringLiteral("&ROT Upgrade");
+        const QList<QStringList> expected{
+            {byAddress, byNumber, ota}, {byAddress, byNumber, ota}, {byAddress, byNumber, battery, ota},
+            {byAddress, byNumber, ota}, {byAddress, byNumber, ota}, {byAddress, byNumber, ota},
+            {byAddress, byNumber, rot}, {byAddress, byNumber, battery, ota}, {byAddress, byNumber, ota}};
+        for (int i = 0; i < 9; ++i) {
+            page->categoryTables()->radio(i)->click();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(page->tableMenuTexts(), expected.at(i));
+        }
+        page->categoryTables()->radio(0)->click();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->onOtaUpgrade();
+        QCOMPARE(messages(said), QStringList{"Please select device to upgrade one by one!"});
+    }
+
+    // Job 1: firmware, join-window state, then power management, lighting
+    // and curtains; lighting is then shown from memory.
+    void readAllOrder()
+    {
+        served.wires[0x10] = {powerDevice(0x0101, "00AA", 1, 3)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        QCOMPARE(asked, (QStringList{"EFFD", "f3", "frame 10", "frame 11", "frame 13"}));
+        QCOMPARE(cells(page->categoryTables()->table(0), 0),
+                 (QStringList{"257", "Plug 257", "PM", "Smart Plug(1001)", "00AA", "1"}));
+        QCOMPARE(page->categoryTables()->table(0)->item(0, 6)->text(), QStringLiteral("3"));
+        asked.clear();
+        page->categoryTables()->radio(1)->click();
+        QVERIFY(waitIdle(page.get()));
+        // Only the join-window state is asked again (sent without waiting).
+        QTRY_COMPARE(asked, QStringList{"f3"});
+        QVERIFY(page->categoryTables()->table(1)->isVisibleTo(page.get()));
+    }
+
+    void failedReadStops()
+    {
+        silentCategories << 0x10;
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        QCOMPARE(asked.filter(QStringLiteral("frame")), (QStringList{"frame 10", "frame 10", "frame 10"}));
+        QVERIFY(!page->isCategoryRead(0));
+        QVERIFY(!page->isCategoryRead(1));
+    }
+
+    // Reports of the gateway: a new device is a green row and a count; the same
+    // device under a new record NO. stays one row; a state report of a device
+    // no list holds changes nothing; a report to the tool itself is no report.
+    void reports()
+    {
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        QTableWidget *table = page->categoryTables()->table(0);
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(deliver(report(gatewayDetailContent(0x7B, 0x10, powerDevice(0x0005, "00BB", 1, 9)))));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(cells(table, 0).first(), QStringLiteral("5"));
+        QCOMPARE(background(table, 0), QColor(Qt::green));
+        QCOMPARE(table->item(0, 0)->foreground().color(), QColor(Qt::black));
+        QCOMPARE(page->categoryTables()->radio(0)->text(), QStringLiteral("Power Management Device(1)"));
+        // The same address and endpoint under another record NO.
+        QVERIFY(deliver(report(gatewayDetailContent(0x7B, 0x10, powerDevice(0x0006, "00BB", 1, 9)))));
+        page->slotsUpdateList();
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(cells(table, 0).first(), QStringLiteral("6"));
+        QCOMPARE(page->categoryTables()->radio(0)->text(), QStringLiteral("Power Management Device(1)"));
+        // A state report for a device nobody knows.
+        QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0007, "00CC", 1, 2)))));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(zigbeeGatewayLists().powerManagement.records(BusAddress{1, 2}).size(), 1);
+        // The known one turns yellow; a detail reply to the tool's own address is not a report.
+        QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0006, "00BB", 1, 9)))));
+        QCOMPARE(background(table, 0), QColor(Qt::yellow));
+        QVERIFY(deliver(report(gatewayDetailContent(0x7B, 0x10, powerDevice(0x0008, "00DD", 1, 4)), 1, 254)));
+        QCOMPARE(table->rowCount(), 1);
+        // A category that is none is passed over.
+        QVERIFY(deliver(report(gatewayDetailContent(0x7B, 0x18, powerDevice(0x0009, "00EE", 1, 4)))));
+        QCOMPARE(zigbeeGatewayLists().powerManagement.records(BusAddress{1, 2}).size(), 1);
+        // The clear button gives the row the page's colour back and the plain radio text.
+        page->pushButtonClearChangingDevicesColor_clicked();
+        page->pushButtonClearNewDevicesColor_clicked();
+        QCOMPARE(background(table, 0), page->palette().color(QPalette::Base));
+        QCOMPARE(page->categoryTables()->radio(0)->text(), QStringLiteral("Power Management Device"));
+    }
+
+    // The join window: the page opens it and counts from 254; the gateway's
+    // broadcast closes it; a refusal leaves it closed.
+    void joinWindow()
+    {
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        JoinWindowBlock *join = page->joinWindow();
+        join->joinButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(asked.last(), QStringLiteral("78"));
+        QCOMPARE(join->shownText(), QStringLiteral("254"));
+        QCOMPARE(join->joinButton()->text(), QStringLiteral("Close Join Window"));
+        join->tick();
+        QCOMPARE(join->shownText(), QStringLiteral("253"));
+        QVERIFY(deliver(report(hex("77F8"), 0xFF, 0xFF)));
+        QCOMPARE(join->shownText(), QString());
+        QCOMPARE(join->joinButton()->text(), QStringLiteral("Open Join Window"));
+        QVERIFY(deliver(report(hex("78F5"), 0xFF, 0xFF)));
+        QVERIFY(!join->isOpen());
+        statusOf[0x78] = 0xF5;
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        join->joinButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Failed To Open Join Window!"});
+        QCOMPARE(join->joinButton()->text(), QStringLiteral("Open Join Window"));
+        // The countdown ends by itself.
+        join->setOpen(true, page->gateway());
+        for (int i = 0; i < 253; ++i)
+            join->tick();
+        QCOMPARE(join->shownText(), QStringLiteral("1"));
+        join->tick();
+        QCOMPARE(join->shownText(), QString());
+        QVERIFY(!join->isOpen());
+    }
+
+    // Deleting by address removes every endpoint of the address with its
+    // project lights, and nothing else; a refusal removes nothing.
+    void deleteByAddress_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("recordsLeft");
+        QTest::addColumn<QString>("lightsLeft");
+        QTest::addColumn<bool>("projectBroken");
+        QTest::newRow("deleted") << 0xF8 << QString("Success!") << 1 << QString("12|1|2|5") << false;
+        QTest::newRow("refused") << 0xF5 << QString("Failed To Delete Selected Device!") << 3
+                                 << QString("10|1|2|3\n11|1|2|4\n12|1|2|5") << false;
+        // The gateway deleted the devices, the project could not follow: said, never "Success!".
+        QTest::newRow("project rows fail") << 0xF8 << QString("Failed To Delete The Project Rows Of The Deleted Devices!")
+                                           << 1 << QString() << true;
+    }
+
+    void deleteByAddress()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(int, recordsLeft);
+        QFETCH(QString, lightsLeft);
+        QFETCH(bool, projectBroken);
+        workDatabase.execDML(QStringLiteral("drop table if exists tbl_project_light"));
+        if (!projectBroken) {
+            workDatabase.execDML(QStringLiteral("create table tbl_project_light(light_id integer,subnet_id integer,device_id integer,channel integer)"));
+            workDatabase.execDML(QStringLiteral("insert into tbl_project_light values(10,1,2,3),(11,1,2,4),(12,1,2,5)"));
+        }
+        served.wires[0x10] = {powerDevice(1, "00AA", 1, 3), powerDevice(2, "00AA", 2, 4), powerDevice(3, "00BB", 1, 5)};
+        statusOf[0x74] = status;
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        page->categoryTables()->table(0)->selectRow(0);
+        asked.clear();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(page->startJob(ZigbeeDeviceTemplate1::DeleteSelectedByAddress));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(asked, QStringList{"74"});
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(zigbeeGatewayLists().powerManagement.records(BusAddress{1, 2}).size(), recordsLeft);
+        if (!projectBroken)
+            QCOMPARE(sqlite(QStringLiteral("select light_id,subnet_id,device_id,channel from tbl_project_light order by light_id")),
+                     lightsLeft);
+        QCOMPARE(page->categoryTables()->table(0)->rowCount(), recordsLeft);
+        workDatabase.execDML(QStringLiteral("create table if not exists tbl_project_light(light_id integer,subnet_id integer,device_id integer,channel integer)"));
+    }
+
+    // Deleting by record NO. sends the number and removes that record only.
+    void deleteByRecordNo()
+    {
+        served.wires[0x10] = {powerDevice(0x0102, "00AA", 1, 3), powerDevice(0x0103, "00AA", 2, 4)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        page->categoryTables()->table(0)->selectRow(1);
+        QVERIFY(page->startJob(ZigbeeDeviceTemplate1::DeleteSelectedByRecordNO));
+        QVERIFY(waitIdle(page.get()));
+        const QByteArray sent = BusPeer::contents(*sim, 0x2024).last();
+        QCOMPARE(sent, hex("740103"));
+        const auto left = zigbeeGatewayLists().powerManagement.records(BusAddress{1, 2});
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(int(left.first().recordNo), 0x0102);
+    }
+
+    // Battery refresh: only for security and environment devices.
+    void batteryOnlyForSensors()
+    {
+        served.wires[0x10] = {powerDevice(1, "00AA", 1, 3)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        page->categoryTables()->table(0)->selectRow(0);
+        asked.clear();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(page->startJob(ZigbeeDeviceTemplate1::RefreshDeviceBatteryInfo));
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(asked.isEmpty());
+        QVERIFY(said.isEmpty());
+    }
+
+    // A panel deleted by address leaves the main window; one by record NO. does not.
+    void rotPanelsLeaveByAddress_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<int>("closed");
+        QTest::newRow("by address") << int(ZigbeeDeviceTemplate1::DeleteSelectedByAddress) << 1;
+        QTest::newRow("by record NO.") << int(ZigbeeDeviceTemplate1::DeleteSelectedByRecordNO) << 0;
+    }
+
+    void rotPanelsLeaveByAddress()
+    {
+        QFETCH(int, job);
+        QFETCH(int, closed);
+        served.wires[0x16] = {rotPanel(7, "00AA", 1, 20)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        page->categoryTables()->radio(6)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->categoryTables()->table(6)->rowCount(), 1);
+        page->categoryTables()->table(6)->selectRow(0);
+        QSignalSpy closes(&busSocket, &BroadcastSocket::signalsClose);
+        QVERIFY(page->startJob(job));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(closes.size(), closed);
+        if (closed)
+            QCOMPARE((QList<int>{closes.first().at(0).toInt(), closes.first().at(1).toInt()}), (QList<int>{1, 20}));
+    }
+
+    // Two panels on one address both show the conflict picture.
+    void rotConflictPicture()
+    {
+        served.wires[0x16] = {rotPanel(7, "00AA", 1, 20), rotPanel(8, "00BB", 1, 20), rotPanel(9, "00CC", 1, 21)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        page->categoryTables()->radio(6)->click();
+        QVERIFY(waitIdle(page.get()));
+        QTableWidget *table = page->categoryTables()->table(6);
+        QCOMPARE(table->rowCount(), 3);
+        const QString picture = QStringLiteral("<img src=':/myImages/png/conflict.png'");
+        for (int row = 0; row < 3; ++row) {
+            auto *label = qobject_cast<QLabel *>(table->cellWidget(row, 6));
+            QVERIFY(label);
+            QCOMPARE(label->text().contains(picture), row < 2);
+            QVERIFY(label->text().contains(QStringLiteral("\"0X0123\"")));
+        }
+    }
+
+    // The conflict dialog: a saved free address opens the panel's window there;
+    // a refused save or one outside 1-254 opens nothing; an offline panel cannot be changed.
+    void rotConflictSave_data()
+    {
+        QTest::addColumn<QString>("subnet");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<int>>("opened");
+        QTest::newRow("saved") << "1" << "21" << 0xF8 << hex("F600070114" "0115") << "Success!" << QList<int>{1, 21, 0x0123};
+        QTest::newRow("refused") << "1" << "21" << 0xF5 << hex("F600070114" "0115") << "Failed To Save Address!" << QList<int>();
+        QTest::newRow("device 255") << "1" << "300" << 0xF8 << QByteArray() << "Please input subnet id and device id!" << QList<int>();
+        QTest::newRow("subnet 0") << "" << "21" << 0xF8 << QByteArray() << "Please input subnet id and device id!" << QList<int>();
+    }
+
+    void rotConflictSave()
+    {
+        QFETCH(QString, subnet);
+        QFETCH(QString, device);
+        QFETCH(int, status);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, message);
+        QFETCH(QList<int>, opened);
+        statusOf[0xF6] = status;
+        served.wires[0x16] = {rotPanel(7, "00AA", 1, 20), rotPanel(8, "00BB", 1, 20)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        page->categoryTables()->radio(6)->click();
+        QVERIFY(waitIdle(page.get()));
+        QStringList said;
+        // The real dialog, driven as a person would, in place of its modal run.
+        ZigbeeDialogs<RotRecord>::add(ZigbeeDialogs<RotRecord>::anyModel,
+            [&](QWidget *parent, const ZigbeeDialogContext &context, RotRecord &record) -> unsigned {
+                ROTDeviceAddressConflictDlg dialog(parent);
+                dialog.setDeviceContext(context.gateway.subnetId, context.gateway.deviceId, context.gateway.deviceType,
+                                        context.info, context.model, context.description);
+                dialog.deviceRecord = record;
+                dialog.showRecord();
+                if (dialog.offlineShown())
+                    return 0u;
+                connect(&dialog, &MyDialog::signalsMessage, this, [&said](const QString &text) { said << text; });
+                dialog.subnetEdit()->setText(subnet);
+                dialog.deviceEdit()->setText(device);
+                dialog.saveButton()->click();
+                waitIdle(&dialog);
+                record = dialog.deviceRecord;
+                return dialog.addressSaved ? 1u : 0u;
+            });
+        QSignalSpy opens(&busSocket, &BroadcastSocket::signalsOpen);
+        const int before = BusPeer::contents(*sim, 0x2024).size();
+        page->openRow(6, 7);
+        const QList<QByteArray> contents = BusPeer::contents(*sim, 0x2024).mid(before);
+        QCOMPARE(contents.value(0), sent);
+        QCOMPARE(said, QStringList{message});
+        QList<int> openedAt;
+        if (!opens.isEmpty())
+            openedAt = {opens.first().at(0).toInt(), opens.first().at(1).toInt(), opens.first().at(2).toInt()};
+        QCOMPARE(openedAt, opened);
+        // After the save neither panel conflicts any more.
+        auto *label = qobject_cast<QLabel *>(page->categoryTables()->table(6)->cellWidget(1, 6));
+        QVERIFY(label);
+        QCOMPARE(label->text().contains(QStringLiteral("conflict.png")), opened.isEmpty());
+    }
+
+    void rotOfflinePanel()
+    {
+        ROTDeviceAddressConflictDlg dialog;
+        dialog.deviceRecord.busSubnetId = 1;
+        dialog.deviceRecord.busDeviceId = 20;
+        dialog.showRecord();
+        QVERIFY(dialog.offlineShown());
+        QVERIFY(!dialog.saveButton()->isEnabled());
+        dialog.subnetEdit()->setText(QStringLiteral("256"));
+        QCOMPARE(dialog.subnetEdit()->text(), QStringLiteral("255"));
+    }
+
+    // A confirmed disband forgets every device of the gateway; one left or failed changes nothing.
+    void disband_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<int>("rowsLeft");
+        QTest::newRow("confirmed") << true << 0;
+        QTest::newRow("left") << false << 1;
+    }
+
+    void disband()
+    {
+        QFETCH(bool, confirmed);
+        QFETCH(int, rowsLeft);
+        served.wires[0x10] = {powerDevice(0x0101, "00AA", 1, 3)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        ZigbeeNetworkDialogs::instance().disband = [confirmed](QWidget *, const ZigbeeDialogContext &) { return confirmed; };
+        page->pushButtonDisbindZigbeeNetwork_clicked();
+        ZigbeeNetworkDialogs::instance().disband = nullptr;
+        QCOMPARE(page->categoryTables()->table(0)->rowCount(), rowsLeft);
+        QCOMPARE(zigbeeGatewayLists().powerManagement.records(BusAddress{1, 2}).size(), rowsLeft);
+        QCOMPARE(page->isCategoryRead(0), !confirmed);
+    }
+
+    // A dialog's record goes back with its edit mask; a record gone meanwhile is not written.
+    void dialogWriteBack()
+    {
+        served.wires[0x10] = {powerDevice(0x0101, "00AA", 1, 3)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        bool removeFirst = false;
+        ZigbeeDialogs<PowerManagementRecord>::add(ZigbeeDialogs<PowerManagementRecord>::anyModel,
+            [&removeFirst](QWidget *, const ZigbeeDialogContext &context, PowerManagementRecord &record) {
+                record.channelNo = 0xFF;
+                record.state = 1;        // not in the mask: stays as listed
+                std::memcpy(record.comment, "<b>Kitchen</b>\0\0\0\0\0\0", 20);
+                if (removeFirst)
+                    zigbeeGatewayLists().powerManagement.remove(BusAddress{context.gateway.subnetId, context.gateway.deviceId},
+                                                               [](const PowerManagementRecord &) { return true; });
+                return unsigned(EditNumber | EditComment);
+            });
+        page->openRow(0, 0x0101);
+        const auto listed = zigbeeGatewayLists().powerManagement.byNumber(BusAddress{1, 2}, 0x0101);
+        QVERIFY(listed);
+        QCOMPARE(int(listed->channelNo), 0xFF);
+        QCOMPARE(int(listed->state), 0);
+        QTableWidget *table = page->categoryTables()->table(0);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("<b>Kitchen</b>"));
+        QCOMPARE(table->item(0, 6)->text(), QStringLiteral("Unused"));
+        removeFirst = true;
+        page->openRow(0, 0x0101);
+        QVERIFY(!zigbeeGatewayLists().powerManagement.byNumber(BusAddress{1, 2}, 0x0101));
+    }
+};
+
+QTEST_MAIN(TestZigbeeGatewayPage)
+#include "tst_zigbeegatewaypage.moc"
