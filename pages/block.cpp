@@ -61,6 +61,12 @@ Block &Block::anyLength()
     return *this;
 }
 
+Block &Block::uncoveredAsZero()
+{
+    zeroUncovered = true;
+    return *this;
+}
+
 Block &Block::atLeast(int bytes)
 {
     minimumLength = bytes;
@@ -185,6 +191,11 @@ QWidget *Block::widget(int index) const
     return fieldEditor ? fieldEditor->widget() : nullptr;
 }
 
+QWidget *Block::label(int index) const
+{
+    return index >= 0 && index < int(fields.size()) ? fields.at(size_t(index)).labelWidget : nullptr;
+}
+
 void Block::build(QWidget *page)
 {
     box = new ThreadGroupBox(heading, page);
@@ -258,7 +269,7 @@ void Block::show(const QByteArray &record, const DeviceState &device)
 
 QByteArray Block::capture(const DeviceState &device) const
 {
-    QByteArray record = readOk ? readRecord : QByteArray();
+    QByteArray record = readOk && !zeroUncovered ? readRecord : QByteArray();
     // The record goes out at its full length even after a short read (a text
     // that arrived shorter than its width): the bytes that never came are
     // zero, as the text codec fills a field.
@@ -271,8 +282,12 @@ QByteArray Block::capture(const DeviceState &device) const
         const QVariant value = placed.editor->value();
         // Unchanged since the read: the raw bytes go back, never a round trip
         // through the shown unit.
-        if (readOk && placed.field.decode(readRecord) == value)
+        if (readOk && placed.field.decode(readRecord) == value) {
+            if (zeroUncovered)
+                record.replace(placed.field.offset(), placed.field.width(),
+                               readRecord.mid(placed.field.offset(), placed.field.width()));
             continue;
+        }
         placed.field.encode(record, value);
     }
     if (captureHook)

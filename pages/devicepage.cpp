@@ -278,6 +278,10 @@ void DevicePage::applyGates()
         if (block->condition)
             block->group()->setVisible(block->present(state));
         for (const Block::Placed &placed : block->fields) {
+            // A field without a gate keeps what the page made of it (a box
+            // the page never shows still carries its byte).
+            if (!placed.field.isGated())
+                continue;
             const bool present = placed.field.isPresent(state);
             placed.editor->widget()->setVisible(present);
             if (placed.labelWidget)

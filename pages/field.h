@@ -98,6 +98,7 @@ public:
     EditorKind editor() const;
     const QString &labelFormat() const { return printfFormat; }
     bool isPresent(const DeviceState &device) const { return !condition || condition(device); }
+    bool isGated() const { return bool(condition); }
     bool isNumber() const { return kind == Codec::Unsigned || kind == Codec::Signed; }
 
     // The bytes a read needs before this field can be shown: a text may

@@ -43,7 +43,14 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "LightTemplate2",         "LightTemplate3",         "LightTemplate4",
                              "LightTemplate5",         "LightTemplate6",         "IRReceiverTemplate0",
                              "IRReceiverTemplate1",    "MoodsExtraTemplate0",    "MoodsExtraTemplate1",
-                             "MoodsExtraTemplate2"};
+                             "MoodsExtraTemplate2",
+
+                             "GeneralTemplate15",      "GeneralTemplate18",      "GeneralTemplate29",
+                             "GeneralTemplate30",      "GeneralTemplate31",      "GeneralTemplate32",
+                             "GeneralTemplate33",      "GeneralTemplate35",      "GeneralTemplate36",
+                             "GeneralTemplate38",      "GeneralTemplate54",      "GeneralTemplate66",
+                             "GeneralTemplate67",      "GeneralTemplate68",      "GeneralTemplate73",
+                             "GeneralTemplate76"};
 
 int keepAlives(const SimDevice *sim)
 {
