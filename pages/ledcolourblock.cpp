@@ -37,7 +37,7 @@ void ColourRows::stopSync()
     synchronising = false;
 }
 
-void ColourRows::recolour(int row)
+QColor ColourRows::colourOf(int row) const
 {
     int parts[3];
     bool valid = true;
@@ -45,7 +45,13 @@ void ColourRows::recolour(int row)
         parts[part] = rows.at(row).at(part)->text().toInt();
         valid = valid && parts[part] >= 0 && parts[part] <= 255;
     }
-    buttons.at(row)->setColor(valid ? QColor(parts[0], parts[1], parts[2]) : QColor());
+    // A value out of range makes no colour (the button shows black).
+    return valid ? QColor(parts[0], parts[1], parts[2]) : QColor();
+}
+
+void ColourRows::recolour(int row)
+{
+    buttons.at(row)->setColor(colourOf(row));
 }
 
 void ColourRows::rowEdited(int row)
@@ -67,14 +73,7 @@ void ColourRows::rowEdited(int row)
 
 void ColourRows::chooseColour(int row)
 {
-    int parts[3];
-    bool valid = true;
-    for (int part = 0; part < 3; ++part) {
-        parts[part] = rows.at(row).at(part)->text().toInt();
-        valid = valid && parts[part] >= 0 && parts[part] <= 255;
-    }
-    const QColor chosen =
-        QColorDialog::getColor(valid ? QColor(parts[0], parts[1], parts[2]) : QColor(), page, QString());
+    const QColor chosen = QColorDialog::getColor(colourOf(row), page, QString());
     if (!chosen.isValid())
         return;
     const int values[] = {chosen.red(), chosen.green(), chosen.blue()};

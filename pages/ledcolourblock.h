@@ -2,6 +2,7 @@
 
 #include "block.h"
 
+#include <QColor>
 #include <QObject>
 #include <QStringList>
 #include <QVector>
@@ -42,6 +43,7 @@ public:
 private:
     void rowEdited(int row);
     void recolour(int row);
+    QColor colourOf(int row) const;
 
     QWidget *page;
     QVector<QVector<QLineEdit *>> rows;
