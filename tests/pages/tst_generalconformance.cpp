@@ -352,6 +352,9 @@ private slots:
                 const bool hasStatus = step.reply.size() > 1 && uchar(step.reply.at(1)) == 0xF8;
                 answered.steps[i].reply = step.sub < 0 ? QByteArray() : step.reply.left(1) + (hasStatus ? hex("f5") : "");
                 expectedSaid << step.failed;
+                // A reply never taken is asked for on each of the three tries.
+                if (step.failed.endsWith(QLatin1String("(Time Out)!")))
+                    expectedAsked << stepName(step.operation, step.sub) << stepName(step.operation, step.sub);
                 break;
             }
         }
