@@ -14,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,6 +68,7 @@ std::unique_ptr<GeneralPage> make(const QString &name)
         {"GeneralTemplate38", [] { return new GeneralTemplate38; }},
         {"GeneralTemplate54", [] { return new GeneralTemplate54; }},
         {"GeneralTemplate66", [] { return new GeneralTemplate66; }},
+        {"GeneralTemplate67", [] { return new GeneralTemplate67; }},
         {"GeneralTemplate76", [] { return new GeneralTemplate76; }},
     };
     return std::unique_ptr<GeneralPage>(factories.value(name)());
@@ -432,6 +435,8 @@ private slots:
         QTest::newRow("AC panel 2") << "GeneralTemplate32" << 32788 << hex("02") << "On Orange/Off Null" << hex("02");
         QTest::newRow("AC panel 7") << "GeneralTemplate32" << 32788 << hex("07") << "On White/Off Null" << hex("01");
         QTest::newRow("keypad 3") << "GeneralTemplate38" << 7040 << hex("03") << "On Orange/Off Blue" << hex("03");
+        QTest::newRow("6-gang 2") << "GeneralTemplate67" << 32800 << hex("02") << "On Blue/Off White" << hex("02");
+        QTest::newRow("6-gang 9") << "GeneralTemplate67" << 32800 << hex("09") << "On White/Off Blue" << hex("00");
     }
 
     void showingMethods()
@@ -453,6 +458,50 @@ private slots:
         QCOMPARE(on, checked);
         QVERIFY(save(shown.get(), QStringLiteral("LED Showing Method")));
         QCOMPARE(sent(0xA107).value(0).mid(1).toHex(), saved.toHex());
+    }
+
+    // What the firmware changes in the wording: the brightness caption, the
+    // manual lock box, the third touch chip.
+    void wordingByFirmware_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("chips");   // items of the type combo; -1: not looked at
+        QTest::newRow("AC panel 1.19") << "GeneralTemplate15" << 6010 << QByteArray("Kez V1.19") << "LED Brightness:" << -1;
+        QTest::newRow("AC panel 1.2") << "GeneralTemplate15" << 6010 << QByteArray("Kez V1.2") << "LED Brightness Min:"
+                                      << -1;
+        QTest::newRow("9-gang 2.06") << "GeneralTemplate35" << 9110 << QByteArray("Kez V2.06") << "Enable Manual Lock"
+                                     << 2;
+        QTest::newRow("9-gang 2.07") << "GeneralTemplate35" << 9110 << QByteArray("Kez V2.07")
+                                     << "Enable Manual Unlock" << 2;
+        QTest::newRow("bedside 1.26") << "GeneralTemplate36" << 9210 << QByteArray("Kez V1.26") << "Enable Manual Lock"
+                                      << 2;
+        QTest::newRow("bedside 1.27") << "GeneralTemplate36" << 9210 << QByteArray("Kez V1.27") << "Enable Manual Lock"
+                                      << 3;
+        QTest::newRow("bedside 2.07") << "GeneralTemplate36" << 9210 << QByteArray("Kez V2.07")
+                                      << "Enable Manual Unlock" << 3;
+    }
+
+    void wordingByFirmware()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QString, text);
+        QFETCH(int, chips);
+        device->setReply(0xE010, hex("f8 3c 01 78 14 02 b4 5a"));
+        std::unique_ptr<GeneralPage> shown = open(page, type, firmware);
+        QGroupBox *luminance = group(shown.get(), "LED Luminance Setting");
+        QStringList texts;
+        for (QLabel *label : luminance->findChildren<QLabel *>())
+            texts << label->text();
+        for (QCheckBox *box : luminance->findChildren<QCheckBox *>())
+            texts << box->text();
+        QVERIFY2(texts.contains(text), qPrintable(texts.join(QLatin1Char('|'))));
+        if (chips >= 0)
+            QCOMPARE(luminance->findChildren<QComboBox *>().last()->count(), chips);
     }
 
     // The push-button panel's backlight: 0x2024 68 05 with the seconds; a
