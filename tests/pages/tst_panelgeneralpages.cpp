@@ -80,6 +80,20 @@ QComboBox *combo(QWidget *page, const QString &title, int index)
     return index < all.size() ? all.at(index) : nullptr;
 }
 
+// Stands in for the pages-show dialog: notes the device it was handed and
+// closes as soon as it runs.
+struct PagesDialog : MyDialog
+{
+    using MyDialog::MyDialog;
+    static DeviceContext handed;
+    void refresh() override
+    {
+        handed = *this;
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    }
+};
+DeviceContext PagesDialog::handed;
+
 } // namespace
 
 class TestPanelGeneralPages : public QObject
@@ -502,6 +516,22 @@ private slots:
         QVERIFY2(texts.contains(text), qPrintable(texts.join(QLatin1Char('|'))));
         if (chips >= 0)
             QCOMPARE(luminance->findChildren<QComboBox *>().last()->count(), chips);
+    }
+
+    // "Pages Setting" hands the two-screen panel's device and firmware to
+    // the pages-show dialog.
+    void pagesSetting()
+    {
+        device->setReply(0xE010, hex("f8 3c 01 78 14 02 b4 5a 02"));
+        GeneralTemplate54::setPagesDialogFactory([](QWidget *parent) { return new PagesDialog(parent); });
+        std::unique_ptr<GeneralPage> page = open(QStringLiteral("GeneralTemplate54"), 33092, "Kez V1.08");
+        PagesDialog::handed = DeviceContext();
+        button(page.get(), QStringLiteral("Pages Setting"), QStringLiteral("Pages Setting"))->click();
+        GeneralTemplate54::setPagesDialogFactory(nullptr);
+        QCOMPARE(PagesDialog::handed.subnetId, 1);
+        QCOMPARE(PagesDialog::handed.deviceId, 2);
+        QCOMPARE(PagesDialog::handed.deviceType, 33092);
+        QCOMPARE(PagesDialog::handed.firmwareVersion, 1.08f);
     }
 
     // The push-button panel's backlight: 0x2024 68 05 with the seconds; a
