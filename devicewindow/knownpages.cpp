@@ -18,6 +18,8 @@
 #include "digitaloutputtemplates.h"
 #include "convertergeneralpage.h"
 #include "generaltemplates.h"
+#include "pageflagdialog.h"
+#include "panelgeneralpages.h"
 #include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
@@ -255,6 +257,25 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate12>(QStringLiteral("GeneralTemplate12"));
     PageRegistry::add<GeneralTemplate17>(QStringLiteral("GeneralTemplate17"));
     PageRegistry::add<GeneralTemplate34>(QStringLiteral("GeneralTemplate34"));
+    PageRegistry::add<GeneralTemplate15>(QStringLiteral("GeneralTemplate15"));
+    PageRegistry::add<GeneralTemplate18>(QStringLiteral("GeneralTemplate18"));
+    PageRegistry::add<GeneralTemplate29>(QStringLiteral("GeneralTemplate29"));
+    PageRegistry::add<GeneralTemplate30>(QStringLiteral("GeneralTemplate30"));
+    PageRegistry::add<GeneralTemplate31>(QStringLiteral("GeneralTemplate31"));
+    PageRegistry::add<GeneralTemplate32>(QStringLiteral("GeneralTemplate32"));
+    PageRegistry::add<GeneralTemplate33>(QStringLiteral("GeneralTemplate33"));
+    PageRegistry::add<GeneralTemplate35>(QStringLiteral("GeneralTemplate35"));
+    PageRegistry::add<GeneralTemplate36>(QStringLiteral("GeneralTemplate36"));
+    PageRegistry::add<GeneralTemplate38>(QStringLiteral("GeneralTemplate38"));
+    PageRegistry::add<GeneralTemplate54>(QStringLiteral("GeneralTemplate54"));
+    PageRegistry::add<GeneralTemplate66>(QStringLiteral("GeneralTemplate66"));
+    PageRegistry::add<GeneralTemplate67>(QStringLiteral("GeneralTemplate67"));
+    PageRegistry::add<GeneralTemplate68>(QStringLiteral("GeneralTemplate68"));
+    PageRegistry::add<GeneralTemplate73>(QStringLiteral("GeneralTemplate73"));
+    PageRegistry::add<GeneralTemplate76>(QStringLiteral("GeneralTemplate76"));
+    // The two-screen panel's pages dialog.
+    GeneralTemplate54::setPagesDialogFactory(
+        [](QWidget *parent) -> MyDialog * { return PageFlagDialogs::make(PageFlagDialogs::oledPagesSettingFor(), parent).release(); });
     PageRegistry::add<TimeTemplate0>(QStringLiteral("TimeTemplate0"));
     PageRegistry::add<TimeTemplate1>(QStringLiteral("TimeTemplate1"));
     PageRegistry::add<TimeTemplate2>(QStringLiteral("TimeTemplate2"));

@@ -61,6 +61,12 @@ Block &Block::anyLength()
     return *this;
 }
 
+Block &Block::uncoveredAsZero()
+{
+    zeroUncovered = true;
+    return *this;
+}
+
 Block &Block::atLeast(int bytes)
 {
     minimumLength = bytes;
@@ -204,6 +210,11 @@ QWidget *Block::widget(int index) const
     return fieldEditor ? fieldEditor->widget() : nullptr;
 }
 
+QWidget *Block::label(int index) const
+{
+    return index >= 0 && index < int(fields.size()) ? fields.at(size_t(index)).labelWidget : nullptr;
+}
+
 void Block::build(QWidget *page)
 {
     box = new ThreadGroupBox(heading, page);
@@ -280,7 +291,7 @@ void Block::show(const QByteArray &record, const DeviceState &device)
 
 QByteArray Block::capture(const DeviceState &device) const
 {
-    QByteArray record = readOk ? readRecord : QByteArray();
+    QByteArray record = readOk && !zeroUncovered ? readRecord : QByteArray();
     // The record goes out at its full length even after a short read (a text
     // that arrived shorter than its width): the bytes that never came are
     // zero, as the text codec fills a field.
@@ -294,8 +305,12 @@ QByteArray Block::capture(const DeviceState &device) const
         const QVariant value = placed.editor->value();
         // Unchanged since the read: the raw bytes go back, never a round trip
         // through the shown unit.
-        if (readOk && field.decode(readRecord) == value)
+        if (readOk && field.decode(readRecord) == value) {
+            if (zeroUncovered)
+                record.replace(field.offset(), field.width(),
+                               readRecord.mid(field.offset(), field.width()));
             continue;
+        }
         field.encode(record, value);
     }
     if (captureHook)

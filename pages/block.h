@@ -50,6 +50,9 @@ public:
     // field present. anyLength keeps every byte that arrived (lists).
     Block &length(int bytes);
     Block &anyLength();
+    // Bytes no field covers go out as zero, whatever the read brought there
+    // (records whose other bytes the device does not keep).
+    Block &uncoveredAsZero();
     // A read needs at least this many bytes (a list's count).
     Block &atLeast(int bytes);
     Block &gate(Gate condition);
@@ -113,6 +116,8 @@ public:
     // The editor of the field declared index-th.
     FieldEditor *editor(int index) const;
     QWidget *widget(int index) const;
+    // The caption the block placed before the index-th field (null when none).
+    QWidget *label(int index) const;
     template<typename Widget>
     Widget *widgetAs(int index) const
     {
@@ -166,6 +171,7 @@ private:
     bool oneRow = false;
     int fixedLength = 0;
     bool variable = false;
+    bool zeroUncovered = false;
     int minimumLength = 0;
     bool clearBeforeRead = false;
     bool needsRead = true;

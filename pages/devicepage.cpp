@@ -299,6 +299,10 @@ void DevicePage::applyGates()
         for (const Block::Placed &placed : block->fields) {
             if (placed.field.hasEncodings())
                 placed.editor->adapt(placed.field.encodingFor(state));
+            // A field without a gate keeps what the page made of it (a box
+            // the page never shows still carries its byte).
+            if (!placed.field.isGated())
+                continue;
             const bool visible = placed.field.isVisible(state);
             placed.editor->widget()->setVisible(visible);
             if (placed.labelWidget)

@@ -117,6 +117,8 @@ public:
     bool hasEncodings() const { return !encodings.empty(); }
     bool isRequired() const { return !requiredText.isEmpty(); }
     const QString &requiredMessage() const { return requiredText; }
+    // Whether a gate decides the field's presence or visibility.
+    bool isGated() const { return bool(condition) || bool(shownWhen); }
     bool isNumber() const { return kind == Codec::Unsigned || kind == Codec::Signed; }
 
     // The bytes a read needs before this field can be shown: a text may

@@ -3,6 +3,7 @@
 #include "devicecommon.h"
 #include "generaloperations.h"
 #include "globals.h"
+#include "ledcolourblock.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
@@ -155,6 +156,20 @@ void GeneralPage::addManualProgramming(ManualProgramming manual)
                        .field(tr("Manual Relay Program"), Field::flag(1)));
     manualProgrammingEnable = added.widgetAs<ThreadCheckBox>(0);
     manualProgrammingSave = added.saveButton();
+    if (manual == ManualProgramming::KeyFlag)
+        added.widget(1)->hide();
+}
+
+LedColourBlock *GeneralPage::addLedColours(const LedColourLayout &layout, Column column)
+{
+    auto *colours = new LedColourBlock(this, layout);
+    Block &added = addBlock(colours->declaration(), column);
+    colours->attach(added);
+    if (layout.readJob > 0 && layout.fixedState < 0)
+        addJob(layout.readJob, [this, &added] { readBlock(added); });
+    if (layout.rowsShown)
+        connect(this, &MyDialog::dlgChanged, colours, [this, colours] { colours->showRows(deviceState()); });
+    return colours;
 }
 
 void GeneralPage::placeGroup(QGroupBox *group, Column column)

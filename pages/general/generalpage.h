@@ -2,6 +2,8 @@
 
 #include "devicepage.h"
 
+class LedColourBlock;
+struct LedColourLayout;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -23,7 +25,9 @@ class GeneralPage : public DevicePage
     Q_OBJECT
 
 public:
-    enum class ManualProgramming { None, OneByte, TwoFlags };
+    // KeyFlag: the two flags, the relay's box never shown; its byte goes
+    // back as read.
+    enum class ManualProgramming { None, OneByte, TwoFlags, KeyFlag };
 
     explicit GeneralPage(QWidget *parent = nullptr, ManualProgramming manual = ManualProgramming::None);
     ~GeneralPage() override;
@@ -44,6 +48,10 @@ protected:
     void clearFields() override;
     void captureInputs(int job) override;
     void showFirmware(const QString &text) override;
+
+    // The "LED Color" group of a panel; a state combo's change reads that
+    // state as the layout's read job.
+    LedColourBlock *addLedColours(const LedColourLayout &layout, Column column = LeftColumn);
 
     // Adds a group below the common ones.
     void addGroup(QGroupBox *group, Column column = LeftColumn);

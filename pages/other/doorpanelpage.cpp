@@ -1,6 +1,6 @@
 #include "doorpanelpage.h"
 
-#include "colorbutton.h"
+#include "ledcolourblock.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 
@@ -72,48 +72,18 @@ DoorPanelPage::DoorPanelPage(const DoorPanelMember &family, QWidget *parent)
                          .field(tr("Channel NO:"), Field::u8(2)));
 
     // One record for the state chosen: the reply's first byte, then R, G, B per row.
-    const int rows = member.rowLabels.size();
-    Block colours(tr("LED Color"), DoorPanelOps::readLed, DoorPanelOps::writeLed, 3);
-    for (int row = 0; row < rows; ++row) {
-        for (int part = 0; part < 3; ++part)
-            colours.cell(row, 2 + 2 * part, Field::u8(1 + 3 * row + part));
-    }
-    stateCombo = new ThreadComboBox(this);
-    stateCombo->setEditable(false);
-    stateCombo->addItems({tr("Off"), tr("On")});
-    colours.length(1 + 3 * rows)
-        .writeFrom(1)
-        .keyedBy([this] { return QByteArray(1, char(qMax(0, stateCombo->currentIndex()))); }, false)
-        .readInJob(4);
-    led = &addBlock(colours);
-    QGridLayout *grid = led->grid();
-    for (int row = 0; row < rows; ++row) {
-        QVector<QWidget *> labels{new QLabel(member.rowLabels.at(row), led->group())};
-        grid->addWidget(labels.first(), row, 0);
-        QVector<QLineEdit *> fields;
-        const char *parts[] = {"R:", "G:", "B:"};
-        for (int part = 0; part < 3; ++part) {
-            labels << new QLabel(tr(parts[part]), led->group());
-            grid->addWidget(labels.last(), row, 1 + 2 * part);
-            fields << led->widgetAs<QLineEdit>(3 * row + part);
-        }
-        auto *button = new ColorButton;
-        button->setParent(led->group());
-        button->setMinimumWidth(100);
-        grid->addWidget(button, row, 7);
-        labels << button;
-        colorButtons << button;
-        colorFields << fields;
-        rowLabels << labels;
-        for (QLineEdit *field : qAsConst(fields))
-            connect(field, &QLineEdit::textChanged, this, [this, row] { rowEdited(row); });
-        connect(button, &QPushButton::clicked, this, [this, row] { chooseColor(row); });
-    }
-    grid->addWidget(led->saveButton(), 0, 8, Qt::AlignRight);
-    syncBox = new ThreadCheckBox(tr("Modify Synchronously"), led->group());
-    grid->addWidget(stateCombo, rows, 0, 1, 3);
-    grid->addWidget(syncBox, rows, 4, 1, 3);
-    grid->setRowStretch(rows + 1, 1);
+    LedColourLayout layout;
+    layout.read = DoorPanelOps::readLed;
+    layout.write = DoorPanelOps::writeLed;
+    layout.rowLabels = member.rowLabels;
+    layout.saveJob = 3;
+    layout.readJob = 4;
+    colours = new LedColourBlock(this, layout);
+    led = &addBlock(colours->declaration());
+    colours->attach(*led);
+    stateCombo = colours->stateCombo();
+    syncBox = colours->syncBox();
+    colorFields = colours->rows().fields();
     // Before the first read a row that depends on the type is hidden.
     showFirstRow(member.showsFirstRow(DeviceState{}));
 
@@ -124,19 +94,12 @@ DoorPanelPage::DoorPanelPage(const DoorPanelMember &family, QWidget *parent)
     outer->addLayout(column, 1);
     outer->addLayout(new QVBoxLayout, 1);
 
-    addSelector(stateCombo);
     addSelector(rf.listCombo());
     addReadStep([this] { return !member.hasRf(target().state()) || rf.commands().read(*this, jobList); });
     addJob(4, [this] { readBlock(*led); });
     addJob(5, [this] {
         if (member.hasRf(target().state()))
             rf.commands().read(*this, jobList);
-    });
-    // A new state starts unsynchronised: the colours it brings are not copied.
-    connect(stateCombo, QOverload<int>::of(&QComboBox::activated), this, [this] {
-        syncBox->setChecked(false);
-        synchronising = false;
-        startJob(4);
     });
     connect(rf.listCombo(), QOverload<int>::of(&QComboBox::activated), this, [this] {
         if (member.hasRf(deviceState()))
@@ -176,10 +139,8 @@ void DoorPanelPage::setDlgChanged()
 
 void DoorPanelPage::showFirstRow(bool shown)
 {
-    for (QWidget *widget : rowLabels.first())
+    for (QWidget *widget : colours->rowWidgets(0))
         widget->setVisible(shown);
-    for (QLineEdit *field : colorFields.first())
-        field->setVisible(shown);
 }
 
 void DoorPanelPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
@@ -191,8 +152,6 @@ void DoorPanelPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 
 void DoorPanelPage::clearFields()
 {
-    syncBox->setChecked(false);
-    synchronising = false;
     rf.commands().table()->setRowCount(0);
 }
 
@@ -200,50 +159,4 @@ void DoorPanelPage::captureInputs(int job)
 {
     Q_UNUSED(job)
     jobList = rf.currentList();
-    if (job == 1 || job == 4) {
-        syncBox->setChecked(false);
-        synchronising = false;
-    }
-}
-
-void DoorPanelPage::recolor(int row)
-{
-    int parts[3];
-    bool valid = true;
-    for (int part = 0; part < 3; ++part) {
-        parts[part] = colorFields.at(row).at(part)->text().toInt();
-        valid = valid && parts[part] >= 0 && parts[part] <= 255;
-    }
-    colorButtons.at(row)->setColor(valid ? QColor(parts[0], parts[1], parts[2]) : QColor());
-}
-
-void DoorPanelPage::rowEdited(int row)
-{
-    recolor(row);
-    if (!syncBox->isChecked() || synchronising)
-        return;
-    // The copies change their own rows only.
-    synchronising = true;
-    for (int other = 0; other < colorFields.size(); ++other) {
-        if (other == row)
-            continue;
-        for (int part = 0; part < 3; ++part)
-            colorFields[other][part]->setText(colorFields.at(row).at(part)->text());
-        recolor(other);
-    }
-    synchronising = false;
-}
-
-void DoorPanelPage::chooseColor(int row)
-{
-    int parts[3];
-    for (int part = 0; part < 3; ++part)
-        parts[part] = colorFields.at(row).at(part)->text().toInt();
-    const QColor chosen = QColorDialog::getColor(QColor(parts[0], parts[1], parts[2]), this, QString());
-    if (!chosen.isValid())
-        return;
-    const int values[] = {chosen.red(), chosen.green(), chosen.blue()};
-    for (int part = 0; part < 3; ++part)
-        colorFields[row][part]->setText(QString::number(values[part]));
-    recolor(row);
 }

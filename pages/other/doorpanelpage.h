@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
-class ColorButton;
+class LedColourBlock;
 class QLineEdit;
 class ThreadCheckBox;
 class ThreadComboBox;
@@ -45,7 +45,6 @@ public:
 public slots:
     void setDlgChanged();
     void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
-    void chooseColor(int row);
 
 protected:
     void placeGroup(QGroupBox *group, Column column) override;
@@ -60,15 +59,11 @@ protected:
     ThreadComboBox *stateCombo;
     ThreadCheckBox *syncBox;
     QVector<QVector<QLineEdit *>> colorFields;
-    QVector<ColorButton *> colorButtons;
-    QVector<QVector<QWidget *>> rowLabels;
+    LedColourBlock *colours = nullptr;
     RfCommandGroup rf;
-    bool synchronising = false;
 
 private:
-    void rowEdited(int row);
     void showFirstRow(bool shown);
-    void recolor(int row);
     int jobList = 1;
 };
 

@@ -60,7 +60,14 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "DaliParameterDlg",       "DaliCommandDlg",         "DaliSceneDlg",
                              "DeviceStatusTemplate0",  "DeviceStatusTemplate1",
 
-                             "ZigbeeDeviceTemplate1"};
+                             "ZigbeeDeviceTemplate1",
+
+                             "GeneralTemplate15",      "GeneralTemplate18",      "GeneralTemplate29",
+                             "GeneralTemplate30",      "GeneralTemplate31",      "GeneralTemplate32",
+                             "GeneralTemplate33",      "GeneralTemplate35",      "GeneralTemplate36",
+                             "GeneralTemplate38",      "GeneralTemplate54",      "GeneralTemplate66",
+                             "GeneralTemplate67",      "GeneralTemplate68",      "GeneralTemplate73",
+                             "GeneralTemplate76"};
 
 int keepAlives(const SimDevice *sim)
 {

@@ -6,6 +6,7 @@
 #include "broadcastsocket.h"
 #include "convertergeneralpage.h"
 #include "generaltemplates.h"
+#include "panelgeneralpages.h"
 #include "motorgeneralpage.h"
 #include "securitygeneralpage.h"
 #include "globals.h"
@@ -80,6 +81,33 @@ QByteArray hex(const char *text)
 
 const Step manualStep{0x0280, -1, hex("00"), "Failed To Get Manual Programming!"};
 const Save manualSave{"Manual Programming", 0x0282, hex("00")};
+// The two-flag form: key not set, the hidden relay's 1 goes back as it came.
+const Step flagsStep{0x0280, -1, hex("0001"), "Failed To Get Manual Programming!"};
+const Save flagsSave{"Manual Programming", 0x0282, hex("0001")};
+
+// Panels' records as the device sends them. LED colours: a byte the page
+// does not look at, then R, G, B per button.
+QByteArray colourReply(int buttons, char first = char(0xEE))
+{
+    QByteArray reply(1, first);
+    for (int i = 0; i < buttons; ++i)
+        reply += QByteArray::fromHex("102030");
+    return reply;
+}
+QByteArray colourSave(int buttons, char state = 0)
+{
+    return QByteArray(1, state) + colourReply(buttons).mid(1);
+}
+const Step colours8{0xA138, -1, colourReply(8), "Failed To Get LED Color!"};
+// The LED limits: junk where the page keeps nothing, dim 60 s, high 40, low 70.
+const Step limits{0xE010, -1, hex("f8 11111111 3c 1111 28 46 11"), "Failed To Get LED Luminance Setting!"};
+const Save limitsSave{"LED Luminance Setting", 0xE012, hex("000000003c0000282800")};
+const Step display7{0xE010, -1, hex("f8 3c 09 b4 14 09 78 5a"), "Failed To Get LED Luminance Setting!"};
+const Save display7Save{"LED Luminance Setting", 0xE012, hex("3c00b41400785a")};
+const Step keypadSteps[] = {{0xA105, -1, hex("02"), "Failed To Get LED Showing Method!"},
+                            {0xE010, -1, hex("645a500a141e3c"), "Failed To Get Indicator Intensity!"}};
+const Save keypadSaves[] = {{"LED Showing Method", 0xA107, hex("02")},
+                            {"Indicator Intensity", 0xE012, hex("645a500a141e3c")}};
 
 const QVector<PageRow> &pageRows()
 {
@@ -108,6 +136,59 @@ const QVector<PageRow> &pageRows()
         {"GeneralTemplate34", 32914,
          {{0x2024, 0x9A, hex("9a0114030a"), "Failed To Get Bell Relay Parameters!"}},
          {{"Bell Relay Parameters", 0x2024, hex("9b0114030a")}}},
+        {"GeneralTemplate15", 6010,
+         {manualStep, {0xE010, -1, hex("f8 3c 01 78 14 03 b4 5a"), "Failed To Get LED Luminance Setting!"}},
+         {manualSave, {"LED Luminance Setting", 0xE012, hex("3c01781403b45a")}}},
+        {"GeneralTemplate18", 32929,
+         {manualStep,
+          {0xA105, -1, hex("04"), "Failed To Get LED Showing Method!"},
+          {0x2024, 0x68, hex("6804f83c"), "Get LED Luminance Setting (Time Out)!"}},
+         {manualSave, {"LED Showing Method", 0xA107, hex("04")}}},
+        {"GeneralTemplate29", 32875, {flagsStep, colours8, limits},
+         {flagsSave, {"LED Color", 0xA136, colourSave(8)}, limitsSave}},
+        {"GeneralTemplate30", 33088,
+         {flagsStep, display7, {0xA138, -1, colourReply(4), "Failed To Get LED Color!"}},
+         {flagsSave, display7Save, {"LED Color", 0xA136, colourSave(4)}}},
+        {"GeneralTemplate31", 32787,
+         {{0xA105, -1, hex("02"), "Failed To Get LED Showing Method!"},
+          {0x2024, 0x5A, hex("5a f8 3c 5a 46 10 20 30"), "Failed To Get Back Light Setting!"}},
+         {{"LED Showing Method", 0xA107, hex("02")}, {"Back Light Setting", 0x2024, hex("5b 3c 5a 32 10 20 30")}}},
+        {"GeneralTemplate32", 32788,
+         {manualStep,
+          {0xA105, -1, hex("03"), "Failed To Get LED Showing Method!"},
+          {0xE010, -1, hex("f8 78 05 06 07 08"), "Failed To Get LED Luminance Setting!"}},
+         {manualSave, {"LED Showing Method", 0xA107, hex("03")}, {"LED Luminance Setting", 0xE012, hex("7805060708")}}},
+        {"GeneralTemplate33", 32926,
+         {{0xA105, -1, hex("01"), "Failed To Get LED Showing Method!"},
+          {0xA138, -1, colourReply(3), "Failed To Get LED Color!"},
+          {0xE010, -1, hex("f8 05 06 78 50 09"), "Failed To Get LED Luminance Setting!"},
+          {0x2024, 0xA6, hex("a601"), "Failed To Get Accept Card Type!"}},
+         {{"LED Showing Method", 0xA107, hex("01")},
+          {"LED Color", 0xA136, colourSave(3, 1)},
+          {"LED Luminance Setting", 0xE012, hex("0506785009")},
+          {"Accept Card Type", 0x2024, hex("a701")}}},
+        {"GeneralTemplate35", 9110,
+         {manualStep, colours8, {0xE010, -1, hex("f8 3c 01 78 50 02"), "Failed To Get LED Luminance Setting!"}},
+         {manualSave, {"LED Color", 0xA136, colourSave(8)}, {"LED Luminance Setting", 0xE012, hex("3c01785002")}}},
+        {"GeneralTemplate36", 9210,
+         {manualStep, colours8, {0xE010, -1, hex("f8 3c 01 78 50 03"), "Failed To Get LED Luminance Setting!"}},
+         {manualSave, {"LED Color", 0xA136, colourSave(8)}, {"LED Luminance Setting", 0xE012, hex("3c01785003")}}},
+        {"GeneralTemplate38", 7040, {manualStep, keypadSteps[0], keypadSteps[1]},
+         {manualSave, keypadSaves[0], keypadSaves[1]}},
+        {"GeneralTemplate73", 7070, {manualStep, keypadSteps[0], keypadSteps[1]},
+         {manualSave, keypadSaves[0], keypadSaves[1]}},
+        {"GeneralTemplate54", 33092,
+         {manualStep, {0xE010, -1, hex("f8 3c 01 78 14 03 b4 5a 02"), "Failed To Get LED Luminance Setting!"}},
+         {manualSave, {"LED Luminance Setting", 0xE012, hex("3c01781403b45a02")}}},
+        {"GeneralTemplate66", 32799, {flagsStep, {0xA138, -1, colourReply(1), "Failed To Get LED Color!"}, limits},
+         {flagsSave, {"LED Color", 0xA136, colourSave(1)}, limitsSave}},
+        {"GeneralTemplate67", 32800, {flagsStep, {0xA105, -1, hex("02"), "Failed To Get LED Showing Method!"}, limits},
+         {flagsSave, {"LED Showing Method", 0xA107, hex("02")}, limitsSave}},
+        {"GeneralTemplate68", 33057, {flagsStep, {0xA105, -1, hex("03"), "Failed To Get LED Showing Method!"}, display7},
+         {flagsSave, {"LED Showing Method", 0xA107, hex("03")}, display7Save}},
+        // The reply repeats the state: one that does not is never taken.
+        {"GeneralTemplate76", 33065, {manualStep, {0xA138, -1, colourReply(8, 0), "Get LED Color (Time Out)!"}, limits},
+         {manualSave, {"LED Color", 0xA136, colourSave(8)}, limitsSave}},
     };
     return rows;
 }
@@ -132,6 +213,22 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate10", [] { return new GeneralTemplate10; }},
         {"GeneralTemplate12", [] { return new GeneralTemplate12; }},
         {"GeneralTemplate34", [] { return new GeneralTemplate34; }},
+        {"GeneralTemplate15", [] { return new GeneralTemplate15; }},
+        {"GeneralTemplate18", [] { return new GeneralTemplate18; }},
+        {"GeneralTemplate29", [] { return new GeneralTemplate29; }},
+        {"GeneralTemplate30", [] { return new GeneralTemplate30; }},
+        {"GeneralTemplate31", [] { return new GeneralTemplate31; }},
+        {"GeneralTemplate32", [] { return new GeneralTemplate32; }},
+        {"GeneralTemplate33", [] { return new GeneralTemplate33; }},
+        {"GeneralTemplate35", [] { return new GeneralTemplate35; }},
+        {"GeneralTemplate36", [] { return new GeneralTemplate36; }},
+        {"GeneralTemplate38", [] { return new GeneralTemplate38; }},
+        {"GeneralTemplate54", [] { return new GeneralTemplate54; }},
+        {"GeneralTemplate66", [] { return new GeneralTemplate66; }},
+        {"GeneralTemplate67", [] { return new GeneralTemplate67; }},
+        {"GeneralTemplate68", [] { return new GeneralTemplate68; }},
+        {"GeneralTemplate73", [] { return new GeneralTemplate73; }},
+        {"GeneralTemplate76", [] { return new GeneralTemplate76; }},
     };
     return std::unique_ptr<GeneralPage>(factories.at(name)());
 }
@@ -255,6 +352,9 @@ private slots:
                 const bool hasStatus = step.reply.size() > 1 && uchar(step.reply.at(1)) == 0xF8;
                 answered.steps[i].reply = step.sub < 0 ? QByteArray() : step.reply.left(1) + (hasStatus ? hex("f5") : "");
                 expectedSaid << step.failed;
+                // A reply never taken is asked for on each of the three tries.
+                if (step.failed.endsWith(QLatin1String("(Time Out)!")))
+                    expectedAsked << stepName(step.operation, step.sub) << stepName(step.operation, step.sub);
                 break;
             }
         }
@@ -407,6 +507,33 @@ private slots:
                                    << QStringList{"2024/0A", "2024/89"} << QStringList() << QStringList{modes, status};
         QTest::newRow("33056 1.00") << "GeneralTemplate2" << 33056 << QByteArray("Kez V1.00")
                                     << QStringList{"2024/0A", "2024/89"} << QStringList() << QStringList{modes, status};
+        const QString luminance = QStringLiteral("LED Luminance Setting");
+        const QString colour = QStringLiteral("LED Color");
+        const QString showing = QStringLiteral("LED Showing Method");
+        const QString card = QStringLiteral("Accept Card Type");
+        QTest::newRow("32966 2.07") << "GeneralTemplate18" << 32966 << QByteArray("Kez V2.07") << QStringList{"A105"}
+                                    << QStringList{luminance} << QStringList{showing};
+        QTest::newRow("32966 2.08") << "GeneralTemplate18" << 32966 << QByteArray("Kez V2.08")
+                                    << QStringList{"A105", "2024/68"} << QStringList() << QStringList{luminance};
+        QTest::newRow("32930 1.10") << "GeneralTemplate18" << 32930 << QByteArray("Kez V1.10") << QStringList{"A105"}
+                                    << QStringList{luminance} << QStringList();
+        QTest::newRow("32930 1.11") << "GeneralTemplate18" << 32930 << QByteArray("Kez V1.11")
+                                    << QStringList{"A105", "2024/68"} << QStringList() << QStringList{luminance};
+        QTest::newRow("32876 1.01") << "GeneralTemplate30" << 32876 << QByteArray("Kez V1.01") << QStringList()
+                                    << QStringList{luminance, colour} << QStringList();
+        QTest::newRow("32876 1.02") << "GeneralTemplate30" << 32876 << QByteArray("Kez V1.02") << QStringList{"E010"}
+                                    << QStringList{colour} << QStringList{luminance};
+        QTest::newRow("32876 1.03") << "GeneralTemplate30" << 32876 << QByteArray("Kez V1.03")
+                                    << QStringList{"E010", "A138"} << QStringList() << QStringList{luminance, colour};
+        QTest::newRow("33088 1.00") << "GeneralTemplate30" << 33088 << QByteArray("Kez V1.00")
+                                    << QStringList{"E010", "A138"} << QStringList() << QStringList{luminance, colour};
+        QTest::newRow("0x8065") << "GeneralTemplate33" << 0x8065 << QByteArray("Kez V1.00")
+                                << QStringList{"A138", "E010"} << QStringList{showing, card} << QStringList{colour};
+        QTest::newRow("0x806D") << "GeneralTemplate33" << 0x806D << QByteArray("Kez V1.00")
+                                << QStringList{"A105", "A138", "E010"} << QStringList{card} << QStringList{showing};
+        QTest::newRow("0x809E") << "GeneralTemplate33" << 0x809E << QByteArray("Kez V1.00")
+                                << QStringList{"A105", "A138", "E010", "2024/A6"} << QStringList()
+                                << QStringList{showing, card};
         QTest::newRow("3049 2.00") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.00")
                                    << QStringList{"DA00", "DA04"} << QStringList{broadcast} << QStringList();
         QTest::newRow("3049 2.01") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.01")

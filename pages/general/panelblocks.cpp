@@ -1,0 +1,295 @@
+#include "panelblocks.h"
+
+#include "paneloperations.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+namespace PanelBlocks {
+
+QVector<Choice> delayTimes()
+{
+    return {{0, QObject::tr("disable")},
+            {30, QObject::tr("30 seconds")},
+            {60, QObject::tr("1 minute")},
+            {120, QObject::tr("2 minutes")},
+            {180, QObject::tr("3 minutes")}};
+}
+
+QVector<Choice> intervalTimes()
+{
+    return {{30, QObject::tr("30 seconds")},
+            {60, QObject::tr("1 minute")},
+            {120, QObject::tr("2 minutes")},
+            {180, QObject::tr("3 minutes")}};
+}
+
+QVector<Choice> backlightTimes()
+{
+    return {{0, QObject::tr("disable")},
+            {30, QObject::tr("30 seconds")},
+            {60, QObject::tr("1 minute")},
+            {180, QObject::tr("3 minutes")}};
+}
+
+QVector<Choice> whiteOrangeShowing()
+{
+    return {{1, QObject::tr("On White/Off Null")},
+            {3, QObject::tr("On Orange/Off White")},
+            {4, QObject::tr("On White/Off Orange")},
+            {5, QObject::tr("On Null/Off White")}};
+}
+
+QVector<Choice> orangeShowing()
+{
+    return {{1, QObject::tr("On White/Off Null")},
+            {2, QObject::tr("On Orange/Off Null")},
+            {3, QObject::tr("On Orange/Off White")}};
+}
+
+QVector<Choice> keypadShowing()
+{
+    return {{1, QObject::tr("On Blue/Off Null")},
+            {2, QObject::tr("On Orange/Off Null")},
+            {3, QObject::tr("On Orange/Off Blue")}};
+}
+
+QVector<Choice> whiteBlueShowing()
+{
+    return {{0, QObject::tr("On White/Off Blue")},
+            {1, QObject::tr("On White/Off Null")},
+            {2, QObject::tr("On Blue/Off White")},
+            {3, QObject::tr("On Blue/Off Null")}};
+}
+
+namespace {
+
+Field delay(int offset)
+{
+    return Field::u8(offset).choices(delayTimes());
+}
+
+Field interval(int offset)
+{
+    return Field::u8(offset).choices(intervalTimes());
+}
+
+Field percent(int offset)
+{
+    return Field::u8(offset).range(0, 100);
+}
+
+Field touchType(int offset)
+{
+    return Field::u8(offset).choices({{2, QStringLiteral("GT9137")}, {3, QStringLiteral("GT911")}});
+}
+
+Block luminance(int saveJob)
+{
+    return Block(QObject::tr("LED Luminance Setting"), PanelOps::readLuminance, PanelOps::writeLuminance, saveJob);
+}
+
+// Moves the block's Save to the right of column.
+void saveAfter(Block &block, int column)
+{
+    QGridLayout *grid = block.grid();
+    grid->removeWidget(block.saveButton());
+    grid->addWidget(block.saveButton(), 0, column + 1, Qt::AlignRight);
+}
+
+} // namespace
+
+Block showingMethod(int saveJob, const QVector<Choice> &methods)
+{
+    return std::move(Block(QObject::tr("LED Showing Method"), PanelOps::readShowingMethod, PanelOps::writeShowingMethod,
+                 saveJob)
+        .field(QString(), Field::u8(0).choices(methods).shownAs(EditorKind::Radio)));
+}
+
+Block fullLuminance(int saveJob, Gate typeGate, Gate displayGate)
+{
+    return std::move(luminance(saveJob)
+        .field(QObject::tr("Lock Screen Delay Time:"), delay(0))
+        .field(QObject::tr("Enable Manual Lock"), Field::flag(1))
+        .field(QObject::tr("LED Brightness Reduce Time:"), delay(2))
+        .field(QObject::tr("LED Brightness Min:"), percent(3))
+        .field(QObject::tr("Type:"), touchType(4).gate(typeGate))
+        .field(QObject::tr("Display Turn Off Time:"), interval(5).gate(displayGate))
+        .field(QObject::tr("LED Brightness Max:"), percent(6).gate(displayGate)));
+}
+
+Block displayLuminance(int saveJob)
+{
+    return std::move(luminance(saveJob)
+        .uncoveredAsZero()
+        .length(7)
+        .field(QObject::tr("Lock Screen Delay Time:"), delay(0))
+        .field(QObject::tr("LED Brightness Reduce Time:"), delay(2))
+        .field(QObject::tr("LED Brightness Min:"), percent(3))
+        .field(QObject::tr("LED Brightness Max:"), percent(6))
+        .field(QObject::tr("LCD/OLED Turn Off Time:"), interval(5)));
+}
+
+Block defaultPageLuminance(int saveJob, Gate defaultPageGate)
+{
+    return std::move(luminance(saveJob)
+        .field(QObject::tr("Lock Screen Delay Time:"), delay(0))
+        .field(QObject::tr("Enable Manual Lock"), Field::flag(1))
+        .field(QObject::tr("LED Brightness Reduce Time:"), delay(2))
+        .field(QObject::tr("LED Brightness Min:"), percent(3))
+        .field(QObject::tr("Type:"), touchType(4))
+        .field(QObject::tr("LCD/OLED Turn Off Time:"), interval(5))
+        .field(QObject::tr("LED Brightness Max:"), percent(6))
+        .field(QObject::tr("LCD Default Page:"), Field::u8(7)
+                                                   .choices({{0, QObject::tr("Light Page 1")},
+                                                             {1, QObject::tr("Light Page 2")},
+                                                             {2, QObject::tr("Motor")},
+                                                             {3, QObject::tr("AC")},
+                                                             {4, QObject::tr("Floor Heat")},
+                                                             {5, QObject::tr("Mood")},
+                                                             {6, QObject::tr("Security")}})
+                                                   .gate(defaultPageGate)));
+}
+
+Block lockDelayLuminance(int saveJob)
+{
+    return std::move(luminance(saveJob).length(5).field(QObject::tr("Lock Screen Delay Time:"), delay(0)));
+}
+
+Block reduceTimeLuminance(int saveJob)
+{
+    return std::move(luminance(saveJob)
+        .length(5)
+        .field(QObject::tr("LED Brightness Reduce Time:"), delay(2))
+        .field(QObject::tr("LED Brightness:"), percent(3))
+        .caption(1, 2, QStringLiteral("(0~100)")));
+}
+
+Block touchLuminance(int saveJob, const QVector<Choice> &chips, Gate chipGate)
+{
+    return std::move(luminance(saveJob)
+        .field(QObject::tr("Lock Screen Delay Time:"), delay(0))
+        .field(QObject::tr("Enable Manual Lock"), Field::flag(1))
+        .field(QObject::tr("LED Brightness Reduce Time:"), delay(2))
+        .field(QObject::tr("LED Brightness:"), percent(3))
+        .field(QObject::tr("Type:"), Field::u8(4).choices(chips).gate(chipGate)));
+}
+
+Block limitLuminance(int saveJob)
+{
+    // The high limit is shown first, so the low one is held below it.
+    return std::move(luminance(saveJob)
+        .uncoveredAsZero()
+        .length(10)
+        .caption(0, 0, QObject::tr("LED-Low-Limit:"))
+        .caption(1, 0, QObject::tr("LED-High-Limit:"))
+        .caption(2, 0, QObject::tr("Dim LED After:"))
+        .cell(1, 1, percent(7).shownAs(EditorKind::Slider))
+        .cell(0, 1, percent(8).shownAs(EditorKind::Slider))
+        .cell(2, 1, delay(4)));
+}
+
+Block backlight(int saveJob, Gate present)
+{
+    return std::move(Block(QObject::tr("LED Luminance Setting"), PanelOps::readBacklight, PanelOps::writeBacklight, saveJob)
+        .field(QObject::tr("Turn Off Backlight If No In Use:"), Field::u8(0).choices(backlightTimes()))
+        .gate(std::move(present)));
+}
+
+Block backLight(int saveJob)
+{
+    return std::move(Block(QObject::tr("Back Light Setting"), PanelOps::readBackLight, PanelOps::writeBackLight, saveJob)
+        .caption(0, 0, QObject::tr("Dim Back Light After:"))
+        .caption(1, 0, QObject::tr("Back Light Low Limit:"))
+        .caption(2, 0, QObject::tr("Back Light High Limit:"))
+        .caption(3, 0, QObject::tr("Back Light Color:"))
+        .caption(4, 0, QObject::tr("R:"))
+        .caption(4, 2, QObject::tr("G:"))
+        .caption(4, 4, QObject::tr("B:"))
+        .cell(0, 1, delay(0))
+        .cell(2, 1, percent(1).shownAs(EditorKind::Slider))
+        .cell(1, 1, percent(2).shownAs(EditorKind::Slider))
+        .cell(4, 1, Field::u8(3))
+        .cell(4, 3, Field::u8(4))
+        .cell(4, 5, Field::u8(5)));
+}
+
+Block indicatorIntensity(int saveJob)
+{
+    Block block(QObject::tr("Indicator Intensity"), PanelOps::readIndicatorIntensity, PanelOps::writeIndicatorIntensity,
+                saveJob);
+    block.caption(0, 0, QObject::tr("LED Color"))
+        .caption(0, 1, QObject::tr("MIN"), Qt::AlignCenter)
+        .caption(0, 2, QObject::tr("MAX"), Qt::AlignCenter);
+    const QString colours[] = {QObject::tr("White"), QObject::tr("Orange"), QObject::tr("Blue")};
+    // The MAX of the three colours, then their MIN, then the dim time.
+    for (int colour = 0; colour < 3; ++colour) {
+        block.caption(1 + colour, 0, colours[colour])
+            .cell(1 + colour, 1, percent(3 + colour))
+            .cell(1 + colour, 2, percent(colour));
+    }
+    return std::move(block.cell(4, 1, Field::u8(6).range(0, 180)));
+}
+
+void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)
+{
+    auto *low = block.widgetAs<QSlider>(lowIndex);
+    auto *high = block.widgetAs<QSlider>(highIndex);
+    QGridLayout *grid = block.grid();
+    int column = 0;
+    for (QSlider *slider : {low, high}) {
+        int row = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(slider), &row, &column, &rowSpan, &columnSpan);
+        auto *value = new ThreadLabel(QStringLiteral("0"), block.group());
+        value->QLabel::setPalette(textPaletteForBackground(block.group()->palette().color(QPalette::Base), 0));
+        grid->addWidget(value, row, column + 1);
+        QObject::connect(slider, &QSlider::valueChanged, value, [low, high, slider, value, lowCap](int moved) {
+            int shown = moved;
+            if (slider == low)
+                shown = qMin(qMin(moved, high->value()), lowCap);
+            else if (low->value() > moved)
+                shown = low->value();
+            if (shown != moved)
+                slider->setValue(shown);
+            value->QLabel::setText(QString::number(shown));
+        });
+    }
+    saveAfter(block, column + 1);
+}
+
+ThreadCheckBox *addDimCheck(Block &block)
+{
+    auto *seconds = block.widgetAs<QLineEdit>(6);
+    auto *dim = new ThreadCheckBox(QObject::tr("Dim All LED After"), block.group());
+    block.grid()->addWidget(dim, 4, 0);
+    seconds->setEnabled(false);
+    QObject::connect(dim, &QCheckBox::toggled, seconds, [seconds](bool checked) {
+        seconds->setEnabled(checked);
+        if (!checked)
+            seconds->setText(QStringLiteral("0"));
+    });
+    block.onShown([dim](const QByteArray &record) { dim->setChecked(record.size() > 6 && record.at(6) != 0); });
+    block.onCleared([dim, seconds] {
+        dim->setChecked(false);
+        seconds->clear();
+    });
+    return dim;
+}
+
+bool intensityValid(const Block &block)
+{
+    for (int colour = 0; colour < 3; ++colour) {
+        const FieldEditor *minimum = block.editor(2 * colour);
+        const FieldEditor *maximum = block.editor(2 * colour + 1);
+        if (maximum->value().toInt() < minimum->value().toInt())
+            return false;
+    }
+    return true;
+}
+
+} // namespace PanelBlocks
