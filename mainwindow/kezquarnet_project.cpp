@@ -177,6 +177,7 @@ void KezQuarnet::startNewProject()
 
 void KezQuarnet::onKezQuarnetProjectNew()
 {
+    closeProjectEditor();
     const QString path = currentProjectFile();
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         if (!silentSave()) {
@@ -202,6 +203,7 @@ void KezQuarnet::onKezQuarnetProjectNew()
 
 void KezQuarnet::onKezQuarnetProjectOpen()
 {
+    closeProjectEditor();
     if (!silentSave()) {
         emit signalsMessage(tr("Failed to save the current project!"), InfoFailure);
         return;
@@ -302,6 +304,7 @@ void KezQuarnet::onKezQuarnetProjectSaveAs()
 
 void KezQuarnet::onKezQuarnetProjectClose()
 {
+    closeProjectEditor();
     const auto answer = UserPrompt::question(
         this, QStringLiteral("information"),
         tr("The current project will be closed,a new project will be created,do you want to save your changes to "
@@ -313,6 +316,14 @@ void KezQuarnet::onKezQuarnetProjectClose()
     if (answer == QMessageBox::Yes && !saveProject())
         return;
     startNewProject();
+}
+
+// The editor holds the project open: it goes before the project does, so
+// what its page writes on leaving lands in the project being closed.
+void KezQuarnet::closeProjectEditor()
+{
+    if (projectWindow)
+        projectWindow->close();
 }
 
 void KezQuarnet::onKezQuarnetProjectConfig()
