@@ -301,8 +301,10 @@ QStringList appKeptTableNames()
 void createAppDatabase(const QString &path)
 {
     if (QFileInfo::exists(path)) {
+        // A file from outside: its schema runs nothing while we look at it.
         CppSQLite3DB database;
         database.setDatabaseName(path);
+        database.execDML(QStringLiteral("PRAGMA trusted_schema=OFF"));
         database.transaction([&database]() {
             createMissingTables(database);
             return true;
@@ -383,6 +385,7 @@ void pruneAppDatabase(const QString &path)
 {
     CppSQLite3DB database;
     database.setDatabaseName(path);
+    database.execDML(QStringLiteral("PRAGMA trusted_schema=OFF"));
     database.transaction([&]() {
         pruneAppDatabase(database);
         return true;

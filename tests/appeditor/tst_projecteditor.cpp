@@ -4,6 +4,9 @@
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "iconselectdlg.h"
+#include "kezmessagebox.h"
+#include "qtmaterialflatbutton.h"
 #include "menubar.h"
 #include "pagesettingabout.h"
 #include "projectdialog.h"
@@ -22,6 +25,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -152,6 +156,69 @@ private slots:
         QCOMPARE(ManagerItem::picturePath(ManagerItem::Bms, QStringLiteral("bms_01")),
                  QStringLiteral(":/myImages/png/project/bms/bms_01.png"));
         QCOMPARE(ManagerItem::picturePath(13, QStringLiteral("x")), QString());
+    }
+
+    void messageBoxButtons()
+    {
+        struct Case { int layout; QStringList texts; };
+        const Case cases[] = {{1, {"Ok", "Cancel"}}, {2, {"Cancel", "Ok"}}, {0, {"Ok"}}, {3, {"Ok"}}};
+        for (const Case &c : cases) {
+            KezMessageBox box(QStringLiteral("Delete <b>x</b>?"), 500, 160, false, c.layout);
+            QList<QtMaterialFlatButton *> buttons = box.findChildren<QtMaterialFlatButton *>();
+            box.layout()->activate();
+            // Left to right as laid out.
+            std::sort(buttons.begin(), buttons.end(), [&box](QWidget *a, QWidget *b) {
+                return a->mapTo(&box, QPoint()).x() < b->mapTo(&box, QPoint()).x();
+            });
+            QStringList texts;
+            for (QtMaterialFlatButton *button : buttons)
+                texts << button->text();
+            QCOMPARE(texts, c.texts);
+            QCOMPARE(box.size(), QSize(500, 160));
+            if (c.texts.size() == 1)
+                QCOMPARE(buttons.first()->width(), 100);
+        }
+        // Ok with the check box hidden: not ticked.
+        KezMessageBox box(QStringLiteral("Sync?"), 500, 160, false, 2);
+        for (QtMaterialFlatButton *button : box.findChildren<QtMaterialFlatButton *>()) {
+            if (button->text() == QLatin1String("Ok"))
+                button->click();
+        }
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+        QVERIFY(!box.ticked);
+    }
+
+    void iconPickerFamilies()
+    {
+        struct Case { int kind; int count; QString first; QString last; int tileKind; int tileWidth; };
+        const Case cases[] = {{1, 52, "light_01_on", "light_52_on", ManagerItem::Light, 192},
+                              {2, 4, "curtain_01", "curtain_04", ManagerItem::Curtain, 192},
+                              {4, 23, "moods_1", "moods_23", ManagerItem::Mood, 300},
+                              {6, 51, "appliance_0_s", "appliance_50_s", ManagerItem::Appliance, 192},
+                              {7, 88, "room_1", "room_88", ManagerItem::Room, 300},
+                              {-1, 88, "room_1", "room_88", ManagerItem::Room, 300}};
+        for (const Case &c : cases) {
+            int tileKind = -1;
+            QSize size;
+            const QStringList names = IconSelectDlg::iconNames(c.kind, &tileKind, &size);
+            QCOMPARE(names.size(), c.count);
+            QCOMPARE(names.first(), c.first);
+            QCOMPARE(names.last(), c.last);
+            QCOMPARE(tileKind, c.tileKind);
+            QCOMPARE(size.width(), c.tileWidth);
+        }
+        IconSelectDlg dialog;
+        dialog.resize(1280, 728);
+        dialog.kind = 2;
+        dialog.loadIcons();
+        auto *grid = qobject_cast<QGridLayout *>(dialog.findChildren<ManagerItem *>().first()->parentWidget()->layout());
+        QVERIFY(grid);
+        QCOMPARE(grid->horizontalSpacing(), 18);
+        QCOMPARE(grid->columnStretch(4), 1);
+        QCOMPARE(grid->rowStretch(1), 1);
+        emit dialog.findChildren<ManagerItem *>().at(2)->signalsPressed();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedIconName, QStringLiteral("curtain_03"));
     }
 
     void windowNavigates()
