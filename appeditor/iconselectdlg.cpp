@@ -47,20 +47,7 @@ IconSelectDlg::IconSelectDlg(QWidget *parent) : ProjectDialog(parent)
 {
     setObjectName(QStringLiteral("IconSelectDlg"));
     setWindowTitle(tr("Icon Select"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::FramelessWindowHint);
-    panel = new QtMaterialGroupBox;
-    panel->setTitle(QString());
-    panel->setStyleSheet(QStringLiteral("QGroupBox{border:none;}"));
-    auto *scroll = new QtMaterialCanvas;
-    scroll->setBackgroundColor(QColor(31, 41, 51));
-    scroll->setWidget(panel);
-    scroll->setWidgetResizable(true);
-    auto *grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetNoConstraint);
-    grid->addWidget(makeCloseButton(this), 0, 0, Qt::AlignRight | Qt::AlignTop);
-    grid->addWidget(scroll, 1, 0);
-    grid->setRowStretch(1, 1);
+    panel = buildClosablePanelDialog(this);
     setMinimumSize(qMin(1280, availableScreenWidth), qMin(728, availableScreenHeight - 40));
 }
 

@@ -1,6 +1,8 @@
 #include "namedialog.h"
 
+#include "qtmaterialcanvas.h"
 #include "qtmaterialflatbutton.h"
+#include "tiles.h"
 #include "qtmaterialiconbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
@@ -15,6 +17,21 @@ QtMaterialIconButton *makeCloseButton(QDialog *dialog)
     button->setColor(Qt::white);
     QObject::connect(button, &QAbstractButton::clicked, dialog, &QDialog::close);
     return button;
+}
+
+QtMaterialGroupBox *buildClosablePanelDialog(QDialog *dialog)
+{
+    dialog->setAttribute(Qt::WA_TranslucentBackground);
+    dialog->setWindowFlags(Qt::FramelessWindowHint);
+    QtMaterialGroupBox *panel = nullptr;
+    QtMaterialCanvas *canvas = scrollingPanel(panel);
+    canvas->setBackgroundColor(QColor(31, 41, 51));
+    auto *grid = new QGridLayout(dialog);
+    grid->setSizeConstraint(QLayout::SetNoConstraint);
+    grid->addWidget(makeCloseButton(dialog), 0, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(canvas, 1, 0);
+    grid->setRowStretch(1, 1);
+    return panel;
 }
 
 NameDialog::NameDialog(const QString &objectName, const QString &windowTitle, const QString &title,

@@ -5,8 +5,12 @@
 class QtMaterialIconButton;
 class QtMaterialLineEdit;
 
+class QtMaterialGroupBox;
+
 // A white close icon that rejects the dialog it is made for.
 QtMaterialIconButton *makeCloseButton(QDialog *dialog);
+// A frameless dialog of the close icon above a scrolling panel of (31, 41, 51).
+QtMaterialGroupBox *buildClosablePanelDialog(QDialog *dialog);
 
 // The editor's small frameless dialogs that ask for one name: a close icon,
 // a title, the name edit and "Cancel" beside the action button. The action

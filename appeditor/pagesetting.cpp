@@ -71,15 +71,7 @@ PageSetting::PageSetting(const QString &pageId, const QString &pageName, QWidget
     : ProjectDialog(pageId, pageName, parent)
 {
     setObjectName(QStringLiteral("PageSetting"));
-    auto *panel = new QtMaterialGroupBox;
-    panel->setTitle(QString());
-    panel->setStyleSheet(QStringLiteral("QGroupBox{border:none;}"));
-    auto *scroll = new QtMaterialCanvas;
-    scroll->setWidget(panel);
-    scroll->setWidgetResizable(true);
-    auto *box = new QVBoxLayout(this);
-    box->setSizeConstraint(QLayout::SetNoConstraint);
-    box->addWidget(scroll);
+    QtMaterialGroupBox *panel = fillWithScrollingPanel(this);
 
     auto *grid = new QGridLayout;
     TileGrid tiles(grid, availableScreenWidth, 256);

@@ -12,6 +12,7 @@
 #include "qtmaterialcanvas.h"
 #include "qtmaterialgroupbox.h"
 #include "qtmaterialsnackbar.h"
+#include "tiles.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -40,12 +41,7 @@ ProjectPlatform::ProjectPlatform(QWidget *parent) : MyMainWindow(parent)
 
     menuBar = new MenuBar;
     connect(menuBar, &MenuBar::signalsProjectSetting, this, &ProjectPlatform::slotsProjectSetting);
-    contentBox = new QtMaterialGroupBox;
-    contentBox->setTitle(QString());
-    contentBox->setStyleSheet(QStringLiteral("QGroupBox{border:none;}"));
-    auto *scroll = new QtMaterialCanvas(this);
-    scroll->setWidget(contentBox);
-    scroll->setWidgetResizable(true);
+    QtMaterialCanvas *scroll = scrollingPanel(contentBox);
     auto *grid = new QGridLayout(central);
     grid->setSizeConstraint(QLayout::SetNoConstraint);
     grid->setSpacing(0);

@@ -127,21 +127,8 @@ ProjectSelectDlg::ProjectSelectDlg(QWidget *parent) : ProjectDialog(parent)
 {
     setObjectName(QStringLiteral("ProjectSelectDlg"));
     resize(400, 300);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::FramelessWindowHint);
     setWindowTitle(tr("Project Select"));
-    groupBoxProjects = new QtMaterialGroupBox;
-    groupBoxProjects->setTitle(QString());
-    groupBoxProjects->setStyleSheet(QStringLiteral("QGroupBox{border:none;}"));
-    auto *canvas = new QtMaterialCanvas;
-    canvas->setBackgroundColor(QColor(31, 41, 51));
-    canvas->setWidget(groupBoxProjects);
-    canvas->setWidgetResizable(true);
-    auto *grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetNoConstraint);
-    grid->addWidget(makeCloseButton(this), 0, 0, Qt::AlignRight | Qt::AlignTop);
-    grid->addWidget(canvas, 1, 0);
-    grid->setRowStretch(1, 1);
+    groupBoxProjects = buildClosablePanelDialog(this);
 }
 
 void ProjectSelectDlg::loadProjects()

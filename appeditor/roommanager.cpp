@@ -1,5 +1,6 @@
 #include "roommanager.h"
 
+#include "appconversion.h"
 #include "broadcastsocket.h"
 #include "busnetwork.h"
 #include "kezmessagebox.h"
@@ -19,16 +20,6 @@ namespace {
 const TileList roomList = {ManagerItem::Room, 300, 160,
                            "select room_id,room_name,icon_name from tbl_project_room where room_id>0 order by id asc",
                            "room_id", "room_name", "icon_name", true, true};
-
-// Every table that holds rows of a room, in the order they are emptied.
-const char *const roomTables[] = {
-    "tbl_project_air_conditioner", "tbl_project_appliance", "tbl_project_audio", "tbl_project_bms",
-    "tbl_project_curtain", "tbl_project_health_sensor", "tbl_project_light", "tbl_project_mood",
-    "tbl_project_mood_air_conditioner_status", "tbl_project_mood_audio_status", "tbl_project_mood_command",
-    "tbl_project_mood_curtain_status", "tbl_project_mood_light_status", "tbl_project_power_meter",
-    "tbl_project_remote_control", "tbl_project_security", "tbl_project_sensor", "tbl_project_tv",
-    "tbl_project_universal_switch", "tbl_project_water_manager", "tbl_project_weather",
-};
 
 bool roomRowId(int roomId, int &rowId)
 {
@@ -94,8 +85,8 @@ void PageSettingRoomManager::slotsDelete(int type, int id)
 bool PageSettingRoomManager::deleteRoom(int roomId)
 {
     return workDatabase.transaction([roomId]() {
-        for (const char *table : roomTables) {
-            if (!workDatabase.execDML(QStringLiteral("delete from ") + QLatin1String(table) + QStringLiteral(" where room_id=?"),
+        for (const QString &table : roomKeyedProjectTables()) {
+            if (!workDatabase.execDML(QStringLiteral("delete from ") + table + QStringLiteral(" where room_id=?"),
                                       {roomId}))
                 return false;
         }

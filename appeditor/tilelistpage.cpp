@@ -17,15 +17,7 @@ TileListPage::TileListPage(const TileList &tileList, const QString &pageId, cons
                            QWidget *parent)
     : ProjectDialog(pageId, pageName, parent), list(tileList)
 {
-    panel = new QtMaterialGroupBox;
-    panel->setTitle(QString());
-    panel->setStyleSheet(QStringLiteral("QGroupBox{border:none;}"));
-    auto *scroll = new QtMaterialCanvas;
-    scroll->setWidget(panel);
-    scroll->setWidgetResizable(true);
-    auto *box = new QVBoxLayout(this);
-    box->setSizeConstraint(QLayout::SetNoConstraint);
-    box->addWidget(scroll);
+    panel = fillWithScrollingPanel(this);
     connect(&busSocket, qOverload<QString, QString>(&BroadcastSocket::signalsPageEnter), this,
             &TileListPage::slotsPageEnter);
 }

@@ -1,5 +1,7 @@
 #include "tiles.h"
 
+#include "qtmaterialcanvas.h"
+#include "qtmaterialgroupbox.h"
 #include "qtmaterialiconbutton.h"
 #include "qtmaterialstyle.h"
 #include "qtmaterialtheme.h"
@@ -10,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 
 DynamicWidget::DynamicWidget(const QColor &color, QWidget *parent) : QWidget(parent), normal(color), current(color)
 {
@@ -191,6 +194,26 @@ void TileGrid::finish()
     const int rows = added / columnCount + (added % columnCount ? 1 : 0);
     grid->setColumnStretch(added < columnCount ? added : columnCount, 1);
     grid->setRowStretch(rows, 1);
+}
+
+QtMaterialCanvas *scrollingPanel(QtMaterialGroupBox *&panel)
+{
+    panel = new QtMaterialGroupBox;
+    panel->setTitle(QString());
+    panel->setStyleSheet(QStringLiteral("QGroupBox{border:none;}"));
+    auto *scroll = new QtMaterialCanvas;
+    scroll->setWidget(panel);
+    scroll->setWidgetResizable(true);
+    return scroll;
+}
+
+QtMaterialGroupBox *fillWithScrollingPanel(QWidget *page)
+{
+    QtMaterialGroupBox *panel = nullptr;
+    auto *box = new QVBoxLayout(page);
+    box->setSizeConstraint(QLayout::SetNoConstraint);
+    box->addWidget(scrollingPanel(panel));
+    return panel;
 }
 
 void removeTileLater(QGridLayout *grid, QWidget *tile)

@@ -106,6 +106,14 @@ private:
 
 void removeTileLater(QGridLayout *grid, QWidget *tile);
 
+class QtMaterialCanvas;
+class QtMaterialGroupBox;
+// A borderless panel in a scroll area that resizes it, where tiles and pages
+// are shown; panel receives the panel.
+QtMaterialCanvas *scrollingPanel(QtMaterialGroupBox *&panel);
+// The same as the whole of page, in a vertical box.
+QtMaterialGroupBox *fillWithScrollingPanel(QWidget *page);
+
 template<typename T>
 void TileGrid::clear(QWidget *panel)
 {

@@ -356,17 +356,24 @@ const ConversionTable *conversionTableOf(const QString &appTable)
     return nullptr;
 }
 
-const char *const importEmptied[] = {
-    "tbl_project_air_conditioner", "tbl_project_appliance", "tbl_project_audio", "tbl_project_bms",
-    "tbl_project_curtain", "tbl_project_health_sensor", "tbl_project_light", "tbl_project_mood",
-    "tbl_project_mood_air_conditioner_status", "tbl_project_mood_audio_status", "tbl_project_mood_command",
-    "tbl_project_mood_curtain_status", "tbl_project_mood_light_status", "tbl_project_network",
-    "tbl_project_power_meter", "tbl_project_remote_control", "tbl_project_room", "tbl_project_security",
-    "tbl_project_sensor", "tbl_project_tv", "tbl_project_universal_switch", "tbl_project_water_manager",
-    "tbl_project_weather",
-};
+} // namespace
 
-void insertDefaultNetworkRow()
+QStringList roomKeyedProjectTables()
+{
+    return {QStringLiteral("tbl_project_air_conditioner"), QStringLiteral("tbl_project_appliance"),
+            QStringLiteral("tbl_project_audio"), QStringLiteral("tbl_project_bms"),
+            QStringLiteral("tbl_project_curtain"), QStringLiteral("tbl_project_health_sensor"),
+            QStringLiteral("tbl_project_light"), QStringLiteral("tbl_project_mood"),
+            QStringLiteral("tbl_project_mood_air_conditioner_status"), QStringLiteral("tbl_project_mood_audio_status"),
+            QStringLiteral("tbl_project_mood_command"), QStringLiteral("tbl_project_mood_curtain_status"),
+            QStringLiteral("tbl_project_mood_light_status"), QStringLiteral("tbl_project_power_meter"),
+            QStringLiteral("tbl_project_remote_control"), QStringLiteral("tbl_project_security"),
+            QStringLiteral("tbl_project_sensor"), QStringLiteral("tbl_project_tv"),
+            QStringLiteral("tbl_project_universal_switch"), QStringLiteral("tbl_project_water_manager"),
+            QStringLiteral("tbl_project_weather")};
+}
+
+void insertDefaultProjectNetworkRow()
 {
     if (queryExists(QStringLiteral("select * from tbl_project_network")))
         return;
@@ -379,8 +386,6 @@ void insertDefaultNetworkRow()
          QStringLiteral("186"), QStringLiteral("186"), 0, QString(""), QString("")});
 }
 
-} // namespace
-
 QStringList convertedAppTables()
 {
     QStringList names;
@@ -389,11 +394,13 @@ QStringList convertedAppTables()
     return names;
 }
 
-QStringList appColumnsWithoutProjectSource(const QString &appTable)
+namespace {
+
+QStringList constantColumns(const QString &appTable, bool exporting)
 {
     QStringList names;
     if (const ConversionTable *table = conversionTableOf(appTable)) {
-        for (const Link &link : exportLinks(*table)) {
+        for (const Link &link : exporting ? exportLinks(*table) : importLinks(*table)) {
             if (link.source == Source::Constant)
                 names << link.target.name;
         }
@@ -401,16 +408,16 @@ QStringList appColumnsWithoutProjectSource(const QString &appTable)
     return names;
 }
 
+} // namespace
+
+QStringList appColumnsWithoutProjectSource(const QString &appTable)
+{
+    return constantColumns(appTable, true);
+}
+
 QStringList projectColumnsWithoutAppSource(const QString &appTable)
 {
-    QStringList names;
-    if (const ConversionTable *table = conversionTableOf(appTable)) {
-        for (const Link &link : importLinks(*table)) {
-            if (link.source == Source::Constant)
-                names << link.target.name;
-        }
-    }
-    return names;
+    return constantColumns(appTable, false);
 }
 
 bool exportProjectToAppDatabase(const QString &appDbPath, QString *error)
@@ -448,15 +455,19 @@ bool importProjectFromAppDatabase(const QString &appDbPath, QString *error)
         setError(error, QStringLiteral("Import: cannot open ") + appDbPath);
     } else {
         done = workDatabase.transaction([&]() {
-            for (const char *table : importEmptied) {
-                if (!workDatabase.execDML(QStringLiteral("delete from ") + QLatin1String(table)))
+            // Every table of the rooms and the rooms and network themselves.
+            QStringList emptied = roomKeyedProjectTables() << QStringLiteral("tbl_project_network")
+                                                             << QStringLiteral("tbl_project_room");
+            emptied.sort();
+            for (const QString &table : emptied) {
+                if (!workDatabase.execDML(QStringLiteral("delete from ") + table))
                     return false;
             }
             for (const ConversionTable &table : conversionTables) {
                 if (!importTable(app, table, error))
                     return false;
                 if (QLatin1String(table.app) == QLatin1String("tbl_Network"))
-                    insertDefaultNetworkRow();
+                    insertDefaultProjectNetworkRow();
             }
             return true;
         });

@@ -55,6 +55,13 @@ bool appDatabaseNeedsUpgrade(const QString &projectName);
 // selected current once this succeeded).
 bool switchProject(const QString &previous, const QString &selected, QString *error = nullptr);
 
+// The project tables whose rows belong to a room (by room_id), but the rooms.
+QStringList roomKeyedProjectTables();
+
+// The network row of a project that has none: bus address 0/0, priority 1,
+// project address "186"/"186", every text empty.
+void insertDefaultProjectNetworkRow();
+
 // For checks of the column maps: per app table, the app columns that take a
 // constant on export and the project columns that take one on import.
 QStringList appColumnsWithoutProjectSource(const QString &appTable);
