@@ -132,8 +132,8 @@ void MenuBar::labelProject_pressed()
 
 void MenuBar::labelSetting_pressed()
 {
-    const QString setting = ProjectPageRegistry::translatedId("Setting");
-    emit busSocket.signalsPageIdChanged(setting, setting, QString(), QString());
+    emit busSocket.signalsPageIdChanged(ProjectPageRegistry::idText("Setting"), ProjectPageRegistry::shownName("Setting"),
+                                        QString(), QString());
 }
 
 void MenuBar::pushButtonExit_clicked()
@@ -145,7 +145,7 @@ void MenuBar::slotsPageCurrent(QString id, QString name, QString prm1, QString p
 {
     current = {id, name, prm1, prm2};
     labelTitle->setText(name);
-    if (id == ProjectPageRegistry::translatedId("Setting")) {
+    if (id == ProjectPageRegistry::idText("Setting")) {
         history = {current};
     } else {
         const int at = positionOf(history, id);
@@ -156,8 +156,8 @@ void MenuBar::slotsPageCurrent(QString id, QString name, QString prm1, QString p
             history.erase(history.begin() + at + 1, history.end());
         }
     }
-    if (positionOf(history, ProjectPageRegistry::translatedId("Homepage Moods Information")) < 0
-        && positionOf(history, ProjectPageRegistry::translatedId("RoomManager Moods Information")) < 0)
+    if (positionOf(history, ProjectPageRegistry::idText("Homepage Moods Information")) < 0
+        && positionOf(history, ProjectPageRegistry::idText("RoomManager Moods Information")) < 0)
         emit busSocket.signalsPageRemoveMoodsInformation();
 }
 
@@ -168,8 +168,8 @@ void MenuBar::labelBack_pressed()
         return;
     const PageRecord previous = history.at(at - 1);
     // These two take (room id, reset-tabs flag): "0" keeps the tab that was open.
-    if (previous.id == ProjectPageRegistry::translatedId("Edit Room")
-        || previous.id == ProjectPageRegistry::translatedId("Homepage Setting"))
+    if (previous.id == ProjectPageRegistry::idText("Edit Room")
+        || previous.id == ProjectPageRegistry::idText("Homepage Setting"))
         emit busSocket.signalsPageIdChanged(previous.id, previous.name, previous.prm1, QStringLiteral("0"));
     else
         emit busSocket.signalsPageIdChanged(previous.id, previous.name, previous.prm1, previous.prm2);

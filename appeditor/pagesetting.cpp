@@ -36,7 +36,7 @@ const MenuEntry menuEntries[] = {
 
 SettingItem::SettingItem(const QString &name, const QString &path, int pictureWidth, int pictureHeight,
                          int tileWidth, int tileHeight, QWidget *parent)
-    : DynamicWidget(QColor(61, 83, 102), parent), caption(name), imagePath(path), imageWidth(pictureWidth),
+    : DynamicWidget(QColor(61, 83, 102), parent), caption(name), pageId(name), imagePath(path), imageWidth(pictureWidth),
       imageHeight(pictureHeight)
 {
     setFixedSize(tileWidth, tileHeight);
@@ -45,10 +45,10 @@ SettingItem::SettingItem(const QString &name, const QString &path, int pictureWi
 
 void SettingItem::slotsPressed()
 {
-    if (caption == ProjectPageRegistry::translatedId("Homepage Setting"))
-        emit busSocket.signalsPageIdChanged(caption, caption, QStringLiteral("0"), QStringLiteral("1"));
+    if (pageId == ProjectPageRegistry::idText("Homepage Setting"))
+        emit busSocket.signalsPageIdChanged(pageId, caption, QStringLiteral("0"), QStringLiteral("1"));
     else
-        emit busSocket.signalsPageIdChanged(caption, caption, QString(), QString());
+        emit busSocket.signalsPageIdChanged(pageId, caption, QString(), QString());
 }
 
 void SettingItem::paintEvent(QPaintEvent *event)
@@ -76,9 +76,11 @@ PageSetting::PageSetting(const QString &pageId, const QString &pageName, QWidget
     auto *grid = new QGridLayout;
     TileGrid tiles(grid, availableScreenWidth, 256);
     for (const MenuEntry &entry : menuEntries) {
-        tiles.add(new SettingItem(ProjectPageRegistry::translatedId(entry.caption),
-                                  QStringLiteral(":/myImages/png/project/settings/") + QLatin1String(entry.picture),
-                                  128, 128, 256, 256));
+        auto *item = new SettingItem(ProjectPageRegistry::idText(entry.caption),
+                                     QStringLiteral(":/myImages/png/project/settings/") + QLatin1String(entry.picture),
+                                     128, 128, 256, 256);
+        item->caption = ProjectPageRegistry::shownName(entry.caption);
+        tiles.add(item);
     }
     tiles.finish();
     panel->setLayout(grid);

@@ -10,10 +10,12 @@ class SettingItem : public DynamicWidget
     Q_OBJECT
 
 public:
+    // name is the page id it asks for; caption the text it shows.
     SettingItem(const QString &name, const QString &imagePath, int imageWidth, int imageHeight, int tileWidth,
                 int tileHeight, QWidget *parent = nullptr);
 
-    QString name() const { return caption; }
+    QString name() const { return pageId; }
+    QString caption;
 
 public slots:
     void slotsPressed();
@@ -22,7 +24,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString caption;
+    QString pageId;
     QString imagePath;
     int imageWidth;
     int imageHeight;

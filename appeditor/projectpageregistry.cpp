@@ -68,7 +68,14 @@ public:
 
 } // namespace
 
-QString ProjectPageRegistry::translatedId(const char *pageId)
+QString ProjectPageRegistry::idText(const char *pageId)
+{
+    // Ids stay untranslated: every emitter and the registry agree on them
+    // whatever language the texts are shown in.
+    return QString::fromLatin1(pageId);
+}
+
+QString ProjectPageRegistry::shownName(const char *pageId)
 {
     return QCoreApplication::translate("ProjectPlatform", pageId);
 }
@@ -84,7 +91,7 @@ QStringList ProjectPageRegistry::pageIds()
 QString ProjectPageRegistry::classOf(const QString &pageId)
 {
     for (const PageEntry &entry : pageEntries) {
-        if (translatedId(entry.id) == pageId)
+        if (idText(entry.id) == pageId)
             return QLatin1String(entry.className);
     }
     return QString();
@@ -103,14 +110,13 @@ bool ProjectPageRegistry::isRegistered(const QString &className)
 ProjectDialog *ProjectPageRegistry::create(const QString &id, const QString &name, QWidget *parent)
 {
     for (const PageEntry &entry : pageEntries) {
-        const QString translated = translatedId(entry.id);
-        if (translated != id)
+        if (idText(entry.id) != id)
             continue;
         const QString className = QLatin1String(entry.className);
         const Factory factory = factories().value(className);
         if (factory)
-            return factory(translated, name, parent);
-        return new ProjectPlaceholderPage(className, translated, name, parent);
+            return factory(id, name, parent);
+        return new ProjectPlaceholderPage(className, id, name, parent);
     }
     return nullptr;
 }

@@ -10,8 +10,7 @@ class QWidget;
 
 // The pages the editor window makes by page id. Each id names one class;
 // classes that are not built yet open as a placeholder naming that class.
-// Ids are compared after translation in the window's context, so every
-// emitter sends the translated text of the same literal.
+// Ids are plain untranslated texts, compared exactly.
 class ProjectPageRegistry
 {
 public:
@@ -20,7 +19,9 @@ public:
     // The 26 ids and their classes, in the order a request is matched.
     static QStringList pageIds();
     static QString classOf(const QString &pageId);
-    static QString translatedId(const char *pageId);
+    static QString idText(const char *pageId);
+    // The id's text as it is shown (a page's name).
+    static QString shownName(const char *pageId);
 
     static void add(const QString &className, Factory factory);
     template<typename Page>

@@ -89,9 +89,10 @@ ProjectDialog *ProjectPlatform::visiblePage() const
 
 void ProjectPlatform::showFirstPage()
 {
-    const QString setting = ProjectPageRegistry::translatedId("Setting");
-    createPage(setting, setting);
-    emit busSocket.signalsPageCurrent(setting, setting, QString(), QString());
+    const QString setting = ProjectPageRegistry::idText("Setting");
+    const QString name = ProjectPageRegistry::shownName("Setting");
+    createPage(setting, name);
+    emit busSocket.signalsPageCurrent(setting, name, QString(), QString());
     menuBar->setSettingMode(true);
     QString current;
     readCurrentProjectName(current);
@@ -126,7 +127,7 @@ void ProjectPlatform::slotsPageIdChanged(QString id, QString name, QString prm1,
 {
     createPage(id, name);
     emit busSocket.signalsPageCurrent(id, name, prm1, prm2);
-    menuBar->setSettingMode(id == ProjectPageRegistry::translatedId("Setting"));
+    menuBar->setSettingMode(id == ProjectPageRegistry::idText("Setting"));
     for (ProjectDialog *page : pages) {
         if (!page->isHidden() && page->pageId() != id)
             emit busSocket.signalsPageLeave(page->pageId());

@@ -59,8 +59,9 @@ void PageSettingRoomManager::slotsEdit(int type, int id)
         if (runAddDialog && runAddDialog())
             loadTiles();
     } else if (type == ManagerItem::Room) {
-        const QString editRoom = ProjectPageRegistry::translatedId("Edit Room");
-        emit busSocket.signalsPageIdChanged(editRoom, editRoom, QString::number(id), QStringLiteral("1"));
+        emit busSocket.signalsPageIdChanged(ProjectPageRegistry::idText("Edit Room"),
+                                            ProjectPageRegistry::shownName("Edit Room"), QString::number(id),
+                                            QStringLiteral("1"));
     }
 }
 

@@ -18,8 +18,11 @@ TileListPage::TileListPage(const TileList &tileList, const QString &pageId, cons
     : ProjectDialog(pageId, pageName, parent), list(tileList)
 {
     panel = fillWithScrollingPanel(this);
+    // Whatever parameters the entry carries, these pages need none.
     connect(&busSocket, qOverload<QString, QString>(&BroadcastSocket::signalsPageEnter), this,
             &TileListPage::slotsPageEnter);
+    connect(&busSocket, qOverload<QString>(&BroadcastSocket::signalsPageEnter), this, &TileListPage::slotsPageEnter);
+    connect(&busSocket, qOverload<>(&BroadcastSocket::signalsPageEnter), this, &TileListPage::slotsPageEnter);
 }
 
 QWidget *TileListPage::contentPanel() const

@@ -8,6 +8,7 @@
 #include "kezmessagebox.h"
 #include "qtmaterialflatbutton.h"
 #include "menubar.h"
+#include "pagesetting.h"
 #include "pagesettingabout.h"
 #include "projectdialog.h"
 #include "projectpageregistry.h"
@@ -261,6 +262,30 @@ private slots:
         log.clear();
         window.close();
         QCOMPARE(log, QStringList{"leave About"});
+    }
+
+    void settingTilesAskForTheirPages()
+    {
+        PageSetting page(QStringLiteral("Setting"), QStringLiteral("Setting"));
+        QStringList asked;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged),
+                          this, [&asked](QString id, QString, QString prm1, QString prm2) {
+                              asked << id + QLatin1Char(' ') + prm1 + QLatin1Char('/') + prm2;
+                          });
+        QStringList names;
+        for (SettingItem *item : page.items()) {
+            names << item->name();
+            emit item->signalsPressed();
+        }
+        QCOMPARE(names, (QStringList{"Project Setting", "Rooms Manager", "Public Scene", "Device Address",
+                                     "Network Setting", "Homepage Setting", "About"}));
+        QCOMPARE(asked, (QStringList{"Project Setting /", "Rooms Manager /", "Public Scene /", "Device Address /",
+                                     "Network Setting /", "Homepage Setting 0/1", "About /"}));
+        // 1920 wide: all seven in one row, the stretch after them.
+        auto *grid = qobject_cast<QGridLayout *>(page.items().first()->parentWidget()->layout());
+        QCOMPARE(grid->horizontalSpacing(), 16);
+        QCOMPARE(grid->columnStretch(7), 1);
+        QCOMPARE(grid->rowStretch(1), 1);
     }
 
     void everyIdOpensItsPage()

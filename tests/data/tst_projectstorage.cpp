@@ -409,10 +409,16 @@ private slots:
         const QString versionFile = storage + QStringLiteral("/version.xml");
         if (!content.isEmpty())
             writeFile(versionFile, content);
+        const QString homeDb = storage + QStringLiteral("/Villa/Home/Home.db3");
+        QCOMPARE(TestEnv::sqliteSays(homeDb, QStringLiteral("insert into tbl_Room(RoomID,RoomName) values(9,'Kept')")),
+                 QString());
 
         initProjectStorage();
 
-        QCOMPARE(isMarked(storage + QStringLiteral("/Villa/Home/Home.db3")), !rebuilt);
+        QCOMPARE(isMarked(homeDb), !rebuilt);
+        // Rebuilt in the current layout, its rows kept.
+        QCOMPARE(TestEnv::sqliteSays(homeDb, QStringLiteral("select RoomID from tbl_Room where RoomName='Kept'")),
+                 QStringLiteral("9"));
         // Only the current app project is rebuilt.
         QVERIFY(isMarked(storage + QStringLiteral("/Villa/Office/Office.db3")));
         currentProjectPath = storage + QStringLiteral("/Villa/");
