@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QImage>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -157,6 +158,12 @@ private slots:
         QCOMPARE(ManagerItem::picturePath(ManagerItem::Bms, QStringLiteral("bms_01")),
                  QStringLiteral(":/myImages/png/project/bms/bms_01.png"));
         QCOMPARE(ManagerItem::picturePath(13, QStringLiteral("x")), QString());
+        // The pictures the tiles name are there (stand-ins), photos under .jpg names too.
+        for (const QString &path : {ManagerItem::picturePath(ManagerItem::Room, QStringLiteral("room_88")),
+                                    ManagerItem::picturePath(ManagerItem::Mood, QStringLiteral("moods_23")),
+                                    ManagerItem::picturePath(ManagerItem::AddTile, QString()),
+                                    ManagerItem::picturePath(ManagerItem::Appliance, QStringLiteral("appliance_0_s"))})
+            QVERIFY2(!QImage(path).isNull(), qPrintable(path));
     }
 
     void messageBoxButtons()
