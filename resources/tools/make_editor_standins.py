@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the stand-in pictures of the app project editor: the menu bar and
-settings icons, the add tile, the room and mood photos, and the icon families
+"""Draws the stand-in pictures of the app project editor: the close icon of
+the icon buttons, the menu bar and settings icons, the add tile, the room and mood photos, and the icon families
 of lights, curtains, sensors, BMS points and appliances. Every picture is PNG
 data, also under the .jpg names (the image reader goes by content).
 
@@ -38,8 +38,18 @@ def symbol(hue, size=48):
     return c
 
 
+def close_icon(size=24):
+    """The kit's close icon: a cross, tinted by the button that shows it."""
+    c = Canvas(size, size)
+    c.line(5, 5, size - 6, size - 6, 2.5, WHITE)
+    c.line(size - 6, 5, 5, size - 6, 2.5, WHITE)
+    return c
+
+
 def outputs():
-    items = []
+    # The icon buttons load the kit's close icon; PNG data under its name.
+    items = [("myImages/icons/qtmaterial/navigation/svg/production/ic_close_24px.svg",
+              lambda p: write_png(close_icon(), p))]
     for number, name in enumerate(("icon-navigation-home", "icon-navigation-back", "icon-remote-settings",
                                    "selected", "add_new_room", "logo-about-kez", "icon-about-company")):
         items.append((PROJECT + name + ".png", lambda p, n=number: write_png(symbol(n * 50), p)))

@@ -237,6 +237,8 @@ private slots:
         QCOMPARE(window.visiblePage()->pageId(), QStringLiteral("Setting"));
         QCOMPARE(window.editorMenuBar()->projectName(), QStringLiteral("A"));
         QCOMPARE(log, (QStringList{"current Setting", "remove moods"}));
+        window.resize(1920, 1080);
+        window.grab().save(TestEnv::screenshotPath(QStringLiteral("projecteditor_setting.png")));
 
         log.clear();
         go(QStringLiteral("About"));
@@ -425,6 +427,9 @@ private slots:
         auto *page = qobject_cast<PageSettingRoomManager *>(window.visiblePage());
         QVERIFY(page);
         QCOMPARE(page->tiles().size(), 4); // three rooms and the add tile
+        window.resize(1920, 1080);
+        QTRY_VERIFY(page->tiles().last()->isVisible());
+        window.grab().save(TestEnv::screenshotPath(QStringLiteral("projecteditor_rooms.png")));
 
         RoomAddDlg add;
         add.pushButtonAdd_clicked(); // empty: refused
