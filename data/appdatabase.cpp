@@ -301,8 +301,10 @@ QStringList appKeptTableNames()
 void createAppDatabase(const QString &path)
 {
     if (QFileInfo::exists(path)) {
+        // A file from outside: its schema runs nothing while we look at it.
         CppSQLite3DB database;
         database.setDatabaseName(path);
+        database.execDML(QStringLiteral("PRAGMA trusted_schema=OFF"));
         database.transaction([&database]() {
             createMissingTables(database);
             return true;
@@ -332,52 +334,60 @@ void createAppDatabase(const QString &path)
     }
 }
 
-void pruneAppDatabase(const QString &path)
+bool pruneAppDatabase(CppSQLite3DB &database)
 {
     QStringList projectRooms;
     queryIntTextList(QStringLiteral("select room_id from tbl_project_room order by room_id asc"),
                      QStringLiteral("room_id"), projectRooms);
 
+    bool emptied = true;
+    for (const char *table : rebuiltTables)
+        emptied = database.execDML(QStringLiteral("delete from ") + QLatin1String(table)) && emptied;
+
+    for (const char *tableName : perRoomTables) {
+        const QString table = QLatin1String(tableName);
+        if (table == QLatin1String("tbl_KalmorRemoteControl")) {
+            // The row goes as soon as one of its buttons points to a room that is gone.
+            QList<QVariantList> doomed;
+            QSqlQuery query = database.execQuery(QStringLiteral("select * from tbl_KalmorRemoteControl"));
+            while (query.next()) {
+                QVariantList rooms;
+                bool allKnown = true;
+                for (const char *column : kalmorRoomColumns) {
+                    const int room = query.value(QLatin1String(column)).toInt();
+                    rooms << room;
+                    allKnown = allKnown && stringListContainsInt(projectRooms, room);
+                }
+                if (!allKnown)
+                    doomed << rooms;
+            }
+            query.finish();
+            for (const QVariantList &rooms : doomed) {
+                database.execDML(QStringLiteral("delete from tbl_KalmorRemoteControl where mood01RoomID=? and "
+                                                "mood02RoomID=? and mood03RoomID=? and tvOrTvBox04RoomID=? "
+                                                "and dvd05RoomID=?"),
+                                 rooms);
+            }
+            continue;
+        }
+        const QString column = table == QLatin1String("tbl_Kodi") ? QStringLiteral("roomID")
+                                                                  : QStringLiteral("RoomID");
+        for (int room : roomsOf(database, table, column)) {
+            if (!stringListContainsInt(projectRooms, room))
+                database.execDML(QStringLiteral("delete from ") + table + QStringLiteral(" where RoomID=?"),
+                                 {room});
+        }
+    }
+    return emptied;
+}
+
+void pruneAppDatabase(const QString &path)
+{
     CppSQLite3DB database;
     database.setDatabaseName(path);
+    database.execDML(QStringLiteral("PRAGMA trusted_schema=OFF"));
     database.transaction([&]() {
-        for (const char *table : rebuiltTables)
-            database.execDML(QStringLiteral("delete from ") + QLatin1String(table));
-
-        for (const char *tableName : perRoomTables) {
-            const QString table = QLatin1String(tableName);
-            if (table == QLatin1String("tbl_KalmorRemoteControl")) {
-                // The row goes as soon as one of its buttons points to a room that is gone.
-                QList<QVariantList> doomed;
-                QSqlQuery query = database.execQuery(QStringLiteral("select * from tbl_KalmorRemoteControl"));
-                while (query.next()) {
-                    QVariantList rooms;
-                    bool allKnown = true;
-                    for (const char *column : kalmorRoomColumns) {
-                        const int room = query.value(QLatin1String(column)).toInt();
-                        rooms << room;
-                        allKnown = allKnown && stringListContainsInt(projectRooms, room);
-                    }
-                    if (!allKnown)
-                        doomed << rooms;
-                }
-                query.finish();
-                for (const QVariantList &rooms : doomed) {
-                    database.execDML(QStringLiteral("delete from tbl_KalmorRemoteControl where mood01RoomID=? and "
-                                                    "mood02RoomID=? and mood03RoomID=? and tvOrTvBox04RoomID=? "
-                                                    "and dvd05RoomID=?"),
-                                     rooms);
-                }
-                continue;
-            }
-            const QString column = table == QLatin1String("tbl_Kodi") ? QStringLiteral("roomID")
-                                                                      : QStringLiteral("RoomID");
-            for (int room : roomsOf(database, table, column)) {
-                if (!stringListContainsInt(projectRooms, room))
-                    database.execDML(QStringLiteral("delete from ") + table + QStringLiteral(" where RoomID=?"),
-                                     {room});
-            }
-        }
+        pruneAppDatabase(database);
         return true;
     });
     database.close();

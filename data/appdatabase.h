@@ -33,3 +33,8 @@ void createAppDatabase(const QString &path);
 // Before an export: empties the rebuilt tables and drops the app-only rows of
 // rooms that tbl_project_room of the working database no longer has.
 void pruneAppDatabase(const QString &path);
+
+// The same on a connection the caller holds (and may hold a transaction
+// on); false when one of the rebuilt tables could not be emptied.
+class CppSQLite3DB;
+bool pruneAppDatabase(CppSQLite3DB &database);

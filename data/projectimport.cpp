@@ -1,5 +1,6 @@
 #include "projectimport.h"
 
+#include "conversionvalues.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "passwordprotection.h"
@@ -138,51 +139,6 @@ QVector<Column> parseColumns(const char *text)
     return columns;
 }
 
-int integerValue(const QVariant &value)
-{
-    if (value.isNull())
-        return 0;
-    bool ok = false;
-    switch (value.type()) {
-    case QVariant::String:
-    case QVariant::ByteArray: {
-        const int number = value.toString().toInt(&ok, 10);
-        return ok ? number : 0;
-    }
-    case QVariant::Double:
-        return int(qint64(value.toDouble()));
-    default: {
-        const qlonglong number = value.toLongLong(&ok);
-        return ok ? int(number) : 0;
-    }
-    }
-}
-
-QString textValue(const QVariant &value)
-{
-    // Empty, never NULL, for a missing value.
-    const QString text = value.toString();
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
-double realValue(const QVariant &value)
-{
-    const float number = value.isNull() ? 0.0f : value.toFloat();
-    return QString::number(double(number), 'f', 6).toDouble();
-}
-
-QVariant convertedValue(const QVariant &value, char kind)
-{
-    switch (kind) {
-    case 'i':
-        return integerValue(value);
-    case 'r':
-        return realValue(value);
-    default:
-        return textValue(value);
-    }
-}
-
 QString quotedList(const QVector<Column> &columns)
 {
     QStringList names;
@@ -292,14 +248,14 @@ NetworkSettings readNetworkRow(CppSQLite3DB &file, const QString &table, const Q
         const int index = record.indexOf(names[i]);
         return index >= 0 ? query.value(index) : QVariant();
     };
-    settings.style = integerValue(field(0));
-    settings.serverIp = textValue(field(1));
-    settings.domainName = textValue(field(2));
-    settings.ipPortMac = textValue(field(3));
-    settings.password = textValue(field(4));
+    settings.style = conversionInt(field(0));
+    settings.serverIp = conversionText(field(1));
+    settings.domainName = conversionText(field(2));
+    settings.ipPortMac = conversionText(field(3));
+    settings.password = conversionText(field(4));
     if (passwordProtected)
-        settings.password = textValue(revealPassword(settings.password, &passwordReadable));
-    settings.hostIp = textValue(field(5));
+        settings.password = conversionText(revealPassword(settings.password, &passwordReadable));
+    settings.hostIp = conversionText(field(5));
     return settings;
 }
 

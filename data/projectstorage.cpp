@@ -1,5 +1,6 @@
 #include "projectstorage.h"
 
+#include "appconversion.h"
 #include "appdatabase.h"
 #include "projectarchive.h"
 #include "globals.h"
@@ -147,8 +148,14 @@ void initProjectStorage()
     readCurrentProjectName(current);
     if (!isAppProjectName(current))
         return;
-    if (outdated || !QFileInfo(currentProjectPath + current).isDir())
+    const QString database = currentProjectPath + current + QLatin1Char('/') + current + QStringLiteral(".db3");
+    if (!QFileInfo(currentProjectPath + current).isDir() || !QFileInfo::exists(database)) {
         recreateAppDatabase(current);
+    } else if (outdated && !upgradeProjectDatabase(current)) {
+        // An outdated database keeps its rows; the next start tries again.
+        qWarning() << "Could not upgrade the app database of" << current;
+        return;
+    }
     if (!outdated)
         return;
     writeProjectField(current, QStringLiteral("db_version"), appDatabaseVersionText());

@@ -62,6 +62,27 @@ QDomElement findProject(const QDomDocument &document, const QString &name)
     return QDomElement();
 }
 
+// The children of an entry with the given tag that follow its name child, in order.
+QList<QDomElement> fieldsOf(const QDomElement &project, const QString &element)
+{
+    QList<QDomElement> fields;
+    if (project.isNull())
+        return fields;
+    QDomElement child = project.firstChildElement(QStringLiteral("name"));
+    for (child = child.nextSiblingElement(element); !child.isNull(); child = child.nextSiblingElement(element))
+        fields << child;
+    return fields;
+}
+
+void setElementText(QDomDocument &document, QDomElement &element, const QString &value)
+{
+    QDomNode text = element.firstChild();
+    if (text.isText())
+        text.setNodeValue(value);
+    else
+        element.insertBefore(document.createTextNode(value), text);
+}
+
 bool readNamesFrom(const QString &path, QStringList &names)
 {
     QDomDocument document;
@@ -131,9 +152,38 @@ bool readCurrentProjectName(QString &name)
     if (!readDocument(projectXmlPath(), document))
         return false;
     const QDomNodeList currents = document.elementsByTagName(QStringLiteral("current"));
-    if (currents.isEmpty())
+    if (!currents.isEmpty())
+        name = currents.at(0).toElement().firstChildElement().text();
+    return true;
+}
+
+bool setCurrentProjectName(const QString &name)
+{
+    QDomDocument document;
+    if (!readDocument(projectXmlPath(), document))
         return false;
-    name = currents.at(0).toElement().firstChildElement().text();
+    const QDomNodeList currents = document.elementsByTagName(QStringLiteral("current"));
+    if (!currents.isEmpty()) {
+        QDomElement field = currents.at(0).toElement().firstChildElement();
+        if (field.tagName() == QLatin1String("name"))
+            setElementText(document, field, name);
+    }
+    return writeDocument(projectXmlPath(), document);
+}
+
+bool projectExists(const QString &name)
+{
+    QStringList names;
+    return readProjectNames(names) && names.contains(name, Qt::CaseSensitive);
+}
+
+bool readProjectField(const QString &project, const QString &element, QString &value)
+{
+    QDomDocument document;
+    if (!readDocument(projectXmlPath(), document))
+        return false;
+    for (const QDomElement &field : fieldsOf(findProject(document, project), element))
+        value = field.text();
     return true;
 }
 
@@ -142,18 +192,37 @@ void writeProjectField(const QString &project, const QString &element, const QSt
     QDomDocument document;
     if (!readDocument(projectXmlPath(), document))
         return;
-    const QDomElement entry = findProject(document, project);
-    if (entry.isNull())
-        return;
-    QDomElement field = entry.firstChildElement(element);
-    if (!field.isNull()) {
-        QDomNode text = field.firstChild();
-        if (text.isText())
-            text.setNodeValue(value);
-        else
-            field.appendChild(document.createTextNode(value));
-    }
+    for (QDomElement field : fieldsOf(findProject(document, project), element))
+        setElementText(document, field, value);
     writeDocument(projectXmlPath(), document);
+}
+
+bool addProjectToXml(const QString &name, const QString &dbVersion)
+{
+    QDomDocument document;
+    if (!readDocument(projectXmlPath(), document))
+        return false;
+    QDomElement root = document.documentElement();
+    QDomElement project = document.createElement(QStringLiteral("project"));
+    appendTextElement(document, project, QStringLiteral("name"), name);
+    appendTextElement(document, project, QStringLiteral("electricity_price"), QStringLiteral("0.0"));
+    appendTextElement(document, project, QStringLiteral("country"), QStringLiteral("Afghanistan"));
+    appendTextElement(document, project, QStringLiteral("city"), QStringLiteral("Achin"));
+    appendTextElement(document, project, QStringLiteral("network_type"), QStringLiteral("0"));
+    appendTextElement(document, project, QStringLiteral("db_version"), dbVersion);
+    root.appendChild(project);
+    return writeDocument(projectXmlPath(), document);
+}
+
+bool removeProjectFromXml(const QString &name)
+{
+    QDomDocument document;
+    if (!readDocument(projectXmlPath(), document))
+        return false;
+    QDomElement project = findProject(document, name);
+    if (!project.isNull())
+        project.parentNode().removeChild(project);
+    return writeDocument(projectXmlPath(), document);
 }
 
 bool readDbVersion(const QString &path, QString &version)

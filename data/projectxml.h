@@ -25,12 +25,36 @@ void setDefaultDbVersion(const QStringList &projectNames);
 bool readProjectNames(QStringList &names);
 bool readProjectNamesFromFile(const QString &path, QStringList &names);
 
-// The name inside the first "current" element; false without one.
+// The reads below answer whether project.xml was read, not whether the
+// wanted entry was there: an entry that is missing leaves the out-argument
+// unchanged and still gives true.
+
+// The text of the first child of the first "current" element.
 bool readCurrentProjectName(QString &name);
 
-// Sets the text of the child element of the named app project; a missing
-// child is not created. Nothing happens for a project that is not listed.
+// Makes the named app project current (the name child of "current"); the
+// file is rewritten even when it has no such child. False when it could not
+// be read or written.
+bool setCurrentProjectName(const QString &name);
+
+// Whether project.xml lists the name (letter case counts).
+bool projectExists(const QString &name);
+
+// In the first entry of that name, each child of that tag after its name
+// child is copied into value in turn, so the last one wins.
+bool readProjectField(const QString &project, const QString &element, QString &value);
+
+// Sets the text of every child of that tag after the name child of the first
+// entry of that name; a missing child is not created. The file is rewritten
+// even when nothing matched.
 void writeProjectField(const QString &project, const QString &element, const QString &value);
+
+// Appends a new entry (after "current") with the default fields and the
+// given database version; duplicates are the caller's to refuse.
+bool addProjectToXml(const QString &name, const QString &dbVersion);
+
+// Removes the first entry of that name; the file is rewritten in any case.
+bool removeProjectFromXml(const QString &name);
 
 // The text of the first dbVersion element of the version file; false when
 // it cannot be read or holds none (the text is then unchanged).

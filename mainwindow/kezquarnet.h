@@ -213,6 +213,7 @@ private:
     ThreadLabel *pictureLabel = nullptr;
     ThreadLabel *logoLabel = nullptr;
     QPointer<QMainWindow> projectWindow;
+    void closeProjectEditor();
     QList<AnnouncementStamp> announcementStamps;
     QTimer openNetworkTimer;
     QString networkIconSource;

@@ -2,6 +2,7 @@
 // and the project commands of the Project menu.
 #include "kezquarnet.h"
 
+#include "appconversion.h"
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
 #include "gatewaylogin.h"
@@ -120,15 +121,7 @@ void KezQuarnet::runNewProjectJob()
             "values(?,?,?,?,?,?,?)");
         for (int i = 1; i <= 24; ++i)
             workDatabase.execDML(scene, {nextFreeSceneId(), 210, 210, 1, i, QString::asprintf("Scene-%02d", i), 0});
-        if (!queryExists(QStringLiteral("select * from tbl_project_network"))) {
-            workDatabase.execDML(
-                QStringLiteral("insert into tbl_project_network(subnet_id,device_id,ip_port_mac,password,server_ip,"
-                               "domain_name,celluar_data_switch,priority,house_name,priority_server,version,"
-                               "original_type,project_subnet_id,project_device_id,server_type,static_server_ip,"
-                               "static_domain)values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                {0, 0, QString(""), QString(""), QString(""), QString(""), 0, 1, QString(""), 0, QString(""), 0,
-                 QStringLiteral("186"), QStringLiteral("186"), 0, QString(""), QString("")});
-        }
+        insertDefaultProjectNetworkRow();
         return true;
     });
     projectLoadFailed = false;
@@ -177,6 +170,7 @@ void KezQuarnet::startNewProject()
 
 void KezQuarnet::onKezQuarnetProjectNew()
 {
+    closeProjectEditor();
     const QString path = currentProjectFile();
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         if (!silentSave()) {
@@ -202,6 +196,7 @@ void KezQuarnet::onKezQuarnetProjectNew()
 
 void KezQuarnet::onKezQuarnetProjectOpen()
 {
+    closeProjectEditor();
     if (!silentSave()) {
         emit signalsMessage(tr("Failed to save the current project!"), InfoFailure);
         return;
@@ -302,6 +297,7 @@ void KezQuarnet::onKezQuarnetProjectSaveAs()
 
 void KezQuarnet::onKezQuarnetProjectClose()
 {
+    closeProjectEditor();
     const auto answer = UserPrompt::question(
         this, QStringLiteral("information"),
         tr("The current project will be closed,a new project will be created,do you want to save your changes to "
@@ -313,6 +309,14 @@ void KezQuarnet::onKezQuarnetProjectClose()
     if (answer == QMessageBox::Yes && !saveProject())
         return;
     startNewProject();
+}
+
+// The editor holds the project open: it goes before the project does, so
+// what its page writes on leaving lands in the project being closed.
+void KezQuarnet::closeProjectEditor()
+{
+    if (projectWindow)
+        projectWindow->close();
 }
 
 void KezQuarnet::onKezQuarnetProjectConfig()

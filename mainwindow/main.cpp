@@ -4,6 +4,7 @@
 #include "gatewayrecords.h"
 #include "globals.h"
 #include "kezquarnet.h"
+#include "projectplatform.h"
 #include "settings.h"
 #include "startupsteps.h"
 #include "workingdatabase.h"
@@ -62,6 +63,7 @@ int main(int argc, char *argv[])
     applyFontSettings();
     registerBusValueTypes();
     registerGatewayRecordTypes();
+    KezQuarnet::setProjectEditorFactory([](QWidget *parent) { return new ProjectPlatform(parent); });
 
     int result = 0;
     {

@@ -22,7 +22,9 @@ LAYERS = {
     'editors': ['frame', 'widgets', 'data', 'bus', 'files'],
     'pages': ['editors', 'frame', 'widgets', 'data', 'bus', 'files'],
     'devicewindow': ['pages', 'editors', 'frame', 'widgets', 'data', 'bus', 'files'],
-    'mainwindow': ['devicewindow', 'pages', 'editors', 'frame', 'widgets', 'data', 'bus', 'files'],
+    # The app project editor stands beside the device pages, on the frame and below.
+    'appeditor': ['frame', 'widgets', 'data', 'bus', 'files'],
+    'mainwindow': ['appeditor', 'devicewindow', 'pages', 'editors', 'frame', 'widgets', 'data', 'bus', 'files'],
     # The companions stand beside the system on its lower layers only.
     'halvic': [],
     'transfer': ['bus'],
@@ -33,7 +35,7 @@ LAYERS = {
 LIBRARIES = {
     'kezbus': 'bus', 'kezfiles': 'files', 'kezdata': 'data', 'kezwidgets': 'widgets',
     'kezframe': 'frame', 'kezeditors': 'editors', 'kezpages': 'pages',
-    'kezdevicewindow': 'devicewindow', 'kezmainwindow': 'mainwindow', 'halvic': 'halvic',
+    'kezdevicewindow': 'devicewindow', 'kezappeditor': 'appeditor', 'kezmainwindow': 'mainwindow', 'halvic': 'halvic',
     'keztransfer': 'transfer', 'pyrelleapp': 'pyrelle',
     'dravicapp': 'dravic', 'dododazuvlib': 'developer',
 }

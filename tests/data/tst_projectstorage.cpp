@@ -214,11 +214,56 @@ private slots:
         const bool wellFormed = content.endsWith("</general>");
         QCOMPARE(readProjectNames(names), wellFormed);
         QCOMPARE(names.size(), wellFormed ? 2 : 1);
-        QVERIFY(!readCurrentProjectName(current));
+        // Read, but without a "current": true and unchanged.
+        QCOMPARE(readCurrentProjectName(current), wellFormed);
         QCOMPARE(current, QStringLiteral("kept"));
         setDefaultDbVersion({"A"});
         if (present && !wellFormed)
             QCOMPARE(readAll(path), content);
+    }
+
+    void projectEntriesAreFoundByExactName()
+    {
+        const QString path = currentProjectPath + QStringLiteral("project.xml");
+        writeFile(path, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<general>\n"
+                                   "<project><name>Home</name><db_version>7.1</db_version><city>X</city>"
+                                   "<db_version>6.0</db_version></project>\n"
+                                   "<current><name>Home</name></current>\n</general>\n"));
+        QString value;
+        QVERIFY(readProjectField(QStringLiteral("Home"), QStringLiteral("db_version"), value));
+        QCOMPARE(value, QStringLiteral("6.0")); // the last one wins
+        value.clear();
+        QVERIFY(readProjectField(QStringLiteral("home"), QStringLiteral("db_version"), value));
+        QCOMPARE(value, QString()); // read, but "home" is not "Home"
+        QVERIFY(projectExists(QStringLiteral("Home")));
+        QVERIFY(!projectExists(QStringLiteral("home")));
+
+        // Every matching child is set; a missing one is not added.
+        const QByteArray before = readAll(path);
+        writeProjectField(QStringLiteral("Home"), QStringLiteral("country"), QStringLiteral("Y"));
+        writeProjectField(QStringLiteral("Nobody"), QStringLiteral("city"), QStringLiteral("Y"));
+        QCOMPARE(readAll(path).count("<"), before.count("<"));
+        writeProjectField(QStringLiteral("Home"), QStringLiteral("db_version"), QStringLiteral("7.2"));
+        QCOMPARE(readAll(path).count("<db_version>7.2</db_version>"), 2);
+
+        // A new entry follows "current"; it can be made current and removed.
+        QVERIFY(addProjectToXml(QStringLiteral("Shop"), QStringLiteral("7.2")));
+        QDomDocument document;
+        QVERIFY(document.setContent(readAll(path)));
+        QCOMPARE(document.documentElement().lastChildElement().firstChildElement("name").text(), QStringLiteral("Shop"));
+        QCOMPARE(document.documentElement().lastChildElement().previousSiblingElement().tagName(),
+                 QStringLiteral("current"));
+        QStringList names;
+        QVERIFY(readProjectNames(names));
+        QCOMPARE(names, (QStringList{"Home", "Shop"}));
+        QVERIFY(setCurrentProjectName(QStringLiteral("Shop")));
+        QString current;
+        QVERIFY(readCurrentProjectName(current));
+        QCOMPARE(current, QStringLiteral("Shop"));
+        QVERIFY(removeProjectFromXml(QStringLiteral("Home")));
+        names.clear();
+        QVERIFY(readProjectNames(names));
+        QCOMPARE(names, QStringList{"Shop"});
     }
 
     void versionFileIsRead_data()
@@ -364,10 +409,16 @@ private slots:
         const QString versionFile = storage + QStringLiteral("/version.xml");
         if (!content.isEmpty())
             writeFile(versionFile, content);
+        const QString homeDb = storage + QStringLiteral("/Villa/Home/Home.db3");
+        QCOMPARE(TestEnv::sqliteSays(homeDb, QStringLiteral("insert into tbl_Room(RoomID,RoomName) values(9,'Kept')")),
+                 QString());
 
         initProjectStorage();
 
-        QCOMPARE(isMarked(storage + QStringLiteral("/Villa/Home/Home.db3")), !rebuilt);
+        QCOMPARE(isMarked(homeDb), !rebuilt);
+        // Rebuilt in the current layout, its rows kept.
+        QCOMPARE(TestEnv::sqliteSays(homeDb, QStringLiteral("select RoomID from tbl_Room where RoomName='Kept'")),
+                 QStringLiteral("9"));
         // Only the current app project is rebuilt.
         QVERIFY(isMarked(storage + QStringLiteral("/Villa/Office/Office.db3")));
         currentProjectPath = storage + QStringLiteral("/Villa/");

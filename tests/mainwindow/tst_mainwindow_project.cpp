@@ -7,6 +7,10 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "kezquarnet.h"
+#include "menubar.h"
+#include "projectdialog.h"
+#include "projectplatform.h"
+#include "projectxml.h"
 #include "mainplatform.h"
 #include "mouseevents.h"
 #include "mydialog.h"
@@ -749,6 +753,30 @@ private slots:
         window.onKezQuarnetProjectConfig();
         QCOMPARE(made, 2);
         QVERIFY(window.projectEditor());
+    }
+
+    // The program's own editor: one window, opened on "Setting" with the current project.
+    void projectConfigOpensTheEditor()
+    {
+        KezQuarnet::setProjectEditorFactory([](QWidget *parent) { return new ProjectPlatform(parent); });
+        Window window;
+        QVERIFY(waitReady(window));
+        window.onKezQuarnetProjectConfig();
+        window.onKezQuarnetProjectConfig();
+        QCOMPARE(window.findChildren<ProjectPlatform *>().size(), 1);
+        auto *editor = qobject_cast<ProjectPlatform *>(window.projectEditor());
+        QVERIFY(editor);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("Project Config"));
+        QCOMPARE(editor->visiblePage()->pageId(), QStringLiteral("Setting"));
+        QString current;
+        QVERIFY(readCurrentProjectName(current));
+        QCOMPARE(editor->editorMenuBar()->projectName(), current);
+        QVERIFY(!current.isEmpty());
+        // A new project closes the editor first.
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Cancel, QString()}; });
+        QPointer<QMainWindow> open = editor;
+        window.onKezQuarnetProjectClose();
+        QTRY_VERIFY(open.isNull());
     }
 };
 

@@ -1,0 +1,18 @@
+// The editor pages that exist; the rest open as placeholders naming their class.
+#include "pagesetting.h"
+#include "pagesettingabout.h"
+#include "projectpageregistry.h"
+#include "publicscene.h"
+#include "roommanager.h"
+
+void registerKnownProjectPages()
+{
+    static const bool registered = [] {
+        ProjectPageRegistry::add<PageSetting>(QStringLiteral("PageSetting"));
+        ProjectPageRegistry::add<PageSettingRoomManager>(QStringLiteral("PageSettingRoomManager"));
+        ProjectPageRegistry::add<PageSettingPublicScene>(QStringLiteral("PageSettingPublicScene"));
+        ProjectPageRegistry::add<PageSettingAbout>(QStringLiteral("PageSettingAbout"));
+        return true;
+    }();
+    Q_UNUSED(registered)
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The three ways a column of another database's row is read before it is
+// bound into one of ours: as a 32-bit integer (NULL and text that is not a
+// number give 0), as text (NULL gives empty text, never NULL) and as a real
+// (single precision, rounded to six decimals; NULL gives 0.0). A column the
+// row lacks reads like NULL.
+int conversionInt(const QVariant &value);
+QString conversionText(const QVariant &value);
+double conversionReal(const QVariant &value);
+
+// kind is 'i', 't' or 'r'.
+QVariant convertedValue(const QVariant &value, char kind);
+
+// The kind of a declared SQL column type: integer types 'i', float and real
+// 'r', everything else 't'.
+char conversionKindOfType(const QString &declaredType);

@@ -1,0 +1,524 @@
+// The app project editor: window and navigation, menu bar history, the
+// project switch through the window, tiles and the settings pages.
+#include "broadcastsocket.h"
+#include "busnetwork.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "iconselectdlg.h"
+#include "kezmessagebox.h"
+#include "qtmaterialflatbutton.h"
+#include "menubar.h"
+#include "pagesetting.h"
+#include "pagesettingabout.h"
+#include "projectdialog.h"
+#include "projectpageregistry.h"
+#include "projectplatform.h"
+#include "projectselect.h"
+#include "projectxml.h"
+#include "publicscene.h"
+#include "qtmateriallineedit.h"
+#include "roommanager.h"
+#include "settings.h"
+#include "testenv.h"
+#include "tiles.h"
+#include "workingschema.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString sql(const QString &statement)
+{
+    return TestEnv::sqliteSays(workDatabase.databaseName(), statement);
+}
+
+void writeProjectXml(const QString &current)
+{
+    QFile xml(currentProjectPath + QStringLiteral("project.xml"));
+    xml.open(QIODevice::WriteOnly);
+    xml.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<general>\n"
+                             "<project><name>A</name><db_version>7.2</db_version></project>\n"
+                             "<project><name>B</name><db_version>7.2</db_version></project>\n"
+                             "<current><name>%1</name></current>\n</general>\n")
+                  .arg(current)
+                  .toUtf8());
+}
+
+QString currentProject()
+{
+    QString name;
+    readCurrentProjectName(name);
+    return name;
+}
+
+} // namespace
+
+class TestProjectEditor : public QObject
+{
+    Q_OBJECT
+
+    QString home;
+    int round = 0;
+    QStringList log;
+    QList<QMetaObject::Connection> logged;
+
+    void record()
+    {
+        log.clear();
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageCurrent),
+                          this, [this](QString id, QString, QString, QString) { log << QStringLiteral("current ") + id; });
+        logged << connect(&busSocket, &BroadcastSocket::signalsPageLeave, this,
+                          [this](QString id) { log << QStringLiteral("leave ") + id; });
+        logged << connect(&busSocket, qOverload<QString, QString>(&BroadcastSocket::signalsPageEnter), this,
+                          [this](QString prm1, QString prm2) { log << QStringLiteral("enter ") + prm1 + QLatin1Char('/') + prm2; });
+        logged << connect(&busSocket, &BroadcastSocket::signalsPageRemoveMoodsInformation, this,
+                          [this]() { log << QStringLiteral("remove moods"); });
+    }
+
+    void go(const QString &id, const QString &prm1 = QString(), const QString &prm2 = QString())
+    {
+        emit busSocket.signalsPageIdChanged(id, id, prm1, prm2);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        home = TestEnv::isolate();
+        availableScreenWidth = 1920;
+        availableScreenHeight = 1040;
+    }
+
+    void init()
+    {
+        ++round;
+        currentProjectPath = QStringLiteral("%1/set%2/").arg(home).arg(round);
+        QVERIFY(QDir().mkpath(currentProjectPath));
+        writeProjectXml(QStringLiteral("A"));
+        workDatabase.close();
+        workDatabase.setDatabaseName(QStringLiteral("%1/work%2.db3").arg(home).arg(round));
+        for (const QString &table : projectTableNames())
+            QVERIFY(workDatabase.execDML(createTableStatement(table)));
+    }
+
+    void cleanup()
+    {
+        for (const QMetaObject::Connection &connection : logged)
+            disconnect(connection);
+        logged.clear();
+    }
+
+    void cleanupTestCase()
+    {
+        workDatabase.close();
+    }
+
+    void tileGridShares()
+    {
+        struct Case { int width, tile, columns, spacing; };
+        const Case cases[] = {{1920, 192, 9, 19}, {192, 300, 1, 0}, {1920, 256, 7, 16}, {1366, 256, 5, 14},
+                              {1280, 256, 4, 51}, {1280, 192, 6, 18}, {1280, 300, 4, 16}, {1920, 300, 6, 17}};
+        for (const Case &c : cases) {
+            QCOMPARE(TileGrid::columns(c.width, c.tile), c.columns);
+            QCOMPARE(TileGrid::spacing(c.width, c.tile), c.spacing);
+        }
+    }
+
+    void tilePressesOnlyWhenReleasedOver()
+    {
+        ManagerItem tile(ManagerItem::Room, 4, QStringLiteral("Den"), QStringLiteral("room_7"), true, QColor(31, 41, 51),
+                         300, 160);
+        QStringList seen;
+        connect(&tile, &ManagerItem::signalsEdit, &tile, [&](int type, int id) { seen << QStringLiteral("edit %1 %2").arg(type).arg(id); });
+        connect(&tile, &ManagerItem::signalsIconEdit, &tile, [&](QString icon) { seen << QStringLiteral("icon ") + icon; });
+        connect(&tile, &ManagerItem::signalsDelete, &tile, [&](int, int id) { seen << QStringLiteral("delete %1").arg(id); });
+        QTest::mousePress(&tile, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(tile.currentColor(), QColor(85, 127, 163));
+        QTest::mouseRelease(&tile, Qt::LeftButton, {}, QPoint(400, 10));
+        QCOMPARE(tile.currentColor(), QColor(31, 41, 51));
+        QCOMPARE(seen, QStringList());
+        QTest::mousePress(&tile, Qt::RightButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(&tile, Qt::RightButton, {}, QPoint(10, 10));
+        QCOMPARE(seen, QStringList());
+        QTest::mouseClick(&tile, Qt::LeftButton, {}, QPoint(300, 160)); // the edge still counts
+        QCOMPARE(seen, (QStringList{"edit 1 4", "icon room_7"}));
+        seen.clear();
+        QTest::mouseClick(tile.findChild<QAbstractButton *>(), Qt::LeftButton);
+        QCOMPARE(seen, QStringList{"delete 4"});
+
+        QCOMPARE(ManagerItem::picturePath(ManagerItem::Room, QStringLiteral("room_7")),
+                 ManagerItem::picturePath(ManagerItem::Room, QStringLiteral("room_7.jpg")));
+        QCOMPARE(ManagerItem::picturePath(ManagerItem::Bms, QStringLiteral("bms_01")),
+                 QStringLiteral(":/myImages/png/project/bms/bms_01.png"));
+        QCOMPARE(ManagerItem::picturePath(13, QStringLiteral("x")), QString());
+        // The pictures the tiles name are there (stand-ins), photos under .jpg names too.
+        for (const QString &path : {ManagerItem::picturePath(ManagerItem::Room, QStringLiteral("room_88")),
+                                    ManagerItem::picturePath(ManagerItem::Mood, QStringLiteral("moods_23")),
+                                    ManagerItem::picturePath(ManagerItem::AddTile, QString()),
+                                    ManagerItem::picturePath(ManagerItem::Appliance, QStringLiteral("appliance_0_s"))})
+            QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+    }
+
+    void messageBoxButtons()
+    {
+        struct Case { int layout; QStringList texts; };
+        const Case cases[] = {{1, {"Ok", "Cancel"}}, {2, {"Cancel", "Ok"}}, {0, {"Ok"}}, {3, {"Ok"}}};
+        for (const Case &c : cases) {
+            KezMessageBox box(QStringLiteral("Delete <b>x</b>?"), 500, 160, false, c.layout);
+            QList<QtMaterialFlatButton *> buttons = box.findChildren<QtMaterialFlatButton *>();
+            box.layout()->activate();
+            // Left to right as laid out.
+            std::sort(buttons.begin(), buttons.end(), [&box](QWidget *a, QWidget *b) {
+                return a->mapTo(&box, QPoint()).x() < b->mapTo(&box, QPoint()).x();
+            });
+            QStringList texts;
+            for (QtMaterialFlatButton *button : buttons)
+                texts << button->text();
+            QCOMPARE(texts, c.texts);
+            QCOMPARE(box.size(), QSize(500, 160));
+            if (c.texts.size() == 1)
+                QCOMPARE(buttons.first()->width(), 100);
+        }
+        // Ok with the check box hidden: not ticked.
+        KezMessageBox box(QStringLiteral("Sync?"), 500, 160, false, 2);
+        for (QtMaterialFlatButton *button : box.findChildren<QtMaterialFlatButton *>()) {
+            if (button->text() == QLatin1String("Ok"))
+                button->click();
+        }
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+        QVERIFY(!box.ticked);
+    }
+
+    void iconPickerFamilies()
+    {
+        struct Case { int kind; int count; QString first; QString last; int tileKind; int tileWidth; };
+        const Case cases[] = {{1, 52, "light_01_on", "light_52_on", ManagerItem::Light, 192},
+                              {2, 4, "curtain_01", "curtain_04", ManagerItem::Curtain, 192},
+                              {4, 23, "moods_1", "moods_23", ManagerItem::Mood, 300},
+                              {6, 51, "appliance_0_s", "appliance_50_s", ManagerItem::Appliance, 192},
+                              {7, 88, "room_1", "room_88", ManagerItem::Room, 300},
+                              {-1, 88, "room_1", "room_88", ManagerItem::Room, 300}};
+        for (const Case &c : cases) {
+            int tileKind = -1;
+            QSize size;
+            const QStringList names = IconSelectDlg::iconNames(c.kind, &tileKind, &size);
+            QCOMPARE(names.size(), c.count);
+            QCOMPARE(names.first(), c.first);
+            QCOMPARE(names.last(), c.last);
+            QCOMPARE(tileKind, c.tileKind);
+            QCOMPARE(size.width(), c.tileWidth);
+        }
+        IconSelectDlg dialog;
+        dialog.resize(1280, 728);
+        dialog.kind = 2;
+        dialog.loadIcons();
+        auto *grid = qobject_cast<QGridLayout *>(dialog.findChildren<ManagerItem *>().first()->parentWidget()->layout());
+        QVERIFY(grid);
+        QCOMPARE(grid->horizontalSpacing(), 18);
+        QCOMPARE(grid->columnStretch(4), 1);
+        QCOMPARE(grid->rowStretch(1), 1);
+        emit dialog.findChildren<ManagerItem *>().at(2)->signalsPressed();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedIconName, QStringLiteral("curtain_03"));
+    }
+
+    void windowNavigates()
+    {
+        record();
+        ProjectPlatform window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Project Config"));
+        QCOMPARE(window.visiblePage()->pageId(), QStringLiteral("Setting"));
+        QCOMPARE(window.editorMenuBar()->projectName(), QStringLiteral("A"));
+        QCOMPARE(log, (QStringList{"current Setting", "remove moods"}));
+        window.resize(1920, 1080);
+        window.grab().save(TestEnv::screenshotPath(QStringLiteral("projecteditor_setting.png")));
+
+        log.clear();
+        go(QStringLiteral("About"));
+        QCOMPARE(log, (QStringList{"current About", "remove moods", "leave Setting", "enter /"}));
+        ProjectDialog *about = window.visiblePage();
+        QCOMPARE(about->pageId(), QStringLiteral("About"));
+
+        // The page already shown: no leave, still an enter.
+        log.clear();
+        go(QStringLiteral("About"), QStringLiteral("x"));
+        QCOMPARE(log, (QStringList{"current About", "remove moods", "enter x/"}));
+
+        // A revisit reuses the page under its new name.
+        go(QStringLiteral("Setting"));
+        emit busSocket.signalsPageIdChanged(QStringLiteral("About"), QStringLiteral("Vendor"), QString(), QString());
+        QCOMPARE(window.visiblePage(), about);
+        QCOMPARE(about->pageName(), QStringLiteral("Vendor"));
+        QCOMPARE(window.createdPages().size(), 2);
+
+        // An id nobody holds hides every page.
+        log.clear();
+        go(QStringLiteral("Nowhere"));
+        QCOMPARE(window.visiblePage(), nullptr);
+        QCOMPARE(log, (QStringList{"current Nowhere", "remove moods", "leave About", "enter /"}));
+        QCOMPARE(window.createdPages().size(), 2);
+        QCOMPARE(window.editorMenuBar()->title(), QStringLiteral("Nowhere"));
+
+        // Closing leaves the page shown.
+        go(QStringLiteral("About"));
+        log.clear();
+        window.close();
+        QCOMPARE(log, QStringList{"leave About"});
+    }
+
+    void settingTilesAskForTheirPages()
+    {
+        PageSetting page(QStringLiteral("Setting"), QStringLiteral("Setting"));
+        QStringList asked;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged),
+                          this, [&asked](QString id, QString, QString prm1, QString prm2) {
+                              asked << id + QLatin1Char(' ') + prm1 + QLatin1Char('/') + prm2;
+                          });
+        QStringList names;
+        for (SettingItem *item : page.items()) {
+            names << item->name();
+            emit item->signalsPressed();
+        }
+        QCOMPARE(names, (QStringList{"Project Setting", "Rooms Manager", "Public Scene", "Device Address",
+                                     "Network Setting", "Homepage Setting", "About"}));
+        QCOMPARE(asked, (QStringList{"Project Setting /", "Rooms Manager /", "Public Scene /", "Device Address /",
+                                     "Network Setting /", "Homepage Setting 0/1", "About /"}));
+        // 1920 wide: all seven in one row, the stretch after them.
+        auto *grid = qobject_cast<QGridLayout *>(page.items().first()->parentWidget()->layout());
+        QCOMPARE(grid->horizontalSpacing(), 16);
+        QCOMPARE(grid->columnStretch(7), 1);
+        QCOMPARE(grid->rowStretch(1), 1);
+    }
+
+    void everyIdOpensItsPage()
+    {
+        ProjectPlatform window;
+        const QStringList ids = ProjectPageRegistry::pageIds();
+        QCOMPARE(ids.size(), 26);
+        for (const QString &id : ids) {
+            go(id, QStringLiteral("0"), QStringLiteral("1"));
+            ProjectDialog *page = window.visiblePage();
+            QVERIFY2(page, qPrintable(id));
+            QCOMPARE(page->pageId(), id);
+            QCOMPARE(page->objectName(), ProjectPageRegistry::classOf(id));
+        }
+        QCOMPARE(window.createdPages().size(), 26);
+        QVERIFY(ProjectPageRegistry::isRegistered(QStringLiteral("PageSettingRoomManager")));
+        QCOMPARE(ProjectPageRegistry::classOf(QStringLiteral("Equipment Information")),
+                 QStringLiteral("PageHomepageEquipmentInformation"));
+    }
+
+    void backWalksTheHistory()
+    {
+        record();
+        ProjectPlatform window;
+        QStringList asked;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged),
+                          this, [&asked](QString id, QString, QString prm1, QString prm2) {
+                              asked << id + QLatin1Char(' ') + prm1 + QLatin1Char('/') + prm2;
+                          });
+        go(QStringLiteral("Rooms Manager"));
+        go(QStringLiteral("Edit Room"), QStringLiteral("3"), QStringLiteral("1"));
+        go(QStringLiteral("RoomManager Light Information"), QStringLiteral("5"), QStringLiteral("3"));
+        asked.clear();
+        MenuBar *bar = window.editorMenuBar();
+        bar->labelBack_pressed();
+        bar->labelBack_pressed();
+        QCOMPARE(asked, (QStringList{"Edit Room 3/0", "Rooms Manager /"}));
+        QCOMPARE(window.visiblePage()->pageId(), QStringLiteral("Rooms Manager"));
+        QCOMPARE(bar->navigationHistory().size(), 2);
+
+        // A mood page kept in the history keeps its mood; going back past it drops it.
+        go(QStringLiteral("Edit Room"), QStringLiteral("3"), QStringLiteral("1"));
+        go(QStringLiteral("RoomManager Moods Information"), QStringLiteral("1-3"), QStringLiteral("1"));
+        log.clear();
+        go(QStringLiteral("RoomManager Diy Command"), QStringLiteral("1"), QStringLiteral("3"));
+        QVERIFY(!log.contains(QStringLiteral("remove moods")));
+        bar->labelBack_pressed();
+        QVERIFY(!log.contains(QStringLiteral("remove moods")));
+        bar->labelBack_pressed();
+        QCOMPARE(log.count(QStringLiteral("remove moods")), 1);
+        bar->labelSetting_pressed();
+        QCOMPARE(bar->navigationHistory().size(), 1);
+        QCOMPARE(window.visiblePage()->pageId(), QStringLiteral("Setting"));
+    }
+
+    void projectChoiceSwitches()
+    {
+        ProjectPlatform window;
+        QSignalSpy state(&busSocket, &BroadcastSocket::signalsProjectStateChanged);
+        int asked = 0;
+        // Cancel, or the project already current: no job.
+        window.setProjectChooser([&asked](QString &) { ++asked; return false; });
+        window.slotsProjectSetting(QStringLiteral("A"));
+        window.setProjectChooser([&asked](QString &chosen) { ++asked; chosen = QStringLiteral("A"); return true; });
+        window.slotsProjectSetting(QStringLiteral("A"));
+        QCOMPARE(asked, 2);
+        QVERIFY(!window.isThreadRunning());
+        QVERIFY(window.isEnabled());
+        QCOMPARE(state.count(), 0);
+
+        // An unreadable B.db3: all stays on A.
+        QVERIFY(QDir().mkpath(currentProjectPath + QStringLiteral("B")));
+        QFile broken(currentProjectPath + QStringLiteral("B/B.db3"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(1024, 'q'));
+        broken.close();
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(1,'Hall A')")));
+        window.setProjectChooser([](QString &chosen) { chosen = QStringLiteral("B"); return true; });
+        window.slotsProjectSetting(QStringLiteral("A"));
+        QVERIFY(window.isThreadRunning());
+        QVERIFY(!window.isEnabled());
+        QTRY_VERIFY(!window.isThreadRunning());
+        QTRY_VERIFY(window.isEnabled());
+        QCOMPARE(currentProject(), QStringLiteral("A"));
+        QCOMPARE(window.editorMenuBar()->projectName(), QStringLiteral("A"));
+        QCOMPARE(sql(QStringLiteral("select room_name from tbl_project_room")), QStringLiteral("Hall A"));
+
+        // A readable one: exported, imported, then made current.
+        QFile::remove(currentProjectPath + QStringLiteral("B/B.db3"));
+        window.slotsProjectSetting(QStringLiteral("A"));
+        QTRY_VERIFY(!window.isThreadRunning());
+        QTRY_COMPARE(currentProject(), QStringLiteral("B"));
+        QCOMPARE(window.editorMenuBar()->projectName(), QStringLiteral("B"));
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_room where room_name='Hall A'")), QStringLiteral("0"));
+        QCOMPARE(TestEnv::sqliteSays(currentProjectPath + QStringLiteral("A/A.db3"), QStringLiteral("select RoomName from tbl_Room")),
+                 QStringLiteral("Hall A"));
+    }
+
+    void projectSelectListsProjects()
+    {
+        ProjectSelectDlg dialog;
+        dialog.projectName = QStringLiteral("A");
+        dialog.loadProjects();
+        const QList<ProjectSelectItem *> rows = dialog.rows();
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(rows.at(0)->current());
+        QVERIFY(!rows.at(1)->current());
+        emit rows.at(1)->signalsPressed();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.projectName, QStringLiteral("B"));
+
+        ProjectAddDlg add;
+        add.setNameText(QStringLiteral("A"));
+        add.pushButtonAdd_clicked();
+        QCOMPARE(add.result(), int(QDialog::Rejected));
+        add.setNameText(QStringLiteral("a"));
+        add.pushButtonAdd_clicked();
+        QCOMPARE(add.result(), int(QDialog::Accepted));
+        QCOMPARE(add.projectName, QStringLiteral("a"));
+    }
+
+    void roomsAreAddedSwappedAndDeleted()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_room(room_id,room_name,icon_name) values"
+                                    "(0,'homepage','room_1'),(1,'One','room_1'),(2,'Two','room_2'),(4,'Four','room_4');"
+                                    "insert into tbl_project_light(light_id,room_id) values(1,2),(2,4);")),
+                 QString());
+        ProjectPlatform window;
+        go(QStringLiteral("Rooms Manager"));
+        auto *page = qobject_cast<PageSettingRoomManager *>(window.visiblePage());
+        QVERIFY(page);
+        QCOMPARE(page->tiles().size(), 4); // three rooms and the add tile
+        window.resize(1920, 1080);
+        QTRY_VERIFY(page->tiles().last()->isVisible());
+        window.grab().save(TestEnv::screenshotPath(QStringLiteral("projecteditor_rooms.png")));
+
+        RoomAddDlg add;
+        add.pushButtonAdd_clicked(); // empty: refused
+        QCOMPARE(add.result(), int(QDialog::Rejected));
+        add.setNameText(QStringLiteral("Bob's \"den\""));
+        add.pushButtonAdd_clicked();
+        QCOMPARE(add.result(), int(QDialog::Accepted));
+        QCOMPARE(sql(QStringLiteral("select id,room_id,icon_name,display_type,room_name from tbl_project_room where room_id=3")),
+                 QStringLiteral("5|3|room_1|0|Bob's \"den\""));
+
+        // Dragging room One onto room Four: only their two ids change places.
+        page->loadTiles();
+        QApplication::processEvents();
+        QTRY_COMPARE(page->tiles().size(), 5);
+        ManagerItem *one = page->tiles().at(0);
+        ManagerItem *four = page->tiles().at(2);
+        QCOMPARE(four->id(), 4);
+        QStringList opened;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged),
+                          this, [&opened](QString id, QString, QString prm1, QString) { opened << id + QLatin1Char(' ') + prm1; });
+        QTest::mousePress(one, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(four, Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_COMPARE(sql(QStringLiteral("select id,room_id from tbl_project_room order by id")),
+                     QStringLiteral("1|0\n2|4\n3|2\n4|1\n5|3"));
+        QCOMPARE(opened, QStringList());
+        QTRY_COMPARE(page->tiles().at(0)->id(), 4);
+        // Press and release on one tile opens the room.
+        QTRY_VERIFY(page->tiles().at(1)->isVisible());
+        QTest::mouseClick(page->tiles().at(1), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(opened, QStringList{"Edit Room 2"});
+
+        // A refused delete keeps everything; a confirmed one takes the room's rows, all or nothing.
+        page->confirmDelete = [](const QString &) { return false; };
+        page->slotsDelete(ManagerItem::Room, 2);
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_light")), QStringLiteral("2"));
+        page->confirmDelete = [](const QString &name) { return name == QLatin1String("Two"); };
+        QVERIFY(workDatabase.execDML(QStringLiteral("drop table tbl_project_weather")));
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        page->slotsDelete(ManagerItem::Room, 2);
+        QCOMPARE(information.count(), 1);
+        QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_light where room_id=2")), QStringLiteral("1"));
+        QVERIFY(workDatabase.execDML(createTableStatement(QStringLiteral("tbl_project_weather"))));
+        page->slotsDelete(ManagerItem::Room, 2);
+        QCOMPARE(sql(QStringLiteral("select room_id from tbl_project_light")), QStringLiteral("4"));
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_room where room_id=2")), QStringLiteral("0"));
+    }
+
+    void publicScenesAreRenamed()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_scene(scene_no,scene_type,scene_remark) values"
+                                    "(3,0,'Three'),(3,1,'Other'),(1,0,'One')")),
+                 QString());
+        ProjectPlatform window;
+        go(QStringLiteral("Public Scene"));
+        auto *page = qobject_cast<PageSettingPublicScene *>(window.visiblePage());
+        QVERIFY(page);
+        QCOMPARE(page->tiles().size(), 2);
+        QCOMPARE(page->tiles().at(0)->name(), QStringLiteral("One"));
+        PublicSceneDlg dialog;
+        dialog.sceneNo = 3;
+        dialog.loadSceneName();
+        QCOMPARE(dialog.nameText(), QStringLiteral("Three"));
+        dialog.setNameText(QStringLiteral("Mom's \"party\""));
+        dialog.pushButtonOk_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(sql(QStringLiteral("select scene_type,scene_remark from tbl_project_scene where scene_no=3 order by scene_type")),
+                 QStringLiteral("0|Mom's \"party\"\n1|Other"));
+    }
+
+    void aboutKeepsTheVendor()
+    {
+        ProjectPlatform window;
+        go(QStringLiteral("About"));
+        auto *page = qobject_cast<PageSettingAbout *>(window.visiblePage());
+        QVERIFY(page);
+        QCOMPARE(page->versionText(), QStringLiteral("V7.2"));
+        page->nameEdit()->setText(QStringLiteral("Agent & Co"));
+        emit page->nameEdit()->editingFinished();
+        QString name = QStringLiteral("unset");
+        QString phone = QStringLiteral("unset");
+        readIniSetting(QStringLiteral("about"), QStringLiteral("about_name"), name);
+        readIniSetting(QStringLiteral("about"), QStringLiteral("about_phone"), phone);
+        QCOMPARE(name, QStringLiteral("Agent & Co"));
+        QCOMPARE(phone, QString());
+        PageSettingAbout again(QStringLiteral("About"), QStringLiteral("About"));
+        QCOMPARE(again.nameEdit()->text(), QStringLiteral("Agent & Co"));
+    }
+};
+
+QTEST_MAIN(TestProjectEditor)
+#include "tst_projecteditor.moc"
