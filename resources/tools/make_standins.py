@@ -512,6 +512,42 @@ def save_picture():
     return c
 
 
+def security_icon(number):
+    """The security pages' action pictures: a shield with the action's number."""
+    c = Canvas(48, 48)
+    colour = _hue_colour((number * 23) % 360)
+    c.polygon([(6, 4), (42, 4), (42, 24), (24, 45), (6, 24)], colour)
+    text = "%d" % number
+    c.digits(text, (48 - (len(text) * 4 - 1) * 3) // 2, 10, 3, WHITE)
+    return c
+
+
+def menu_icon(kind):
+    """The project menu's pictures: a page (new, new project, close), a folder
+    (open) and a floppy disc (save, save as)."""
+    c = Canvas(24, 24)
+    ink = (40, 40, 40)
+    if kind in ("new", "new project", "fileclose"):
+        c.rect(4, 2, 19, 22, ink)
+        c.rect(5, 3, 18, 21, WHITE)
+        if kind == "new project":
+            c.rect(9, 11, 21, 14, GREEN)
+            c.rect(14, 6, 17, 19, GREEN)
+        elif kind == "fileclose":
+            c.line(8, 8, 16, 16, 2.5, RED)
+            c.line(16, 8, 8, 16, 2.5, RED)
+    elif kind == "open":
+        c.polygon([(2, 6), (9, 6), (11, 8), (21, 8), (21, 20), (2, 20)], (0xE0, 0xB0, 0x30))
+        c.polygon([(5, 11), (23, 11), (20, 20), (2, 20)], (0xF0, 0xCC, 0x50))
+    else:
+        c.rect(3, 3, 21, 21, BLUE)
+        c.rect(7, 3, 17, 9, WHITE)
+        c.rect(6, 13, 18, 21, WHITE)
+        if kind == "save_as":
+            c.line(12, 20, 22, 10, 3, (0xE0, 0x90, 0x20))
+    return c
+
+
 def switch_picture(on):
     """A slide switch: a rounded track with its knob at the right when on."""
     c = Canvas(64, 40, (0, 0, 0, 0))
@@ -558,6 +594,11 @@ def outputs():
     for number in list(range(1, 10)) + [255]:
         items.append(("myImages/jpg/orvel_main_page/%d.jpg" % number,
                       lambda p, n=number: write_jpeg(mood_picture(n, 80, 107, hue_seed=300), p)))
+    for number in range(1, 31):
+        items.append(("myImages/gif/security_module/icon%d.gif" % number,
+                      lambda p, n=number: write_gif(security_icon(n), p)))
+    for kind in ("new", "new project", "open", "save", "save_as", "fileclose"):
+        items.append(("myImages/png/%s.png" % kind, lambda p, k=kind: write_png(menu_icon(k), p)))
     items.append(("myImages/png/unknown/unknown64.png", lambda p: write_png(unknown_picture(), p)))
     items.append(("myImages/png/switch_on.png", lambda p: write_png(switch_picture(True), p)))
     items.append(("myImages/png/switch_off.png", lambda p: write_png(switch_picture(False), p)))
