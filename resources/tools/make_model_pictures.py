@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_standins import (_AC_CHROMA, _AC_LUMA, _CHROMA_Q, _COS, _DC_CHROMA, _DC_LUMA, _LUMA_Q,  # noqa: E402
-                           _ZIGZAG, _huffman_codes, _magnitude)
+                           _ZIGZAG, _BitWriter, _huffman_codes, _magnitude, jpeg_file, write_ac_codes)
 
 FOLDER = "myImages/jpg/model/"
 SIZE = 256
@@ -41,30 +41,31 @@ def model_rows(source):
 # holds. A panel with an IR emitter is a panel, a thermostat on Zigbee is a thermostat.
 FAMILIES = [
     ("hotel", "HOTEL", (0x8E, 0x44, 0xAD), ["hotel"]),
-    ("app", "APP", (0x34, 0x98, 0xDB), ["app ", "cloud", " pc "]),
+    ("app", "APP", (0x34, 0x98, 0xDB), ["app", "cloud", "pc"]),
+    ("gateway", "GATEWAY", (0x5D, 0x6D, 0x7E), ["gateway", "converter", "com port", "ip port"]),
     ("thermostat", "THERMOSTAT", (0xE6, 0x7E, 0x22), ["thermostat"]),
     ("screen", "SCREEN", (0x16, 0xA0, 0x85), ["touch", "tft", "switch screen"]),
     ("panel", "PANEL", (0x29, 0x80, 0xB9), ["panel", "keypad", "push button"]),
     ("switch", "SWITCH", (0x27, 0xAE, 0x60), ["wall switch", "socket"]),
     ("ir", "IR", (0xC0, 0x39, 0x2B), ["ir emitter", "auto ir"]),
     ("dimmer", "DIMMER", (0xD4, 0xA0, 0x17), ["dimmer"]),
-    ("relay", "RELAY", (0x2C, 0x3E, 0x90), ["relay", "valve", "coupler", "room control"]),
+    ("air", "AIR", (0x1E, 0x88, 0xE5), ["air conditioning", "purifier", "dehumid", "hvac"]),
     ("sensor", "SENSOR", (0x00, 0x8C, 0x8C), ["sensor", "radar", "motion", "weather"]),
-    ("gateway", "GATEWAY", (0x5D, 0x6D, 0x7E), ["gateway", "converter", "com port", "ip port"]),
+    ("relay", "RELAY", (0x2C, 0x3E, 0x90), ["relay", "valve", "coupler", "room control"]),
     ("motor", "MOTOR", (0x79, 0x55, 0x48), ["motor", "curtain", "roller", "lift"]),
     ("audio", "AUDIO", (0xAD, 0x14, 0x57), ["audio", "music"]),
     ("meter", "METER", (0x6A, 0x8D, 0x12), ["meter"]),
     ("security", "SECURITY", (0xB7, 0x1C, 0x1C), ["security", "gsm"]),
-    ("air", "AIR", (0x1E, 0x88, 0xE5), ["air", "hvac", "dehumid"]),
     ("bell", "BELL", (0xEF, 0x6C, 0x00), ["bell"]),
     ("module", "MODULE", (0x45, 0x5A, 0x64), []),
 ]
 
 
 def family_of(model, description):
-    words = " %s %s " % (model.lower().replace("-", " "), description.lower())
+    # Words match from their start: "relay" finds "relays", "roller" not "controller".
+    words = "%s %s" % (model.lower().replace("-", " "), description.lower())
     for family in FAMILIES:
-        if not family[3] or any(word in words for word in family[3]):
+        if not family[3] or any(re.search(r"\b" + re.escape(word), words) for word in family[3]):
             return family
     return FAMILIES[-1]
 
@@ -336,28 +337,6 @@ def draw(model, description):
 # ---------------------------------------------------------------- JPEG
 
 
-class _Bits:
-    def __init__(self):
-        self.data = bytearray()
-        self.acc = 0
-        self.count = 0
-
-    def write(self, value, length):
-        self.acc = (self.acc << length) | (value & ((1 << length) - 1))
-        self.count += length
-        while self.count >= 8:
-            self.count -= 8
-            byte = (self.acc >> self.count) & 0xFF
-            self.data.append(byte)
-            if byte == 0xFF:
-                self.data.append(0)  # byte stuffing
-        self.acc &= (1 << self.count) - 1
-
-    def flush(self):
-        if self.count:
-            self.write((1 << (8 - self.count)) - 1, 8 - self.count)
-
-
 _ENCODED = {}
 
 
@@ -372,27 +351,14 @@ def encoded(block, c, tables, codes):
         coefficients = [sum(_COS[v][y] * rows[y][u] for y in range(8)) for v in range(8) for u in range(8)]
         table = tables[c]
         q = [int(round(coefficients[_ZIGZAG[i]] / table[i])) for i in range(64)]
-        ac = codes[1]
-        bits, total, run = 0, 0, 0
+        bits, total = 0, 0
 
         def put(value, length):
             nonlocal bits, total
             bits = (bits << length) | (value & ((1 << length) - 1))
             total += length
 
-        for value in q[1:]:
-            if value == 0:
-                run += 1
-                continue
-            while run > 15:
-                put(*ac[0xF0])
-                run -= 16
-            length, magnitude = _magnitude(value)
-            put(*ac[(run << 4) | length])
-            put(magnitude, length)
-            run = 0
-        if run:
-            put(*ac[0x00])
+        write_ac_codes(q, codes[1], put)
         found = (q[0], bits, total)
         _ENCODED[key] = found
     return found
@@ -409,7 +375,7 @@ def write_jpeg(picture, path):
     size = picture.size
     tables = (_LUMA_Q, _CHROMA_Q, _CHROMA_Q)
     previous = [0, 0, 0]
-    out = _Bits()
+    out = _BitWriter()
     views = [memoryview(plane) for plane in picture.planes]
     rows = [y * size for y in range(8)]
     for by in range(0, size, 8):
@@ -425,21 +391,8 @@ def write_jpeg(picture, path):
                 out.write(bits, length)
                 out.write(ac_bits, ac_length)
     out.flush()
-
-    def segment(marker, payload):
-        return bytes([0xFF, marker]) + struct.pack(">H", len(payload) + 2) + payload
-
-    data = b"\xFF\xD8" + segment(0xE0, b"JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00")
-    for table_id, table in enumerate((_LUMA_Q, _CHROMA_Q)):
-        data += segment(0xDB, bytes([table_id]) + bytes(table))
-    data += segment(0xC0, struct.pack(">BHHB", 8, size, size, 3) + bytes([1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1]))
-    for klass_id, (counts, symbols) in ((0x00, _DC_LUMA), (0x10, _AC_LUMA), (0x01, _DC_CHROMA),
-                                        (0x11, _AC_CHROMA)):
-        data += segment(0xC4, bytes([klass_id]) + bytes(counts) + bytes(symbols))
-    data += segment(0xDA, bytes([3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0]))
-    data += bytes(out.data) + b"\xFF\xD9"
     with open(path, "wb") as out_file:
-        out_file.write(data)
+        out_file.write(jpeg_file(size, size, bytes(out.data)))
 
 
 def main(source, folder, listing):

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the stand-in pictures and sounds that the widgets and pages embed:
 the AC and floor-heating pictures (PNG), the curtain pictures (GIF), the mood
-pictures of the panel mood keys and the panel's main pictures (JPEG) and the three message sounds (WAV).
+pictures of the panel mood keys and the panel's main pictures (JPEG), the
+security pages' action pictures (GIF), the project menu's pictures (PNG) and
+the three message sounds (WAV).
 
 Only the standard library is used, so the build needs nothing but python3.
 Usage: make_standins.py <output folder> [--list]
@@ -225,23 +227,24 @@ def _dct(block, _cache={}):
 class _BitWriter:
     def __init__(self):
         self.data = bytearray()
-        self.bits = 0
+        self.acc = 0
         self.count = 0
 
     def write(self, value, length):
-        for i in range(length - 1, -1, -1):
-            self.bits = (self.bits << 1) | ((value >> i) & 1)
-            self.count += 1
-            if self.count == 8:
-                self.data.append(self.bits)
-                if self.bits == 0xFF:
-                    self.data.append(0)  # byte stuffing
-                self.bits = 0
-                self.count = 0
+        self.acc = (self.acc << length) | (value & ((1 << length) - 1))
+        self.count += length
+        while self.count >= 8:
+            self.count -= 8
+            byte = (self.acc >> self.count) & 0xFF
+            self.data.append(byte)
+            if byte == 0xFF:
+                self.data.append(0)  # byte stuffing
+        self.acc &= (1 << self.count) - 1
 
     def flush(self):
-        while self.count:
-            self.write(1, 1)
+        # Pads the last byte with 1 bits.
+        if self.count:
+            self.write((1 << (8 - self.count)) - 1, 8 - self.count)
 
 
 def _magnitude(value):
@@ -274,21 +277,32 @@ def write_jpeg(canvas, path):
                 previous_dc[c] = q[0]
                 out.write(*dc_codes[c][size])
                 out.write(bits, size)
-                run = 0
-                for value in q[1:]:
-                    if value == 0:
-                        run += 1
-                        continue
-                    while run > 15:
-                        out.write(*ac_codes[c][0xF0])
-                        run -= 16
-                    size, bits = _magnitude(value)
-                    out.write(*ac_codes[c][(run << 4) | size])
-                    out.write(bits, size)
-                    run = 0
-                if run:
-                    out.write(*ac_codes[c][0x00])
+                write_ac_codes(q, ac_codes[c], out.write)
     out.flush()
+    with open(path, "wb") as out_file:
+        out_file.write(jpeg_file(w, h, bytes(out.data)))
+
+
+def write_ac_codes(q, codes, write):
+    """The Huffman codes of a block's AC coefficients (q in zig-zag order)."""
+    run = 0
+    for value in q[1:]:
+        if value == 0:
+            run += 1
+            continue
+        while run > 15:
+            write(*codes[0xF0])
+            run -= 16
+        size, bits = _magnitude(value)
+        write(*codes[(run << 4) | size])
+        write(bits, size)
+        run = 0
+    if run:
+        write(*codes[0x00])
+
+
+def jpeg_file(w, h, scan):
+    """A baseline colour JPEG file around its entropy-coded scan."""
 
     def segment(marker, payload):
         return bytes([0xFF, marker]) + struct.pack(">H", len(payload) + 2) + payload
@@ -301,9 +315,7 @@ def write_jpeg(canvas, path):
                                         (0x11, _AC_CHROMA)):
         data += segment(0xC4, bytes([klass_id]) + bytes(counts) + bytes(symbols))
     data += segment(0xDA, bytes([3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0]))
-    data += bytes(out.data) + b"\xFF\xD9"
-    with open(path, "wb") as out_file:
-        out_file.write(data)
+    return data + scan + b"\xFF\xD9"
 
 
 def write_tone(path, notes):

@@ -574,9 +574,10 @@ private slots:
         QVERIFY(near(band("600_KZ_D0602.jpg"), band("7092_KZ_DT0203.jpg")));       // two dimmers
         QVERIFY(near(band("6000_KZ_P4.jpg"), band("32929_KZ_PB1.jpg")));           // two panels
         QVERIFY(near(band("32807_KZ_TH3R.jpg"), band("33066_KZ_ZB_TH3R.jpg")));    // two thermostats
+        QVERIFY(near(band("1108_KZ_LOGIC.jpg"), band("32_KZ_DMX48.jpg")));         // two controller modules
         const char *families[] = {"600_KZ_D0602.jpg", "424_KZ_R0410.jpg", "6000_KZ_P4.jpg", "32807_KZ_TH3R.jpg",
                                   "133_KZ_PIR_CEIL.jpg", "32894_KZ_SW2.jpg", "32892_KZ_CURTAIN_MOTOR.jpg",
-                                  "32916_KZ_HOTEL_IN.jpg"};
+                                  "32916_KZ_HOTEL_IN.jpg", "1108_KZ_LOGIC.jpg"};
         for (const char *a : families)
             for (const char *b : families)
                 if (a != b)
