@@ -151,18 +151,18 @@ void KezQuarnet::createMenus()
     };
 
     QMenu *project = mainMenuBar->addMenu(tr("&Project"));
-    item(project, "&Project Config", nullptr, ":/myImages/png/new project.png", &KezQuarnet::onKezQuarnetProjectConfig);
-    item(project, "&Search Device", nullptr, ":/myImages/icons/search.ico",
+    item(project, QT_TR_NOOP("&Project Config"), nullptr, ":/myImages/png/new project.png", &KezQuarnet::onKezQuarnetProjectConfig);
+    item(project, QT_TR_NOOP("&Search Device"), nullptr, ":/myImages/icons/search.ico",
          &KezQuarnet::onKezQuarnetProjectSearchDevice);
-    item(project, "&New Project", "Ctrl+N", ":/myImages/png/new.png", &KezQuarnet::onKezQuarnetProjectNew);
-    item(project, "&Open Project", "Ctrl+O", ":/myImages/png/open.png", &KezQuarnet::onKezQuarnetProjectOpen);
-    item(project, "&Save Project", "Ctrl+S", ":/myImages/png/save.png", &KezQuarnet::onKezQuarnetProjectSave);
-    item(project, "&Save Project As", "F12", ":/myImages/png/save_as.png", &KezQuarnet::onKezQuarnetProjectSaveAs);
-    item(project, "&Close Project", nullptr, ":/myImages/png/fileclose.png", &KezQuarnet::onKezQuarnetProjectClose);
+    item(project, QT_TR_NOOP("&New Project"), "Ctrl+N", ":/myImages/png/new.png", &KezQuarnet::onKezQuarnetProjectNew);
+    item(project, QT_TR_NOOP("&Open Project"), "Ctrl+O", ":/myImages/png/open.png", &KezQuarnet::onKezQuarnetProjectOpen);
+    item(project, QT_TR_NOOP("&Save Project"), "Ctrl+S", ":/myImages/png/save.png", &KezQuarnet::onKezQuarnetProjectSave);
+    item(project, QT_TR_NOOP("&Save Project As"), "F12", ":/myImages/png/save_as.png", &KezQuarnet::onKezQuarnetProjectSaveAs);
+    item(project, QT_TR_NOOP("&Close Project"), nullptr, ":/myImages/png/fileclose.png", &KezQuarnet::onKezQuarnetProjectClose);
 
-    item(mainMenuBar->addMenu(tr("&Configuration")), "&Software Subnet...", nullptr, nullptr,
+    item(mainMenuBar->addMenu(tr("&Configuration")), QT_TR_NOOP("&Software Subnet..."), nullptr, nullptr,
          &KezQuarnet::onConfigurationSubnet);
-    item(mainMenuBar->addMenu(tr("&Address")), "&Manage Device Address", nullptr, nullptr,
+    item(mainMenuBar->addMenu(tr("&Address")), QT_TR_NOOP("&Manage Device Address"), nullptr, nullptr,
          &KezQuarnet::onAddressManage);
 
     // Its own action without a menu role, so no platform moves it out of its menu.
@@ -173,23 +173,23 @@ void KezQuarnet::createMenus()
     network->addAction(networkConfig);
 
     QMenu *remove = mainMenuBar->addMenu(tr("&Delete"));
-    item(remove, "&Delete All", "Ctrl+Shift+D", nullptr, &KezQuarnet::onDeleteAll);
-    item(remove, "&Delete Selected Devices", "Ctrl+D", nullptr, &KezQuarnet::onDeleteSelected);
+    item(remove, QT_TR_NOOP("&Delete All"), "Ctrl+Shift+D", nullptr, &KezQuarnet::onDeleteAll);
+    item(remove, QT_TR_NOOP("&Delete Selected Devices"), "Ctrl+D", nullptr, &KezQuarnet::onDeleteSelected);
 
     QMenu *backup = mainMenuBar->addMenu(tr("&Backup&&Restore"));
-    item(backup, "&Device Backup", nullptr, nullptr, &KezQuarnet::onDeviceBackup);
-    item(backup, "&Device Restore", nullptr, nullptr, &KezQuarnet::onDeviceRestore);
+    item(backup, QT_TR_NOOP("&Device Backup"), nullptr, nullptr, &KezQuarnet::onDeviceBackup);
+    item(backup, QT_TR_NOOP("&Device Restore"), nullptr, nullptr, &KezQuarnet::onDeviceRestore);
 
     QMenu *upgrade = mainMenuBar->addMenu(tr("&Upgrade"));
     item(upgrade, "&Kez-QRN-VX-LDP", nullptr, nullptr, &KezQuarnet::onUpgradeKezVantor);
     item(upgrade, "&Pyrelle", nullptr, nullptr, &KezQuarnet::onUpgradePyrelle);
     item(upgrade, "&Dravic", nullptr, nullptr, &KezQuarnet::onUpgradeDravic);
 
-    item(mainMenuBar->addMenu(tr("&Export")), "&Export Excel", nullptr, nullptr, &KezQuarnet::onExportExcel);
+    item(mainMenuBar->addMenu(tr("&Export")), QT_TR_NOOP("&Export Excel"), nullptr, nullptr, &KezQuarnet::onExportExcel);
 
     QMenu *font = mainMenuBar->addMenu(tr("&Font"));
-    actionFontDefault = item(font, "&Default", nullptr, nullptr, &KezQuarnet::onFontDefault);
-    actionFontCustomize = item(font, "&Customize", nullptr, nullptr, &KezQuarnet::onFontCustomize);
+    actionFontDefault = item(font, QT_TR_NOOP("&Default"), nullptr, nullptr, &KezQuarnet::onFontDefault);
+    actionFontCustomize = item(font, QT_TR_NOOP("&Customize"), nullptr, nullptr, &KezQuarnet::onFontCustomize);
     actionFontDefault->setCheckable(true);
     actionFontCustomize->setCheckable(true);
 
@@ -201,9 +201,9 @@ void KezQuarnet::createMenus()
     for (QAction *action : {actionEnglish, actionSpanish, actionGreek})
         action->setCheckable(true);
 
-    item(mainMenuBar->addMenu(tr("&Dododazuv")), "&Command Test For Dododazuv", nullptr, nullptr,
+    item(mainMenuBar->addMenu(tr("&Dododazuv")), QT_TR_NOOP("&Command Test For Dododazuv"), nullptr, nullptr,
          &KezQuarnet::onDeveloperCommand);
-    item(mainMenuBar->addMenu(tr("&About")), "&About Kez Configuration Software", nullptr,
+    item(mainMenuBar->addMenu(tr("&About")), QT_TR_NOOP("&About Kez Configuration Software"), nullptr,
          ":/myImages/png/help.png", &KezQuarnet::onAbout);
 
     bool numeric = false;

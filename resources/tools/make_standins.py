@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the stand-in pictures and sounds that the widgets and pages embed:
 the AC and floor-heating pictures (PNG), the curtain pictures (GIF), the mood
-pictures of the panel mood keys and the panel's main pictures (JPEG) and the three message sounds (WAV).
+pictures of the panel mood keys and the panel's main pictures (JPEG), the
+security pages' action pictures (GIF), the project menu's pictures (PNG) and
+the three message sounds (WAV).
 
 Only the standard library is used, so the build needs nothing but python3.
 Usage: make_standins.py <output folder> [--list]
@@ -225,23 +227,24 @@ def _dct(block, _cache={}):
 class _BitWriter:
     def __init__(self):
         self.data = bytearray()
-        self.bits = 0
+        self.acc = 0
         self.count = 0
 
     def write(self, value, length):
-        for i in range(length - 1, -1, -1):
-            self.bits = (self.bits << 1) | ((value >> i) & 1)
-            self.count += 1
-            if self.count == 8:
-                self.data.append(self.bits)
-                if self.bits == 0xFF:
-                    self.data.append(0)  # byte stuffing
-                self.bits = 0
-                self.count = 0
+        self.acc = (self.acc << length) | (value & ((1 << length) - 1))
+        self.count += length
+        while self.count >= 8:
+            self.count -= 8
+            byte = (self.acc >> self.count) & 0xFF
+            self.data.append(byte)
+            if byte == 0xFF:
+                self.data.append(0)  # byte stuffing
+        self.acc &= (1 << self.count) - 1
 
     def flush(self):
-        while self.count:
-            self.write(1, 1)
+        # Pads the last byte with 1 bits.
+        if self.count:
+            self.write((1 << (8 - self.count)) - 1, 8 - self.count)
 
 
 def _magnitude(value):
@@ -274,21 +277,32 @@ def write_jpeg(canvas, path):
                 previous_dc[c] = q[0]
                 out.write(*dc_codes[c][size])
                 out.write(bits, size)
-                run = 0
-                for value in q[1:]:
-                    if value == 0:
-                        run += 1
-                        continue
-                    while run > 15:
-                        out.write(*ac_codes[c][0xF0])
-                        run -= 16
-                    size, bits = _magnitude(value)
-                    out.write(*ac_codes[c][(run << 4) | size])
-                    out.write(bits, size)
-                    run = 0
-                if run:
-                    out.write(*ac_codes[c][0x00])
+                write_ac_codes(q, ac_codes[c], out.write)
     out.flush()
+    with open(path, "wb") as out_file:
+        out_file.write(jpeg_file(w, h, bytes(out.data)))
+
+
+def write_ac_codes(q, codes, write):
+    """The Huffman codes of a block's AC coefficients (q in zig-zag order)."""
+    run = 0
+    for value in q[1:]:
+        if value == 0:
+            run += 1
+            continue
+        while run > 15:
+            write(*codes[0xF0])
+            run -= 16
+        size, bits = _magnitude(value)
+        write(*codes[(run << 4) | size])
+        write(bits, size)
+        run = 0
+    if run:
+        write(*codes[0x00])
+
+
+def jpeg_file(w, h, scan):
+    """A baseline colour JPEG file around its entropy-coded scan."""
 
     def segment(marker, payload):
         return bytes([0xFF, marker]) + struct.pack(">H", len(payload) + 2) + payload
@@ -301,9 +315,7 @@ def write_jpeg(canvas, path):
                                         (0x11, _AC_CHROMA)):
         data += segment(0xC4, bytes([klass_id]) + bytes(counts) + bytes(symbols))
     data += segment(0xDA, bytes([3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0]))
-    data += bytes(out.data) + b"\xFF\xD9"
-    with open(path, "wb") as out_file:
-        out_file.write(data)
+    return data + scan + b"\xFF\xD9"
 
 
 def write_tone(path, notes):
@@ -512,6 +524,42 @@ def save_picture():
     return c
 
 
+def security_icon(number):
+    """The security pages' action pictures: a shield with the action's number."""
+    c = Canvas(48, 48)
+    colour = _hue_colour((number * 23) % 360)
+    c.polygon([(6, 4), (42, 4), (42, 24), (24, 45), (6, 24)], colour)
+    text = "%d" % number
+    c.digits(text, (48 - (len(text) * 4 - 1) * 3) // 2, 10, 3, WHITE)
+    return c
+
+
+def menu_icon(kind):
+    """The project menu's pictures: a page (new, new project, close), a folder
+    (open) and a floppy disc (save, save as)."""
+    c = Canvas(24, 24)
+    ink = (40, 40, 40)
+    if kind in ("new", "new project", "fileclose"):
+        c.rect(4, 2, 19, 22, ink)
+        c.rect(5, 3, 18, 21, WHITE)
+        if kind == "new project":
+            c.rect(9, 11, 21, 14, GREEN)
+            c.rect(14, 6, 17, 19, GREEN)
+        elif kind == "fileclose":
+            c.line(8, 8, 16, 16, 2.5, RED)
+            c.line(16, 8, 8, 16, 2.5, RED)
+    elif kind == "open":
+        c.polygon([(2, 6), (9, 6), (11, 8), (21, 8), (21, 20), (2, 20)], (0xE0, 0xB0, 0x30))
+        c.polygon([(5, 11), (23, 11), (20, 20), (2, 20)], (0xF0, 0xCC, 0x50))
+    else:
+        c.rect(3, 3, 21, 21, BLUE)
+        c.rect(7, 3, 17, 9, WHITE)
+        c.rect(6, 13, 18, 21, WHITE)
+        if kind == "save_as":
+            c.line(12, 20, 22, 10, 3, (0xE0, 0x90, 0x20))
+    return c
+
+
 def switch_picture(on):
     """A slide switch: a rounded track with its knob at the right when on."""
     c = Canvas(64, 40, (0, 0, 0, 0))
@@ -558,6 +606,11 @@ def outputs():
     for number in list(range(1, 10)) + [255]:
         items.append(("myImages/jpg/orvel_main_page/%d.jpg" % number,
                       lambda p, n=number: write_jpeg(mood_picture(n, 80, 107, hue_seed=300), p)))
+    for number in range(1, 31):
+        items.append(("myImages/gif/security_module/icon%d.gif" % number,
+                      lambda p, n=number: write_gif(security_icon(n), p)))
+    for kind in ("new", "new project", "open", "save", "save_as", "fileclose"):
+        items.append(("myImages/png/%s.png" % kind, lambda p, k=kind: write_png(menu_icon(k), p)))
     items.append(("myImages/png/unknown/unknown64.png", lambda p: write_png(unknown_picture(), p)))
     items.append(("myImages/png/switch_on.png", lambda p: write_png(switch_picture(True), p)))
     items.append(("myImages/png/switch_off.png", lambda p: write_png(switch_picture(False), p)))

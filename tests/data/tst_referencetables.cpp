@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QHostAddress>
+#include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -542,6 +544,44 @@ private slots:
         QCOMPARE(rowText(QStringLiteral("select count(*) from tbl_map_type where type between ? and ?"),
                          {0xCCB0, 0xCCB3}),
                  QStringLiteral("0"));
+    }
+
+    // Every picture the table names is embedded, a JPEG the device list can
+    // show; models of one family share the colour of their top band, and
+    // families differ in it.
+    void mapTypePicturesAreEmbedded()
+    {
+        fillMapTypeTable();
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select picture from tbl_map_type"));
+        int pictures = 0;
+        while (query.next()) {
+            const QString path = QStringLiteral(":/myImages/jpg/model/") + query.value(0).toString();
+            QImageReader reader(path);
+            QCOMPARE(reader.format(), QByteArray("jpeg"));
+            const QImage image = reader.read();
+            QVERIFY2(!image.isNull(), qPrintable(path + QLatin1Char(' ') + reader.errorString()));
+            QCOMPARE(image.size(), QSize(256, 256));
+            ++pictures;
+        }
+        QCOMPARE(pictures, 210);
+
+        const auto band = [](const char *picture) {
+            return QImage(QStringLiteral(":/myImages/jpg/model/") + QLatin1String(picture)).pixelColor(12, 20);
+        };
+        const auto near = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 30;
+        };
+        QVERIFY(near(band("600_KZ_D0602.jpg"), band("7092_KZ_DT0203.jpg")));       // two dimmers
+        QVERIFY(near(band("6000_KZ_P4.jpg"), band("32929_KZ_PB1.jpg")));           // two panels
+        QVERIFY(near(band("32807_KZ_TH3R.jpg"), band("33066_KZ_ZB_TH3R.jpg")));    // two thermostats
+        QVERIFY(near(band("1108_KZ_LOGIC.jpg"), band("32_KZ_DMX48.jpg")));         // two controller modules
+        const char *families[] = {"600_KZ_D0602.jpg", "424_KZ_R0410.jpg", "6000_KZ_P4.jpg", "32807_KZ_TH3R.jpg",
+                                  "133_KZ_PIR_CEIL.jpg", "32894_KZ_SW2.jpg", "32892_KZ_CURTAIN_MOTOR.jpg",
+                                  "32916_KZ_HOTEL_IN.jpg", "1108_KZ_LOGIC.jpg"};
+        for (const char *a : families)
+            for (const char *b : families)
+                if (a != b)
+                    QVERIFY2(!near(band(a), band(b)), qPrintable(QStringLiteral("%1 %2").arg(a, b)));
     }
 
     // Every device type that another table or the device window names has a

@@ -1,0 +1,208 @@
+// The translations: each language's compiled file is embedded and loads at
+// start without a warning, and the main window's menus and the search dialog
+// show the texts that the language's translation source gives.
+#include "globals.h"
+#include "kezquarnet.h"
+#include "searchdlg.h"
+#include "settings.h"
+#include "testenv.h"
+#include "utilities.h"
+#include "workingdatabase.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTableWidget>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+// context -> source -> translation, of the finished entries of one file.
+using Translations = QHash<QString, QHash<QString, QString>>;
+
+Translations readTranslations(const QString &language)
+{
+    Translations result;
+    QFile file(QStringLiteral(KEZ_TRANSLATIONS_DIR "/") + language + QStringLiteral(".ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    QXmlStreamReader xml(&file);
+    QString context, source, translation;
+    bool finished = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            else if (xml.name() == QLatin1String("translation")) {
+                finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
+                translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            if (finished && !translation.isEmpty())
+                result[context].insert(source, translation);
+            finished = false;
+        }
+    }
+    return xml.hasError() ? Translations() : result;
+}
+
+QStringList warnings;
+
+void collectWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings << message;
+}
+
+// Starts the language as the program does: from the settings file.
+QStringList startWithLanguage(const QString &language)
+{
+    {
+        QSettings settings(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Kez/KezQuarnet.ini"),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("project/language"), language);
+    }
+    loadStartupSettings();
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+    loadTranslation();
+    qInstallMessageHandler(previous);
+    return warnings;
+}
+
+QString plain(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+// The main window's menu texts, titles and items, in the order of the sources below.
+const char *const menuSources[] = {
+    "&Project", "&Project Config", "&Search Device", "&New Project", "&Open Project", "&Save Project",
+    "&Save Project As", "&Close Project", "&Configuration", "&Software Subnet...", "&Address",
+    "&Manage Device Address", "&Network", "&Delete", "&Delete All", "&Delete Selected Devices",
+    "&Backup&&Restore", "&Device Backup", "&Device Restore", "&Upgrade", "&Export", "&Export Excel", "&Font",
+    "&Default", "&Customize", "&Language", "&About", "&About Kez Configuration Software",
+};
+
+const char *const searchSources[] = {
+    "Search Online Devices", "Stop Search", "Search", "Add", "Subnet...", "Add All", "Exit", "Fast Search:",
+    "Advanced Search:", "Subnet ID:", "Device ID:", "To", "Manual Search:", "Current Online Deivces", "Status",
+    "SubNetID", "DeviceID", "Model", "Comment", "Description",
+};
+
+QSet<QString> shownTexts(QWidget &widget)
+{
+    QSet<QString> texts{widget.windowTitle()};
+    for (const QAbstractButton *button : widget.findChildren<QAbstractButton *>())
+        texts << button->text();
+    for (const QLabel *label : widget.findChildren<QLabel *>())
+        texts << label->text();
+    for (const QGroupBox *box : widget.findChildren<QGroupBox *>())
+        texts << box->title();
+    for (const QTableWidget *table : widget.findChildren<QTableWidget *>())
+        for (int column = 0; column < table->columnCount(); ++column)
+            if (const QTableWidgetItem *header = table->horizontalHeaderItem(column))
+                texts << header->text();
+    return texts;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        appDirPath = TestEnv::isolate();
+        buildGlobalPalettes();
+        QVERIFY(openWorkingDatabase().usable);
+    }
+
+    void cleanupTestCase()
+    {
+        startWithLanguage(QStringLiteral("english"));
+    }
+
+    void languageLoadsAtStart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("english") << "english";
+        QTest::newRow("spanish") << "spanish";
+        QTest::newRow("greek") << "greek";
+    }
+
+    // Each language's file is embedded and loads without a warning, and
+    // what it translates is what the program then shows.
+    void languageLoadsAtStart()
+    {
+        QFETCH(QString, language);
+        QCOMPARE(startWithLanguage(language), QStringList());
+        QCOMPARE(languageSetting, language);
+        QVERIFY(QFile::exists(QStringLiteral(":/myImages/language/") + language + QStringLiteral(".qm")));
+        const Translations translations = readTranslations(language);
+        for (auto context = translations.cbegin(); context != translations.cend(); ++context)
+            for (auto entry = context->cbegin(); entry != context->cend(); ++entry)
+                QCOMPARE(QCoreApplication::translate(context.key().toUtf8().constData(),
+                                                     entry.key().toUtf8().constData()),
+                         entry.value());
+    }
+
+    void mainWindowAndSearchInLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("spanish") << "spanish";
+        QTest::newRow("greek") << "greek";
+    }
+
+    // Every menu of the main window and every label of the search dialog is
+    // translated, accelerator kept, as the translation source says.
+    void mainWindowAndSearchInLanguage()
+    {
+        QFETCH(QString, language);
+        QCOMPARE(startWithLanguage(language), QStringList());
+        const Translations translations = readTranslations(language);
+        const QHash<QString, QString> menus = translations.value(QStringLiteral("KezQuarnet"));
+        const QHash<QString, QString> search = translations.value(QStringLiteral("SearchDlg"));
+
+        KezQuarnet window;
+        QStringList shownMenus;
+        for (QAction *title : window.menuBar()->actions()) {
+            shownMenus << title->text();
+            if (title->menu())
+                for (QAction *action : title->menu()->actions())
+                    if (!action->isSeparator())
+                        shownMenus << action->text();
+        }
+        for (const char *source : menuSources) {
+            const QString translated = menus.value(QLatin1String(source));
+            QVERIFY2(!translated.isEmpty() && translated != QLatin1String(source), source);
+            QCOMPARE(translated.count(QLatin1Char('&')), QString::fromLatin1(source).count(QLatin1Char('&')));
+            QVERIFY2(shownMenus.contains(translated), qPrintable(translated));
+        }
+        // The language names stay in their own language.
+        for (const QString &name : {QStringLiteral("&English"), QStringLiteral("&Espa\u00f1ol"),
+                                    QStringLiteral("&\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac")})
+            QVERIFY2(shownMenus.contains(name), qPrintable(name));
+
+        SearchDlg dialog;
+        const QSet<QString> shown = shownTexts(dialog);
+        for (const char *source : searchSources) {
+            const QString translated = search.value(QLatin1String(source));
+            QVERIFY2(!translated.isEmpty() && plain(translated) != QLatin1String(source), source);
+            QVERIFY2(shown.contains(translated), qPrintable(translated));
+        }
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
