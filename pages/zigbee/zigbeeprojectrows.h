@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The app project's rows of a Zigbee gateway's devices: a light, curtain or
+// homepage sensor row is keyed by the gateway's address and the device's
+// number. Each rewrite runs in one transaction: the rows of the old and the
+// new number go, and the device's row comes back when it has a room. False
+// says nothing changed.
+namespace ZigbeeProjectRows {
+
+// The rooms a device can be put in, headed by "N/A" with -1; withHomepage
+// also offers room 0 (and orders by room id, else by row order).
+void roomChoices(const QString &noneText, bool withHomepage, QStringList &names, QList<int> &ids);
+
+// The light's room, -1 when the project has no row for it.
+int lightRoom(int subnetId, int deviceId, int channel);
+struct LightRow
+{
+    int subnetId = 0;
+    int deviceId = 0;
+    int oldChannel = 0;
+    int newChannel = 0;
+    int roomId = -1;              // -1: the rows only go
+    int lightType = 0;            // 0 on/off, 1 dimmer, 6 colour, 8 colour temperature
+    QString remark;
+};
+bool rewriteLight(const LightRow &row);
+
+// The curtain's room and type (0, or 2 with position feedback); false when
+// the project has no row for it.
+bool curtainRow(int subnetId, int deviceId, int number, int &roomId, int &curtainType);
+struct CurtainRow
+{
+    int subnetId = 0;
+    int deviceId = 0;
+    int oldNumber = 0;
+    int newNumber = 0;
+    int roomId = -1;
+    int curtainType = 0;
+    QString remark;
+};
+bool rewriteCurtain(const CurtainRow &row);
+
+// A security device on the homepage (room 0).
+bool homepageSensorExists(int subnetId, int deviceId, int zone);
+struct SensorRow
+{
+    int subnetId = 0;
+    int deviceId = 0;
+    int oldZone = 0;
+    int newZone = 0;
+    bool homepage = false;
+    QString remark;
+    QString iconName;
+};
+bool rewriteHomepageSensor(const SensorRow &row);
+
+// The model identifiers of code 1206 that have icons of their own.
+extern const char *const sensor04ModelId;
+extern const char *const sensor07ModelId;
+// The homepage icon of a security device by its model code and identifier;
+// the sensor dialog's devices (1204 and like) have a rule of their own.
+QString zoneIconName(int modelCode, const QString &modelId);
+QString sensorIconName(int modelCode);
+
+} // namespace ZigbeeProjectRows
