@@ -1,0 +1,98 @@
+#include "gatewaydialogtable.h"
+
+#include "gatewaycurtaindialog.h"
+#include "gatewaylightdialogs.h"
+#include "gatewaysecuritydialogs.h"
+
+namespace {
+
+template<class Dialog>
+GatewayDialogChoice choose(const char *name, unsigned fields)
+{
+    return GatewayDialogChoice{name, fields, [](QWidget *parent) { return new Dialog(parent); }};
+}
+
+constexpr unsigned nameAndNumber = EditNumber | EditComment;
+constexpr unsigned switched = nameAndNumber | EditState;
+constexpr unsigned dimmed = switched | EditLevel;
+
+template<class R>
+void addNumbers(GatewayNumberList &list, const DeviceListStore<R> &store, const BusAddress &gateway)
+{
+    for (const R &record : store.records(gateway))
+        list << GatewayNumberEntry{record.recordNo, record.number()};
+}
+
+} // namespace
+
+GatewayDialogChoice gatewayDialogFor(const PowerManagementRecord &, const GatewayInfo &)
+{
+    return choose<KezPowerManagementDlg>("KezPowerManagementDlg", switched);
+}
+
+GatewayDialogChoice gatewayDialogFor(const LightingRecord &record, const GatewayInfo &)
+{
+    switch (record.typeNumber()) {
+    case 1105:
+    case 1106:
+    case 1107:
+    case 1108:
+    case 1124:
+    case 1125: return choose<KezLightDimmerDlg>("KezLightDimmerDlg", dimmed);
+    case 1110: return choose<KezLightColorDimmerDlg>("KezLightColorDimmerDlg", dimmed | EditColour);
+    case 1109: return choose<KezLightTemperatureDlg>("KezLightTemperatureDlg", dimmed | EditColorTemperature);
+    default: return choose<KezLightOnOffDlg>("KezLightOnOffDlg", dimmed);
+    }
+}
+
+GatewayDialogChoice gatewayDialogFor(const SecurityRecord &record, const GatewayInfo &)
+{
+    switch (record.typeNumber()) {
+    case 1201: return choose<KezSecurityAlarmDlg>("KezSecurityAlarmDlg", nameAndNumber);
+    case 1204:
+    case 1205:
+    case 1208:
+    case 1209: return choose<KezSecuritySensorDlg>("KezSecuritySensorDlg", nameAndNumber | EditSensorSettings);
+    // The door locks' dialogs are not built yet: their rows open nothing.
+    case 1203: return GatewayDialogChoice{};
+    default: return choose<KezSecurityDlg>("KezSecurityDlg", nameAndNumber);
+    }
+}
+
+GatewayDialogChoice gatewayDialogFor(const CurtainRecord &, const GatewayInfo &)
+{
+    return choose<KezCurtainDlg>("KezCurtainDlg", dimmed | EditCurtainModes);
+}
+
+GatewayDialogChoice gatewayDialogFor(const FanTemperatureRecord &, const GatewayInfo &)
+{
+    // The AC dialog is not built yet.
+    return GatewayDialogChoice{};
+}
+
+GatewayDialogChoice gatewayDialogFor(const EnvironmentRecord &, const GatewayInfo &)
+{
+    return choose<KezEnvironmentDlg>("KezEnvironmentDlg", nameAndNumber);
+}
+
+GatewayNumberList gatewayNumberList(const GatewayInfo &gateway, DeviceCategory category)
+{
+    ZigbeeGatewayLists &lists = zigbeeGatewayLists();
+    const BusAddress address = busAddressOf(gateway);
+    GatewayNumberList list;
+    switch (category) {
+    case DeviceCategory::powerManagement:
+    case DeviceCategory::lighting:
+    case DeviceCategory::curtain:
+        addNumbers(list, lists.powerManagement, address);
+        addNumbers(list, lists.lighting, address);
+        addNumbers(list, lists.curtain, address);
+        break;
+    case DeviceCategory::security: addNumbers(list, lists.security, address); break;
+    case DeviceCategory::fanTemperature: addNumbers(list, lists.fanTemperature, address); break;
+    case DeviceCategory::sceneSwitch: addNumbers(list, lists.sceneSwitch, address); break;
+    case DeviceCategory::environment: addNumbers(list, lists.environment, address); break;
+    default: break;
+    }
+    return list;
+}

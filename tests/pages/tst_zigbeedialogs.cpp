@@ -1,0 +1,794 @@
+// The Zigbee gateway's device dialogs against a simulated gateway on
+// loopback: the device save of every dialog byte by byte, the number clash,
+// the debounced and immediate control sends, the power-on status, the
+// curtain's level reports, the project rows (read back with sqlite3), the
+// sensor's security setting, the siren's tests, the disband and the channel
+// links.
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "channellinkingdialog.h"
+#include "cppsqlite3db.h"
+#include "disbanddialog.h"
+#include "gatewaycurtaindialog.h"
+#include "gatewaydialogtable.h"
+#include "gatewaylightdialogs.h"
+#include "gatewaysecuritydialogs.h"
+#include "globals.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+#include "workingschema.h"
+#include "zigbeeprojectrows.h"
+
+#include <QButtonGroup>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress gatewayAddress(QStringLiteral("127.0.0.2"));
+constexpr int gatewaySubnet = 1;
+constexpr int gatewayDevice = 2;
+constexpr quint16 deviceKey = 0x0123;
+// "Lamp" in a 20-byte comment field.
+const QByteArray lamp20 = QByteArray::fromHex("4c616d70") + QByteArray(16, '\0');
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+template<class R>
+R deviceRecord(quint8 number, const char *typeCode = "0000", const char *model = "")
+{
+    R record;
+    record.recordNo = deviceKey;
+    std::memcpy(record.comment, "Lamp", 4);
+    std::memcpy(record.typeCode, typeCode, 4);
+    std::memcpy(record.modelId, model, std::strlen(model));
+    numberOf(record) = number;
+    return record;
+}
+
+LightingRecord lightRecord(quint8 number, const char *typeCode = "1105")
+{
+    LightingRecord light = deviceRecord<LightingRecord>(number, typeCode);
+    light.state = 1;
+    light.level = 40;
+    light.hue = 0x50;
+    light.saturation = 0xF0;
+    light.colorTemperature = 4600.0f;
+    return light;
+}
+
+QString sql(const QString &statement)
+{
+    return TestEnv::sqliteSays(workDatabase.databaseName(), statement);
+}
+
+void press(QWidget *widget)
+{
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+class TestZigbeeDialogs : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *gateway = nullptr;
+    // The gateway's answer to a 0x2024 content; empty: silent.
+    std::function<QByteArray(const QByteArray &)> answer;
+    int gatewayType = GatewayInfo::olderType;
+    float gatewayFirmware = 1.30f;
+
+    QList<QByteArray> contents() const
+    {
+        QList<QByteArray> list;
+        for (const QByteArray &d : gateway->requests()) {
+            if (uchar(d.at(21)) == 0x20 && uchar(d.at(22)) == 0x24)
+                list << d.mid(25, uchar(d.at(16)) - 11);
+        }
+        return list;
+    }
+
+    QList<QByteArray> contentsOf(int subCommand) const
+    {
+        QList<QByteArray> list;
+        for (const QByteArray &c : contents()) {
+            if (uchar(c.at(0)) == subCommand)
+                list << c;
+        }
+        return list;
+    }
+
+    // Builds a dialog as the gateway page does and waits for its first job.
+    template<class Dialog, class R>
+    std::unique_ptr<Dialog> open(const R &record, const GatewayNumberList &numbers = {})
+    {
+        auto dialog = std::make_unique<Dialog>();
+        dialog->setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog->firmwareVersion = gatewayFirmware;
+        *dialog->template recordAs<R>() = record;
+        dialog->setNumberList(numbers);
+        dialog->loadDeviceRecord();
+        waitIdle(dialog.get());
+        gateway->clearRequests();
+        return dialog;
+    }
+
+    static QByteArray defaultAnswer(const QByteArray &content)
+    {
+        switch (uchar(content.at(0))) {
+        case 0x7C: return content.left(4) + hex("f8");
+        case 0xF4: return content.left(3) + hex("f8ff");
+        case 0xF5: return content.left(3) + hex("f8");
+        case 0x76: return hex("76f8");
+        case 0x8A: return hex("8af8") + hex("010509") + QByteArray(45, '\0');
+        case 0x8B: return hex("8bf8");
+        default: return QByteArray();
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor", "tbl_project_room"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        const QStringList rooms{"Home", "Hall", "Kitchen"};
+        for (int room = 0; room < rooms.size(); ++room)
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(?,?)"),
+                                         {room, rooms.at(room)}));
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(gatewayAddress.toString()));
+        gateway = new SimDevice(gatewayAddress, TestEnv::busPort(), gatewaySubnet, gatewayDevice, 0x80AF, this);
+        answer = defaultAnswer;
+        gateway->setResponder(0x2024, [this](const QByteArray &d) {
+            const QByteArray reply = answer(d.mid(25, uchar(d.at(16)) - 11));
+            return reply;
+        });
+        gateway->setSilentWhen(0x2024, [this](const QByteArray &content) { return answer(content).isEmpty(); });
+        gatewayType = GatewayInfo::olderType;
+        gatewayFirmware = 1.30f;
+        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor"})
+            workDatabase.execDML(QStringLiteral("delete from %1").arg(QString::fromLatin1(table)));
+        workDatabase.execDML(QStringLiteral("drop trigger if exists refuse_light"));
+        zigbeeGatewayLists().clear(BusAddress{gatewaySubnet, gatewayDevice});
+    }
+
+    void cleanup()
+    {
+        delete gateway;
+        gateway = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // Save of every dialog with "Lamp" and number 7: the content as sent.
+    void saveVectors_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<float>("firmware");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("environment") << "environment" << 1.30f << (hex("7c170123") + lamp20 + hex("07"));
+        QTest::newRow("power management") << "power" << 1.30f << (hex("7c10012300") + lamp20 + hex("0701"));
+        QTest::newRow("on/off light") << "onoff" << 1.30f << (hex("7c11012300") + lamp20 + hex("07016400c08f450050f0"));
+        QTest::newRow("dimmer") << "dimmer" << 1.30f << (hex("7c11012300") + lamp20 + hex("07012800c08f450050f0"));
+        QTest::newRow("colour") << "colour" << 1.30f << (hex("7c11012300") + lamp20 + hex("07012800c08f450050f0"));
+        QTest::newRow("temperature") << "temperature" << 1.30f
+                                     << (hex("7c11012300") + lamp20 + hex("07012800c08f450050f0"));
+        QTest::newRow("curtain") << "curtain" << 1.30f << (hex("7c13012300") + lamp20 + hex("072301000001"));
+        QTest::newRow("siren") << "siren" << 1.30f << (hex("7c120123") + lamp20 + hex("07000001"));
+        QTest::newRow("zone") << "zone" << 1.30f << (hex("7c120123") + lamp20 + hex("07"));
+        QTest::newRow("sensor 1.24") << "sensor" << 1.24f << (hex("7c120123") + lamp20 + hex("0701001884"));
+        QTest::newRow("sensor 1.25") << "sensor" << 1.25f << (hex("7c120123") + lamp20 + hex("07010018841e05"));
+    }
+
+    void saveVectors()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(float, firmware);
+        QFETCH(QByteArray, expected);
+        gatewayFirmware = firmware;
+        std::unique_ptr<GatewayDeviceDialog> opened;
+        if (dialog == "environment") {
+            opened = open<KezEnvironmentDlg>(deviceRecord<EnvironmentRecord>(3));
+        } else if (dialog == "power") {
+            PowerManagementRecord power = deviceRecord<PowerManagementRecord>(3);
+            power.state = 1;
+            opened = open<KezPowerManagementDlg>(power);
+        } else if (dialog == "onoff") {
+            opened = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        } else if (dialog == "dimmer") {
+            opened = open<KezLightDimmerDlg>(lightRecord(3));
+        } else if (dialog == "colour") {
+            opened = open<KezLightColorDimmerDlg>(lightRecord(3, "1110"));
+        } else if (dialog == "temperature") {
+            opened = open<KezLightTemperatureDlg>(lightRecord(3, "1109"));
+        } else if (dialog == "curtain") {
+            CurtainRecord curtain = deviceRecord<CurtainRecord>(3);
+            curtain.level = 35;
+            curtain.runMode = 1;
+            curtain.ledMode = 1;
+            opened = open<KezCurtainDlg>(curtain);
+        } else if (dialog == "siren") {
+            opened = open<KezSecurityAlarmDlg>(deviceRecord<SecurityRecord>(3, "1201"));
+        } else if (dialog == "zone") {
+            opened = open<KezSecurityDlg>(deviceRecord<SecurityRecord>(3, "1207"));
+        } else {
+            SecurityRecord sensor
+                = deviceRecord<SecurityRecord>(3, "1209", KezSecuritySensorDlg::securityLimitModelId);
+            const quint8 setting[6] = {1, 0, 0x18, 0x84, 30, 5};
+            std::memcpy(sensor.sensorSettings, setting, 6);
+            opened = open<KezSecuritySensorDlg>(sensor);
+        }
+        opened->numberEdit->setText(QStringLiteral("7"));
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        opened->pushButtonOk_clicked();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(contentsOf(0x7C), QList<QByteArray>{expected});
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        // The record copy keeps what the gateway took; the own entry takes the number.
+        if (auto *r = opened->recordAs<SecurityRecord>()) {
+            QCOMPARE(int(r->zoneNo), 7);
+            QCOMPARE(QByteArray(r->comment, 20), lamp20);
+        }
+        if (auto *r = opened->recordAs<LightingRecord>()) {
+            QCOMPARE(int(r->channelNo), 7);
+            QCOMPARE(QByteArray(r->comment, 20), lamp20);
+        }
+    }
+
+    // A time-out or a refusal changes nothing.
+    void failedSaveKeepsRecord_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused") << hex("f5") << "Failed To Modify Commands!";
+        QTest::newRow("time out") << QByteArray() << "Modify Commands (Time Out)!";
+    }
+
+    void failedSaveKeepsRecord()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QString, message);
+        answer = [status](const QByteArray &c) { return status.isEmpty() ? QByteArray() : c.left(4) + status; };
+        auto dialog = open<KezEnvironmentDlg>(deviceRecord<EnvironmentRecord>(3), {{deviceKey, 3}});
+        dialog->numberEdit->setText(QStringLiteral("9"));
+        dialog->commentEdit->setText(QStringLiteral("Other"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(int(dialog->record.environmentNo), 3);
+        QCOMPARE(dialog->record.commentText(), QStringLiteral("Lamp"));
+        QCOMPARE(int(dialog->numberList().first().number), 3);
+    }
+
+    // Lights, power management and curtains share one number list: a number
+    // another device holds stops every send; the own entry never clashes;
+    // an unused number (0xFF) shows empty, goes back as 0xFF and never clashes.
+    void numberClash()
+    {
+        const GatewayNumberList numbers{{deviceKey, 3}, {0x0999, 7}, {0x0998, noNumber}};
+        auto light = open<KezLightOnOffDlg>(lightRecord(3, "1101"), numbers);
+        QSignalSpy said(light.get(), &MyDialog::signalsMessage);
+        light->numberEdit->setText(QStringLiteral("7"));
+        light->pushButtonOk_clicked();
+        light->controlPanel->turnOnButton->click();
+        press(light->controlPanel->lamp);
+        QCOMPARE(light->controlPanel->lamp->property("lampName").toString(), QStringLiteral("lamp_on_max"));
+        auto curtain = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3), numbers);
+        QSignalSpy curtainSaid(curtain.get(), &MyDialog::signalsMessage);
+        curtain->numberEdit->setText(QStringLiteral("7"));
+        curtain->openButton->click();
+        QVERIFY(contentsOf(0x7C).isEmpty());
+        QCOMPARE(messages(said), QStringList(QVector<QString>(3, QStringLiteral("The channel no has existed,please input new value!")).toList()));
+        QCOMPARE(messages(curtainSaid), QStringList{"The curtain no has existed,please input new value!"});
+
+        light->numberEdit->setText(QStringLiteral("3"));
+        light->controlPanel->turnOffButton->click();
+        QVERIFY(waitIdle(light.get()));
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+
+        gateway->clearRequests();
+        auto unused = open<KezEnvironmentDlg>(deviceRecord<EnvironmentRecord>(noNumber), {{0x0998, noNumber}});
+        QCOMPARE(unused->numberEdit->text(), QString());
+        unused->pushButtonOk_clicked();
+        QVERIFY(waitIdle(unused.get()));
+        QCOMPARE(contentsOf(0x7C), QList<QByteArray>{hex("7c170123") + lamp20 + hex("ff")});
+    }
+
+    // A drag sends once, after the slider has rested; the values are those shown then.
+    void dimmerDragSendsOnce()
+    {
+        LightingRecord light = lightRecord(3);
+        light.state = 0;
+        light.level = 0;
+        auto dialog = open<KezLightDimmerDlg>(light);
+        for (int value = 0; value <= 80; value += 10)
+            dialog->controlPanel->levelSlider->setValue(value);
+        QVERIFY(contentsOf(0x7C).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(contentsOf(0x7C).size(), 1, 5000);
+        QVERIFY(waitIdle(dialog.get()));
+        const QByteArray sent = contentsOf(0x7C).first();
+        QCOMPARE(sent.size(), 35);
+        QCOMPARE(sent.mid(4, 1), hex("01"));
+        QCOMPARE(sent.mid(26, 2), hex("0150"));
+        QCOMPARE(int(dialog->record.state), 1);
+        QCOMPARE(int(dialog->record.level), 80);
+    }
+
+    // The lamp toggles against what the device confirmed, not against the icon.
+    void lampTogglesAgainstConfirmedState()
+    {
+        answer = [](const QByteArray &c) {
+            return uchar(c.at(0)) == 0x7C ? c.left(4) + hex("f5") : defaultAnswer(c);
+        };
+        LightingRecord light = lightRecord(3, "1101");
+        light.state = 1;
+        auto dialog = open<KezLightOnOffDlg>(light);
+        for (int round = 0; round < 2; ++round) {
+            press(dialog->controlPanel->lamp);
+            QVERIFY(waitIdle(dialog.get()));
+        }
+        const QList<QByteArray> sent = contentsOf(0x7C);
+        QCOMPARE(sent.size(), 2);
+        for (const QByteArray &content : sent)
+            QCOMPARE(content.mid(26, 2), hex("0000"));
+        QCOMPARE(int(dialog->record.state), 1);
+    }
+
+    // Colour and colour temperature go out as the gateway takes them.
+    void colourAndKelvin()
+    {
+        auto colour = open<KezLightColorDimmerDlg>(lightRecord(3, "1110"));
+        colour->controlPanel->chooseColour = [](const QColor &) { return QColor(255, 0, 0); };
+        press(colour->controlPanel->swatch);
+        QVERIFY(waitIdle(colour.get()));
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        QCOMPARE(contentsOf(0x7C).first().mid(26), hex("016400c08f450000f0"));
+        QCOMPARE(int(colour->record.hue), 0);
+        QCOMPARE(int(colour->record.saturation), 240);
+
+        gateway->clearRequests();
+        LightingRecord cold = lightRecord(3, "1109");
+        cold.colorTemperature = 7000.0f;
+        auto white = open<KezLightTemperatureDlg>(cold);
+        QCOMPARE(white->controlPanel->kelvinSlider->value(), 100);
+        white->controlPanel->kelvinSlider->setValue(50);
+        QCOMPARE(white->controlPanel->kelvinLabel->text(), QStringLiteral("4600(Kelvin)"));
+        QTRY_COMPARE_WITH_TIMEOUT(contentsOf(0x7C).size(), 1, 5000);
+        QVERIFY(waitIdle(white.get()));
+        QCOMPARE(contentsOf(0x7C).first().mid(28, 4), hex("00c08f45"));
+        QCOMPARE(white->record.colorTemperature, 4600.0f);
+    }
+
+    // The power-on status: hidden and never read on 0x80AF below 1.05; the
+    // reply's value selects the choice; no save before a good read.
+    void powerOnStatus_data()
+    {
+        QTest::addColumn<float>("firmware");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<QByteArray>("saved");   // what its Save then sends
+        QTest::newRow("1.04") << 1.04f << hex("f8ff") << false << 0 << QByteArray();
+        QTest::newRow("previous value") << 1.05f << hex("f8ff") << true << 3 << hex("f50123ff");
+        QTest::newRow("toggle") << 1.05f << hex("f802") << true << 2 << hex("f5012302");
+        QTest::newRow("unknown value") << 1.05f << hex("f805") << true << 0 << hex("f5012300");
+        QTest::newRow("refused") << 1.05f << hex("f5") << true << 0 << QByteArray();
+    }
+
+    void powerOnStatus()
+    {
+        QFETCH(float, firmware);
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, shown);
+        QFETCH(int, checked);
+        QFETCH(QByteArray, saved);
+        answer = [reply](const QByteArray &c) {
+            return uchar(c.at(0)) == 0xF4 ? c.left(3) + reply : defaultAnswer(c);
+        };
+        gatewayFirmware = firmware;
+        auto dialog = std::make_unique<KezPowerManagementDlg>();
+        dialog->setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog->firmwareVersion = firmware;
+        dialog->record = deviceRecord<PowerManagementRecord>(3);
+        dialog->loadDeviceRecord();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(!dialog->powerOnGroup->isHidden(), shown);
+        QCOMPARE(contentsOf(0xF4), shown ? QList<QByteArray>{hex("f40123")} : QList<QByteArray>{});
+        QCOMPARE(dialog->powerOnButtons->checkedId(), checked);
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonPowerOnStatus_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0xF5), saved.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{saved});
+        if (saved.isEmpty() && shown)
+            QCOMPARE(messages(said), QStringList{"Read the power on status before saving it!"});
+    }
+
+    // The curtain follows only its own gateway's reports about its own key.
+    void curtainReports_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("level");
+        QTest::newRow("own key") << 2 << 255 << hex("73130123f8") << 40;
+        QTest::newRow("other key") << 2 << 255 << hex("73130124f8") << 11;
+        QTest::newRow("other gateway") << 3 << 255 << hex("73130123f8") << 11;
+        QTest::newRow("other category") << 2 << 255 << hex("73110123f8") << 11;
+        QTest::newRow("refused") << 2 << 255 << hex("73130123f5") << 11;
+        QTest::newRow("not to device 255") << 2 << 254 << hex("73130123f8") << 11;
+    }
+
+    void curtainReports()
+    {
+        QFETCH(int, source);
+        QFETCH(int, target);
+        QFETCH(QByteArray, head);
+        QFETCH(int, level);
+        CurtainRecord record = deviceRecord<CurtainRecord>(3);
+        record.level = 10;
+        auto dialog = open<KezCurtainDlg>(record);
+        QSignalSpy moved(dialog->levelSlider, &QSlider::valueChanged);
+        QUdpSocket sender;
+        QVERIFY(sender.bind(gatewayAddress, 0));
+        auto report = [&](int from, int to, const QByteArray &lead, int value) {
+            QByteArray content = lead + QByteArray(81 - lead.size(), '\0');
+            content[80] = char(value);
+            sender.writeDatagram(Bus::buildDatagram(gatewayAddress.toString(), uchar(gatewaySubnet), uchar(from),
+                                                    0x2025, uchar(gatewaySubnet), uchar(to), content),
+                                 QHostAddress::LocalHost, TestEnv::busPort());
+        };
+        report(source, target, head, 40);
+        // Behind a report the dialog does not take, one it takes: only that one moves it.
+        if (level != 40)
+            report(gatewayDevice, 255, hex("73130123f8"), level);
+        QTRY_COMPARE(moved.size(), 1);
+        QCOMPARE(moved.first().first().toInt(), level);
+        QCOMPARE(int(dialog->record.level), level);
+        QCOMPARE(dialog->levelPicture->property("closedPercent").toInt(), level == 40 ? 60 : 80);
+        QVERIFY(contentsOf(0x7C).isEmpty());
+    }
+
+    // Curtain sends by kind: what each stores.
+    void curtainKinds()
+    {
+        auto dialog = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3));
+        dialog->openButton->click();
+        QVERIFY(waitIdle(dialog.get()));
+        dialog->modeGroups[0]->button(1)->click();
+        QVERIFY(waitIdle(dialog.get()));
+        dialog->stopButton->click();
+        QVERIFY(waitIdle(dialog.get()));
+        const QList<QByteArray> sent = contentsOf(0x7C);
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.at(0).mid(4, 1) + sent.at(0).mid(26), hex("016400000000"));
+        QCOMPARE(sent.at(1).mid(4, 1) + sent.at(1).mid(26), hex("026401000000"));
+        QCOMPARE(sent.at(2).mid(4, 1) + sent.at(2).mid(26), hex("036401000000"));
+        QCOMPARE(int(dialog->record.level), 100);
+        QCOMPARE(int(dialog->record.runMode), 1);
+        QCOMPARE(sql("select count(*) from tbl_project_curtain"), QStringLiteral("0"));
+    }
+
+    // Save rewrites the project's light in one transaction.
+    void lightRows_data()
+    {
+        QTest::addColumn<QString>("typeCode");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("on/off, room 2") << "1101" << 2 << "4|2|0|Lamp";
+        QTest::newRow("dimmer, room 2") << "1105" << 2 << "4|2|1|Lamp";
+        QTest::newRow("colour, room 1") << "1110" << 1 << "4|1|6|Lamp";
+        QTest::newRow("temperature, room 1") << "1109" << 1 << "4|1|8|Lamp";
+        QTest::newRow("N/A only deletes") << "1105" << -1 << "";
+    }
+
+    void lightRows()
+    {
+        QFETCH(QString, typeCode);
+        QFETCH(int, room);
+        QFETCH(QString, rows);
+        for (int channel : {3, 4, 5})
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,"
+                                                        "channel,room_id,rgb) values(?,1,2,?,1,0)"),
+                                         {channel + 10, channel}));
+        const QByteArray code = typeCode.toLatin1();
+        const LightingRecord light = lightRecord(3, code.constData());
+        const GatewayDialogChoice choice = gatewayDialogFor(light, GatewayInfo{});
+        std::unique_ptr<GatewayDeviceDialog> dialog(choice.create(nullptr));
+        dialog->setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog->firmwareVersion = gatewayFirmware;
+        *dialog->recordAs<LightingRecord>() = light;
+        dialog->loadDeviceRecord();
+        QVERIFY(waitIdle(dialog.get()));
+        auto *lights = static_cast<GatewayLightDialog *>(dialog.get());
+        QCOMPARE(lights->roomCombo->currentText(), QStringLiteral("Hall"));
+        lights->roomCombo->setCurrentIndex(lights->roomCombo->findData(room));
+        dialog->numberEdit->setText(QStringLiteral("4"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sql("select channel||'|'||room_id||'|'||light_type||'|'||light_remark from tbl_project_light "
+                     "where channel in (3,4) order by id"),
+                 rows);
+        QCOMPARE(sql("select channel from tbl_project_light where channel=5"), QStringLiteral("5"));
+    }
+
+    // A failing insert leaves the rows as they were and says so.
+    void lightRowsRollBack()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,"
+                                                    "channel,room_id,rgb) values(13,1,2,3,1,0)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse_light before insert on tbl_project_light "
+                                                    "begin select raise(abort,'refused'); end")));
+        auto dialog = open<KezLightDimmerDlg>(lightRecord(3));
+        dialog->roomCombo->setCurrentIndex(dialog->roomCombo->findData(2));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        const QStringList said1 = messages(said);
+        QCOMPARE(said1.size(), 1);
+        QVERIFY(said1.first() != QLatin1String("Success!"));
+        QCOMPARE(sql("select channel||'|'||room_id from tbl_project_light"), QStringLiteral("3|1"));
+    }
+
+    // The homepage holds 12 lights: only the on/off and power-management
+    // dialogs offer it, and they keep the limit.
+    void homepageLightLimit()
+    {
+        for (int channel = 20; channel < 32; ++channel)
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,"
+                                                        "channel,room_id,rgb) values(?,1,2,?,0,0)"),
+                                         {channel, channel}));
+        auto onOff = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        onOff->roomCombo->setCurrentIndex(onOff->roomCombo->findData(0));
+        QSignalSpy said(onOff.get(), &MyDialog::signalsMessage);
+        onOff->pushButtonOk_clicked();
+        QCOMPARE(messages(said), QStringList{"The number of lights in the homepage exceeds the limit(12)!"});
+        QVERIFY(contentsOf(0x7C).isEmpty());
+        auto onHomepage = open<KezLightOnOffDlg>(lightRecord(20, "1101"));
+        QCOMPARE(onHomepage->roomCombo->currentData().toInt(), 0);
+        onHomepage->pushButtonOk_clicked();
+        QVERIFY(waitIdle(onHomepage.get()));
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        auto dimmer = open<KezLightDimmerDlg>(lightRecord(3));
+        QCOMPARE(dimmer->roomCombo->findData(0), -1);
+    }
+
+    // Homepage sensor rows: the icon by model code, none for a key fob.
+    void homepageSensorIcons_data()
+    {
+        QTest::addColumn<QString>("typeCode");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("1207") << "1207" << "" << "sensor_09";
+        QTest::newRow("1210") << "1210" << "" << "sensor_04";
+        QTest::newRow("1206 SM0212") << "1206" << "SM0212" << "sensor_04";
+        QTest::newRow("1206 COSensor") << "1206" << "COSensor-EF-3.0" << "sensor_07";
+        QTest::newRow("1206 other case") << "1206" << "sm0212" << "sensor_06";
+        QTest::newRow("1211") << "1211" << "" << "sensor_01";
+        QTest::newRow("sensor 1204") << "1204" << "" << "sensor_02";
+        QTest::newRow("sensor 1205") << "1205" << "" << "sensor_01";
+        QTest::newRow("key fob") << "1202" << "" << "";
+    }
+
+    void homepageSensorIcons()
+    {
+        QFETCH(QString, typeCode);
+        QFETCH(QString, model);
+        QFETCH(QString, icon);
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_sensor(sensor_id,subnet_id,device_id,"
+                                                    "channel,room_id) values(1,1,2,5,0)")));
+        const QByteArray code = typeCode.toLatin1();
+        const QByteArray modelId = model.toLatin1();
+        const SecurityRecord record = deviceRecord<SecurityRecord>(5, code.constData(), modelId.constData());
+        const GatewayDialogChoice choice = gatewayDialogFor(record, GatewayInfo{});
+        std::unique_ptr<GatewayDeviceDialog> dialog(choice.create(nullptr));
+        dialog->setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        *dialog->recordAs<SecurityRecord>() = record;
+        dialog->loadDeviceRecord();
+        auto *security = static_cast<GatewayHomepageSecurityDialog *>(dialog.get());
+        QCOMPARE(security->homepageCheck->isChecked(), !icon.isEmpty());
+        QCOMPARE(dialog->numberEdit->isEnabled(), !icon.isEmpty());
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(sql("select channel||'|'||room_id||'|'||sensor_type||'|'||icon_name||'|'||sensor_remark from "
+                     "tbl_project_sensor"),
+                 icon.isEmpty() ? QString() : QStringLiteral("5|0|3|%1|Lamp").arg(icon));
+    }
+
+    // The sensor's setting goes back as read until a control of it is touched.
+    void sensorSetting_data()
+    {
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<QString>("touch");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("kind 0, no modes, untouched") << hex("01000000") << "" << hex("01000000");
+        QTest::newRow("water sensor untouched") << hex("01200000") << "" << hex("01200000");
+        QTest::newRow("hidden modes kept") << hex("01001800") << "" << hex("01001800");
+        QTest::newRow("security off") << hex("01040000") << "off" << hex("00040000");
+        QTest::newRow("mode, delay 4X") << hex("01010000") << "delay4x" << hex("01000084");
+        QTest::newRow("back to fire") << hex("01000182") << "fire" << hex("01010000");
+    }
+
+    void sensorSetting()
+    {
+        QFETCH(QByteArray, setting);
+        QFETCH(QString, touch);
+        QFETCH(QByteArray, sent);
+        SecurityRecord record = deviceRecord<SecurityRecord>(5, "1205");
+        std::memcpy(record.sensorSettings, setting.constData(), 4);
+        auto dialog = open<KezSecuritySensorDlg>(record);
+        if (touch == "off") {
+            dialog->checkBoxSecurity->click();
+        } else if (touch == "delay4x") {
+            dialog->form.mode->setCurrentIndex(1);
+            emit dialog->form.mode->activated(1);
+            dialog->form.delay->click();
+            dialog->form.multipliers[2]->click();
+            QVERIFY(!dialog->multiplierBox->isHidden());
+        } else if (touch == "fire") {
+            dialog->form.mode->setCurrentIndex(0);
+            emit dialog->form.mode->activated(0);
+            dialog->form.zones[0]->click();
+        }
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        QCOMPARE(contentsOf(0x7C).first().mid(25), sent);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(dialog->record.sensorSettings), 4), sent);
+    }
+
+    // Siren tests are the save with a code; the duration is held to 0-254.
+    void sirenTests()
+    {
+        auto dialog = open<KezSecurityAlarmDlg>(deviceRecord<SecurityRecord>(3, "1201"));
+        dialog->durationEdit->setText(QStringLiteral("300"));
+        QCOMPARE(dialog->durationEdit->text(), QStringLiteral("254"));
+        dialog->flasherGroup->button(1)->click();
+        for (const QString &text : {QStringLiteral("Fire Test"), QStringLiteral("Disarming Test")}) {
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text() == text)
+                    button->click();
+            }
+            QVERIFY(waitIdle(dialog.get()));
+        }
+        const QList<QByteArray> sent = contentsOf(0x7C);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(0).mid(25), hex("8201fe"));
+        QCOMPARE(sent.at(1).mid(25), hex("8901fe"));
+    }
+
+    void disband_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("disbanded");
+        QTest::newRow("done") << hex("76f8") << "Disband successfully!" << true;
+        QTest::newRow("refused") << hex("76f5") << "Failed To Disbind Zigbee Network!" << false;
+    }
+
+    void disband()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
+        QFETCH(bool, disbanded);
+        answer = [reply](const QByteArray &) { return reply; };
+        KezDisbindNetworkDlg dialog;
+        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(contents(), QList<QByteArray>{hex("76")});
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(dialog.disbanded(), disbanded);
+    }
+
+    // Links are read with the names of the lights that hold their numbers,
+    // and saved whole, never before a good read.
+    void channelLinks()
+    {
+        LightingRecord five = lightRecord(5);
+        std::memcpy(five.comment, "Five", 4);
+        LightingRecord nine = lightRecord(9);
+        nine.recordNo = 0x0200;
+        std::memcpy(nine.comment, "Nine", 4);
+        DeviceListStore<LightingRecord> &lights = zigbeeGatewayLists().lighting;
+        const BusAddress address{gatewaySubnet, gatewayDevice};
+        QVERIFY(lights.publish(address, lights.beginRead(address), {five, nine}, false));
+        answer = [](const QByteArray &c) {
+            QByteArray links = hex("010509") + hex("009601") + QByteArray(42, '\0');
+            return uchar(c.at(0)) == 0x8A ? hex("8af8") + links : defaultAnswer(c);
+        };
+        KezChannelLinkingDlg dialog;
+        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        const ChannelLinkingDialog::Row &first = dialog.rows.at(0);
+        QVERIFY(first.enable->isChecked());
+        QCOMPARE(first.channelA->text() + "|" + first.channelB->text(), QStringLiteral("5|9"));
+        QCOMPARE(first.commentA->text() + "|" + first.commentB->text(), QStringLiteral("Five|Nine"));
+        const ChannelLinkingDialog::Row &second = dialog.rows.at(1);
+        QCOMPARE(second.channelA->text(), QStringLiteral("100"));
+        QCOMPARE(second.commentA->text(), QStringLiteral("Unknown"));
+        dialog.rows.at(15).channelB->setText(QStringLiteral("7"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        const QList<QByteArray> saved = contentsOf(0x8B);
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().size(), 49);
+        QCOMPARE(saved.first().left(7), hex("8b010509006401"));
+        QCOMPARE(saved.first().mid(46), hex("000007"));
+
+        answer = [](const QByteArray &c) { return uchar(c.at(0)) == 0x8A ? hex("8af5") : defaultAnswer(c); };
+        gateway->clearRequests();
+        dialog.refresh();
+        QVERIFY(waitIdle(&dialog));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QVERIFY(contentsOf(0x8B).isEmpty());
+        QCOMPARE(messages(said), QStringList{"Read the channel links before saving them!"});
+    }
+
+    // Which dialog a row opens.
+    void dialogTable_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("typeCode");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("dimmer 1124") << 0x11 << "1124" << "KezLightDimmerDlg";
+        QTest::newRow("colour 1110") << 0x11 << "1110" << "KezLightColorDimmerDlg";
+        QTest::newRow("temperature 1109") << 0x11 << "1109" << "KezLightTemperatureDlg";
+        QTest::newRow("other light") << 0x11 << "11x0" << "KezLightOnOffDlg";
+        QTest::newRow("siren") << 0x12 << "1201" << "KezSecurityAlarmDlg";
+        QTest::newRow("sensor 1208") << 0x12 << "1208" << "KezSecuritySensorDlg";
+        QTest::newRow("zone 1210") << 0x12 << "1210" << "KezSecurityDlg";
+        QTest::newRow("power") << 0x10 << "1000" << "KezPowerManagementDlg";
+        QTest::newRow("curtain") << 0x13 << "1301" << "KezCurtainDlg";
+        QTest::newRow("environment") << 0x17 << "1701" << "KezEnvironmentDlg";
+    }
+
+    void dialogTable()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, typeCode);
+        QFETCH(QString, dialog);
+        const QByteArray code = typeCode.toLatin1();
+        GatewayDialogChoice choice;
+        switch (category) {
+        case 0x10: choice = gatewayDialogFor(deviceRecord<PowerManagementRecord>(1, code.constData()), GatewayInfo{}); break;
+        case 0x11: choice = gatewayDialogFor(deviceRecord<LightingRecord>(1, code.constData()), GatewayInfo{}); break;
+        case 0x12: choice = gatewayDialogFor(deviceRecord<SecurityRecord>(1, code.constData()), GatewayInfo{}); break;
+        case 0x13: choice = gatewayDialogFor(deviceRecord<CurtainRecord>(1, code.constData()), GatewayInfo{}); break;
+        default: choice = gatewayDialogFor(deviceRecord<EnvironmentRecord>(1, code.constData()), GatewayInfo{}); break;
+        }
+        QVERIFY(choice);
+        std::unique_ptr<GatewayDeviceDialog> made(choice.create(nullptr));
+        QCOMPARE(QString::fromLatin1(made->metaObject()->className()), dialog);
+        QCOMPARE(QString::fromLatin1(choice.className), dialog);
+    }
+};
+
+QTEST_MAIN(TestZigbeeDialogs)
+#include "tst_zigbeedialogs.moc"
