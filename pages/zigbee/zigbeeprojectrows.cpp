@@ -3,6 +3,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "projectids.h"
+#include "projectrowinserts.h"
 #include "queryhelpers.h"
 
 #include <QSqlQuery>
@@ -123,6 +124,63 @@ bool rewriteHomepageSensor(const SensorRow &row)
                            "sensor_remark,sensor_type,condition,icon_name) values(0,?,?,?,?,?,3,0,?)"),
             {nextFreeSensorId(), row.subnetId, row.deviceId, row.newZone, row.remark, row.iconName});
     });
+}
+
+namespace {
+const QString acKey = QStringLiteral(" where subnet_id=? and device_id=? and channel=? and air_conditioner_no<=1");
+}
+
+int airConditionerRoom(int subnetId, int deviceId, int channel)
+{
+    const QVariantList key{subnetId, deviceId, channel};
+    if (!queryExists(QStringLiteral("select id from tbl_project_air_conditioner") + acKey, key))
+        return -1;
+    return queryInt(QStringLiteral("select room_id from tbl_project_air_conditioner") + acKey,
+                    QStringLiteral("room_id"), key);
+}
+
+bool rewriteAirConditioner(const AirConditionerRow &row)
+{
+    return workDatabase.transaction([&] {
+        QList<int> channels{row.oldChannel};
+        if (row.newChannel != row.oldChannel)
+            channels << row.newChannel;
+        for (int channel : channels) {
+            if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner") + acKey,
+                                      {row.subnetId, row.deviceId, channel}))
+                return false;
+        }
+        if (row.roomId < 0)
+            return true;
+        const AcStatus &s = row.status;
+        return workDatabase.execDML(
+            ProjectRowInserts::airConditioner + QStringLiteral("values(?,0,?,?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,0,?,'',?)"),
+            {nextFreeAirConditionerNo(row.roomId), row.remark, row.subnetId, row.deviceId, row.newChannel, s.power,
+             s.mode, s.fanSpeed, s.coolSetPoint, s.heatSetPoint, s.autoSetPoint, s.drySetPoint, s.temperatureUnit,
+             acFunctionText(s), acHighLimitText(s), acLowLimitText(s), s.roomTemperature, row.deviceType, row.roomId});
+    });
+}
+
+bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatus &status, int deviceType,
+                          unsigned columns)
+{
+    QStringList sets;
+    QVariantList values;
+    if (columns & AcUnit)
+        sets << QStringLiteral("temperature_unit=?"), values << status.temperatureUnit;
+    if (columns & AcFunction)
+        sets << QStringLiteral("function=?"), values << acFunctionText(status);
+    if (columns & AcLimits) {
+        sets << QStringLiteral("high_limit=?") << QStringLiteral("low_limit=?");
+        values << acHighLimitText(status) << acLowLimitText(status);
+    }
+    if (columns & AcOriginalType)
+        sets << QStringLiteral("original_type=?"), values << deviceType;
+    if (sets.isEmpty())
+        return true;
+    values << subnetId << deviceId << channel;
+    return workDatabase.execDML(
+        QStringLiteral("update tbl_project_air_conditioner set ") + sets.join(QLatin1Char(',')) + acKey, values);
 }
 
 QString zoneIconName(int modelCode, const QString &modelId)

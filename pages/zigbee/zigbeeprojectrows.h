@@ -1,5 +1,7 @@
 #pragma once
 
+#include "acstatus.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -57,6 +59,25 @@ struct SensorRow
     QString iconName;
 };
 bool rewriteHomepageSensor(const SensorRow &row);
+
+// A gateway AC among a room's two AC places (air_conditioner_no 0 and 1).
+int airConditionerRoom(int subnetId, int deviceId, int channel);
+struct AirConditionerRow
+{
+    int subnetId = 0;
+    int deviceId = 0;
+    int oldChannel = 0;
+    int newChannel = 0;
+    int roomId = -1;
+    QString remark;
+    AcStatus status;
+    int deviceType = 0;
+};
+bool rewriteAirConditioner(const AirConditionerRow &row);
+// What a read or save of the unit changes in its row.
+enum AirConditionerColumns : unsigned { AcUnit = 1, AcFunction = 2, AcLimits = 4, AcOriginalType = 8 };
+bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatus &status, int deviceType,
+                          unsigned columns);
 
 // The model identifiers of code 1206 that have icons of their own.
 extern const char *const sensor04ModelId;

@@ -9,6 +9,8 @@
 #include "channellinkingdialog.h"
 #include "cppsqlite3db.h"
 #include "disbanddialog.h"
+#include "airconditioner.h"
+#include "gatewayacdialog.h"
 #include "gatewaycurtaindialog.h"
 #include "gatewaydialogtable.h"
 #include "gatewaylightdialogs.h"
@@ -130,6 +132,26 @@ class TestZigbeeDialogs : public QObject
         return dialog;
     }
 
+    // The AC operations of the gateway: °F, fan Auto only, ranges, status;
+    // failing names the one that answers wrongly.
+    void serveAc(const QString &failing)
+    {
+        gateway->setReply(0xEFFD, QByteArray("V01.30"));
+        gateway->setResponder(0xE120, [](const QByteArray &) { return hex("02"); });
+        gateway->setResponder(0xE124, [failing](const QByteArray &d) {
+            const char index = failing == "e124" ? char(d.at(25) + 1) : d.at(25);
+            return hex("f8") + index + hex("010000000000000000");
+        });
+        gateway->setResponder(0x1900, [failing](const QByteArray &d) {
+            return failing == "1900" ? hex("f5") : hex("f8") + d.at(25) + hex("104d115a125f0708");
+        });
+        gateway->setResponder(0xE0EC, [failing](const QByteArray &d) {
+            return failing == "e0ec" ? hex("f5") : hex("f8") + d.at(25) + hex("01481200474c00464a");
+        });
+        for (quint16 operation : {0xE122, 0xE126, 0x1902})
+            gateway->setReply(operation, hex("f8"));
+    }
+
     static QByteArray defaultAnswer(const QByteArray &content)
     {
         switch (uchar(content.at(0))) {
@@ -147,7 +169,8 @@ private slots:
     void initTestCase()
     {
         PageFixture::prepare();
-        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor", "tbl_project_room"})
+        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor", "tbl_project_room",
+                                  "tbl_project_air_conditioner"})
             QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
         const QStringList rooms{"Home", "Hall", "Kitchen"};
         for (int room = 0; room < rooms.size(); ++room)
@@ -167,7 +190,8 @@ private slots:
         gateway->setSilentWhen(0x2024, [this](const QByteArray &content) { return answer(content).isEmpty(); });
         gatewayType = GatewayInfo::olderType;
         gatewayFirmware = 1.30f;
-        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor"})
+        for (const char *table :
+             {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor", "tbl_project_air_conditioner"})
             workDatabase.execDML(QStringLiteral("delete from %1").arg(QString::fromLatin1(table)));
         workDatabase.execDML(QStringLiteral("drop trigger if exists refuse_light"));
         zigbeeGatewayLists().clear(BusAddress{gatewaySubnet, gatewayDevice});
@@ -751,6 +775,117 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Read the channel links before saving them!"});
     }
 
+    // The AC's read in job 1: unit, control setting, ranges, status, each
+    // for AC index = number - 1; it stops at the first failure.
+    void acReadChain_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QList<int>>("operations");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("all read") << "" << QList<int>{0xEFFD, 0xE120, 0xE124, 0x1900, 0xE0EC} << QStringList();
+        QTest::newRow("control of another AC") << "e124" << QList<int>{0xEFFD, 0xE120, 0xE124}
+                                              << QStringList{"Failed To Get AirConditioner Control Setting!"};
+        QTest::newRow("range refused") << "1900" << QList<int>{0xEFFD, 0xE120, 0xE124, 0x1900}
+                                       << QStringList{"Failed To Get Temperature Range Value!"};
+        QTest::newRow("status refused") << "e0ec" << QList<int>{0xEFFD, 0xE120, 0xE124, 0x1900, 0xE0EC}
+                                        << QStringList{"Failed To Get AC Status!"};
+    }
+
+    void acReadChain()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QList<int>, operations);
+        QFETCH(QStringList, said);
+        serveAc(failing);
+        KezTemperatureAirConditionerDlg dialog;
+        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog.record = deviceRecord<FanTemperatureRecord>(3);
+        QSignalSpy spoken(&dialog, &MyDialog::signalsMessage);
+        dialog.loadDeviceRecord();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(spoken), said);
+        QList<int> asked;
+        for (const QByteArray &d : gateway->requests())
+            asked << (uchar(d.at(21)) << 8 | uchar(d.at(22)));
+        QCOMPARE(asked, operations);
+        // Every per-AC request names index 2.
+        for (const QByteArray &d : gateway->requests()) {
+            if (uchar(d.at(16)) == 12)
+                QCOMPARE(uchar(d.at(25)), uchar(2));
+        }
+        QCOMPARE(dialog.unitCombo->currentIndex(), 1);
+        if (failing.isEmpty()) {
+            QCOMPARE(dialog.limitLabels[1]->text(), QStringLiteral("77 \u00B0F"));
+            QVERIFY(dialog.controlChecks[0]->isChecked() && !dialog.controlChecks[1]->isChecked());
+            QCOMPARE(int(dialog.acWidget->status.coolSetPoint), 72);
+            QCOMPARE(int(dialog.acWidget->status.mode), 1);
+            QCOMPARE(int(dialog.acWidget->status.fanSpeed), 2);
+        }
+        // A group never read is never saved.
+        if (failing == "e124") {
+            QSignalSpy refused(&dialog, &MyDialog::signalsMessage);
+            dialog.pushButtonACControl_clicked();
+            dialog.pushButtonTemperatureRange_clicked();
+            QCOMPARE(messages(refused), (QStringList{"Read the AirConditioner Control Setting before saving it!",
+                                                     "Read the Temperature Range Value before saving it!"}));
+        }
+    }
+
+    // The AC's saves: control flags and ranges for its index, number and
+    // room as the device save and the project's row, two ACs a room.
+    void acSaves()
+    {
+        serveAc(QString());
+        for (int place : {0, 1})
+            QVERIFY(workDatabase.execDML(
+                QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,subnet_id,device_id,"
+                               "channel,room_id) values(?,1,2,?,1)"),
+                {place, 10 + place}));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,"
+                                                    "subnet_id,device_id,channel,room_id) values(0,1,2,3,2)")));
+        KezTemperatureAirConditionerDlg dialog;
+        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog.record = deviceRecord<FanTemperatureRecord>(3);
+        dialog.loadDeviceRecord();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.roomCombo->currentText(), QStringLiteral("Kitchen"));
+        gateway->clearRequests();
+        dialog.controlChecks[1]->setChecked(true);
+        dialog.pushButtonACControl_clicked();
+        QVERIFY(waitIdle(&dialog));
+        dialog.pushButtonTemperatureRange_clicked();
+        QVERIFY(waitIdle(&dialog));
+        // The low limits read (16, 17, 18) lie below the °F sliders' 32: the
+        // sliders stop there, the labels say what was read.
+        QCOMPARE(dialog.limitLabels[0]->text(), QStringLiteral("16 \u00B0F"));
+        QCOMPARE(dialog.limitSliders[0]->value(), 32);
+        QList<QByteArray> saves;
+        for (const QByteArray &d : gateway->requests()) {
+            const int operation = uchar(d.at(21)) << 8 | uchar(d.at(22));
+            if (operation == 0xE126 || operation == 0x1902)
+                saves << d.mid(25, uchar(d.at(16)) - 11);
+        }
+        QCOMPARE(saves, (QList<QByteArray>{hex("02010100000000000000"), hex("02204d205a205f0708")}));
+        QCOMPARE(sql("select function||'|'||high_limit||'|'||low_limit from tbl_project_air_conditioner where "
+                     "channel=3"),
+                 QStringLiteral("1_1_0_0_0_0_0_0|77_90_95|32_32_32"));
+
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.roomCombo->setCurrentIndex(dialog.roomCombo->findData(1));
+        dialog.pushButtonAC_clicked();
+        QCOMPARE(messages(said), QStringList{"The number of air conditioners in the Hall exceeds the limit(2)!"});
+        gateway->clearRequests();
+        dialog.roomCombo->setCurrentIndex(dialog.roomCombo->findData(2));
+        dialog.numberEdit->setText(QStringLiteral("4"));
+        dialog.pushButtonAC_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(contentsOf(0x7C), QList<QByteArray>{hex("7c14012300") + lamp20 + hex("04")});
+        QCOMPARE(sql("select channel||'|'||room_id||'|'||air_conditioner_no||'|'||remark from "
+                     "tbl_project_air_conditioner where room_id=2"),
+                 QStringLiteral("4|2|0|Lamp"));
+        QCOMPARE(int(dialog.acIndex()), 3);
+    }
+
     // Which dialog a row opens.
     void dialogTable_data()
     {
@@ -767,6 +902,15 @@ private slots:
         QTest::newRow("power") << 0x10 << "1000" << "KezPowerManagementDlg";
         QTest::newRow("curtain") << 0x13 << "1301" << "KezCurtainDlg";
         QTest::newRow("environment") << 0x17 << "1701" << "KezEnvironmentDlg";
+        QTest::newRow("AC") << 0x14 << "1301" << "KezTemperatureAirConditionerDlg";
+    }
+
+    // Fans with model codes 1305, 1350 and 1351 open nothing; the door locks are not built yet.
+    void rowsWithoutDialog()
+    {
+        for (const char *code : {"1305", "1350", "1351"})
+            QVERIFY(!gatewayDialogFor(deviceRecord<FanTemperatureRecord>(1, code), GatewayInfo{}));
+        QVERIFY(!gatewayDialogFor(deviceRecord<SecurityRecord>(1, "1203"), GatewayInfo{}));
     }
 
     void dialogTable()
@@ -781,6 +925,9 @@ private slots:
         case 0x11: choice = gatewayDialogFor(deviceRecord<LightingRecord>(1, code.constData()), GatewayInfo{}); break;
         case 0x12: choice = gatewayDialogFor(deviceRecord<SecurityRecord>(1, code.constData()), GatewayInfo{}); break;
         case 0x13: choice = gatewayDialogFor(deviceRecord<CurtainRecord>(1, code.constData()), GatewayInfo{}); break;
+        case 0x14:
+            choice = gatewayDialogFor(deviceRecord<FanTemperatureRecord>(1, code.constData()), GatewayInfo{});
+            break;
         default: choice = gatewayDialogFor(deviceRecord<EnvironmentRecord>(1, code.constData()), GatewayInfo{}); break;
         }
         QVERIFY(choice);

@@ -5,6 +5,7 @@
 #include "threadwidgets.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -19,19 +20,25 @@ GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QW
 {
     setWindowTitle(spec.title);
     resize(400, 300);
-    grid = new QGridLayout(this);
+    if (spec.groupTitle.isEmpty()) {
+        grid = new QGridLayout(this);
+    } else {
+        frameGroup = new QGroupBox(spec.groupTitle, this);
+        grid = new QGridLayout(frameGroup);
+    }
     grid->setSpacing(20);
-    grid->addWidget(new QLabel(tr("Comment:"), this), 0, 0);
-    commentEdit = new ThreadLineEdit(this);
+    QWidget *holder = frameGroup ? static_cast<QWidget *>(frameGroup) : this;
+    grid->addWidget(new QLabel(tr("Comment:"), holder), 0, 0);
+    commentEdit = new ThreadLineEdit(holder);
     commentEdit->setMaxLength(DeviceSaveLayout::commentWidth);
     grid->addWidget(commentEdit, 0, 1);
-    grid->addWidget(new QLabel(spec.numberLabel, this), 1, 0);
-    numberEdit = new ThreadLineEdit(this);
+    grid->addWidget(new QLabel(spec.numberLabel, holder), 1, 0);
+    numberEdit = new ThreadLineEdit(holder);
     grid->addWidget(numberEdit, 1, 1);
     connect(numberEdit, &QLineEdit::textChanged, this, &GatewayDeviceDialog::textChanged);
     connect(numberEdit, &QLineEdit::editingFinished, this, &GatewayDeviceDialog::editingFinished);
-    saveButton = new QPushButton(tr("Save"), this);
-    exitButton = new QPushButton(tr("Exit"), this);
+    saveButton = new QPushButton(tr("Save"), holder);
+    exitButton = new QPushButton(tr("Exit"), holder);
     connect(saveButton, &QPushButton::clicked, this, &GatewayDeviceDialog::pushButtonOk_clicked);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
 }

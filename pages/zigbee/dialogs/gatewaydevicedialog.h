@@ -12,6 +12,7 @@
 #include <typeinfo>
 
 class QGridLayout;
+class QGroupBox;
 class QPushButton;
 class ThreadLineEdit;
 
@@ -48,6 +49,8 @@ struct GatewayDialogSpec
     DeviceSaveLayout save;
     QString clashText;
     int saveJob = 1;
+    // The frame's rows in a group box of this title, placed by the member.
+    QString groupTitle;
 };
 
 // The frame every gateway device dialog shares: the record copy, the number
@@ -143,6 +146,7 @@ protected:
     GatewayDialogSpec spec;
     GatewayNumberList numbers;
     QGridLayout *grid = nullptr;  // the frame's rows; members add theirs below
+    QGroupBox *frameGroup = nullptr;
     PendingSave pending;
 
 private:

@@ -1,5 +1,6 @@
 #include "gatewaydialogtable.h"
 
+#include "gatewayacdialog.h"
 #include "gatewaycurtaindialog.h"
 #include "gatewaylightdialogs.h"
 #include "gatewaysecuritydialogs.h"
@@ -64,10 +65,14 @@ GatewayDialogChoice gatewayDialogFor(const CurtainRecord &, const GatewayInfo &)
     return choose<KezCurtainDlg>("KezCurtainDlg", dimmed | EditCurtainModes);
 }
 
-GatewayDialogChoice gatewayDialogFor(const FanTemperatureRecord &, const GatewayInfo &)
+GatewayDialogChoice gatewayDialogFor(const FanTemperatureRecord &record, const GatewayInfo &)
 {
-    // The AC dialog is not built yet.
-    return GatewayDialogChoice{};
+    switch (record.typeNumber()) {
+    case 1305:
+    case 1350:
+    case 1351: return GatewayDialogChoice{};
+    default: return choose<KezTemperatureAirConditionerDlg>("KezTemperatureAirConditionerDlg", nameAndNumber);
+    }
 }
 
 GatewayDialogChoice gatewayDialogFor(const EnvironmentRecord &, const GatewayInfo &)
