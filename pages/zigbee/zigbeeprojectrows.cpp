@@ -11,6 +11,25 @@
 
 namespace ZigbeeProjectRows {
 
+namespace {
+
+// Inside a rewrite: every row of the old number goes, and those of the new
+// one, so the device takes that number's place. deleteSql binds subnet,
+// device and number.
+bool deleteNumbers(const QString &deleteSql, int subnetId, int deviceId, int oldNumber, int newNumber)
+{
+    QList<int> numbers{oldNumber};
+    if (newNumber != oldNumber)
+        numbers << newNumber;
+    for (int number : numbers) {
+        if (!workDatabase.execDML(deleteSql, {subnetId, deviceId, number}))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 const char *const sensor04ModelId = "SM0212";
 const char *const sensor07ModelId = "COSensor-EF-3.0";
 
@@ -40,16 +59,10 @@ bool rewriteLight(const LightRow &row)
 {
     return workDatabase.transaction([&] {
         // Every row of a light that held either number goes (a light may have several).
-        QList<int> channels{row.oldChannel};
-        if (row.newChannel != row.oldChannel)
-            channels << row.newChannel;
-        for (int channel : channels) {
-            if (!workDatabase.execDML(
-                    QStringLiteral("delete from tbl_project_light where light_id in (select light_id from "
-                                   "tbl_project_light where subnet_id=? and device_id=? and channel=?)"),
-                    {row.subnetId, row.deviceId, channel}))
-                return false;
-        }
+        if (!deleteNumbers(QStringLiteral("delete from tbl_project_light where light_id in (select light_id from "
+                                          "tbl_project_light where subnet_id=? and device_id=? and channel=?)"),
+                           row.subnetId, row.deviceId, row.oldChannel, row.newChannel))
+            return false;
         if (row.roomId < 0)
             return true;
         return workDatabase.execDML(
@@ -77,15 +90,10 @@ bool curtainRow(int subnetId, int deviceId, int number, int &roomId, int &curtai
 bool rewriteCurtain(const CurtainRow &row)
 {
     return workDatabase.transaction([&] {
-        QList<int> numbers{row.oldNumber};
-        if (row.newNumber != row.oldNumber)
-            numbers << row.newNumber;
-        for (int number : numbers) {
-            if (!workDatabase.execDML(
-                    QStringLiteral("delete from tbl_project_curtain where subnet_id=? and device_id=? and switch_no=?"),
-                    {row.subnetId, row.deviceId, number}))
-                return false;
-        }
+        if (!deleteNumbers(
+                QStringLiteral("delete from tbl_project_curtain where subnet_id=? and device_id=? and switch_no=?"),
+                row.subnetId, row.deviceId, row.oldNumber, row.newNumber))
+            return false;
         if (row.roomId < 0)
             return true;
         return workDatabase.execDML(
@@ -107,15 +115,10 @@ bool homepageSensorExists(int subnetId, int deviceId, int zone)
 bool rewriteHomepageSensor(const SensorRow &row)
 {
     return workDatabase.transaction([&] {
-        QList<int> zones{row.oldZone};
-        if (row.newZone != row.oldZone)
-            zones << row.newZone;
-        for (int zone : zones) {
-            if (!workDatabase.execDML(
-                    QStringLiteral("delete from tbl_project_sensor where subnet_id=? and device_id=? and channel=?"),
-                    {row.subnetId, row.deviceId, zone}))
-                return false;
-        }
+        if (!deleteNumbers(
+                QStringLiteral("delete from tbl_project_sensor where subnet_id=? and device_id=? and channel=?"),
+                row.subnetId, row.deviceId, row.oldZone, row.newZone))
+            return false;
         if (!row.homepage)
             return true;
         // Kind 3: a Zigbee sensor of the project.
@@ -142,14 +145,9 @@ int airConditionerRoom(int subnetId, int deviceId, int channel)
 bool rewriteAirConditioner(const AirConditionerRow &row)
 {
     return workDatabase.transaction([&] {
-        QList<int> channels{row.oldChannel};
-        if (row.newChannel != row.oldChannel)
-            channels << row.newChannel;
-        for (int channel : channels) {
-            if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner") + acKey,
-                                      {row.subnetId, row.deviceId, channel}))
-                return false;
-        }
+        if (!deleteNumbers(QStringLiteral("delete from tbl_project_air_conditioner") + acKey, row.subnetId,
+                           row.deviceId, row.oldChannel, row.newChannel))
+            return false;
         if (row.roomId < 0)
             return true;
         const AcStatus &s = row.status;

@@ -14,6 +14,7 @@
 #include "gatewaycurtaindialog.h"
 #include "gatewaydialogtable.h"
 #include "gatewaylightdialogs.h"
+#include "gatewaylockdialog.h"
 #include "gatewaysecuritydialogs.h"
 #include "globals.h"
 #include "pagefixture.h"
@@ -886,6 +887,183 @@ private slots:
         QCOMPARE(int(dialog.acIndex()), 3);
     }
 
+    // The first lock kind's actions: what goes out for the zone of the
+    // record (not of the edit), what the status box shows, what is said.
+    void lockActions_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QByteArray>("reply");   // after [F0 zone action]
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("said");
+        const QByteArray state = hex("f8070201") + QByteArray("V1<b>") + QByteArray(15, '\0') + "en" + hex("0a05");
+        const QString stateText = QStringLiteral("{\"State\":\"Undefined\",\"ActuatorEnabled\":\"No\",\"DoorState\":"
+                                                 "\"Closed\"\"LockVersion\":\"V1<b>\"\"Language\":\"en\""
+                                                 "\"AutoRelockTime\":\"10\"\"SoundVolume\":\"5\"}");
+        QTest::newRow("basic state") << 0 << "" << state << QList<QByteArray>{hex("f00301")} << stateText
+                                     << QStringList{"Success!"};
+        QTest::newRow("state too short") << 0 << "" << state.left(26) << QList<QByteArray>{hex("f00301")} << ""
+                                         << QStringList{"Failed To Send Test Commands!"};
+        QTest::newRow("log 300") << 1 << "300" << hex("f8012c07e805060708090102032c01")
+                                 << QList<QByteArray>{hex("f00302012c")}
+                                 << "{\"Index\":\"300\",\"Time\":\"2024-05-06 07:08:09\",\"EventType\":\"1\""
+                                    "\"EventCode\":\"2\"\"KeyType\":\"3\"\"KeyId\":\"11265\"}"
+                                 << QStringList{"Success!"};
+        QTest::newRow("unlock") << 2 << "1234" << hex("f8") << QList<QByteArray>{hex("f0030331323334")} << ""
+                                << QStringList{"Success!"};
+        QTest::newRow("password too long") << 2 << QString(242, 'x') << hex("f8") << QList<QByteArray>{} << ""
+                                           << QStringList{"The password is too long (at most 241 bytes)!"};
+        QTest::newRow("mute, then state") << 5 << "9" << state << QList<QByteArray>{hex("f0030600"), hex("f00301")}
+                                          << stateText << QStringList{"Success!"};
+        QTest::newRow("relock refused") << 4 << "300" << hex("f5") << QList<QByteArray>{hex("f00305ff")} << ""
+                                        << QStringList{"Failed To Send Test Commands!"};
+        QTest::newRow("no language") << 3 << "" << hex("f8") << QList<QByteArray>{} << ""
+                                     << QStringList{"please select the language you want to set!"};
+    }
+
+    void lockActions()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, input);
+        QFETCH(QByteArray, reply);
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, said);
+        answer = [reply](const QByteArray &c) {
+            // A set action is answered with its status; the state read after it with the state.
+            return uchar(c.at(2)) == 1 || uchar(c.at(2)) == 2 || c.size() == 3 ? c.left(3) + reply : c.left(3) + hex("f8");
+        };
+        if (action == 4)
+            answer = [reply](const QByteArray &c) { return c.left(3) + reply; };
+        auto dialog = open<KezSecurityLockDlg>(deviceRecord<SecurityRecord>(3, "1203"));
+        dialog->numberEdit->setText(QStringLiteral("9"));
+        dialog->actionCombo->setCurrentIndex(action);
+        QVERIFY(!dialog->parameterGroups[action] || !dialog->parameterGroups[action]->isHidden());
+        if (action == 1)
+            dialog->logIndexEdit->setText(input);
+        if (action == 2)
+            dialog->passwordEdit->setText(input);
+        if (action == 4)
+            dialog->relockEdit->setText(input);
+        if (action == 5)
+            dialog->volumeEdit->setText(input);
+        QSignalSpy spoken(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonTest_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0xF0), sent);
+        QCOMPARE(dialog->statusEdit->toPlainText(), shown);
+        QCOMPARE(messages(spoken), said);
+    }
+
+    // The second lock kind's actions, byte by byte, and its refusals.
+    void secondLockActions_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("credential");
+        QTest::addColumn<QString>("keyId");
+        QTest::addColumn<QString>("secret");
+        QTest::addColumn<QByteArray>("reply");   // after [F0 zone action]
+        QTest::addColumn<QByteArray>("sent");    // empty: nothing sent
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("said");
+        const QByteArray noExpiry = hex("07ffffffffffffff");
+        QTest::newRow("lock state") << 0 << 0 << "" << "" << hex("f802") << hex("f00380")
+                                    << "{\"LockState\":\"Unlocked\"}" << "Success!";
+        QTest::newRow("state too short") << 0 << 0 << "" << "" << hex("f8") << hex("f00380") << ""
+                                         << "Failed To Get Lock State!";
+        QTest::newRow("battery 151") << 8 << 0 << "" << "" << hex("f897") << hex("f0038a")
+                                     << "{\"BatteryPercentage\":\"75.5%\"}" << "Success!";
+        QTest::newRow("battery unknown") << 8 << 0 << "" << "" << hex("f8c9") << hex("f0038a")
+                                         << "{\"BatteryPercentage\":\"unknown\"}" << "Success!";
+        QTest::newRow("remove IC card 300") << 4 << 3 << "300" << "" << hex("f8") << hex("f003842c0103") << ""
+                                            << "Success!";
+        QTest::newRow("freeze fingerprint") << 6 << 4 << "300" << "" << hex("f8") << hex("f003862c0100") << ""
+                                            << "Success!";
+        QTest::newRow("permanent 1234567") << 3 << 0 << "5" << "1234567" << hex("f8")
+                                           << hex("f003830500ffff010001") + noExpiry + noExpiry + hex("ff041234567f")
+                                           << "" << "Success!";
+        QTest::newRow("IC card") << 3 << 3 << "5" << "0aB1c2D3" << hex("f8")
+                                 << hex("f003830500ffff030001") + noExpiry + noExpiry + hex("00040ab1c2d3") << ""
+                                 << "Success!";
+        QTest::newRow("no space") << 3 << 0 << "5" << "123456" << hex("04")
+                                  << hex("f003830500ffff010001") + noExpiry + noExpiry + hex("ff03123456") << ""
+                                  << "Not enough space!";
+        QTest::newRow("other refusal") << 5 << 0 << "" << "" << hex("09") << hex("f00385") << ""
+                                       << "Failed To Clear All Keys!";
+        QTest::newRow("fingerprint added") << 3 << 4 << "" << "" << hex("f8") << QByteArray() << ""
+                                           << "Fingerprint entry isn't supported remotely!";
+        QTest::newRow("no key id") << 3 << 0 << "" << "123456" << hex("f8") << QByteArray() << ""
+                                   << "Please input a valid key id(1~65534)!";
+        QTest::newRow("card of 7") << 3 << 3 << "5" << "0ab1c2d" << hex("f8") << QByteArray() << ""
+                                   << "Please input a valid card no(8 characters)!";
+        QTest::newRow("password of 11") << 3 << 0 << "5" << "12345678901" << hex("f8") << QByteArray() << ""
+                                        << "Please input a valid password(6~10 characters)!";
+    }
+
+    void secondLockActions()
+    {
+        QFETCH(int, action);
+        QFETCH(int, credential);
+        QFETCH(QString, keyId);
+        QFETCH(QString, secret);
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, shown);
+        QFETCH(QString, said);
+        answer = [reply](const QByteArray &c) { return c.left(3) + reply; };
+        auto dialog = open<KezSecurityLockHarvaneDlg>(deviceRecord<SecurityRecord>(3, "1203", secondLockModelId));
+        dialog->actionCombo->setCurrentIndex(action);
+        dialog->credentialCombo->setCurrentIndex(credential);
+        dialog->keyIdEdit->setText(keyId);
+        (credential == KezSecurityLockHarvaneDlg::IcCard ? dialog->cardEdit : dialog->passwordEdit)->setText(secret);
+        QSignalSpy spoken(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonTest_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0xF0), sent.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{sent});
+        QCOMPARE(dialog->statusEdit->toPlainText(), shown);
+        QCOMPARE(messages(spoken), QStringList{said});
+    }
+
+    // Validity times go out as packed BCD; the groups follow action and credential.
+    void secondLockForm()
+    {
+        QCOMPARE(KezSecurityLockHarvaneDlg::timeField(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))),
+                 hex("0720240506070809"));
+        answer = [](const QByteArray &c) { return c.left(3) + hex("f8"); };
+        auto dialog = open<KezSecurityLockHarvaneDlg>(deviceRecord<SecurityRecord>(3, "1203", secondLockModelId));
+        dialog->actionCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::AddKey);
+        dialog->credentialCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::PeriodicPassword);
+        auto shownGroups = [&dialog] {
+            QString groups;
+            for (QGroupBox *box : {static_cast<QGroupBox *>(dialog->keyIdGroup), static_cast<QGroupBox *>(dialog->credentialGroup),
+                                   static_cast<QGroupBox *>(dialog->passwordGroup), static_cast<QGroupBox *>(dialog->cardGroup),
+                                   static_cast<QGroupBox *>(dialog->timeGroup)})
+                groups += box->isHidden() ? QLatin1Char('-') : QLatin1Char('x');
+            return groups;
+        };
+        QCOMPARE(shownGroups(), QStringLiteral("xxx-x"));
+        dialog->credentialCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::IcCard);
+        QCOMPARE(shownGroups(), QStringLiteral("xx-x-"));
+        dialog->credentialCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::Fingerprint);
+        QCOMPARE(shownGroups(), QStringLiteral("xx---"));
+        dialog->actionCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::RemoveKey);
+        QCOMPARE(shownGroups(), QStringLiteral("xx---"));
+        dialog->keyIdEdit->setText(QStringLiteral("70000"));
+        QCOMPARE(dialog->keyIdEdit->text(), QStringLiteral("65534"));
+
+        dialog->actionCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::AddKey);
+        dialog->credentialCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::OneTimePassword);
+        dialog->keyIdEdit->setText(QStringLiteral("5"));
+        dialog->passwordEdit->setText(QStringLiteral("123456"));
+        dialog->startEdit->setDateTime(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+        dialog->endEdit->setDateTime(QDateTime(QDate(2024, 6, 5), QTime(7, 8, 9)));
+        dialog->pushButtonTest_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0xF0), QList<QByteArray>{hex("f003830500ffff070001") + hex("0720240506070809")
+                                                     + hex("0720240605070809") + hex("0003123456")});
+    }
+
     // Which dialog a row opens.
     void dialogTable_data()
     {
@@ -903,14 +1081,42 @@ private slots:
         QTest::newRow("curtain") << 0x13 << "1301" << "KezCurtainDlg";
         QTest::newRow("environment") << 0x17 << "1701" << "KezEnvironmentDlg";
         QTest::newRow("AC") << 0x14 << "1301" << "KezTemperatureAirConditionerDlg";
+        QTest::newRow("lock") << 0x12 << "1203" << "KezSecurityLockDlg";
     }
 
-    // Fans with model codes 1305, 1350 and 1351 open nothing; the door locks are not built yet.
+    // Fans with model codes 1305, 1350 and 1351 open nothing.
     void rowsWithoutDialog()
     {
         for (const char *code : {"1305", "1350", "1351"})
             QVERIFY(!gatewayDialogFor(deviceRecord<FanTemperatureRecord>(1, code), GatewayInfo{}));
-        QVERIFY(!gatewayDialogFor(deviceRecord<SecurityRecord>(1, "1203"), GatewayInfo{}));
+    }
+
+    // The second lock kind: its model identifier on 0x80B5, or 0x80AF from 1.32.
+    void lockKinds_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("firmware");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("0x80B5") << 0x80B5 << 1.0f << secondLockModelId << "KezSecurityLockHarvaneDlg";
+        QTest::newRow("0x80AF 1.32") << 0x80AF << 1.32f << secondLockModelId << "KezSecurityLockHarvaneDlg";
+        QTest::newRow("0x80AF 1.31") << 0x80AF << 1.31f << secondLockModelId << "KezSecurityLockDlg";
+        QTest::newRow("other model") << 0x80B5 << 1.0f << "zb-dl2" << "KezSecurityLockDlg";
+    }
+
+    void lockKinds()
+    {
+        QFETCH(int, type);
+        QFETCH(float, firmware);
+        QFETCH(QString, model);
+        QFETCH(QString, dialog);
+        GatewayInfo gatewayInfo;
+        gatewayInfo.deviceType = type;
+        gatewayInfo.firmwareVersion = firmware;
+        const QByteArray modelId = model.toLatin1();
+        const GatewayDialogChoice choice
+            = gatewayDialogFor(deviceRecord<SecurityRecord>(1, "1203", modelId.constData()), gatewayInfo);
+        QCOMPARE(QString::fromLatin1(choice.className), dialog);
     }
 
     void dialogTable()

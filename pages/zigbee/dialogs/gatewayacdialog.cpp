@@ -90,11 +90,7 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
     exitButton->hide();
     grid->addWidget(new QLabel(tr("Room:"), frameGroup), 2, 0);
     roomCombo = new ThreadComboBox(frameGroup);
-    QStringList names;
-    QList<int> ids;
-    ZigbeeProjectRows::roomChoices(tr("N/A"), false, names, ids);
-    for (int i = 0; i < names.size(); ++i)
-        roomCombo->QComboBox::addItem(names.at(i), ids.at(i));
+    fillRooms(roomCombo, false);
     grid->addWidget(roomCombo, 2, 1);
     left->addWidget(frameGroup, 1, 0);
 
@@ -310,12 +306,7 @@ bool KezTemperatureAirConditionerDlg::saved(const PendingSave &sent)
     const int number = sent.number;
     QMetaObject::invokeMethod(
         acWidget, [this, number] { acWidget->setTarget(subnetId, deviceId, number); }, Qt::QueuedConnection);
-    if (!ZigbeeProjectRows::rewriteAirConditioner(row)) {
-        emit signalsMessage(tr("The device took the change, but the project's AC could not be written!"),
-                            InfoFailure);
-        return false;
-    }
-    return true;
+    return rowsWritten(ZigbeeProjectRows::rewriteAirConditioner(row), tr("AC"));
 }
 
 void KezTemperatureAirConditionerDlg::handOver()
@@ -348,15 +339,18 @@ void KezTemperatureAirConditionerDlg::runJob(int number)
     }
 }
 
-namespace {
-
-// A per-AC reply: accepted, with its status removed, when it names the index.
-bool acReply(BusReply &reply, int index, int length)
+bool KezTemperatureAirConditionerDlg::readForAc(const BusOperation &operation, int length, BusReply &reply)
 {
-    return reply.need(length) && replyIndex.decode(reply.content()).toInt() == index;
+    reply = callDevice(operation, subnetId, deviceId, byteList({acIndex()}));
+    // Accepted when it names this AC's index and carries the whole record.
+    if (reply.need(length) && replyIndex.decode(reply.content()).toInt() == acIndex())
+        return true;
+    if (reply.state() != BusReply::Cancelled) {
+        const QString text = reply.message(operation);
+        emit signalsMessage(text.isEmpty() ? operation.failedText() : text, InfoFailure);
+    }
+    return false;
 }
-
-} // namespace
 
 bool KezTemperatureAirConditionerDlg::readTemperatureType()
 {
@@ -373,13 +367,9 @@ bool KezTemperatureAirConditionerDlg::readTemperatureType()
 
 bool KezTemperatureAirConditionerDlg::readControlSetting()
 {
-    BusReply reply = callDevice(readControl, subnetId, deviceId, byteList({acIndex()}));
-    if (!acReply(reply, acIndex(), flagsAt + flagCount)) {
-        const QString text = reply.message(readControl);
-        if (reply.state() != BusReply::Cancelled)
-            emit signalsMessage(text.isEmpty() ? readControl.failedText() : text, InfoFailure);
+    BusReply reply;
+    if (!readForAc(readControl, flagsAt + flagCount, reply))
         return false;
-    }
     std::memcpy(flagBytes(jobStatus), reply.content().constData() + flagsAt, flagCount);
     for (int i = 0; i < 8; ++i)
         controlChecks[i]->setChecked(flagBytes(jobStatus)[i] != 0);
@@ -391,13 +381,9 @@ bool KezTemperatureAirConditionerDlg::readControlSetting()
 bool KezTemperatureAirConditionerDlg::readTemperatureRange()
 {
     applyTemperatureLimits(jobStatus.temperatureUnit);
-    BusReply reply = callDevice(readRange, subnetId, deviceId, byteList({acIndex()}));
-    if (!acReply(reply, acIndex(), limitsAt + limitCount)) {
-        const QString text = reply.message(readRange);
-        if (reply.state() != BusReply::Cancelled)
-            emit signalsMessage(text.isEmpty() ? readRange.failedText() : text, InfoFailure);
+    BusReply reply;
+    if (!readForAc(readRange, limitsAt + limitCount, reply))
         return false;
-    }
     std::memcpy(limitBytes(jobStatus), reply.content().constData() + limitsAt, limitCount);
     for (int r = 0; r < 3; ++r) {
         for (int index : {r * 2 + 1, r * 2}) {
@@ -413,13 +399,9 @@ bool KezTemperatureAirConditionerDlg::readTemperatureRange()
 
 bool KezTemperatureAirConditionerDlg::readACStatus()
 {
-    BusReply reply = callDevice(readStatus, subnetId, deviceId, byteList({acIndex()}));
-    if (!acReply(reply, acIndex(), statusDry.end())) {
-        const QString text = reply.message(readStatus);
-        if (reply.state() != BusReply::Cancelled)
-            emit signalsMessage(text.isEmpty() ? readStatus.failedText() : text, InfoFailure);
+    BusReply reply;
+    if (!readForAc(readStatus, statusDry.end(), reply))
         return false;
-    }
     const QByteArray &c = reply.content();
     jobStatus.power = uchar(statusPower.decode(c).toInt());
     jobStatus.coolSetPoint = uchar(statusCool.decode(c).toInt());

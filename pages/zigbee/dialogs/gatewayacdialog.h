@@ -70,6 +70,8 @@ private:
     void startJob(int number);
     void updateRow(unsigned columns);
 
+    // One per-AC read for the AC's index; false after its message.
+    bool readForAc(const BusOperation &operation, int length, BusReply &reply);
     bool readTemperatureType();
     bool readControlSetting();
     bool readTemperatureRange();

@@ -41,11 +41,7 @@ KezCurtainDlg::KezCurtainDlg(QWidget *parent)
     grid->addWidget(typeCombo, 2, 1);
     grid->addWidget(new QLabel(tr("Room:"), this), 3, 0);
     roomCombo = new ThreadComboBox(this);
-    QStringList names;
-    QList<int> ids;
-    ZigbeeProjectRows::roomChoices(tr("N/A"), false, names, ids);
-    for (int i = 0; i < names.size(); ++i)
-        roomCombo->QComboBox::addItem(names.at(i), ids.at(i));
+    fillRooms(roomCombo, false);
     grid->addWidget(roomCombo, 3, 1);
 
     auto *modeBox = new QGroupBox(tr("Curtain Mode"), this);
@@ -255,12 +251,7 @@ bool KezCurtainDlg::saved(const PendingSave &sent)
     row.roomId = pendingRoom;
     row.curtainType = pendingType;
     row.remark = sent.commentText;
-    if (!ZigbeeProjectRows::rewriteCurtain(row)) {
-        emit signalsMessage(tr("The device took the change, but the project's curtain could not be written!"),
-                            InfoFailure);
-        return false;
-    }
-    return true;
+    return rowsWritten(ZigbeeProjectRows::rewriteCurtain(row), tr("curtain"));
 }
 
 void KezCurtainDlg::dataIsComming(const QByteArray &data, const QHostAddress &address)

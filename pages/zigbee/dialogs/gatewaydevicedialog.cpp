@@ -3,6 +3,7 @@
 #include "bytelist.h"
 #include "field.h"
 #include "threadwidgets.h"
+#include "zigbeeprojectrows.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -183,6 +184,23 @@ void GatewayDeviceDialog::report(const BusReply &reply, const BusOperation &oper
 void GatewayDeviceDialog::success()
 {
     emit signalsMessage(tr("Success!"), InfoSuccess);
+}
+
+void GatewayDeviceDialog::fillRooms(ThreadComboBox *combo, bool withHomepage)
+{
+    QStringList names;
+    QList<int> ids;
+    ZigbeeProjectRows::roomChoices(tr("N/A"), withHomepage, names, ids);
+    for (int i = 0; i < names.size(); ++i)
+        combo->QComboBox::addItem(names.at(i), ids.at(i));
+}
+
+bool GatewayDeviceDialog::rowsWritten(bool written, const QString &what)
+{
+    if (!written)
+        emit signalsMessage(tr("The device took the change, but the project's %1 could not be written!").arg(what),
+                            InfoFailure);
+    return written;
 }
 
 void GatewayDeviceDialog::runSave()

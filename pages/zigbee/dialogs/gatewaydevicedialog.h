@@ -14,6 +14,7 @@
 class QGridLayout;
 class QGroupBox;
 class QPushButton;
+class ThreadComboBox;
 class ThreadLineEdit;
 
 // One entry of the numbers a gateway's devices hold: the device key and its
@@ -131,6 +132,12 @@ protected:
     virtual bool saved(const PendingSave &sent);
     // Jobs other than the save.
     virtual void runJob(int number);
+
+    // A room combo: "N/A" (-1), then the project's rooms (room 0 too when asked).
+    static void fillRooms(ThreadComboBox *combo, bool withHomepage);
+    // After the device took a save: false, with the message, when the
+    // project's rows (of a "light", "curtain" ...) could not be written.
+    bool rowsWritten(bool written, const QString &what);
 
     // Job body of the save (worker thread).
     void runSave();

@@ -3,6 +3,7 @@
 #include "gatewayacdialog.h"
 #include "gatewaycurtaindialog.h"
 #include "gatewaylightdialogs.h"
+#include "gatewaylockdialog.h"
 #include "gatewaysecuritydialogs.h"
 
 namespace {
@@ -26,6 +27,16 @@ void addNumbers(GatewayNumberList &list, const DeviceListStore<R> &store, const 
 
 } // namespace
 
+// Our own value: the identifier the second lock kind reports.
+const char *const secondLockModelId = "ZB-DL2";
+
+bool isSecondLockKind(const SecurityRecord &record, const GatewayInfo &gateway)
+{
+    const bool newerGateway = gateway.deviceType == 0x80B5
+                              || (gateway.deviceType == GatewayInfo::olderType && !(gateway.firmwareVersion < 1.32f));
+    return newerGateway && record.modelText() == QLatin1String(secondLockModelId);
+}
+
 GatewayDialogChoice gatewayDialogFor(const PowerManagementRecord &, const GatewayInfo &)
 {
     return choose<KezPowerManagementDlg>("KezPowerManagementDlg", switched);
@@ -46,7 +57,7 @@ GatewayDialogChoice gatewayDialogFor(const LightingRecord &record, const Gateway
     }
 }
 
-GatewayDialogChoice gatewayDialogFor(const SecurityRecord &record, const GatewayInfo &)
+GatewayDialogChoice gatewayDialogFor(const SecurityRecord &record, const GatewayInfo &gateway)
 {
     switch (record.typeNumber()) {
     case 1201: return choose<KezSecurityAlarmDlg>("KezSecurityAlarmDlg", nameAndNumber);
@@ -54,8 +65,10 @@ GatewayDialogChoice gatewayDialogFor(const SecurityRecord &record, const Gateway
     case 1205:
     case 1208:
     case 1209: return choose<KezSecuritySensorDlg>("KezSecuritySensorDlg", nameAndNumber | EditSensorSettings);
-    // The door locks' dialogs are not built yet: their rows open nothing.
-    case 1203: return GatewayDialogChoice{};
+    case 1203:
+        if (isSecondLockKind(record, gateway))
+            return choose<KezSecurityLockHarvaneDlg>("KezSecurityLockHarvaneDlg", nameAndNumber);
+        return choose<KezSecurityLockDlg>("KezSecurityLockDlg", nameAndNumber);
     default: return choose<KezSecurityDlg>("KezSecurityDlg", nameAndNumber);
     }
 }

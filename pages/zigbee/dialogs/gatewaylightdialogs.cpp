@@ -105,11 +105,7 @@ GatewayLightDialog::GatewayLightDialog(Load loadKind, QWidget *parent)
     grid->addWidget(new QLabel(tr("Room:"), this), 2, 0);
     roomCombo = new ThreadComboBox(this);
     roomCombo->setEditable(false);
-    QStringList names;
-    QList<int> ids;
-    ZigbeeProjectRows::roomChoices(tr("N/A"), s.homepageChoice, names, ids);
-    for (int i = 0; i < names.size(); ++i)
-        roomCombo->QComboBox::addItem(names.at(i), ids.at(i));
+    fillRooms(roomCombo, s.homepageChoice);
     grid->addWidget(roomCombo, 2, 1);
 
     controlPanel = new LightControlPanel(s.kind, this);
@@ -227,12 +223,7 @@ bool GatewayLightDialog::saved(const PendingSave &sent)
     row.roomId = pendingRoom;
     row.lightType = loadSpec(load).lightType;
     row.remark = sent.commentText;
-    if (!ZigbeeProjectRows::rewriteLight(row)) {
-        emit signalsMessage(tr("The device took the change, but the project's light could not be written!"),
-                            InfoFailure);
-        return false;
-    }
-    return true;
+    return rowsWritten(ZigbeeProjectRows::rewriteLight(row), tr("light"));
 }
 
 void GatewayLightDialog::pushButtonPowerOnStatus_clicked()

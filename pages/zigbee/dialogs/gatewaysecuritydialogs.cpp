@@ -147,12 +147,7 @@ bool GatewayHomepageSecurityDialog::saved(const PendingSave &sent)
     row.homepage = pendingHomepage;
     row.remark = sent.commentText;
     row.iconName = iconName();
-    if (!ZigbeeProjectRows::rewriteHomepageSensor(row)) {
-        emit signalsMessage(tr("The device took the change, but the project's homepage sensor could not be written!"),
-                            InfoFailure);
-        return false;
-    }
-    return true;
+    return rowsWritten(ZigbeeProjectRows::rewriteHomepageSensor(row), tr("homepage sensor"));
 }
 
 // Zone.
