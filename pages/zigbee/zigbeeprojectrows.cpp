@@ -61,7 +61,7 @@ bool rewriteLight(const LightRow &row)
         // Every row of a light that held either number goes (a light may have several).
         if (!deleteNumbers(QStringLiteral("delete from tbl_project_light where light_id in (select light_id from "
                                           "tbl_project_light where subnet_id=? and device_id=? and channel=?)"),
-                           row.subnetId, row.deviceId, row.oldChannel, row.newChannel))
+                           row.subnetId, row.deviceId, row.oldNumber, row.newNumber))
             return false;
         if (row.roomId < 0)
             return true;
@@ -70,7 +70,7 @@ bool rewriteLight(const LightRow &row)
                            "channel,icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,"
                            "original_type,version,room_id) values(?,?,?,?,?,?,'light_01_on','light_01_off',0,0,0,"
                            "0,0,'',?)"),
-            {nextFreeLightId(), row.lightType, row.remark, row.subnetId, row.deviceId, row.newChannel, row.roomId});
+            {nextFreeLightId(), row.lightType, row.remark, row.subnetId, row.deviceId, row.newNumber, row.roomId});
     });
 }
 
@@ -117,15 +117,15 @@ bool rewriteHomepageSensor(const SensorRow &row)
     return workDatabase.transaction([&] {
         if (!deleteNumbers(
                 QStringLiteral("delete from tbl_project_sensor where subnet_id=? and device_id=? and channel=?"),
-                row.subnetId, row.deviceId, row.oldZone, row.newZone))
+                row.subnetId, row.deviceId, row.oldNumber, row.newNumber))
             return false;
-        if (!row.homepage)
+        if (row.roomId != 0)
             return true;
         // Kind 3: a Zigbee sensor of the project.
         return workDatabase.execDML(
             QStringLiteral("insert into tbl_project_sensor(room_id,sensor_id,subnet_id,device_id,channel,"
                            "sensor_remark,sensor_type,condition,icon_name) values(0,?,?,?,?,?,3,0,?)"),
-            {nextFreeSensorId(), row.subnetId, row.deviceId, row.newZone, row.remark, row.iconName});
+            {nextFreeSensorId(), row.subnetId, row.deviceId, row.newNumber, row.remark, row.iconName});
     });
 }
 
@@ -146,14 +146,14 @@ bool rewriteAirConditioner(const AirConditionerRow &row)
 {
     return workDatabase.transaction([&] {
         if (!deleteNumbers(QStringLiteral("delete from tbl_project_air_conditioner") + acKey, row.subnetId,
-                           row.deviceId, row.oldChannel, row.newChannel))
+                           row.deviceId, row.oldNumber, row.newNumber))
             return false;
         if (row.roomId < 0)
             return true;
         const AcStatus &s = row.status;
         return workDatabase.execDML(
             ProjectRowInserts::airConditioner + QStringLiteral("values(?,0,?,?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,0,?,'',?)"),
-            {nextFreeAirConditionerNo(row.roomId), row.remark, row.subnetId, row.deviceId, row.newChannel, s.power,
+            {nextFreeAirConditionerNo(row.roomId), row.remark, row.subnetId, row.deviceId, row.newNumber, s.power,
              s.mode, s.fanSpeed, s.coolSetPoint, s.heatSetPoint, s.autoSetPoint, s.drySetPoint, s.temperatureUnit,
              acFunctionText(s), acHighLimitText(s), acLowLimitText(s), s.roomTemperature, row.deviceType, row.roomId});
     });

@@ -17,59 +17,48 @@ namespace ZigbeeProjectRows {
 // also offers room 0 (and orders by room id, else by row order).
 void roomChoices(const QString &noneText, bool withHomepage, QStringList &names, QList<int> &ids);
 
-// The light's room, -1 when the project has no row for it.
-int lightRoom(int subnetId, int deviceId, int channel);
-struct LightRow
+// What every rewrite takes: the gateway, the device's number before and
+// after the save, its room and its comment.
+struct DeviceRow
 {
     int subnetId = 0;
     int deviceId = 0;
-    int oldChannel = 0;
-    int newChannel = 0;
+    int oldNumber = 0;
+    int newNumber = 0;
     int roomId = -1;              // -1: the rows only go
-    int lightType = 0;            // 0 on/off, 1 dimmer, 6 colour, 8 colour temperature
     QString remark;
+};
+
+// The light's room, -1 when the project has no row for it.
+int lightRoom(int subnetId, int deviceId, int channel);
+struct LightRow : DeviceRow
+{
+    int lightType = 0;            // 0 on/off, 1 dimmer, 6 colour, 8 colour temperature
 };
 bool rewriteLight(const LightRow &row);
 
 // The curtain's room and type (0, or 2 with position feedback); false when
 // the project has no row for it.
 bool curtainRow(int subnetId, int deviceId, int number, int &roomId, int &curtainType);
-struct CurtainRow
+struct CurtainRow : DeviceRow
 {
-    int subnetId = 0;
-    int deviceId = 0;
-    int oldNumber = 0;
-    int newNumber = 0;
-    int roomId = -1;
     int curtainType = 0;
-    QString remark;
 };
 bool rewriteCurtain(const CurtainRow &row);
 
 // A security device on the homepage (room 0).
 bool homepageSensorExists(int subnetId, int deviceId, int zone);
-struct SensorRow
+// Its room is the homepage (0) or none.
+struct SensorRow : DeviceRow
 {
-    int subnetId = 0;
-    int deviceId = 0;
-    int oldZone = 0;
-    int newZone = 0;
-    bool homepage = false;
-    QString remark;
     QString iconName;
 };
 bool rewriteHomepageSensor(const SensorRow &row);
 
 // A gateway AC among a room's two AC places (air_conditioner_no 0 and 1).
 int airConditionerRoom(int subnetId, int deviceId, int channel);
-struct AirConditionerRow
+struct AirConditionerRow : DeviceRow
 {
-    int subnetId = 0;
-    int deviceId = 0;
-    int oldChannel = 0;
-    int newChannel = 0;
-    int roomId = -1;
-    QString remark;
     AcStatus status;
     int deviceType = 0;
 };

@@ -369,6 +369,8 @@ private slots:
         LightingRecord light = lightRecord(3, "1101");
         light.state = 1;
         auto dialog = open<KezLightOnOffDlg>(light);
+        dialog->commentEdit->setText(QStringLiteral("Other"));
+        dialog->numberEdit->setText(QStringLiteral("9"));
         for (int round = 0; round < 2; ++round) {
             press(dialog->controlPanel->lamp);
             QVERIFY(waitIdle(dialog.get()));
@@ -376,7 +378,7 @@ private slots:
         const QList<QByteArray> sent = contentsOf(0x7C);
         QCOMPARE(sent.size(), 2);
         for (const QByteArray &content : sent)
-            QCOMPARE(content.mid(26, 2), hex("0000"));
+            QCOMPARE(content.mid(5, 23), lamp20 + hex("030000"));
         QCOMPARE(int(dialog->record.state), 1);
     }
 
@@ -498,6 +500,9 @@ private slots:
     void curtainKinds()
     {
         auto dialog = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3));
+        // Controls go out under the saved name and number, not the edited ones.
+        dialog->commentEdit->setText(QStringLiteral("Other"));
+        dialog->numberEdit->setText(QStringLiteral("9"));
         dialog->openButton->click();
         QVERIFY(waitIdle(dialog.get()));
         dialog->modeGroups[0]->button(1)->click();
@@ -509,6 +514,9 @@ private slots:
         QCOMPARE(sent.at(0).mid(4, 1) + sent.at(0).mid(26), hex("016400000000"));
         QCOMPARE(sent.at(1).mid(4, 1) + sent.at(1).mid(26), hex("026401000000"));
         QCOMPARE(sent.at(2).mid(4, 1) + sent.at(2).mid(26), hex("036401000000"));
+        for (const QByteArray &content : sent)
+            QCOMPARE(content.mid(5, 21), lamp20 + hex("03"));
+        QCOMPARE(int(dialog->record.curtainNo), 3);
         QCOMPARE(int(dialog->record.level), 100);
         QCOMPARE(int(dialog->record.runMode), 1);
         QCOMPARE(sql("select count(*) from tbl_project_curtain"), QStringLiteral("0"));

@@ -294,13 +294,7 @@ bool KezTemperatureAirConditionerDlg::acceptSave(int)
 
 bool KezTemperatureAirConditionerDlg::saved(const PendingSave &sent)
 {
-    ZigbeeProjectRows::AirConditionerRow row;
-    row.subnetId = subnetId;
-    row.deviceId = deviceId;
-    row.oldChannel = sent.oldNumber;
-    row.newChannel = sent.number;
-    row.roomId = pendingRoom;
-    row.remark = sent.commentText;
+    auto row = projectRow<ZigbeeProjectRows::AirConditionerRow>(sent, pendingRoom);
     row.status = jobStatus;
     row.deviceType = deviceType;
     const int number = sent.number;

@@ -243,14 +243,8 @@ bool KezCurtainDlg::saved(const PendingSave &sent)
     }
     if (sent.kind != SaveSend)
         return true;
-    ZigbeeProjectRows::CurtainRow row;
-    row.subnetId = subnetId;
-    row.deviceId = deviceId;
-    row.oldNumber = sent.oldNumber;
-    row.newNumber = sent.number;
-    row.roomId = pendingRoom;
+    auto row = projectRow<ZigbeeProjectRows::CurtainRow>(sent, pendingRoom);
     row.curtainType = pendingType;
-    row.remark = sent.commentText;
     return rowsWritten(ZigbeeProjectRows::rewriteCurtain(row), tr("curtain"));
 }
 

@@ -53,6 +53,7 @@ public slots:
 
 protected:
     bool acceptSave(int kind) override;
+    bool sendsSavedIdentity(int kind) const override { return kind != SaveSend; }
     QByteArray tailBytes(int kind) override;
     bool saved(const PendingSave &sent) override;
 

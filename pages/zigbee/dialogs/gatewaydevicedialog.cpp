@@ -156,9 +156,16 @@ bool GatewayDeviceDialog::startSave(int kind)
     if (!acceptSave(kind) || isThreadRunning())
         return false;
     pending.kind = kind;
-    pending.comment = editedComment();
-    pending.commentText = commentEdit->text();
-    pending.number = editedNumber();
+    if (sendsSavedIdentity(kind)) {
+        GatewayDeviceRecord &record = commonRecord();
+        pending.comment = QByteArray(record.comment, DeviceSaveLayout::commentWidth);
+        pending.commentText = record.commentText();
+        pending.number = recordNumberRef();
+    } else {
+        pending.comment = editedComment();
+        pending.commentText = commentEdit->text();
+        pending.number = editedNumber();
+    }
     pending.tail = tailBytes(kind);
     setBusy(true);
     job = spec.saveJob;

@@ -125,6 +125,13 @@ protected:
     bool startSave(int kind);
     // GUI thread: false refuses the save (and says why).
     virtual bool acceptSave(int kind);
+    // Whether a send of this kind carries the saved comment and number (a
+    // control's) rather than the edited ones (a save's).
+    virtual bool sendsSavedIdentity(int kind) const
+    {
+        Q_UNUSED(kind)
+        return false;
+    }
     // GUI thread: the bytes after the number, for this send kind.
     virtual QByteArray tailBytes(int kind);
     // Worker thread, after the gateway took the save and the frame stored
@@ -138,6 +145,20 @@ protected:
     // After the device took a save: false, with the message, when the
     // project's rows (of a "light", "curtain" ...) could not be written.
     bool rowsWritten(bool written, const QString &what);
+
+    // The project row of a save the device took, in roomId.
+    template<class Row>
+    Row projectRow(const PendingSave &sent, int roomId) const
+    {
+        Row row;
+        row.subnetId = subnetId;
+        row.deviceId = deviceId;
+        row.oldNumber = sent.oldNumber;
+        row.newNumber = sent.number;
+        row.roomId = roomId;
+        row.remark = sent.commentText;
+        return row;
+    }
 
     // Job body of the save (worker thread).
     void runSave();

@@ -215,14 +215,8 @@ bool GatewayLightDialog::saved(const PendingSave &sent)
         controlPanel->setConfirmedOn(pendingLight.on);
         return true;
     }
-    ZigbeeProjectRows::LightRow row;
-    row.subnetId = subnetId;
-    row.deviceId = deviceId;
-    row.oldChannel = sent.oldNumber;
-    row.newChannel = sent.number;
-    row.roomId = pendingRoom;
+    auto row = projectRow<ZigbeeProjectRows::LightRow>(sent, pendingRoom);
     row.lightType = loadSpec(load).lightType;
-    row.remark = sent.commentText;
     return rowsWritten(ZigbeeProjectRows::rewriteLight(row), tr("light"));
 }
 

@@ -61,6 +61,7 @@ protected:
     virtual void storeLight(const LightValues &values) = 0;
 
     bool acceptSave(int kind) override;
+    bool sendsSavedIdentity(int kind) const override { return kind == 1; }
     QByteArray tailBytes(int kind) override;
     bool saved(const PendingSave &sent) override;
     void runJob(int number) override;

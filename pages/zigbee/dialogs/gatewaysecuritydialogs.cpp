@@ -139,13 +139,7 @@ QByteArray GatewayHomepageSecurityDialog::tailBytes(int)
 
 bool GatewayHomepageSecurityDialog::saved(const PendingSave &sent)
 {
-    ZigbeeProjectRows::SensorRow row;
-    row.subnetId = subnetId;
-    row.deviceId = deviceId;
-    row.oldZone = sent.oldNumber;
-    row.newZone = sent.number;
-    row.homepage = pendingHomepage;
-    row.remark = sent.commentText;
+    auto row = projectRow<ZigbeeProjectRows::SensorRow>(sent, pendingHomepage ? 0 : -1);
     row.iconName = iconName();
     return rowsWritten(ZigbeeProjectRows::rewriteHomepageSensor(row), tr("homepage sensor"));
 }
