@@ -1072,6 +1072,55 @@ private slots:
                                                      + hex("0720240605070809") + hex("0003123456")});
     }
 
+    // The page's way in: the row's record goes into the dialog, and after
+    // it closed only the fields it edits go back into the gateway's list.
+    void runFromRow()
+    {
+        EnvironmentRecord listed = deviceRecord<EnvironmentRecord>(3);
+        listed.humidity = 40;
+        DeviceListStore<EnvironmentRecord> &store = zigbeeGatewayLists().environment;
+        const BusAddress address{gatewaySubnet, gatewayDevice};
+        QVERIFY(store.publish(address, store.beginRead(address), {listed}, false));
+        DeviceContext context;
+        context.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        bool shown = false;
+        const bool opened = runGatewayDialog(listed, context, nullptr, [&](GatewayDeviceDialog &dialog) {
+            shown = dialog.commentEdit->text() == QLatin1String("Lamp") && dialog.numberEdit->text() == "3";
+            QTimer::singleShot(0, &dialog, [&dialog, &store, address] {
+                // A report changes the listed record while the dialog is open.
+                store.update(address, deviceKey, [](EnvironmentRecord &r) { r.humidity = 55; });
+                dialog.numberEdit->setText(QStringLiteral("8"));
+                dialog.pushButtonOk_clicked();
+                waitIdle(&dialog);
+                dialog.close();
+            });
+        });
+        QVERIFY(opened);
+        QVERIFY(shown);
+        const EnvironmentRecord back = store.records(address).first();
+        QCOMPARE(int(back.environmentNo), 8);
+        QCOMPARE(int(back.humidity), 55);
+    }
+
+    // A disband the gateway took empties this gateway's lists, not another's.
+    void disbandEmptiesOwnLists()
+    {
+        DeviceListStore<LightingRecord> &lights = zigbeeGatewayLists().lighting;
+        const BusAddress own{gatewaySubnet, gatewayDevice};
+        const BusAddress other{gatewaySubnet, 9};
+        for (const BusAddress &address : {own, other})
+            QVERIFY(lights.publish(address, lights.beginRead(address), {lightRecord(5)}, false));
+        DeviceContext context;
+        context.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        const bool disbanded = runGatewayDisband(context, nullptr, [](MyDialog &dialog) {
+            QTimer::singleShot(0, &dialog, [&dialog] { static_cast<DisbandDialog &>(dialog).pushButtonOk_clicked(); });
+        });
+        QVERIFY(disbanded);
+        QVERIFY(lights.records(own).isEmpty());
+        QCOMPARE(lights.records(other).size(), 1);
+        lights.clear(other);
+    }
+
     // Which dialog a row opens.
     void dialogTable_data()
     {

@@ -1,5 +1,6 @@
 #include "gatewaydialogtable.h"
 
+#include "disbanddialog.h"
 #include "gatewayacdialog.h"
 #include "gatewaycurtaindialog.h"
 #include "gatewaylightdialogs.h"
@@ -91,6 +92,20 @@ GatewayDialogChoice gatewayDialogFor(const FanTemperatureRecord &record, const G
 GatewayDialogChoice gatewayDialogFor(const EnvironmentRecord &, const GatewayInfo &)
 {
     return choose<KezEnvironmentDlg>("KezEnvironmentDlg", nameAndNumber);
+}
+
+bool runGatewayDisband(const DeviceContext &gatewayContext, QWidget *parent,
+                       const std::function<void(MyDialog &)> &beforeExec)
+{
+    KezDisbindNetworkDlg dialog(parent);
+    gatewayContext.handDeviceTo(dialog);
+    if (beforeExec)
+        beforeExec(dialog);
+    dialog.exec();
+    if (!dialog.disbanded())
+        return false;
+    zigbeeGatewayLists().clear(BusAddress{gatewayContext.subnetId, gatewayContext.deviceId});
+    return true;
 }
 
 GatewayNumberList gatewayNumberList(const GatewayInfo &gateway, DeviceCategory category)

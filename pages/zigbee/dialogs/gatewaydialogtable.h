@@ -38,6 +38,11 @@ bool isSecondLockKind(const SecurityRecord &record, const GatewayInfo &gateway);
 // the security devices).
 GatewayNumberList gatewayNumberList(const GatewayInfo &gateway, DeviceCategory category);
 
+// Runs the disband dialog for the gateway; after a disband the gateway's
+// lists (only this gateway's) are emptied. True when it disbanded.
+bool runGatewayDisband(const DeviceContext &gatewayContext, QWidget *parent,
+                       const std::function<void(MyDialog &)> &beforeExec = {});
+
 // Opens the dialog of record modally on parent's stack with the gateway's
 // context and hands the edited fields back into the program-wide list.
 // False when the row opens no dialog.
