@@ -319,6 +319,7 @@ private slots:
         light->controlPanel->turnOnButton->click();
         press(light->controlPanel->lamp);
         QCOMPARE(light->controlPanel->lamp->property("lampName").toString(), QStringLiteral("lamp_on_max"));
+        QVERIFY(light->controlPanel->lamp->pixmap() && !light->controlPanel->lamp->pixmap()->isNull());
         auto curtain = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3), numbers);
         QSignalSpy curtainSaid(curtain.get(), &MyDialog::signalsMessage);
         curtain->numberEdit->setText(QStringLiteral("7"));
@@ -493,6 +494,7 @@ private slots:
         QCOMPARE(moved.first().first().toInt(), level);
         QCOMPARE(int(dialog->record.level), level);
         QCOMPARE(dialog->levelPicture->property("closedPercent").toInt(), level == 40 ? 60 : 80);
+        QVERIFY(dialog->levelPicture->pixmap() && !dialog->levelPicture->pixmap()->isNull());
         QVERIFY(contentsOf(0x7C).isEmpty());
     }
 
