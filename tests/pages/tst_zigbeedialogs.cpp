@@ -280,6 +280,27 @@ private slots:
         }
     }
 
+    // A comment goes out cut to 20 bytes at a character boundary; the edit
+    // holds 20 characters; the comment shown as read goes back as its bytes.
+    void commentBytes()
+    {
+        EnvironmentRecord record = deviceRecord<EnvironmentRecord>(3);
+        // Read with bytes after its end zero: they go back as they came.
+        std::memcpy(record.comment, "Lamp\0xy", 7);
+        auto dialog = open<KezEnvironmentDlg>(record);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        dialog->commentEdit->setText(QString(25, QChar(0x20AC)));
+        QCOMPARE(dialog->commentEdit->text().size(), 20);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        const QList<QByteArray> sent = contentsOf(0x7C);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(0).mid(4, 20), QByteArray("Lamp\0xy", 7) + QByteArray(13, '\0'));
+        QCOMPARE(sent.at(1).mid(4, 20), hex("e282ace282ace282ace282ace282ace282ac0000"));
+        QCOMPARE(QByteArray(dialog->record.comment, 20), sent.at(1).mid(4, 20));
+    }
+
     // A time-out or a refusal changes nothing.
     void failedSaveKeepsRecord_data()
     {
