@@ -18,6 +18,7 @@
 #include "digitaloutputtemplates.h"
 #include "convertergeneralpage.h"
 #include "generaltemplates.h"
+#include "gatewaydialogtable.h"
 #include "pageflagdialog.h"
 #include "panelgeneralpages.h"
 #include "irreceivertemplates.h"
@@ -109,6 +110,7 @@ void registerKnownPages()
     PageRegistry::add<AppTemplate0>(QStringLiteral("AppTemplate0"));
     PageRegistry::add<CeilingFanTemplate0>(QStringLiteral("CeilingFanTemplate0"));
     PageRegistry::add<ZigbeeDeviceTemplate1>(QStringLiteral("ZigbeeDeviceTemplate1"));
+    registerGatewayDialogs();
     PageRegistry::add<AirConditionerTemplate1>(QStringLiteral("AirConditionerTemplate1"));
     PageRegistry::add<AirConditionerTemplate2>(QStringLiteral("AirConditionerTemplate2"));
     PageRegistry::add<AirConditionerTemplate3>(QStringLiteral("AirConditionerTemplate3"));

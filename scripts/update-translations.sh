@@ -18,7 +18,7 @@ if [ "${1:-}" = "--check" ]; then
 fi
 
 # KezQuarnet's own layers; the companions keep their texts apart.
-folders=(bus files data widgets frame editors pages devicewindow mainwindow)
+folders=(bus files data widgets frame editors pages devicewindow appeditor mainwindow)
 for entry in english:en spanish:es greek:el; do
   language=${entry%%:*}
   "$lupdate" -silent -no-obsolete -locations none -disable-heuristic sametext -disable-heuristic similartext \

@@ -953,6 +953,37 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
     </message>
 </context>
 <context>
+    <name>CategoryTables</name>
+    <message>
+        <source>Record NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ModelId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EndpointId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CeilingFanTemplate0</name>
     <message>
         <source>Ceiling Fan Setting</source>
@@ -1179,6 +1210,49 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
     </message>
     <message>
         <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelLinkingDialog</name>
+    <message>
+        <source>Channel Linking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the channel links before saving them!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2972,6 +3046,29 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>DisbandDialog</name>
+    <message>
+        <source>Disbind Zigbee Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zigbee network will be disbanded,all devices will leave the network,this will cause the device to be uncontrollable and unable to obtain status,Continue to do this?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disband successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DoorPanelPage</name>
     <message>
         <source>Bell Object ID</source>
@@ -2987,22 +3084,6 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Channel NO:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LED Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify Synchronously</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4483,6 +4564,162 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>GatewayDeviceDialog</name>
+    <message>
+        <source>Comment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device took the change, but the project&apos;s %1 could not be written!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GatewayHomepageSecurityDialog</name>
+    <message>
+        <source>Add To Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comment can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>homepage sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GatewayLightDialog</name>
+    <message>
+        <source>Power Management Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OnOff Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmable Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Dimmable Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel no has existed,please input new value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore To Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore To On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore To Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore To Previous Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power On Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comment can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of lights in the homepage exceeds the limit(12)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the power on status before saving it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GatewayLockDialog</name>
+    <message>
+        <source>{</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font style=&apos;color:darkGray;&apos;&gt;&quot;%1&quot;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GatewayTablePage</name>
     <message>
         <source>%1 Commands</source>
@@ -4758,6 +4995,17 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>GeneralTemplate15</name>
+    <message>
+        <source>LED Brightness Min:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Brightness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneralTemplate17</name>
     <message>
         <source>Device Lock</source>
@@ -4912,6 +5160,21 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>GeneralTemplate33</name>
+    <message>
+        <source>Accept Card Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept From Any Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only Accept From Programed Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneralTemplate34</name>
     <message>
         <source>Bell Relay Parameters</source>
@@ -4931,6 +5194,46 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Working Time(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate35</name>
+    <message>
+        <source>Enable Manual Unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Manual Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate36</name>
+    <message>
+        <source>IR Emitter Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto IR Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate38</name>
+    <message>
+        <source>Data is invalid,Please check the data again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate54</name>
+    <message>
+        <source>Pages Setting</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5739,6 +6042,13 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>IconSelectDlg</name>
+    <message>
+        <source>Icon Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InstantaneousRainfallItem</name>
     <message>
         <source>The instantaneous rainFall has been changed!</source>
@@ -5784,6 +6094,17 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JoinWindowBlock</name>
+    <message>
+        <source>Open Join Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Join Window</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5927,6 +6248,135 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KezCurtainDlg</name>
+    <message>
+        <source>Curtain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The curtain no has existed,please input new value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain Switch/Old Q9 Motor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motors With Position Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RunMode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CalibrateMode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WorkMode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LEDMode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display according to the status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comment can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>curtain</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KezEnvironmentDlg</name>
+    <message>
+        <source>Environment Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environment NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The environment no has existed,please input new value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KezMessageBox</name>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6258,6 +6708,623 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>KezSecurityAlarmDlg</name>
+    <message>
+        <source>Siren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audible And Visual Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flasher:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burglar Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arming Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarming Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KezSecurityDlg</name>
+    <message>
+        <source>Security Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KezSecurityLockDlg</name>
+    <message>
+        <source>Read the basic state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote unlocking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the autoRelockTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(The password can be empty,but it depends on the specific lock.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LogIndex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LogIndex(0~65535):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(0~65534:returns a specific log;65535:returns all logs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoRelockTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoRelockTime:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Volume(1~255)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(For other volume,the value range depends on the specific lock.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is too long (at most %1 bytes)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ActuatorEnabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DoorState</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LockVersion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SoundVolume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EventType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EventCode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeyType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeyId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please select the language you want to set!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KezSecurityLockHarvaneDlg</name>
+    <message>
+        <source>Keep the value during execution,not sending it for now!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execution generally failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target does not exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough space!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business parameter error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for execution result timed out!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is busy!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate credentials or conflicting parameters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the lock state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote unlocking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote locking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freeze the key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thaw the key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the battery level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeyId</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeyId:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credential Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permanent Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-time Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodic Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IC Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credential Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CardNO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CardNO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StartTime:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EndTime:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerprint entry isn&apos;t supported remotely!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input a valid key id(1~65534)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input a valid card no(8 characters)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input a valid password(6~10 characters)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LockState</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BatteryPercentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KezSecuritySensorDlg</name>
+    <message>
+        <source>Security Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Security Function </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 Hours Active Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salience Emergency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night With Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KezTemperatureAirConditionerDlg</name>
+    <message>
+        <source>AirConditioner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ac no has existed,please input new value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AirConditioner Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAN Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cool Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heat Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low-Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High-Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select temperature type!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the AirConditioner Control Setting before saving it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the Temperature Range Value before saving it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of air conditioners in the %1 exceeds the limit(2)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comment can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project&apos;s AC could not be updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Firmware Version (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LedColourBlock</name>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Synchronously</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LightChannelItem</name>
     <message>
         <source>The light channel has been changed!</source>
@@ -6273,6 +7340,21 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Light Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LightControlPanel</name>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7629,6 +8711,45 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>MenuBar</name>
+    <message>
+        <source>:/myImages/png/project/icon-navigation-home.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>:/myImages/png/project/icon-navigation-back.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>:/myImages/png/project/Kez Logo.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best display effect is 1920*1080 resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>:/myImages/png/project/icon-remote-settings.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MenuRestoreDlg</name>
     <message>
         <source>Device Restore</source>
@@ -8197,6 +9318,13 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>NameDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NetworkConfigDlg</name>
     <message>
         <source>Local Network</source>
@@ -8523,6 +9651,125 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     </message>
     <message>
         <source>Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OTAUpgradeDlg</name>
+    <message>
+        <source>Select...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OTA Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ModelId:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EnpointId:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade File Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select local network!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select upgrade file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 is being upgraded in the background mode!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upgrade file is too large!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare for sending ota upgrading file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare for sending ota upgrading file (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending ota upgrading file in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open ota upgrading file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ota upgrading file can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending ota upgrading file in progress(%1/%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the gateway to save the ota upgrading file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the gateway to save the ota upgrading file (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable ota upgrading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable ota upgrading (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gateway will enter background mode to upgrade %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2(background mode).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has been upgraded successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to upgrade %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8896,6 +10143,48 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     </message>
 </context>
 <context>
+    <name>PageSettingAbout</name>
+    <message>
+        <source>The phone app is our free application for the remote control of smart products; see its privacy statement for how it treats your data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendor/Agent Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageSettingRoomManager</name>
+    <message>
+        <source>Are you sure to delete room %1 and all the information associated with it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderPage</name>
     <message>
         <source>This page is not available in this version yet.</source>
@@ -8903,6 +10192,178 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     </message>
     <message>
         <source>Firmware Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectAddDlg</name>
+    <message>
+        <source>Project Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the complete content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project name has existed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectPlatform</name>
+    <message>
+        <source>Project Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RoomManager Light Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Heat Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RoomManager Moods Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RoomManager Diy Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage Moods Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage Diy Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appliance Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health Sensor Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Manager Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMS Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage Light Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equipment Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to change project!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change project successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSelectDlg</name>
+    <message>
+        <source>Project Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PublicSceneDlg</name>
+    <message>
+        <source>Public Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the complete content!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9350,6 +10811,480 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
         <source>Some relay modules and some room-controller modules do not support sequences; most sequences can run in only one area at a time.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On White/Off Null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Orange/Off White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On White/Off Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Null/Off White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Orange/Off Null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Blue/Off Null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Orange/Off Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On White/Off Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Blue/Off White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Luminance Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Showing Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Screen Delay Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Manual Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Brightness Reduce Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Brightness Min:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Turn Off Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Brightness Max:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCD/OLED Turn Off Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCD Default Page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Page 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Page 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Brightness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED-Low-Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED-High-Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim LED After:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off Backlight If No In Use:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Light Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim Back Light After:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Light Low Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Light High Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Light Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicator Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim All LED After</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone no has existed,please input new value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ROTDeviceAddressConflictDlg</name>
+    <message>
+        <source>Device is offline and can not be modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Address Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ROTUpgradeDlg</name>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ROT Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IAP Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation Object:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup File Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore File Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization error,failed to verify device type,do you want to stop?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid restore file,please select again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upgrade file is too large!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed to convert hex file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed to open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore file path is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The restore file path is invalid,please select again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1(minutes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Files(*.bin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Files(*.bin *.hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select local network!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization error,the device(%1-%2) is offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization error,failed to enter boot loader.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepare for verifying device type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter boot loader.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending restore file in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization error,failed to write data of verification area,current packet no.%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending restore file in progress(%1/%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup file path is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backuping data in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization error,failed to backup data,current packet no.%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backuping data in progress(%1/%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed to open file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RadarConfigTemplate0</name>
@@ -9616,6 +11551,33 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     </message>
     <message>
         <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomAddDlg</name>
+    <message>
+        <source>Room Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the complete content!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12275,6 +14237,129 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     </message>
     <message>
         <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeDeviceTemplate1</name>
+    <message>
+        <source>Power Management Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighting Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan Temperature Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene Switch Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ROT Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environment Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environment NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disbind Zigbee Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Status From Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Linking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear New Devices Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Changing Devices Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected Devices By Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected Devices By Record NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Device Battery Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;ROT Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OTA Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You try to delete the address(%1),are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You try to delete the address(%1),there may be many items,are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,7 @@
 #include "dryinputsecuritypage.h"
 
+#include "securitysettingcodec.h"
+
 #include "cppsqlite3db.h"
 #include "devicecommon.h"
 #include "devicetext.h"
@@ -20,19 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The zone type of each zone radio, in the order the radios are tested on a save.
-const struct
-{
-    DryInputSecurityPage::ZoneRadio radio;
-    int code;
-} zoneCodes[] = {{DryInputSecurityPage::Panic, 4},
-                 {DryInputSecurityPage::Current, 16},
-                 {DryInputSecurityPage::Gas, 2},
-                 {DryInputSecurityPage::SalienceEmergency, 8}};
-
-const int delayOn = 0x80;
-const int multiplierCodes[] = {0x01, 0x02, 0x04};
 
 QString rowsOf(int subnetId, int deviceId, int channel, QVariantList &values)
 {
@@ -305,6 +294,20 @@ void DryInputSecurityPage::editingFinished()
         edit->setText(tr("0"));
 }
 
+SecuritySettingCodec::Form DryInputSecurityPage::settingForm() const
+{
+    SecuritySettingCodec::Form form;
+    form.mode = modeCombo;
+    for (int i = 0; i < 5; ++i) {
+        form.zones[i] = zoneRadios[i];
+        form.modes[i] = modeBoxes[i];
+    }
+    form.delay = checkBoxDelay;
+    for (int i = 0; i < 3; ++i)
+        form.multipliers[i] = multiplierRadios[i];
+    return form;
+}
+
 DryInputSecurityPage::Setting DryInputSecurityPage::formSetting() const
 {
     Setting setting;
@@ -313,24 +316,7 @@ DryInputSecurityPage::Setting DryInputSecurityPage::formSetting() const
     setting.subnetId = moduleSubnetEdit->text().toInt() & 0xFF;
     setting.deviceId = moduleDeviceEdit->text().toInt() & 0xFF;
     setting.area = areaCombo->currentIndex() + 1;
-    if (modeCombo->currentIndex() > 0) {
-        setting.zoneType = 0;
-        for (int i = 0; i < 5; ++i)
-            setting.modes |= modeBoxes[i]->isChecked() ? 1 << i : 0;
-        if (checkBoxDelay->isChecked())
-            setting.delay = delayOn
-                            | (multiplierRadios[0]->isChecked()   ? multiplierCodes[0]
-                               : multiplierRadios[1]->isChecked() ? multiplierCodes[1]
-                                                                  : multiplierCodes[2]);
-        return setting;
-    }
-    setting.zoneType = 1;
-    for (const auto &zone : zoneCodes) {
-        if (zoneRadios[zone.radio]->isChecked()) {
-            setting.zoneType = zone.code;
-            break;
-        }
-    }
+    SecuritySettingCodec::read(settingForm(), setting);
     return setting;
 }
 
@@ -342,22 +328,7 @@ void DryInputSecurityPage::showSetting(const Setting &setting)
     moduleDeviceEdit->setText(QString::number(setting.deviceId));
     // An area the combo cannot show is area 1; area 0 leaves it without a choice.
     areaCombo->setCurrentIndex(setting.area > areaCombo->count() ? 0 : setting.area - 1);
-    if (setting.zoneType == 0) {
-        for (int i = 0; i < 5; ++i)
-            modeBoxes[i]->setChecked(setting.modes & (1 << i));
-        checkBoxDelay->setChecked(setting.delay & delayOn);
-        if (setting.delay & delayOn)
-            multiplierRadios[setting.delay & 0x02 ? 1 : setting.delay & 0x04 ? 2 : 0]->setChecked(true);
-        modeCombo->setCurrentIndex(setting.modes & 0x1F ? 1 : 0);
-    } else {
-        ZoneRadio radio = Fire;
-        for (const auto &zone : zoneCodes) {
-            if (setting.zoneType == zone.code)
-                radio = zone.radio;
-        }
-        zoneRadios[radio]->setChecked(true);
-        modeCombo->setCurrentIndex(0);
-    }
+    SecuritySettingCodec::show(settingForm(), setting);
     setSecurityControlsEnabled(setting.enabled);
 }
 

@@ -20,6 +20,10 @@ class QPushButton;
 // sensor) as zones of a security module: one form for the selected input,
 // its comment, and its row on the app project's homepage. The members differ
 // in how the inputs are listed and in their records on the bus.
+namespace SecuritySettingCodec {
+struct Form;
+}
+
 class DryInputSecurityPage : public DevicePage
 {
     Q_OBJECT
@@ -73,6 +77,8 @@ public:
     // The form as a setting, and a setting shown on the form (GUI thread).
     Setting formSetting() const;
     void showSetting(const Setting &setting);
+    // The controls SecuritySettingCodec reads and shows.
+    SecuritySettingCodec::Form settingForm() const;
 
 public slots:
     void comboBoxChange(int index);

@@ -4,7 +4,7 @@
 
 void ZigbeeDeleteJob::run(DevicePage &page, const BusAddress &owner, const QVector<SelectedRow> &rows) const
 {
-    ZigbeeProjectRows projectRows;
+    ZigbeeProjectRows::Deletes projectRows;
     bool anyDeleted = false;
     bool allDeleted = true;
     for (const SelectedRow &row : rows) {

@@ -19,7 +19,7 @@ struct ZigbeeDeleteJob
 {
     BusOperation operation;
     std::function<QByteArray(const SelectedRow &row)> request;
-    std::function<void(const SelectedRow &row, ZigbeeProjectRows &projectRows)> deleted;
+    std::function<void(const SelectedRow &row, ZigbeeProjectRows::Deletes &projectRows)> deleted;
     std::function<void()> listsChanged;
 
     void run(DevicePage &page, const BusAddress &owner, const QVector<SelectedRow> &rows) const;

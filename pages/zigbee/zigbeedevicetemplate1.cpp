@@ -350,7 +350,7 @@ void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
     job.request = [byAddress](const SelectedRow &row) {
         return byAddress ? addressBytes(row.address) : byteList({row.recordNo >> 8, row.recordNo & 0xFF});
     };
-    job.deleted = [this, byAddress, category, gatewayAddress](const SelectedRow &row, ZigbeeProjectRows &projectRows) {
+    job.deleted = [this, byAddress, category, gatewayAddress](const SelectedRow &row, ZigbeeProjectRows::Deletes &projectRows) {
         zigbeeGatewayLists().visit(category, [&](auto &store) {
             using Record = typename std::decay_t<decltype(store)>::RecordType;
             // By address every endpoint goes; by record NO. that record only.
@@ -361,13 +361,13 @@ void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
                 if (!matches(record))
                     continue;
                 if constexpr (std::is_same<Record, PowerManagementRecord>::value || std::is_same<Record, LightingRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::Light, record.number());
+                    projectRows.add(ZigbeeProjectRows::Deletes::Light, record.number());
                 else if constexpr (std::is_same<Record, SecurityRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::Sensor, record.number());
+                    projectRows.add(ZigbeeProjectRows::Deletes::Sensor, record.number());
                 else if constexpr (std::is_same<Record, CurtainRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::Curtain, record.number());
+                    projectRows.add(ZigbeeProjectRows::Deletes::Curtain, record.number());
                 else if constexpr (std::is_same<Record, FanTemperatureRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::AirConditioner, record.number());
+                    projectRows.add(ZigbeeProjectRows::Deletes::AirConditioner, record.number());
                 else if constexpr (std::is_same<Record, RotRecord>::value) {
                     // The panel leaves the main window's list too, but only when deleted by address.
                     if (byAddress)

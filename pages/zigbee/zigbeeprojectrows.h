@@ -1,14 +1,89 @@
 #pragma once
 
+#include "acstatus.h"
+
 #include "deviceliststore.h"
 
+#include <QList>
+#include <QString>
+#include <QStringList>
 #include <QVector>
+
+// The app project's rows of a Zigbee gateway's devices: a light, curtain or
+// homepage sensor row is keyed by the gateway's address and the device's
+// number. Each rewrite runs in one transaction: the rows of the old and the
+// new number go, and the device's row comes back when it has a room. False
+// says nothing changed.
+namespace ZigbeeProjectRows {
+
+// The rooms a device can be put in, headed by "N/A" with -1; withHomepage
+// also offers room 0 (and orders by room id, else by row order).
+void roomChoices(const QString &noneText, bool withHomepage, QStringList &names, QList<int> &ids);
+
+// What every rewrite takes: the gateway, the device's number before and
+// after the save, its room and its comment.
+struct DeviceRow
+{
+    int subnetId = 0;
+    int deviceId = 0;
+    int oldNumber = 0;
+    int newNumber = 0;
+    int roomId = -1;              // -1: the rows only go
+    QString remark;
+};
+
+// The light's room, -1 when the project has no row for it.
+int lightRoom(int subnetId, int deviceId, int channel);
+struct LightRow : DeviceRow
+{
+    int lightType = 0;            // 0 on/off, 1 dimmer, 6 colour, 8 colour temperature
+};
+bool rewriteLight(const LightRow &row);
+
+// The curtain's room and type (0, or 2 with position feedback); false when
+// the project has no row for it.
+bool curtainRow(int subnetId, int deviceId, int number, int &roomId, int &curtainType);
+struct CurtainRow : DeviceRow
+{
+    int curtainType = 0;
+};
+bool rewriteCurtain(const CurtainRow &row);
+
+// A security device on the homepage (room 0).
+bool homepageSensorExists(int subnetId, int deviceId, int zone);
+// Its room is the homepage (0) or none.
+struct SensorRow : DeviceRow
+{
+    QString iconName;
+};
+bool rewriteHomepageSensor(const SensorRow &row);
+
+// A gateway AC among a room's two AC places (air_conditioner_no 0 and 1).
+int airConditionerRoom(int subnetId, int deviceId, int channel);
+struct AirConditionerRow : DeviceRow
+{
+    AcStatus status;
+    int deviceType = 0;
+};
+bool rewriteAirConditioner(const AirConditionerRow &row);
+// What a read or save of the unit changes in its row.
+enum AirConditionerColumns : unsigned { AcUnit = 1, AcFunction = 2, AcLimits = 4, AcOriginalType = 8 };
+bool updateAirConditioner(int subnetId, int deviceId, int channel, const AcStatus &status, int deviceType,
+                          unsigned columns);
+
+// The model identifiers of code 1206 that have icons of their own.
+extern const char *const sensor04ModelId;
+extern const char *const sensor07ModelId;
+// The homepage icon of a security device by its model code and identifier;
+// the sensor dialog's devices (1204 and like) have a rule of their own.
+QString zoneIconName(int modelCode, const QString &modelId);
+QString sensorIconName(int modelCode);
 
 // The rows of the app project that name a Zigbee device's number on its
 // gateway or converter: lights by channel, sensors by zone, curtains by
 // switch number, air conditioners by AC number. Deleted devices take theirs
 // with them, all in one transaction.
-class ZigbeeProjectRows
+class Deletes
 {
 public:
     enum Kind { Light, Sensor, Curtain, AirConditioner };
@@ -28,3 +103,5 @@ public:
 private:
     QVector<Row> rows;
 };
+
+} // namespace ZigbeeProjectRows

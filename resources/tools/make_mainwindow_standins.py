@@ -2,7 +2,8 @@
 """Makes the stand-ins the main window and the Zigbee gateway dialog embed:
 the two gateway application programs (opaque bytes the tool only sends) and
 the status, network and picture icons of the device list, the help icon,
-the load test's lamps and the area setup's lamp icons.
+the load test's lamps, the area setup's lamp icons and the gateway light
+and curtain dialogs' lamp and level pictures.
 
 Usage: make_mainwindow_standins.py OUTPUT_FOLDER [--list]
 With --list it prints the files it writes, relative to the folder."""
@@ -34,6 +35,9 @@ ICONS = {
     # The area setup's channels, online and offline.
     "myImages/icons/lamp.ico": ("lamp", YELLOW),
     "myImages/icons/lamp_off.ico": ("lamp", GREY),
+    # The gateway light dialogs' lamp: dimmed and full.
+    "myImages/icons/lamp_on_min.ico": ("lamp", (0xB0, 0x98, 0x40)),
+    "myImages/icons/lamp_on_max.ico": ("lamp", YELLOW),
 }
 
 PNGS = {
@@ -42,6 +46,9 @@ PNGS = {
     "myImages/png/logo.png": ("logo", BLUE, 64),
     "myImages/png/help.png": ("help", BLUE, 24),
 }
+# The gateway curtain dialog's level: how far the curtain is closed, in tens.
+for closed in range(0, 101, 10):
+    PNGS["myImages/png/curtain/curtain_close_percent_%d.png" % closed] = ("curtain%d" % closed, BLUE, 36)
 
 # The load test's lamps, as 24-bit bitmaps.
 BMPS = {
@@ -124,6 +131,14 @@ def shape_pixel(shape, colour, x, y, size):
         z = (y < size * 0.32 or y > size * 0.68 or abs((x - c) + (y - c)) < size * 0.09) and \
             size * 0.25 < x < size * 0.75 and size * 0.22 < y < size * 0.78
         return (255, 255, 255, 255) if z else colour + (255,)
+    if shape.startswith("curtain"):
+        # A window whose cloth comes down from the top as far as it is closed.
+        closed = int(shape[len("curtain"):])
+        if x < 2 or y < 2 or x >= size - 2 or y >= size - 2:
+            return (0x60, 0x60, 0x60, 255)
+        if y < 2 + (size - 4) * closed / 100:
+            return colour + (255,)
+        return (0xE8, 0xF0, 0xFF, 255)
     if shape == "logo":
         if abs(dy) > size * 0.3:
             return clear

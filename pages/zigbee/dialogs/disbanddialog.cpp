@@ -1,0 +1,70 @@
+#include "disbanddialog.h"
+
+#include "bytelist.h"
+#include "globals.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+const BusOperation KezDisbindNetworkDlg::disbandNetwork{QStringLiteral("Disbind Zigbee Network"), 0x2024,
+                                                        byteList({0x76}), 1, 0};
+
+DisbandDialog::DisbandDialog(const BusOperation &disband, QWidget *parent)
+    : MyDialog(parent)
+    , operation(disband)
+{
+    setWindowTitle(tr("Disbind Zigbee Network"));
+    resize(400, 300);
+    auto *grid = new QGridLayout(this);
+    auto *warning = new QLabel(tr("The zigbee network will be disbanded,all devices will leave the network,this will "
+                                  "cause the device to be uncontrollable and unable to obtain status,Continue to do "
+                                  "this?"),
+                               this);
+    warning->setTextFormat(Qt::PlainText);
+    warning->setWordWrap(true);
+    warning->setPalette(textPaletteRed);
+    grid->addWidget(warning, 0, 0);
+    auto *buttons = new QHBoxLayout;
+    continueButton = new QPushButton(tr("Continue"), this);
+    exitButton = new QPushButton(tr("Exit"), this);
+    buttons->addWidget(continueButton);
+    buttons->addWidget(exitButton);
+    grid->addLayout(buttons, 1, 0);
+    grid->setRowStretch(2, 1);
+    connect(continueButton, &QPushButton::clicked, this, &DisbandDialog::pushButtonOk_clicked);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    setFixedSizeScaled(300, 140);
+}
+
+void DisbandDialog::pushButtonOk_clicked()
+{
+    if (isThreadRunning())
+        return;
+    setBusy(true);
+    job = 1;
+    startThread(true);
+}
+
+void DisbandDialog::run()
+{
+    if (job != 1)
+        return;
+    const BusReply reply = callDevice(operation, subnetId, deviceId);
+    if (!reply.ok()) {
+        const QString text = reply.message(operation);
+        if (!text.isEmpty())
+            emit signalsMessage(text, InfoFailure);
+        return;
+    }
+    noteDeviceChanged();
+    done = true;
+    emit signalsMessage(tr("Disband successfully!"), InfoSuccess);
+    QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
+}
+
+KezDisbindNetworkDlg::KezDisbindNetworkDlg(QWidget *parent)
+    : DisbandDialog(disbandNetwork, parent)
+{
+}

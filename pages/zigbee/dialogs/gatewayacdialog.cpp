@@ -1,0 +1,480 @@
+#include "gatewayacdialog.h"
+
+#include "airconditioner.h"
+#include "broadcastsocket.h"
+#include "bytelist.h"
+#include "devicecommon.h"
+#include "projectids.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+#include "zigbeeprojectrows.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cstring>
+
+namespace {
+
+// Replies after their status byte: [AC index, record...].
+const Field replyIndex = Field::u8(0);
+constexpr int flagsAt = 1;        // nine control flags
+constexpr int flagCount = 9;
+constexpr int limitsAt = 1;       // eight range bytes
+constexpr int limitCount = 8;
+// The status record after the index.
+const Field statusPower = Field::u8(1);
+const Field statusCool = Field::u8(2);
+const Field statusModeFan = Field::u8(3);   // mode high nibble, fan speed low
+const Field statusRoom = Field::u8(5);
+const Field statusHeat = Field::u8(6);
+const Field statusAuto = Field::u8(8);
+const Field statusDry = Field::u8(9);
+
+// Where the flags and limits lie in the widget's values.
+uchar *flagBytes(AcStatus &s)
+{
+    return &s.fanAuto;
+}
+
+uchar *limitBytes(AcStatus &s)
+{
+    return &s.coolLow;
+}
+
+} // namespace
+
+const BusOperation KezTemperatureAirConditionerDlg::readUnit{QStringLiteral("Get AC Temperature Type"), 0xE120};
+const BusOperation KezTemperatureAirConditionerDlg::saveUnit{QStringLiteral("Save Temperature Type"), 0xE122, {}, 0,
+                                                             0};
+const BusOperation KezTemperatureAirConditionerDlg::readControl{QStringLiteral("Get AirConditioner Control Setting"),
+                                                                0xE124, {}, 0, 0};
+const BusOperation KezTemperatureAirConditionerDlg::saveControl{QStringLiteral("Save AirConditioner Control Setting"),
+                                                                0xE126, {}, 0, 0};
+const BusOperation KezTemperatureAirConditionerDlg::readRange{QStringLiteral("Get Temperature Range Value"), 0x1900,
+                                                              {}, 0, 0};
+const BusOperation KezTemperatureAirConditionerDlg::saveRange{QStringLiteral("Save Temperature Range Value"), 0x1902,
+                                                              {}, 0, 0};
+const BusOperation KezTemperatureAirConditionerDlg::readStatus{QStringLiteral("Get AC Status"), 0xE0EC, {}, 0, 0};
+
+KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent)
+    : GatewayRecordDialog(GatewayDialogSpec{tr("AirConditioner"), tr("AC NO:"), 255,
+                                            DeviceSaveLayout{DeviceCategory::fanTemperature, 26, true},
+                                            tr("The ac no has existed,please input new value!"), 3,
+                                            tr("AirConditioner")},
+                          parent)
+{
+    auto *outer = new QHBoxLayout(this);
+    outer->setSpacing(20);
+    auto *left = new QGridLayout;
+    left->setSpacing(20);
+    outer->addLayout(left, 1);
+
+    auto *typeBox = new QGroupBox(tr("Temperature Type"), this);
+    auto *typeRow = new QHBoxLayout(typeBox);
+    typeRow->addWidget(new QLabel(tr("Temperature Type:"), typeBox));
+    unitCombo = new ThreadComboBox(typeBox);
+    unitCombo->setMinimumWidth(200);
+    unitCombo->addItems({acUnitText(0), acUnitText(1)});
+    typeRow->addWidget(unitCombo);
+    unitSave = new QPushButton(tr("Save"), typeBox);
+    typeRow->addWidget(unitSave);
+    left->addWidget(typeBox, 0, 0);
+
+    grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
+    exitButton->hide();
+    grid->addWidget(new QLabel(tr("Room:"), frameGroup), 2, 0);
+    roomCombo = new ThreadComboBox(frameGroup);
+    fillRooms(roomCombo, false);
+    grid->addWidget(roomCombo, 2, 1);
+    left->addWidget(frameGroup, 1, 0);
+
+    auto *controlBox = new QGroupBox(tr("AirConditioner Control"), this);
+    auto *controlGrid = new QGridLayout(controlBox);
+    controlGrid->addWidget(new QLabel(tr("FAN Speed:"), controlBox), 0, 0);
+    controlGrid->addWidget(new QLabel(tr("Mode:"), controlBox), 1, 0);
+    const QString texts[8] = {tr("Auto"), tr("High"), tr("Medium"), tr("Low"),
+                              tr("Cool"), tr("Heat"), tr("FAN"),    tr("Auto")};
+    // Shown Low, Medium, High, Auto; stored Auto, High, Medium, Low.
+    const int fanColumns[4] = {4, 3, 2, 1};
+    for (int i = 0; i < 8; ++i) {
+        controlChecks[i] = new ThreadCheckBox(texts[i], controlBox);
+        controlGrid->addWidget(controlChecks[i], i < 4 ? 0 : 1, i < 4 ? fanColumns[i] : i - 3);
+    }
+    controlSave = new QPushButton(tr("Save"), controlBox);
+    controlGrid->addWidget(controlSave, 0, 5, Qt::AlignRight);
+    left->addWidget(controlBox, 2, 0);
+
+    auto *rangeBox = new QGroupBox(tr("Temperature Range"), this);
+    auto *rangeLayout = new QVBoxLayout(rangeBox);
+    rangeSave = new QPushButton(tr("Save"), rangeBox);
+    rangeLayout->addWidget(rangeSave, 0, Qt::AlignRight);
+    const QString rangeTitles[3] = {tr("Cool Range"), tr("Heat Range"), tr("Auto Range")};
+    for (int r = 0; r < 3; ++r) {
+        auto *box = new QGroupBox(rangeTitles[r], rangeBox);
+        auto *boxGrid = new QGridLayout(box);
+        for (int limit = 0; limit < 2; ++limit) {
+            const int index = r * 2 + limit;
+            boxGrid->addWidget(new QLabel(limit == 0 ? tr("Low-Limit:") : tr("High-Limit:"), box), limit, 0);
+            limitSliders[index] = new ThreadSlider(Qt::Horizontal, box);
+            limitSliders[index]->setRange(0, 255);
+            limitSliders[index]->setSingleStep(1);
+            limitSliders[index]->setTickPosition(QSlider::TicksBothSides);
+            limitSliders[index]->setTickInterval(10);
+            limitSliders[index]->setFocusPolicy(Qt::StrongFocus);
+            boxGrid->addWidget(limitSliders[index], limit, 1);
+            limitLabels[index] = new ThreadLabel(box);
+            limitLabels[index]->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+            boxGrid->addWidget(limitLabels[index], limit, 2);
+            connect(limitSliders[index], &QSlider::valueChanged, this,
+                    &KezTemperatureAirConditionerDlg::valueChanged);
+        }
+        rangeLayout->addWidget(box);
+    }
+    left->addWidget(rangeBox, 3, 0);
+    left->setRowStretch(4, 1);
+
+    auto *statusBox = new QGroupBox(tr("AC Status"), this);
+    auto *statusLayout = new QVBoxLayout(statusBox);
+    acWidget = new TemperatureAirConditioner(statusBox);
+    statusLayout->addWidget(acWidget);
+    outer->addWidget(statusBox, 1);
+
+    connect(unitSave, &QPushButton::clicked, this, &KezTemperatureAirConditionerDlg::pushButtonTemperatureType_clicked);
+    connect(controlSave, &QPushButton::clicked, this, &KezTemperatureAirConditionerDlg::pushButtonACControl_clicked);
+    connect(rangeSave, &QPushButton::clicked, this,
+            &KezTemperatureAirConditionerDlg::pushButtonTemperatureRange_clicked);
+    setWindowTitle(tr("AirConditioner"));
+    // The window limit: 1280 x 728 at most, within the available screen.
+    QSize limit(1280, 728);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        limit = limit.boundedTo(screen->availableGeometry().size() - QSize(0, 40));
+    setMinimumSize(limit);
+}
+
+void KezTemperatureAirConditionerDlg::loadDeviceRecord()
+{
+    GatewayDeviceDialog::loadDeviceRecord();
+    const int room = ZigbeeProjectRows::airConditionerRoom(subnetId, deviceId, record.acNo);
+    const int index = roomCombo->findData(room);
+    if (index >= 0)
+        roomCombo->setCurrentIndex(index);
+    acWidget->setTarget(subnetId, deviceId, record.acNo);
+    refresh();
+}
+
+void KezTemperatureAirConditionerDlg::showLimit(int index, int value, uchar unit)
+{
+    limitLabels[index]->setText(QStringLiteral("%1 %2").arg(value).arg(acUnitText(unit)));
+}
+
+void KezTemperatureAirConditionerDlg::applyTemperatureLimits(uchar unit)
+{
+    for (int index = 0; index < 6; ++index) {
+        int low = 0;
+        int high = 0;
+        temperatureLimits(deviceType, firmwareVersion, unit, index, low, high);
+        limitSliders[index]->setRange(low, high);
+        limitSliders[index]->setValue(low);
+        showLimit(index, low, unit);
+    }
+}
+
+void KezTemperatureAirConditionerDlg::clearControls()
+{
+    controlRead = false;
+    rangeRead = false;
+    unitCombo->setCurrentIndex(-1);
+    for (ThreadCheckBox *check : controlChecks)
+        check->setChecked(false);
+    acWidget->resetStatus();
+    applyTemperatureLimits(acWidget->status.temperatureUnit);
+}
+
+void KezTemperatureAirConditionerDlg::refresh()
+{
+    if (isThreadRunning())
+        return;
+    clearControls();
+    startJob(1);
+}
+
+void KezTemperatureAirConditionerDlg::startJob(int number)
+{
+    jobStatus = acWidget->status;
+    setBusy(true);
+    job = number;
+    startThread(true);
+}
+
+void KezTemperatureAirConditionerDlg::valueChanged(int value)
+{
+    auto *slider = qobject_cast<ThreadSlider *>(sender());
+    for (int index = 0; index < 6; ++index) {
+        if (limitSliders[index] != slider)
+            continue;
+        // A low limit never passes its high limit, nor the high its low.
+        ThreadSlider *other = limitSliders[index ^ 1];
+        const bool low = index % 2 == 0;
+        if ((low && value > other->value()) || (!low && value < other->value())) {
+            slider->setValue(other->value());
+            return;
+        }
+        showLimit(index, value, acWidget->status.temperatureUnit);
+    }
+}
+
+void KezTemperatureAirConditionerDlg::pushButtonTemperatureType_clicked()
+{
+    if (unitCombo->currentIndex() < 0) {
+        emit signalsMessage(tr("Please select temperature type!"), InfoFailure);
+        return;
+    }
+    if (isThreadRunning())
+        return;
+    pendingUnit = unitCombo->currentIndex();
+    startJob(2);
+}
+
+void KezTemperatureAirConditionerDlg::pushButtonAC_clicked()
+{
+    startSave(0);
+}
+
+void KezTemperatureAirConditionerDlg::pushButtonACControl_clicked()
+{
+    if (isThreadRunning())
+        return;
+    if (!controlRead) {
+        emit signalsMessage(tr("Read the AirConditioner Control Setting before saving it!"), InfoFailure);
+        return;
+    }
+    pendingFlags.clear();
+    for (ThreadCheckBox *check : controlChecks)
+        pendingFlags.append(char(check->isChecked() ? 1 : 0));
+    startJob(4);
+}
+
+void KezTemperatureAirConditionerDlg::pushButtonTemperatureRange_clicked()
+{
+    if (isThreadRunning())
+        return;
+    if (!rangeRead) {
+        emit signalsMessage(tr("Read the Temperature Range Value before saving it!"), InfoFailure);
+        return;
+    }
+    pendingLimits.clear();
+    for (ThreadSlider *slider : limitSliders)
+        pendingLimits.append(char(slider->value()));
+    startJob(5);
+}
+
+bool KezTemperatureAirConditionerDlg::acceptSave(int)
+{
+    const int room = roomCombo->currentData().toInt();
+    if (!canAddAirConditionerToRoom(subnetId, deviceId, editedNumber(), room)) {
+        emit signalsMessage(tr("The number of air conditioners in the %1 exceeds the limit(2)!")
+                                .arg(roomCombo->currentText()),
+                            InfoFailure);
+        return false;
+    }
+    if (room >= 0 && commentEdit->text().isEmpty()) {
+        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
+        return false;
+    }
+    pendingRoom = room;
+    jobStatus = acWidget->status;
+    return true;
+}
+
+bool KezTemperatureAirConditionerDlg::saved(const PendingSave &sent)
+{
+    auto row = projectRow<ZigbeeProjectRows::AirConditionerRow>(sent, pendingRoom);
+    row.status = jobStatus;
+    row.deviceType = deviceType;
+    const int number = sent.number;
+    QMetaObject::invokeMethod(
+        acWidget, [this, number] { acWidget->setTarget(subnetId, deviceId, number); }, Qt::QueuedConnection);
+    return rowsWritten(ZigbeeProjectRows::rewriteAirConditioner(row), tr("AC"));
+}
+
+void KezTemperatureAirConditionerDlg::handOver()
+{
+    const AcStatus status = jobStatus;
+    TemperatureAirConditioner *widget = acWidget;
+    QMetaObject::invokeMethod(
+        widget,
+        [widget, status] {
+            widget->status = status;
+            widget->updateDisplay();
+        },
+        Qt::QueuedConnection);
+}
+
+void KezTemperatureAirConditionerDlg::updateRow(unsigned columns)
+{
+    if (!ZigbeeProjectRows::updateAirConditioner(subnetId, deviceId, record.acNo, jobStatus, deviceType, columns))
+        emit signalsMessage(tr("The project's AC could not be updated!"), InfoFailure);
+}
+
+void KezTemperatureAirConditionerDlg::runJob(int number)
+{
+    switch (number) {
+    case 1: readAll(); break;
+    case 2: saveTemperatureType(); break;
+    case 4: saveControlSetting(); break;
+    case 5: saveTemperatureRange(); break;
+    default: break;
+    }
+}
+
+bool KezTemperatureAirConditionerDlg::readForAc(const BusOperation &operation, int length, BusReply &reply)
+{
+    reply = callDevice(operation, subnetId, deviceId, byteList({acIndex()}));
+    // Accepted when it names this AC's index and carries the whole record.
+    if (reply.need(length) && replyIndex.decode(reply.content()).toInt() == acIndex())
+        return true;
+    if (reply.state() != BusReply::Cancelled) {
+        const QString text = reply.message(operation);
+        emit signalsMessage(text.isEmpty() ? operation.failedText() : text, InfoFailure);
+    }
+    return false;
+}
+
+bool KezTemperatureAirConditionerDlg::readTemperatureType()
+{
+    BusReply reply = callDevice(readUnit, subnetId, deviceId);
+    if (!reply.need(1)) {
+        report(reply, readUnit);
+        return false;
+    }
+    jobStatus.temperatureUnit = uchar(reply.byte(0));
+    unitCombo->setCurrentIndex(jobStatus.temperatureUnit ? 1 : 0);
+    handOver();
+    return true;
+}
+
+bool KezTemperatureAirConditionerDlg::readControlSetting()
+{
+    BusReply reply;
+    if (!readForAc(readControl, flagsAt + flagCount, reply))
+        return false;
+    std::memcpy(flagBytes(jobStatus), reply.content().constData() + flagsAt, flagCount);
+    for (int i = 0; i < 8; ++i)
+        controlChecks[i]->setChecked(flagBytes(jobStatus)[i] != 0);
+    controlRead = true;
+    handOver();
+    return true;
+}
+
+bool KezTemperatureAirConditionerDlg::readTemperatureRange()
+{
+    applyTemperatureLimits(jobStatus.temperatureUnit);
+    BusReply reply;
+    if (!readForAc(readRange, limitsAt + limitCount, reply))
+        return false;
+    std::memcpy(limitBytes(jobStatus), reply.content().constData() + limitsAt, limitCount);
+    for (int r = 0; r < 3; ++r) {
+        for (int index : {r * 2 + 1, r * 2}) {
+            const int value = limitBytes(jobStatus)[index];
+            limitSliders[index]->setValue(value);
+            showLimit(index, value, jobStatus.temperatureUnit);
+        }
+    }
+    rangeRead = true;
+    handOver();
+    return true;
+}
+
+bool KezTemperatureAirConditionerDlg::readACStatus()
+{
+    BusReply reply;
+    if (!readForAc(readStatus, statusDry.end(), reply))
+        return false;
+    const QByteArray &c = reply.content();
+    jobStatus.power = uchar(statusPower.decode(c).toInt());
+    jobStatus.coolSetPoint = uchar(statusCool.decode(c).toInt());
+    const int modeFan = statusModeFan.decode(c).toInt();
+    jobStatus.mode = uchar(modeFan >> 4);
+    jobStatus.fanSpeed = uchar(modeFan & 0x0F);
+    jobStatus.roomTemperature = uchar(statusRoom.decode(c).toInt());
+    jobStatus.heatSetPoint = uchar(statusHeat.decode(c).toInt());
+    jobStatus.autoSetPoint = uchar(statusAuto.decode(c).toInt());
+    jobStatus.drySetPoint = uchar(statusDry.decode(c).toInt());
+    handOver();
+    return true;
+}
+
+void KezTemperatureAirConditionerDlg::readAll()
+{
+    QString versionText;
+    float version = 0;
+    if (!readFirmwareVersion(subnetId, deviceId, ushort(deviceType), versionText, version)) {
+        if (!BroadcastSocket::stopRequested())
+            emit signalsMessage(tr("Get Firmware Version (Time Out)!"), InfoFailure);
+        return;
+    }
+    firmwareVersion = version;
+    emit tabWidgetChanged(versionText, version, 0, 0);
+    emit dlgChanged();
+    if (!readTemperatureType() || !readControlSetting() || !readTemperatureRange())
+        return;
+    updateRow(ZigbeeProjectRows::AcUnit | ZigbeeProjectRows::AcFunction | ZigbeeProjectRows::AcLimits
+              | ZigbeeProjectRows::AcOriginalType);
+    readACStatus();
+}
+
+void KezTemperatureAirConditionerDlg::saveTemperatureType()
+{
+    const BusReply reply = callDevice(saveUnit, subnetId, deviceId, byteList({pendingUnit}));
+    if (!reply.ok()) {
+        report(reply, saveUnit);
+        return;
+    }
+    noteDeviceChanged();
+    jobStatus.temperatureUnit = uchar(pendingUnit);
+    handOver();
+    if (!readTemperatureRange())
+        return;
+    updateRow(ZigbeeProjectRows::AcUnit | ZigbeeProjectRows::AcLimits);
+    if (readACStatus())
+        success();
+}
+
+void KezTemperatureAirConditionerDlg::saveControlSetting()
+{
+    const BusReply reply
+        = callDevice(saveControl, subnetId, deviceId, QByteArray(1, char(acIndex())) + pendingFlags + '\0');
+    if (!reply.ok()) {
+        report(reply, saveControl);
+        return;
+    }
+    noteDeviceChanged();
+    std::memcpy(flagBytes(jobStatus), pendingFlags.constData(), 8);
+    handOver();
+    updateRow(ZigbeeProjectRows::AcFunction);
+    success();
+}
+
+void KezTemperatureAirConditionerDlg::saveTemperatureRange()
+{
+    QByteArray content(1, char(acIndex()));
+    content += pendingLimits;
+    content.append(char(jobStatus.dryLow)).append(char(jobStatus.dryHigh));
+    const BusReply reply = callDevice(saveRange, subnetId, deviceId, content);
+    if (!reply.ok()) {
+        report(reply, saveRange);
+        return;
+    }
+    noteDeviceChanged();
+    std::memcpy(limitBytes(jobStatus), pendingLimits.constData(), 6);
+    handOver();
+    updateRow(ZigbeeProjectRows::AcLimits);
+    if (readACStatus())
+        success();
+}

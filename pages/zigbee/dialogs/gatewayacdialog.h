@@ -1,0 +1,91 @@
+#pragma once
+
+#include "acstatus.h"
+#include "gatewaydevicedialog.h"
+
+#include <atomic>
+
+class ThreadCheckBox;
+class ThreadComboBox;
+class ThreadLabel;
+class ThreadSlider;
+class TemperatureAirConditioner;
+
+// An AC or thermostat behind a gateway: its unit, the fan speeds and modes
+// it offers, its three set-point ranges and its status are read through the
+// gateway (AC index = AC number - 1) and saved one group at a time; number,
+// name and room go out as the device save and the project's AC row. A group
+// is saved only after its own read succeeded.
+class KezTemperatureAirConditionerDlg : public GatewayRecordDialog<GatewayDeviceDialog, FanTemperatureRecord>
+{
+    Q_OBJECT
+
+public:
+    static const BusOperation readUnit;
+    static const BusOperation saveUnit;
+    static const BusOperation readControl;
+    static const BusOperation saveControl;
+    static const BusOperation readRange;
+    static const BusOperation saveRange;
+    static const BusOperation readStatus;
+
+    explicit KezTemperatureAirConditionerDlg(QWidget *parent = nullptr);
+
+    void loadDeviceRecord() override;
+    // The AC index the operations carry: the saved number - 1, in one byte.
+    quint8 acIndex() const { return quint8(record.acNo - 1); }
+
+    ThreadComboBox *unitCombo = nullptr;
+    QPushButton *unitSave = nullptr;
+    ThreadComboBox *roomCombo = nullptr;
+    // Fan Auto, High, Medium, Low; modes Cool, Heat, FAN, Auto: the order on the wire.
+    ThreadCheckBox *controlChecks[8] = {};
+    QPushButton *controlSave = nullptr;
+    // Cool low, cool high, heat low, heat high, auto low, auto high.
+    ThreadSlider *limitSliders[6] = {};
+    ThreadLabel *limitLabels[6] = {};
+    QPushButton *rangeSave = nullptr;
+    TemperatureAirConditioner *acWidget = nullptr;
+
+public slots:
+    void refresh() override;
+    void valueChanged(int value);
+    void pushButtonTemperatureType_clicked();
+    void pushButtonAC_clicked();
+    void pushButtonACControl_clicked();
+    void pushButtonTemperatureRange_clicked();
+
+protected:
+    bool acceptSave(int kind) override;
+    bool saved(const PendingSave &sent) override;
+    void runJob(int number) override;
+
+private:
+    void clearControls();
+    // Slider ranges by the unit (from a job with the unit it read).
+    void applyTemperatureLimits(uchar unit);
+    void showLimit(int index, int value, uchar unit);
+    // The job's copy of the widget's values goes to the GUI thread.
+    void handOver();
+    void startJob(int number);
+    void updateRow(unsigned columns);
+
+    // One per-AC read for the AC's index; false after its message.
+    bool readForAc(const BusOperation &operation, int length, BusReply &reply);
+    bool readTemperatureType();
+    bool readControlSetting();
+    bool readTemperatureRange();
+    bool readACStatus();
+    void readAll();
+    void saveTemperatureType();
+    void saveControlSetting();
+    void saveTemperatureRange();
+
+    AcStatus jobStatus;           // the job's copy of the widget's values
+    int pendingUnit = 0;
+    int pendingRoom = -1;
+    QByteArray pendingFlags;
+    QByteArray pendingLimits;
+    std::atomic<bool> controlRead{false};
+    std::atomic<bool> rangeRead{false};
+};

@@ -1,0 +1,272 @@
+#include "gatewaycurtaindialog.h"
+
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "bytelist.h"
+#include "globals.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+#include "zigbeeprojectrows.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+// The gateway's unasked curtain report: operation 0x2025 to device 255 of its
+// subnet, content [0x73, 0x13, key high, key low, 0xF8, ...], the level at 80.
+constexpr quint16 reportCode = 0x2025;
+const Field reportLevel = Field::u8(80);
+// Curtain types of the project row, in the combo's order.
+const int curtainTypes[] = {0, 2};
+
+} // namespace
+
+KezCurtainDlg::KezCurtainDlg(QWidget *parent)
+    : GatewayRecordDialog(GatewayDialogSpec{tr("Curtain"), tr("Curtain NO:"), 100,
+                                            DeviceSaveLayout{DeviceCategory::curtain, 31, true},
+                                            tr("The curtain no has existed,please input new value!"), 1},
+                          parent)
+{
+    grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
+    grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
+    grid->addWidget(new QLabel(tr("Curtain Type:"), this), 2, 0);
+    typeCombo = new ThreadComboBox(this);
+    typeCombo->addItems({tr("Curtain Switch/Old Q9 Motor"), tr("Motors With Position Feedback")});
+    grid->addWidget(typeCombo, 2, 1);
+    grid->addWidget(new QLabel(tr("Room:"), this), 3, 0);
+    roomCombo = new ThreadComboBox(this);
+    fillRooms(roomCombo, false);
+    grid->addWidget(roomCombo, 3, 1);
+
+    auto *modeBox = new QGroupBox(tr("Curtain Mode"), this);
+    auto *modeGrid = new QGridLayout(modeBox);
+    modeGrid->setSpacing(20);
+    struct ModeRow
+    {
+        QString label;
+        QString first;
+        QString second;
+        void (KezCurtainDlg::*slot)();
+    };
+    const ModeRow rows[4] = {
+        {tr("RunMode:"), tr("Normal"), tr("Reverse"), &KezCurtainDlg::radioButtonRunMode_clicked},
+        {tr("CalibrateMode:"), tr("Normal"), tr("Calibrate"), &KezCurtainDlg::radioButtonCalibrateMode_clicked},
+        {tr("WorkMode:"), tr("Normal"), tr("Standby"), &KezCurtainDlg::radioButtonWorkMode_clicked},
+        {tr("LEDMode:"), tr("No display"), tr("Display according to the status"),
+         &KezCurtainDlg::radioButtonLEDMode_clicked},
+    };
+    for (int r = 0; r < 4; ++r) {
+        modeGrid->addWidget(new QLabel(rows[r].label, modeBox), r, 0);
+        modeGroups[r] = new QButtonGroup(modeBox);
+        int column = 1;
+        for (const QString &text : {rows[r].first, rows[r].second}) {
+            auto *radio = new ThreadRadioButton(text, modeBox);
+            modeGroups[r]->addButton(radio, column - 1);
+            modeGrid->addWidget(radio, r, column++);
+            connect(radio, &QAbstractButton::clicked, this, rows[r].slot);
+        }
+        modeGroups[r]->button(0)->setChecked(true);
+    }
+    grid->addWidget(modeBox, 4, 0, 1, 3);
+
+    auto *levelBox = new QGroupBox(tr("Curtain Level"), this);
+    auto *levelGrid = new QGridLayout(levelBox);
+    levelPicture = new ThreadLabel(levelBox);
+    levelPicture->setFixedSize(36, 36);
+    levelPicture->setScaledContents(true);
+    levelGrid->addWidget(levelPicture, 0, 0, 2, 1);
+    levelSlider = new ThreadSlider(Qt::Horizontal, levelBox);
+    levelSlider->setRange(0, 100);
+    levelSlider->setSingleStep(1);
+    levelSlider->setTickPosition(QSlider::TicksBothSides);
+    levelSlider->setTickInterval(10);
+    levelSlider->setFocusPolicy(Qt::StrongFocus);
+    levelGrid->addWidget(levelSlider, 0, 1);
+    levelText = new ThreadLabel(levelBox);
+    levelText->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
+    levelGrid->addWidget(levelText, 0, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(20);
+    openButton = new QPushButton(tr("Open"), levelBox);
+    stopButton = new QPushButton(tr("Stop"), levelBox);
+    closeButton = new QPushButton(tr("Close"), levelBox);
+    for (QPushButton *button : {openButton, stopButton, closeButton})
+        buttons->addWidget(button);
+    levelGrid->addLayout(buttons, 1, 1, 1, 2);
+    grid->addWidget(levelBox, 5, 0, 1, 3);
+    grid->setRowStretch(6, 1);
+    showLevel(0);
+
+    delay.setSingleShot(true);
+    connect(&delay, &QTimer::timeout, this, &KezCurtainDlg::slotDelaySend);
+    connect(levelSlider, &QSlider::valueChanged, this, &KezCurtainDlg::valueChanged);
+    connect(openButton, &QPushButton::clicked, this, &KezCurtainDlg::pushButtonOpen_clicked);
+    connect(stopButton, &QPushButton::clicked, this, &KezCurtainDlg::pushButtonStop_clicked);
+    connect(closeButton, &QPushButton::clicked, this, &KezCurtainDlg::pushButtonClose_clicked);
+    connect(&busSocket, &BroadcastSocket::dataIsComming, this,
+            [this](const QByteArray &data, const QHostAddress &address, ushort) { dataIsComming(data, address); });
+    setFixedSizeScaled(550, 500);
+}
+
+void KezCurtainDlg::loadDeviceRecord()
+{
+    GatewayDeviceDialog::loadDeviceRecord();
+    int room = 0;
+    int type = 0;
+    ZigbeeProjectRows::curtainRow(subnetId, deviceId, record.curtainNo, room, type);
+    typeCombo->setCurrentIndex(type == 2 ? 1 : 0);
+    // Room 0 is not offered: it leaves "N/A".
+    const int index = roomCombo->findData(room);
+    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+    const quint8 modes[4] = {record.runMode, record.calibrateMode, record.workMode, record.ledMode};
+    for (int r = 0; r < 4; ++r)
+        modeGroups[r]->button(modes[r] == 1 ? 1 : 0)->setChecked(true);
+    levelSlider->setValue(record.level);
+    showLevel(record.level);
+    sliderLive = true;
+}
+
+void KezCurtainDlg::showLevel(int level)
+{
+    levelText->setText(QStringLiteral("%1%").arg(level));
+    // The picture shows how far the curtain is closed, in tens.
+    const int closed = (level <= 0 || level > 100) ? 100 : 100 - ((level + 9) / 10) * 10;
+    levelPicture->setPixmap(
+        QPixmap(QStringLiteral(":/myImages/png/curtain/curtain_close_percent_%1.png").arg(closed)));
+    levelPicture->setProperty("closedPercent", closed);
+}
+
+void KezCurtainDlg::valueChanged(int value)
+{
+    if (!sliderLive || sender() != levelSlider)
+        return;
+    showLevel(value);
+    delay.start(delayMs);
+}
+
+void KezCurtainDlg::slotDelaySend()
+{
+    delay.stop();
+    sendKind(LevelSend);
+}
+
+void KezCurtainDlg::pushButtonOk_clicked()
+{
+    sendKind(SaveSend);
+}
+
+void KezCurtainDlg::pushButtonOpen_clicked()
+{
+    sendKind(LevelSend, 100);
+}
+
+void KezCurtainDlg::pushButtonClose_clicked()
+{
+    sendKind(LevelSend, 0);
+}
+
+void KezCurtainDlg::pushButtonStop_clicked()
+{
+    sendKind(StopSend);
+}
+
+void KezCurtainDlg::radioButtonRunMode_clicked()
+{
+    sendKind(ModeSend);
+}
+
+void KezCurtainDlg::radioButtonCalibrateMode_clicked()
+{
+    sendKind(ModeSend);
+}
+
+void KezCurtainDlg::radioButtonWorkMode_clicked()
+{
+    sendKind(ModeSend);
+}
+
+void KezCurtainDlg::radioButtonLEDMode_clicked()
+{
+    sendKind(ModeSend);
+}
+
+void KezCurtainDlg::sendKind(int kind, int moveTo)
+{
+    moveTarget = moveTo;
+    startSave(kind);
+    moveTarget = -1;
+}
+
+bool KezCurtainDlg::acceptSave(int kind)
+{
+    if (kind == SaveSend && roomCombo->currentData().toInt() >= 0 && commentEdit->text().isEmpty()) {
+        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
+        return false;
+    }
+    return true;
+}
+
+QByteArray KezCurtainDlg::tailBytes(int)
+{
+    if (moveTarget >= 0) {
+        sliderLive = false;
+        levelSlider->setValue(moveTarget);
+        showLevel(moveTarget);
+        sliderLive = true;
+    }
+    pendingRoom = roomCombo->currentData().toInt();
+    pendingType = curtainTypes[qBound(0, typeCombo->currentIndex(), 1)];
+    pendingLevel = quint8(levelSlider->value());
+    QByteArray tail(1, char(pendingLevel));
+    for (int r = 0; r < 4; ++r) {
+        pendingModes[r] = modeGroups[r]->checkedId() == 1 ? 1 : 0;
+        tail.append(char(pendingModes[r]));
+    }
+    return tail;
+}
+
+bool KezCurtainDlg::saved(const PendingSave &sent)
+{
+    if (sent.kind == LevelSend)
+        record.level = pendingLevel;
+    if (sent.kind == ModeSend) {
+        record.runMode = pendingModes[0];
+        record.calibrateMode = pendingModes[1];
+        record.workMode = pendingModes[2];
+        record.ledMode = pendingModes[3];
+    }
+    if (sent.kind != SaveSend)
+        return true;
+    auto row = projectRow<ZigbeeProjectRows::CurtainRow>(sent, pendingRoom);
+    row.curtainType = pendingType;
+    return rowsWritten(ZigbeeProjectRows::rewriteCurtain(row), tr("curtain"));
+}
+
+void KezCurtainDlg::dataIsComming(const QByteArray &data, const QHostAddress &address)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    if (!busSocket.acceptsSender(address) || !Bus::isBusPacket(bytes, data.size()))
+        return;
+    const int contentLength = qMin(int(bytes[16]) - 11, data.size() - 25);
+    if (bytes[17] != subnetId || bytes[18] != deviceId || bytes[23] != subnetId || bytes[24] != 0xFF
+        || ((bytes[21] << 8) | bytes[22]) != reportCode || contentLength < 5)
+        return;
+    const QByteArray content = data.mid(25, contentLength);
+    if (content.startsWith(byteList({0x73, int(DeviceCategory::curtain), record.recordNo >> 8, record.recordNo, 0xF8}))
+        == false)
+        return;
+    const QVariant level = reportLevel.decode(content);
+    if (!level.isValid())
+        return;
+    record.level = quint8(level.toInt());
+    sliderLive = false;
+    levelSlider->setValue(record.level);
+    showLevel(record.level);
+    sliderLive = true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "gatewaydevicedialog.h"
+
+#include <QHostAddress>
+#include <QTimer>
+
+class QButtonGroup;
+class ThreadComboBox;
+class ThreadLabel;
+class ThreadSlider;
+
+// A curtain motor behind a gateway. Every command is the device save with a
+// send kind: 0 save (and the project's curtain row), 1 go to a level, 2 set
+// the modes, 3 stop; each carries the whole state shown. The level follows
+// the gateway's status reports for this very device.
+class KezCurtainDlg : public GatewayRecordDialog<GatewayDeviceDialog, CurtainRecord>
+{
+    Q_OBJECT
+
+public:
+    enum SendKind { SaveSend = 0, LevelSend = 1, ModeSend = 2, StopSend = 3 };
+    static constexpr int delayMs = 1000;
+
+    explicit KezCurtainDlg(QWidget *parent = nullptr);
+
+    void loadDeviceRecord() override;
+    void showLevel(int level);
+
+    ThreadComboBox *typeCombo = nullptr;
+    ThreadComboBox *roomCombo = nullptr;
+    // Run, calibrate, work and LED mode: button id 1 is the mode's value 1.
+    QButtonGroup *modeGroups[4] = {};
+    ThreadSlider *levelSlider = nullptr;
+    ThreadLabel *levelPicture = nullptr;
+    ThreadLabel *levelText = nullptr;
+    QPushButton *openButton = nullptr;
+    QPushButton *stopButton = nullptr;
+    QPushButton *closeButton = nullptr;
+
+public slots:
+    void dataIsComming(const QByteArray &recv_data, const QHostAddress &addr);
+    void slotDelaySend();
+    void valueChanged(int value);
+    void radioButtonRunMode_clicked();
+    void radioButtonCalibrateMode_clicked();
+    void radioButtonWorkMode_clicked();
+    void radioButtonLEDMode_clicked();
+    void pushButtonOk_clicked() override;
+    void pushButtonOpen_clicked();
+    void pushButtonStop_clicked();
+    void pushButtonClose_clicked();
+
+protected:
+    bool acceptSave(int kind) override;
+    bool sendsSavedIdentity(int kind) const override { return kind != SaveSend; }
+    QByteArray tailBytes(int kind) override;
+    bool saved(const PendingSave &sent) override;
+
+private:
+    void sendKind(int kind, int moveTo = -1);
+
+    bool sliderLive = false;
+    int moveTarget = -1;
+    int pendingRoom = -1;
+    int pendingType = 0;
+    quint8 pendingLevel = 0;
+    quint8 pendingModes[4] = {};
+    QTimer delay;
+};

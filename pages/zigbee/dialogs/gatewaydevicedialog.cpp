@@ -1,0 +1,267 @@
+#include "gatewaydevicedialog.h"
+
+#include "bytelist.h"
+#include "field.h"
+#include "threadwidgets.h"
+#include "zigbeeprojectrows.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cstring>
+
+const BusOperation GatewayDeviceDialog::deviceSave{QStringLiteral("Modify Commands"), 0x2024, {}, 4, 0};
+
+GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QWidget *parent)
+    : MyDialog(parent)
+    , spec(dialogSpec)
+{
+    setWindowTitle(spec.title);
+    resize(400, 300);
+    if (spec.groupTitle.isEmpty()) {
+        grid = new QGridLayout(this);
+    } else {
+        frameGroup = new QGroupBox(spec.groupTitle, this);
+        grid = new QGridLayout(frameGroup);
+    }
+    grid->setSpacing(20);
+    QWidget *holder = frameGroup ? static_cast<QWidget *>(frameGroup) : this;
+    grid->addWidget(new QLabel(tr("Comment:"), holder), 0, 0);
+    commentEdit = new ThreadLineEdit(holder);
+    commentEdit->setMaxLength(DeviceSaveLayout::commentWidth);
+    grid->addWidget(commentEdit, 0, 1);
+    grid->addWidget(new QLabel(spec.numberLabel, holder), 1, 0);
+    numberEdit = new ThreadLineEdit(holder);
+    grid->addWidget(numberEdit, 1, 1);
+    connect(numberEdit, &QLineEdit::textChanged, this, &GatewayDeviceDialog::textChanged);
+    connect(numberEdit, &QLineEdit::editingFinished, this, &GatewayDeviceDialog::editingFinished);
+    saveButton = new QPushButton(tr("Save"), holder);
+    exitButton = new QPushButton(tr("Exit"), holder);
+    connect(saveButton, &QPushButton::clicked, this, &GatewayDeviceDialog::pushButtonOk_clicked);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+GatewayDeviceDialog::~GatewayDeviceDialog() = default;
+
+GatewayInfo GatewayDeviceDialog::gateway() const
+{
+    GatewayInfo info;
+    info.subnetId = subnetId;
+    info.deviceId = deviceId;
+    info.deviceType = deviceType;
+    info.firmwareVersion = firmwareVersion;
+    return info;
+}
+
+void GatewayDeviceDialog::setGateway(const GatewayInfo &info)
+{
+    subnetId = info.subnetId;
+    deviceId = info.deviceId;
+    deviceType = info.deviceType;
+    firmwareVersion = info.firmwareVersion;
+}
+
+void GatewayDeviceDialog::loadDeviceRecord()
+{
+    GatewayDeviceRecord &record = commonRecord();
+    commentEdit->setText(record.commentText());
+    const quint8 number = recordNumberRef();
+    // An unused number shows as an empty edit (and goes back as 0xFF).
+    numberEdit->setText(number == noNumber ? QString() : QString::number(number));
+}
+
+void GatewayDeviceDialog::textChanged(const QString &text)
+{
+    auto *edit = qobject_cast<ThreadLineEdit *>(sender());
+    if (edit && text.toInt() > spec.maxNumber)
+        edit->setText(QString::number(spec.maxNumber));
+}
+
+void GatewayDeviceDialog::editingFinished()
+{
+    auto *edit = qobject_cast<ThreadLineEdit *>(sender());
+    if (!edit)
+        return;
+    if (edit == numberEdit && edit->text().isEmpty() && recordNumberRef() == noNumber)
+        return;
+    if (edit->text().toInt() < 1)
+        edit->setText(QStringLiteral("1"));
+}
+
+quint8 GatewayDeviceDialog::editedNumber() const
+{
+    const QString text = numberEdit->text().trimmed();
+    if (text.isEmpty())
+        return const_cast<GatewayDeviceDialog *>(this)->recordNumberRef() == noNumber ? noNumber : 1;
+    return quint8(qBound(1, text.toInt(), spec.maxNumber));
+}
+
+QByteArray GatewayDeviceDialog::editedComment() const
+{
+    auto *self = const_cast<GatewayDeviceDialog *>(this);
+    const GatewayDeviceRecord &record = self->commonRecord();
+    if (commentEdit->text() == record.commentText())
+        return QByteArray(record.comment, DeviceSaveLayout::commentWidth);
+    QByteArray bytes(DeviceSaveLayout::commentWidth, '\0');
+    Field::text(0, DeviceSaveLayout::commentWidth).encode(bytes, commentEdit->text());
+    return bytes;
+}
+
+bool GatewayDeviceDialog::isNumberFree() const
+{
+    const quint8 number = editedNumber();
+    if (number == noNumber)
+        return true;
+    const quint16 key = const_cast<GatewayDeviceDialog *>(this)->commonRecord().recordNo;
+    for (const GatewayNumberEntry &entry : numbers) {
+        if (entry.number == number && entry.key != key)
+            return false;
+    }
+    return true;
+}
+
+bool GatewayDeviceDialog::acceptSave(int)
+{
+    return true;
+}
+
+QByteArray GatewayDeviceDialog::tailBytes(int)
+{
+    return QByteArray();
+}
+
+bool GatewayDeviceDialog::saved(const PendingSave &)
+{
+    return true;
+}
+
+void GatewayDeviceDialog::runJob(int)
+{
+}
+
+void GatewayDeviceDialog::pushButtonOk_clicked()
+{
+    startSave(0);
+}
+
+bool GatewayDeviceDialog::startSave(int kind)
+{
+    if (!isNumberFree()) {
+        emit signalsMessage(spec.clashText, InfoFailure);
+        return false;
+    }
+    if (!acceptSave(kind) || isThreadRunning())
+        return false;
+    pending.kind = kind;
+    if (sendsSavedIdentity(kind)) {
+        GatewayDeviceRecord &record = commonRecord();
+        pending.comment = QByteArray(record.comment, DeviceSaveLayout::commentWidth);
+        pending.commentText = record.commentText();
+        pending.number = recordNumberRef();
+    } else {
+        pending.comment = editedComment();
+        pending.commentText = commentEdit->text();
+        pending.number = editedNumber();
+    }
+    pending.tail = tailBytes(kind);
+    setBusy(true);
+    job = spec.saveJob;
+    startThread(true);
+    return true;
+}
+
+void GatewayDeviceDialog::run()
+{
+    if (job == spec.saveJob)
+        runSave();
+    else
+        runJob(job);
+}
+
+void GatewayDeviceDialog::report(const BusReply &reply, const BusOperation &operation)
+{
+    const QString text = reply.message(operation);
+    if (!text.isEmpty())
+        emit signalsMessage(text, InfoFailure);
+}
+
+void GatewayDeviceDialog::success()
+{
+    emit signalsMessage(tr("Success!"), InfoSuccess);
+}
+
+void GatewayDeviceDialog::fillRooms(ThreadComboBox *combo, bool withHomepage)
+{
+    QStringList names;
+    QList<int> ids;
+    ZigbeeProjectRows::roomChoices(tr("N/A"), withHomepage, names, ids);
+    for (int i = 0; i < names.size(); ++i)
+        combo->QComboBox::addItem(names.at(i), ids.at(i));
+}
+
+bool GatewayDeviceDialog::rowsWritten(bool written, const QString &what)
+{
+    if (!written)
+        emit signalsMessage(tr("The device took the change, but the project's %1 could not be written!").arg(what),
+                            InfoFailure);
+    return written;
+}
+
+void GatewayDeviceDialog::runSave()
+{
+    GatewayDeviceRecord &record = commonRecord();
+    const DeviceSaveLayout &layout = spec.save;
+    QByteArray content = byteList({0x7C, int(layout.category), record.recordNo >> 8, record.recordNo});
+    if (layout.kindByte)
+        content.append(char(pending.kind));
+    content.append(pending.comment);
+    content.append(char(pending.number));
+    content.append(pending.tail);
+    content = content.left(layout.length);
+    content.append(QByteArray(layout.length - content.size(), '\0'));
+    const BusReply reply = callDevice(deviceSave, subnetId, deviceId, content);
+    if (!reply.ok()) {
+        report(reply, deviceSave);
+        return;
+    }
+    noteDeviceChanged();
+    // The device took it: the record follows it whatever the project rows do.
+    pending.oldNumber = recordNumberRef();
+    std::memcpy(record.comment, pending.comment.constData(), DeviceSaveLayout::commentWidth);
+    recordNumberRef() = pending.number;
+    for (GatewayNumberEntry &entry : numbers) {
+        if (entry.key == record.recordNo) {
+            entry.number = pending.number;
+            break;
+        }
+    }
+    if (saved(pending))
+        success();
+}
+
+KezEnvironmentDlg::KezEnvironmentDlg(QWidget *parent)
+    : GatewayRecordDialog(GatewayDialogSpec{tr("Environment Device"), tr("Environment NO:"), 100,
+                                            DeviceSaveLayout{DeviceCategory::environment, 25, false},
+                                            tr("The environment no has existed,please input new value!"), 1},
+                          parent)
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addWidget(exitButton);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    setFixedSizeScaled(500, 160);
+}
+
+KezTemperatureFanDlg::KezTemperatureFanDlg(QWidget *parent)
+    : MyDialog(parent)
+{
+}
+
+KezUnknownDlg::KezUnknownDlg(QWidget *parent)
+    : MyDialog(parent)
+{
+}

@@ -1,0 +1,237 @@
+#pragma once
+
+#include "busoperation.h"
+#include "field.h"
+#include "gatewayrecords.h"
+#include "mydialog.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <typeinfo>
+
+class QGridLayout;
+class QGroupBox;
+class QPushButton;
+class ThreadComboBox;
+class ThreadLineEdit;
+
+// One entry of the numbers a gateway's devices hold: the device key and its
+// number (0xFF unused). Lights, power management and curtains share one list.
+struct GatewayNumberEntry
+{
+    quint16 key = 0;
+    quint8 number = noNumber;
+};
+using GatewayNumberList = QVector<GatewayNumberEntry>;
+
+// The gateway's device save [0x7C, category, key high, key low, (send kind),
+// comment, number, tail...]: what differs between the dialogs is data.
+struct DeviceSaveLayout
+{
+    DeviceCategory category = DeviceCategory::environment;
+    int length = 25;              // content bytes, zero-padded
+    bool kindByte = false;        // byte 4 carries the send kind (or a zero)
+    static constexpr int commentWidth = 20;
+
+    int commentAt() const { return kindByte ? 5 : 4; }
+    int numberAt() const { return commentAt() + commentWidth; }
+    int tailAt() const { return numberAt() + 1; }
+};
+
+// What one dialog of the family is: its title, number label and range, its
+// save and the words of a clash.
+struct GatewayDialogSpec
+{
+    QString title;
+    QString numberLabel;
+    int maxNumber = 100;
+    DeviceSaveLayout save;
+    QString clashText;
+    int saveJob = 1;
+    // The frame's rows in a group box of this title, placed by the member.
+    QString groupTitle;
+};
+
+// The frame every gateway device dialog shares: the record copy, the number
+// list, comment and number edits, the clash check and the 0x7C save with its
+// messages. Members add their controls under the frame's rows and say what
+// their save carries after the number (tailBytes) and what a success stores.
+class GatewayDeviceDialog : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    ~GatewayDeviceDialog() override;
+
+    void setNumberList(const GatewayNumberList &list) { numbers = list; }
+    const GatewayNumberList &numberList() const { return numbers; }
+    // The gateway and its firmware, as the page hands them over.
+    GatewayInfo gateway() const;
+    void setGateway(const GatewayInfo &info);
+
+    // Fills the dialog from the record copy (after the handover, before exec()).
+    virtual void loadDeviceRecord();
+
+    // The record copy of the type R; null for another type.
+    template<class R>
+    R *recordAs()
+    {
+        return recordType && *recordType == typeid(R) ? static_cast<R *>(recordData) : nullptr;
+    }
+
+    // True when no other device of the list holds the number of the edit.
+    bool isNumberFree() const;
+
+    ThreadLineEdit *commentEdit = nullptr;
+    ThreadLineEdit *numberEdit = nullptr;
+    QPushButton *saveButton = nullptr;
+    QPushButton *exitButton = nullptr;
+
+    static const BusOperation deviceSave;
+
+public slots:
+    void textChanged(const QString &text);
+    void editingFinished();
+    virtual void pushButtonOk_clicked();
+    void run() override;
+
+protected:
+    GatewayDeviceDialog(const GatewayDialogSpec &spec, QWidget *parent);
+
+    // The record copy, as the frame reads and writes it.
+    virtual GatewayDeviceRecord &commonRecord() = 0;
+    virtual quint8 &recordNumberRef() = 0;
+    void bindRecord(void *data, const std::type_info &type)
+    {
+        recordData = data;
+        recordType = &type;
+    }
+
+    // What a save takes from the widgets when it starts (GUI thread).
+    struct PendingSave
+    {
+        int kind = 0;
+        QByteArray comment;       // 20 bytes as they go out
+        QString commentText;      // the whole edit, for the project's rows
+        quint8 number = noNumber;
+        QByteArray tail;
+        quint8 oldNumber = noNumber;   // the record's number before a success
+    };
+
+    // Clash check, then the member's own check, then the save as job saveJob.
+    // False when it was refused (a message said why) or a job runs.
+    bool startSave(int kind);
+    // GUI thread: false refuses the save (and says why).
+    virtual bool acceptSave(int kind);
+    // Whether a send of this kind carries the saved comment and number (a
+    // control's) rather than the edited ones (a save's).
+    virtual bool sendsSavedIdentity(int kind) const
+    {
+        Q_UNUSED(kind)
+        return false;
+    }
+    // GUI thread: the bytes after the number, for this send kind.
+    virtual QByteArray tailBytes(int kind);
+    // Worker thread, after the gateway took the save and the frame stored
+    // name and number: the member's own updates. False: it reported a failure.
+    virtual bool saved(const PendingSave &sent);
+    // Jobs other than the save.
+    virtual void runJob(int number);
+
+    // A room combo: "N/A" (-1), then the project's rooms (room 0 too when asked).
+    static void fillRooms(ThreadComboBox *combo, bool withHomepage);
+    // After the device took a save: false, with the message, when the
+    // project's rows (of a "light", "curtain" ...) could not be written.
+    bool rowsWritten(bool written, const QString &what);
+
+    // The project row of a save the device took, in roomId.
+    template<class Row>
+    Row projectRow(const PendingSave &sent, int roomId) const
+    {
+        Row row;
+        row.subnetId = subnetId;
+        row.deviceId = deviceId;
+        row.oldNumber = sent.oldNumber;
+        row.newNumber = sent.number;
+        row.roomId = roomId;
+        row.remark = sent.commentText;
+        return row;
+    }
+
+    // Job body of the save (worker thread).
+    void runSave();
+    // A job's reply message, or nothing when it succeeded or was cancelled.
+    void report(const BusReply &reply, const BusOperation &operation);
+    void success();
+
+    // The number edit's value: 0xFF while it is empty for an unused device.
+    quint8 editedNumber() const;
+    // The comment as it goes out: the record's own bytes while the edit shows them.
+    QByteArray editedComment() const;
+
+    GatewayDialogSpec spec;
+    GatewayNumberList numbers;
+    QGridLayout *grid = nullptr;  // the frame's rows; members add theirs below
+    QGroupBox *frameGroup = nullptr;
+    PendingSave pending;
+
+private:
+    void *recordData = nullptr;
+    const std::type_info *recordType = nullptr;
+};
+
+// A member of the frame holding its record type R: the copy the opener
+// fills before loadDeviceRecord and takes back after the dialog closed.
+template<class Base, class R>
+class GatewayRecordDialog : public Base
+{
+public:
+    R record;
+
+protected:
+    template<typename... Args>
+    explicit GatewayRecordDialog(Args &&... args)
+        : Base(std::forward<Args>(args)...)
+    {
+        this->bindRecord(&record, typeid(R));
+    }
+    GatewayDeviceRecord &commonRecord() override { return record; }
+    quint8 &recordNumberRef() override { return numberOf(record); }
+};
+
+// Where each record type keeps its number.
+inline quint8 &numberOf(PowerManagementRecord &r) { return r.channelNo; }
+inline quint8 &numberOf(LightingRecord &r) { return r.channelNo; }
+inline quint8 &numberOf(SecurityRecord &r) { return r.zoneNo; }
+inline quint8 &numberOf(CurtainRecord &r) { return r.curtainNo; }
+inline quint8 &numberOf(FanTemperatureRecord &r) { return r.acNo; }
+inline quint8 &numberOf(SceneSwitchRecord &r) { return r.keyNo; }
+inline quint8 &numberOf(EnvironmentRecord &r) { return r.environmentNo; }
+
+// The environment device: the frame and nothing else.
+class KezEnvironmentDlg : public GatewayRecordDialog<GatewayDeviceDialog, EnvironmentRecord>
+{
+    Q_OBJECT
+
+public:
+    explicit KezEnvironmentDlg(QWidget *parent = nullptr);
+};
+
+// Two dialog classes that nothing opens: a window and nothing in it.
+class KezTemperatureFanDlg : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    explicit KezTemperatureFanDlg(QWidget *parent = nullptr);
+};
+
+class KezUnknownDlg : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    explicit KezUnknownDlg(QWidget *parent = nullptr);
+};

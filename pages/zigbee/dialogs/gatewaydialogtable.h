@@ -1,0 +1,99 @@
+#pragma once
+
+#include "gatewaydevicedialog.h"
+#include "gatewaylists.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// Which dialog a gateway device's row opens, by category and model code, and
+// which fields of its record the dialog hands back (GatewayEditField). The
+// gateway page asks gatewayDialogFor with the row's record, then runs it
+// with runGatewayDialog.
+struct GatewayDialogChoice
+{
+    const char *className = nullptr;   // null: the row opens nothing
+    unsigned writeBack = 0;
+    std::function<GatewayDeviceDialog *(QWidget *parent)> create;
+
+    explicit operator bool() const { return bool(create); }
+};
+
+GatewayDialogChoice gatewayDialogFor(const PowerManagementRecord &record, const GatewayInfo &gateway);
+GatewayDialogChoice gatewayDialogFor(const LightingRecord &record, const GatewayInfo &gateway);
+GatewayDialogChoice gatewayDialogFor(const SecurityRecord &record, const GatewayInfo &gateway);
+GatewayDialogChoice gatewayDialogFor(const CurtainRecord &record, const GatewayInfo &gateway);
+GatewayDialogChoice gatewayDialogFor(const FanTemperatureRecord &record, const GatewayInfo &gateway);
+GatewayDialogChoice gatewayDialogFor(const EnvironmentRecord &record, const GatewayInfo &gateway);
+
+// The model identifier of the door locks of the second kind, which newer
+// gateways (0x80B5, 0x80AF from 1.32) drive with commands of their own.
+extern const char *const secondLockModelId;
+bool isSecondLockKind(const SecurityRecord &record, const GatewayInfo &gateway);
+
+// The numbers a dialog checks against: lights, power management and curtains
+// share one list; every other category has its own (locks and sirens among
+// the security devices).
+GatewayNumberList gatewayNumberList(const GatewayInfo &gateway, DeviceCategory category);
+
+// Runs the disband dialog for the gateway; after a disband the gateway's
+// lists (only this gateway's) are emptied. True when it disbanded.
+bool runGatewayDisband(const DeviceContext &gatewayContext, QWidget *parent,
+                       const std::function<void(MyDialog &)> &beforeExec = {});
+
+// Opens the dialog of record modally on parent's stack with the gateway's
+// context and leaves the dialog's record in record. The fields the dialog
+// hands back (GatewayEditField); 0 when the row opens no dialog.
+template<class R>
+unsigned execGatewayDialog(R &record, const DeviceContext &gatewayContext, QWidget *parent,
+                           const std::function<void(GatewayDeviceDialog &)> &beforeExec = {})
+{
+    GatewayInfo gateway;
+    gateway.subnetId = gatewayContext.subnetId;
+    gateway.deviceId = gatewayContext.deviceId;
+    gateway.deviceType = gatewayContext.deviceType;
+    gateway.firmwareVersion = gatewayContext.firmwareVersion;
+    const GatewayDialogChoice choice = gatewayDialogFor(record, gateway);
+    if (!choice)
+        return 0;
+    std::unique_ptr<GatewayDeviceDialog> dialog(choice.create(parent));
+    gatewayContext.handDeviceTo(*dialog);
+    *dialog->template recordAs<R>() = record;
+    dialog->setNumberList(gatewayNumberList(gateway, R::category));
+    dialog->loadDeviceRecord();
+    if (beforeExec)
+        beforeExec(*dialog);
+    dialog->exec();
+    record = *dialog->template recordAs<R>();
+    return choice.writeBack;
+}
+
+// As execGatewayDialog, then hands the edited fields back into the
+// program-wide list. False when the row opens no dialog.
+template<class R>
+bool runGatewayDialog(const R &record, const DeviceContext &gatewayContext, QWidget *parent,
+                      const std::function<void(GatewayDeviceDialog &)> &beforeExec = {})
+{
+    R edited = record;
+    const GatewayDialogChoice choice = gatewayDialogFor(record, GatewayInfo{gatewayContext.subnetId, gatewayContext.deviceId,
+                                                                            gatewayContext.deviceType,
+                                                                            gatewayContext.firmwareVersion});
+    if (!choice)
+        return false;
+    const unsigned writeBack = execGatewayDialog(edited, gatewayContext, parent, beforeExec);
+    DeviceListStore<R> *store = nullptr;
+    zigbeeGatewayLists().visit(R::category, [&store](auto &s) {
+        using Store = std::decay_t<decltype(s)>;
+        if constexpr (std::is_same_v<Store, DeviceListStore<R>>)
+            store = &s;
+    });
+    if (store)
+        writeBackRecord(*store, BusAddress{gatewayContext.subnetId, gatewayContext.deviceId}, edited, writeBack);
+    return true;
+}
+
+// Plugs these dialogs, disband and channel linking into the gateway page's
+// dialog tables (once, at start).
+void registerGatewayDialogs();

@@ -1,0 +1,303 @@
+#include "gatewaylightdialogs.h"
+
+#include "bytelist.h"
+#include "projectids.h"
+#include "threadwidgets.h"
+#include "zigbeeprojectrows.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+using Kind = LightControlPanel::Kind;
+using Load = GatewayLightDialog::Load;
+
+// What the five loads differ in.
+struct LoadSpec
+{
+    const char *title;
+    DeviceCategory category;
+    int saveLength;
+    Kind kind;
+    int lightType;                // of the project row
+    bool homepageChoice;          // room 0 offered, and its light limit kept
+    int height;
+};
+
+const LoadSpec &loadSpec(Load load)
+{
+    static const LoadSpec specs[] = {
+        {QT_TRANSLATE_NOOP("GatewayLightDialog", "Power Management Device"), DeviceCategory::powerManagement, 27,
+         Kind::Switch, 0, true, 350},
+        {QT_TRANSLATE_NOOP("GatewayLightDialog", "OnOff Light"), DeviceCategory::lighting, 35, Kind::Switch, 0, true,
+         350},
+        {QT_TRANSLATE_NOOP("GatewayLightDialog", "Dimmable Light"), DeviceCategory::lighting, 35, Kind::Dimmer, 1,
+         false, 350},
+        {QT_TRANSLATE_NOOP("GatewayLightDialog", "Color Dimmable Light"), DeviceCategory::lighting, 35, Kind::Colour, 6,
+         false, 400},
+        {QT_TRANSLATE_NOOP("GatewayLightDialog", "Temperature Light"), DeviceCategory::lighting, 35,
+         Kind::Temperature, 8, false, 350},
+    };
+    return specs[int(load)];
+}
+
+GatewayDialogSpec frameSpec(Load load)
+{
+    const LoadSpec &s = loadSpec(load);
+    return GatewayDialogSpec{GatewayLightDialog::tr(s.title), GatewayLightDialog::tr("Channel NO:"), 100,
+                             DeviceSaveLayout{s.category, s.saveLength, true},
+                             GatewayLightDialog::tr("The channel no has existed,please input new value!"), 2};
+}
+
+} // namespace
+
+LightValues lightValuesOf(const LightingRecord &record)
+{
+    return LightValues{record.state != 0, record.level, record.hue, record.saturation, record.colorTemperature};
+}
+
+LightValues lightValuesOf(const PowerManagementRecord &record)
+{
+    LightValues values;
+    values.on = record.state != 0;
+    return values;
+}
+
+void storeLightValues(LightingRecord &record, const LightValues &values, LightControlPanel::Kind kind)
+{
+    record.state = values.on ? 1 : 0;
+    record.level = quint8(values.level);
+    if (kind == Kind::Colour) {
+        record.hue = quint16(values.hue);
+        record.saturation = quint8(values.saturation);
+    } else if (kind == Kind::Temperature) {
+        record.colorTemperature = values.kelvin;
+    }
+}
+
+void storeLightValues(PowerManagementRecord &record, const LightValues &values, LightControlPanel::Kind)
+{
+    record.state = values.on ? 1 : 0;
+}
+
+// The reply to 0xF4 after its echo and status: the value the load returns to.
+const Field GatewayLightDialog::powerOnField =
+    Field::u8(0).choices({{0x00, tr("Restore To Off")}, {0x01, tr("Restore To On")}, {0x02, tr("Restore To Toggle")},
+                          {0xFF, tr("Restore To Previous Value")}});
+const BusOperation GatewayLightDialog::readPowerOn{QStringLiteral("Get Power On Status"), 0x2024, byteList({0xF4}), 3,
+                                                   0};
+const BusOperation GatewayLightDialog::savePowerOn{QStringLiteral("Save Power On Status"), 0x2024, byteList({0xF5}),
+                                                   3, 0};
+
+GatewayLightDialog::GatewayLightDialog(Load loadKind, QWidget *parent)
+    : GatewayDeviceDialog(frameSpec(loadKind), parent)
+    , load(loadKind)
+{
+    const LoadSpec &s = loadSpec(load);
+    grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
+    grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
+    grid->addWidget(new QLabel(tr("Room:"), this), 2, 0);
+    roomCombo = new ThreadComboBox(this);
+    roomCombo->setEditable(false);
+    fillRooms(roomCombo, s.homepageChoice);
+    grid->addWidget(roomCombo, 2, 1);
+
+    controlPanel = new LightControlPanel(s.kind, this);
+    controlPanel->ready = [this] {
+        if (!isNumberFree()) {
+            emit signalsMessage(spec.clashText, InfoFailure);
+            return false;
+        }
+        return !isThreadRunning();
+    };
+    controlPanel->send = [this] { startSave(1); };
+    grid->addWidget(controlPanel, 3, 0, 1, 3);
+
+    powerOnGroup = new QGroupBox(tr("Power On Status"), this);
+    auto *powerGrid = new QGridLayout(powerOnGroup);
+    powerOnButtons = new QButtonGroup(powerOnGroup);
+    powerOnButtons->setExclusive(true);
+    const QVector<Choice> &choices = powerOnField.choiceList();
+    for (int id = 0; id < choices.size(); ++id) {
+        auto *radio = new ThreadRadioButton(choices.at(id).text, powerOnGroup);
+        powerOnButtons->addButton(radio, id);
+        powerGrid->addWidget(radio, id, 0);
+    }
+    powerOnButtons->button(0)->setChecked(true);
+    powerOnSave = new QPushButton(tr("Save"), powerOnGroup);
+    connect(powerOnSave, &QPushButton::clicked, this, &GatewayLightDialog::pushButtonPowerOnStatus_clicked);
+    powerGrid->addWidget(powerOnSave, 0, 1, Qt::AlignRight);
+    powerGrid->setRowStretch(4, 1);
+    grid->addWidget(powerOnGroup, 4, 0, 1, 3);
+    powerOnGroup->hide();
+    grid->setRowStretch(5, 1);
+    setFixedSizeScaled(350, s.height);
+}
+
+bool GatewayLightDialog::powerOnSupported() const
+{
+    return gateway().hasFirmware(1.05f);
+}
+
+void GatewayLightDialog::loadDeviceRecord()
+{
+    GatewayDeviceDialog::loadDeviceRecord();
+    const int room = ZigbeeProjectRows::lightRoom(subnetId, deviceId, recordNumberRef());
+    const int index = roomCombo->findData(room);
+    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+    const LightValues values = recordLight();
+    controlPanel->load(values.on, values.level, values.hue, values.saturation, values.kelvin);
+    powerOnGroup->setVisible(powerOnSupported());
+    refresh();
+}
+
+void GatewayLightDialog::refresh()
+{
+    if (isThreadRunning())
+        return;
+    setBusy(true);
+    job = 1;
+    startThread(true);
+}
+
+bool GatewayLightDialog::acceptSave(int kind)
+{
+    if (kind != 0)
+        return true;
+    const int room = roomCombo->currentData().toInt();
+    if (room >= 0 && commentEdit->text().isEmpty()) {
+        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
+        return false;
+    }
+    if (loadSpec(load).homepageChoice
+        && !homepageLightLimitAfterChange(subnetId, deviceId, recordNumberRef(), editedNumber(), room != 0)) {
+        emit signalsMessage(tr("The number of lights in the homepage exceeds the limit(12)!"), InfoFailure);
+        return false;
+    }
+    return true;
+}
+
+QByteArray GatewayLightDialog::tailBytes(int)
+{
+    // Taken with the rest of the send, on the GUI thread.
+    pendingRoom = roomCombo->currentData().toInt();
+    const LightValues record = recordLight();
+    pendingLight = LightValues{controlPanel->on(), controlPanel->level(), record.hue, record.saturation, record.kelvin};
+    if (controlPanel->kind() == Kind::Colour) {
+        pendingLight.hue = controlPanel->hue();
+        pendingLight.saturation = controlPanel->saturation();
+    } else if (controlPanel->kind() == Kind::Temperature) {
+        pendingLight.kelvin = controlPanel->kelvin();
+    }
+    QByteArray tail = byteList({pendingLight.on ? 1 : 0});
+    if (load == Load::PowerManagement)
+        return tail;
+    tail.append(char(pendingLight.level));
+    quint32 bits = 0;
+    std::memcpy(&bits, &pendingLight.kelvin, sizeof bits);
+    char kelvin[4];
+    qToLittleEndian(bits, kelvin);
+    tail.append(kelvin, 4);
+    tail.append(byteList({pendingLight.hue >> 8, pendingLight.hue, pendingLight.saturation}));
+    return tail;
+}
+
+bool GatewayLightDialog::saved(const PendingSave &sent)
+{
+    if (sent.kind == 1) {
+        storeLight(pendingLight);
+        controlPanel->setConfirmedOn(pendingLight.on);
+        return true;
+    }
+    auto row = projectRow<ZigbeeProjectRows::LightRow>(sent, pendingRoom);
+    row.lightType = loadSpec(load).lightType;
+    return rowsWritten(ZigbeeProjectRows::rewriteLight(row), tr("light"));
+}
+
+void GatewayLightDialog::pushButtonPowerOnStatus_clicked()
+{
+    if (!powerOnSupported() || isThreadRunning())
+        return;
+    // Nothing is written over a value that was never read.
+    if (!powerOnRead) {
+        emit signalsMessage(tr("Read the power on status before saving it!"), InfoFailure);
+        return;
+    }
+    pendingPowerOn = powerOnField.choiceList().value(powerOnButtons->checkedId()).wire;
+    setBusy(true);
+    job = 3;
+    startThread(true);
+}
+
+void GatewayLightDialog::runJob(int number)
+{
+    if (number == 1)
+        readPowerOnStatus();
+    else if (number == 3)
+        writePowerOnStatus();
+}
+
+void GatewayLightDialog::readPowerOnStatus()
+{
+    if (!powerOnSupported())
+        return;
+    const quint16 key = commonRecord().recordNo;
+    BusReply reply = callDevice(readPowerOn, subnetId, deviceId, byteList({key >> 8, key}));
+    if (!reply.need(powerOnField.needed())) {
+        report(reply, readPowerOn);
+        return;
+    }
+    const int wire = powerOnField.decode(reply.content()).toInt();
+    int id = 0;
+    const QVector<Choice> &choices = powerOnField.choiceList();
+    for (int i = 0; i < choices.size(); ++i) {
+        if (choices.at(i).wire == wire)
+            id = i;
+    }
+    if (auto *radio = qobject_cast<ThreadRadioButton *>(powerOnButtons->button(id)))
+        radio->setChecked(true);
+    powerOnRead = true;
+}
+
+void GatewayLightDialog::writePowerOnStatus()
+{
+    const quint16 key = commonRecord().recordNo;
+    const BusReply reply = callDevice(savePowerOn, subnetId, deviceId, byteList({key >> 8, key, pendingPowerOn}));
+    if (!reply.ok()) {
+        report(reply, savePowerOn);
+        return;
+    }
+    noteDeviceChanged();
+    success();
+}
+
+KezPowerManagementDlg::KezPowerManagementDlg(QWidget *parent)
+    : GatewayLightRecordDialog(Load::PowerManagement, parent)
+{
+}
+
+KezLightOnOffDlg::KezLightOnOffDlg(QWidget *parent)
+    : GatewayLightRecordDialog(Load::OnOff, parent)
+{
+}
+
+KezLightDimmerDlg::KezLightDimmerDlg(QWidget *parent)
+    : GatewayLightRecordDialog(Load::Dimmer, parent)
+{
+}
+
+KezLightColorDimmerDlg::KezLightColorDimmerDlg(QWidget *parent)
+    : GatewayLightRecordDialog(Load::Colour, parent)
+{
+}
+
+KezLightTemperatureDlg::KezLightTemperatureDlg(QWidget *parent)
+    : GatewayLightRecordDialog(Load::Temperature, parent)
+{
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "gatewaydevicedialog.h"
+#include "lightcontrolpanel.h"
+
+#include <atomic>
+
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
+class ThreadComboBox;
+
+// What the light dialogs read and store of a record: the power-management
+// record has only the on/off state.
+struct LightValues
+{
+    bool on = false;
+    int level = 0;
+    int hue = 0;
+    int saturation = 0;
+    float kelvin = 0;
+};
+LightValues lightValuesOf(const LightingRecord &record);
+LightValues lightValuesOf(const PowerManagementRecord &record);
+// A confirmed control send: what of it the record keeps, by the light's kind.
+void storeLightValues(LightingRecord &record, const LightValues &values, LightControlPanel::Kind kind);
+void storeLightValues(PowerManagementRecord &record, const LightValues &values, LightControlPanel::Kind kind);
+
+// The switched and dimmed loads of a gateway: the frame with a room, the
+// control group and the power-on status. Save sends kind 0 and rewrites the
+// project's light row; a control send (kind 1) switches or dims at once.
+class GatewayLightDialog : public GatewayDeviceDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Load { PowerManagement, OnOff, Dimmer, Colour, Temperature };
+
+    LightControlPanel *controlPanel = nullptr;
+    ThreadComboBox *roomCombo = nullptr;
+    QGroupBox *powerOnGroup = nullptr;
+    QButtonGroup *powerOnButtons = nullptr;
+    QPushButton *powerOnSave = nullptr;
+
+    static const BusOperation readPowerOn;
+    static const BusOperation savePowerOn;
+    // Wire values of the power-on choices, by button id.
+    static const Field powerOnField;
+
+    bool powerOnSupported() const;
+    void loadDeviceRecord() override;
+
+public slots:
+    void refresh() override;
+    void pushButtonPowerOnStatus_clicked();
+
+protected:
+    GatewayLightDialog(Load load, QWidget *parent);
+
+    virtual LightValues recordLight() = 0;
+    virtual void storeLight(const LightValues &values) = 0;
+
+    bool acceptSave(int kind) override;
+    bool sendsSavedIdentity(int kind) const override { return kind == 1; }
+    QByteArray tailBytes(int kind) override;
+    bool saved(const PendingSave &sent) override;
+    void runJob(int number) override;
+
+private:
+    void readPowerOnStatus();
+    void writePowerOnStatus();
+
+    Load load;
+    int pendingRoom = -1;
+    int pendingPowerOn = 0;
+    LightValues pendingLight;
+    std::atomic<bool> powerOnRead{false};
+};
+
+template<class R>
+class GatewayLightRecordDialog : public GatewayRecordDialog<GatewayLightDialog, R>
+{
+protected:
+    GatewayLightRecordDialog(GatewayLightDialog::Load load, QWidget *parent)
+        : GatewayRecordDialog<GatewayLightDialog, R>(load, parent)
+    {
+    }
+    LightValues recordLight() override { return lightValuesOf(this->record); }
+    void storeLight(const LightValues &values) override
+    {
+        storeLightValues(this->record, values, this->controlPanel->kind());
+    }
+};
+
+class KezPowerManagementDlg : public GatewayLightRecordDialog<PowerManagementRecord>
+{
+    Q_OBJECT
+public:
+    explicit KezPowerManagementDlg(QWidget *parent = nullptr);
+};
+
+class KezLightOnOffDlg : public GatewayLightRecordDialog<LightingRecord>
+{
+    Q_OBJECT
+public:
+    explicit KezLightOnOffDlg(QWidget *parent = nullptr);
+};
+
+class KezLightDimmerDlg : public GatewayLightRecordDialog<LightingRecord>
+{
+    Q_OBJECT
+public:
+    explicit KezLightDimmerDlg(QWidget *parent = nullptr);
+};
+
+class KezLightColorDimmerDlg : public GatewayLightRecordDialog<LightingRecord>
+{
+    Q_OBJECT
+public:
+    explicit KezLightColorDimmerDlg(QWidget *parent = nullptr);
+};
+
+class KezLightTemperatureDlg : public GatewayLightRecordDialog<LightingRecord>
+{
+    Q_OBJECT
+public:
+    explicit KezLightTemperatureDlg(QWidget *parent = nullptr);
+};

@@ -1,0 +1,1227 @@
+// The Zigbee gateway's device dialogs against a simulated gateway on
+// loopback: the device save of every dialog byte by byte, the number clash,
+// the debounced and immediate control sends, the power-on status, the
+// curtain's level reports, the project rows (read back with sqlite3), the
+// sensor's security setting, the siren's tests, the disband and the channel
+// links.
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "channellinkingdialog.h"
+#include "cppsqlite3db.h"
+#include "disbanddialog.h"
+#include "airconditioner.h"
+#include "gatewayacdialog.h"
+#include "gatewaycurtaindialog.h"
+#include "gatewaydialogtable.h"
+#include "gatewaylightdialogs.h"
+#include "gatewaylockdialog.h"
+#include "gatewaysecuritydialogs.h"
+#include "globals.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+#include "workingschema.h"
+#include "zigbeeprojectrows.h"
+
+#include <QButtonGroup>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress gatewayAddress(QStringLiteral("127.0.0.2"));
+constexpr int gatewaySubnet = 1;
+constexpr int gatewayDevice = 2;
+constexpr quint16 deviceKey = 0x0123;
+// "Lamp" in a 20-byte comment field.
+const QByteArray lamp20 = QByteArray::fromHex("4c616d70") + QByteArray(16, '\0');
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+template<class R>
+R deviceRecord(quint8 number, const char *typeCode = "0000", const char *model = "")
+{
+    R record;
+    record.recordNo = deviceKey;
+    std::memcpy(record.comment, "Lamp", 4);
+    std::memcpy(record.typeCode, typeCode, 4);
+    std::memcpy(record.modelId, model, std::strlen(model));
+    numberOf(record) = number;
+    return record;
+}
+
+LightingRecord lightRecord(quint8 number, const char *typeCode = "1105")
+{
+    LightingRecord light = deviceRecord<LightingRecord>(number, typeCode);
+    light.state = 1;
+    light.level = 40;
+    light.hue = 0x50;
+    light.saturation = 0xF0;
+    light.colorTemperature = 4600.0f;
+    return light;
+}
+
+QString sql(const QString &statement)
+{
+    return TestEnv::sqliteSays(workDatabase.databaseName(), statement);
+}
+
+void press(QWidget *widget)
+{
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+class TestZigbeeDialogs : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *gateway = nullptr;
+    // The gateway's answer to a 0x2024 content; empty: silent.
+    std::function<QByteArray(const QByteArray &)> answer;
+    int gatewayType = GatewayInfo::olderType;
+    float gatewayFirmware = 1.30f;
+
+    QList<QByteArray> contents() const
+    {
+        QList<QByteArray> list;
+        for (const QByteArray &d : gateway->requests()) {
+            if (uchar(d.at(21)) == 0x20 && uchar(d.at(22)) == 0x24)
+                list << d.mid(25, uchar(d.at(16)) - 11);
+        }
+        return list;
+    }
+
+    QList<QByteArray> contentsOf(int subCommand) const
+    {
+        QList<QByteArray> list;
+        for (const QByteArray &c : contents()) {
+            if (uchar(c.at(0)) == subCommand)
+                list << c;
+        }
+        return list;
+    }
+
+    // Builds a dialog as the gateway page does and waits for its first job.
+    template<class Dialog, class R>
+    std::unique_ptr<Dialog> open(const R &record, const GatewayNumberList &numbers = {})
+    {
+        auto dialog = std::make_unique<Dialog>();
+        dialog->setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog->firmwareVersion = gatewayFirmware;
+        *dialog->template recordAs<R>() = record;
+        dialog->setNumberList(numbers);
+        dialog->loadDeviceRecord();
+        waitIdle(dialog.get());
+        gateway->clearRequests();
+        return dialog;
+    }
+
+    // The AC operations of the gateway: °F, fan Auto only, ranges, status;
+    // failing names the one that answers wrongly.
+    void serveAc(const QString &failing)
+    {
+        gateway->setReply(0xEFFD, QByteArray("V01.30"));
+        gateway->setResponder(0xE120, [](const QByteArray &) { return hex("02"); });
+        gateway->setResponder(0xE124, [failing](const QByteArray &d) {
+            const char index = failing == "e124" ? char(d.at(25) + 1) : d.at(25);
+            return hex("f8") + index + hex("010000000000000000");
+        });
+        gateway->setResponder(0x1900, [failing](const QByteArray &d) {
+            return failing == "1900" ? hex("f5") : hex("f8") + d.at(25) + hex("104d115a125f0708");
+        });
+        gateway->setResponder(0xE0EC, [failing](const QByteArray &d) {
+            return failing == "e0ec" ? hex("f5") : hex("f8") + d.at(25) + hex("01481200474c00464a");
+        });
+        for (quint16 operation : {0xE122, 0xE126, 0x1902})
+            gateway->setReply(operation, hex("f8"));
+    }
+
+    static QByteArray defaultAnswer(const QByteArray &content)
+    {
+        switch (uchar(content.at(0))) {
+        case 0x7C: return content.left(4) + hex("f8");
+        case 0xF4: return content.left(3) + hex("f8ff");
+        case 0xF5: return content.left(3) + hex("f8");
+        case 0x76: return hex("76f8");
+        case 0x8A: return hex("8af8") + hex("010509") + QByteArray(45, '\0');
+        case 0x8B: return hex("8bf8");
+        default: return QByteArray();
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor", "tbl_project_room",
+                                  "tbl_project_air_conditioner"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        const QStringList rooms{"Home", "Hall", "Kitchen"};
+        for (int room = 0; room < rooms.size(); ++room)
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(?,?)"),
+                                         {room, rooms.at(room)}));
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(gatewayAddress.toString()));
+        gateway = new SimDevice(gatewayAddress, TestEnv::busPort(), gatewaySubnet, gatewayDevice, 0x80AF, this);
+        answer = defaultAnswer;
+        gateway->setResponder(0x2024, [this](const QByteArray &d) {
+            const QByteArray reply = answer(d.mid(25, uchar(d.at(16)) - 11));
+            return reply;
+        });
+        gateway->setSilentWhen(0x2024, [this](const QByteArray &content) { return answer(content).isEmpty(); });
+        gatewayType = GatewayInfo::olderType;
+        gatewayFirmware = 1.30f;
+        for (const char *table :
+             {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor", "tbl_project_air_conditioner"})
+            workDatabase.execDML(QStringLiteral("delete from %1").arg(QString::fromLatin1(table)));
+        workDatabase.execDML(QStringLiteral("drop trigger if exists refuse_light"));
+        zigbeeGatewayLists().clear(BusAddress{gatewaySubnet, gatewayDevice});
+    }
+
+    void cleanup()
+    {
+        delete gateway;
+        gateway = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // Save of every dialog with "Lamp" and number 7: the content as sent.
+    void saveVectors_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<float>("firmware");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("environment") << "environment" << 1.30f << (hex("7c170123") + lamp20 + hex("07"));
+        QTest::newRow("power management") << "power" << 1.30f << (hex("7c10012300") + lamp20 + hex("0701"));
+        QTest::newRow("on/off light") << "onoff" << 1.30f << (hex("7c11012300") + lamp20 + hex("07016400c08f450050f0"));
+        QTest::newRow("dimmer") << "dimmer" << 1.30f << (hex("7c11012300") + lamp20 + hex("07012800c08f450050f0"));
+        QTest::newRow("colour") << "colour" << 1.30f << (hex("7c11012300") + lamp20 + hex("07012800c08f450050f0"));
+        QTest::newRow("temperature") << "temperature" << 1.30f
+                                     << (hex("7c11012300") + lamp20 + hex("07012800c08f450050f0"));
+        QTest::newRow("curtain") << "curtain" << 1.30f << (hex("7c13012300") + lamp20 + hex("072301000001"));
+        QTest::newRow("siren") << "siren" << 1.30f << (hex("7c120123") + lamp20 + hex("07000001"));
+        QTest::newRow("zone") << "zone" << 1.30f << (hex("7c120123") + lamp20 + hex("07"));
+        QTest::newRow("sensor 1.24") << "sensor" << 1.24f << (hex("7c120123") + lamp20 + hex("0701001884"));
+        QTest::newRow("sensor 1.25") << "sensor" << 1.25f << (hex("7c120123") + lamp20 + hex("07010018841e05"));
+    }
+
+    void saveVectors()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(float, firmware);
+        QFETCH(QByteArray, expected);
+        gatewayFirmware = firmware;
+        std::unique_ptr<GatewayDeviceDialog> opened;
+        if (dialog == "environment") {
+            opened = open<KezEnvironmentDlg>(deviceRecord<EnvironmentRecord>(3));
+        } else if (dialog == "power") {
+            PowerManagementRecord power = deviceRecord<PowerManagementRecord>(3);
+            power.state = 1;
+            opened = open<KezPowerManagementDlg>(power);
+        } else if (dialog == "onoff") {
+            opened = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        } else if (dialog == "dimmer") {
+            opened = open<KezLightDimmerDlg>(lightRecord(3));
+        } else if (dialog == "colour") {
+            opened = open<KezLightColorDimmerDlg>(lightRecord(3, "1110"));
+        } else if (dialog == "temperature") {
+            opened = open<KezLightTemperatureDlg>(lightRecord(3, "1109"));
+        } else if (dialog == "curtain") {
+            CurtainRecord curtain = deviceRecord<CurtainRecord>(3);
+            curtain.level = 35;
+            curtain.runMode = 1;
+            curtain.ledMode = 1;
+            opened = open<KezCurtainDlg>(curtain);
+        } else if (dialog == "siren") {
+            opened = open<KezSecurityAlarmDlg>(deviceRecord<SecurityRecord>(3, "1201"));
+        } else if (dialog == "zone") {
+            opened = open<KezSecurityDlg>(deviceRecord<SecurityRecord>(3, "1207"));
+        } else {
+            SecurityRecord sensor
+                = deviceRecord<SecurityRecord>(3, "1209", KezSecuritySensorDlg::securityLimitModelId);
+            const quint8 setting[6] = {1, 0, 0x18, 0x84, 30, 5};
+            std::memcpy(sensor.sensorSettings, setting, 6);
+            opened = open<KezSecuritySensorDlg>(sensor);
+        }
+        opened->numberEdit->setText(QStringLiteral("7"));
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        opened->pushButtonOk_clicked();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(contentsOf(0x7C), QList<QByteArray>{expected});
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        // The record copy keeps what the gateway took; the own entry takes the number.
+        if (auto *r = opened->recordAs<SecurityRecord>()) {
+            QCOMPARE(int(r->zoneNo), 7);
+            QCOMPARE(QByteArray(r->comment, 20), lamp20);
+        }
+        if (auto *r = opened->recordAs<LightingRecord>()) {
+            QCOMPARE(int(r->channelNo), 7);
+            QCOMPARE(QByteArray(r->comment, 20), lamp20);
+        }
+    }
+
+    // A comment goes out cut to 20 bytes at a character boundary; the edit
+    // holds 20 characters; the comment shown as read goes back as its bytes.
+    void commentBytes()
+    {
+        EnvironmentRecord record = deviceRecord<EnvironmentRecord>(3);
+        // Read with bytes after its end zero: they go back as they came.
+        std::memcpy(record.comment, "Lamp\0xy", 7);
+        auto dialog = open<KezEnvironmentDlg>(record);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        dialog->commentEdit->setText(QString(25, QChar(0x20AC)));
+        QCOMPARE(dialog->commentEdit->text().size(), 20);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        const QList<QByteArray> sent = contentsOf(0x7C);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(0).mid(4, 20), QByteArray("Lamp\0xy", 7) + QByteArray(13, '\0'));
+        QCOMPARE(sent.at(1).mid(4, 20), hex("e282ace282ace282ace282ace282ace282ac0000"));
+        QCOMPARE(QByteArray(dialog->record.comment, 20), sent.at(1).mid(4, 20));
+    }
+
+    // A time-out or a refusal changes nothing.
+    void failedSaveKeepsRecord_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused") << hex("f5") << "Failed To Modify Commands!";
+        QTest::newRow("time out") << QByteArray() << "Modify Commands (Time Out)!";
+    }
+
+    void failedSaveKeepsRecord()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QString, message);
+        answer = [status](const QByteArray &c) { return status.isEmpty() ? QByteArray() : c.left(4) + status; };
+        auto dialog = open<KezEnvironmentDlg>(deviceRecord<EnvironmentRecord>(3), {{deviceKey, 3}});
+        dialog->numberEdit->setText(QStringLiteral("9"));
+        dialog->commentEdit->setText(QStringLiteral("Other"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(int(dialog->record.environmentNo), 3);
+        QCOMPARE(dialog->record.commentText(), QStringLiteral("Lamp"));
+        QCOMPARE(int(dialog->numberList().first().number), 3);
+    }
+
+    // Lights, power management and curtains share one number list: a number
+    // another device holds stops every send; the own entry never clashes;
+    // an unused number (0xFF) shows empty, goes back as 0xFF and never clashes.
+    void numberClash()
+    {
+        const GatewayNumberList numbers{{deviceKey, 3}, {0x0999, 7}, {0x0998, noNumber}};
+        auto light = open<KezLightOnOffDlg>(lightRecord(3, "1101"), numbers);
+        QSignalSpy said(light.get(), &MyDialog::signalsMessage);
+        light->numberEdit->setText(QStringLiteral("7"));
+        light->pushButtonOk_clicked();
+        light->controlPanel->turnOnButton->click();
+        press(light->controlPanel->lamp);
+        QCOMPARE(light->controlPanel->lamp->property("lampName").toString(), QStringLiteral("lamp_on_max"));
+        QVERIFY(light->controlPanel->lamp->pixmap() && !light->controlPanel->lamp->pixmap()->isNull());
+        auto curtain = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3), numbers);
+        QSignalSpy curtainSaid(curtain.get(), &MyDialog::signalsMessage);
+        curtain->numberEdit->setText(QStringLiteral("7"));
+        curtain->openButton->click();
+        QVERIFY(contentsOf(0x7C).isEmpty());
+        QCOMPARE(messages(said), QStringList(QVector<QString>(3, QStringLiteral("The channel no has existed,please input new value!")).toList()));
+        QCOMPARE(messages(curtainSaid), QStringList{"The curtain no has existed,please input new value!"});
+
+        light->numberEdit->setText(QStringLiteral("3"));
+        light->controlPanel->turnOffButton->click();
+        QVERIFY(waitIdle(light.get()));
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+
+        gateway->clearRequests();
+        auto unused = open<KezEnvironmentDlg>(deviceRecord<EnvironmentRecord>(noNumber), {{0x0998, noNumber}});
+        QCOMPARE(unused->numberEdit->text(), QString());
+        unused->pushButtonOk_clicked();
+        QVERIFY(waitIdle(unused.get()));
+        QCOMPARE(contentsOf(0x7C), QList<QByteArray>{hex("7c170123") + lamp20 + hex("ff")});
+    }
+
+    // A drag sends once, after the slider has rested; the values are those shown then.
+    void dimmerDragSendsOnce()
+    {
+        LightingRecord light = lightRecord(3);
+        light.state = 0;
+        light.level = 0;
+        auto dialog = open<KezLightDimmerDlg>(light);
+        for (int value = 0; value <= 80; value += 10)
+            dialog->controlPanel->levelSlider->setValue(value);
+        QVERIFY(contentsOf(0x7C).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(contentsOf(0x7C).size(), 1, 5000);
+        QVERIFY(waitIdle(dialog.get()));
+        const QByteArray sent = contentsOf(0x7C).first();
+        QCOMPARE(sent.size(), 35);
+        QCOMPARE(sent.mid(4, 1), hex("01"));
+        QCOMPARE(sent.mid(26, 2), hex("0150"));
+        QCOMPARE(int(dialog->record.state), 1);
+        QCOMPARE(int(dialog->record.level), 80);
+    }
+
+    // The lamp toggles against what the device confirmed, not against the icon.
+    void lampTogglesAgainstConfirmedState()
+    {
+        answer = [](const QByteArray &c) {
+            return uchar(c.at(0)) == 0x7C ? c.left(4) + hex("f5") : defaultAnswer(c);
+        };
+        LightingRecord light = lightRecord(3, "1101");
+        light.state = 1;
+        auto dialog = open<KezLightOnOffDlg>(light);
+        dialog->commentEdit->setText(QStringLiteral("Other"));
+        dialog->numberEdit->setText(QStringLiteral("9"));
+        for (int round = 0; round < 2; ++round) {
+            press(dialog->controlPanel->lamp);
+            QVERIFY(waitIdle(dialog.get()));
+        }
+        const QList<QByteArray> sent = contentsOf(0x7C);
+        QCOMPARE(sent.size(), 2);
+        for (const QByteArray &content : sent)
+            QCOMPARE(content.mid(5, 23), lamp20 + hex("030000"));
+        QCOMPARE(int(dialog->record.state), 1);
+    }
+
+    // Colour and colour temperature go out as the gateway takes them.
+    void colourAndKelvin()
+    {
+        auto colour = open<KezLightColorDimmerDlg>(lightRecord(3, "1110"));
+        colour->controlPanel->chooseColour = [](const QColor &) { return QColor(255, 0, 0); };
+        press(colour->controlPanel->swatch);
+        QVERIFY(waitIdle(colour.get()));
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        QCOMPARE(contentsOf(0x7C).first().mid(26), hex("016400c08f450000f0"));
+        QCOMPARE(int(colour->record.hue), 0);
+        QCOMPARE(int(colour->record.saturation), 240);
+
+        gateway->clearRequests();
+        LightingRecord cold = lightRecord(3, "1109");
+        cold.colorTemperature = 7000.0f;
+        auto white = open<KezLightTemperatureDlg>(cold);
+        QCOMPARE(white->controlPanel->kelvinSlider->value(), 100);
+        white->controlPanel->kelvinSlider->setValue(50);
+        QCOMPARE(white->controlPanel->kelvinLabel->text(), QStringLiteral("4600(Kelvin)"));
+        QTRY_COMPARE_WITH_TIMEOUT(contentsOf(0x7C).size(), 1, 5000);
+        QVERIFY(waitIdle(white.get()));
+        QCOMPARE(contentsOf(0x7C).first().mid(28, 4), hex("00c08f45"));
+        QCOMPARE(white->record.colorTemperature, 4600.0f);
+    }
+
+    // The power-on status: hidden and never read on 0x80AF below 1.05; the
+    // reply's value selects the choice; no save before a good read.
+    void powerOnStatus_data()
+    {
+        QTest::addColumn<float>("firmware");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<QByteArray>("saved");   // what its Save then sends
+        QTest::newRow("1.04") << 1.04f << hex("f8ff") << false << 0 << QByteArray();
+        QTest::newRow("previous value") << 1.05f << hex("f8ff") << true << 3 << hex("f50123ff");
+        QTest::newRow("toggle") << 1.05f << hex("f802") << true << 2 << hex("f5012302");
+        QTest::newRow("unknown value") << 1.05f << hex("f805") << true << 0 << hex("f5012300");
+        QTest::newRow("refused") << 1.05f << hex("f5") << true << 0 << QByteArray();
+    }
+
+    void powerOnStatus()
+    {
+        QFETCH(float, firmware);
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, shown);
+        QFETCH(int, checked);
+        QFETCH(QByteArray, saved);
+        answer = [reply](const QByteArray &c) {
+            return uchar(c.at(0)) == 0xF4 ? c.left(3) + reply : defaultAnswer(c);
+        };
+        gatewayFirmware = firmware;
+        auto dialog = std::make_unique<KezPowerManagementDlg>();
+        dialog->setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog->firmwareVersion = firmware;
+        dialog->record = deviceRecord<PowerManagementRecord>(3);
+        dialog->loadDeviceRecord();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(!dialog->powerOnGroup->isHidden(), shown);
+        QCOMPARE(contentsOf(0xF4), shown ? QList<QByteArray>{hex("f40123")} : QList<QByteArray>{});
+        QCOMPARE(dialog->powerOnButtons->checkedId(), checked);
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonPowerOnStatus_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0xF5), saved.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{saved});
+        if (saved.isEmpty() && shown)
+            QCOMPARE(messages(said), QStringList{"Read the power on status before saving it!"});
+    }
+
+    // The curtain follows only its own gateway's reports about its own key.
+    void curtainReports_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("level");
+        QTest::newRow("own key") << 2 << 255 << hex("73130123f8") << 40;
+        QTest::newRow("other key") << 2 << 255 << hex("73130124f8") << 11;
+        QTest::newRow("other gateway") << 3 << 255 << hex("73130123f8") << 11;
+        QTest::newRow("other category") << 2 << 255 << hex("73110123f8") << 11;
+        QTest::newRow("refused") << 2 << 255 << hex("73130123f5") << 11;
+        QTest::newRow("not to device 255") << 2 << 254 << hex("73130123f8") << 11;
+    }
+
+    void curtainReports()
+    {
+        QFETCH(int, source);
+        QFETCH(int, target);
+        QFETCH(QByteArray, head);
+        QFETCH(int, level);
+        CurtainRecord record = deviceRecord<CurtainRecord>(3);
+        record.level = 10;
+        auto dialog = open<KezCurtainDlg>(record);
+        QSignalSpy moved(dialog->levelSlider, &QSlider::valueChanged);
+        QUdpSocket sender;
+        QVERIFY(sender.bind(gatewayAddress, 0));
+        auto report = [&](int from, int to, const QByteArray &lead, int value) {
+            QByteArray content = lead + QByteArray(81 - lead.size(), '\0');
+            content[80] = char(value);
+            sender.writeDatagram(Bus::buildDatagram(gatewayAddress.toString(), uchar(gatewaySubnet), uchar(from),
+                                                    0x2025, uchar(gatewaySubnet), uchar(to), content),
+                                 QHostAddress::LocalHost, TestEnv::busPort());
+        };
+        report(source, target, head, 40);
+        // Behind a report the dialog does not take, one it takes: only that one moves it.
+        if (level != 40)
+            report(gatewayDevice, 255, hex("73130123f8"), level);
+        QTRY_COMPARE(moved.size(), 1);
+        QCOMPARE(moved.first().first().toInt(), level);
+        QCOMPARE(int(dialog->record.level), level);
+        QCOMPARE(dialog->levelPicture->property("closedPercent").toInt(), level == 40 ? 60 : 80);
+        QVERIFY(dialog->levelPicture->pixmap() && !dialog->levelPicture->pixmap()->isNull());
+        QVERIFY(contentsOf(0x7C).isEmpty());
+    }
+
+    // Curtain sends by kind: what each stores.
+    void curtainKinds()
+    {
+        auto dialog = open<KezCurtainDlg>(deviceRecord<CurtainRecord>(3));
+        // Controls go out under the saved name and number, not the edited ones.
+        dialog->commentEdit->setText(QStringLiteral("Other"));
+        dialog->numberEdit->setText(QStringLiteral("9"));
+        dialog->openButton->click();
+        QVERIFY(waitIdle(dialog.get()));
+        dialog->modeGroups[0]->button(1)->click();
+        QVERIFY(waitIdle(dialog.get()));
+        dialog->stopButton->click();
+        QVERIFY(waitIdle(dialog.get()));
+        const QList<QByteArray> sent = contentsOf(0x7C);
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.at(0).mid(4, 1) + sent.at(0).mid(26), hex("016400000000"));
+        QCOMPARE(sent.at(1).mid(4, 1) + sent.at(1).mid(26), hex("026401000000"));
+        QCOMPARE(sent.at(2).mid(4, 1) + sent.at(2).mid(26), hex("036401000000"));
+        for (const QByteArray &content : sent)
+            QCOMPARE(content.mid(5, 21), lamp20 + hex("03"));
+        QCOMPARE(int(dialog->record.curtainNo), 3);
+        QCOMPARE(int(dialog->record.level), 100);
+        QCOMPARE(int(dialog->record.runMode), 1);
+        QCOMPARE(sql("select count(*) from tbl_project_curtain"), QStringLiteral("0"));
+    }
+
+    // Save rewrites the project's light in one transaction.
+    void lightRows_data()
+    {
+        QTest::addColumn<QString>("typeCode");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("on/off, room 2") << "1101" << 2 << "4|2|0|Lamp";
+        QTest::newRow("dimmer, room 2") << "1105" << 2 << "4|2|1|Lamp";
+        QTest::newRow("colour, room 1") << "1110" << 1 << "4|1|6|Lamp";
+        QTest::newRow("temperature, room 1") << "1109" << 1 << "4|1|8|Lamp";
+        QTest::newRow("N/A only deletes") << "1105" << -1 << "";
+    }
+
+    void lightRows()
+    {
+        QFETCH(QString, typeCode);
+        QFETCH(int, room);
+        QFETCH(QString, rows);
+        for (int channel : {3, 4, 5})
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,"
+                                                        "channel,room_id,rgb) values(?,1,2,?,1,0)"),
+                                         {channel + 10, channel}));
+        const QByteArray code = typeCode.toLatin1();
+        const LightingRecord light = lightRecord(3, code.constData());
+        const GatewayDialogChoice choice = gatewayDialogFor(light, GatewayInfo{});
+        std::unique_ptr<GatewayDeviceDialog> dialog(choice.create(nullptr));
+        dialog->setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog->firmwareVersion = gatewayFirmware;
+        *dialog->recordAs<LightingRecord>() = light;
+        dialog->loadDeviceRecord();
+        QVERIFY(waitIdle(dialog.get()));
+        auto *lights = static_cast<GatewayLightDialog *>(dialog.get());
+        QCOMPARE(lights->roomCombo->currentText(), QStringLiteral("Hall"));
+        lights->roomCombo->setCurrentIndex(lights->roomCombo->findData(room));
+        dialog->numberEdit->setText(QStringLiteral("4"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sql("select channel||'|'||room_id||'|'||light_type||'|'||light_remark from tbl_project_light "
+                     "where channel in (3,4) order by id"),
+                 rows);
+        QCOMPARE(sql("select channel from tbl_project_light where channel=5"), QStringLiteral("5"));
+    }
+
+    // A failing insert leaves the rows as they were and says so.
+    void lightRowsRollBack()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,"
+                                                    "channel,room_id,rgb) values(13,1,2,3,1,0)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse_light before insert on tbl_project_light "
+                                                    "begin select raise(abort,'refused'); end")));
+        auto dialog = open<KezLightDimmerDlg>(lightRecord(3));
+        dialog->roomCombo->setCurrentIndex(dialog->roomCombo->findData(2));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        const QStringList said1 = messages(said);
+        QCOMPARE(said1.size(), 1);
+        QVERIFY(said1.first() != QLatin1String("Success!"));
+        QCOMPARE(sql("select channel||'|'||room_id from tbl_project_light"), QStringLiteral("3|1"));
+    }
+
+    // The homepage holds 12 lights: only the on/off and power-management
+    // dialogs offer it, and they keep the limit.
+    void homepageLightLimit()
+    {
+        for (int channel = 20; channel < 32; ++channel)
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_light(light_id,subnet_id,device_id,"
+                                                        "channel,room_id,rgb) values(?,1,2,?,0,0)"),
+                                         {channel, channel}));
+        auto onOff = open<KezLightOnOffDlg>(lightRecord(3, "1101"));
+        onOff->roomCombo->setCurrentIndex(onOff->roomCombo->findData(0));
+        QSignalSpy said(onOff.get(), &MyDialog::signalsMessage);
+        onOff->pushButtonOk_clicked();
+        QCOMPARE(messages(said), QStringList{"The number of lights in the homepage exceeds the limit(12)!"});
+        QVERIFY(contentsOf(0x7C).isEmpty());
+        auto onHomepage = open<KezLightOnOffDlg>(lightRecord(20, "1101"));
+        QCOMPARE(onHomepage->roomCombo->currentData().toInt(), 0);
+        onHomepage->pushButtonOk_clicked();
+        QVERIFY(waitIdle(onHomepage.get()));
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        auto dimmer = open<KezLightDimmerDlg>(lightRecord(3));
+        QCOMPARE(dimmer->roomCombo->findData(0), -1);
+    }
+
+    // Homepage sensor rows: the icon by model code, none for a key fob.
+    void homepageSensorIcons_data()
+    {
+        QTest::addColumn<QString>("typeCode");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("1207") << "1207" << "" << "sensor_09";
+        QTest::newRow("1210") << "1210" << "" << "sensor_04";
+        QTest::newRow("1206 SM0212") << "1206" << "SM0212" << "sensor_04";
+        QTest::newRow("1206 COSensor") << "1206" << "COSensor-EF-3.0" << "sensor_07";
+        QTest::newRow("1206 other case") << "1206" << "sm0212" << "sensor_06";
+        QTest::newRow("1211") << "1211" << "" << "sensor_01";
+        QTest::newRow("sensor 1204") << "1204" << "" << "sensor_02";
+        QTest::newRow("sensor 1205") << "1205" << "" << "sensor_01";
+        QTest::newRow("key fob") << "1202" << "" << "";
+    }
+
+    void homepageSensorIcons()
+    {
+        QFETCH(QString, typeCode);
+        QFETCH(QString, model);
+        QFETCH(QString, icon);
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_sensor(sensor_id,subnet_id,device_id,"
+                                                    "channel,room_id) values(1,1,2,5,0)")));
+        const QByteArray code = typeCode.toLatin1();
+        const QByteArray modelId = model.toLatin1();
+        const SecurityRecord record = deviceRecord<SecurityRecord>(5, code.constData(), modelId.constData());
+        const GatewayDialogChoice choice = gatewayDialogFor(record, GatewayInfo{});
+        std::unique_ptr<GatewayDeviceDialog> dialog(choice.create(nullptr));
+        dialog->setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        *dialog->recordAs<SecurityRecord>() = record;
+        dialog->loadDeviceRecord();
+        auto *security = static_cast<GatewayHomepageSecurityDialog *>(dialog.get());
+        QCOMPARE(security->homepageCheck->isChecked(), !icon.isEmpty());
+        QCOMPARE(dialog->numberEdit->isEnabled(), !icon.isEmpty());
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(sql("select channel||'|'||room_id||'|'||sensor_type||'|'||icon_name||'|'||sensor_remark from "
+                     "tbl_project_sensor"),
+                 icon.isEmpty() ? QString() : QStringLiteral("5|0|3|%1|Lamp").arg(icon));
+    }
+
+    // The sensor's setting goes back as read until a control of it is touched.
+    void sensorSetting_data()
+    {
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<QString>("touch");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("kind 0, no modes, untouched") << hex("01000000") << "" << hex("01000000");
+        QTest::newRow("water sensor untouched") << hex("01200000") << "" << hex("01200000");
+        QTest::newRow("hidden modes kept") << hex("01001800") << "" << hex("01001800");
+        QTest::newRow("security off") << hex("01040000") << "off" << hex("00040000");
+        QTest::newRow("mode, delay 4X") << hex("01010000") << "delay4x" << hex("01000084");
+        QTest::newRow("back to fire") << hex("01000182") << "fire" << hex("01010000");
+    }
+
+    void sensorSetting()
+    {
+        QFETCH(QByteArray, setting);
+        QFETCH(QString, touch);
+        QFETCH(QByteArray, sent);
+        SecurityRecord record = deviceRecord<SecurityRecord>(5, "1205");
+        std::memcpy(record.sensorSettings, setting.constData(), 4);
+        auto dialog = open<KezSecuritySensorDlg>(record);
+        if (touch == "off") {
+            dialog->checkBoxSecurity->click();
+        } else if (touch == "delay4x") {
+            dialog->form.mode->setCurrentIndex(1);
+            emit dialog->form.mode->activated(1);
+            dialog->form.delay->click();
+            dialog->form.multipliers[2]->click();
+            QVERIFY(!dialog->multiplierBox->isHidden());
+        } else if (touch == "fire") {
+            dialog->form.mode->setCurrentIndex(0);
+            emit dialog->form.mode->activated(0);
+            dialog->form.zones[0]->click();
+        }
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0x7C).size(), 1);
+        QCOMPARE(contentsOf(0x7C).first().mid(25), sent);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(dialog->record.sensorSettings), 4), sent);
+    }
+
+    // Siren tests are the save with a code; the duration is held to 0-254.
+    void sirenTests()
+    {
+        auto dialog = open<KezSecurityAlarmDlg>(deviceRecord<SecurityRecord>(3, "1201"));
+        dialog->durationEdit->setText(QStringLiteral("300"));
+        QCOMPARE(dialog->durationEdit->text(), QStringLiteral("254"));
+        dialog->flasherGroup->button(1)->click();
+        for (const QString &text : {QStringLiteral("Fire Test"), QStringLiteral("Disarming Test")}) {
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text() == text)
+                    button->click();
+            }
+            QVERIFY(waitIdle(dialog.get()));
+        }
+        const QList<QByteArray> sent = contentsOf(0x7C);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.at(0).mid(25), hex("8201fe"));
+        QCOMPARE(sent.at(1).mid(25), hex("8901fe"));
+    }
+
+    void disband_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("disbanded");
+        QTest::newRow("done") << hex("76f8") << "Disband successfully!" << true;
+        QTest::newRow("refused") << hex("76f5") << "Failed To Disbind Zigbee Network!" << false;
+    }
+
+    void disband()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, message);
+        QFETCH(bool, disbanded);
+        answer = [reply](const QByteArray &) { return reply; };
+        KezDisbindNetworkDlg dialog;
+        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(contents(), QList<QByteArray>{hex("76")});
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(dialog.disbanded(), disbanded);
+    }
+
+    // Links are read with the names of the lights that hold their numbers,
+    // and saved whole, never before a good read.
+    void channelLinks()
+    {
+        LightingRecord five = lightRecord(5);
+        std::memcpy(five.comment, "Five", 4);
+        LightingRecord nine = lightRecord(9);
+        nine.recordNo = 0x0200;
+        std::memcpy(nine.comment, "Nine", 4);
+        DeviceListStore<LightingRecord> &lights = zigbeeGatewayLists().lighting;
+        const BusAddress address{gatewaySubnet, gatewayDevice};
+        QVERIFY(lights.publish(address, lights.beginRead(address), {five, nine}, false));
+        answer = [](const QByteArray &c) {
+            QByteArray links = hex("010509") + hex("009601") + QByteArray(42, '\0');
+            return uchar(c.at(0)) == 0x8A ? hex("8af8") + links : defaultAnswer(c);
+        };
+        KezChannelLinkingDlg dialog;
+        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        const ChannelLinkingDialog::Row &first = dialog.rows.at(0);
+        QVERIFY(first.enable->isChecked());
+        QCOMPARE(first.channelA->text() + "|" + first.channelB->text(), QStringLiteral("5|9"));
+        QCOMPARE(first.commentA->text() + "|" + first.commentB->text(), QStringLiteral("Five|Nine"));
+        const ChannelLinkingDialog::Row &second = dialog.rows.at(1);
+        QCOMPARE(second.channelA->text(), QStringLiteral("100"));
+        QCOMPARE(second.commentA->text(), QStringLiteral("Unknown"));
+        dialog.rows.at(15).channelB->setText(QStringLiteral("7"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        const QList<QByteArray> saved = contentsOf(0x8B);
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().size(), 49);
+        QCOMPARE(saved.first().left(7), hex("8b010509006401"));
+        QCOMPARE(saved.first().mid(46), hex("000007"));
+
+        answer = [](const QByteArray &c) { return uchar(c.at(0)) == 0x8A ? hex("8af5") : defaultAnswer(c); };
+        gateway->clearRequests();
+        dialog.refresh();
+        QVERIFY(waitIdle(&dialog));
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QVERIFY(contentsOf(0x8B).isEmpty());
+        QCOMPARE(messages(said), QStringList{"Read the channel links before saving them!"});
+    }
+
+    // The AC's read in job 1: unit, control setting, ranges, status, each
+    // for AC index = number - 1; it stops at the first failure.
+    void acReadChain_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QList<int>>("operations");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("all read") << "" << QList<int>{0xEFFD, 0xE120, 0xE124, 0x1900, 0xE0EC} << QStringList();
+        QTest::newRow("control of another AC") << "e124" << QList<int>{0xEFFD, 0xE120, 0xE124}
+                                              << QStringList{"Failed To Get AirConditioner Control Setting!"};
+        QTest::newRow("range refused") << "1900" << QList<int>{0xEFFD, 0xE120, 0xE124, 0x1900}
+                                       << QStringList{"Failed To Get Temperature Range Value!"};
+        QTest::newRow("status refused") << "e0ec" << QList<int>{0xEFFD, 0xE120, 0xE124, 0x1900, 0xE0EC}
+                                        << QStringList{"Failed To Get AC Status!"};
+    }
+
+    void acReadChain()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QList<int>, operations);
+        QFETCH(QStringList, said);
+        serveAc(failing);
+        KezTemperatureAirConditionerDlg dialog;
+        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog.record = deviceRecord<FanTemperatureRecord>(3);
+        QSignalSpy spoken(&dialog, &MyDialog::signalsMessage);
+        dialog.loadDeviceRecord();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(spoken), said);
+        QList<int> asked;
+        for (const QByteArray &d : gateway->requests())
+            asked << (uchar(d.at(21)) << 8 | uchar(d.at(22)));
+        QCOMPARE(asked, operations);
+        // Every per-AC request names index 2.
+        for (const QByteArray &d : gateway->requests()) {
+            if (uchar(d.at(16)) == 12)
+                QCOMPARE(uchar(d.at(25)), uchar(2));
+        }
+        QCOMPARE(dialog.unitCombo->currentIndex(), 1);
+        if (failing.isEmpty()) {
+            QCOMPARE(dialog.limitLabels[1]->text(), QStringLiteral("77 \u00B0F"));
+            QVERIFY(dialog.controlChecks[0]->isChecked() && !dialog.controlChecks[1]->isChecked());
+            QCOMPARE(int(dialog.acWidget->status.coolSetPoint), 72);
+            QCOMPARE(int(dialog.acWidget->status.mode), 1);
+            QCOMPARE(int(dialog.acWidget->status.fanSpeed), 2);
+        }
+        // A group never read is never saved.
+        if (failing == "e124") {
+            QSignalSpy refused(&dialog, &MyDialog::signalsMessage);
+            dialog.pushButtonACControl_clicked();
+            dialog.pushButtonTemperatureRange_clicked();
+            QCOMPARE(messages(refused), (QStringList{"Read the AirConditioner Control Setting before saving it!",
+                                                     "Read the Temperature Range Value before saving it!"}));
+        }
+    }
+
+    // The AC's saves: control flags and ranges for its index, number and
+    // room as the device save and the project's row, two ACs a room.
+    void acSaves()
+    {
+        serveAc(QString());
+        for (int place : {0, 1})
+            QVERIFY(workDatabase.execDML(
+                QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,subnet_id,device_id,"
+                               "channel,room_id) values(?,1,2,?,1)"),
+                {place, 10 + place}));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,"
+                                                    "subnet_id,device_id,channel,room_id) values(0,1,2,3,2)")));
+        KezTemperatureAirConditionerDlg dialog;
+        dialog.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        dialog.record = deviceRecord<FanTemperatureRecord>(3);
+        dialog.loadDeviceRecord();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.roomCombo->currentText(), QStringLiteral("Kitchen"));
+        gateway->clearRequests();
+        dialog.controlChecks[1]->setChecked(true);
+        dialog.pushButtonACControl_clicked();
+        QVERIFY(waitIdle(&dialog));
+        dialog.pushButtonTemperatureRange_clicked();
+        QVERIFY(waitIdle(&dialog));
+        // The low limits read (16, 17, 18) lie below the °F sliders' 32: the
+        // sliders stop there, the labels say what was read.
+        QCOMPARE(dialog.limitLabels[0]->text(), QStringLiteral("16 \u00B0F"));
+        QCOMPARE(dialog.limitSliders[0]->value(), 32);
+        QList<QByteArray> saves;
+        for (const QByteArray &d : gateway->requests()) {
+            const int operation = uchar(d.at(21)) << 8 | uchar(d.at(22));
+            if (operation == 0xE126 || operation == 0x1902)
+                saves << d.mid(25, uchar(d.at(16)) - 11);
+        }
+        QCOMPARE(saves, (QList<QByteArray>{hex("02010100000000000000"), hex("02204d205a205f0708")}));
+        QCOMPARE(sql("select function||'|'||high_limit||'|'||low_limit from tbl_project_air_conditioner where "
+                     "channel=3"),
+                 QStringLiteral("1_1_0_0_0_0_0_0|77_90_95|32_32_32"));
+
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.roomCombo->setCurrentIndex(dialog.roomCombo->findData(1));
+        dialog.pushButtonAC_clicked();
+        QCOMPARE(messages(said), QStringList{"The number of air conditioners in the Hall exceeds the limit(2)!"});
+        gateway->clearRequests();
+        dialog.roomCombo->setCurrentIndex(dialog.roomCombo->findData(2));
+        dialog.numberEdit->setText(QStringLiteral("4"));
+        dialog.pushButtonAC_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(contentsOf(0x7C), QList<QByteArray>{hex("7c14012300") + lamp20 + hex("04")});
+        QCOMPARE(sql("select channel||'|'||room_id||'|'||air_conditioner_no||'|'||remark from "
+                     "tbl_project_air_conditioner where room_id=2"),
+                 QStringLiteral("4|2|0|Lamp"));
+        QCOMPARE(int(dialog.acIndex()), 3);
+    }
+
+    // The first lock kind's actions: what goes out for the zone of the
+    // record (not of the edit), what the status box shows, what is said.
+    void lockActions_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QByteArray>("reply");   // after [F0 zone action]
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("said");
+        const QByteArray state = hex("f8070201") + QByteArray("V1<b>") + QByteArray(15, '\0') + "en" + hex("0a05");
+        const QString stateText = QStringLiteral("{\"State\":\"Undefined\",\"ActuatorEnabled\":\"No\",\"DoorState\":"
+                                                 "\"Closed\"\"LockVersion\":\"V1<b>\"\"Language\":\"en\""
+                                                 "\"AutoRelockTime\":\"10\"\"SoundVolume\":\"5\"}");
+        QTest::newRow("basic state") << 0 << "" << state << QList<QByteArray>{hex("f00301")} << stateText
+                                     << QStringList{"Success!"};
+        QTest::newRow("state too short") << 0 << "" << state.left(26) << QList<QByteArray>{hex("f00301")} << ""
+                                         << QStringList{"Failed To Send Test Commands!"};
+        QTest::newRow("log 300") << 1 << "300" << hex("f8012c07e805060708090102032c01")
+                                 << QList<QByteArray>{hex("f00302012c")}
+                                 << "{\"Index\":\"300\",\"Time\":\"2024-05-06 07:08:09\",\"EventType\":\"1\""
+                                    "\"EventCode\":\"2\"\"KeyType\":\"3\"\"KeyId\":\"11265\"}"
+                                 << QStringList{"Success!"};
+        QTest::newRow("unlock") << 2 << "1234" << hex("f8") << QList<QByteArray>{hex("f0030331323334")} << ""
+                                << QStringList{"Success!"};
+        QTest::newRow("password too long") << 2 << QString(242, 'x') << hex("f8") << QList<QByteArray>{} << ""
+                                           << QStringList{"The password is too long (at most 241 bytes)!"};
+        QTest::newRow("mute, then state") << 5 << "9" << state << QList<QByteArray>{hex("f0030600"), hex("f00301")}
+                                          << stateText << QStringList{"Success!"};
+        QTest::newRow("relock refused") << 4 << "300" << hex("f5") << QList<QByteArray>{hex("f00305ff")} << ""
+                                        << QStringList{"Failed To Send Test Commands!"};
+        QTest::newRow("no language") << 3 << "" << hex("f8") << QList<QByteArray>{} << ""
+                                     << QStringList{"please select the language you want to set!"};
+    }
+
+    void lockActions()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, input);
+        QFETCH(QByteArray, reply);
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, said);
+        answer = [reply](const QByteArray &c) {
+            // A set action is answered with its status; the state read after it with the state.
+            return uchar(c.at(2)) == 1 || uchar(c.at(2)) == 2 || c.size() == 3 ? c.left(3) + reply : c.left(3) + hex("f8");
+        };
+        if (action == 4)
+            answer = [reply](const QByteArray &c) { return c.left(3) + reply; };
+        auto dialog = open<KezSecurityLockDlg>(deviceRecord<SecurityRecord>(3, "1203"));
+        dialog->numberEdit->setText(QStringLiteral("9"));
+        dialog->actionCombo->setCurrentIndex(action);
+        QVERIFY(!dialog->parameterGroups[action] || !dialog->parameterGroups[action]->isHidden());
+        if (action == 1)
+            dialog->logIndexEdit->setText(input);
+        if (action == 2)
+            dialog->passwordEdit->setText(input);
+        if (action == 4)
+            dialog->relockEdit->setText(input);
+        if (action == 5)
+            dialog->volumeEdit->setText(input);
+        QSignalSpy spoken(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonTest_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0xF0), sent);
+        QCOMPARE(dialog->statusEdit->toPlainText(), shown);
+        QCOMPARE(messages(spoken), said);
+    }
+
+    // The second lock kind's actions, byte by byte, and its refusals.
+    void secondLockActions_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("credential");
+        QTest::addColumn<QString>("keyId");
+        QTest::addColumn<QString>("secret");
+        QTest::addColumn<QByteArray>("reply");   // after [F0 zone action]
+        QTest::addColumn<QByteArray>("sent");    // empty: nothing sent
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("said");
+        const QByteArray noExpiry = hex("07ffffffffffffff");
+        QTest::newRow("lock state") << 0 << 0 << "" << "" << hex("f802") << hex("f00380")
+                                    << "{\"LockState\":\"Unlocked\"}" << "Success!";
+        QTest::newRow("state too short") << 0 << 0 << "" << "" << hex("f8") << hex("f00380") << ""
+                                         << "Failed To Get Lock State!";
+        QTest::newRow("battery 151") << 8 << 0 << "" << "" << hex("f897") << hex("f0038a")
+                                     << "{\"BatteryPercentage\":\"75.5%\"}" << "Success!";
+        QTest::newRow("battery unknown") << 8 << 0 << "" << "" << hex("f8c9") << hex("f0038a")
+                                         << "{\"BatteryPercentage\":\"unknown\"}" << "Success!";
+        QTest::newRow("remove IC card 300") << 4 << 3 << "300" << "" << hex("f8") << hex("f003842c0103") << ""
+                                            << "Success!";
+        QTest::newRow("freeze fingerprint") << 6 << 4 << "300" << "" << hex("f8") << hex("f003862c0100") << ""
+                                            << "Success!";
+        QTest::newRow("permanent 1234567") << 3 << 0 << "5" << "1234567" << hex("f8")
+                                           << hex("f003830500ffff010001") + noExpiry + noExpiry + hex("ff041234567f")
+                                           << "" << "Success!";
+        QTest::newRow("IC card") << 3 << 3 << "5" << "0aB1c2D3" << hex("f8")
+                                 << hex("f003830500ffff030001") + noExpiry + noExpiry + hex("00040ab1c2d3") << ""
+                                 << "Success!";
+        QTest::newRow("no space") << 3 << 0 << "5" << "123456" << hex("04")
+                                  << hex("f003830500ffff010001") + noExpiry + noExpiry + hex("ff03123456") << ""
+                                  << "Not enough space!";
+        QTest::newRow("other refusal") << 5 << 0 << "" << "" << hex("09") << hex("f00385") << ""
+                                       << "Failed To Clear All Keys!";
+        QTest::newRow("fingerprint added") << 3 << 4 << "" << "" << hex("f8") << QByteArray() << ""
+                                           << "Fingerprint entry isn't supported remotely!";
+        QTest::newRow("no key id") << 3 << 0 << "" << "123456" << hex("f8") << QByteArray() << ""
+                                   << "Please input a valid key id(1~65534)!";
+        QTest::newRow("card of 7") << 3 << 3 << "5" << "0ab1c2d" << hex("f8") << QByteArray() << ""
+                                   << "Please input a valid card no(8 characters)!";
+        QTest::newRow("password of 11") << 3 << 0 << "5" << "12345678901" << hex("f8") << QByteArray() << ""
+                                        << "Please input a valid password(6~10 characters)!";
+    }
+
+    void secondLockActions()
+    {
+        QFETCH(int, action);
+        QFETCH(int, credential);
+        QFETCH(QString, keyId);
+        QFETCH(QString, secret);
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, sent);
+        QFETCH(QString, shown);
+        QFETCH(QString, said);
+        answer = [reply](const QByteArray &c) { return c.left(3) + reply; };
+        auto dialog = open<KezSecurityLockHarvaneDlg>(deviceRecord<SecurityRecord>(3, "1203", secondLockModelId));
+        dialog->actionCombo->setCurrentIndex(action);
+        dialog->credentialCombo->setCurrentIndex(credential);
+        dialog->keyIdEdit->setText(keyId);
+        (credential == KezSecurityLockHarvaneDlg::IcCard ? dialog->cardEdit : dialog->passwordEdit)->setText(secret);
+        QSignalSpy spoken(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonTest_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0xF0), sent.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{sent});
+        QCOMPARE(dialog->statusEdit->toPlainText(), shown);
+        QCOMPARE(messages(spoken), QStringList{said});
+    }
+
+    // Validity times go out as packed BCD; the groups follow action and credential.
+    void secondLockForm()
+    {
+        QCOMPARE(KezSecurityLockHarvaneDlg::timeField(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9))),
+                 hex("0720240506070809"));
+        answer = [](const QByteArray &c) { return c.left(3) + hex("f8"); };
+        auto dialog = open<KezSecurityLockHarvaneDlg>(deviceRecord<SecurityRecord>(3, "1203", secondLockModelId));
+        dialog->actionCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::AddKey);
+        dialog->credentialCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::PeriodicPassword);
+        auto shownGroups = [&dialog] {
+            QString groups;
+            for (QGroupBox *box : {static_cast<QGroupBox *>(dialog->keyIdGroup), static_cast<QGroupBox *>(dialog->credentialGroup),
+                                   static_cast<QGroupBox *>(dialog->passwordGroup), static_cast<QGroupBox *>(dialog->cardGroup),
+                                   static_cast<QGroupBox *>(dialog->timeGroup)})
+                groups += box->isHidden() ? QLatin1Char('-') : QLatin1Char('x');
+            return groups;
+        };
+        QCOMPARE(shownGroups(), QStringLiteral("xxx-x"));
+        dialog->credentialCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::IcCard);
+        QCOMPARE(shownGroups(), QStringLiteral("xx-x-"));
+        dialog->credentialCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::Fingerprint);
+        QCOMPARE(shownGroups(), QStringLiteral("xx---"));
+        dialog->actionCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::RemoveKey);
+        QCOMPARE(shownGroups(), QStringLiteral("xx---"));
+        dialog->keyIdEdit->setText(QStringLiteral("70000"));
+        QCOMPARE(dialog->keyIdEdit->text(), QStringLiteral("65534"));
+
+        dialog->actionCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::AddKey);
+        dialog->credentialCombo->setCurrentIndex(KezSecurityLockHarvaneDlg::OneTimePassword);
+        dialog->keyIdEdit->setText(QStringLiteral("5"));
+        dialog->passwordEdit->setText(QStringLiteral("123456"));
+        dialog->startEdit->setDateTime(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+        dialog->endEdit->setDateTime(QDateTime(QDate(2024, 6, 5), QTime(7, 8, 9)));
+        dialog->pushButtonTest_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0xF0), QList<QByteArray>{hex("f003830500ffff070001") + hex("0720240506070809")
+                                                     + hex("0720240605070809") + hex("0003123456")});
+    }
+
+    // The page's way in: the row's record goes into the dialog, and after
+    // it closed only the fields it edits go back into the gateway's list.
+    void runFromRow()
+    {
+        EnvironmentRecord listed = deviceRecord<EnvironmentRecord>(3);
+        listed.humidity = 40;
+        DeviceListStore<EnvironmentRecord> &store = zigbeeGatewayLists().environment;
+        const BusAddress address{gatewaySubnet, gatewayDevice};
+        QVERIFY(store.publish(address, store.beginRead(address), {listed}, false));
+        DeviceContext context;
+        context.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        bool shown = false;
+        const bool opened = runGatewayDialog(listed, context, nullptr, [&](GatewayDeviceDialog &dialog) {
+            shown = dialog.commentEdit->text() == QLatin1String("Lamp") && dialog.numberEdit->text() == "3";
+            QTimer::singleShot(0, &dialog, [&dialog, &store, address] {
+                // A report changes the listed record while the dialog is open.
+                store.update(address, deviceKey, [](EnvironmentRecord &r) { r.humidity = 55; });
+                dialog.numberEdit->setText(QStringLiteral("8"));
+                dialog.pushButtonOk_clicked();
+                waitIdle(&dialog);
+                dialog.close();
+            });
+        });
+        QVERIFY(opened);
+        QVERIFY(shown);
+        const EnvironmentRecord back = store.records(address).first();
+        QCOMPARE(int(back.environmentNo), 8);
+        QCOMPARE(int(back.humidity), 55);
+    }
+
+    // A disband the gateway took empties this gateway's lists, not another's.
+    void disbandEmptiesOwnLists()
+    {
+        DeviceListStore<LightingRecord> &lights = zigbeeGatewayLists().lighting;
+        const BusAddress own{gatewaySubnet, gatewayDevice};
+        const BusAddress other{gatewaySubnet, 9};
+        for (const BusAddress &address : {own, other})
+            QVERIFY(lights.publish(address, lights.beginRead(address), {lightRecord(5)}, false));
+        DeviceContext context;
+        context.setDeviceContext(gatewaySubnet, gatewayDevice, gatewayType, QString(), QString(), QString());
+        const bool disbanded = runGatewayDisband(context, nullptr, [](MyDialog &dialog) {
+            QTimer::singleShot(0, &dialog, [&dialog] { static_cast<DisbandDialog &>(dialog).pushButtonOk_clicked(); });
+        });
+        QVERIFY(disbanded);
+        QVERIFY(lights.records(own).isEmpty());
+        QCOMPARE(lights.records(other).size(), 1);
+        lights.clear(other);
+    }
+
+    // Which dialog a row opens.
+    void dialogTable_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("typeCode");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("dimmer 1124") << 0x11 << "1124" << "KezLightDimmerDlg";
+        QTest::newRow("colour 1110") << 0x11 << "1110" << "KezLightColorDimmerDlg";
+        QTest::newRow("temperature 1109") << 0x11 << "1109" << "KezLightTemperatureDlg";
+        QTest::newRow("other light") << 0x11 << "11x0" << "KezLightOnOffDlg";
+        QTest::newRow("siren") << 0x12 << "1201" << "KezSecurityAlarmDlg";
+        QTest::newRow("sensor 1208") << 0x12 << "1208" << "KezSecuritySensorDlg";
+        QTest::newRow("zone 1210") << 0x12 << "1210" << "KezSecurityDlg";
+        QTest::newRow("power") << 0x10 << "1000" << "KezPowerManagementDlg";
+        QTest::newRow("curtain") << 0x13 << "1301" << "KezCurtainDlg";
+        QTest::newRow("environment") << 0x17 << "1701" << "KezEnvironmentDlg";
+        QTest::newRow("AC") << 0x14 << "1301" << "KezTemperatureAirConditionerDlg";
+        QTest::newRow("lock") << 0x12 << "1203" << "KezSecurityLockDlg";
+    }
+
+    // Fans with model codes 1305, 1350 and 1351 open nothing.
+    void rowsWithoutDialog()
+    {
+        for (const char *code : {"1305", "1350", "1351"})
+            QVERIFY(!gatewayDialogFor(deviceRecord<FanTemperatureRecord>(1, code), GatewayInfo{}));
+    }
+
+    // The second lock kind: its model identifier on 0x80B5, or 0x80AF from 1.32.
+    void lockKinds_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("firmware");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("0x80B5") << 0x80B5 << 1.0f << secondLockModelId << "KezSecurityLockHarvaneDlg";
+        QTest::newRow("0x80AF 1.32") << 0x80AF << 1.32f << secondLockModelId << "KezSecurityLockHarvaneDlg";
+        QTest::newRow("0x80AF 1.31") << 0x80AF << 1.31f << secondLockModelId << "KezSecurityLockDlg";
+        QTest::newRow("other model") << 0x80B5 << 1.0f << "zb-dl2" << "KezSecurityLockDlg";
+    }
+
+    void lockKinds()
+    {
+        QFETCH(int, type);
+        QFETCH(float, firmware);
+        QFETCH(QString, model);
+        QFETCH(QString, dialog);
+        GatewayInfo gatewayInfo;
+        gatewayInfo.deviceType = type;
+        gatewayInfo.firmwareVersion = firmware;
+        const QByteArray modelId = model.toLatin1();
+        const GatewayDialogChoice choice
+            = gatewayDialogFor(deviceRecord<SecurityRecord>(1, "1203", modelId.constData()), gatewayInfo);
+        QCOMPARE(QString::fromLatin1(choice.className), dialog);
+    }
+
+    void dialogTable()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, typeCode);
+        QFETCH(QString, dialog);
+        const QByteArray code = typeCode.toLatin1();
+        GatewayDialogChoice choice;
+        switch (category) {
+        case 0x10: choice = gatewayDialogFor(deviceRecord<PowerManagementRecord>(1, code.constData()), GatewayInfo{}); break;
+        case 0x11: choice = gatewayDialogFor(deviceRecord<LightingRecord>(1, code.constData()), GatewayInfo{}); break;
+        case 0x12: choice = gatewayDialogFor(deviceRecord<SecurityRecord>(1, code.constData()), GatewayInfo{}); break;
+        case 0x13: choice = gatewayDialogFor(deviceRecord<CurtainRecord>(1, code.constData()), GatewayInfo{}); break;
+        case 0x14:
+            choice = gatewayDialogFor(deviceRecord<FanTemperatureRecord>(1, code.constData()), GatewayInfo{});
+            break;
+        default: choice = gatewayDialogFor(deviceRecord<EnvironmentRecord>(1, code.constData()), GatewayInfo{}); break;
+        }
+        QVERIFY(choice);
+        std::unique_ptr<GatewayDeviceDialog> made(choice.create(nullptr));
+        QCOMPARE(QString::fromLatin1(made->metaObject()->className()), dialog);
+        QCOMPARE(QString::fromLatin1(choice.className), dialog);
+    }
+};
+
+QTEST_MAIN(TestZigbeeDialogs)
+#include "tst_zigbeedialogs.moc"
