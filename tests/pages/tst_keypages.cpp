@@ -677,7 +677,9 @@ private slots:
         page.show();
         page.refresh();
         page.groupCombo->QComboBox::setCurrentIndex(1);
-        QVERIFY(waitIdle(&page));
+        // The first read ends; the chosen group's read starts from its end,
+        // possibly already inside this wait, so only the second wait counts.
+        waitIdle(&page);
         QCoreApplication::processEvents();
         QVERIFY(waitIdle(&page));
         QByteArray comments;
