@@ -6,7 +6,6 @@
 #include "queryhelpers.h"
 #include "settings.h"
 
-#include <QSqlQuery>
 
 namespace {
 
@@ -131,16 +130,6 @@ bool ProjectRows::rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo,
             {roomId, zonePlayer ? 0 : subnetId, zonePlayer ? 0 : deviceId, zonePlayer ? 2 : 0, zonePlayer ? zoneNo : 0,
              zonePlayer ? subnetId : 0, zonePlayer ? deviceId : 0});
     });
-}
-
-QVector<QPair<QString, int>> ProjectRows::roomChoices()
-{
-    QVector<QPair<QString, int>> rooms{{QStringLiteral("N/A"), -1}};
-    QSqlQuery query = workDatabase.execQuery(
-        QStringLiteral("select room_name,room_id from tbl_project_room where room_id>0 order by id asc"));
-    while (query.next())
-        rooms << qMakePair(query.value(0).toString(), query.value(1).toInt());
-    return rooms;
 }
 
 QString ProjectRows::roomName(int roomId)

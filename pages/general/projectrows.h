@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -31,9 +30,6 @@ bool registerMessage(int subnetId, int deviceId, int messageNo, int roomId, cons
 // no row: nothing changes.
 bool rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId);
 
-// The rooms a row may be put in: "N/A" (-1), then the project's rooms in the
-// order they were made.
-QVector<QPair<QString, int>> roomChoices();
 // The name of room roomId; empty when the project has no such room.
 QString roomName(int roomId);
 // The room a panel message is registered in; -1 when it is not.

@@ -4,6 +4,7 @@
 #include "keypictures.h"
 #include "multilistctrl.h"
 #include "panelops.h"
+#include "projectids.h"
 #include "projectrows.h"
 #include "settings.h"
 #include "threadtablewidget.h"
@@ -92,8 +93,11 @@ MessagePage::MessagePage(const MessagePageSpec &declared, QWidget *parent)
         comboBoxRoom = new ThreadComboBox(linesGroup);
         comboBoxRoom->setEditable(false);
         comboBoxRoom->setMinimumWidth(200);
-        for (const auto &room : ProjectRows::roomChoices())
-            comboBoxRoom->QComboBox::addItem(room.first, room.second);
+        QStringList names;
+        QStringList ids;
+        projectRoomChoices(QStringLiteral("N/A"), names, ids);
+        for (int i = 0; i < names.size(); ++i)
+            comboBoxRoom->QComboBox::addItem(names.at(i), ids.at(i).toInt());
         lines->addWidget(new QLabel(tr("Room:"), linesGroup), spec.lines, 0);
         lines->addWidget(comboBoxRoom, spec.lines, 1);
         lines->setRowStretch(spec.lines + 1, 1);
@@ -314,12 +318,10 @@ void MessagePage::openRowEditors(int row)
     // Rooms added to the project meanwhile are offered too.
     QStringList names;
     QStringList values;
+    projectRoomChoices(QStringLiteral("N/A"), names, values);
     editorRooms.clear();
-    for (const auto &room : ProjectRows::roomChoices()) {
-        names << room.first;
-        values << QString::number(room.second);
-        editorRooms << room.second;
-    }
+    for (const QString &id : qAsConst(values))
+        editorRooms << id.toInt();
     editTable->createCellEditor(row, 2, MultiListCtrl::ComboBoxEditor);
     editTable->addComboItemsWithData(2, names, values);
     editTable->selectComboItemByData(row, 2);

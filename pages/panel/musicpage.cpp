@@ -6,6 +6,7 @@
 #include "editpexapicturedlg.h"
 #include "keypictures.h"
 #include "panelops.h"
+#include "projectids.h"
 #include "projectrows.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -57,8 +58,11 @@ MusicPage::MusicPage(const MusicPageSpec &declared, QWidget *parent)
     comboBoxRoom = new ThreadComboBox(zoneGroup);
     comboBoxRoom->setEditable(false);
     comboBoxRoom->setMinimumWidth(200);
-    for (const auto &room : ProjectRows::roomChoices())
-        comboBoxRoom->QComboBox::addItem(room.first, room.second);
+    QStringList roomNames;
+    QStringList roomIds;
+    projectRoomChoices(QStringLiteral("N/A"), roomNames, roomIds);
+    for (int i = 0; i < roomNames.size(); ++i)
+        comboBoxRoom->QComboBox::addItem(roomNames.at(i), roomIds.at(i).toInt());
     labelPlayer = new ThreadLabel(tr("Aduio Player:"), zoneGroup);
     labelZone = new ThreadLabel(tr("Zone NO:"), zoneGroup);
     labelRoom = new ThreadLabel(tr("Room:"), zoneGroup);

@@ -248,14 +248,18 @@ private:
             if (splitAt > 0 && splitAt < reply.size()) {
                 line.write(reply.left(splitAt));
                 const QByteArray rest = reply.mid(splitAt);
-                QTimer::singleShot(100, [this, rest]() { line.write(rest); });
+                QTimer::singleShot(100, &timers, [this, rest]() { line.write(rest); });
             } else {
                 line.write(reply);
             }
         }
         if (!replies.isEmpty() && BootLoader::operationOf(frame) == 0xA154 && announceAfterMs >= 0)
-            QTimer::singleShot(announceAfterMs, [this]() { line.write(loader.announcement()); });
+            QTimer::singleShot(announceAfterMs, &timers, [this]() { line.write(loader.announcement()); });
     }
+
+    // The context of the delayed writes, last so that it goes first: a write
+    // still pending when the peer goes is dropped with it.
+    QObject timers;
 };
 
 } // namespace dravicpeers

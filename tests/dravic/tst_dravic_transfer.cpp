@@ -140,17 +140,21 @@ void configure(CTransferPageDlg &page, const Choice &choice)
 }
 
 // Presses Send and waits for the worker's end; false when nothing started.
+// A worker that stops at once may be gone before OnSend returns, so what
+// tells a started transfer is the Send button: disabled at the start, enabled
+// again by the worker's end only once this thread handles it.
 bool runToEnd(CTransferPageDlg &page, int limitMs = 60000)
 {
     page.OnSend();
-    if (!page.isTransferActive())
+    const QPushButton *send = page.controlAs<QPushButton>(1015);
+    if (send->isEnabled())
         return false;
     QElapsedTimer clock;
     clock.start();
-    while (page.isTransferActive() && clock.elapsed() < limitMs)
+    while ((page.isTransferActive() || !send->isEnabled()) && clock.elapsed() < limitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::processEvents();
-    return !page.isTransferActive();
+    return !page.isTransferActive() && send->isEnabled();
 }
 
 void spinUntil(const std::function<bool()> &condition, int limitMs = 10000)

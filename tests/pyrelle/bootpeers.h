@@ -171,7 +171,7 @@ private:
             const quint32 baud = qFromBigEndian<quint32>(content.constData() + 1);
             reply(deviceFrame(true, gatewaySubnet, gatewayDevice, 0xFDFB, 0x2027, QByteArray("\x03", 1)));
             if (baud == 115200 && (device.bootEntered || inBootLoader)) {
-                QTimer::singleShot(300, [this]() {
+                QTimer::singleShot(300, &socket, [this]() {
                     for (const QByteArray &stale : qAsConst(staleBeforeAnnouncement))
                         sendFrame(stale);
                     sendFrame(wrap(device.announcement()));
@@ -253,17 +253,20 @@ private:
             if (splitAt > 0 && splitAt < reply.size()) {
                 write(reply.left(splitAt));
                 const QByteArray rest = reply.mid(splitAt);
-                QTimer::singleShot(400, [this, rest]() { write(rest); });
+                QTimer::singleShot(400, &timers, [this, rest]() { write(rest); });
             } else {
                 write(reply);
             }
         }
         device.repliesSent();
         if (announceAfterEntry && uchar(frame[0]) == 0xAA && word(frame, 7) == 0xA154 && !replies.isEmpty())
-            QTimer::singleShot(800, [this]() { write(device.announcement()); });
+            QTimer::singleShot(800, &timers, [this]() { write(device.announcement()); });
     }
 
     QSet<QByteArray> answeredBefore;
+    // The context of the peer's delayed writes, last so that it goes first:
+    // a write still pending when the peer goes is dropped with it.
+    QObject timers;
 };
 
 } // namespace peers

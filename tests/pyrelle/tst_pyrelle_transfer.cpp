@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -62,25 +63,31 @@ void setText(CIAPPageDlg &page, int id, const QString &text)
     page.controlAs<QLineEdit>(id)->setText(text);
 }
 
-// Sends with an empty log box and waits for the worker's end.
+// Sends with an empty log box and waits for the worker's end; false when Send
+// started nothing. A worker that stops at once (nothing loaded) may be gone
+// before OnSend returns, so what tells a started transfer is the Send button:
+// disabled at the start, enabled again by the worker's end only once this
+// thread handles it.
 bool runToEnd(CIAPPageDlg &page)
 {
     page.OnClear();
     page.OnSend();
-    if (!page.isTransferActive())
+    const QPushButton *send = page.controlAs<QPushButton>(1);
+    if (send->isEnabled())
         return false;
     QElapsedTimer clock;
     clock.start();
-    while (page.isTransferActive() && clock.elapsed() < 90000)
+    while ((page.isTransferActive() || !send->isEnabled()) && clock.elapsed() < 90000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::processEvents();
-    return !page.isTransferActive();
+    return !page.isTransferActive() && send->isEnabled();
 }
 
-// Clicks the given button of the next message box that comes up.
-void answerNextQuestion(QMessageBox::StandardButton answer, QString *question)
+// Clicks the given button of the next message box that comes up; the poll
+// goes with owner, so that it never writes to a question that is gone.
+void answerNextQuestion(QObject *owner, QMessageBox::StandardButton answer, QString *question)
 {
-    auto *poll = new QTimer;
+    auto *poll = new QTimer(owner);
     QObject::connect(poll, &QTimer::timeout, [poll, answer, question]() {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             *question = box->text();
@@ -415,7 +422,8 @@ void PyrelleTransferTest::deviceOfAnotherType()
     bench.device.type = 0x5678;
     bench.prepare(TransferSettings::Normal, TransferSettings::Restore, TransferSettings::Firmware, firmwareFile);
     QString question;
-    answerNextQuestion(QMessageBox::StandardButton(answer), &question);
+    QObject scope;
+    answerNextQuestion(&scope, QMessageBox::StandardButton(answer), &question);
     QVERIFY(runToEnd(*bench.page));
     QCOMPARE(question, QStringLiteral("Initialization error,verify device type failed,do you want to stop?"));
     const QStringList log = messages(*bench.page);

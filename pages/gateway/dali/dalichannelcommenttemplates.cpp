@@ -2,6 +2,7 @@
 
 #include "daliops.h"
 #include "multilistctrl.h"
+#include "projectids.h"
 #include "projectrows.h"
 
 #include <QGridLayout>
@@ -109,7 +110,7 @@ void DaliChannelCommentPage::channelCommentTableWidgetItemClicked(QTableWidgetIt
     table->setColumnEditor(CommentColumn, 0, 0, 255, QString(), Dali::commentBytes, tr(":"), 0, 59, 0, 59, 0, 9, 0);
     table->createCellEditor(row, CommentColumn, MultiListCtrl::LineEditEditor);
     QStringList names;
-    Dali::roomChoices(names, roomIds);
+    projectRoomChoices(QStringLiteral("N/A"), names, roomIds);
     table->setColumnEditor(RoomColumn, 0, 0, 255, QString(), 0, tr(":"), 0, 59, 0, 59, 0, 9, 0);
     table->createCellEditor(row, RoomColumn, MultiListCtrl::ComboBoxEditor);
     table->addComboItemsWithData(RoomColumn, names, roomIds);

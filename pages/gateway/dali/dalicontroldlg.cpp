@@ -4,6 +4,7 @@
 #include "dalihmldlg.h"
 #include "dalivaluerows.h"
 #include "globals.h"
+#include "projectids.h"
 #include "projectrows.h"
 #include "queryhelpers.h"
 #include "textcut.h"
@@ -353,7 +354,7 @@ void DaliControlDlg::loadRooms()
 {
     QStringList names;
     QStringList ids;
-    Dali::roomChoices(names, ids);
+    projectRoomChoices(QStringLiteral("N/A"), names, ids);
     for (int i = 0; i < names.size(); ++i)
         comboBoxRoom->QComboBox::addItem(names.at(i), ids.at(i).toInt());
 }

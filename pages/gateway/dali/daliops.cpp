@@ -368,19 +368,6 @@ void Dali::lightRoom(int subnetId, int deviceId, int channel, int &roomId, QStri
                 roomName, {roomId});
 }
 
-void Dali::roomChoices(QStringList &names, QStringList &ids)
-{
-    const QString rooms = QStringLiteral("select * from tbl_project_room where room_id >0 order by id asc");
-    queryStringList(rooms, QStringLiteral("room_name"), names);
-    queryIntTextList(rooms, QStringLiteral("room_id"), ids);
-    if (names.isEmpty() || ids.size() != names.size()) {
-        names.clear();
-        ids.clear();
-    }
-    names.prepend(QStringLiteral("N/A"));
-    ids.prepend(QStringLiteral("-1"));
-}
-
 void Dali::layOutTab(QWidget *page, QGroupBox *selector, QGroupBox *box)
 {
     auto *boxes = new QGridLayout;

@@ -282,6 +282,4 @@ namespace Dali {
 // The room of a channel's project light: its id (-1 without a light) and
 // name ("N/A" when none or unknown).
 void lightRoom(int subnetId, int deviceId, int channel, int &roomId, QString &roomName);
-// The rooms a channel may be put in: "N/A" (-1) first, then the project's rooms.
-void roomChoices(QStringList &names, QStringList &ids);
 } // namespace Dali
