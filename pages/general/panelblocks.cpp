@@ -201,6 +201,15 @@ Block backlight(int saveJob, Gate present)
         .gate(std::move(present)));
 }
 
+Block dimming(int saveJob, Gate present)
+{
+    return std::move(Block(QObject::tr("Dimming Setting"), PanelOps::readDimming, PanelOps::writeDimming, saveJob)
+        .field(QObject::tr("Percent Single Click:"), percent(0))
+        .field(QObject::tr("Long Press Dimming Speed:"), Field::u8(1).range(1, 10))
+        .caption(1, 2, QObject::tr("(1 is the fastest,10 is slowest)"))
+        .gate(std::move(present)));
+}
+
 Block backLight(int saveJob)
 {
     return std::move(Block(QObject::tr("Back Light Setting"), PanelOps::readBackLight, PanelOps::writeBackLight, saveJob)

@@ -39,6 +39,37 @@ void hideField(Block &block, int index)
 
 } // namespace
 
+// ---- GeneralTemplate13 and GeneralTemplate14
+
+GeneralTemplate13::GeneralTemplate13(QWidget *parent)
+    : GeneralPage(parent, ManualProgramming::OneByte)
+{
+    setObjectName(QStringLiteral("GeneralTemplate13"));
+    colours = addLedColours(colourRows(2, 5, 8));
+    addBlock(dimming(6, Gate()));
+    addBlock(fullLuminance(7, Gate(), Gate()), RightColumn);
+}
+
+bool GeneralTemplate14::dimmingSupported(const DeviceState &device)
+{
+    return onlyFor(6000, 1.1f)(device);
+}
+
+GeneralTemplate14::GeneralTemplate14(QWidget *parent)
+    : GeneralPage(parent, ManualProgramming::OneByte)
+{
+    setObjectName(QStringLiteral("GeneralTemplate14"));
+    colours = addLedColours(colourRows(4, 5, 8));
+    addBlock(dimming(6, dimmingSupported));
+    luminance = &addBlock(fullLuminance(7, onlyFor(6000, 1.09f), onlyFor(6000, 1.2f)), RightColumn);
+}
+
+void GeneralTemplate14::setDlgChanged()
+{
+    if (auto *label = qobject_cast<QLabel *>(luminance->label(3)))
+        label->setText(onlyFor(6000, 1.2f)(deviceState()) ? tr("LED Brightness Min:") : tr("LED Brightness:"));
+}
+
 // ---- GeneralTemplate15
 
 GeneralTemplate15::GeneralTemplate15(QWidget *parent)

@@ -62,6 +62,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
 
                              "ZigbeeDeviceTemplate1",
 
+                             "GeneralTemplate13",      "GeneralTemplate14",
                              "GeneralTemplate15",      "GeneralTemplate18",      "GeneralTemplate29",
                              "GeneralTemplate30",      "GeneralTemplate31",      "GeneralTemplate32",
                              "GeneralTemplate33",      "GeneralTemplate35",      "GeneralTemplate36",
