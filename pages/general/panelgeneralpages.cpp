@@ -70,6 +70,24 @@ void GeneralTemplate14::setDlgChanged()
         label->setText(onlyFor(6000, 1.2f)(deviceState()) ? tr("LED Brightness Min:") : tr("LED Brightness:"));
 }
 
+// ---- GeneralTemplate20
+
+bool GeneralTemplate20::hasLedLimits(const DeviceState &device)
+{
+    return onlyFor(32789, 3.02f)(device);
+}
+
+GeneralTemplate20::GeneralTemplate20(QWidget *parent)
+    : GeneralPage(parent, ManualProgramming::TwoFlags)
+{
+    setObjectName(QStringLiteral("GeneralTemplate20"));
+    colours = addLedColours(colourRows(6, 5, 7));
+    // One Save (job 6) writes the form the firmware has.
+    addBlock(reduceTimeLuminance(6).gate([](const DeviceState &device) { return !hasLedLimits(device); }),
+             RightColumn);
+    coupleLimits(addBlock(limitLuminance(6).gate(hasLedLimits), RightColumn), 1, 0);
+}
+
 // ---- GeneralTemplate15
 
 GeneralTemplate15::GeneralTemplate15(QWidget *parent)

@@ -37,6 +37,19 @@ protected:
     Block *luminance;
 };
 
+// 6-channel switch: key and relay programming flags, six LED colours, and
+// the luminance as the reduce time and brightness before 3.02, as the LED
+// limits from then on.
+class GeneralTemplate20 : public GeneralPage
+{
+    Q_OBJECT
+public:
+    explicit GeneralTemplate20(QWidget *parent = nullptr);
+    static bool hasLedLimits(const DeviceState &device);
+protected:
+    LedColourBlock *colours;
+};
+
 // AC panel: the full luminance record, shortened by firmware.
 class GeneralTemplate15 : public GeneralPage
 {

@@ -61,6 +61,7 @@ std::unique_ptr<GeneralPage> make(const QString &name)
         {"GeneralTemplate13", [] { return new GeneralTemplate13; }},
         {"GeneralTemplate14", [] { return new GeneralTemplate14; }},
         {"GeneralTemplate15", [] { return new GeneralTemplate15; }},
+        {"GeneralTemplate20", [] { return new GeneralTemplate20; }},
         {"GeneralTemplate18", [] { return new GeneralTemplate18; }},
         {"GeneralTemplate29", [] { return new GeneralTemplate29; }},
         {"GeneralTemplate32", [] { return new GeneralTemplate32; }},
@@ -223,6 +224,44 @@ private slots:
             return;
         }
         QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(0xE012).value(0).toHex(), saved.toHex());
+    }
+
+    // The 6-channel switch's luminance takes the firmware's form: the
+    // reduce-time record with its other bytes as read, or the fresh limits.
+    void switchLuminanceForm_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("3.01") << QByteArray("Kez V3.01") << hex("10 07093c323c");
+        QTest::newRow("3.02") << QByteArray("Kez V3.02") << hex("15 000000003c0000282800");
+    }
+
+    void switchLuminanceForm()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, saved);
+        device->setReply(0xA138, hex("00") + QByteArray(18, '\x10'));
+        device->setReply(0xE010, hex("f8 07 09 3c 32 3c 11 11 28 46 11"));
+        std::unique_ptr<GeneralPage> page = open(QStringLiteral("GeneralTemplate20"), 32789, firmware);
+        QPushButton *visibleSave = nullptr;
+        int shownForms = 0;
+        for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+            if (box->title() != QStringLiteral("LED Luminance Setting") || !box->isVisible())
+                continue;
+            ++shownForms;
+            for (QPushButton *push : box->findChildren<QPushButton *>()) {
+                if (push->text() == QStringLiteral("Save"))
+                    visibleSave = push;
+            }
+        }
+        QCOMPARE(shownForms, 1);
+        QVERIFY(visibleSave);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        visibleSave->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(0xE012).size(), 1);
         QCOMPARE(sent(0xE012).value(0).toHex(), saved.toHex());
     }
 
