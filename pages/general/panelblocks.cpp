@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -243,6 +244,12 @@ Block indicatorIntensity(int saveJob)
             .cell(1 + colour, 2, percent(colour));
     }
     return std::move(block.cell(4, 1, Field::u8(6).range(0, 180)));
+}
+
+void nameBrightness(Block &fullLuminance, bool hasMaximum)
+{
+    if (auto *label = qobject_cast<QLabel *>(fullLuminance.label(3)))
+        label->setText(hasMaximum ? QObject::tr("LED Brightness Min:") : QObject::tr("LED Brightness:"));
 }
 
 void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)

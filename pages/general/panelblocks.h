@@ -60,6 +60,10 @@ Block indicatorIntensity(int saveJob);
 // (0 to 100) and the long-press speed (1 to 10, 1 the fastest).
 Block dimming(int saveJob, Gate present);
 
+// The full record's minimum is labelled the one brightness while the
+// firmware has no maximum.
+void nameBrightness(Block &fullLuminance, bool hasMaximum);
+
 // After adding: slider value labels and the ordering rule of a low and a
 // high limit slider (fields lowIndex, highIndex of block), the low limit
 // also held at or below lowCap.

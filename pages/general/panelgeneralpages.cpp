@@ -66,8 +66,7 @@ GeneralTemplate14::GeneralTemplate14(QWidget *parent)
 
 void GeneralTemplate14::setDlgChanged()
 {
-    if (auto *label = qobject_cast<QLabel *>(luminance->label(3)))
-        label->setText(onlyFor(6000, 1.2f)(deviceState()) ? tr("LED Brightness Min:") : tr("LED Brightness:"));
+    nameBrightness(*luminance, onlyFor(6000, 1.2f)(deviceState()));
 }
 
 // ---- GeneralTemplate20
@@ -99,9 +98,7 @@ GeneralTemplate15::GeneralTemplate15(QWidget *parent)
 
 void GeneralTemplate15::setDlgChanged()
 {
-    // Without the maximum the minimum is the one brightness.
-    if (auto *label = qobject_cast<QLabel *>(luminance->label(3)))
-        label->setText(onlyFor(6010, 1.2f)(deviceState()) ? tr("LED Brightness Min:") : tr("LED Brightness:"));
+    nameBrightness(*luminance, onlyFor(6010, 1.2f)(deviceState()));
 }
 
 // ---- GeneralTemplate18

@@ -586,6 +586,11 @@ private slots:
         QTest::newRow("AC panel 1.19") << "GeneralTemplate15" << 6010 << QByteArray("Kez V1.19") << "LED Brightness:" << -1;
         QTest::newRow("AC panel 1.2") << "GeneralTemplate15" << 6010 << QByteArray("Kez V1.2") << "LED Brightness Min:"
                                       << -1;
+        QTest::newRow("4-gang 1.19") << "GeneralTemplate14" << 6000 << QByteArray("Kez V1.19") << "LED Brightness:" << -1;
+        QTest::newRow("4-gang 1.2") << "GeneralTemplate14" << 6000 << QByteArray("Kez V1.2") << "LED Brightness Min:"
+                                    << -1;
+        QTest::newRow("2-gang") << "GeneralTemplate13" << 32917 << QByteArray("Kez V1.00") << "LED Brightness Min:"
+                                << -1;
         QTest::newRow("9-gang 2.06") << "GeneralTemplate35" << 9110 << QByteArray("Kez V2.06") << "Enable Manual Lock"
                                      << 2;
         QTest::newRow("9-gang 2.07") << "GeneralTemplate35" << 9110 << QByteArray("Kez V2.07")
