@@ -259,7 +259,10 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate12>(QStringLiteral("GeneralTemplate12"));
     PageRegistry::add<GeneralTemplate17>(QStringLiteral("GeneralTemplate17"));
     PageRegistry::add<GeneralTemplate34>(QStringLiteral("GeneralTemplate34"));
+    PageRegistry::add<GeneralTemplate13>(QStringLiteral("GeneralTemplate13"));
+    PageRegistry::add<GeneralTemplate14>(QStringLiteral("GeneralTemplate14"));
     PageRegistry::add<GeneralTemplate15>(QStringLiteral("GeneralTemplate15"));
+    PageRegistry::add<GeneralTemplate20>(QStringLiteral("GeneralTemplate20"));
     PageRegistry::add<GeneralTemplate18>(QStringLiteral("GeneralTemplate18"));
     PageRegistry::add<GeneralTemplate29>(QStringLiteral("GeneralTemplate29"));
     PageRegistry::add<GeneralTemplate30>(QStringLiteral("GeneralTemplate30"));

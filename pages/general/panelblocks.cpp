@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -201,6 +202,15 @@ Block backlight(int saveJob, Gate present)
         .gate(std::move(present)));
 }
 
+Block dimming(int saveJob, Gate present)
+{
+    return std::move(Block(QObject::tr("Dimming Setting"), PanelOps::readDimming, PanelOps::writeDimming, saveJob)
+        .field(QObject::tr("Percent Single Click:"), percent(0))
+        .field(QObject::tr("Long Press Dimming Speed:"), Field::u8(1).range(1, 10))
+        .caption(1, 2, QObject::tr("(1 is the fastest,10 is slowest)"))
+        .gate(std::move(present)));
+}
+
 Block backLight(int saveJob)
 {
     return std::move(Block(QObject::tr("Back Light Setting"), PanelOps::readBackLight, PanelOps::writeBackLight, saveJob)
@@ -234,6 +244,12 @@ Block indicatorIntensity(int saveJob)
             .cell(1 + colour, 2, percent(colour));
     }
     return std::move(block.cell(4, 1, Field::u8(6).range(0, 180)));
+}
+
+void nameBrightness(Block &fullLuminance, bool hasMaximum)
+{
+    if (auto *label = qobject_cast<QLabel *>(fullLuminance.label(3)))
+        label->setText(hasMaximum ? QObject::tr("LED Brightness Min:") : QObject::tr("LED Brightness:"));
 }
 
 void coupleLimits(Block &block, int lowIndex, int highIndex, int lowCap)

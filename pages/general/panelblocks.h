@@ -56,6 +56,14 @@ Block backLight(int saveJob);
 // MIN, the dim time (0: never).
 Block indicatorIntensity(int saveJob);
 
+// The 2- and 4-gang panels' dimming setting: percent of a single click
+// (0 to 100) and the long-press speed (1 to 10, 1 the fastest).
+Block dimming(int saveJob, Gate present);
+
+// The full record's minimum is labelled the one brightness while the
+// firmware has no maximum.
+void nameBrightness(Block &fullLuminance, bool hasMaximum);
+
 // After adding: slider value labels and the ordering rule of a low and a
 // high limit slider (fields lowIndex, highIndex of block), the low limit
 // also held at or below lowCap.

@@ -39,6 +39,54 @@ void hideField(Block &block, int index)
 
 } // namespace
 
+// ---- GeneralTemplate13 and GeneralTemplate14
+
+GeneralTemplate13::GeneralTemplate13(QWidget *parent)
+    : GeneralPage(parent, ManualProgramming::OneByte)
+{
+    setObjectName(QStringLiteral("GeneralTemplate13"));
+    colours = addLedColours(colourRows(2, 5, 8));
+    addBlock(dimming(6, Gate()));
+    addBlock(fullLuminance(7, Gate(), Gate()), RightColumn);
+}
+
+bool GeneralTemplate14::dimmingSupported(const DeviceState &device)
+{
+    return onlyFor(6000, 1.1f)(device);
+}
+
+GeneralTemplate14::GeneralTemplate14(QWidget *parent)
+    : GeneralPage(parent, ManualProgramming::OneByte)
+{
+    setObjectName(QStringLiteral("GeneralTemplate14"));
+    colours = addLedColours(colourRows(4, 5, 8));
+    addBlock(dimming(6, dimmingSupported));
+    luminance = &addBlock(fullLuminance(7, onlyFor(6000, 1.09f), onlyFor(6000, 1.2f)), RightColumn);
+}
+
+void GeneralTemplate14::setDlgChanged()
+{
+    nameBrightness(*luminance, onlyFor(6000, 1.2f)(deviceState()));
+}
+
+// ---- GeneralTemplate20
+
+bool GeneralTemplate20::hasLedLimits(const DeviceState &device)
+{
+    return onlyFor(32789, 3.02f)(device);
+}
+
+GeneralTemplate20::GeneralTemplate20(QWidget *parent)
+    : GeneralPage(parent, ManualProgramming::TwoFlags)
+{
+    setObjectName(QStringLiteral("GeneralTemplate20"));
+    colours = addLedColours(colourRows(6, 5, 7));
+    // One Save (job 6) writes the form the firmware has.
+    addBlock(reduceTimeLuminance(6).gate([](const DeviceState &device) { return !hasLedLimits(device); }),
+             RightColumn);
+    coupleLimits(addBlock(limitLuminance(6).gate(hasLedLimits), RightColumn), 1, 0);
+}
+
 // ---- GeneralTemplate15
 
 GeneralTemplate15::GeneralTemplate15(QWidget *parent)
@@ -50,9 +98,7 @@ GeneralTemplate15::GeneralTemplate15(QWidget *parent)
 
 void GeneralTemplate15::setDlgChanged()
 {
-    // Without the maximum the minimum is the one brightness.
-    if (auto *label = qobject_cast<QLabel *>(luminance->label(3)))
-        label->setText(onlyFor(6010, 1.2f)(deviceState()) ? tr("LED Brightness Min:") : tr("LED Brightness:"));
+    nameBrightness(*luminance, onlyFor(6010, 1.2f)(deviceState()));
 }
 
 // ---- GeneralTemplate18

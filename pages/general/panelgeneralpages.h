@@ -11,6 +11,45 @@ class MyDialog;
 // form, and the shared panel blocks (LED colours, a luminance layout, the
 // showing method) with each page's own jobs and gates.
 
+// 2-gang panel: two LED colours, the dimming setting and the full
+// luminance record.
+class GeneralTemplate13 : public GeneralPage
+{
+    Q_OBJECT
+public:
+    explicit GeneralTemplate13(QWidget *parent = nullptr);
+protected:
+    LedColourBlock *colours;
+};
+
+// 4-gang panel: four LED colours, the dimming setting from 1.1 and the
+// full luminance record, shortened by firmware.
+class GeneralTemplate14 : public GeneralPage
+{
+    Q_OBJECT
+public:
+    explicit GeneralTemplate14(QWidget *parent = nullptr);
+    static bool dimmingSupported(const DeviceState &device);
+public slots:
+    void setDlgChanged() override;
+protected:
+    LedColourBlock *colours;
+    Block *luminance;
+};
+
+// 6-channel switch: key and relay programming flags, six LED colours, and
+// the luminance as the reduce time and brightness before 3.02, as the LED
+// limits from then on.
+class GeneralTemplate20 : public GeneralPage
+{
+    Q_OBJECT
+public:
+    explicit GeneralTemplate20(QWidget *parent = nullptr);
+    static bool hasLedLimits(const DeviceState &device);
+protected:
+    LedColourBlock *colours;
+};
+
 // AC panel: the full luminance record, shortened by firmware.
 class GeneralTemplate15 : public GeneralPage
 {

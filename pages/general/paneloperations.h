@@ -52,4 +52,11 @@ inline const BusOperation readIrEmitterType{QStringLiteral("Get IR Emitter Type"
 inline const BusOperation writeIrEmitterType{QStringLiteral("Save IR Emitter Type"), 0x2024,
                                              QByteArray(1, char(0x9F)), 1, 0};
 
+// The 2- and 4-gang panels' dimming setting (single-click percent, long
+// press speed): the replies echo the sub-command, then the status.
+inline const BusOperation readDimming{QStringLiteral("Get Dimming Setting"), 0x2024, QByteArray(1, 0x06), 1, 0};
+inline const BusOperation writeDimming{QStringLiteral("Save Dimming Setting"), 0x2024, QByteArray(1, 0x07), 1, 0,
+                                       3, 2000, -1, QString(),
+                                       QStringLiteral("Failed To Save Dimming Setting !")};
+
 } // namespace PanelOps

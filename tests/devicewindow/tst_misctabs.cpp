@@ -62,7 +62,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
 
                              "ZigbeeDeviceTemplate1",
 
-                             "GeneralTemplate15",      "GeneralTemplate18",      "GeneralTemplate29",
+                             "GeneralTemplate13",      "GeneralTemplate14",
+                             "GeneralTemplate15",      "GeneralTemplate18",      "GeneralTemplate20",      "GeneralTemplate29",
                              "GeneralTemplate30",      "GeneralTemplate31",      "GeneralTemplate32",
                              "GeneralTemplate33",      "GeneralTemplate35",      "GeneralTemplate36",
                              "GeneralTemplate38",      "GeneralTemplate54",      "GeneralTemplate66",

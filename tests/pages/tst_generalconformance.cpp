@@ -136,6 +136,25 @@ const QVector<PageRow> &pageRows()
         {"GeneralTemplate34", 32914,
          {{0x2024, 0x9A, hex("9a0114030a"), "Failed To Get Bell Relay Parameters!"}},
          {{"Bell Relay Parameters", 0x2024, hex("9b0114030a")}}},
+        {"GeneralTemplate13", 32917,
+         {manualStep, {0xA138, -1, colourReply(2), "Failed To Get LED Color!"},
+          {0x2024, 0x06, hex("06f83203"), "Failed To Get Dimming Setting!"},
+          {0xE010, -1, hex("f8 3c 01 78 14 03 b4 5a"), "Failed To Get LED Luminance Setting!"}},
+         {manualSave, {"LED Color", 0xA136, colourSave(2)}, {"Dimming Setting", 0x2024, hex("073203")},
+          {"LED Luminance Setting", 0xE012, hex("3c01781403b45a")}}},
+        {"GeneralTemplate14", 6000,
+         {manualStep, {0xA138, -1, colourReply(4), "Failed To Get LED Color!"},
+          {0x2024, 0x06, hex("06f86401"), "Failed To Get Dimming Setting!"},
+          {0xE010, -1, hex("f8 3c 01 78 14 02 b4 5a"), "Failed To Get LED Luminance Setting!"}},
+         {manualSave, {"LED Color", 0xA136, colourSave(4)}, {"Dimming Setting", 0x2024, hex("076401"), Save::Silent},
+          {"LED Luminance Setting", 0xE012, hex("3c01781402b45a")}}},
+        // Before 3.02: bytes 0, 1 and 4 of the reduce-time record go back as read.
+        {"GeneralTemplate20", 32789,
+         {{0x0280, -1, hex("0100"), "Failed To Get Manual Programming!"},
+          {0xA138, -1, colourReply(6), "Failed To Get LED Color!"},
+          {0xE010, -1, hex("f8 07 09 3c 32 0b"), "Failed To Get LED Luminance Setting!"}},
+         {{"Manual Programming", 0x0282, hex("0100")}, {"LED Color", 0xA136, colourSave(6)},
+          {"LED Luminance Setting", 0xE012, hex("07093c320b")}}},
         {"GeneralTemplate15", 6010,
          {manualStep, {0xE010, -1, hex("f8 3c 01 78 14 03 b4 5a"), "Failed To Get LED Luminance Setting!"}},
          {manualSave, {"LED Luminance Setting", 0xE012, hex("3c01781403b45a")}}},
@@ -213,7 +232,10 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate10", [] { return new GeneralTemplate10; }},
         {"GeneralTemplate12", [] { return new GeneralTemplate12; }},
         {"GeneralTemplate34", [] { return new GeneralTemplate34; }},
+        {"GeneralTemplate13", [] { return new GeneralTemplate13; }},
+        {"GeneralTemplate14", [] { return new GeneralTemplate14; }},
         {"GeneralTemplate15", [] { return new GeneralTemplate15; }},
+        {"GeneralTemplate20", [] { return new GeneralTemplate20; }},
         {"GeneralTemplate18", [] { return new GeneralTemplate18; }},
         {"GeneralTemplate29", [] { return new GeneralTemplate29; }},
         {"GeneralTemplate30", [] { return new GeneralTemplate30; }},
@@ -519,6 +541,13 @@ private slots:
                                     << QStringList{luminance} << QStringList();
         QTest::newRow("32930 1.11") << "GeneralTemplate18" << 32930 << QByteArray("Kez V1.11")
                                     << QStringList{"A105", "2024/68"} << QStringList() << QStringList{luminance};
+        const QString dimming = QStringLiteral("Dimming Setting");
+        QTest::newRow("32789 3.01") << "GeneralTemplate20" << 32789 << QByteArray("Kez V3.01")
+                                    << QStringList{"A138", "E010"} << QStringList() << QStringList{luminance};
+        QTest::newRow("6000 1.09") << "GeneralTemplate14" << 6000 << QByteArray("Kez V1.09")
+                                   << QStringList{"A138", "E010"} << QStringList{dimming} << QStringList{colour};
+        QTest::newRow("6000 1.1") << "GeneralTemplate14" << 6000 << QByteArray("Kez V1.1")
+                                  << QStringList{"A138", "2024/06", "E010"} << QStringList() << QStringList{dimming};
         QTest::newRow("32876 1.01") << "GeneralTemplate30" << 32876 << QByteArray("Kez V1.01") << QStringList()
                                     << QStringList{luminance, colour} << QStringList();
         QTest::newRow("32876 1.02") << "GeneralTemplate30" << 32876 << QByteArray("Kez V1.02") << QStringList{"E010"}

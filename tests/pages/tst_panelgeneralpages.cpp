@@ -58,7 +58,10 @@ struct Colours76 : GeneralTemplate76
 std::unique_ptr<GeneralPage> make(const QString &name)
 {
     static const QMap<QString, std::function<GeneralPage *()>> factories{
+        {"GeneralTemplate13", [] { return new GeneralTemplate13; }},
+        {"GeneralTemplate14", [] { return new GeneralTemplate14; }},
         {"GeneralTemplate15", [] { return new GeneralTemplate15; }},
+        {"GeneralTemplate20", [] { return new GeneralTemplate20; }},
         {"GeneralTemplate18", [] { return new GeneralTemplate18; }},
         {"GeneralTemplate29", [] { return new GeneralTemplate29; }},
         {"GeneralTemplate32", [] { return new GeneralTemplate32; }},
@@ -175,6 +178,16 @@ private slots:
                                        << hex("10 3c01781402");
         QTest::newRow("AC panel 1.2") << "GeneralTemplate15" << 6010 << QByteArray("Kez V1.2") << full
                                       << hex("12 3c01781402b45a");
+        QTest::newRow("4-gang 1.05") << "GeneralTemplate14" << 6000 << QByteArray("Kez V1.05") << full
+                                     << hex("0f 3c017814");
+        QTest::newRow("4-gang 1.09") << "GeneralTemplate14" << 6000 << QByteArray("Kez V1.09") << full
+                                     << hex("10 3c01781402");
+        QTest::newRow("4-gang 1.18") << "GeneralTemplate14" << 6000 << QByteArray("Kez V1.18") << full
+                                     << hex("10 3c01781402");
+        QTest::newRow("4-gang 1.2") << "GeneralTemplate14" << 6000 << QByteArray("Kez V1.2") << full
+                                    << hex("12 3c01781402b45a");
+        QTest::newRow("2-gang") << "GeneralTemplate13" << 32917 << QByteArray("Kez V1.00") << full
+                                << hex("12 3c01781402b45a");
         QTest::newRow("two screens 1.07") << "GeneralTemplate54" << 33092 << QByteArray("Kez V1.07") << full
                                           << hex("12 3c01781402b45a");
         QTest::newRow("two screens 1.08") << "GeneralTemplate54" << 33092 << QByteArray("Kez V1.08") << full
@@ -201,6 +214,7 @@ private slots:
         QFETCH(QByteArray, saved);
         device->setReply(0xE010, reply);
         device->setReply(0xA138, hex("00") + QByteArray(24, '\x10'));
+        device->setResponder(0x2024, [](const QByteArray &) { return hex("06f83203"); });
         std::unique_ptr<GeneralPage> shown = open(page, type, firmware);
         QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
         QVERIFY(save(shown.get(), QStringLiteral("LED Luminance Setting")));
@@ -211,6 +225,92 @@ private slots:
         }
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(0xE012).value(0).toHex(), saved.toHex());
+    }
+
+    // The 6-channel switch's luminance takes the firmware's form: the
+    // reduce-time record with its other bytes as read, or the fresh limits.
+    void switchLuminanceForm_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("3.01") << QByteArray("Kez V3.01") << hex("10 07093c323c");
+        QTest::newRow("3.02") << QByteArray("Kez V3.02") << hex("15 000000003c0000282800");
+    }
+
+    void switchLuminanceForm()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, saved);
+        device->setReply(0xA138, hex("00") + QByteArray(18, '\x10'));
+        device->setReply(0xE010, hex("f8 07 09 3c 32 3c 11 11 28 46 11"));
+        std::unique_ptr<GeneralPage> page = open(QStringLiteral("GeneralTemplate20"), 32789, firmware);
+        QPushButton *visibleSave = nullptr;
+        int shownForms = 0;
+        for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+            if (box->title() != QStringLiteral("LED Luminance Setting") || !box->isVisible())
+                continue;
+            ++shownForms;
+            for (QPushButton *push : box->findChildren<QPushButton *>()) {
+                if (push->text() == QStringLiteral("Save"))
+                    visibleSave = push;
+            }
+        }
+        QCOMPARE(shownForms, 1);
+        QVERIFY(visibleSave);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        visibleSave->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(0xE012).size(), 1);
+        QCOMPARE(sent(0xE012).value(0).toHex(), saved.toHex());
+    }
+
+    // The dimming setting as typed: percent capped at 100, speed at 10 and
+    // held at 1 or more once editing ends; a refusal keeps its own text.
+    void dimmingEdited_data()
+    {
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("50 and 3") << "50" << "3" << hex("f8") << hex("073203") << "Success!";
+        QTest::newRow("capped") << "150" << "12" << hex("f8") << hex("07640a") << "Success!";
+        QTest::newRow("speed 0") << "7" << "0" << hex("f8") << hex("070701") << "Success!";
+        QTest::newRow("speed empty") << "7" << "" << hex("f8") << hex("070701") << "Success!";
+        QTest::newRow("refused") << "50" << "3" << hex("f5") << hex("073203") << "Failed To Save Dimming Setting !";
+    }
+
+    void dimmingEdited()
+    {
+        QFETCH(QString, percent);
+        QFETCH(QString, speed);
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, saved);
+        QFETCH(QString, message);
+        device->setReply(0xA138, hex("00") + QByteArray(6, '\x10'));
+        device->setReply(0xE010, hex("f8 3c 01 78 14 02 b4 5a"));
+        device->setResponder(0x2024, [status](const QByteArray &request) {
+            return uchar(request.at(25)) == 0x06 ? hex("06f81e05") : hex("07") + status;
+        });
+        std::unique_ptr<GeneralPage> page = open(QStringLiteral("GeneralTemplate13"), 32917);
+        QVERIFY(group(page.get(), "Dimming Setting"));
+        QList<QLineEdit *> edits = group(page.get(), "Dimming Setting")->findChildren<QLineEdit *>();
+        QCOMPARE(edits.size(), 2);
+        QCOMPARE(edits.at(0)->text(), QStringLiteral("30"));
+        QCOMPARE(edits.at(1)->text(), QStringLiteral("5"));
+        const QString texts[] = {percent, speed};
+        for (int i = 0; i < 2; ++i) {
+            edits.at(i)->clear();
+            QTest::keyClicks(edits.at(i), texts[i]);
+            // Leaving the box (Return would also press the page's default button).
+            emit edits.at(i)->editingFinished();
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(save(page.get(), QStringLiteral("Dimming Setting")));
+        QCOMPARE(messages(said), QStringList{message});
+        QVERIFY(!sent(0x2024).isEmpty());
+        QCOMPARE(sent(0x2024).last().toHex(), (hex("0e") + saved).toHex());
     }
 
     // Edited values: the limit layout's ten bytes, the kept 5-byte records.
@@ -486,6 +586,11 @@ private slots:
         QTest::newRow("AC panel 1.19") << "GeneralTemplate15" << 6010 << QByteArray("Kez V1.19") << "LED Brightness:" << -1;
         QTest::newRow("AC panel 1.2") << "GeneralTemplate15" << 6010 << QByteArray("Kez V1.2") << "LED Brightness Min:"
                                       << -1;
+        QTest::newRow("4-gang 1.19") << "GeneralTemplate14" << 6000 << QByteArray("Kez V1.19") << "LED Brightness:" << -1;
+        QTest::newRow("4-gang 1.2") << "GeneralTemplate14" << 6000 << QByteArray("Kez V1.2") << "LED Brightness Min:"
+                                    << -1;
+        QTest::newRow("2-gang") << "GeneralTemplate13" << 32917 << QByteArray("Kez V1.00") << "LED Brightness Min:"
+                                << -1;
         QTest::newRow("9-gang 2.06") << "GeneralTemplate35" << 9110 << QByteArray("Kez V2.06") << "Enable Manual Lock"
                                      << 2;
         QTest::newRow("9-gang 2.07") << "GeneralTemplate35" << 9110 << QByteArray("Kez V2.07")
