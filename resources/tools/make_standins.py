@@ -469,6 +469,26 @@ def unknown_picture():
     return c
 
 
+def unknown_sized(width, height):
+    """The placeholder of a picture cell of another size: a grey frame with a mark."""
+    c = Canvas(width, height, (255, 255, 255, 255))
+    c.rect(0, 0, width, 2, GREY)
+    c.rect(0, height - 2, width, height, GREY)
+    c.rect(0, 0, 2, height, GREY)
+    c.rect(width - 2, 0, width, height, GREY)
+    c.rect(width // 2 - 3, height // 4, width // 2 + 3, height * 3 // 4, GREY)
+    return c
+
+
+def mono_icon(number):
+    """A black-and-white panel icon: a white ring with the number on black."""
+    c = Canvas(48, 48, (0, 0, 0, 255))
+    c.disc(24, 24, 22, WHITE, inner=18)
+    text = "%d" % number
+    c.digits(text, (48 - (len(text) * 4 - 1) * 2) // 2, (48 - 5 * 2) // 2, 2, WHITE)
+    return c
+
+
 def gallery_numbers():
     """The general gallery's files: 000 to 372 but 049 and 088 to 099, and 512 to 515."""
     return [n for n in range(373) if n != 49 and not 88 <= n <= 99] + list(range(512, 516))
@@ -559,6 +579,12 @@ def outputs():
         items.append(("myImages/jpg/orvel_main_page/%d.jpg" % number,
                       lambda p, n=number: write_jpeg(mood_picture(n, 80, 107, hue_seed=300), p)))
     items.append(("myImages/png/unknown/unknown64.png", lambda p: write_png(unknown_picture(), p)))
+    for width, height in ((75, 75), (160, 40), (192, 64)):
+        items.append(("myImages/png/unknown/unknown%d.png" % width,
+                      lambda p, w=width, h=height: write_png(unknown_sized(w, h), p)))
+    for number in range(24):
+        items.append(("myImages/gif/ulv_collect/%03d.gif" % number,
+                      lambda p, n=number: write_gif(mono_icon(n), p)))
     items.append(("myImages/png/switch_on.png", lambda p: write_png(switch_picture(True), p)))
     items.append(("myImages/png/switch_off.png", lambda p: write_png(switch_picture(False), p)))
     # PNG data under the names the logic diagram editor loads (the reader goes by content).

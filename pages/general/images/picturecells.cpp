@@ -96,6 +96,7 @@ void LightIconCtrl::setFlagNO(int on, int off)
 {
     flagNOON = on;
     flagNOOFF = off;
+    knownOn = knownOff = true;
 }
 
 int LightIconCtrl::imageToByteOf16(uchar *data, int len, int width, int height, int imageType) const
@@ -127,6 +128,7 @@ void LightIconCtrl::byteToImageOf16(const uchar *data, int len, int width, int h
 void LightIconCtrl::takeGalleryChoice(bool on, int number)
 {
     (on ? flagNOON : flagNOOFF) = number;
+    (on ? knownOn : knownOff) = true;
     showPicture(on ? onLabel : offLabel, QImage(cacheFile(on ? On : Off, imageNO)));
 }
 

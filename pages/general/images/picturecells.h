@@ -27,6 +27,8 @@ public:
     int imageNumber() const { return imageNO; }
     int flagOn() const { return flagNOON; }
     int flagOff() const { return flagNOOFF; }
+    // Both numbers came from the device or the gallery, so a Write knows what to send.
+    bool numbersKnown() const { return knownOn && knownOff; }
 
     // imageType 0 the ON picture, any other the OFF picture.
     int imageToByteOf16(uchar *data, int len, int width, int height, int imageType) const;
@@ -56,6 +58,8 @@ private:
     int galleryMode;
     int flagNOON = 0;
     int flagNOOFF = 0;
+    bool knownOn = false;
+    bool knownOff = false;
     ThreadLabel *numberLabel;
     ThreadLabel *onLabel;
     ThreadLabel *offLabel;
