@@ -449,9 +449,9 @@ def mood_picture(number, width, height, hue_seed=0):
     return c
 
 
-def key_icon(number, hue_seed):
-    """A gallery icon: a coloured ring with the picture's number."""
-    size = 32
+def key_icon(number, hue_seed, size=32):
+    """A gallery icon: a coloured ring with the picture's number, on a
+    transparent ground of the collection's picture size."""
     c = Canvas(size, size)
     c.disc(size / 2, size / 2, size / 2 - 1, _hue_colour((number * 37 + hue_seed) % 360), inner=size / 2 - 4)
     text = "%d" % number
@@ -571,10 +571,10 @@ def outputs():
                       lambda p, n=number: write_jpeg(mood_picture(n, 64, 64, hue_seed=200), p)))
     for number in gallery_numbers():
         items.append(("myImages/gif/icon_collect/%03d.gif" % number,
-                      lambda p, n=number: write_gif(key_icon(n, 0), p)))
+                      lambda p, n=number: write_gif(key_icon(n, 0, 64 if n < 512 else 96), p)))
     for number in range(62):
         items.append(("myImages/gif/orvel_collect/%03d.gif" % number,
-                      lambda p, n=number: write_gif(key_icon(n, 120), p)))
+                      lambda p, n=number: write_gif(key_icon(n, 120, 75), p)))
     for number in list(range(1, 10)) + [255]:
         items.append(("myImages/jpg/orvel_main_page/%d.jpg" % number,
                       lambda p, n=number: write_jpeg(mood_picture(n, 80, 107, hue_seed=300), p)))

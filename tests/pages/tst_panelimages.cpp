@@ -76,9 +76,10 @@ int chunkOf(const QByteArray &request)
     return uchar(request.at(3)) << 8 | uchar(request.at(4));
 }
 
-QByteArray pictureReply(const QByteArray &request, int count, const QByteArray &data)
+// A picture chunk's reply to a request datagram: the chunk asked for, of count.
+QByteArray pictureReply(const QByteArray &datagram, int count, const QByteArray &data)
 {
-    QByteArray reply = request.left(5);
+    QByteArray reply = contentOf(datagram).left(5);
     reply += char(count >> 8);
     reply += char(count);
     reply += char(data.size());
@@ -115,6 +116,8 @@ private slots:
         QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
         device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 0x8150, this);
         device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        // A written chunk is acknowledged with its kind, number and chunk number.
+        device->setResponder(0xA134, [](const QByteArray &datagram) { return contentOf(datagram).left(5); });
         UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Ok, {}}; });
     }
 
@@ -148,7 +151,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QRgb, decoded);
         const quint16 value = toRgb565(colour);
-        QCOMPARE(QByteArray({char(value >> 8), char(value)}), bytes);
+        QByteArray got;
+        got.append(char(value >> 8)).append(char(value));
+        QCOMPARE(got, bytes);
         QCOMPARE(fromRgb565(uchar(bytes.at(0)), uchar(bytes.at(1))), decoded | 0xFF000000u);
         // A whole block: rows from the top, high byte first.
         std::vector<uchar> block(8192, 0);
@@ -304,7 +309,7 @@ private slots:
         FakePanel again = panel;
         again.requests.clear();
         QVERIFY(!PanelPictureTransfer::readImageData(again.call(), 2, 401, buffer.data(), 8000, length));
-        QCOMPARE(again.requests.size(), 40);
+        QCOMPARE(again.requests.size(), 41);
     }
 
     void galleryGivesNumbersAndCacheFiles()
@@ -362,7 +367,8 @@ private slots:
     {
         ImageSettingTemplate0 page;
         open(page);
-        device->setResponder(0xA146, [](const QByteArray &request) {
+        device->setResponder(0xA146, [](const QByteArray &datagram) {
+            const QByteArray request = contentOf(datagram);
             QByteArray reply = request.left(1) + QByteArray(24, '\0');
             if (request.at(0) == 1)
                 reply.replace(1, 4, hex("00 05 01 91"));
