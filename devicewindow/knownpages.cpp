@@ -83,6 +83,7 @@
 #include "sourceradiotemplate0.h"
 #include "imagesettingpages.h"
 #include "hotelgeneralpage.h"
+#include "dmxgeneralpage.h"
 #include "watermetertemplate0.h"
 #include "energypage.h"
 #include "meterparametertemplate0.h"
@@ -266,6 +267,7 @@ void registerKnownPages()
     PageRegistry::add<ImageSettingTemplate1>(QStringLiteral("ImageSettingTemplate1"));
     PageRegistry::add<ImageSettingTemplate2>(QStringLiteral("ImageSettingTemplate2"));
     PageRegistry::add<GeneralTemplate75>(QStringLiteral("GeneralTemplate75"));
+    PageRegistry::add<GeneralTemplate5>(QStringLiteral("GeneralTemplate5"));
     PageRegistry::add<WaterMeterTemplate0>(QStringLiteral("WaterMeterTemplate0"));
     PageRegistry::add<EnergyTemplate0>(QStringLiteral("EnergyTemplate0"));
     PageRegistry::add<EnergyTemplate1>(QStringLiteral("EnergyTemplate1"));

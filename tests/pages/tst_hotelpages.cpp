@@ -13,10 +13,6 @@
 #include "threadwidgets.h"
 #include "workingschema.h"
 
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QProcess>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -24,20 +20,13 @@
 
 namespace {
 
-using PageFixture::button;
 using PageFixture::messages;
+using PageFixture::saveComment;
 using PageFixture::waitIdle;
+const auto rows = PageFixture::sqliteRows;
 using namespace BusRequests;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
-
-QString rows(const QString &sql)
-{
-    QProcess sqlite;
-    sqlite.start(QStringLiteral("sqlite3"), {workDatabase.databaseName(), sql});
-    sqlite.waitForFinished(10000);
-    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
-}
 
 const QString switches = QStringLiteral("select universal_switch_id,remark,subnet_id,device_id,universal_switch_no,"
                                         "type,room_id from tbl_project_universal_switch order by universal_switch_id");
@@ -45,18 +34,6 @@ const QString audios = QStringLiteral(
     "select room_id,subnet_id,device_id,music_num,file_num,status,volume,audio_type,version,music_type,nuvo_ip,"
     "arylic_name,arylic_type,arylic_local,arylic_version,arylic_mac,arylic_ip,zone_no,zone_subnet_id,"
     "zone_device_id from tbl_project_audio order by room_id");
-
-QStringList saveComment(GeneralPage *page, const QString &text)
-{
-    QSignalSpy said(page, &MyDialog::signalsMessage);
-    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
-        if (box->title() == QStringLiteral("Device Comment"))
-            box->findChild<QLineEdit *>()->setText(text);
-    }
-    button(page, QStringLiteral("Device Comment"), QStringLiteral("Save"))->click();
-    waitIdle(page);
-    return messages(said);
-}
 
 // What a dialog says after its button was pressed and its job ended.
 template<typename Dialog>

@@ -4,6 +4,10 @@
 #include "busrequests.h"
 #include "globals.h"
 #include "devicepage.h"
+#include "dmxgeneralpage.h"
+#include "settings.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
 #include "generalpage.h"
 #include "networkparameters.h"
 #include "pagefixture.h"
@@ -131,6 +135,50 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Get Network Parameters (Time Out)!"});
         QCOMPARE(page.edit(0)->text(), QString());
+    }
+
+    void intensityScaleIsAskedAndStored()
+    {
+        QMessageBox::StandardButton answer = QMessageBox::Yes;
+        int asked = 0;
+        UserPrompt::setResponder([&](const UserPrompt::Request &) {
+            ++asked;
+            return UserPrompt::Answer{answer, {}};
+        });
+        auto stored = [] {
+            QString value;
+            readIniSetting(QStringLiteral("kez_name"), QStringLiteral("intenstiy_change_to_255"), value);
+            return value;
+        };
+        GeneralTemplate5 page;
+        page.setDeviceContext(1, 2, 32, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(!page.intensityBox()->isChecked());
+        QCOMPARE(asked, 0);
+        QCOMPARE(stored(), QString());
+        page.intensityBox()->click();
+        QCOMPARE(stored(), QStringLiteral("1"));
+        // No keeps the stored scale, and the box shows it again.
+        answer = QMessageBox::No;
+        page.intensityBox()->click();
+        QCOMPARE(stored(), QStringLiteral("1"));
+        QVERIFY(page.intensityBox()->isChecked());
+        QCOMPARE(asked, 2);
+        // A later refresh does not read the setting again nor ask.
+        writeIniSetting(QStringLiteral("kez_name"), QStringLiteral("intenstiy_change_to_255"), QStringLiteral("0"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(page.intensityBox()->isChecked());
+        QCOMPARE(asked, 2);
+        // A new page starts from what is stored.
+        GeneralTemplate5 next;
+        next.setDeviceContext(1, 2, 32, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        next.refresh();
+        QVERIFY(waitIdle(&next));
+        QVERIFY(!next.intensityBox()->isChecked());
+        UserPrompt::clearResponder();
     }
 };
 

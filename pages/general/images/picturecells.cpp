@@ -40,19 +40,6 @@ ThreadLabel *pictureLabel(QWidget *cell, int width, int height, const QString &f
     return label;
 }
 
-// The Read, Write and Export buttons from column on, and the stretch.
-void addButtons(QWidget *cell, QGridLayout *grid, int column, const std::function<void(int)> &pressed)
-{
-    const char *const texts[3] = {QT_TR_NOOP("Read"), QT_TR_NOOP("Write"), QT_TR_NOOP("Export")};
-    for (int i = 0; i < 3; ++i) {
-        auto *button = new QPushButton(QWidget::tr(texts[i]), cell);
-        QObject::connect(button, &QPushButton::clicked, cell, [pressed, i] { pressed(i); });
-        grid->addWidget(button, 0, column + i);
-    }
-    grid->setColumnStretch(column + 3, 1);
-    grid->setRowStretch(1, 1);
-}
-
 bool isPress(QEvent *event)
 {
     return event->type() == QEvent::MouseButtonPress;
@@ -60,29 +47,69 @@ bool isPress(QEvent *event)
 
 } // namespace
 
-LightIconCtrl::LightIconCtrl(int number, int width, int height, int mode, QWidget *parent)
+PictureCell::PictureCell(int number, int width, int height, int mode, QWidget *parent)
     : QWidget(parent), imageNO(number), pictureWidth(width), pictureHeight(height), galleryMode(mode)
 {
-    auto *grid = new QGridLayout(this);
-    grid->setSpacing(20);
+    cellGrid = new QGridLayout(this);
+    cellGrid->setSpacing(20);
     numberLabel = new ThreadLabel(QStringLiteral("NO.%1").arg(number), this);
+    cellGrid->addWidget(numberLabel, 0, 0);
+}
+
+void PictureCell::addButtons(int column)
+{
+    auto *read = new QPushButton(tr("Read"), this);
+    auto *write = new QPushButton(tr("Write"), this);
+    auto *exportButton = new QPushButton(tr("Export"), this);
+    connect(read, &QPushButton::clicked, this, &PictureCell::pushButtonRead_clicked);
+    connect(write, &QPushButton::clicked, this, &PictureCell::pushButtonWrite_clicked);
+    connect(exportButton, &QPushButton::clicked, this, &PictureCell::pushButtonExport_clicked);
+    cellGrid->addWidget(read, 0, column);
+    cellGrid->addWidget(write, 0, column + 1);
+    cellGrid->addWidget(exportButton, 0, column + 2);
+    cellGrid->setColumnStretch(column + 3, 1);
+    cellGrid->setRowStretch(1, 1);
+}
+
+void PictureCell::pushButtonRead_clicked()
+{
+    emit readWriteImage(0, imageNO, sentOn(), sentOff());
+}
+
+void PictureCell::pushButtonWrite_clicked()
+{
+    emit readWriteImage(1, imageNO, sentOn(), sentOff());
+}
+
+bool PictureCell::runGallery(int &flagNO, int imageType)
+{
+    ImageGalleryDlg gallery(this);
+    gallery.imageNO = imageNO;
+    gallery.imageWidth = pictureWidth;
+    gallery.imageHeight = pictureHeight;
+    gallery.flagNO = flagNO;
+    gallery.imageType = imageType;
+    gallery.galleryMode = galleryMode;
+    gallery.loadGallery();
+    if (gallery.exec() != QDialog::Accepted)
+        return false;
+    flagNO = gallery.flagNO;
+    return true;
+}
+
+LightIconCtrl::LightIconCtrl(int number, int width, int height, int mode, QWidget *parent)
+    : PictureCell(number, width, height, mode, parent)
+{
+    QGridLayout *grid = this->grid();
     onLabel = pictureLabel(this, width, height, QStringLiteral(":/myImages/png/unknown/unknown64.png"));
     offLabel = pictureLabel(this, width, height, QStringLiteral(":/myImages/png/unknown/unknown64.png"));
     for (ThreadLabel *label : {onLabel, offLabel})
         label->QLabel::setPalette(windowPaletteDarkBlue);
-    grid->addWidget(numberLabel, 0, 0);
     grid->addWidget(onLabel, 0, 1);
     grid->addWidget(new QLabel(tr("(ON)"), this), 0, 2);
     grid->addWidget(offLabel, 0, 3);
     grid->addWidget(new QLabel(tr("(OFF)"), this), 0, 4);
-    addButtons(this, grid, 5, [this](int i) {
-        if (i == 0)
-            pushButtonRead_clicked();
-        else if (i == 1)
-            pushButtonWrite_clicked();
-        else
-            pushButtonExport_clicked();
-    });
+    addButtons(5);
 }
 
 void LightIconCtrl::setImageNO(int number)
@@ -132,16 +159,6 @@ void LightIconCtrl::takeGalleryChoice(bool on, int number)
     showPicture(on ? onLabel : offLabel, QImage(cacheFile(on ? On : Off, imageNO)));
 }
 
-void LightIconCtrl::pushButtonRead_clicked()
-{
-    emit readWriteImage(0, imageNO, flagNOON, flagNOOFF);
-}
-
-void LightIconCtrl::pushButtonWrite_clicked()
-{
-    emit readWriteImage(1, imageNO, flagNOON, flagNOOFF);
-}
-
 void LightIconCtrl::pushButtonExport_clicked()
 {
     const QString name = UserPrompt::saveFileName(this, tr("Save As"), QString(), tr(imageFilter.toLatin1()));
@@ -158,37 +175,19 @@ bool LightIconCtrl::eventFilter(QObject *watched, QEvent *event)
 {
     if (isPress(event) && (watched == onLabel || watched == offLabel)) {
         const bool on = watched == onLabel;
-        ImageGalleryDlg gallery(this);
-        gallery.imageNO = imageNO;
-        gallery.imageWidth = pictureWidth;
-        gallery.imageHeight = pictureHeight;
-        gallery.flagNO = on ? flagNOON : flagNOOFF;
-        gallery.imageType = on ? 0 : 1;
-        gallery.galleryMode = galleryMode;
-        gallery.loadGallery();
-        if (gallery.exec() == QDialog::Accepted)
-            takeGalleryChoice(on, gallery.flagNO);
+        int number = on ? flagNOON : flagNOOFF;
+        if (runGallery(number, on ? 0 : 1))
+            takeGalleryChoice(on, number);
     }
     return QWidget::eventFilter(watched, event);
 }
 
 CommentPictureCtrl::CommentPictureCtrl(int number, int width, int height, int mode, QWidget *parent)
-    : QWidget(parent), imageNO(number), pictureWidth(width), pictureHeight(height), galleryMode(mode)
+    : PictureCell(number, width, height, mode, parent)
 {
-    auto *grid = new QGridLayout(this);
-    grid->setSpacing(20);
-    numberLabel = new ThreadLabel(QStringLiteral("NO.%1").arg(number), this);
     pictureLabel = ::pictureLabel(this, width, height, QStringLiteral(":/myImages/png/unknown/unknown192.png"));
-    grid->addWidget(numberLabel, 0, 0);
-    grid->addWidget(pictureLabel, 0, 1);
-    addButtons(this, grid, 2, [this](int i) {
-        if (i == 0)
-            pushButtonRead_clicked();
-        else if (i == 1)
-            pushButtonWrite_clicked();
-        else
-            pushButtonExport_clicked();
-    });
+    grid()->addWidget(pictureLabel, 0, 1);
+    addButtons(2);
 }
 
 void CommentPictureCtrl::setImageNO(int number)
@@ -204,22 +203,22 @@ QImage CommentPictureCtrl::cached() const
 
 int CommentPictureCtrl::imageToRowBytes(uchar *data, int len, int width, int height) const
 {
-    const QImage picture = cached();
-    if (picture.isNull()) {
-        qWarning() << "Failed to load image for BW conversion";
-        return 0;
-    }
-    return encodeRowPacked(picture, data, len, width, height);
+    return encodeCached(encodeRowPacked, data, len, width, height);
 }
 
 int CommentPictureCtrl::imageToColumnBytes(uchar *data, int len, int width, int height) const
+{
+    return encodeCached(encodeColumnPacked, data, len, width, height);
+}
+
+int CommentPictureCtrl::encodeCached(Encoder encoder, uchar *data, int len, int width, int height) const
 {
     const QImage picture = cached();
     if (picture.isNull()) {
         qWarning() << "Failed to load image for BW conversion";
         return 0;
     }
-    return encodeColumnPacked(picture, data, len, width, height);
+    return encoder(picture, data, len, width, height);
 }
 
 void CommentPictureCtrl::keepDecoded(const QImage &picture)
@@ -260,16 +259,6 @@ void CommentPictureCtrl::importPicture()
     writeIniSetting(QStringLiteral("getOpenFileName"), QStringLiteral("commentPicture"), QFileInfo(file).absolutePath());
 }
 
-void CommentPictureCtrl::pushButtonRead_clicked()
-{
-    emit readWriteImage(0, imageNO, 0, 0);
-}
-
-void CommentPictureCtrl::pushButtonWrite_clicked()
-{
-    emit readWriteImage(1, imageNO, 0, 0);
-}
-
 void CommentPictureCtrl::pushButtonExport_clicked()
 {
     const QString name = UserPrompt::saveFileName(this, tr("Save As"), QString(), tr(imageFilter.toLatin1()));
@@ -280,14 +269,9 @@ void CommentPictureCtrl::pushButtonExport_clicked()
 bool CommentPictureCtrl::eventFilter(QObject *watched, QEvent *event)
 {
     if (isPress(event) && watched == pictureLabel) {
+        int unused = 0;
         if (galleryMode == 2) {
-            ImageGalleryDlg gallery(this);
-            gallery.imageNO = imageNO;
-            gallery.imageWidth = pictureWidth;
-            gallery.imageHeight = pictureHeight;
-            gallery.galleryMode = galleryMode;
-            gallery.loadGallery();
-            if (gallery.exec() == QDialog::Accepted)
+            if (runGallery(unused, 0))
                 showPicture(pictureLabel, cached());
         } else {
             importPicture();
