@@ -85,6 +85,9 @@
 #include "temperaturetemplates.h"
 #include "solartemplate0.h"
 #include "sourceradiotemplate0.h"
+#include "imagesettingpages.h"
+#include "hotelgeneralpage.h"
+#include "dmxgeneralpage.h"
 #include "watermetertemplate0.h"
 #include "energypage.h"
 #include "meterparametertemplate0.h"
@@ -288,6 +291,11 @@ void registerKnownPages()
     PageRegistry::add<TemperatureTemplate1>(QStringLiteral("TemperatureTemplate1"));
     PageRegistry::add<SolarTemplate0>(QStringLiteral("SolarTemplate0"));
     PageRegistry::add<SourceRadioTemplate0>(QStringLiteral("SourceRadioTemplate0"));
+    PageRegistry::add<ImageSettingTemplate0>(QStringLiteral("ImageSettingTemplate0"));
+    PageRegistry::add<ImageSettingTemplate1>(QStringLiteral("ImageSettingTemplate1"));
+    PageRegistry::add<ImageSettingTemplate2>(QStringLiteral("ImageSettingTemplate2"));
+    PageRegistry::add<GeneralTemplate75>(QStringLiteral("GeneralTemplate75"));
+    PageRegistry::add<GeneralTemplate5>(QStringLiteral("GeneralTemplate5"));
     PageRegistry::add<WaterMeterTemplate0>(QStringLiteral("WaterMeterTemplate0"));
     PageRegistry::add<EnergyTemplate0>(QStringLiteral("EnergyTemplate0"));
     PageRegistry::add<EnergyTemplate1>(QStringLiteral("EnergyTemplate1"));

@@ -19,6 +19,13 @@ inline const BusOperation writeManualProgrammingFlags{QStringLiteral("Save Manua
 
 } // namespace GeneralOperations
 
+// A hotel unit's card reader: 0x2024 with 0x68 and a selector; the reply
+// repeats both, then gives the status byte.
+namespace CardReaderOperations {
+inline const BusOperation verifyPassword{QStringLiteral("Verify Password"), 0x2024, QByteArray("\x68\x0C", 2), 2, 0};
+inline const BusOperation changePassword{QStringLiteral("Change Password"), 0x2024, QByteArray("\x68\x0D", 2), 2, 0};
+} // namespace CardReaderOperations
+
 // Replies of these come back echoing the sub-command, then the status byte.
 namespace DimmerOperations {
 inline const BusOperation readDimming{QStringLiteral("Get Dimming Setting"), 0x2024, QByteArray(1, 0x0A), 1, 0};

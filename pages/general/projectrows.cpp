@@ -132,6 +132,33 @@ bool ProjectRows::rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo,
     });
 }
 
+bool ProjectRows::rewriteUniversalSwitch(int type, int subnetId, int deviceId, int roomId, const QString &remark)
+{
+    return workDatabase.transaction([&] {
+        if (!workDatabase.execDML(
+                QStringLiteral("delete from tbl_project_universal_switch where subnet_id=? and device_id=? and type=?"),
+                {subnetId, deviceId, type}))
+            return false;
+        if (roomId < 0)
+            return true;
+        if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_universal_switch where type=? and room_id=?"),
+                                  {type, roomId}))
+            return false;
+        return workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_universal_switch(universal_switch_id,remark,subnet_id,device_id,"
+                           "universal_switch_no,type,room_id) values(?,?,?,?,0,?,?)"),
+            {nextFreeUniversalSwitchId(), remark, subnetId, deviceId, type, roomId});
+    });
+}
+
+int ProjectRows::universalSwitchRoom(int type, int subnetId, int deviceId)
+{
+    const QString sql = QStringLiteral(
+        "select room_id from tbl_project_universal_switch where subnet_id=? and device_id=? and type=?");
+    const QVariantList key{subnetId, deviceId, type};
+    return queryExists(sql, key) ? queryInt(sql, QStringLiteral("room_id"), key) : -1;
+}
+
 QString ProjectRows::roomName(int roomId)
 {
     QString name;

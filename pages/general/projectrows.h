@@ -30,6 +30,13 @@ bool registerMessage(int subnetId, int deviceId, int messageNo, int roomId, cons
 // no row: nothing changes.
 bool rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId);
 
+// A device as a universal switch of type (number 0): its rows of that type
+// removed, and with roomId 0 or more it becomes that room's one switch of
+// the type, with a fresh id, under remark.
+bool rewriteUniversalSwitch(int type, int subnetId, int deviceId, int roomId, const QString &remark);
+// The room of such a switch; -1 when the device has none.
+int universalSwitchRoom(int type, int subnetId, int deviceId);
+
 // The name of room roomId; empty when the project has no such room.
 QString roomName(int roomId);
 // The room a panel message is registered in; -1 when it is not.

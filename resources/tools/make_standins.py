@@ -461,9 +461,9 @@ def mood_picture(number, width, height, hue_seed=0):
     return c
 
 
-def key_icon(number, hue_seed):
-    """A gallery icon: a coloured ring with the picture's number."""
-    size = 32
+def key_icon(number, hue_seed, size=32):
+    """A gallery icon: a coloured ring with the picture's number, on a
+    transparent ground of the collection's picture size."""
     c = Canvas(size, size)
     c.disc(size / 2, size / 2, size / 2 - 1, _hue_colour((number * 37 + hue_seed) % 360), inner=size / 2 - 4)
     text = "%d" % number
@@ -478,6 +478,26 @@ def unknown_picture():
     c.disc(32, 32, 30, GREY, inner=24)
     c.rect(29, 18, 35, 38, GREY)
     c.rect(29, 42, 35, 48, GREY)
+    return c
+
+
+def unknown_sized(width, height):
+    """The placeholder of a picture cell of another size: a grey frame with a mark."""
+    c = Canvas(width, height, (255, 255, 255, 255))
+    c.rect(0, 0, width, 2, GREY)
+    c.rect(0, height - 2, width, height, GREY)
+    c.rect(0, 0, 2, height, GREY)
+    c.rect(width - 2, 0, width, height, GREY)
+    c.rect(width // 2 - 3, height // 4, width // 2 + 3, height * 3 // 4, GREY)
+    return c
+
+
+def mono_icon(number):
+    """A black-and-white panel icon: a white ring with the number on black."""
+    c = Canvas(48, 48, (0, 0, 0, 255))
+    c.disc(24, 24, 22, WHITE, inner=18)
+    text = "%d" % number
+    c.digits(text, (48 - (len(text) * 4 - 1) * 2) // 2, (48 - 5 * 2) // 2, 2, WHITE)
     return c
 
 
@@ -599,10 +619,10 @@ def outputs():
                       lambda p, n=number: write_jpeg(mood_picture(n, 64, 64, hue_seed=200), p)))
     for number in gallery_numbers():
         items.append(("myImages/gif/icon_collect/%03d.gif" % number,
-                      lambda p, n=number: write_gif(key_icon(n, 0), p)))
+                      lambda p, n=number: write_gif(key_icon(n, 0, 64 if n < 512 else 96), p)))
     for number in range(62):
         items.append(("myImages/gif/orvel_collect/%03d.gif" % number,
-                      lambda p, n=number: write_gif(key_icon(n, 120), p)))
+                      lambda p, n=number: write_gif(key_icon(n, 120, 75), p)))
     for number in list(range(1, 10)) + [255]:
         items.append(("myImages/jpg/orvel_main_page/%d.jpg" % number,
                       lambda p, n=number: write_jpeg(mood_picture(n, 80, 107, hue_seed=300), p)))
@@ -612,6 +632,12 @@ def outputs():
     for kind in ("new", "new project", "open", "save", "save_as", "fileclose"):
         items.append(("myImages/png/%s.png" % kind, lambda p, k=kind: write_png(menu_icon(k), p)))
     items.append(("myImages/png/unknown/unknown64.png", lambda p: write_png(unknown_picture(), p)))
+    for width, height in ((75, 75), (160, 40), (192, 64)):
+        items.append(("myImages/png/unknown/unknown%d.png" % width,
+                      lambda p, w=width, h=height: write_png(unknown_sized(w, h), p)))
+    for number in range(24):
+        items.append(("myImages/gif/ulv_collect/%03d.gif" % number,
+                      lambda p, n=number: write_gif(mono_icon(n), p)))
     items.append(("myImages/png/switch_on.png", lambda p: write_png(switch_picture(True), p)))
     items.append(("myImages/png/switch_off.png", lambda p: write_png(switch_picture(False), p)))
     # PNG data under the names the logic diagram editor loads (the reader goes by content).

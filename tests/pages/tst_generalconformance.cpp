@@ -6,6 +6,8 @@
 #include "broadcastsocket.h"
 #include "convertergeneralpage.h"
 #include "generaltemplates.h"
+#include "dmxgeneralpage.h"
+#include "hotelgeneralpage.h"
 #include "panelgeneralpages.h"
 #include "motorgeneralpage.h"
 #include "securitygeneralpage.h"
@@ -126,6 +128,10 @@ const QVector<PageRow> &pageRows()
          {{0x2020, 0x10, hex("10f800"), "Failed To Get Wind Speed Unit!"}},
          {{"Wind Speed Unit", 0x2020, hex("1102")}}},
         {"GeneralTemplate10", 32784, {}, {}},
+        {"GeneralTemplate75", 32819, {}, {}},
+        {"GeneralTemplate5", 32,
+         {{0xF037, -1, hex("c0a800ff0a0000010102030405061f90070050"), "Failed To Get Network Parameters!"}},
+         {{"Network Parameters", 0xF039, hex("c0a800ff0a0000010102030405061f90070050")}}},
         {"GeneralTemplate12", 3049,
          {{0xDA00, -1, hex("f818060a0a141e"), "Failed To Get Device Time!"},
           {0xDA04, -1, hex("f801031d0a19"), "Failed To Get Daylight Saving Date!"},
@@ -230,6 +236,8 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate3", [] { return new GeneralTemplate3; }},
         {"GeneralTemplate11", [] { return new GeneralTemplate11; }},
         {"GeneralTemplate10", [] { return new GeneralTemplate10; }},
+        {"GeneralTemplate75", [] { return new GeneralTemplate75; }},
+        {"GeneralTemplate5", [] { return new GeneralTemplate5; }},
         {"GeneralTemplate12", [] { return new GeneralTemplate12; }},
         {"GeneralTemplate34", [] { return new GeneralTemplate34; }},
         {"GeneralTemplate13", [] { return new GeneralTemplate13; }},
@@ -714,7 +722,8 @@ private slots:
             {7094, "GeneralTemplate2"},   {33056, "GeneralTemplate2"},  {32811, "GeneralTemplate3"},
             {32855, "GeneralTemplate11"}, {32914, "GeneralTemplate34"},  {32784, "GeneralTemplate10"},
             {32853, "GeneralTemplate10"}, {32892, "GeneralTemplate10"},  {33040, "GeneralTemplate10"},
-            {3049, "GeneralTemplate12"},  {32890, "GeneralTemplate17"},
+            {3049, "GeneralTemplate12"},  {32890, "GeneralTemplate17"},  {32819, "GeneralTemplate75"},
+            {32848, "GeneralTemplate75"}, {32941, "GeneralTemplate75"},  {32, "GeneralTemplate5"},
         };
         for (const auto &type : types)
             QTest::addRow("%d", type.first) << type.first << type.second;

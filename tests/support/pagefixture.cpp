@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScroller>
 #include <QSignalSpy>
@@ -165,4 +166,24 @@ QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, c
 void PageFixture::clickCell(QTableWidget *table, int row, int column)
 {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(table, row, column));
+}
+
+QString PageFixture::sqliteRows(const QString &sql)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {workDatabase.databaseName(), sql});
+    sqlite.waitForFinished(10000);
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
+}
+
+QStringList PageFixture::saveComment(MyDialog *page, const QString &text)
+{
+    QSignalSpy said(page, &MyDialog::signalsMessage);
+    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        if (box->title() == QStringLiteral("Device Comment"))
+            box->findChild<QLineEdit *>()->setText(text);
+    }
+    button(page, QStringLiteral("Device Comment"), QStringLiteral("Save"))->click();
+    waitIdle(page);
+    return messages(said);
 }

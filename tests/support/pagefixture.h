@@ -35,6 +35,11 @@ QStringList column(const QTableWidget *table, int column);
 // An opener's table holding these rows, for a dialog to copy.
 std::unique_ptr<QTableWidget> sourceTable(const QList<QStringList> &rows);
 
+// The rows a query of the working database gives, as the sqlite3 program prints them.
+QString sqliteRows(const QString &sql);
+// A General page's comment typed and saved; what the page said.
+QStringList saveComment(MyDialog *page, const QString &text);
+
 // The group of a page by its title, a button in it by its text, its line edits.
 QGroupBox *group(QWidget *page, const QString &title);
 QPushButton *button(QWidget *page, const QString &title, const QString &text = QStringLiteral("Save"));

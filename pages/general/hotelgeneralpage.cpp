@@ -1,0 +1,98 @@
+#include "hotelgeneralpage.h"
+
+#include "projectids.h"
+#include "projectrows.h"
+#include "restorepassworddlg.h"
+#include "threadwidgets.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+
+constexpr int audioPlayer = 32848;
+constexpr int hotelSwitchType = 5;
+// The audio player's project row: a player kept by its address.
+constexpr int audioByAddress = 1;
+
+} // namespace
+
+GeneralTemplate75::GeneralTemplate75(QWidget *parent)
+    : GeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate75"));
+    roomCombo = new ThreadComboBox(this);
+    roomCombo->setEditable(false);
+    QStringList names;
+    QStringList ids;
+    projectRoomChoices(QStringLiteral("N/A"), names, ids);
+    for (int i = 0; i < names.size(); ++i)
+        roomCombo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    addCommentRow(tr("Room:"), roomCombo);
+
+    restore = new ThreadGroupBox(tr("Restore The Card Reader To Factory Settings"), this);
+    auto *row = new QHBoxLayout(restore);
+    auto *button = new QPushButton(tr("Restore"), restore);
+    row->addWidget(button, 0, Qt::AlignRight);
+    connect(button, &QPushButton::clicked, this, &GeneralTemplate75::pushButtonRestoreFactory_clicked);
+    addGroup(restore);
+    restore->hide();
+}
+
+bool GeneralTemplate75::isAudioPlayer() const
+{
+    return deviceType == audioPlayer;
+}
+
+bool GeneralTemplate75::hasCardReaderRestore() const
+{
+    return (deviceType == 32819 || deviceType == 32922 || deviceType == 32941) && firmwareVersion >= 1.04f;
+}
+
+void GeneralTemplate75::setDlgChanged()
+{
+    GeneralPage::setDlgChanged();
+    restore->setVisible(hasCardReaderRestore());
+}
+
+void GeneralTemplate75::pushButtonRestoreFactory_clicked()
+{
+    if (!hasCardReaderRestore())
+        return;
+    RestorePasswordDlg dialog(this);
+    dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+    dialog.exec();
+}
+
+void GeneralTemplate75::clearFields()
+{
+    GeneralPage::clearFields();
+    roomCombo->setCurrentIndex(0);
+}
+
+void GeneralTemplate75::beforeRead()
+{
+    const int room = isAudioPlayer() ? ProjectRows::audioRoom(audioByAddress, subnetId, deviceId, 0)
+                                     : ProjectRows::universalSwitchRoom(hotelSwitchType, subnetId, deviceId);
+    const int index = roomCombo->findData(room);
+    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void GeneralTemplate75::captureInputs(int job)
+{
+    GeneralPage::captureInputs(job);
+    savedRoom = roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
+}
+
+bool GeneralTemplate75::commentSaved(const QString &comment)
+{
+    const bool written =
+        target().deviceType == audioPlayer
+            ? ProjectRows::rewriteAudio(audioByAddress, target().subnetId, target().deviceId, 0, savedRoom)
+            : ProjectRows::rewriteUniversalSwitch(hotelSwitchType, target().subnetId, target().deviceId, savedRoom,
+                                                  comment);
+    if (written)
+        return true;
+    reportProjectFailure();
+    return false;
+}

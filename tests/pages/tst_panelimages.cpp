@@ -1,0 +1,509 @@
+// The panels' Image Setting pages: the picture byte formats, the chunked
+// transfer, the gallery, and what the pages send to and take from the
+// simulated panel.
+#include "broadcastsocket.h"
+#include "busrequests.h"
+#include "globals.h"
+#include "imagegallerydlg.h"
+#include "imagesettingpages.h"
+#include "orvelpanelpictures.h"
+#include "pagefixture.h"
+#include "panelpicturecodec.h"
+#include "panelpicturetransfer.h"
+#include "picturecells.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "userprompt.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using namespace BusRequests;
+using namespace PanelPicture;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+QImage filled(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A panel of our own for the transfer: it records each request and answers
+// with the chunk number that ack() gives for the one asked.
+struct FakePanel
+{
+    QList<QByteArray> requests;
+    std::function<int(int chunk)> ack = [](int chunk) { return chunk; };
+    int kind = 2;
+    int count = 1;
+    int dataBytes = 0;
+
+    PanelPictureTransfer::Call call()
+    {
+        return [this](const BusOperation &operation, const QByteArray &data) {
+            requests << data;
+            const int chunk = uchar(data.at(3)) << 8 | uchar(data.at(4));
+            const int acked = ack(chunk);
+            QByteArray reply(8, '\0');
+            reply[0] = char(kind);
+            reply[3] = char(acked >> 8);
+            reply[4] = char(acked);
+            if (operation.code == 0xA132) {
+                reply[5] = char(count >> 8);
+                reply[6] = char(count);
+                reply[7] = char(dataBytes);
+                reply += QByteArray(dataBytes, char(chunk));
+            }
+            return BusReply(BusReply::Ok, reply);
+        };
+    }
+};
+
+int chunkOf(const QByteArray &request)
+{
+    return uchar(request.at(3)) << 8 | uchar(request.at(4));
+}
+
+// A picture chunk's reply to a request datagram: the chunk asked for, of count.
+QByteArray pictureReply(const QByteArray &datagram, int count, const QByteArray &data)
+{
+    QByteArray reply = contentOf(datagram).left(5);
+    reply += char(count >> 8);
+    reply += char(count);
+    reply += char(data.size());
+    return reply + data;
+}
+
+} // namespace
+
+class TestPanelImages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+    QString home;
+
+    template<typename Page>
+    void open(Page &page)
+    {
+        page.setDeviceContext(1, 2, 0x8150, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        page.show();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        home = PageFixture::prepare();
+        appDirPath = home;
+        for (const char *folder : {"/skin/picture/on", "/skin/picture/off", "/skin/picture/bw"})
+            QDir().mkpath(home + QLatin1String(folder));
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 0x8150, this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        // A written chunk is acknowledged with its kind, number and chunk number.
+        device->setResponder(0xA134, [](const QByteArray &datagram) { return contentOf(datagram).left(5); });
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Ok, {}}; });
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+        delete device;
+        device = nullptr;
+        busSocket.closeSockets();
+    }
+
+    void rgb565BothWays_data()
+    {
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QRgb>("decoded");
+        QTest::newRow("white") << qRgb(255, 255, 255) << hex("ff ff") << qRgb(255, 255, 255);
+        QTest::newRow("black") << qRgb(0, 0, 0) << hex("00 00") << qRgb(0, 0, 0);
+        QTest::newRow("just below saturation") << qRgb(243, 249, 243) << hex("f7 de") << qRgb(247, 251, 247);
+        QTest::newRow("saturates") << qRgb(244, 250, 244) << hex("ff ff") << qRgb(255, 255, 255);
+        QTest::newRow("dark blue") << qRgb(2, 4, 117) << hex("00 2f") << qRgb(0, 4, 123);
+        QTest::newRow("red") << qRgb(255, 0, 0) << hex("f8 00") << qRgb(255, 0, 0);
+        QTest::newRow("green") << qRgb(0, 255, 0) << hex("07 e0") << qRgb(0, 255, 0);
+        QTest::newRow("blue") << qRgb(0, 0, 255) << hex("00 1f") << qRgb(0, 0, 255);
+        QTest::newRow("mid grey") << qRgb(128, 128, 128) << hex("84 10") << qRgb(132, 130, 132);
+    }
+
+    void rgb565BothWays()
+    {
+        QFETCH(QRgb, colour);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QRgb, decoded);
+        const quint16 value = toRgb565(colour);
+        QByteArray got;
+        got.append(char(value >> 8)).append(char(value));
+        QCOMPARE(got, bytes);
+        QCOMPARE(fromRgb565(uchar(bytes.at(0)), uchar(bytes.at(1))), decoded | 0xFF000000u);
+        // A whole block: rows from the top, high byte first.
+        std::vector<uchar> block(8192, 0);
+        QCOMPARE(encodeRgb565(filled(64, 64, colour), block.data(), 8192, 64, 64), 8192);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(block.data()) + 8190, 2), bytes);
+    }
+
+    void blockLengthsAndBounds()
+    {
+        std::vector<uchar> block(20000, 0);
+        QCOMPARE(encodeRgb565(filled(75, 75, 0), block.data(), 20000, 75, 75), 11250);
+        QCOMPARE(encodeRgb565(filled(64, 64, 0), block.data(), 8191, 64, 64), 0);
+        // A picture of another size is scaled to the cell, aspect ignored.
+        QCOMPARE(encodeRgb565(filled(75, 75, qRgb(255, 0, 0)), block.data(), 8192, 64, 64), 8192);
+        QCOMPARE(block[0], uchar(0xF8));
+        // One byte short of the block decodes to nothing.
+        QVERIFY(decodeRgb565(block.data(), 8191, 64, 64).isNull());
+        QVERIFY(!decodeRgb565(block.data(), 8192, 64, 64).isNull());
+    }
+
+    void rowPackedPictures()
+    {
+        std::vector<uchar> block(1536, 0);
+        block[0] = 0x80;
+        QImage image = decodeRowPacked(block.data(), 1536, 192, 64);
+        QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(1, 0), qRgb(255, 255, 255));
+        // 100 bytes of black fill the first 800 pixels; the rest stay white.
+        std::fill(block.begin(), block.begin() + 100, 0xFF);
+        image = decodeRowPacked(block.data(), 100, 192, 64);
+        QCOMPARE(image.pixel(799 % 192, 799 / 192), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(800 % 192, 800 / 192), qRgb(255, 255, 255));
+
+        // Dark below a weighted brightness of 128.
+        QImage picture = filled(192, 64, qRgb(128, 128, 128));
+        picture.setPixel(0, 0, qRgb(127, 127, 127));
+        QCOMPARE(encodeRowPacked(picture, block.data(), 1536, 192, 64), 1536);
+        QCOMPARE(block[0], uchar(0x80));
+        QCOMPARE(block[1], uchar(0x00));
+        QCOMPARE(encodeRowPacked(picture, block.data(), 800, 160, 40), 800);
+        // A picture smaller than the cell is read only inside its bounds.
+        QCOMPARE(encodeRowPacked(filled(48, 48, 0), block.data(), 1536, 192, 64), 1536);
+        QCOMPARE(block[6], uchar(0x00));
+    }
+
+    void columnPackedPictures()
+    {
+        std::vector<uchar> block(288, 0);
+        block[0] = 0x01;
+        QImage image = decodeColumnPacked(block.data(), 288, 48, 48);
+        QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
+        for (int y = 1; y < 8; ++y)
+            QCOMPARE(image.pixel(0, y), qRgb(0, 0, 0));
+        std::fill(block.begin(), block.begin() + 48, 0xFF);
+        image = decodeColumnPacked(block.data(), 48, 48, 48);
+        QCOMPARE(image.pixel(47, 7), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(0, 8), qRgb(0, 0, 0));
+
+        // Only pure white is lit.
+        QImage picture = filled(48, 48, qRgb(254, 255, 255));
+        picture.setPixel(1, 2, qRgb(255, 255, 255));
+        QCOMPARE(encodeColumnPacked(picture, block.data(), 288, 48, 48), 288);
+        QCOMPARE(block[0], uchar(0x00));
+        QCOMPARE(block[1], uchar(0x04));
+    }
+
+    void writeInChunks_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("chunk");
+        QTest::addColumn<int>("chunks");
+        QTest::addColumn<QByteArray>("countBytes");
+        QTest::addColumn<int>("lastData");
+        QTest::newRow("64 x 64 icon") << 8192 << 32 << 256 << hex("01 00") << 32;
+        QTest::newRow("75 x 75 icon") << 11250 << 192 << 59 << hex("00 3b") << 114;
+        QTest::newRow("160 x 40 comment") << 800 << 192 << 5 << hex("00 05") << 32;
+        QTest::newRow("192 x 64 comment") << 1536 << 32 << 48 << hex("00 30") << 32;
+        QTest::newRow("48 x 48 icon") << 288 << 32 << 9 << hex("00 09") << 32;
+    }
+
+    void writeInChunks()
+    {
+        QFETCH(int, length);
+        QFETCH(int, chunk);
+        QFETCH(int, chunks);
+        QFETCH(QByteArray, countBytes);
+        QFETCH(int, lastData);
+        FakePanel panel;
+        std::vector<uchar> data{};
+        data.resize(size_t(length));
+        for (int i = 0; i < length; ++i)
+            data[size_t(i)] = uchar(i / chunk);
+        QVERIFY(PanelPictureTransfer::writeImageData(panel.call(), 2, 405, data.data(), length, chunk));
+        QCOMPARE(panel.requests.size(), chunks);
+        for (int i = 0; i < chunks; ++i) {
+            const QByteArray &request = panel.requests.at(i);
+            QCOMPARE(request.left(3), hex("02 01 95"));
+            QCOMPARE(chunkOf(request), i);
+            QCOMPARE(request.mid(5, 2), countBytes);
+            const int size = i == chunks - 1 ? lastData : chunk;
+            QCOMPARE(uchar(request.at(7)), uchar(size));
+            QCOMPARE(request.size(), 8 + size);
+            QCOMPARE(request.at(8), char(i));
+        }
+    }
+
+    void transferFollowsTheDevicesChunkNumber()
+    {
+        // Chunk 5 acknowledged as 7: chunk 8 goes next, with the data after chunk 5.
+        FakePanel panel;
+        panel.ack = [](int chunk) { return chunk == 5 ? 7 : chunk; };
+        std::vector<uchar> data(320);
+        for (int i = 0; i < 320; ++i)
+            data[size_t(i)] = uchar(i / 32);
+        QVERIFY(PanelPictureTransfer::writeImageData(panel.call(), 2, 404, data.data(), 320, 32));
+        QCOMPARE(chunkOf(panel.requests.at(6)), 8);
+        QCOMPARE(panel.requests.at(6).at(8), char(6));
+        QCOMPARE(panel.requests.size(), 8);
+
+        FakePanel reader;
+        reader.ack = [](int chunk) { return chunk == 5 ? 7 : chunk; };
+        reader.count = 10;
+        reader.dataBytes = 4;
+        std::vector<uchar> buffer(10000, 0);
+        int length = 0;
+        QVERIFY(PanelPictureTransfer::readImageData(reader.call(), 2, 404, buffer.data(), 10000, length));
+        QCOMPARE(chunkOf(reader.requests.at(6)), 8);
+        QCOMPARE(length, 8 * 4);
+
+        // Nothing to send sends nothing and fails.
+        FakePanel idle;
+        QVERIFY(!PanelPictureTransfer::writeImageData(idle.call(), 2, 404, data.data(), 0, 32));
+        QVERIFY(idle.requests.isEmpty());
+        // Another picture kind in the reply ends the transfer at once.
+        FakePanel other;
+        other.kind = 1;
+        QVERIFY(!PanelPictureTransfer::writeImageData(other.call(), 2, 404, data.data(), 320, 32));
+        QCOMPARE(other.requests.size(), 1);
+    }
+
+    void readCollectsChunksWithinTheBuffer()
+    {
+        FakePanel panel;
+        panel.count = 41;
+        panel.dataBytes = 200;
+        std::vector<uchar> buffer(10000, 0);
+        int length = 0;
+        QVERIFY(PanelPictureTransfer::readImageData(panel.call(), 2, 401, buffer.data(), 10000, length));
+        QCOMPARE(length, 8200);
+        QCOMPARE(panel.requests.first(), hex("02 01 91 00 00"));
+        QCOMPARE(buffer[8199], uchar(40));
+        // The same picture does not fit 8000 bytes: the read fails.
+        FakePanel again = panel;
+        again.requests.clear();
+        QVERIFY(!PanelPictureTransfer::readImageData(again.call(), 2, 401, buffer.data(), 8000, length));
+        QCOMPARE(again.requests.size(), 41);
+    }
+
+    void galleryGivesNumbersAndCacheFiles()
+    {
+        ImageGalleryDlg gallery;
+        gallery.imageNO = 3;
+        gallery.imageWidth = 64;
+        gallery.imageHeight = 64;
+        gallery.imageType = 1;
+        gallery.loadGallery();
+        QCOMPARE(gallery.list()->count(), 360);
+        QCOMPARE(gallery.list()->item(0)->text(), QStringLiteral("000.gif"));
+        QCOMPARE(gallery.list()->item(0)->background().color(), QColor(2, 4, 117));
+        const QList<QListWidgetItem *> twelve = gallery.list()->findItems(QStringLiteral("012.gif"), Qt::MatchExactly);
+        QCOMPARE(twelve.size(), 1);
+        gallery.previewListWidgetItemClicked(twelve.first());
+        gallery.pushButtonOk_clicked();
+        QCOMPARE(gallery.flagNO, 12);
+        const QImage off(cacheFile(Off, 3));
+        QCOMPARE(off.size(), QSize(64, 64));
+        QCOMPARE(off.pixel(63, 63), qRgb(2, 4, 117));
+
+        // A browsed file of the cell's size gets the cell's user number.
+        const QString file = home + QStringLiteral("/lamp.png");
+        QVERIFY(filled(64, 64, qRgb(10, 200, 30)).save(file));
+        const QString wrong = home + QStringLiteral("/wide.png");
+        QVERIFY(filled(65, 64, 0).save(wrong));
+        QString answer = wrong;
+        UserPrompt::setResponder([&answer](const UserPrompt::Request &) { return UserPrompt::Answer{{}, answer}; });
+        ImageGalleryDlg browse;
+        browse.imageNO = 3;
+        browse.imageWidth = 64;
+        browse.imageHeight = 64;
+        browse.loadGallery();
+        QSignalSpy said(&browse, &MyDialog::signalsMessage);
+        browse.pushButtonBrowse_clicked();
+        QCOMPARE(messages(said), QStringList({"Pixel of image must be 64X64 in the lighting icon mode!"}));
+        QVERIFY(!browse.browsed);
+        answer = file;
+        browse.pushButtonBrowse_clicked();
+        QVERIFY(browse.browsed);
+        browse.pushButtonOk_clicked();
+        QCOMPARE(browse.flagNO, 405);
+        QCOMPARE(QImage(cacheFile(On, 3)).pixel(0, 0), qRgb(10, 200, 30));
+        QCOMPARE(ImageGalleryDlg::userPictureNumber(1, 12, true), 623);
+        QCOMPARE(ImageGalleryDlg::userPictureNumber(0, 30, false), 458);
+
+        ImageGalleryDlg mono;
+        mono.galleryMode = 2;
+        mono.loadGallery();
+        QCOMPARE(mono.list()->count(), 24);
+    }
+
+    void readAllFillsTheCellsFromTheTable()
+    {
+        ImageSettingTemplate0 page;
+        open(page);
+        device->setResponder(0xA146, [](const QByteArray &datagram) {
+            const QByteArray request = contentOf(datagram);
+            QByteArray reply = request.left(1) + QByteArray(24, '\0');
+            if (request.at(0) == 1)
+                reply.replace(1, 4, hex("00 05 01 91"));
+            return reply;
+        });
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xA146), QList<QByteArray>({hex("01"), hex("02"), hex("03"), hex("04"), hex("05")}));
+        QCOMPARE(page.flagNOOFFList.size(), 30);
+        QCOMPARE(page.flagNOOFFList.first(), QStringLiteral("5"));
+        QCOMPARE(page.flagNOONList.first(), QStringLiteral("401"));
+        QCOMPARE(page.iconCell(0)->flagOn(), 401);
+        QCOMPARE(page.iconCell(0)->flagOff(), 5);
+        // Collection icon 5 over the dark blue; the own ON picture is the placeholder.
+        QCOMPARE(QImage(cacheFile(Off, 1)).pixel(63, 63), qRgb(2, 4, 117));
+        QVERIFY(QFileInfo::exists(cacheFile(On, 1)));
+
+        // Group 3 unanswered: the lists hold groups 1 and 2.
+        device->setSilentWhen(0xA146, [](const QByteArray &content) { return content.startsWith(char(3)); });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({"Get Image (Time Out)!"}));
+        QCOMPARE(page.flagNOONList.size(), 12);
+    }
+
+    void cellReadFetchesTheKeysOwnPictures()
+    {
+        ImageSettingTemplate0 page;
+        open(page);
+        device->setReply(0xA146, hex("00 02 01 c2 01 c3"));
+        device->setResponder(0xA132, [](const QByteArray &request) {
+            return pictureReply(request, 41, QByteArray(200, char(0xFF)));
+        });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.readWriteImage(0, 3, 0, 0);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({"Success!"}));
+        QCOMPARE(sent(device, 0xA146), QList<QByteArray>({hex("00 02")}));
+        const QList<QByteArray> pictures = sent(device, 0xA132);
+        QCOMPARE(pictures.size(), 82);
+        QCOMPARE(pictures.first(), hex("02 01 94 00 00"));
+        QCOMPARE(pictures.at(41), hex("02 01 95 00 00"));
+        QCOMPARE(page.flagNOOFFList.at(2), QStringLiteral("404"));
+        QCOMPARE(page.flagNOONList.at(2), QStringLiteral("405"));
+        QCOMPARE(QImage(cacheFile(On, 3)).pixel(5, 5), qRgb(255, 255, 255));
+    }
+
+    void cellWriteSendsOwnPicturesThenTheEntry()
+    {
+        ImageSettingTemplate0 page;
+        open(page);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        // Numbers never read or chosen: refused, nothing sent.
+        page.readWriteImage(1, 3, 405, 12);
+        QCOMPARE(messages(said), QStringList({DevicePage::notReadYet}));
+        QVERIFY(sent(device, 0xA134).isEmpty());
+
+        QVERIFY(filled(64, 64, qRgb(2, 4, 117)).save(cacheFile(On, 3), "BMP"));
+        page.iconCell(2)->setFlagNO(405, 12);
+        said.clear();
+        page.readWriteImage(1, 3, 405, 12);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({"Success!"}));
+        const QList<QByteArray> chunks = sent(device, 0xA134);
+        QCOMPARE(chunks.size(), 256);
+        QByteArray first = hex("02 01 95 00 00 01 00 20");
+        for (int i = 0; i < 16; ++i)
+            first += hex("00 2f");
+        QCOMPARE(chunks.first(), first);
+        QCOMPARE(sent(device, 0xA148), QList<QByteArray>({hex("00 02 00 0c 01 95")}));
+
+        // Both own numbers: the pictures only, no entry. A missing picture sends nothing.
+        device->clearRequests();
+        said.clear();
+        page.iconCell(2)->setFlagNO(405, 404);
+        page.readWriteImage(1, 3, 405, 404);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList({"Failed To Write Image!"}));
+        QVERIFY(sent(device, 0xA134).isEmpty());
+        QVERIFY(sent(device, 0xA148).isEmpty());
+    }
+
+    void largeIconsGoIn192ByteChunks()
+    {
+        ImageSettingTemplate1 page;
+        open(page);
+        QVERIFY(filled(75, 75, qRgb(255, 0, 0)).save(cacheFile(On, 3), "BMP"));
+        QVERIFY(filled(75, 75, qRgb(0, 0, 255)).save(cacheFile(Off, 3), "BMP"));
+        page.iconCell(2)->setFlagNO(605, 604);
+        page.readWriteImage(1, 3, 605, 604);
+        QVERIFY(waitIdle(&page));
+        const QList<QByteArray> chunks = sent(device, 0xA134);
+        QCOMPARE(chunks.size(), 118);
+        QCOMPARE(chunks.first().left(8), hex("02 02 5c 00 00 00 3b c0"));
+        QCOMPARE(chunks.at(58).left(8), hex("02 02 5c 00 3a 00 3b 72"));
+        QCOMPARE(chunks.at(58).size(), 122);
+        QCOMPARE(chunks.at(59).left(3), hex("02 02 5d"));
+        QVERIFY(sent(device, 0xA148).isEmpty());
+    }
+
+    void blackAndWhiteCellsUseTheCellIndex()
+    {
+        ImageSettingTemplate2 page;
+        open(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(asked(device), QStringList({"EFFD"}));
+        QCOMPARE(page.pictureTable()->item(0, 0)->text(), QStringLiteral("Lighting1"));
+        QCOMPARE(page.pictureTable()->cellWidget(6, 0), page.pictureCell(4));
+        device->setResponder(0xA132, [](const QByteArray &request) {
+            return pictureReply(request, 1, QByteArray(1, 0x01));
+        });
+        page.readWriteImage(0, 5, 0, 0);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xA132), QList<QByteArray>({hex("01 00 04 00 00")}));
+        const QImage picture(cacheFile(Bw, 5));
+        QCOMPARE(picture.pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(picture.pixel(0, 1), qRgb(0, 0, 0));
+
+        // The comment pictures of the 64 x 64 page: cell 16 is number 15, row 0 of column 1.
+        ImageSettingTemplate0 comments;
+        open(comments);
+        QTest::mouseClick(comments.findChildren<QRadioButton *>().at(1), Qt::LeftButton);
+        QVERIFY(waitIdle(&comments));
+        QVERIFY(!comments.lightingIconsShown());
+        QCOMPARE(comments.pictureTable()->cellWidget(0, 1), comments.pictureCell(15));
+        device->clearRequests();
+        comments.readWriteImage(0, 16, 0, 0);
+        QVERIFY(waitIdle(&comments));
+        QCOMPARE(sent(device, 0xA132), QList<QByteArray>({hex("01 00 0f 00 00")}));
+        QCOMPARE(QImage(cacheFile(Bw, 16)).pixel(7, 0), qRgb(0, 0, 0));
+        QCOMPARE(QImage(cacheFile(Bw, 16)).pixel(8, 0), qRgb(255, 255, 255));
+    }
+};
+
+QTEST_MAIN(TestPanelImages)
+#include "tst_panelimages.moc"
