@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
 class QButtonGroup;
 class QGridLayout;
 class QHBoxLayout;
+class QIcon;
 class QLabel;
 class QTableWidgetItem;
 class ThreadRadioButton;
@@ -24,6 +26,9 @@ struct CategoryRow
     int endpoint = 0;
     int number = -1;           // the category's number; -1: the table has no number column
     QString stateText;         // rich text whose device texts are escaped
+    // A table with columns of its own: the plain texts of columns 1 on
+    // (the fields above but recordNo and online are then unused).
+    QStringList cells;
 };
 
 // A selected row as a job takes it when it starts.
@@ -48,6 +53,13 @@ public:
         QString radioText;       // "Power Management Device"; "(n)" follows for n new devices
         QString numberHeader;    // the seventh column; empty: none
         int numberWidth = 100;
+        // Columns of the table's own, with their widths (the last one
+        // stretches); empty: the gateway's columns with a State cell.
+        QStringList columns = {};
+        QVector<int> widths = {};
+        // The first cell's icons by online state; empty: no icon.
+        QString onlineIcon = {};
+        QString offlineIcon = {};
     };
 
     CategoryTables(const QVector<Spec> &specs, QWidget *owner);
@@ -99,7 +111,10 @@ private:
     void fillRow(int index, int row, const CategoryRow &data, bool fresh);
     void paintRow(int index, int row, const QColor &background, const QColor &text);
     void pressed(int index, QTableWidgetItem *item);
+    // -1 for a table of its own columns (no State cell).
     int stateColumn(int index) const;
+    bool hasOwnColumns(int index) const { return !specs.at(index).columns.isEmpty(); }
+    QIcon iconOf(int index, bool online) const;
 
     QVector<Spec> specs;
     QVector<ThreadRadioButton *> radios;

@@ -60,7 +60,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "DaliParameterDlg",       "DaliCommandDlg",         "DaliSceneDlg",
                              "DeviceStatusTemplate0",  "DeviceStatusTemplate1",
 
-                             "ZigbeeDeviceTemplate1",
+                             "ZigbeeDeviceTemplate0",  "ZigbeeDeviceTemplate1",
 
                              "GeneralTemplate15",      "GeneralTemplate18",      "GeneralTemplate29",
                              "GeneralTemplate30",      "GeneralTemplate31",      "GeneralTemplate32",
