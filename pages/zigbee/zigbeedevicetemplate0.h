@@ -44,6 +44,8 @@ public:
     bool isKindLoaded(int index) const { return kindLoaded.value(index); }
     // The converter as the GUI thread knows it.
     ConverterInfo converter() const;
+    // The converter as the join window takes it (the page counts its window).
+    GatewayInfo joinInfo() const;
 
 signals:
     void signalsUpdateList();
@@ -78,7 +80,6 @@ private:
     void showTableMenu(int index);
     void updateDeviceRow(ConverterKind kind, int recordNo, bool changed);
     ConverterInfo jobConverter() const;
-    GatewayInfo joinInfo() const;
     ZigbeeDialogContext dialogContext() const;
     template <class Record>
     void openRecordDialog(int index, int recordNo);
