@@ -1,5 +1,7 @@
 #pragma once
 
+#include "deviceliststore.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -98,6 +100,12 @@ public:
     // Gives the rows of recordNos the page's own colours.
     void clearMarks(int index, const QVector<int> &recordNos);
     void clearAll();
+    // The clear buttons on one category's store: the new rows' colours and
+    // the radio's count go and the new list empties; or the changing rows'.
+    template <class Store>
+    void clearNewMarks(int index, Store &store, const BusAddress &owner);
+    template <class Store>
+    void clearChangingMarks(int index, Store &store, const BusAddress &owner);
 
     QVector<SelectedRow> selectedRows(int index) const;
 
@@ -124,3 +132,21 @@ private:
     QHBoxLayout *radioLayout;
     QWidget *owner;
 };
+
+template <class Store>
+void CategoryTables::clearNewMarks(int index, Store &store, const BusAddress &owner)
+{
+    QVector<int> numbers;
+    for (const auto &record : store.newRecords(owner))
+        numbers << record.recordNumber();
+    clearMarks(index, numbers);
+    store.clearNewRecords(owner);
+    resetRadio(index);
+}
+
+template <class Store>
+void CategoryTables::clearChangingMarks(int index, Store &store, const BusAddress &owner)
+{
+    clearMarks(index, store.changingNumbers(owner));
+    store.clearChanging(owner);
+}

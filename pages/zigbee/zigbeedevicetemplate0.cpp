@@ -339,11 +339,7 @@ void ZigbeeDeviceTemplate0::pushButtonClearNewDevicesColor_clicked()
     if (index < 0)
         return;
     const BusAddress address = busAddressOf(converter());
-    zigbeeConverterLists().visit(kindAt(index), [&](auto &store) {
-        tables->clearMarks(index, numbersOf(store.newRecords(address)));
-        store.clearNewRecords(address);
-    });
-    tables->resetRadio(index);
+    zigbeeConverterLists().visit(kindAt(index), [&](auto &store) { tables->clearNewMarks(index, store, address); });
 }
 
 void ZigbeeDeviceTemplate0::pushButtonClearChangingDevicesColor_clicked()
@@ -352,10 +348,7 @@ void ZigbeeDeviceTemplate0::pushButtonClearChangingDevicesColor_clicked()
     if (index < 0 || kindAt(index) == ConverterKind::other)
         return;
     const BusAddress address = busAddressOf(converter());
-    zigbeeConverterLists().visit(kindAt(index), [&](auto &store) {
-        tables->clearMarks(index, store.changingNumbers(address));
-        store.clearChanging(address);
-    });
+    zigbeeConverterLists().visit(kindAt(index), [&](auto &store) { tables->clearChangingMarks(index, store, address); });
 }
 
 void ZigbeeDeviceTemplate0::showTableMenu(int index)

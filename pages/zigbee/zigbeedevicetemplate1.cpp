@@ -432,11 +432,7 @@ void ZigbeeDeviceTemplate1::pushButtonClearNewDevicesColor_clicked()
     if (index < 0)
         return;
     const BusAddress address = busAddressOf(gateway());
-    zigbeeGatewayLists().visit(categoryAt(index), [&](auto &store) {
-        tables->clearMarks(index, numbersOf(store.newRecords(address)));
-        store.clearNewRecords(address);
-    });
-    tables->resetRadio(index);
+    zigbeeGatewayLists().visit(categoryAt(index), [&](auto &store) { tables->clearNewMarks(index, store, address); });
 }
 
 void ZigbeeDeviceTemplate1::pushButtonClearChangingDevicesColor_clicked()
@@ -445,10 +441,7 @@ void ZigbeeDeviceTemplate1::pushButtonClearChangingDevicesColor_clicked()
     if (index < 0)
         return;
     const BusAddress address = busAddressOf(gateway());
-    zigbeeGatewayLists().visit(categoryAt(index), [&](auto &store) {
-        tables->clearMarks(index, store.changingNumbers(address));
-        store.clearChanging(address);
-    });
+    zigbeeGatewayLists().visit(categoryAt(index), [&](auto &store) { tables->clearChangingMarks(index, store, address); });
 }
 
 QStringList ZigbeeDeviceTemplate1::tableMenuTexts() const
