@@ -80,6 +80,7 @@
 #include "sequencepage.h"
 #include "vrflistpage.h"
 #include "zigbeescenepage.h"
+#include "zigbeedevicetemplate0.h"
 #include "zigbeedevicetemplate1.h"
 #include "timetemplates.h"
 #include "temperaturetemplates.h"
@@ -112,6 +113,7 @@ void registerKnownPages()
     PageRegistry::add<AirFilterTemplate0>(QStringLiteral("AirFilterTemplate0"));
     PageRegistry::add<AppTemplate0>(QStringLiteral("AppTemplate0"));
     PageRegistry::add<CeilingFanTemplate0>(QStringLiteral("CeilingFanTemplate0"));
+    PageRegistry::add<ZigbeeDeviceTemplate0>(QStringLiteral("ZigbeeDeviceTemplate0"));
     PageRegistry::add<ZigbeeDeviceTemplate1>(QStringLiteral("ZigbeeDeviceTemplate1"));
     registerGatewayDialogs();
     PageRegistry::add<AirConditionerTemplate1>(QStringLiteral("AirConditionerTemplate1"));

@@ -1595,6 +1595,25 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
     </message>
 </context>
 <context>
+    <name>CommentPictureCtrl</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixel of image must be %1X%2 in the comment picture mode!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompareItem</name>
     <message>
         <source>more than</source>
@@ -1621,6 +1640,209 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
     </message>
     <message>
         <source>Edit Subnet ID And Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConverterRowTexts</name>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Same Before Power Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Specify Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,Hue %1,Saturation %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,Temperature %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EndPoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue/Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PowerSource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BatteryPercent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power On Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Update Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SecFunctionFlag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sec24HourMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SecMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SecDelay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tampered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salience Emergency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2295,6 +2517,13 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevicePassword</name>
+    <message>
+        <source>The length of password is 6 characters,please input again!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4995,17 +5224,6 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
-    <name>GeneralTemplate15</name>
-    <message>
-        <source>LED Brightness Min:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LED Brightness:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>GeneralTemplate17</name>
     <message>
         <source>Device Lock</source>
@@ -5231,9 +5449,47 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>GeneralTemplate5</name>
+    <message>
+        <source>Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity Change To 0~255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intenstiy Change To 0~255</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intenstiy Change To 0~100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneralTemplate54</name>
     <message>
         <source>Pages Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate75</name>
+    <message>
+        <source>Room:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore The Card Reader To Factory Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6045,6 +6301,84 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>IconSelectDlg</name>
     <message>
         <source>Icon Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageGalleryDlg</name>
+    <message>
+        <source>Gallery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>:/myImages/gif/icon_collect/000.gif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Files(*.bmp *.png *.gif *.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixel of image must be %1X%2 in the lighting icon mode!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageSettingPage</name>
+    <message>
+        <source>Image Setting(Pixel:48 X 48)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighting1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighting2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighting Icon(Pixel:64 X 64)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment Picture(Pixel:192 X 64)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighting Icon(Pixel:75 X 75)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment Picture(Pixel:160 X 40)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7355,6 +7689,29 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Turn Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LightIconCtrl</name>
+    <message>
+        <source>(ON)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(OFF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF_</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9636,6 +9993,37 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     </message>
 </context>
 <context>
+    <name>NetworkParameters</name>
+    <message>
+        <source>Network Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP MAC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DMX Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NoiseItem</name>
     <message>
         <source>The noise has been changed!</source>
@@ -10181,6 +10569,28 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     </message>
     <message>
         <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureCell</name>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureCells</name>
+    <message>
+        <source>Image Files(*.bmp *.png *.gif *.jpg)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11043,6 +11453,46 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
         <source>Success!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dimming Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent Single Click:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long Press Dimming Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(1 is the fastest,10 is slowest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disbind Zigbee Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Status From Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Linking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear New Devices Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Changing Devices Color</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ROTDeviceAddressConflictDlg</name>
@@ -11512,6 +11962,68 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     </message>
     <message>
         <source>Please select audio player device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestorePasswordDlg</name>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestorePasswordModifyDlg</name>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The confirm password error!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14241,6 +14753,37 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     </message>
 </context>
 <context>
+    <name>ZigbeeDeviceTemplate0</name>
+    <message>
+        <source>Lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item you want to delete!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZigbeeDeviceTemplate1</name>
     <message>
         <source>Power Management Device</source>
@@ -14300,30 +14843,6 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     </message>
     <message>
         <source>Unknown Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disbind Zigbee Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Read Status From Converter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel Linking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear New Devices Color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Changing Devices Color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -52,17 +52,21 @@ CategoryTables::CategoryTables(const QVector<Spec> &specs, QWidget *owner)
             emit categoryClicked();
         });
 
-        QStringList headers{tr("Record NO."), tr("Comment"), tr("ModelId"), tr("Type"), tr("Address"), tr("EndpointId")};
-        if (!spec.numberHeader.isEmpty())
-            headers << spec.numberHeader;
-        headers << tr("State");
+        QStringList headers = spec.columns;
+        QVector<int> widths = spec.widths;
+        if (headers.isEmpty()) {
+            headers = QStringList{tr("Record NO."), tr("Comment"), tr("ModelId"), tr("Type"), tr("Address"), tr("EndpointId")};
+            widths = {100, 250, 150, 150, 150, 100};
+            if (!spec.numberHeader.isEmpty()) {
+                headers << spec.numberHeader;
+                widths << spec.numberWidth;
+            }
+            headers << tr("State");
+        }
         auto *table = new ThreadTableWidget(0, headers.size(), owner);
         table->setHorizontalHeaderLabels(headers);
-        const int widths[] = {100, 250, 150, 150, 150, 100};
-        for (int c = 0; c < 6; ++c)
-            table->setColumnWidth(c, widths[c]);
-        if (!spec.numberHeader.isEmpty())
-            table->setColumnWidth(6, spec.numberWidth);
+        for (int c = 0; c < widths.size() && c < headers.size(); ++c)
+            table->setColumnWidth(c, widths.at(c));
         table->horizontalHeader()->setStretchLastSection(true);
         table->verticalHeader()->setVisible(false);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -117,12 +121,39 @@ bool CategoryTables::isCategoryVisible(int index) const
 
 int CategoryTables::stateColumn(int index) const
 {
+    if (hasOwnColumns(index))
+        return -1;
     return specs.at(index).numberHeader.isEmpty() ? 6 : 7;
+}
+
+QIcon CategoryTables::iconOf(int index, bool online) const
+{
+    if (!hasOwnColumns(index))
+        return onlineIcon(online);
+    const Spec &spec = specs.at(index);
+    return spec.onlineIcon.isEmpty() ? QIcon() : QIcon(online ? spec.onlineIcon : spec.offlineIcon);
 }
 
 void CategoryTables::fillRow(int index, int row, const CategoryRow &data, bool fresh)
 {
     ThreadTableWidget *table = tables.at(index);
+    if (hasOwnColumns(index)) {
+        const bool icon = !specs.at(index).onlineIcon.isEmpty();
+        if (fresh) {
+            auto *first = icon ? new QTableWidgetItem(iconOf(index, data.online), QString::number(data.recordNo))
+                               : new QTableWidgetItem(QString::number(data.recordNo));
+            first->setData(Qt::UserRole, 0);
+            table->setItem(row, 0, first);
+            for (int c = 0; c < data.cells.size(); ++c)
+                table->setItem(row, c + 1, new QTableWidgetItem(data.cells.at(c)));
+            return;
+        }
+        if (QTableWidgetItem *first = table->QTableWidget::item(row, 0); first && icon)
+            first->setIcon(iconOf(index, data.online));
+        for (int c = 0; c < data.cells.size(); ++c)
+            table->setCellText(row, c + 1, data.cells.at(c));
+        return;
+    }
     const QStringList texts{data.comment, data.model, data.typeText, data.address, QString::number(data.endpoint)};
     if (fresh) {
         auto *first = new QTableWidgetItem(onlineIcon(data.online), QString::number(data.recordNo));
@@ -165,7 +196,7 @@ void CategoryTables::rebuild(int index, const QVector<CategoryRow> &rows, const 
 {
     ThreadTableWidget *table = tables.at(index);
     const int stateCol = stateColumn(index);
-    for (int row = 0; row < table->QTableWidget::rowCount(); ++row)
+    for (int row = 0; stateCol >= 0 && row < table->QTableWidget::rowCount(); ++row)
         table->removeCellWidget(row, stateCol);
     table->setRowCount(0);
     // Rows keep the list's order; a sort by the header lasts until now.
@@ -206,6 +237,10 @@ void CategoryTables::refreshRow(int index, const CategoryRow &data, bool withSta
     const int row = rowOf(index, data.recordNo);
     if (row < 0)
         return;
+    if (hasOwnColumns(index)) {
+        fillRow(index, row, data, false);
+        return;
+    }
     ThreadTableWidget *table = tables.at(index);
     if (QTableWidgetItem *first = table->QTableWidget::item(row, 0))
         first->setIcon(onlineIcon(data.online));
@@ -238,7 +273,7 @@ int CategoryTables::rowOf(int index, int recordNo) const
 void CategoryTables::setStateText(int index, int recordNo, const QString &text)
 {
     const int row = rowOf(index, recordNo);
-    if (row < 0)
+    if (row < 0 || stateColumn(index) < 0)
         return;
     if (auto *label = qobject_cast<QLabel *>(tables.at(index)->cellWidget(row, stateColumn(index))))
         label->setText(text);
@@ -275,7 +310,7 @@ void CategoryTables::clearAll()
 {
     for (int i = 0; i < tables.size(); ++i) {
         ThreadTableWidget *table = tables.at(i);
-        for (int row = 0; row < table->QTableWidget::rowCount(); ++row)
+        for (int row = 0; stateColumn(i) >= 0 && row < table->QTableWidget::rowCount(); ++row)
             table->removeCellWidget(row, stateColumn(i));
         table->setRowCount(0);
         resetRadio(i);

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "deviceliststore.h"
+
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
 class QButtonGroup;
 class QGridLayout;
 class QHBoxLayout;
+class QIcon;
 class QLabel;
 class QTableWidgetItem;
 class ThreadRadioButton;
@@ -24,6 +28,9 @@ struct CategoryRow
     int endpoint = 0;
     int number = -1;           // the category's number; -1: the table has no number column
     QString stateText;         // rich text whose device texts are escaped
+    // A table with columns of its own: the plain texts of columns 1 on
+    // (the fields above but recordNo and online are then unused).
+    QStringList cells;
 };
 
 // A selected row as a job takes it when it starts.
@@ -48,6 +55,13 @@ public:
         QString radioText;       // "Power Management Device"; "(n)" follows for n new devices
         QString numberHeader;    // the seventh column; empty: none
         int numberWidth = 100;
+        // Columns of the table's own, with their widths (the last one
+        // stretches); empty: the gateway's columns with a State cell.
+        QStringList columns = {};
+        QVector<int> widths = {};
+        // The first cell's icons by online state; empty: no icon.
+        QString onlineIcon = {};
+        QString offlineIcon = {};
     };
 
     CategoryTables(const QVector<Spec> &specs, QWidget *owner);
@@ -86,6 +100,12 @@ public:
     // Gives the rows of recordNos the page's own colours.
     void clearMarks(int index, const QVector<int> &recordNos);
     void clearAll();
+    // The clear buttons on one category's store: the new rows' colours and
+    // the radio's count go and the new list empties; or the changing rows'.
+    template <class Store>
+    void clearNewMarks(int index, Store &store, const BusAddress &owner);
+    template <class Store>
+    void clearChangingMarks(int index, Store &store, const BusAddress &owner);
 
     QVector<SelectedRow> selectedRows(int index) const;
 
@@ -99,7 +119,10 @@ private:
     void fillRow(int index, int row, const CategoryRow &data, bool fresh);
     void paintRow(int index, int row, const QColor &background, const QColor &text);
     void pressed(int index, QTableWidgetItem *item);
+    // -1 for a table of its own columns (no State cell).
     int stateColumn(int index) const;
+    bool hasOwnColumns(int index) const { return !specs.at(index).columns.isEmpty(); }
+    QIcon iconOf(int index, bool online) const;
 
     QVector<Spec> specs;
     QVector<ThreadRadioButton *> radios;
@@ -109,3 +132,21 @@ private:
     QHBoxLayout *radioLayout;
     QWidget *owner;
 };
+
+template <class Store>
+void CategoryTables::clearNewMarks(int index, Store &store, const BusAddress &owner)
+{
+    QVector<int> numbers;
+    for (const auto &record : store.newRecords(owner))
+        numbers << record.recordNumber();
+    clearMarks(index, numbers);
+    store.clearNewRecords(owner);
+    resetRadio(index);
+}
+
+template <class Store>
+void CategoryTables::clearChangingMarks(int index, Store &store, const BusAddress &owner)
+{
+    clearMarks(index, store.changingNumbers(owner));
+    store.clearChanging(owner);
+}

@@ -8,6 +8,10 @@ const BusOperation deviceDetail{QStringLiteral("Get Zigbee Device Detail"), 0x20
 // The replies repeat the five request bytes and carry no status byte.
 const BusOperation statusPage{QStringLiteral("Get Status"), 0x2024, QByteArray(1, char(0x73)), 5, -1};
 const BusOperation powerPage{QStringLiteral("Get Status"), 0x2024, QByteArray(1, char(0x94)), 5, -1};
+const BusOperation openJoinWindow{QStringLiteral("Open Join Window"), 0x2024, QByteArray(1, char(0x78)), 1, 0};
+const BusOperation closeJoinWindow{QStringLiteral("Close Join Window"), 0x2024, QByteArray(1, char(0x77)), 1, 0};
+// The record NO. comes back with the sub-command.
+const BusOperation deleteDevice{QStringLiteral("Delete Selected Device"), 0x2024, QByteArray(1, char(0x74)), 3, 0};
 
 BusOperation detailOperation(ConverterKind kind)
 {

@@ -14,6 +14,11 @@ extern const BusOperation deviceDetail;
 extern const BusOperation statusPage;
 extern const BusOperation powerPage;
 
+// The page's join window and deletes: [sub] or [0x74, record NO] → echo, status.
+extern const BusOperation openJoinWindow;
+extern const BusOperation closeJoinWindow;
+extern const BusOperation deleteDevice;
+
 // The detail read worded for one kind ("Get Zigbee Light Detail", ...).
 BusOperation detailOperation(ConverterKind kind);
 

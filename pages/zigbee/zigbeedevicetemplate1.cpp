@@ -17,6 +17,7 @@
 #include "threadwidgets.h"
 #include "zigbeedeletejob.h"
 #include "zigbeeprojectrows.h"
+#include "zigbeepageframe.h"
 
 #include <QCursor>
 #include <QGridLayout>
@@ -166,37 +167,13 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
                                  {tr("Unknown Device"), QString()}},
                                 this);
 
-    auto *page = new QGridLayout(this);
-    page->setSpacing(20);
-    auto *top = new QHBoxLayout;
-    top->setSpacing(20);
-    top->addWidget(buildDeviceSelector(), 1);
-    join = new JoinWindowBlock(this);
-    disband = new QPushButton(tr("Disbind Zigbee Network"), join);
-    join->addButton(disband);
-    top->addWidget(join, 1);
-    page->addLayout(top, 0, 0);
-
-    auto *devices = new QGroupBox(tr("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)"), this);
-    auto *grid = new QGridLayout(devices);
-    auto *inner = new QGridLayout;
-    inner->addLayout(tables->radioRow(), 0, 0, Qt::AlignTop);
-    auto *buttons = new QVBoxLayout;
-    readStatus = new QPushButton(tr("Read Status From Converter"), devices);
-    channelLinking = new QPushButton(tr("Channel Linking"), devices);
-    clearNew = new QPushButton(tr("Clear New Devices Color"), devices);
-    clearChanging = new QPushButton(tr("Clear Changing Devices Color"), devices);
-    for (QPushButton *button : {readStatus, channelLinking, clearNew, clearChanging}) {
-        button->setMinimumWidth(200);
-        buttons->addWidget(button);
-    }
-    inner->addLayout(buttons, 0, 1, Qt::AlignRight);
-    inner->setRowStretch(1, 1);
-    grid->addLayout(inner, 0, 0);
-    tables->placeTables(grid, 1, 0);
-    grid->setRowStretch(1, 1);
-    page->addWidget(devices, 1, 0);
-    page->setRowStretch(1, 1);
+    const ZigbeePageFrame frame = ZigbeePageFrame::build(this, buildDeviceSelector(), tables);
+    join = frame.join;
+    disband = frame.disband;
+    readStatus = frame.readStatus;
+    channelLinking = frame.channelLinking;
+    clearNew = frame.clearNew;
+    clearChanging = frame.clearChanging;
 
     addReadStep([this] {
         readAllStep();
@@ -208,31 +185,10 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
     addJob(DeleteSelectedByRecordNO, [this] { deleteSelected(false); });
     addJob(RefreshDeviceBatteryInfo, [this] { refreshBattery(); });
 
+    frame.connectTo(this, tables, OpenCloseJoinWindow, &ZigbeeDeviceTemplate1::gateway);
     connect(tables, &CategoryTables::categoryClicked, this, &ZigbeeDeviceTemplate1::refresh);
-    connect(tables, &CategoryTables::rowDoubleClicked, this, &ZigbeeDeviceTemplate1::openRow);
     connect(tables, &CategoryTables::contextMenuWanted, this, &ZigbeeDeviceTemplate1::showTableMenu);
-    connect(join->joinButton(), &QPushButton::clicked, this, [this] {
-        join->pressed();
-        startJob(OpenCloseJoinWindow);
-    });
     connect(readStatus, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::rereadCategory);
-    connect(clearNew, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonClearNewDevicesColor_clicked);
-    connect(clearChanging, &QPushButton::clicked, this,
-            &ZigbeeDeviceTemplate1::pushButtonClearChangingDevicesColor_clicked);
-    connect(disband, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonDisbindZigbeeNetwork_clicked);
-    connect(channelLinking, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonChannelLinking_clicked);
-    connect(this, &MyDialog::dlgChanged, this, &ZigbeeDeviceTemplate1::setDlgChanged);
-    connect(this, &MyDialog::resetDlgResource, this, &ZigbeeDeviceTemplate1::setResetDlgResource);
-    // A pick in the device combo empties the lists before the new gateway is read.
-    connect(this, &MyDialog::deviceChanged, this, [this] {
-        setResetDlgResource();
-        join->reset();
-    });
-    connect(this, &ZigbeeDeviceTemplate1::signalsUpdateList, this, &ZigbeeDeviceTemplate1::slotsUpdateList);
-    connect(this, &ZigbeeDeviceTemplate1::signalsOpenCloseJoinWindow, this,
-            [this](bool open) { join->setOpen(open, gateway()); });
-    connect(&busSocket, &BroadcastSocket::dataIsComming, this,
-            [this](QByteArray data, QHostAddress addr, ushort) { dataIsComming(data, addr); });
 }
 
 GatewayInfo ZigbeeDeviceTemplate1::gateway() const
@@ -400,22 +356,14 @@ void ZigbeeDeviceTemplate1::refreshBattery()
 
 void ZigbeeDeviceTemplate1::dataIsComming(QByteArray data, QHostAddress addr)
 {
-    data.truncate(8192);
-    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
-    if (!busSocket.acceptsSender(addr) || !Bus::isBusPacket(bytes, data.size()))
+    ZigbeeReply reply;
+    if (!ZigbeeReply::take(data, addr, subnetId, deviceId, reply))
         return;
-    if (bytes[17] != uchar(subnetId) || bytes[18] != uchar(deviceId))
-        return;
-    const int operation = bytes[21] << 8 | bytes[22];
-    if (operation != 0x2025)
-        return;
-    const QByteArray content = data.mid(25, qMax(0, int(bytes[16]) - 11));
-    if (content.isEmpty())
-        return;
-    const auto at = [&content](int i) { return i < content.size() ? int(uchar(content.at(i))) : -1; };
-    const uchar targetSubnet = bytes[23];
-    const uchar targetDevice = bytes[24];
-    if (targetSubnet == bytes[17]) {
+    const QByteArray &content = reply.content;
+    const auto at = [&reply](int i) { return reply.at(i); };
+    const uchar targetSubnet = uchar(reply.targetSubnet);
+    const uchar targetDevice = uchar(reply.targetDevice);
+    if (targetSubnet == reply.sourceSubnet) {
         if (targetDevice != 0xFF)
             return;
         if (at(0) == 0xF3) {
@@ -484,11 +432,7 @@ void ZigbeeDeviceTemplate1::pushButtonClearNewDevicesColor_clicked()
     if (index < 0)
         return;
     const BusAddress address = busAddressOf(gateway());
-    zigbeeGatewayLists().visit(categoryAt(index), [&](auto &store) {
-        tables->clearMarks(index, numbersOf(store.newRecords(address)));
-        store.clearNewRecords(address);
-    });
-    tables->resetRadio(index);
+    zigbeeGatewayLists().visit(categoryAt(index), [&](auto &store) { tables->clearNewMarks(index, store, address); });
 }
 
 void ZigbeeDeviceTemplate1::pushButtonClearChangingDevicesColor_clicked()
@@ -497,10 +441,7 @@ void ZigbeeDeviceTemplate1::pushButtonClearChangingDevicesColor_clicked()
     if (index < 0)
         return;
     const BusAddress address = busAddressOf(gateway());
-    zigbeeGatewayLists().visit(categoryAt(index), [&](auto &store) {
-        tables->clearMarks(index, store.changingNumbers(address));
-        store.clearChanging(address);
-    });
+    zigbeeGatewayLists().visit(categoryAt(index), [&](auto &store) { tables->clearChangingMarks(index, store, address); });
 }
 
 QStringList ZigbeeDeviceTemplate1::tableMenuTexts() const

@@ -61,7 +61,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "DaliParameterDlg",       "DaliCommandDlg",         "DaliSceneDlg",
                              "DeviceStatusTemplate0",  "DeviceStatusTemplate1",
 
-                             "ZigbeeDeviceTemplate1",
+                             "ZigbeeDeviceTemplate0",  "ZigbeeDeviceTemplate1",
 
                              "GeneralTemplate13",      "GeneralTemplate14",
                              "GeneralTemplate15",      "GeneralTemplate18",      "GeneralTemplate20",      "GeneralTemplate29",

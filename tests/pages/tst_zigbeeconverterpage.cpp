@@ -1,0 +1,456 @@
+// The Zigbee converter page against a simulated converter on loopback: the
+// kind reads and where a failure stops them, the status read, the cell texts
+// of each kind, the converter's reports and the rows they mark, the join
+// window, and deletes with the project rows that go with them (read back
+// with sqlite3).
+#include "broadcastsocket.h"
+#include "busframes.h"
+#include "buspeer.h"
+#include "categorytables.h"
+#include "converterlists.h"
+#include "converterrowtexts.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "joinwindowblock.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "zigbeedevicetemplate0.h"
+#include "zigbeewires.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+using namespace ZigbeePeers;
+
+const QHostAddress converterAddress(QStringLiteral("127.0.0.2"));
+const BusAddress converterBus{1, 2};
+
+QString sqlite(const QString &sql)
+{
+    QProcess process;
+    process.start(QStringLiteral("sqlite3"), {workDatabase.databaseName(), sql});
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// A detail's bytes after the status: short address, comment (10), model (32),
+// end point, device type, then the kind's own bytes.
+QByteArray detail(const char *shortAddress, const QByteArray &comment, const char *typeAndKindBytes)
+{
+    return hex(shortAddress) + field(comment, 10) + field("ZB-MODEL", 32) + hex("01") + hex(typeAndKindBytes);
+}
+
+// A detail report of record NO. recordNo ([7B, record NO, F8, detail]).
+QByteArray detailContent(int recordNo, const QByteArray &bytes)
+{
+    return hex("7B") + QByteArray(1, char(recordNo >> 8)) + QByteArray(1, char(recordNo & 0xFF)) + hex("F8") + bytes;
+}
+
+// Colour dimmer 0x13 on channel 5, online, on at 80 %, hue 30; mains; restore to a value.
+const char *colourLight = "13 05 01 01 50 1E 78 01 5A 02 01 50 78 C8";
+// On/off light 0x11 on channel 3, offline, off.
+const char *onOffLight = "11 03 00 00 00 00 00 01 00 01 00 00 00 00";
+
+QByteArray datagram(const QByteArray &content, uchar targetSubnet = 1, uchar targetDevice = 0xFF)
+{
+    return Bus::buildDatagram(QStringLiteral("127.0.0.2"), 1, 2, 0x2025, targetSubnet, targetDevice, content);
+}
+
+QStringList cells(const QTableWidget *table, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const QTableWidgetItem *item = table->item(row, c);
+        texts << (item ? item->text() : QString());
+    }
+    return texts;
+}
+
+template <class Record>
+Record decoded(int recordNo, const QByteArray &bytes, bool restoreCapable = true)
+{
+    Record record;
+    const bool ok = decodeConverterDetail(detailContent(recordNo, bytes), record, restoreCapable);
+    Q_ASSERT(ok);
+    Q_UNUSED(ok)
+    return record;
+}
+
+} // namespace
+
+class TestZigbeeConverterPage : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *sim = nullptr;
+    QByteArray version = "Kez V1.30";
+    QHash<int, QVector<QPair<int, QByteArray>>> served;   // kind → record NO, detail bytes
+    QStringList asked;                                     // "EFFD", then sub-command and kind as hex
+    QHash<int, int> statusOf;                              // sub-command → status of its reply
+    QSet<int> silentKinds;                                 // 0x7A of these gets no answer
+    QByteArray statusPage;                                 // 0x73 entries after the five echoed bytes
+
+    QByteArray answer(quint16 operation, const QByteArray &content)
+    {
+        if (operation == 0xEFFD) {
+            asked << QStringLiteral("EFFD");
+            return version;
+        }
+        const int sub = uchar(content.at(0));
+        asked << QString::fromLatin1(content.left(sub == 0x7A || sub == 0x73 || sub == 0x94 ? 2 : 1).toHex());
+        const int status = statusOf.value(sub, 0xF8);
+        switch (sub) {
+        case 0x7A: {
+            const int kind = uchar(content.at(1));
+            if (silentKinds.contains(kind))
+                return QByteArray();
+            QByteArray reply = content.left(2) + hex("00 00 01");
+            const auto &records = served.value(kind);
+            reply.append(char(records.size()));
+            for (const auto &record : records)
+                reply.append(char(record.first >> 8)).append(char(record.first & 0xFF));
+            return reply;
+        }
+        case 0x7B: {
+            const int recordNo = uchar(content.at(1)) << 8 | uchar(content.at(2));
+            for (const auto &records : qAsConst(served)) {
+                for (const auto &record : records) {
+                    if (record.first == recordNo)
+                        return content.left(3) + QByteArray(1, char(status)) + record.second;
+                }
+            }
+            return content.left(3) + hex("F5");
+        }
+        case 0x73: return content.left(5) + statusPage;
+        case 0x94: return content.left(5) + hex("01 00");
+        case 0x74: return content.left(3) + QByteArray(1, char(status));
+        case 0x77:
+        case 0x78: return content.left(1) + QByteArray(1, char(status));
+        default: return QByteArray();   // F3: the state comes as a report
+        }
+    }
+
+    std::unique_ptr<ZigbeeDeviceTemplate0> openPage()
+    {
+        auto page = std::make_unique<ZigbeeDeviceTemplate0>();
+        page->setDeviceContext(1, 2, 32890, QStringLiteral("1-2-Converter"), QStringLiteral("ZC"), QString());
+        page->refresh();
+        if (!waitIdle(page.get()))
+            return nullptr;
+        return page;
+    }
+
+    static bool deliver(const QByteArray &data) { return BusPeer::deliver(data); }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        subId = QStringLiteral("254");
+        devId = QStringLiteral("250");
+        workDatabase.execDML(QStringLiteral("create table tbl_project_light(light_id integer,subnet_id integer,device_id integer,channel integer)"));
+        workDatabase.execDML(QStringLiteral("create table tbl_project_curtain(subnet_id integer,device_id integer,switch_no integer)"));
+        workDatabase.execDML(QStringLiteral("create table tbl_project_sensor(subnet_id integer,device_id integer,channel integer)"));
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(converterAddress.toString()));
+        sim = new SimDevice(converterAddress, TestEnv::busPort(), 1, 2, 32890, this);
+        for (quint16 operation : {0xEFFD, 0x2024})
+            sim->setResponder(operation, [this, operation](const QByteArray &d) {
+                return answer(operation, d.mid(25, uchar(d.at(16)) - 11));
+            });
+        zigbeeConverterLists().clear(converterBus);
+        served.clear();
+        version = "Kez V1.30";
+        asked.clear();
+        statusOf.clear();
+        silentKinds.clear();
+        statusPage.clear();
+    }
+
+    void cleanup()
+    {
+        delete sim;
+        sim = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // The join-window query, then job 1: firmware, lights, then curtains; a light
+    // failure skips the curtains and leaves both kinds unread.
+    void readOrder_data()
+    {
+        QTest::addColumn<int>("detailStatus");
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("read") << 0xF8 << QStringList{"f3", "EFFD", "7a10", "7b", "7b", "7a40"} << QStringList() << 2;
+        QTest::newRow("light refused") << 0xF5 << QStringList{"f3", "EFFD", "7a10", "7b"}
+                                       << QStringList{"Failed To Get Zigbee Light Detail!"} << 0;
+    }
+
+    void readOrder()
+    {
+        QFETCH(int, detailStatus);
+        QFETCH(QStringList, requests);
+        QFETCH(QStringList, said);
+        QFETCH(int, rows);
+        served[0x10] = {{0x0010, detail("0A1F", "Desk", colourLight)}, {0x0011, detail("0001", "Hall", onOffLight)}};
+        statusOf[0x7B] = detailStatus;
+        auto page = std::make_unique<ZigbeeDeviceTemplate0>();
+        page->setDeviceContext(1, 2, 32890, QStringLiteral("1-2-Converter"), QStringLiteral("ZC"), QString());
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QTRY_COMPARE(asked, requests);
+        QStringList failures = messages(spy);
+        failures.removeAll(QStringLiteral("Success!"));
+        QCOMPARE(failures, said);
+        QCOMPARE(page->categoryTables()->table(0)->rowCount(), rows);
+        QCOMPARE(page->isKindLoaded(0), rows > 0);
+        QCOMPARE(page->isKindLoaded(1), rows > 0);
+        if (!rows)
+            return;
+        // The list's order; the colour dimmer's cells as the converter at 1.30 shows them.
+        QCOMPARE(cells(page->categoryTables()->table(0), 0),
+                 (QStringList{"16", "Desk", "ZB-MODEL", "Color Dimmable Light", "10,31(0X0A1F)", "1", "5", "On", "80%",
+                              "30", "N/A", "N/A", "Restore Specify Value,On,80%,Hue 120,Saturation 200"}));
+        QCOMPARE(page->categoryTables()->table(0)->item(1, 0)->text(), QStringLiteral("17"));
+        // Back to the lights after the curtains: only the join window is asked.
+        asked.clear();
+        page->categoryTables()->radio(1)->click();
+        page->categoryTables()->radio(0)->click();
+        QVERIFY(waitIdle(page.get()));
+        QTRY_COMPARE(asked, (QStringList{"f3", "f3"}));
+    }
+
+    // The cell texts of each kind, from record bytes.
+    void cellTexts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QStringList>("expected");   // columns 3 on
+        QTest::newRow("temperature light 50, battery 100%")
+            << 0x10 << detail("0000", "", "14 FF 01 00 32 32 00 83 64 02 00 00 64 00") << QByteArray("1.3")
+            << QStringList{"Temperature Light", "0,0(0X0000)", "1", "Unused", "Off", "50%", "4600", "Battery", "100%",
+                           "Restore Specify Value,Off,0%,Temperature 2700"};
+        QTest::newRow("temperature 255, battery unknown, 1.29")
+            << 0x10 << detail("FFFF", "", "14 00 01 01 64 FF 00 03 FF 01 00 00 00 00") << QByteArray("1.29")
+            << QStringList{"Temperature Light", "255,255(0XFFFF)", "1", "0", "On", "100%", "2700", "Battery", "Unknown", "N/A"};
+        QTest::newRow("light of another kind")
+            << 0x10 << detail("0102", "", "21 07 01 01 10 00 00 01 00 03 00 00 00 00") << QByteArray("1.3")
+            << QStringList{"Unknown", "1,2(0X0102)", "1", "7", "N/A", "N/A", "N/A", "N/A", "N/A", "Restore Specify Value"};
+        QTest::newRow("motion sensor 1.9, modes and delay")
+            << 0x20 << detail("0A1F", "", "22 04 3FF33333 FF 00000000 01 04 05 82 01") << QByteArray("1.3")
+            << QStringList{"MotionSensor", "10,31(0X0A1F)", "1", "4", "Detected", "Enable", "Panic",
+                           "Vacation;Night;Delay;", "2X", "N/A", "N/A", "1970-01-01 00:00:00"};
+        QTest::newRow("contact 3.0, no modes, delay without factor")
+            << 0x20 << detail("0001", "", "21 01 40400000 50 00000E10 00 03 00 80 03") << QByteArray("1.3")
+            << QStringList{"ContactSwitch", "0,1(0X0001)", "1", "1", "Unknown", "Disable", "N/A", "Delay;", "N/A",
+                           "Battery", "80%", "1970-01-01 01:00:00"};
+        QTest::newRow("siren -0.5")
+            << 0x20 << detail("0001", "", "27 02 BF000000 50 00000000 01 01 01 81 00") << QByteArray("1.3")
+            << QStringList{"Siren", "0,1(0X0001)", "1", "2", "Normal", "N/A", "N/A", "N/A", "N/A", "N/A", "N/A",
+                           "1970-01-01 00:00:00"};
+        QTest::newRow("curtain")
+            << 0x40 << detail("0203", "", "41 09 00 00 00000000 01 00") << QByteArray("1.3")
+            << QStringList{"Curtain", "2,3(0X0203)", "1", "9", "N/A", "N/A", "1970-01-01 00:00:00"};
+        QTest::newRow("hand remote")
+            << 0x50 << detail("0203", "", "51 02 32 00000000 01 83 00") << QByteArray("1.3")
+            << QStringList{"Remote Key", "Hand", "2,3(0X0203)", "1", "2", "Battery", "50%", "1970-01-01 00:00:00"};
+        QTest::newRow("other device")
+            << 0x00 << detail("0203", "", "61 03 0A") << QByteArray("1.3")
+            << QStringList{"1", "Battery", "10%"};
+    }
+
+    void cellTexts()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QStringList, expected);
+        const ConverterInfo converter{1, 2, 32890, firmware.toFloat()};
+        QStringList shown;
+        switch (ConverterKind(kind)) {
+        case ConverterKind::light:
+            shown = ConverterRowTexts::cells(decoded<ConverterLightRecord>(1, bytes), converter);
+            break;
+        case ConverterKind::sensor: shown = ConverterRowTexts::cells(decoded<ConverterSensorRecord>(1, bytes), converter); break;
+        case ConverterKind::curtain: shown = ConverterRowTexts::cells(decoded<ConverterCurtainRecord>(1, bytes), converter); break;
+        case ConverterKind::remoteKey: shown = ConverterRowTexts::cells(decoded<ConverterKeyRecord>(1, bytes), converter); break;
+        case ConverterKind::other:
+            // No device type column: short address first.
+            shown = ConverterRowTexts::cells(decoded<ConverterUnknownRecord>(1, bytes), converter).mid(3);
+            break;
+        }
+        if (ConverterKind(kind) != ConverterKind::other)
+            shown = shown.mid(2);
+        QCOMPARE(shown, expected);
+    }
+
+    // Reports: a new light is a green row and "Lighting(1)", a repeat replaces
+    // it in place, a status report without entries or of kind 3 does nothing,
+    // a status entry turns the row yellow; the join-window state to the tool counts.
+    void reports()
+    {
+        auto page = openPage();
+        QVERIFY(page);
+        QTableWidget *table = page->categoryTables()->table(0);
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(deliver(datagram(detailContent(0x0010, detail("0A1F", "Desk", colourLight)))));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Desk"));
+        QCOMPARE(table->item(0, 0)->background().color(), QColor(Qt::green));
+        QCOMPARE(page->categoryTables()->radio(0)->text(), QStringLiteral("Lighting(1)"));
+        QVERIFY(deliver(datagram(detailContent(0x0010, detail("0A1F", "Porch", colourLight)))));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Porch"));
+        QCOMPARE(page->categoryTables()->radio(0)->text(), QStringLiteral("Lighting(1)"));
+        // Kind 3 is no list; a detail without 0xF8 is no report; nor is one from another device.
+        QVERIFY(deliver(datagram(detailContent(0x0020, detail("0001", "X", "31 00 00 00 00 00 00 01 00 00 00 00 00 00")))));
+        QByteArray refused = detailContent(0x0021, detail("0001", "Y", onOffLight));
+        refused[3] = char(0xF5);
+        QVERIFY(deliver(datagram(refused)));
+        QVERIFY(deliver(Bus::buildDatagram(QStringLiteral("127.0.0.2"), 1, 3, 0x2025, 1, 0xFF,
+                                           detailContent(0x0022, detail("0001", "Z", onOffLight)))));
+        QCOMPARE(zigbeeConverterLists().lights.records(converterBus).size(), 1);
+        QCOMPARE(table->rowCount(), 1);
+        // A status report with no entry, then one with the light switched off.
+        const QByteArray entry = hex("0010 0A1F 13 05 01 00 10 1E 78 02 01 50 78 C8");
+        QVERIFY(deliver(datagram(hex("73 10 FF FF 00 01 00") + entry)));
+        QCOMPARE(table->item(0, 0)->background().color(), QColor(Qt::green));
+        QVERIFY(deliver(datagram(hex("73 10 FF FF 00 01 01") + entry)));
+        QCOMPARE(table->item(0, 7)->text(), QStringLiteral("Off"));
+        QCOMPARE(table->item(0, 0)->background().color(), QColor(Qt::yellow));
+        // Join window: 60 s to the tool's address counts; to another address nothing.
+        QVERIFY(deliver(datagram(hex("F3003C"), 254, 251)));
+        QCOMPARE(page->joinWindow()->shownText(), QString());
+        QVERIFY(deliver(datagram(hex("F3003C"), 254, 250)));
+        QCOMPARE(page->joinWindow()->shownText(), QStringLiteral("60"));
+        QVERIFY(page->joinWindow()->isCounting());
+        QVERIFY(deliver(datagram(hex("F30000"), 254, 250)));
+        QCOMPARE(page->joinWindow()->shownText(), QString());
+        // The clear buttons: the colours and the marker go, the rows stay.
+        page->pushButtonClearChangingDevicesColor_clicked();
+        page->pushButtonClearNewDevicesColor_clicked();
+        QCOMPARE(table->item(0, 0)->background().color(), page->palette().color(QPalette::Base));
+        QCOMPARE(page->categoryTables()->radio(0)->text(), QStringLiteral("Lighting"));
+        QCOMPARE(table->rowCount(), 1);
+    }
+
+    // The join button: open with [78], close with [77]; a refusal says so and keeps the state.
+    void joinWindow_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("opened") << 0xF8 << QStringLiteral("254") << QStringList();
+        QTest::newRow("refused") << 0xF5 << QString() << QStringList{"Failed To Open Join Window!"};
+    }
+
+    void joinWindow()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, said);
+        auto page = openPage();
+        QVERIFY(page);
+        statusOf[0x78] = status;
+        asked.clear();
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
+        page->joinWindow()->joinButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(asked, QStringList{"78"});
+        QCOMPARE(messages(spy), said);
+        QCOMPARE(page->joinWindow()->shownText(), shown);
+        QCOMPARE(page->joinWindow()->isOpen(), status == 0xF8);
+    }
+
+    // Deletes: [74, record NO]; a light takes every project light row of its
+    // channel on this converter; a refusal changes nothing.
+    void deleteSelected_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<int>("rowsLeft");
+        QTest::addColumn<QString>("lightsLeft");
+        QTest::newRow("deleted") << 0xF8 << QStringList{"Success!"} << 1 << QStringLiteral("12|1|2|3\n13|1|3|5");
+        QTest::newRow("refused") << 0xF5 << QStringList{"Failed To Delete Selected Device!"} << 2
+                                 << QStringLiteral("10|1|2|5\n11|1|2|5\n12|1|2|3\n13|1|3|5");
+    }
+
+    void deleteSelected()
+    {
+        QFETCH(int, status);
+        QFETCH(QStringList, said);
+        QFETCH(int, rowsLeft);
+        QFETCH(QString, lightsLeft);
+        workDatabase.execDML(QStringLiteral("delete from tbl_project_light"));
+        workDatabase.execDML(QStringLiteral("insert into tbl_project_light values(10,1,2,5),(11,1,2,5),(12,1,2,3),(13,1,3,5)"));
+        served[0x10] = {{300, detail("0A1F", "Desk", colourLight)}, {0x0011, detail("0001", "Hall", onOffLight)}};
+        statusOf[0x74] = status;
+        auto page = openPage();
+        QVERIFY(page);
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
+        page->onDeleteSelected();
+        QCOMPARE(messages(spy), QStringList{"Please select one item you want to delete!"});
+        spy.clear();
+        page->categoryTables()->table(0)->selectRow(0);
+        asked.clear();
+        page->onDeleteSelected();
+        QVERIFY(waitIdle(page.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(asked, QStringList{"74"});
+        QCOMPARE(BusPeer::contents(*sim, 0x2024).last(), hex("74012C"));
+        QCOMPARE(messages(spy), said);
+        QCOMPARE(zigbeeConverterLists().lights.records(converterBus).size(), rowsLeft);
+        QTRY_COMPARE(page->categoryTables()->table(0)->rowCount(), rowsLeft);
+        QCOMPARE(sqlite(QStringLiteral("select light_id,subnet_id,device_id,channel from tbl_project_light order by light_id")),
+                 lightsLeft);
+    }
+
+    // Other devices: no status read nor channel linking; the page menu reads the kind again.
+    void kindSelector()
+    {
+        served[0x00] = {{0x0030, detail("0203", "Box", "61 03 0A")}};
+        auto page = openPage();
+        QVERIFY(page);
+        page->show();
+        page->categoryTables()->radio(4)->click();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(!page->readStatusButton()->isVisible());
+        QVERIFY(!page->channelLinkingButton()->isVisible());
+        QCOMPARE(page->categoryTables()->table(4)->rowCount(), 1);
+        asked.clear();
+        page->onRefresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(asked, (QStringList{"7a00", "7b"}));
+        page->categoryTables()->radio(0)->click();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(page->readStatusButton()->isVisible());
+        QVERIFY(page->channelLinkingButton()->isVisible());
+        asked.clear();
+        page->onRefresh();
+        QVERIFY(waitIdle(page.get()));
+        // An empty light list: the status read asks nothing.
+        QCOMPARE(asked, QStringList());
+    }
+};
+
+QTEST_MAIN(TestZigbeeConverterPage)
+#include "tst_zigbeeconverterpage.moc"
