@@ -1,6 +1,7 @@
 // The editor pages that exist; the rest open as placeholders naming their class.
 #include "pagesetting.h"
 #include "pagesettingabout.h"
+#include "pagesettinghomepage.h"
 #include "projectpageregistry.h"
 #include "publicscene.h"
 #include "roommanager.h"
@@ -12,6 +13,7 @@ void registerKnownProjectPages()
         ProjectPageRegistry::add<PageSettingRoomManager>(QStringLiteral("PageSettingRoomManager"));
         ProjectPageRegistry::add<PageSettingPublicScene>(QStringLiteral("PageSettingPublicScene"));
         ProjectPageRegistry::add<PageSettingAbout>(QStringLiteral("PageSettingAbout"));
+        ProjectPageRegistry::add<PageSettingHomepage>(QStringLiteral("PageSettingHomepage"));
         return true;
     }();
     Q_UNUSED(registered)
