@@ -4,12 +4,15 @@
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "homepagelist.h"
 #include "iconselectdlg.h"
+#include "infopage.h"
 #include "kezmessagebox.h"
 #include "qtmaterialflatbutton.h"
 #include "menubar.h"
 #include "pagesetting.h"
 #include "pagesettingabout.h"
+#include "pagesettinghomepage.h"
 #include "projectdialog.h"
 #include "projectpageregistry.h"
 #include "projectplatform.h"
@@ -18,7 +21,9 @@
 #include "publicscene.h"
 #include "qtmateriallineedit.h"
 #include "roommanager.h"
+#include "qtmaterialtabs.h"
 #include "settings.h"
+#include "tabhostpage.h"
 #include "testenv.h"
 #include "tiles.h"
 #include "workingschema.h"
@@ -29,6 +34,7 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -58,6 +64,35 @@ QString currentProject()
     readCurrentProjectName(name);
     return name;
 }
+
+// An information page over the BMS table that edits only the remark.
+class RemarkPage : public InfoPage
+{
+public:
+    RemarkPage() : InfoPage(QStringLiteral("BMS Information"), QStringLiteral("BMS Information"), QStringLiteral("Homepage Setting")) {}
+
+    QString remark;
+    int resets = 0;
+    bool found = false;
+
+    bool save() { return saveEntry(QStringLiteral("tbl_project_bms"), QStringLiteral("bms_id"), {{QStringLiteral("bms_remark"), remark}}); }
+
+protected:
+    void resetForm() override
+    {
+        ++resets;
+        remark.clear();
+    }
+    bool readEntry() override
+    {
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select bms_remark from tbl_project_bms where room_id = ? and bms_id = ?"),
+                                                 {roomId(), entryId()});
+        found = query.next();
+        if (found)
+            remark = query.value(0).toString();
+        return found;
+    }
+};
 
 } // namespace
 
@@ -313,6 +348,185 @@ private slots:
         QVERIFY(ProjectPageRegistry::isRegistered(QStringLiteral("PageSettingRoomManager")));
         QCOMPARE(ProjectPageRegistry::classOf(QStringLiteral("Equipment Information")),
                  QStringLiteral("PageHomepageEquipmentInformation"));
+    }
+
+    void tabHostLoadsEveryTabInOrder()
+    {
+        TabHostPage host(QStringLiteral("Homepage Setting"), QStringLiteral("Homepage Setting"));
+        QStringList loaded;
+        for (int i = 0; i < 3; ++i) {
+            host.addTab(QStringLiteral("Tab %1").arg(i), QString(), new ProjectDialog,
+                        [&loaded, i](int room) { loaded << QStringLiteral("%1:%2").arg(i).arg(room); });
+        }
+        host.addPlaceholderTab(QStringLiteral("Later"), QString(), QStringLiteral("PageLater"));
+        host.finishTabs();
+        QCOMPARE(host.tabPage(3)->objectName(), QStringLiteral("PageLater"));
+        host.show();
+        // Nothing shows before the bar announces a tab; a flag of 0 keeps it so.
+        emit busSocket.signalsPageEnter(QStringLiteral("2"), QStringLiteral("0"));
+        QCOMPARE(loaded, (QStringList{"0:2", "1:2", "2:2"}));
+        for (int i = 0; i < host.tabCount(); ++i)
+            QVERIFY(!host.tabPage(i)->isVisible());
+
+        struct Case { const char *room, *reset; int tabBefore; const char *loads; int tabAfter; };
+        const Case cases[] = {
+            {"0", "1", 0, "0:0 1:0 2:0", 0}, // tab 0 already current: still announced and shown
+            {"5", "1", 2, "0:5 1:5 2:5", 0},
+            {"7", "0", 2, "0:7 1:7 2:7", 2},
+            {"x", "", 1, "0:0 1:0 2:0", 1},   // not numbers: room 0, tab kept
+            {"0042", "yes", 3, "0:42 1:42 2:42", 3},
+        };
+        for (const Case &c : cases) {
+            host.tabBar()->setCurrentTab(c.tabBefore);
+            loaded.clear();
+            emit busSocket.signalsPageEnter(QLatin1String(c.room), QLatin1String(c.reset));
+            QCOMPARE(loaded.join(QLatin1Char(' ')), QLatin1String(c.loads));
+            QCOMPARE(host.tabBar()->currentIndex(), c.tabAfter);
+            for (int i = 0; i < host.tabCount(); ++i)
+                QCOMPARE(host.tabPage(i)->isVisible(), i == c.tabAfter);
+        }
+        // A hidden host loads nothing and keeps its tab.
+        host.hide();
+        loaded.clear();
+        emit busSocket.signalsPageEnter(QStringLiteral("1"), QStringLiteral("1"));
+        QCOMPARE(loaded, QStringList());
+        QCOMPARE(host.tabBar()->currentIndex(), 3);
+    }
+
+    void homepageEditorShowsItsTabs()
+    {
+        ProjectPlatform window;
+        go(QStringLiteral("Homepage Setting"), QStringLiteral("0"), QStringLiteral("1"));
+        auto *page = qobject_cast<PageSettingHomepage *>(window.visiblePage());
+        QVERIFY(page);
+        const QStringList texts{"Moods", "Security", "Energy Meter", "Weather Station", "Health Sensor",
+                                "Homepage Devices", "Water Manager", "BMS", "Equipment"};
+        const QStringList classes{"PageHomepageMoods", "PageHomepageSecurity", "PageHomepageEnergyMeter",
+                                  "PageHomepageWeatherStation", "PageHomepageHealthSensor", "PageHomepageLighting",
+                                  "PageHomepageWaterManager", "PageHomepageBMS", "PageHomepageEquipment"};
+        QCOMPARE(page->tabCount(), 9);
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(page->tabBar()->tabText(i), texts.at(i));
+            QCOMPARE(page->tabPage(i)->objectName(), classes.at(i));
+            QCOMPARE(page->tabPage(i)->isVisible(), i == 0);
+        }
+        page->tabBar()->setCurrentTab(7);
+        QVERIFY(page->tabPage(7)->isVisible());
+        QVERIFY(!page->tabPage(0)->isVisible());
+        // Back from an information page: the tab stays and the list is rebuilt.
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_bms(bms_id,bms_remark,icon_name,room_id) values(1,'Boiler','bms_02',0)")),
+                 QString());
+        go(QStringLiteral("Homepage Setting"), QStringLiteral("0"), QStringLiteral("0"));
+        QCOMPARE(window.visiblePage(), page);
+        QCOMPARE(page->tabBar()->currentIndex(), 7);
+        auto *bms = qobject_cast<PageHomepageBMS *>(page->tabPage(7));
+        QVERIFY(bms);
+        QCOMPARE(bms->tiles().size(), 2);
+        QCOMPARE(bms->tiles().at(0)->name(), QStringLiteral("Boiler"));
+    }
+
+    void homepageListTilesOpenAndDelete()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_bms(bms_id,bms_remark,icon_name,room_id) values"
+                                    "(4,'Four','bms_03',0),(2,'Two','bms_01',0),(1,'Elsewhere','bms_01',3),(2,'Two in 3','bms_01',3)")),
+                 QString());
+        PageHomepageBMS list;
+        list.setLayoutWidth(1280);
+        list.loadFromProject(0);
+        QCOMPARE(list.tiles().size(), 3);
+        struct Tile { int kind, id; const char *name, *icon; };
+        const Tile shown[] = {{ManagerItem::Bms, 2, "Two", "bms_01"}, {ManagerItem::Bms, 4, "Four", "bms_03"},
+                              {ManagerItem::AddTile, 0, "", ""}};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(list.tiles().at(i)->type(), shown[i].kind);
+            QCOMPARE(list.tiles().at(i)->id(), shown[i].id);
+            QCOMPARE(list.tiles().at(i)->name(), QLatin1String(shown[i].name));
+        }
+
+        QStringList opened;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged), this,
+                          [&opened](QString id, QString, QString prm1, QString prm2) {
+                              opened << id + QLatin1Char(' ') + prm1 + QLatin1Char('/') + prm2;
+                          });
+        struct Press { int kind, id; const char *opens; };
+        const Press presses[] = {{ManagerItem::AddTile, 0, "BMS Information 3/0"}, // ids 1, 2, 4 in any room
+                                 {ManagerItem::Bms, 4, "BMS Information 4/0"},
+                                 {ManagerItem::Room, 4, nullptr}};
+        for (const Press &p : presses) {
+            opened.clear();
+            list.slotsEdit(p.kind, p.id);
+            QCOMPARE(opened, p.opens ? QStringList{QLatin1String(p.opens)} : QStringList());
+        }
+
+        // Deletes stay in the room; an id without a tile deletes nothing.
+        list.slotsDelete(ManagerItem::Bms, 1);
+        list.slotsDelete(ManagerItem::Bms, 2);
+        QCOMPARE(sql(QStringLiteral("select bms_id,room_id from tbl_project_bms order by room_id,bms_id")),
+                 QStringLiteral("4|0\n1|3\n2|3"));
+        QApplication::processEvents();
+        QCOMPARE(list.tiles().size(), 2);
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger nodelete before delete on tbl_project_bms begin select raise(abort,'no'); end")));
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        list.slotsDelete(ManagerItem::Bms, 4);
+        QCOMPARE(information.count(), 1);
+        QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_bms")), QStringLiteral("3"));
+    }
+
+    void infoPageReplacesItsRow()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_bms(bms_id,bms_type,bms_remark,icon_name,subnet_id,room_id) values"
+                                    "(3,3,'Door','bms_04',12,0),(3,1,'Other room','bms_01',7,2)")),
+                 QString());
+        RemarkPage page;
+        // Hidden: an entry does nothing.
+        emit busSocket.signalsPageEnter(QStringLiteral("3"), QStringLiteral("0"));
+        QCOMPARE(page.resets, 0);
+        page.show();
+        struct Case { const char *entry, *room; int entryId, roomId; bool found; const char *remark; };
+        const Case cases[] = {{"3", "0", 3, 0, true, "Door"}, {"3", "2", 3, 2, true, "Other room"},
+                              {"9", "0", 9, 0, false, ""}, {"x", "", 0, 0, false, ""}};
+        for (const Case &c : cases) {
+            page.remark = QStringLiteral("left over");
+            emit busSocket.signalsPageEnter(QLatin1String(c.entry), QLatin1String(c.room));
+            QCOMPARE(page.entryId(), c.entryId);
+            QCOMPARE(page.roomId(), c.roomId);
+            QCOMPARE(page.found, c.found);
+            QCOMPARE(page.remark, QLatin1String(c.remark));
+        }
+
+        QStringList opened;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged), this,
+                          [&opened](QString id, QString, QString prm1, QString prm2) {
+                              opened << id + QLatin1Char(' ') + prm1 + QLatin1Char('/') + prm2;
+                          });
+        // The edited column changes, the others are kept, the other room's row untouched.
+        emit busSocket.signalsPageEnter(QStringLiteral("3"), QStringLiteral("0"));
+        page.remark = QStringLiteral("Bob's \"door\"");
+        QVERIFY(page.save());
+        QCOMPARE(opened, QStringList{"Homepage Setting 0/0"});
+        QCOMPARE(sql(QStringLiteral("select bms_id,bms_type,bms_remark,icon_name,subnet_id,room_id from tbl_project_bms order by room_id")),
+                 QStringLiteral("3|3|Bob's \"door\"|bms_04|12|0\n3|1|Other room|bms_01|7|2"));
+        // A new entry is inserted with its id and room.
+        emit busSocket.signalsPageEnter(QStringLiteral("5"), QStringLiteral("2"));
+        page.remark = QStringLiteral("New");
+        opened.clear();
+        QVERIFY(page.save());
+        QCOMPARE(opened, QStringList{"Homepage Setting 2/0"});
+        QCOMPARE(sql(QStringLiteral("select bms_remark from tbl_project_bms where bms_id=5 and room_id=2")), QStringLiteral("New"));
+
+        // A failed insert keeps the old row, says so and stays.
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger noinsert before insert on tbl_project_bms begin select raise(abort,'no'); end")));
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        emit busSocket.signalsPageEnter(QStringLiteral("3"), QStringLiteral("0"));
+        page.remark = QStringLiteral("Lost");
+        opened.clear();
+        QVERIFY(!page.save());
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(information.count(), 1);
+        QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
+        QCOMPARE(sql(QStringLiteral("select bms_remark from tbl_project_bms where bms_id=3 and room_id=0")),
+                 QStringLiteral("Bob's \"door\""));
     }
 
     void backWalksTheHistory()
