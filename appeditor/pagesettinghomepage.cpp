@@ -33,7 +33,15 @@ PageSettingHomepage::PageSettingHomepage(const QString &pageId, const QString &p
         const QString text = tr(tab.text);
         const QString icon = QStringLiteral(":/myImages/png/project/edit_room/") + QLatin1String(tab.icon);
         const QLatin1String className(tab.className);
-        if (className == QLatin1String("PageHomepageBMS"))
+        if (className == QLatin1String("PageHomepageMoods"))
+            addPageTab<PageHomepageMoods>(text, icon);
+        else if (className == QLatin1String("PageHomepageHealthSensor"))
+            addPageTab<PageHomepageHealthSensor>(text, icon);
+        else if (className == QLatin1String("PageHomepageLighting"))
+            addPageTab<PageHomepageLighting>(text, icon);
+        else if (className == QLatin1String("PageHomepageWaterManager"))
+            addPageTab<PageHomepageWaterManager>(text, icon);
+        else if (className == QLatin1String("PageHomepageBMS"))
             addPageTab<PageHomepageBMS>(text, icon);
         else
             addPlaceholderTab(text, icon, className);

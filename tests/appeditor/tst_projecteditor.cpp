@@ -473,6 +473,121 @@ private slots:
         QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_bms")), QStringLiteral("3"));
     }
 
+    void homepageListsFollowTheirTables()
+    {
+        struct Case {
+            const char *rows;    // inserted first
+            int tab;             // of the homepage editor
+            int kind;
+            const char *tiles;   // id:name of each row tile, in order
+            const char *adds;    // what the add tile opens: id|name prm1/prm2
+            int pressed;
+            const char *opens;   // what the tile pressed opens
+            const char *left;    // the table's room-0 ids after the first tile's delete
+            const char *count;
+        };
+        const Case cases[] = {
+            {"insert into tbl_project_health_sensor(health_sensor_id,health_sensor_remark,room_id) values"
+             "(3,'Air',0),(1,'CO2',0),(2,'Hall',5)",
+             4, ManagerItem::HealthSensor, "1:CO2 3:Air", "Health Sensor Information|Health Sensor Information 4/0", 3,
+             "Health Sensor Information|Health Sensor Information 3/0",
+             "select health_sensor_id from tbl_project_health_sensor order by room_id,health_sensor_id", "3\n2"},
+            {"insert into tbl_project_light(light_id,light_remark,icon_name_of_light_on,rgb,light_type,room_id) values"
+             "(1,'Lamp','light_05_on',0,0,0),(2,'Strip','light_01_on',2,0,0),(3,'Dim','light_01_on',1,1,0),"
+             "(4,'Spot','light_02_on',1,0,0),(6,'Den','light_01_on',0,0,1)",
+             5, ManagerItem::Light, "1:Lamp 4:Spot", "Homepage Light Information|Light Information 2/0", 4,
+             "Homepage Light Information|Light Information 4/0",
+             "select light_id from tbl_project_light order by room_id,light_id", "2\n3\n4\n6"},
+            {"insert into tbl_project_mood(mood_id,mood_name,mood_icon_name,room_id) values(2,'Night','mood_1',0),(1,'Away','mood_2',4)",
+             0, ManagerItem::Mood, "2:Night", "Homepage Moods Information|Moods Information 3-0/1", 2,
+             "Homepage Moods Information|Moods Information 2-0/1",
+             "select mood_id from tbl_project_mood order by room_id,mood_id", "1"},
+            {"insert into tbl_project_water_manager(water_manager_id,water_manager_remark,room_id) values(5,'Tank',0)",
+             6, ManagerItem::WaterManager, "5:Tank", "Water Manager Information|Water Manager Information 1/0", 5,
+             "Water Manager Information|Water Manager Information 5/0",
+             "select water_manager_id from tbl_project_water_manager", ""},
+        };
+        QStringList opened;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged), this,
+                          [&opened](QString id, QString name, QString prm1, QString prm2) {
+                              if (id != QLatin1String("Homepage Setting"))
+                                  opened << id + QLatin1Char('|') + name + QLatin1Char(' ') + prm1 + QLatin1Char('/') + prm2;
+                          });
+        ProjectPlatform window;
+        go(QStringLiteral("Homepage Setting"), QStringLiteral("0"), QStringLiteral("1"));
+        auto *editor = qobject_cast<PageSettingHomepage *>(window.visiblePage());
+        QVERIFY(editor);
+        for (const Case &c : cases) {
+            QCOMPARE(sql(QLatin1String(c.rows)), QString());
+            auto *list = qobject_cast<HomepageListPage *>(editor->tabPage(c.tab));
+            QVERIFY(list);
+            list->loadFromProject(0);
+            QStringList shown;
+            const QList<ManagerItem *> tiles = list->tiles();
+            for (ManagerItem *tile : tiles) {
+                if (tile->type() == c.kind)
+                    shown << QStringLiteral("%1:%2").arg(tile->id()).arg(tile->name());
+            }
+            QCOMPARE(shown.join(QLatin1Char(' ')), QLatin1String(c.tiles));
+            QCOMPARE(tiles.last()->type(), int(ManagerItem::AddTile));
+            opened.clear();
+            list->slotsEdit(ManagerItem::AddTile, 0);
+            list->slotsEdit(c.kind, c.pressed);
+            list->slotsEdit(ManagerItem::Appliance, c.pressed); // not the list's kind
+            QCOMPARE(opened, (QStringList{QLatin1String(c.adds), QLatin1String(c.opens)}));
+            list->slotsDelete(c.kind, tiles.first()->id());
+            QCOMPARE(sql(QLatin1String(c.left)), QLatin1String(c.count));
+        }
+    }
+
+    void homepageLightsAndMoodsKeepTheirRules()
+    {
+        // Twelve light rows of room 0, whatever they show, refuse a thirteenth.
+        QString values;
+        for (int i = 1; i <= 11; ++i)
+            values += QStringLiteral("(%1,%2,%3,0),").arg(i).arg(i % 3).arg(i % 2);
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_light(light_id,rgb,light_type,room_id) values") + values
+                     + QStringLiteral("(40,0,0,2)")),
+                 QString());
+        PageHomepageLighting lights;
+        lights.loadFromProject(0);
+        QStringList opened;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged), this,
+                          [&opened](QString id, QString, QString prm1, QString) { opened << id + QLatin1Char(' ') + prm1; });
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        lights.slotsEdit(ManagerItem::AddTile, 0);
+        QCOMPARE(information.count(), 0);
+        QCOMPARE(opened, QStringList{"Homepage Light Information 2"}); // ids of RGB lights (2, 5, 8, 11) count as free
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_light(light_id,rgb,light_type,room_id) values(12,5,0,0)")), QString());
+        opened.clear();
+        lights.slotsEdit(ManagerItem::AddTile, 0);
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(information.count(), 1);
+        QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Beyond the limit!"));
+        lights.slotsEdit(ManagerItem::Light, 3);
+        QCOMPARE(opened, QStringList{"Homepage Light Information 3"});
+
+        // A mood takes its recorded rows of its room along, all or none.
+        const QStringList moodTables{"tbl_project_mood", "tbl_project_mood_air_conditioner_status", "tbl_project_mood_audio_status",
+                                     "tbl_project_mood_command", "tbl_project_mood_curtain_status",
+                                     "tbl_project_mood_light_status"};
+        for (const QString &table : moodTables)
+            QCOMPARE(sql(QStringLiteral("insert into %1(mood_id,room_id) values(2,0),(2,3),(1,0)").arg(table)), QString());
+        PageHomepageMoods moods;
+        moods.loadFromProject(0);
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger nolight before delete on tbl_project_mood_light_status "
+                                                    "begin select raise(abort,'no'); end")));
+        moods.slotsDelete(ManagerItem::Mood, 2);
+        QCOMPARE(information.count(), 2);
+        QCOMPARE(information.at(1).at(0).toString(), QStringLiteral("Failed to save!"));
+        for (const QString &table : moodTables)
+            QCOMPARE(sql(QStringLiteral("select count(*) from %1").arg(table)), QStringLiteral("3"));
+        QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger nolight")));
+        moods.slotsDelete(ManagerItem::Mood, 2);
+        for (const QString &table : moodTables)
+            QCOMPARE(sql(QStringLiteral("select mood_id||'/'||room_id from %1 order by room_id").arg(table)), QStringLiteral("1/0\n2/3"));
+    }
+
     void infoPageReplacesItsRow()
     {
         QCOMPARE(sql(QStringLiteral("insert into tbl_project_bms(bms_id,bms_type,bms_remark,icon_name,subnet_id,room_id) values"
