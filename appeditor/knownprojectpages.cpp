@@ -1,4 +1,5 @@
 // The editor pages that exist; the rest open as placeholders naming their class.
+#include "homepagebmsinformation.h"
 #include "pagesetting.h"
 #include "pagesettingabout.h"
 #include "pagesettinghomepage.h"
@@ -14,6 +15,7 @@ void registerKnownProjectPages()
         ProjectPageRegistry::add<PageSettingPublicScene>(QStringLiteral("PageSettingPublicScene"));
         ProjectPageRegistry::add<PageSettingAbout>(QStringLiteral("PageSettingAbout"));
         ProjectPageRegistry::add<PageSettingHomepage>(QStringLiteral("PageSettingHomepage"));
+        ProjectPageRegistry::add<PageHomepageBMSInformation>(QStringLiteral("PageHomepageBMSInformation"));
         return true;
     }();
     Q_UNUSED(registered)

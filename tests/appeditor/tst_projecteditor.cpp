@@ -4,6 +4,7 @@
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "homepagebmsinformation.h"
 #include "homepagelist.h"
 #include "iconselectdlg.h"
 #include "infopage.h"
@@ -21,6 +22,7 @@
 #include "publicscene.h"
 #include "qtmateriallineedit.h"
 #include "roommanager.h"
+#include "qtmaterialcombobox.h"
 #include "qtmaterialtabs.h"
 #include "settings.h"
 #include "tabhostpage.h"
@@ -586,6 +588,135 @@ private slots:
         moods.slotsDelete(ManagerItem::Mood, 2);
         for (const QString &table : moodTables)
             QCOMPARE(sql(QStringLiteral("select mood_id||'/'||room_id from %1 order by room_id").arg(table)), QStringLiteral("1/0\n2/3"));
+    }
+
+    void bmsInformationEditsOneEntry()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_bms(bms_id,bms_type,bms_remark,icon_name,subnet_id,device_id,channel,"
+                                    "unit,measure_low,measure_high,min_value,max_value,open,close,room_id) values"
+                                    "(3,1,'Flow','bms_03',1,20,4,'l/s',3,12.3,5,18,'','',0),"
+                                    "(4,3,'Door','bms_02',2,21,5,'','0','0','0','0','Open!','Shut',0),"
+                                    "(5,9,'Odd','bms_05',3,22,6,'x',1,2,3,4,'a','b',0)")),
+                 QString());
+        ProjectPlatform window;
+        go(QStringLiteral("BMS Information"), QStringLiteral("3"), QStringLiteral("0"));
+        auto *page = qobject_cast<PageHomepageBMSInformation *>(window.visiblePage());
+        QVERIFY(page);
+        auto form = [page]() {
+            QStringList shown{page->nameEdit->text(), QString::number(page->typeBox->currentIndex()), page->iconTile->iconName(),
+                              page->subnetEdit->text(), page->deviceEdit->text(), page->channelEdit->text()};
+            for (QtMaterialLineEdit *field : {page->unitEdit, page->measureLowEdit, page->measureHighEdit, page->minEdit,
+                                              page->maxEdit, page->openEdit, page->closeEdit})
+                shown << (field->isVisibleTo(page) ? field->text() : QStringLiteral("-"));
+            return shown.join(QLatin1Char('|'));
+        };
+        // Read: "%.1f", the stored unit, a type outside 0 to 5 as the first type with only the common fields.
+        struct Read { const char *id; const char *shown; };
+        const Read reads[] = {{"3", "Flow|1|bms_03|1|20|4|l/s|3.0|12.3|5.0|18.0|-|-"},
+                              {"4", "Door|3|bms_02|2|21|5|-|-|-|-|-|Open!|Shut"},
+                              {"5", "Odd|0|bms_05|3|22|6|V|0|10|0|10|-|-"},
+                              {"7", "|0|bms_01||||V|0|10|0|10|-|-"}};
+        for (const Read &r : reads) {
+            go(QStringLiteral("BMS Information"), QLatin1String(r.id), QStringLiteral("0"));
+            QCOMPARE(form(), QLatin1String(r.shown));
+        }
+
+        // The type's defaults and the limits while typing and on leaving a field.
+        struct Edit { int type; QtMaterialLineEdit *PageHomepageBMSInformation::*field; const char *typed; bool leave; const char *shown; };
+        using P = PageHomepageBMSInformation;
+        const Edit edits[] = {
+            {5, &P::nameEdit, "", false, "|5|bms_01|||||-|-|-|-|-|-"},
+            {0, &P::nameEdit, "", false, "|0|bms_01||||V|0|10|0|10|-|-"},
+            {1, &P::maxEdit, "25", false, "|1|bms_01||||mA|0|10|4|20|-|-"},
+            {1, &P::minEdit, "2", true, "|1|bms_01||||mA|0|10|4|20|-|-"},
+            {1, &P::minEdit, "15", false, "|1|bms_01||||mA|0|10|15|20|-|-"},
+            {0, &P::maxEdit, "12", false, "|0|bms_01||||V|0|10|0|10|-|-"},
+            {0, &P::minEdit, "-3", true, "|0|bms_01||||V|0|10|0|10|-|-"},
+            {0, &P::minEdit, "", true, "|0|bms_01||||V|0|10|0|10|-|-"},
+            {0, &P::measureLowEdit, "10", true, "|0|bms_01||||V|0|10|0|10|-|-"},
+            {3, &P::subnetEdit, "300", false, "|3|bms_01|255|||-|-|-|-|-||"},
+            {3, &P::deviceEdit, "25", false, "|3|bms_01||25||-|-|-|-|-||"},
+        };
+        for (const Edit &e : edits) {
+            go(QStringLiteral("BMS Information"), QStringLiteral("7"), QStringLiteral("0"));
+            page->nameEdit->clear();
+            page->typeBox->setCurrentIndex(e.type);
+            (page->*e.field)->setText(QLatin1String(e.typed));
+            if (e.leave)
+                emit(page->*e.field)->editingFinished();
+            QCOMPARE(form(), QLatin1String(e.shown));
+        }
+        // Min 15 above max 10 of 4-20mA: leaving a field puts min at 4.
+        page->typeBox->setCurrentIndex(1);
+        page->minEdit->setText(QStringLiteral("15"));
+        page->maxEdit->setText(QStringLiteral("10"));
+        emit page->maxEdit->editingFinished();
+        QCOMPARE(page->minEdit->text(), QStringLiteral("4"));
+
+        // Save refuses incomplete or empty-span input and writes nothing.
+        QStringList opened;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged), this,
+                          [&opened](QString id, QString, QString prm1, QString prm2) {
+                              opened << id + QLatin1Char(' ') + prm1 + QLatin1Char('/') + prm2;
+                          });
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        struct Save { const char *name, *subnet; int type; const char *unit, *low, *high, *min, *max, *open, *close, *says; };
+        const Save refused[] = {
+            {"", "1", 2, "", "0", "10", "0", "10", "", "", "Please input the complete content!"},
+            {"Tank", "0", 2, "", "0", "10", "0", "10", "", "", "Please input the complete content!"},
+            {"Tank", "", 2, "", "0", "10", "0", "10", "", "", "Please input the complete content!"},
+            {"Tank", "1", 3, "", "0", "10", "0", "10", "On", "", "Please input the complete content!"},
+            {"Tank", "1", 5, "", "0", "10", "0", "10", "", "", "Please input the complete content!"},
+            {"Tank", "1", 0, "V", "5", "5", "0", "10", "", "", "Please input a valid range value!"},
+            {"Tank", "1", 0, "V", "0", "10", "6", "6", "", "", "Please input a valid range value!"},
+            {"Tank", "1", 0, "V", "", "10", "0", "10", "", "", "Please input the complete content!"},
+        };
+        const QString before = sql(QStringLiteral("select * from tbl_project_bms order by id"));
+        for (const Save &c : refused) {
+            go(QStringLiteral("BMS Information"), QStringLiteral("7"), QStringLiteral("0"));
+            opened.clear();
+            information.clear();
+            page->typeBox->setCurrentIndex(c.type);
+            page->nameEdit->setText(QLatin1String(c.name));
+            page->subnetEdit->setText(QLatin1String(c.subnet));
+            page->deviceEdit->setText(QStringLiteral("2"));
+            page->channelEdit->setText(QStringLiteral("3"));
+            page->unitEdit->setText(QLatin1String(c.unit));
+            page->measureLowEdit->setText(QLatin1String(c.low));
+            page->measureHighEdit->setText(QLatin1String(c.high));
+            page->minEdit->setText(QLatin1String(c.min));
+            page->maxEdit->setText(QLatin1String(c.max));
+            page->openEdit->setText(QLatin1String(c.open));
+            page->closeEdit->setText(QLatin1String(c.close));
+            page->pushButtonSave_clicked();
+            QCOMPARE(information.count(), 1);
+            QCOMPARE(information.at(0).at(0).toString(), QLatin1String(c.says));
+            QCOMPARE(opened, QStringList());
+        }
+        QCOMPARE(sql(QStringLiteral("select * from tbl_project_bms order by id")), before);
+
+        // Saving the stored entry keeps its id and replaces it; only its type's values are written.
+        go(QStringLiteral("BMS Information"), QStringLiteral("4"), QStringLiteral("0"));
+        opened.clear();
+        page->typeBox->setCurrentIndex(5);
+        page->unitEdit->setText(QStringLiteral("%"));
+        page->pushButtonSave_clicked();
+        QCOMPARE(opened, QStringList{"Homepage Setting 0/0"});
+        QCOMPARE(sql(QStringLiteral("select bms_id,bms_type,bms_remark,icon_name,subnet_id,device_id,channel,unit,measure_low,"
+                                    "measure_high,min_value,max_value,open,close,room_id from tbl_project_bms where bms_id=4")),
+                 QStringLiteral("4|5|Door|bms_02|2|21|5|%|0.0|0.0|0.0|0.0|||0"));
+        go(QStringLiteral("BMS Information"), QStringLiteral("8"), QStringLiteral("2"));
+        opened.clear();
+        page->nameEdit->setText(QStringLiteral("Supply"));
+        page->subnetEdit->setText(QStringLiteral("1"));
+        page->deviceEdit->setText(QStringLiteral("2"));
+        page->channelEdit->setText(QStringLiteral("3"));
+        page->measureHighEdit->setText(QStringLiteral("7.5"));
+        page->pushButtonSave_clicked();
+        QCOMPARE(opened, QStringList{"Homepage Setting 2/0"});
+        QCOMPARE(sql(QStringLiteral("select bms_id,bms_type,bms_remark,icon_name,subnet_id,device_id,channel,unit,measure_low,"
+                                    "measure_high,min_value,max_value,open,close,room_id from tbl_project_bms where bms_id=8")),
+                 QStringLiteral("8|0|Supply|bms_01|1|2|3|V|0.0|7.5|0.0|10.0|||2"));
     }
 
     void infoPageReplacesItsRow()
