@@ -2,31 +2,12 @@
 
 #include "broadcastsocket.h"
 #include "busnetwork.h"
-#include "qtmateriallabel.h"
+#include "placeholderpage.h"
 #include "qtmaterialtabs.h"
 
 #include <QGridLayout>
 #include <QIcon>
-#include <QVBoxLayout>
 
-namespace {
-
-// The page of a tab that is not built yet.
-class PlaceholderTab : public ProjectDialog
-{
-public:
-    explicit PlaceholderTab(const QString &className) : ProjectDialog(nullptr)
-    {
-        setObjectName(className);
-        auto *label = new QtMaterialLabel(className + QStringLiteral(": not built yet"), this);
-        label->setTextFormat(Qt::PlainText);
-        label->setTextColor(Qt::white);
-        auto *layout = new QVBoxLayout(this);
-        layout->addWidget(label, 0, Qt::AlignCenter);
-    }
-};
-
-} // namespace
 
 TabHostPage::TabHostPage(const QString &pageId, const QString &pageName, QWidget *parent)
     : ProjectDialog(pageId, pageName, parent), tabs(new QtMaterialTabs)
@@ -52,7 +33,7 @@ void TabHostPage::addTab(const QString &text, const QString &iconPath, ProjectDi
 
 void TabHostPage::addPlaceholderTab(const QString &text, const QString &iconPath, const QString &className)
 {
-    addTab(text, iconPath, new PlaceholderTab(className), [](int) {});
+    addTab(text, iconPath, new PlaceholderPage(className, QString(), QString()), [](int) {});
 }
 
 void TabHostPage::finishTabs()

@@ -696,27 +696,35 @@ private slots:
         QCOMPARE(sql(QStringLiteral("select * from tbl_project_bms order by id")), before);
 
         // Saving the stored entry keeps its id and replaces it; only its type's values are written.
-        go(QStringLiteral("BMS Information"), QStringLiteral("4"), QStringLiteral("0"));
-        opened.clear();
-        page->typeBox->setCurrentIndex(5);
-        page->unitEdit->setText(QStringLiteral("%"));
-        page->pushButtonSave_clicked();
-        QCOMPARE(opened, QStringList{"Homepage Setting 0/0"});
-        QCOMPARE(sql(QStringLiteral("select bms_id,bms_type,bms_remark,icon_name,subnet_id,device_id,channel,unit,measure_low,"
-                                    "measure_high,min_value,max_value,open,close,room_id from tbl_project_bms where bms_id=4")),
-                 QStringLiteral("4|5|Door|bms_02|2|21|5|%|0.0|0.0|0.0|0.0|||0"));
-        go(QStringLiteral("BMS Information"), QStringLiteral("8"), QStringLiteral("2"));
-        opened.clear();
-        page->nameEdit->setText(QStringLiteral("Supply"));
-        page->subnetEdit->setText(QStringLiteral("1"));
-        page->deviceEdit->setText(QStringLiteral("2"));
-        page->channelEdit->setText(QStringLiteral("3"));
-        page->measureHighEdit->setText(QStringLiteral("7.5"));
-        page->pushButtonSave_clicked();
-        QCOMPARE(opened, QStringList{"Homepage Setting 2/0"});
-        QCOMPARE(sql(QStringLiteral("select bms_id,bms_type,bms_remark,icon_name,subnet_id,device_id,channel,unit,measure_low,"
-                                    "measure_high,min_value,max_value,open,close,room_id from tbl_project_bms where bms_id=8")),
-                 QStringLiteral("8|0|Supply|bms_01|1|2|3|V|0.0|7.5|0.0|10.0|||2"));
+        struct Saved { const char *id, *room; std::function<void()> edit; const char *opens, *row; };
+        const Saved saves[] = {
+            {"4", "0",
+             [page]() {
+                 page->typeBox->setCurrentIndex(5);
+                 page->unitEdit->setText(QStringLiteral("%"));
+             },
+             "Homepage Setting 0/0", "4|5|Door|bms_02|2|21|5|%|0.0|0.0|0.0|0.0|||0"},
+            {"8", "2",
+             [page]() {
+                 page->nameEdit->setText(QStringLiteral("Supply"));
+                 page->subnetEdit->setText(QStringLiteral("1"));
+                 page->deviceEdit->setText(QStringLiteral("2"));
+                 page->channelEdit->setText(QStringLiteral("3"));
+                 page->measureHighEdit->setText(QStringLiteral("7.5"));
+             },
+             "Homepage Setting 2/0", "8|0|Supply|bms_01|1|2|3|V|0.0|7.5|0.0|10.0|||2"},
+        };
+        for (const Saved &c : saves) {
+            go(QStringLiteral("BMS Information"), QLatin1String(c.id), QLatin1String(c.room));
+            opened.clear();
+            c.edit();
+            page->pushButtonSave_clicked();
+            QCOMPARE(opened, QStringList{QLatin1String(c.opens)});
+            QCOMPARE(sql(QStringLiteral("select bms_id,bms_type,bms_remark,icon_name,subnet_id,device_id,channel,unit,measure_low,"
+                                        "measure_high,min_value,max_value,open,close,room_id from tbl_project_bms where bms_id=")
+                         + QLatin1String(c.id)),
+                     QLatin1String(c.row));
+        }
     }
 
     void infoPageReplacesItsRow()
