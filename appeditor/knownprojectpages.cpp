@@ -1,6 +1,8 @@
 // The editor pages that exist; the rest open as placeholders naming their class.
+#include "homepagebmsinformation.h"
 #include "pagesetting.h"
 #include "pagesettingabout.h"
+#include "pagesettinghomepage.h"
 #include "projectpageregistry.h"
 #include "publicscene.h"
 #include "roommanager.h"
@@ -12,6 +14,8 @@ void registerKnownProjectPages()
         ProjectPageRegistry::add<PageSettingRoomManager>(QStringLiteral("PageSettingRoomManager"));
         ProjectPageRegistry::add<PageSettingPublicScene>(QStringLiteral("PageSettingPublicScene"));
         ProjectPageRegistry::add<PageSettingAbout>(QStringLiteral("PageSettingAbout"));
+        ProjectPageRegistry::add<PageSettingHomepage>(QStringLiteral("PageSettingHomepage"));
+        ProjectPageRegistry::add<PageHomepageBMSInformation>(QStringLiteral("PageHomepageBMSInformation"));
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,11 +1,10 @@
 #include "projectpageregistry.h"
 
+#include "placeholderpage.h"
 #include "projectdialog.h"
-#include "qtmateriallabel.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -49,22 +48,6 @@ QHash<QString, ProjectPageRegistry::Factory> &factories()
     static QHash<QString, ProjectPageRegistry::Factory> registered;
     return registered;
 }
-
-// A page of a later issue: it says which class it stands for.
-class ProjectPlaceholderPage : public ProjectDialog
-{
-public:
-    ProjectPlaceholderPage(const QString &className, const QString &id, const QString &name, QWidget *parent)
-        : ProjectDialog(id, name, parent)
-    {
-        setObjectName(className);
-        auto *label = new QtMaterialLabel(className + QStringLiteral(": not built yet"), this);
-        label->setTextFormat(Qt::PlainText);
-        label->setTextColor(Qt::white);
-        auto *layout = new QVBoxLayout(this);
-        layout->addWidget(label, 0, Qt::AlignCenter);
-    }
-};
 
 } // namespace
 
@@ -116,7 +99,7 @@ ProjectDialog *ProjectPageRegistry::create(const QString &id, const QString &nam
         const Factory factory = factories().value(className);
         if (factory)
             return factory(id, name, parent);
-        return new ProjectPlaceholderPage(className, id, name, parent);
+        return new PlaceholderPage(className, id, name, parent);
     }
     return nullptr;
 }

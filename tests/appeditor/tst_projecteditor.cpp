@@ -4,12 +4,16 @@
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "homepagebmsinformation.h"
+#include "homepagelist.h"
 #include "iconselectdlg.h"
+#include "infopage.h"
 #include "kezmessagebox.h"
 #include "qtmaterialflatbutton.h"
 #include "menubar.h"
 #include "pagesetting.h"
 #include "pagesettingabout.h"
+#include "pagesettinghomepage.h"
 #include "projectdialog.h"
 #include "projectpageregistry.h"
 #include "projectplatform.h"
@@ -18,7 +22,10 @@
 #include "publicscene.h"
 #include "qtmateriallineedit.h"
 #include "roommanager.h"
+#include "qtmaterialcombobox.h"
+#include "qtmaterialtabs.h"
 #include "settings.h"
+#include "tabhostpage.h"
 #include "testenv.h"
 #include "tiles.h"
 #include "workingschema.h"
@@ -29,6 +36,7 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -58,6 +66,35 @@ QString currentProject()
     readCurrentProjectName(name);
     return name;
 }
+
+// An information page over the BMS table that edits only the remark.
+class RemarkPage : public InfoPage
+{
+public:
+    RemarkPage() : InfoPage(QStringLiteral("BMS Information"), QStringLiteral("BMS Information"), QStringLiteral("Homepage Setting")) {}
+
+    QString remark;
+    int resets = 0;
+    bool found = false;
+
+    bool save() { return saveEntry(QStringLiteral("tbl_project_bms"), QStringLiteral("bms_id"), {{QStringLiteral("bms_remark"), remark}}); }
+
+protected:
+    void resetForm() override
+    {
+        ++resets;
+        remark.clear();
+    }
+    bool readEntry() override
+    {
+        QSqlQuery query = workDatabase.execQuery(QStringLiteral("select bms_remark from tbl_project_bms where room_id = ? and bms_id = ?"),
+                                                 {roomId(), entryId()});
+        found = query.next();
+        if (found)
+            remark = query.value(0).toString();
+        return found;
+    }
+};
 
 } // namespace
 
@@ -313,6 +350,437 @@ private slots:
         QVERIFY(ProjectPageRegistry::isRegistered(QStringLiteral("PageSettingRoomManager")));
         QCOMPARE(ProjectPageRegistry::classOf(QStringLiteral("Equipment Information")),
                  QStringLiteral("PageHomepageEquipmentInformation"));
+    }
+
+    void tabHostLoadsEveryTabInOrder()
+    {
+        TabHostPage host(QStringLiteral("Homepage Setting"), QStringLiteral("Homepage Setting"));
+        QStringList loaded;
+        for (int i = 0; i < 3; ++i) {
+            host.addTab(QStringLiteral("Tab %1").arg(i), QString(), new ProjectDialog,
+                        [&loaded, i](int room) { loaded << QStringLiteral("%1:%2").arg(i).arg(room); });
+        }
+        host.addPlaceholderTab(QStringLiteral("Later"), QString(), QStringLiteral("PageLater"));
+        host.finishTabs();
+        QCOMPARE(host.tabPage(3)->objectName(), QStringLiteral("PageLater"));
+        host.show();
+        // Nothing shows before the bar announces a tab; a flag of 0 keeps it so.
+        emit busSocket.signalsPageEnter(QStringLiteral("2"), QStringLiteral("0"));
+        QCOMPARE(loaded, (QStringList{"0:2", "1:2", "2:2"}));
+        for (int i = 0; i < host.tabCount(); ++i)
+            QVERIFY(!host.tabPage(i)->isVisible());
+
+        struct Case { const char *room, *reset; int tabBefore; const char *loads; int tabAfter; };
+        const Case cases[] = {
+            {"0", "1", 0, "0:0 1:0 2:0", 0}, // tab 0 already current: still announced and shown
+            {"5", "1", 2, "0:5 1:5 2:5", 0},
+            {"7", "0", 2, "0:7 1:7 2:7", 2},
+            {"x", "", 1, "0:0 1:0 2:0", 1},   // not numbers: room 0, tab kept
+            {"0042", "yes", 3, "0:42 1:42 2:42", 3},
+        };
+        for (const Case &c : cases) {
+            host.tabBar()->setCurrentTab(c.tabBefore);
+            loaded.clear();
+            emit busSocket.signalsPageEnter(QLatin1String(c.room), QLatin1String(c.reset));
+            QCOMPARE(loaded.join(QLatin1Char(' ')), QLatin1String(c.loads));
+            QCOMPARE(host.tabBar()->currentIndex(), c.tabAfter);
+            for (int i = 0; i < host.tabCount(); ++i)
+                QCOMPARE(host.tabPage(i)->isVisible(), i == c.tabAfter);
+        }
+        // A hidden host loads nothing and keeps its tab.
+        host.hide();
+        loaded.clear();
+        emit busSocket.signalsPageEnter(QStringLiteral("1"), QStringLiteral("1"));
+        QCOMPARE(loaded, QStringList());
+        QCOMPARE(host.tabBar()->currentIndex(), 3);
+    }
+
+    void homepageEditorShowsItsTabs()
+    {
+        ProjectPlatform window;
+        go(QStringLiteral("Homepage Setting"), QStringLiteral("0"), QStringLiteral("1"));
+        auto *page = qobject_cast<PageSettingHomepage *>(window.visiblePage());
+        QVERIFY(page);
+        const QStringList texts{"Moods", "Security", "Energy Meter", "Weather Station", "Health Sensor",
+                                "Homepage Devices", "Water Manager", "BMS", "Equipment"};
+        const QStringList classes{"PageHomepageMoods", "PageHomepageSecurity", "PageHomepageEnergyMeter",
+                                  "PageHomepageWeatherStation", "PageHomepageHealthSensor", "PageHomepageLighting",
+                                  "PageHomepageWaterManager", "PageHomepageBMS", "PageHomepageEquipment"};
+        QCOMPARE(page->tabCount(), 9);
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(page->tabBar()->tabText(i), texts.at(i));
+            QCOMPARE(page->tabPage(i)->objectName(), classes.at(i));
+            QCOMPARE(page->tabPage(i)->isVisible(), i == 0);
+        }
+        page->tabBar()->setCurrentTab(7);
+        QVERIFY(page->tabPage(7)->isVisible());
+        QVERIFY(!page->tabPage(0)->isVisible());
+        // Back from an information page: the tab stays and the list is rebuilt.
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_bms(bms_id,bms_remark,icon_name,room_id) values(1,'Boiler','bms_02',0)")),
+                 QString());
+        go(QStringLiteral("Homepage Setting"), QStringLiteral("0"), QStringLiteral("0"));
+        QCOMPARE(window.visiblePage(), page);
+        QCOMPARE(page->tabBar()->currentIndex(), 7);
+        auto *bms = qobject_cast<PageHomepageBMS *>(page->tabPage(7));
+        QVERIFY(bms);
+        QCOMPARE(bms->tiles().size(), 2);
+        QCOMPARE(bms->tiles().at(0)->name(), QStringLiteral("Boiler"));
+    }
+
+    void homepageListTilesOpenAndDelete()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_bms(bms_id,bms_remark,icon_name,room_id) values"
+                                    "(4,'Four','bms_03',0),(2,'Two','bms_01',0),(1,'Elsewhere','bms_01',3),(2,'Two in 3','bms_01',3)")),
+                 QString());
+        PageHomepageBMS list;
+        list.setLayoutWidth(1280);
+        list.loadFromProject(0);
+        QCOMPARE(list.tiles().size(), 3);
+        struct Tile { int kind, id; const char *name, *icon; };
+        const Tile shown[] = {{ManagerItem::Bms, 2, "Two", "bms_01"}, {ManagerItem::Bms, 4, "Four", "bms_03"},
+                              {ManagerItem::AddTile, 0, "", ""}};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(list.tiles().at(i)->type(), shown[i].kind);
+            QCOMPARE(list.tiles().at(i)->id(), shown[i].id);
+            QCOMPARE(list.tiles().at(i)->name(), QLatin1String(shown[i].name));
+        }
+
+        QStringList opened;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged), this,
+                          [&opened](QString id, QString, QString prm1, QString prm2) {
+                              opened << id + QLatin1Char(' ') + prm1 + QLatin1Char('/') + prm2;
+                          });
+        struct Press { int kind, id; const char *opens; };
+        const Press presses[] = {{ManagerItem::AddTile, 0, "BMS Information 3/0"}, // ids 1, 2, 4 in any room
+                                 {ManagerItem::Bms, 4, "BMS Information 4/0"},
+                                 {ManagerItem::Room, 4, nullptr}};
+        for (const Press &p : presses) {
+            opened.clear();
+            list.slotsEdit(p.kind, p.id);
+            QCOMPARE(opened, p.opens ? QStringList{QLatin1String(p.opens)} : QStringList());
+        }
+
+        // Deletes stay in the room; an id without a tile deletes nothing.
+        list.slotsDelete(ManagerItem::Bms, 1);
+        list.slotsDelete(ManagerItem::Bms, 2);
+        QCOMPARE(sql(QStringLiteral("select bms_id,room_id from tbl_project_bms order by room_id,bms_id")),
+                 QStringLiteral("4|0\n1|3\n2|3"));
+        QApplication::processEvents();
+        QCOMPARE(list.tiles().size(), 2);
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger nodelete before delete on tbl_project_bms begin select raise(abort,'no'); end")));
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        list.slotsDelete(ManagerItem::Bms, 4);
+        QCOMPARE(information.count(), 1);
+        QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_bms")), QStringLiteral("3"));
+    }
+
+    void homepageListsFollowTheirTables()
+    {
+        struct Case {
+            const char *rows;    // inserted first
+            int tab;             // of the homepage editor
+            int kind;
+            const char *tiles;   // id:name of each row tile, in order
+            const char *adds;    // what the add tile opens: id|name prm1/prm2
+            int pressed;
+            const char *opens;   // what the tile pressed opens
+            const char *left;    // the table's room-0 ids after the first tile's delete
+            const char *count;
+        };
+        const Case cases[] = {
+            {"insert into tbl_project_health_sensor(health_sensor_id,health_sensor_remark,room_id) values"
+             "(3,'Air',0),(1,'CO2',0),(2,'Hall',5)",
+             4, ManagerItem::HealthSensor, "1:CO2 3:Air", "Health Sensor Information|Health Sensor Information 4/0", 3,
+             "Health Sensor Information|Health Sensor Information 3/0",
+             "select health_sensor_id from tbl_project_health_sensor order by room_id,health_sensor_id", "3\n2"},
+            {"insert into tbl_project_light(light_id,light_remark,icon_name_of_light_on,rgb,light_type,room_id) values"
+             "(1,'Lamp','light_05_on',0,0,0),(2,'Strip','light_01_on',2,0,0),(3,'Dim','light_01_on',1,1,0),"
+             "(4,'Spot','light_02_on',1,0,0),(6,'Den','light_01_on',0,0,1)",
+             5, ManagerItem::Light, "1:Lamp 4:Spot", "Homepage Light Information|Light Information 2/0", 4,
+             "Homepage Light Information|Light Information 4/0",
+             "select light_id from tbl_project_light order by room_id,light_id", "2\n3\n4\n6"},
+            {"insert into tbl_project_mood(mood_id,mood_name,mood_icon_name,room_id) values(2,'Night','mood_1',0),(1,'Away','mood_2',4)",
+             0, ManagerItem::Mood, "2:Night", "Homepage Moods Information|Moods Information 3-0/1", 2,
+             "Homepage Moods Information|Moods Information 2-0/1",
+             "select mood_id from tbl_project_mood order by room_id,mood_id", "1"},
+            {"insert into tbl_project_water_manager(water_manager_id,water_manager_remark,room_id) values(5,'Tank',0)",
+             6, ManagerItem::WaterManager, "5:Tank", "Water Manager Information|Water Manager Information 1/0", 5,
+             "Water Manager Information|Water Manager Information 5/0",
+             "select water_manager_id from tbl_project_water_manager", ""},
+        };
+        QStringList opened;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged), this,
+                          [&opened](QString id, QString name, QString prm1, QString prm2) {
+                              if (id != QLatin1String("Homepage Setting"))
+                                  opened << id + QLatin1Char('|') + name + QLatin1Char(' ') + prm1 + QLatin1Char('/') + prm2;
+                          });
+        ProjectPlatform window;
+        go(QStringLiteral("Homepage Setting"), QStringLiteral("0"), QStringLiteral("1"));
+        auto *editor = qobject_cast<PageSettingHomepage *>(window.visiblePage());
+        QVERIFY(editor);
+        for (const Case &c : cases) {
+            QCOMPARE(sql(QLatin1String(c.rows)), QString());
+            auto *list = qobject_cast<HomepageListPage *>(editor->tabPage(c.tab));
+            QVERIFY(list);
+            list->loadFromProject(0);
+            QStringList shown;
+            const QList<ManagerItem *> tiles = list->tiles();
+            for (ManagerItem *tile : tiles) {
+                if (tile->type() == c.kind)
+                    shown << QStringLiteral("%1:%2").arg(tile->id()).arg(tile->name());
+            }
+            QCOMPARE(shown.join(QLatin1Char(' ')), QLatin1String(c.tiles));
+            QCOMPARE(tiles.last()->type(), int(ManagerItem::AddTile));
+            opened.clear();
+            list->slotsEdit(ManagerItem::AddTile, 0);
+            list->slotsEdit(c.kind, c.pressed);
+            list->slotsEdit(ManagerItem::Appliance, c.pressed); // not the list's kind
+            QCOMPARE(opened, (QStringList{QLatin1String(c.adds), QLatin1String(c.opens)}));
+            list->slotsDelete(c.kind, tiles.first()->id());
+            QCOMPARE(sql(QLatin1String(c.left)), QLatin1String(c.count));
+        }
+    }
+
+    void homepageLightsAndMoodsKeepTheirRules()
+    {
+        // Twelve light rows of room 0, whatever they show, refuse a thirteenth.
+        QString values;
+        for (int i = 1; i <= 11; ++i)
+            values += QStringLiteral("(%1,%2,%3,0),").arg(i).arg(i % 3).arg(i % 2);
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_light(light_id,rgb,light_type,room_id) values") + values
+                     + QStringLiteral("(40,0,0,2)")),
+                 QString());
+        PageHomepageLighting lights;
+        lights.loadFromProject(0);
+        QStringList opened;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged), this,
+                          [&opened](QString id, QString, QString prm1, QString) { opened << id + QLatin1Char(' ') + prm1; });
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        lights.slotsEdit(ManagerItem::AddTile, 0);
+        QCOMPARE(information.count(), 0);
+        QCOMPARE(opened, QStringList{"Homepage Light Information 2"}); // ids of RGB lights (2, 5, 8, 11) count as free
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_light(light_id,rgb,light_type,room_id) values(12,5,0,0)")), QString());
+        opened.clear();
+        lights.slotsEdit(ManagerItem::AddTile, 0);
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(information.count(), 1);
+        QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Beyond the limit!"));
+        lights.slotsEdit(ManagerItem::Light, 3);
+        QCOMPARE(opened, QStringList{"Homepage Light Information 3"});
+
+        // A mood takes its recorded rows of its room along, all or none.
+        const QStringList moodTables{"tbl_project_mood", "tbl_project_mood_air_conditioner_status", "tbl_project_mood_audio_status",
+                                     "tbl_project_mood_command", "tbl_project_mood_curtain_status",
+                                     "tbl_project_mood_light_status"};
+        for (const QString &table : moodTables)
+            QCOMPARE(sql(QStringLiteral("insert into %1(mood_id,room_id) values(2,0),(2,3),(1,0)").arg(table)), QString());
+        PageHomepageMoods moods;
+        moods.loadFromProject(0);
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger nolight before delete on tbl_project_mood_light_status "
+                                                    "begin select raise(abort,'no'); end")));
+        moods.slotsDelete(ManagerItem::Mood, 2);
+        QCOMPARE(information.count(), 2);
+        QCOMPARE(information.at(1).at(0).toString(), QStringLiteral("Failed to save!"));
+        for (const QString &table : moodTables)
+            QCOMPARE(sql(QStringLiteral("select count(*) from %1").arg(table)), QStringLiteral("3"));
+        QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger nolight")));
+        moods.slotsDelete(ManagerItem::Mood, 2);
+        for (const QString &table : moodTables)
+            QCOMPARE(sql(QStringLiteral("select mood_id||'/'||room_id from %1 order by room_id").arg(table)), QStringLiteral("1/0\n2/3"));
+    }
+
+    void bmsInformationEditsOneEntry()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_bms(bms_id,bms_type,bms_remark,icon_name,subnet_id,device_id,channel,"
+                                    "unit,measure_low,measure_high,min_value,max_value,open,close,room_id) values"
+                                    "(3,1,'Flow','bms_03',1,20,4,'l/s',3,12.3,5,18,'','',0),"
+                                    "(4,3,'Door','bms_02',2,21,5,'','0','0','0','0','Open!','Shut',0),"
+                                    "(5,9,'Odd','bms_05',3,22,6,'x',1,2,3,4,'a','b',0)")),
+                 QString());
+        ProjectPlatform window;
+        go(QStringLiteral("BMS Information"), QStringLiteral("3"), QStringLiteral("0"));
+        auto *page = qobject_cast<PageHomepageBMSInformation *>(window.visiblePage());
+        QVERIFY(page);
+        auto form = [page]() {
+            QStringList shown{page->nameEdit->text(), QString::number(page->typeBox->currentIndex()), page->iconTile->iconName(),
+                              page->subnetEdit->text(), page->deviceEdit->text(), page->channelEdit->text()};
+            for (QtMaterialLineEdit *field : {page->unitEdit, page->measureLowEdit, page->measureHighEdit, page->minEdit,
+                                              page->maxEdit, page->openEdit, page->closeEdit})
+                shown << (field->isVisibleTo(page) ? field->text() : QStringLiteral("-"));
+            return shown.join(QLatin1Char('|'));
+        };
+        // Read: "%.1f", the stored unit, a type outside 0 to 5 as the first type with only the common fields.
+        struct Read { const char *id; const char *shown; };
+        const Read reads[] = {{"3", "Flow|1|bms_03|1|20|4|l/s|3.0|12.3|5.0|18.0|-|-"},
+                              {"4", "Door|3|bms_02|2|21|5|-|-|-|-|-|Open!|Shut"},
+                              {"5", "Odd|0|bms_05|3|22|6|V|0|10|0|10|-|-"},
+                              {"7", "|0|bms_01||||V|0|10|0|10|-|-"}};
+        for (const Read &r : reads) {
+            go(QStringLiteral("BMS Information"), QLatin1String(r.id), QStringLiteral("0"));
+            QCOMPARE(form(), QLatin1String(r.shown));
+        }
+
+        // The type's defaults and the limits while typing and on leaving a field.
+        struct Edit { int type; QtMaterialLineEdit *PageHomepageBMSInformation::*field; const char *typed; bool leave; const char *shown; };
+        using P = PageHomepageBMSInformation;
+        const Edit edits[] = {
+            {5, &P::nameEdit, "", false, "|5|bms_01|||||-|-|-|-|-|-"},
+            {0, &P::nameEdit, "", false, "|0|bms_01||||V|0|10|0|10|-|-"},
+            {1, &P::maxEdit, "25", false, "|1|bms_01||||mA|0|10|4|20|-|-"},
+            {1, &P::minEdit, "2", true, "|1|bms_01||||mA|0|10|4|20|-|-"},
+            {1, &P::minEdit, "15", false, "|1|bms_01||||mA|0|10|15|20|-|-"},
+            {0, &P::maxEdit, "12", false, "|0|bms_01||||V|0|10|0|10|-|-"},
+            {0, &P::minEdit, "-3", true, "|0|bms_01||||V|0|10|0|10|-|-"},
+            {0, &P::minEdit, "", true, "|0|bms_01||||V|0|10|0|10|-|-"},
+            {0, &P::measureLowEdit, "10", true, "|0|bms_01||||V|0|10|0|10|-|-"},
+            {3, &P::subnetEdit, "300", false, "|3|bms_01|255|||-|-|-|-|-||"},
+            {3, &P::deviceEdit, "25", false, "|3|bms_01||25||-|-|-|-|-||"},
+        };
+        for (const Edit &e : edits) {
+            go(QStringLiteral("BMS Information"), QStringLiteral("7"), QStringLiteral("0"));
+            page->nameEdit->clear();
+            page->typeBox->setCurrentIndex(e.type);
+            (page->*e.field)->setText(QLatin1String(e.typed));
+            if (e.leave)
+                emit(page->*e.field)->editingFinished();
+            QCOMPARE(form(), QLatin1String(e.shown));
+        }
+        // Min 15 above max 10 of 4-20mA: leaving a field puts min at 4.
+        page->typeBox->setCurrentIndex(1);
+        page->minEdit->setText(QStringLiteral("15"));
+        page->maxEdit->setText(QStringLiteral("10"));
+        emit page->maxEdit->editingFinished();
+        QCOMPARE(page->minEdit->text(), QStringLiteral("4"));
+
+        // Save refuses incomplete or empty-span input and writes nothing.
+        QStringList opened;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged), this,
+                          [&opened](QString id, QString, QString prm1, QString prm2) {
+                              opened << id + QLatin1Char(' ') + prm1 + QLatin1Char('/') + prm2;
+                          });
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        struct Save { const char *name, *subnet; int type; const char *unit, *low, *high, *min, *max, *open, *close, *says; };
+        const Save refused[] = {
+            {"", "1", 2, "", "0", "10", "0", "10", "", "", "Please input the complete content!"},
+            {"Tank", "0", 2, "", "0", "10", "0", "10", "", "", "Please input the complete content!"},
+            {"Tank", "", 2, "", "0", "10", "0", "10", "", "", "Please input the complete content!"},
+            {"Tank", "1", 3, "", "0", "10", "0", "10", "On", "", "Please input the complete content!"},
+            {"Tank", "1", 5, "", "0", "10", "0", "10", "", "", "Please input the complete content!"},
+            {"Tank", "1", 0, "V", "5", "5", "0", "10", "", "", "Please input a valid range value!"},
+            {"Tank", "1", 0, "V", "0", "10", "6", "6", "", "", "Please input a valid range value!"},
+            {"Tank", "1", 0, "V", "", "10", "0", "10", "", "", "Please input the complete content!"},
+        };
+        const QString before = sql(QStringLiteral("select * from tbl_project_bms order by id"));
+        for (const Save &c : refused) {
+            go(QStringLiteral("BMS Information"), QStringLiteral("7"), QStringLiteral("0"));
+            opened.clear();
+            information.clear();
+            page->typeBox->setCurrentIndex(c.type);
+            page->nameEdit->setText(QLatin1String(c.name));
+            page->subnetEdit->setText(QLatin1String(c.subnet));
+            page->deviceEdit->setText(QStringLiteral("2"));
+            page->channelEdit->setText(QStringLiteral("3"));
+            page->unitEdit->setText(QLatin1String(c.unit));
+            page->measureLowEdit->setText(QLatin1String(c.low));
+            page->measureHighEdit->setText(QLatin1String(c.high));
+            page->minEdit->setText(QLatin1String(c.min));
+            page->maxEdit->setText(QLatin1String(c.max));
+            page->openEdit->setText(QLatin1String(c.open));
+            page->closeEdit->setText(QLatin1String(c.close));
+            page->pushButtonSave_clicked();
+            QCOMPARE(information.count(), 1);
+            QCOMPARE(information.at(0).at(0).toString(), QLatin1String(c.says));
+            QCOMPARE(opened, QStringList());
+        }
+        QCOMPARE(sql(QStringLiteral("select * from tbl_project_bms order by id")), before);
+
+        // Saving the stored entry keeps its id and replaces it; only its type's values are written.
+        struct Saved { const char *id, *room; std::function<void()> edit; const char *opens, *row; };
+        const Saved saves[] = {
+            {"4", "0",
+             [page]() {
+                 page->typeBox->setCurrentIndex(5);
+                 page->unitEdit->setText(QStringLiteral("%"));
+             },
+             "Homepage Setting 0/0", "4|5|Door|bms_02|2|21|5|%|0.0|0.0|0.0|0.0|||0"},
+            {"8", "2",
+             [page]() {
+                 page->nameEdit->setText(QStringLiteral("Supply"));
+                 page->subnetEdit->setText(QStringLiteral("1"));
+                 page->deviceEdit->setText(QStringLiteral("2"));
+                 page->channelEdit->setText(QStringLiteral("3"));
+                 page->measureHighEdit->setText(QStringLiteral("7.5"));
+             },
+             "Homepage Setting 2/0", "8|0|Supply|bms_01|1|2|3|V|0.0|7.5|0.0|10.0|||2"},
+        };
+        for (const Saved &c : saves) {
+            go(QStringLiteral("BMS Information"), QLatin1String(c.id), QLatin1String(c.room));
+            opened.clear();
+            c.edit();
+            page->pushButtonSave_clicked();
+            QCOMPARE(opened, QStringList{QLatin1String(c.opens)});
+            QCOMPARE(sql(QStringLiteral("select bms_id,bms_type,bms_remark,icon_name,subnet_id,device_id,channel,unit,measure_low,"
+                                        "measure_high,min_value,max_value,open,close,room_id from tbl_project_bms where bms_id=")
+                         + QLatin1String(c.id)),
+                     QLatin1String(c.row));
+        }
+    }
+
+    void infoPageReplacesItsRow()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_bms(bms_id,bms_type,bms_remark,icon_name,subnet_id,room_id) values"
+                                    "(3,3,'Door','bms_04',12,0),(3,1,'Other room','bms_01',7,2)")),
+                 QString());
+        RemarkPage page;
+        // Hidden: an entry does nothing.
+        emit busSocket.signalsPageEnter(QStringLiteral("3"), QStringLiteral("0"));
+        QCOMPARE(page.resets, 0);
+        page.show();
+        struct Case { const char *entry, *room; int entryId, roomId; bool found; const char *remark; };
+        const Case cases[] = {{"3", "0", 3, 0, true, "Door"}, {"3", "2", 3, 2, true, "Other room"},
+                              {"9", "0", 9, 0, false, ""}, {"x", "", 0, 0, false, ""}};
+        for (const Case &c : cases) {
+            page.remark = QStringLiteral("left over");
+            emit busSocket.signalsPageEnter(QLatin1String(c.entry), QLatin1String(c.room));
+            QCOMPARE(page.entryId(), c.entryId);
+            QCOMPARE(page.roomId(), c.roomId);
+            QCOMPARE(page.found, c.found);
+            QCOMPARE(page.remark, QLatin1String(c.remark));
+        }
+
+        QStringList opened;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged), this,
+                          [&opened](QString id, QString, QString prm1, QString prm2) {
+                              opened << id + QLatin1Char(' ') + prm1 + QLatin1Char('/') + prm2;
+                          });
+        // The edited column changes, the others are kept, the other room's row untouched.
+        emit busSocket.signalsPageEnter(QStringLiteral("3"), QStringLiteral("0"));
+        page.remark = QStringLiteral("Bob's \"door\"");
+        QVERIFY(page.save());
+        QCOMPARE(opened, QStringList{"Homepage Setting 0/0"});
+        QCOMPARE(sql(QStringLiteral("select bms_id,bms_type,bms_remark,icon_name,subnet_id,room_id from tbl_project_bms order by room_id")),
+                 QStringLiteral("3|3|Bob's \"door\"|bms_04|12|0\n3|1|Other room|bms_01|7|2"));
+        // A new entry is inserted with its id and room.
+        emit busSocket.signalsPageEnter(QStringLiteral("5"), QStringLiteral("2"));
+        page.remark = QStringLiteral("New");
+        opened.clear();
+        QVERIFY(page.save());
+        QCOMPARE(opened, QStringList{"Homepage Setting 2/0"});
+        QCOMPARE(sql(QStringLiteral("select bms_remark from tbl_project_bms where bms_id=5 and room_id=2")), QStringLiteral("New"));
+
+        // A failed insert keeps the old row, says so and stays.
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger noinsert before insert on tbl_project_bms begin select raise(abort,'no'); end")));
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        emit busSocket.signalsPageEnter(QStringLiteral("3"), QStringLiteral("0"));
+        page.remark = QStringLiteral("Lost");
+        opened.clear();
+        QVERIFY(!page.save());
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(information.count(), 1);
+        QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
+        QCOMPARE(sql(QStringLiteral("select bms_remark from tbl_project_bms where bms_id=3 and room_id=0")),
+                 QStringLiteral("Bob's \"door\""));
     }
 
     void backWalksTheHistory()
