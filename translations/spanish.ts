@@ -5494,6 +5494,37 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>HomepageListPage</name>
+    <message>
+        <source>BMS Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health Sensor Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moods Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Manager Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beyond the limit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HttpServer</name>
     <message>
         <source>no clientSocket connect</source>
@@ -6379,6 +6410,13 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Comment Picture(Pixel:160 X 40)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InfoPage</name>
+    <message>
+        <source>Failed to save!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10531,6 +10569,97 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     </message>
 </context>
 <context>
+    <name>PageHomepageBMSInformation</name>
+    <message>
+        <source>0-10V Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-20mA Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the complete content!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input a valid range value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PageSettingAbout</name>
     <message>
         <source>The phone app is our free application for the remote control of smart products; see its privacy statement for how it treats your data.</source>
@@ -10558,6 +10687,45 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     </message>
     <message>
         <source>Database Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageSettingHomepage</name>
+    <message>
+        <source>Moods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy Meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weather Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equipment</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
