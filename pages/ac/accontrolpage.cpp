@@ -8,6 +8,7 @@
 #include "commandrows.h"
 #include "commandtexts.h"
 #include "globals.h"
+#include "projectids.h"
 #include "queryhelpers.h"
 #include "textcut.h"
 #include "threadtablewidget.h"
@@ -186,11 +187,8 @@ void AcControlPage::fillRooms()
 {
     QStringList names;
     QStringList ids;
-    const QString rooms = QStringLiteral("select *from tbl_project_room where room_id >0 order by id asc");
-    queryStringList(rooms, QStringLiteral("room_name"), names);
-    queryIntTextList(rooms, QStringLiteral("room_id"), ids);
-    roomCombo->QComboBox::addItem(tr("N/A"), -1);
-    for (int i = 0; i < names.size() && i < ids.size(); ++i)
+    projectRoomChoices(tr("N/A"), names, ids);
+    for (int i = 0; i < names.size(); ++i)
         roomCombo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
 }
 

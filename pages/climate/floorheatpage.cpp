@@ -5,6 +5,7 @@
 #include "floorheaterrows.h"
 #include "floorheatoperations.h"
 #include "globals.h"
+#include "projectids.h"
 #include "queryhelpers.h"
 #include "threadwidgets.h"
 #include "utilities.h"
@@ -97,14 +98,10 @@ void FloorHeatPage::buildSelectGroup()
     roomCombo = new ThreadComboBox(selectGroup);
     roomCombo->setEditable(false);
     roomCombo->setMinimumWidth(200);
-    roomCombo->QComboBox::addItem(QStringLiteral("N/A"), -1);
     QStringList names;
     QStringList ids;
-    queryStringList(QStringLiteral("select room_name from tbl_project_room where room_id >0 order by id asc"),
-                    QStringLiteral("room_name"), names);
-    queryIntTextList(QStringLiteral("select room_id from tbl_project_room where room_id >0 order by id asc"),
-                     QStringLiteral("room_id"), ids);
-    for (int i = 0; i < names.size() && i < ids.size(); ++i)
+    projectRoomChoices(QStringLiteral("N/A"), names, ids);
+    for (int i = 0; i < names.size(); ++i)
         roomCombo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
     grid->addWidget(nameLabel, row, 0);
     grid->addWidget(nameEdit, row++, 1);

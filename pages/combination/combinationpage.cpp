@@ -76,11 +76,7 @@ CombinationPage::CombinationPage(const Spec &declared, QWidget *parent)
     resize(400, 300);
 
     QStringList ids;
-    const QString rooms = QStringLiteral("select *from tbl_project_room where room_id >0 order by id asc");
-    queryStringList(rooms, QStringLiteral("room_name"), roomNames);
-    queryIntTextList(rooms, QStringLiteral("room_id"), ids);
-    roomNames.prepend(tr("N/A"));
-    roomIds << -1;
+    projectRoomChoices(tr("N/A"), roomNames, ids);
     for (const QString &id : qAsConst(ids))
         roomIds << id.toInt();
 

@@ -214,16 +214,13 @@ QGroupBox *LogicPanel::buildCondition()
 // Both room selectors: "N/A", then the project's rooms, read once.
 void LogicPanel::fillRooms()
 {
-    static const QString sql = QStringLiteral("select *from tbl_project_room where room_id >0 order by id asc");
     QStringList names;
     QStringList ids;
-    queryStringList(sql, QStringLiteral("room_name"), names);
-    queryIntTextList(sql, QStringLiteral("room_id"), ids);
+    projectRoomChoices(QStringLiteral("N/A"), names, ids);
     for (LogicFlagItem *flagItem : flags) {
         if (!flagItem)
             continue;
-        flagItem->room->QComboBox::addItem(QStringLiteral("N/A"), -1);
-        for (int i = 0; i < names.size() && i < ids.size(); ++i)
+        for (int i = 0; i < names.size(); ++i)
             flagItem->room->QComboBox::addItem(names.at(i), ids.at(i).toInt());
     }
 }
