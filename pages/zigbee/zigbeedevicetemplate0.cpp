@@ -381,14 +381,14 @@ ZigbeeDialogContext ZigbeeDeviceTemplate0::dialogContext() const
 
 void ZigbeeDeviceTemplate0::pushButtonDisbindZigbeeNetwork_clicked()
 {
-    const auto &disbandDialog = ZigbeeNetworkDialogs::instance().disband;
+    const auto &disbandDialog = ZigbeeNetworkDialogs::instance(ZigbeeFamily::converter).disband;
     if (disbandDialog)
         disbandDialog(this, dialogContext());
 }
 
 void ZigbeeDeviceTemplate0::pushButtonChannelLinking_clicked()
 {
-    if (const auto &linking = ZigbeeNetworkDialogs::instance().channelLinking)
+    if (const auto &linking = ZigbeeNetworkDialogs::instance(ZigbeeFamily::converter).channelLinking)
         linking(this, dialogContext());
 }
 

@@ -132,9 +132,7 @@ GatewayNumberList gatewayNumberList(const GatewayInfo &gateway, DeviceCategory c
     return list;
 }
 
-namespace {
-
-DeviceContext gatewayContextOf(const ZigbeeDialogContext &context)
+DeviceContext dialogDeviceContext(const ZigbeeDialogContext &context)
 {
     DeviceContext device;
     device.setDeviceContext(context.gateway.subnetId, context.gateway.deviceId, context.gateway.deviceType, context.info,
@@ -143,12 +141,14 @@ DeviceContext gatewayContextOf(const ZigbeeDialogContext &context)
     return device;
 }
 
+namespace {
+
 template<class R>
 void registerRecordDialog()
 {
     ZigbeeDialogs<R>::add(ZigbeeDialogs<R>::anyModel,
                           [](QWidget *parent, const ZigbeeDialogContext &context, R &record) -> unsigned {
-                              return execGatewayDialog(record, gatewayContextOf(context), parent);
+                              return execGatewayDialog(record, dialogDeviceContext(context), parent);
                           });
 }
 
@@ -164,11 +164,11 @@ void registerGatewayDialogs()
     registerRecordDialog<EnvironmentRecord>();
     ZigbeeNetworkDialogs &network = ZigbeeNetworkDialogs::instance();
     network.disband = [](QWidget *parent, const ZigbeeDialogContext &context) {
-        return runGatewayDisband(gatewayContextOf(context), parent);
+        return runGatewayDisband(dialogDeviceContext(context), parent);
     };
     network.channelLinking = [](QWidget *parent, const ZigbeeDialogContext &context) {
         KezChannelLinkingDlg dialog(parent);
-        gatewayContextOf(context).handDeviceTo(dialog);
+        dialogDeviceContext(context).handDeviceTo(dialog);
         dialog.initDevice();
         dialog.exec();
     };

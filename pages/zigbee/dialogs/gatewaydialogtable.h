@@ -2,6 +2,7 @@
 
 #include "gatewaydevicedialog.h"
 #include "gatewaylists.h"
+#include "zigbeedialogs.h"
 
 #include <functional>
 #include <memory>
@@ -93,6 +94,9 @@ bool runGatewayDialog(const R &record, const DeviceContext &gatewayContext, QWid
         writeBackRecord(*store, BusAddress{gatewayContext.subnetId, gatewayContext.deviceId}, edited, writeBack);
     return true;
 }
+
+// The device a page hands its dialogs, from what it gives the dialog tables.
+DeviceContext dialogDeviceContext(const ZigbeeDialogContext &context);
 
 // Plugs these dialogs, disband and channel linking into the gateway page's
 // dialog tables (once, at start).

@@ -247,7 +247,7 @@ void GatewayLightDialog::readPowerOnStatus()
 {
     if (!powerOnSupported())
         return;
-    const quint16 key = commonRecord().recordNo;
+    const quint16 key = recordKey();
     BusReply reply = callDevice(readPowerOn, subnetId, deviceId, byteList({key >> 8, key}));
     if (!reply.need(powerOnField.needed())) {
         report(reply, readPowerOn);
@@ -267,7 +267,7 @@ void GatewayLightDialog::readPowerOnStatus()
 
 void GatewayLightDialog::writePowerOnStatus()
 {
-    const quint16 key = commonRecord().recordNo;
+    const quint16 key = recordKey();
     const BusReply reply = callDevice(savePowerOn, subnetId, deviceId, byteList({key >> 8, key, pendingPowerOn}));
     if (!reply.ok()) {
         report(reply, savePowerOn);

@@ -105,6 +105,7 @@ void LightControlPanel::load(bool on, int level, int hue, int saturation, float 
     if (levelSlider) {
         levelSlider->setValue(level);
         levelLabel->setText(QStringLiteral("%1%").arg(levelSlider->value()));
+        lastLevel = levelSlider->value();
     }
     if (kelvinSlider) {
         kelvinValue = qBound(float(warmestKelvin), kelvin, float(coolestKelvin));
@@ -149,6 +150,7 @@ void LightControlPanel::valueChanged(int value)
         return;
     if (sender() == levelSlider) {
         onFlag = value > 0;
+        lastLevel = value;
         levelLabel->setText(QStringLiteral("%1%").arg(value));
         showLamp();
         if (swatch)
@@ -192,8 +194,24 @@ void LightControlPanel::pushButtonTurnOff_clicked()
 
 void LightControlPanel::toggleLamp()
 {
+    const bool shown = lampToggle == Toggle::BackToLastLevel;
     if (panelKind == Kind::Switch) {
-        switchTo(!confirmedOn);
+        switchTo(shown ? !onFlag : !confirmedOn);
+        return;
+    }
+    if (shown) {
+        // The slider moves even when the send is then refused.
+        loaded = false;
+        const int value = levelSlider->value() > 0 ? 0 : (lastLevel > 0 ? lastLevel : 100);
+        levelSlider->setValue(value);
+        levelLabel->setText(QStringLiteral("%1%").arg(value));
+        onFlag = value > 0;
+        showLamp();
+        if (swatch)
+            paintSwatch(swatchColour());
+        if (ready && ready() && send)
+            send();
+        loaded = true;
         return;
     }
     // A dimmer shows the toggle even when the send is then refused.
@@ -227,6 +245,7 @@ void LightControlPanel::colourChosen()
     onFlag = chosenLevel > 0;
     levelSlider->setValue(qMin(chosenLevel, 100));
     levelLabel->setText(QStringLiteral("%1%").arg(levelSlider->value()));
+    lastLevel = levelSlider->value();
     showLamp();
     paintSwatch(chosen);
     if (ready && ready() && send)
