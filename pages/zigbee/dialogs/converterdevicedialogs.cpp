@@ -112,11 +112,7 @@ ConverterLightDialog::ConverterLightDialog(Kind lightKind, QWidget *parent)
     const LightSpec &s = lightSpec(kind);
     grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
     grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
-    grid->addWidget(new QLabel(tr("Room:"), this), 2, 0);
-    roomCombo = new ThreadComboBox(this);
-    roomCombo->setEditable(false);
-    fillRooms(roomCombo, s.homepageChoice);
-    grid->addWidget(roomCombo, 2, 1);
+    room.build(this, grid, 2, s.homepageChoice);
 
     lightControlRadio = new QRadioButton(tr("Light Control"), this);
     lightRestoreRadio = new QRadioButton(tr("Light Restore"), this);
@@ -180,9 +176,7 @@ void ConverterLightDialog::loadDeviceRecord()
     GatewayDeviceDialog::loadDeviceRecord();
     const bool restore = restoreAvailable();
     spec.save.length = restore ? restoreSaveLength : plainSaveLength;
-    const int room = ZigbeeProjectRows::lightRoom(subnetId, deviceId, record.channelNo);
-    const int index = roomCombo->findData(room);
-    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+    room.load(subnetId, deviceId, record.channelNo);
     // A switch shows its on/off byte; the others show their level.
     const bool on = kind == Kind::Switch ? record.onOff != 0 : record.level > 0;
     controlPanel->load(on, record.level, record.hueOrTemperature, record.saturation,
@@ -210,17 +204,11 @@ void ConverterLightDialog::radioButtonLightRestore_clicked()
 
 bool ConverterLightDialog::acceptSave(int)
 {
-    const int room = roomCombo->currentData().toInt();
-    if (room >= 0 && commentEdit->text().isEmpty()) {
-        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
-        return false;
-    }
-    if (lightSpec(kind).homepageChoice
-        && !homepageLightLimitAfterChange(subnetId, deviceId, record.channelNo, editedNumber(), room != 0)) {
-        emit signalsMessage(tr("The number of lights in the homepage exceeds the limit(12)!"), InfoFailure);
-        return false;
-    }
-    return true;
+    const QString refused
+        = room.refusal(subnetId, deviceId, record.channelNo, editedNumber(), commentEdit->text().isEmpty());
+    if (!refused.isEmpty())
+        emit signalsMessage(refused, InfoFailure);
+    return refused.isEmpty();
 }
 
 ConverterLightDialog::LightBytes ConverterLightDialog::bytesOf(const LightControlPanel *panel, int keptHue,
@@ -239,7 +227,7 @@ ConverterLightDialog::LightBytes ConverterLightDialog::bytesOf(const LightContro
 QByteArray ConverterLightDialog::tailBytes(int)
 {
     // Taken with the rest of the save, on the GUI thread.
-    pendingRoom = roomCombo->currentData().toInt();
+    room.take();
     pendingRestore.clear();
     if (!restoreAvailable())
         return pendingRestore;
@@ -259,7 +247,7 @@ bool ConverterLightDialog::saved(const PendingSave &sent)
         record.restoreHueOrTemperature = b[3];
         record.restoreSaturation = b[4];
     }
-    auto row = projectRow<ZigbeeProjectRows::LightRow>(sent, pendingRoom);
+    auto row = projectRow<ZigbeeProjectRows::LightRow>(sent, room.pendingRoom);
     row.lightType = lightSpec(kind).lightType;
     return rowsWritten(ZigbeeProjectRows::rewriteLight(row), tr("light"));
 }
@@ -359,11 +347,6 @@ const BusOperation ZigbeeCurtainDlg::tilt{QStringLiteral("Modify Commands"), 0xE
 const BusOperation ZigbeeCurtainDlg::liftPercent{QStringLiteral("Modify Commands"), 0x0031, {}, 1, 0, 1, 1000, -3};
 const BusOperation ZigbeeCurtainDlg::lift{QStringLiteral("Modify Commands"), 0xE01C, {}, 1, -1};
 
-namespace {
-// Curtain types of the project row, in the combo's order.
-const int curtainTypes[] = {0, 2};
-} // namespace
-
 ZigbeeCurtainDlg::ZigbeeCurtainDlg(QWidget *parent)
     : GatewayRecordDialog(GatewayDialogSpec{tr("Curtain"), tr("Curtain NO:"), 100, converterSaveLayout(plainSaveLength),
                                             tr("The curtain no has existed,please input new value!"), SaveJob},
@@ -374,14 +357,7 @@ ZigbeeCurtainDlg::ZigbeeCurtainDlg(QWidget *parent)
     reverseButton->hide();
     grid->addWidget(reverseButton, 1, 2, Qt::AlignRight);
     grid->addWidget(exitButton, 2, 2, Qt::AlignRight);
-    grid->addWidget(new QLabel(tr("Curtain Type:"), this), 2, 0);
-    typeCombo = new ThreadComboBox(this);
-    typeCombo->addItems({tr("Curtain Switch/Old Q9 Motor"), tr("Motors With Position Feedback")});
-    grid->addWidget(typeCombo, 2, 1);
-    grid->addWidget(new QLabel(tr("Room:"), this), 3, 0);
-    roomCombo = new ThreadComboBox(this);
-    fillRooms(roomCombo, false);
-    grid->addWidget(roomCombo, 3, 1);
+    choices.build(this, grid, 2);
     statusLabel = new ThreadLabel(this);
     statusLabel->setTextFormat(Qt::PlainText);
     statusLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
@@ -405,18 +381,12 @@ void ZigbeeCurtainDlg::loadDeviceRecord()
 {
     GatewayDeviceDialog::loadDeviceRecord();
     reverseButton->setVisible(reverseAvailable());
-    int room = 0;
-    int type = 0;
-    ZigbeeProjectRows::curtainRow(subnetId, deviceId, record.curtainNo, room, type);
-    typeCombo->setCurrentIndex(type == 2 ? 1 : 0);
-    // Room 0 is not offered: it leaves "N/A".
-    const int index = roomCombo->findData(room);
-    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+    choices.load(subnetId, deviceId, record.curtainNo);
 }
 
 bool ZigbeeCurtainDlg::acceptSave(int)
 {
-    if (roomCombo->currentData().toInt() >= 0 && commentEdit->text().isEmpty()) {
+    if (choices.roomChosen() && commentEdit->text().isEmpty()) {
         emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
         return false;
     }
@@ -425,15 +395,13 @@ bool ZigbeeCurtainDlg::acceptSave(int)
 
 QByteArray ZigbeeCurtainDlg::tailBytes(int)
 {
-    pendingRoom = roomCombo->currentData().toInt();
-    pendingType = curtainTypes[qBound(0, typeCombo->currentIndex(), 1)];
+    choices.take();
     return QByteArray();
 }
 
 bool ZigbeeCurtainDlg::saved(const PendingSave &sent)
 {
-    auto row = projectRow<ZigbeeProjectRows::CurtainRow>(sent, pendingRoom);
-    row.curtainType = pendingType;
+    const auto row = choices.row(projectRow<ZigbeeProjectRows::CurtainRow>(sent, choices.pendingRoom));
     return rowsWritten(ZigbeeProjectRows::rewriteCurtain(row), tr("curtain"));
 }
 

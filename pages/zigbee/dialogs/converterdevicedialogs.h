@@ -1,7 +1,9 @@
 #pragma once
 
 #include "converterrecords.h"
+#include "gatewaycurtaindialog.h"
 #include "gatewaydevicedialog.h"
+#include "gatewaylightdialogs.h"
 #include "lightcontrolpanel.h"
 #include "securitysettingbox.h"
 
@@ -68,7 +70,7 @@ public:
     void loadDeviceRecord() override;
     bool restoreAvailable() const;
 
-    ThreadComboBox *roomCombo = nullptr;
+    LightRoomChoice room;
     QRadioButton *lightControlRadio = nullptr;
     QRadioButton *lightRestoreRadio = nullptr;
     LightControlPanel *controlPanel = nullptr;
@@ -107,7 +109,6 @@ private:
     void runControl(int job);
 
     Kind kind;
-    int pendingRoom = -1;
     QByteArray pendingRestore;
     LightBytes pendingControl;
     quint8 pendingChannel = noNumber;
@@ -162,8 +163,7 @@ public:
     void loadDeviceRecord() override;
     bool reverseAvailable() const;
 
-    ThreadComboBox *typeCombo = nullptr;
-    ThreadComboBox *roomCombo = nullptr;
+    CurtainRowChoices choices;
     QPushButton *reverseButton = nullptr;
     ThreadLabel *statusLabel = nullptr;
     CurtainCtrl *curtainControl = nullptr;
@@ -183,8 +183,6 @@ protected:
 private:
     void startControl(int job, int value);
 
-    int pendingRoom = -1;
-    int pendingType = 0;
     quint8 controlNumber = 0;
     int controlValue = 0;
 };

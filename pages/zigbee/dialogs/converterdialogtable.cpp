@@ -8,13 +8,6 @@
 
 namespace {
 
-template <class R>
-void addNumbers(GatewayNumberList &list, const DeviceListStore<R> &store, const BusAddress &converter, bool otherKind)
-{
-    for (const R &record : store.records(converter))
-        list << GatewayNumberEntry{quint16(record.recordNumber()), record.number(), otherKind};
-}
-
 // Runs Dialog modally on a copy of record and leaves the copy in record:
 // the fields it hands back.
 template <class Dialog, class R>
@@ -52,15 +45,15 @@ GatewayNumberList converterNumberList(const ConverterInfo &converter, ConverterK
     GatewayNumberList list;
     switch (kind) {
     case ConverterKind::light:
-        addNumbers(list, lists.lights, address, false);
-        addNumbers(list, lists.curtains, address, true);
+        appendNumbers(list, lists.lights, address, false);
+        appendNumbers(list, lists.curtains, address, true);
         break;
     case ConverterKind::curtain:
-        addNumbers(list, lists.curtains, address, false);
-        addNumbers(list, lists.lights, address, true);
+        appendNumbers(list, lists.curtains, address, false);
+        appendNumbers(list, lists.lights, address, true);
         break;
-    case ConverterKind::sensor: addNumbers(list, lists.sensors, address, false); break;
-    case ConverterKind::remoteKey: addNumbers(list, lists.remoteKeys, address, false); break;
+    case ConverterKind::sensor: appendNumbers(list, lists.sensors, address, false); break;
+    case ConverterKind::remoteKey: appendNumbers(list, lists.remoteKeys, address, false); break;
     case ConverterKind::other: break;
     }
     return list;

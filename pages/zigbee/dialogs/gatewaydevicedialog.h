@@ -29,6 +29,14 @@ struct GatewayNumberEntry
 };
 using GatewayNumberList = QVector<GatewayNumberEntry>;
 
+// Adds the numbers the records of store hold for owner.
+template <class Store, class Owner>
+void appendNumbers(GatewayNumberList &list, const Store &store, const Owner &owner, bool otherKind = false)
+{
+    for (const auto &record : store.records(owner))
+        list << GatewayNumberEntry{quint16(record.recordNumber()), record.number(), otherKind};
+}
+
 // The device save [0x7C, (category), key high, key low, (send kind),
 // comment, number, tail...]: what differs between the dialogs is data. The
 // gateway's carries its category and a 20-byte comment and echoes four bytes;
@@ -158,8 +166,11 @@ protected:
     // Jobs other than the save.
     virtual void runJob(int number);
 
+public:
     // A room combo: "N/A" (-1), then the project's rooms (room 0 too when asked).
     static void fillRooms(ThreadComboBox *combo, bool withHomepage);
+
+protected:
     // After the device took a save: false, with the message, when the
     // project's rows (of a "light", "curtain" ...) could not be written.
     bool rowsWritten(bool written, const QString &what);

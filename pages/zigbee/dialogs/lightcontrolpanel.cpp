@@ -199,27 +199,19 @@ void LightControlPanel::toggleLamp()
         switchTo(shown ? !onFlag : !confirmedOn);
         return;
     }
+    // A dimmer shows the toggle even when the send is then refused.
+    loaded = false;
     if (shown) {
-        // The slider moves even when the send is then refused.
-        loaded = false;
         const int value = levelSlider->value() > 0 ? 0 : (lastLevel > 0 ? lastLevel : 100);
         levelSlider->setValue(value);
         levelLabel->setText(QStringLiteral("%1%").arg(value));
         onFlag = value > 0;
-        showLamp();
-        if (swatch)
-            paintSwatch(swatchColour());
-        if (ready && ready() && send)
-            send();
-        loaded = true;
-        return;
-    }
-    // A dimmer shows the toggle even when the send is then refused.
-    loaded = false;
-    onFlag = !confirmedOn;
-    if (onFlag && levelSlider->value() == 0) {
-        levelSlider->setValue(100);
-        levelLabel->setText(QStringLiteral("100%"));
+    } else {
+        onFlag = !confirmedOn;
+        if (onFlag && levelSlider->value() == 0) {
+            levelSlider->setValue(100);
+            levelLabel->setText(QStringLiteral("100%"));
+        }
     }
     showLamp();
     if (swatch)
