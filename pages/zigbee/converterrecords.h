@@ -27,6 +27,14 @@ struct ConverterInfo
     float firmwareVersion = 0.0f;
 
     static constexpr int converterType = 32890;
+
+    // The converter a page or dialog works on (anything with its address, type and firmware).
+    template <class Device>
+    static ConverterInfo of(const Device &device)
+    {
+        return ConverterInfo{device.subnetId, device.deviceId, device.deviceType, device.firmwareVersion};
+    }
+
     bool restoreCapable() const { return deviceType == converterType && !(firmwareVersion < 1.3f); }
 };
 

@@ -110,23 +110,18 @@ ZigbeeDeviceTemplate0::ZigbeeDeviceTemplate0(QWidget *parent)
 
 ConverterInfo ZigbeeDeviceTemplate0::converter() const
 {
-    return ConverterInfo{subnetId, deviceId, deviceType, firmwareVersion};
+    return ConverterInfo::of(*this);
 }
 
 ConverterInfo ZigbeeDeviceTemplate0::jobConverter() const
 {
-    return ConverterInfo{target().subnetId, target().deviceId, target().deviceType, target().firmwareVersion};
+    return ConverterInfo::of(target());
 }
 
 // The join window counts on the page for a converter.
 GatewayInfo ZigbeeDeviceTemplate0::joinInfo() const
 {
-    GatewayInfo info;
-    info.subnetId = subnetId;
-    info.deviceId = deviceId;
-    info.deviceType = deviceType;
-    info.firmwareVersion = firmwareVersion;
-    return info;
+    return GatewayInfo::of(*this);
 }
 
 void ZigbeeDeviceTemplate0::queryJoinWindowState()

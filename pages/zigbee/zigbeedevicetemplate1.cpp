@@ -178,12 +178,7 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
 
 GatewayInfo ZigbeeDeviceTemplate1::gateway() const
 {
-    GatewayInfo info;
-    info.subnetId = subnetId;
-    info.deviceId = deviceId;
-    info.deviceType = deviceType;
-    info.firmwareVersion = firmwareVersion;
-    return info;
+    return GatewayInfo::of(*this);
 }
 
 void ZigbeeDeviceTemplate1::refresh()

@@ -79,7 +79,7 @@ void storeSecurity(ConverterSensorRecord &r, const QByteArray &bytes)
 
 bool restoreCapable(const MyDialog &dialog)
 {
-    return ConverterInfo{0, 0, dialog.deviceType, dialog.firmwareVersion}.restoreCapable();
+    return ConverterInfo::of(dialog).restoreCapable();
 }
 
 QHBoxLayout *buttonPair(QWidget *first, QWidget *second)

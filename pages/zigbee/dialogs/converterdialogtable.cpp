@@ -16,10 +16,7 @@ unsigned openDialog(QWidget *parent, const ZigbeeDialogContext &context, R &reco
     Dialog dialog(parent);
     dialogDeviceContext(context).handDeviceTo(dialog);
     dialog.record = record;
-    dialog.setNumberList(converterNumberList(
-        ConverterInfo{context.gateway.subnetId, context.gateway.deviceId, context.gateway.deviceType,
-                      context.gateway.firmwareVersion},
-        R::kind));
+    dialog.setNumberList(converterNumberList(ConverterInfo::of(context.gateway), R::kind));
     dialog.loadDeviceRecord();
     dialog.exec();
     record = dialog.record;

@@ -75,12 +75,7 @@ GatewayDeviceDialog::~GatewayDeviceDialog() = default;
 
 GatewayInfo GatewayDeviceDialog::gateway() const
 {
-    GatewayInfo info;
-    info.subnetId = subnetId;
-    info.deviceId = deviceId;
-    info.deviceType = deviceType;
-    info.firmwareVersion = firmwareVersion;
-    return info;
+    return GatewayInfo::of(*this);
 }
 
 void GatewayDeviceDialog::setGateway(const GatewayInfo &info)
