@@ -205,6 +205,7 @@ private slots:
         const QByteArray head = hex("7c012c") + lamp10 + hex("07");
         QTest::newRow("on/off 1.2") << "onoff" << 1.2f << head;
         QTest::newRow("on/off 1.3") << "onoff" << 1.3f << (head + hex("00016450f0"));
+        QTest::newRow("on/off same as before 1.3") << "onoffsame" << 1.3f << (head + hex("01016450f0"));
         QTest::newRow("dimmer 1.2") << "dimmer" << 1.2f << head;
         QTest::newRow("dimmer 1.3") << "dimmer" << 1.3f << (head + hex("00012350f0"));
         QTest::newRow("colour 1.3") << "colour" << 1.3f << (head + hex("00012350f0"));
@@ -220,8 +221,12 @@ private slots:
         QFETCH(QByteArray, expected);
         firmware = version;
         std::unique_ptr<GatewayDeviceDialog> opened;
+        ConverterLightRecord same = light(0x11);
+        same.restoreMode = 3;   // any value but 0 is "Restore Same Before Power Off"
         if (dialog == "onoff")
             opened = open<ZigbeeLightOnOffDlg>(light(0x11));
+        else if (dialog == "onoffsame")
+            opened = open<ZigbeeLightOnOffDlg>(same);
         else if (dialog == "dimmer")
             opened = open<ZigbeeLightDimmerDlg>(light(0x12));
         else if (dialog == "colour")
