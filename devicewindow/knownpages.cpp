@@ -18,6 +18,7 @@
 #include "digitaloutputtemplates.h"
 #include "convertergeneralpage.h"
 #include "generaltemplates.h"
+#include "converterdialogtable.h"
 #include "gatewaydialogtable.h"
 #include "pageflagdialog.h"
 #include "panelgeneralpages.h"
@@ -116,6 +117,7 @@ void registerKnownPages()
     PageRegistry::add<ZigbeeDeviceTemplate0>(QStringLiteral("ZigbeeDeviceTemplate0"));
     PageRegistry::add<ZigbeeDeviceTemplate1>(QStringLiteral("ZigbeeDeviceTemplate1"));
     registerGatewayDialogs();
+    registerConverterDialogs();
     PageRegistry::add<AirConditionerTemplate1>(QStringLiteral("AirConditionerTemplate1"));
     PageRegistry::add<AirConditionerTemplate2>(QStringLiteral("AirConditionerTemplate2"));
     PageRegistry::add<AirConditionerTemplate3>(QStringLiteral("AirConditionerTemplate3"));

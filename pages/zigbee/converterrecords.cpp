@@ -267,6 +267,8 @@ void copyEditedFields(ConverterSensorRecord &to, const ConverterSensorRecord &fr
         to.secMode = from.secMode;
         to.secDelay = from.secDelay;
     }
+    if (fields & ConverterEditSensorStatus)
+        std::memcpy(to.status, from.status, sizeof to.status);
 }
 
 void copyEditedFields(ConverterKeyRecord &to, const ConverterKeyRecord &from, unsigned fields)

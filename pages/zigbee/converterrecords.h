@@ -27,6 +27,14 @@ struct ConverterInfo
     float firmwareVersion = 0.0f;
 
     static constexpr int converterType = 32890;
+
+    // The converter a page or dialog works on (anything with its address, type and firmware).
+    template <class Device>
+    static ConverterInfo of(const Device &device)
+    {
+        return ConverterInfo{device.subnetId, device.deviceId, device.deviceType, device.firmwareVersion};
+    }
+
     bool restoreCapable() const { return deviceType == converterType && !(firmwareVersion < 1.3f); }
 };
 
@@ -176,6 +184,7 @@ enum ConverterEditField : unsigned {
     ConverterEditCurtainLevel = 0x10,
     ConverterEditSecurity = 0x20,    // function flag, 24-hour mode, modes, delay
     ConverterEditCombination = 0x40,
+    ConverterEditSensorStatus = 0x80,   // the status a siren's test set
 };
 
 void copyEditedFields(ConverterLightRecord &to, const ConverterLightRecord &from, unsigned fields);

@@ -41,6 +41,13 @@ struct GatewayInfo
     bool hasCategory(DeviceCategory category) const;
     // Unknown devices come in the older, longer record before 1.06.
     bool oldUnknownLayout() const { return !hasFirmware(1.06f); }
+
+    // The device a page or dialog works on (anything with its address, type and firmware).
+    template <class Device>
+    static GatewayInfo of(const Device &device)
+    {
+        return GatewayInfo{device.subnetId, device.deviceId, device.deviceType, device.firmwareVersion};
+    }
 };
 
 // What every record type has.

@@ -11,14 +11,15 @@
 #include "joinwindowblock.h"
 #include "pagebase.h"
 #include "threadtablewidget.h"
+#include "threadwidgets.h"
 #include "zigbeedeletejob.h"
 #include "zigbeeprojectrows.h"
 #include "zigbeepageframe.h"
 
-#include <QCursor>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPixmap>
 #include <QGroupBox>
-#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -41,15 +42,6 @@ CategoryRow rowFor(const Record &record, const ConverterInfo &converter)
     return row;
 }
 
-template <class Record>
-QVector<int> numbersOf(const QVector<Record> &records)
-{
-    QVector<int> numbers;
-    for (const Record &record : records)
-        numbers << record.recordNumber();
-    return numbers;
-}
-
 CategoryTables::Spec specOf(const QString &radioText, ConverterKind kind)
 {
     CategoryTables::Spec spec{radioText, QString()};
@@ -66,16 +58,12 @@ CategoryTables::Spec specOf(const QString &radioText, ConverterKind kind)
 
 ConverterKind ZigbeeDeviceTemplate0::kindAt(int index)
 {
-    return index >= 0 && index < kindCount ? kindOrder[index] : ConverterKind::other;
+    return kindAtIndex(kindOrder, index, ConverterKind::other);
 }
 
 int ZigbeeDeviceTemplate0::indexOf(ConverterKind kind)
 {
-    for (int i = 0; i < kindCount; ++i) {
-        if (kindOrder[i] == kind)
-            return i;
-    }
-    return -1;
+    return indexOfKind(kindOrder, kind);
 }
 
 ZigbeeDeviceTemplate0::ZigbeeDeviceTemplate0(QWidget *parent)
@@ -97,6 +85,13 @@ ZigbeeDeviceTemplate0::ZigbeeDeviceTemplate0(QWidget *parent)
     channelLinking = frame.channelLinking;
     clearNew = frame.clearNew;
     clearChanging = frame.clearChanging;
+    auto *picture = new ThreadLabel(this);
+    picture->setFixedSize(96, 96);
+    picture->setScaledContents(true);
+    picture->setPixmap(QPixmap(QStringLiteral(":/myImages/png/zigbee/remoteKey.png")));
+    picture->hide();
+    tables->radioRow()->addWidget(picture);
+    remoteKey = picture;
 
     addReadStep([this] {
         readSelectedKindRecords();
@@ -115,23 +110,18 @@ ZigbeeDeviceTemplate0::ZigbeeDeviceTemplate0(QWidget *parent)
 
 ConverterInfo ZigbeeDeviceTemplate0::converter() const
 {
-    return ConverterInfo{subnetId, deviceId, deviceType, firmwareVersion};
+    return ConverterInfo::of(*this);
 }
 
 ConverterInfo ZigbeeDeviceTemplate0::jobConverter() const
 {
-    return ConverterInfo{target().subnetId, target().deviceId, target().deviceType, target().firmwareVersion};
+    return ConverterInfo::of(target());
 }
 
 // The join window counts on the page for a converter.
 GatewayInfo ZigbeeDeviceTemplate0::joinInfo() const
 {
-    GatewayInfo info;
-    info.subnetId = subnetId;
-    info.deviceId = deviceId;
-    info.deviceType = deviceType;
-    info.firmwareVersion = firmwareVersion;
-    return info;
+    return GatewayInfo::of(*this);
 }
 
 void ZigbeeDeviceTemplate0::queryJoinWindowState()
@@ -159,6 +149,7 @@ void ZigbeeDeviceTemplate0::kindSelected()
     const ConverterKind kind = kindAt(tables->checked());
     readStatus->setVisible(kind != ConverterKind::other);
     channelLinking->setVisible(kind == ConverterKind::light);
+    remoteKey->setVisible(kind == ConverterKind::remoteKey);
     refresh();
 }
 
@@ -253,22 +244,18 @@ void ZigbeeDeviceTemplate0::deleteSelected()
         zigbeeConverterLists().visit(kind, [&](auto &store) {
             using Record = typename std::decay_t<decltype(store)>::RecordType;
             const int recordNo = row.recordNo;
-            if (const auto record = store.byNumber(converterAddress, recordNo)) {
-                if constexpr (std::is_same<Record, ConverterLightRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::Deletes::Light, record->channelNo);
-                else if constexpr (std::is_same<Record, ConverterCurtainRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::Deletes::Curtain, record->curtainNo);
-                else if constexpr (std::is_same<Record, ConverterSensorRecord>::value)
-                    projectRows.add(ZigbeeProjectRows::Deletes::Sensor, record->zoneNo);
-            }
-            // The lists change on the GUI thread, ahead of the rebuild that follows.
-            auto *lists = &store;
-            QMetaObject::invokeMethod(
-                this,
-                [lists, converterAddress, recordNo] {
-                    lists->remove(converterAddress, [recordNo](const Record &r) { return r.recordNumber() == recordNo; });
-                },
-                Qt::QueuedConnection);
+            takeOutDeleted(
+                this, store, converterAddress, [recordNo](const Record &r) { return r.recordNumber() == recordNo; },
+                true, [&projectRows](const Record &record) {
+                    if constexpr (std::is_same<Record, ConverterLightRecord>::value)
+                        projectRows.add(ZigbeeProjectRows::Deletes::Light, record.channelNo);
+                    else if constexpr (std::is_same<Record, ConverterCurtainRecord>::value)
+                        projectRows.add(ZigbeeProjectRows::Deletes::Curtain, record.curtainNo);
+                    else if constexpr (std::is_same<Record, ConverterSensorRecord>::value)
+                        projectRows.add(ZigbeeProjectRows::Deletes::Sensor, record.zoneNo);
+                    else
+                        Q_UNUSED(record)
+                });
         });
     };
     job.listsChanged = [this] { emit signalsUpdateList(); };
@@ -329,7 +316,7 @@ void ZigbeeDeviceTemplate0::slotsUpdateList()
             rows << rowFor(record, info);
         const QVector<int> changing = kind == ConverterKind::other ? QVector<int>() : store.changingNumbers(address);
         // The radio button's "(n)" comes from reports only.
-        tables->rebuild(index, rows, numbersOf(store.newRecords(address)), changing, 0);
+        tables->rebuild(index, rows, recordNumbersOf(store.newRecords(address)), changing, 0);
     });
 }
 
@@ -355,13 +342,8 @@ void ZigbeeDeviceTemplate0::showTableMenu(int index)
 {
     if (index != tables->checked())
         return;
-    auto *menu = new QMenu(tables->table(index));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *action = menu->addAction(tr("&Delete Selected Devices"));
-    action->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-    connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate0::onDeleteSelected);
-    menu->move(QCursor::pos());
-    menu->show();
+    showZigbeeTableMenu(tables->table(index),
+                        {{tr("&Delete Selected Devices"), [this] { onDeleteSelected(); }}});
 }
 
 void ZigbeeDeviceTemplate0::onDeleteSelected()
@@ -381,14 +363,14 @@ ZigbeeDialogContext ZigbeeDeviceTemplate0::dialogContext() const
 
 void ZigbeeDeviceTemplate0::pushButtonDisbindZigbeeNetwork_clicked()
 {
-    const auto &disbandDialog = ZigbeeNetworkDialogs::instance().disband;
+    const auto &disbandDialog = ZigbeeNetworkDialogs::instance(ZigbeeFamily::converter).disband;
     if (disbandDialog)
         disbandDialog(this, dialogContext());
 }
 
 void ZigbeeDeviceTemplate0::pushButtonChannelLinking_clicked()
 {
-    if (const auto &linking = ZigbeeNetworkDialogs::instance().channelLinking)
+    if (const auto &linking = ZigbeeNetworkDialogs::instance(ZigbeeFamily::converter).channelLinking)
         linking(this, dialogContext());
 }
 
@@ -410,22 +392,12 @@ void ZigbeeDeviceTemplate0::openRecordDialog(int index, int recordNo)
 {
     const ConverterInfo info = converter();
     const BusAddress address = busAddressOf(info);
-    DeviceListStore<Record> *store = nullptr;
-    zigbeeConverterLists().visit(Record::kind, [&store](auto &found) {
-        if constexpr (std::is_same<std::decay_t<decltype(found)>, DeviceListStore<Record>>::value)
-            store = &found;
-    });
-    const auto listed = store->byNumber(address, recordNo);
-    if (!listed)
+    DeviceListStore<Record> &store = *storeOf<Record>(zigbeeConverterLists(), Record::kind);
+    const bool edited = handRecordToDialog(
+        store, address, recordNo, [](const Record &listed) { return ZigbeeDialogs<Record>::find(listed.deviceType); },
+        [this](const auto &open, Record &copy) { return open(this, dialogContext(), copy); });
+    if (!edited)
         return;
-    const auto open = ZigbeeDialogs<Record>::find(listed->deviceType);
-    if (!open)
-        return;
-    Record copy = *listed;
-    const unsigned edited = open(this, dialogContext(), copy);
-    // The record may have gone while the dialog was open: then nothing goes back.
-    if (!edited || !writeBackRecord(*store, address, copy, edited))
-        return;
-    if (const auto stored = store->byNumber(address, recordNo))
+    if (const auto stored = store.byNumber(address, recordNo))
         tables->refreshRow(index, rowFor(*stored, info), true);
 }

@@ -9,6 +9,7 @@
 #include <QVector>
 
 class JoinWindowBlock;
+class QLabel;
 class QPushButton;
 
 // The "Zigbee Device" tab of the Zigbee converter: its lights, curtains,
@@ -41,6 +42,8 @@ public:
     JoinWindowBlock *joinWindow() const { return join; }
     QPushButton *readStatusButton() const { return readStatus; }
     QPushButton *channelLinkingButton() const { return channelLinking; }
+    // Shown while the remote keys are the selected kind.
+    QLabel *remoteKeyPicture() const { return remoteKey; }
     bool isKindLoaded(int index) const { return kindLoaded.value(index); }
     // The converter as the GUI thread knows it.
     ConverterInfo converter() const;
@@ -91,6 +94,7 @@ private:
     QPushButton *channelLinking;
     QPushButton *clearNew;
     QPushButton *clearChanging;
+    QLabel *remoteKey;
     QVector<bool> kindLoaded;
 
     // Taken when a job starts (GUI thread).

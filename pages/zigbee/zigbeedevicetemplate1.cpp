@@ -19,10 +19,8 @@
 #include "zigbeeprojectrows.h"
 #include "zigbeepageframe.h"
 
-#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -119,15 +117,6 @@ CategoryRow rowFor(const Record &record, const GatewayInfo &gateway, const QVect
 }
 
 template <class Record>
-QVector<int> numbersOf(const QVector<Record> &records)
-{
-    QVector<int> numbers;
-    for (const Record &record : records)
-        numbers << record.recordNo;
-    return numbers;
-}
-
-template <class Record>
 void appendUsed(QList<UsedNumberEntry> &used, const QVector<Record> &records)
 {
     for (const Record &record : records)
@@ -138,16 +127,12 @@ void appendUsed(QList<UsedNumberEntry> &used, const QVector<Record> &records)
 
 DeviceCategory ZigbeeDeviceTemplate1::categoryAt(int index)
 {
-    return index >= 0 && index < categoryCount ? categoryOrder[index] : DeviceCategory::unknown;
+    return kindAtIndex(categoryOrder, index, DeviceCategory::unknown);
 }
 
 int ZigbeeDeviceTemplate1::indexOf(DeviceCategory category)
 {
-    for (int i = 0; i < categoryCount; ++i) {
-        if (categoryOrder[i] == category)
-            return i;
-    }
-    return -1;
+    return indexOfKind(categoryOrder, category);
 }
 
 ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
@@ -193,12 +178,7 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
 
 GatewayInfo ZigbeeDeviceTemplate1::gateway() const
 {
-    GatewayInfo info;
-    info.subnetId = subnetId;
-    info.deviceId = deviceId;
-    info.deviceType = deviceType;
-    info.firmwareVersion = firmwareVersion;
-    return info;
+    return GatewayInfo::of(*this);
 }
 
 void ZigbeeDeviceTemplate1::refresh()
@@ -313,9 +293,7 @@ void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
             const auto matches = [byAddress, row](const Record &record) {
                 return byAddress ? record.addressText() == row.address : record.recordNumber() == row.recordNo;
             };
-            for (const Record &record : store.records(gatewayAddress)) {
-                if (!matches(record))
-                    continue;
+            takeOutDeleted(this, store, gatewayAddress, matches, !byAddress, [&](const Record &record) {
                 if constexpr (std::is_same<Record, PowerManagementRecord>::value || std::is_same<Record, LightingRecord>::value)
                     projectRows.add(ZigbeeProjectRows::Deletes::Light, record.number());
                 else if constexpr (std::is_same<Record, SecurityRecord>::value)
@@ -329,13 +307,7 @@ void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
                     if (byAddress)
                         emit busSocket.signalsClose(record.busSubnetId, record.busDeviceId);
                 }
-                if (!byAddress)
-                    break;
-            }
-            // The lists change on the GUI thread, ahead of the rebuild that follows.
-            auto *lists = &store;
-            QMetaObject::invokeMethod(
-                this, [lists, gatewayAddress, matches] { lists->remove(gatewayAddress, matches); }, Qt::QueuedConnection);
+            });
         });
     };
     job.listsChanged = [this] { emit signalsUpdateList(); };
@@ -422,7 +394,7 @@ void ZigbeeDeviceTemplate1::slotsUpdateList()
         for (const auto &record : list)
             rows << rowFor(record, info, list);
         const auto announced = store.newRecords(address);
-        tables->rebuild(index, rows, numbersOf(announced), store.changingNumbers(address), announced.size());
+        tables->rebuild(index, rows, recordNumbersOf(announced), store.changingNumbers(address), announced.size());
     });
 }
 
@@ -460,24 +432,20 @@ void ZigbeeDeviceTemplate1::showTableMenu(int index)
 {
     if (index != tables->checked())
         return;
-    auto *menu = new QMenu(tables->table(index));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QStringList texts = tableMenuTexts();
-    for (const QString &text : texts) {
-        QAction *action = menu->addAction(text);
+    ZigbeeMenuItems items;
+    for (const QString &text : tableMenuTexts()) {
+        void (ZigbeeDeviceTemplate1::*action)() = &ZigbeeDeviceTemplate1::onRefreshDeviceBatteryInfo;
         if (text == tr("&Delete Selected Devices By Address"))
-            connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onDeleteSelectedByAddress);
+            action = &ZigbeeDeviceTemplate1::onDeleteSelectedByAddress;
         else if (text == tr("&Delete Selected Devices By Record NO"))
-            connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onDeleteSelectedByRecordNO);
+            action = &ZigbeeDeviceTemplate1::onDeleteSelectedByRecordNO;
         else if (text == tr("&ROT Upgrade"))
-            connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onRotUpgrade);
+            action = &ZigbeeDeviceTemplate1::onRotUpgrade;
         else if (text == tr("&OTA Upgrade"))
-            connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onOtaUpgrade);
-        else
-            connect(action, &QAction::triggered, this, &ZigbeeDeviceTemplate1::onRefreshDeviceBatteryInfo);
+            action = &ZigbeeDeviceTemplate1::onOtaUpgrade;
+        items.append({text, [this, action] { (this->*action)(); }});
     }
-    menu->move(QCursor::pos());
-    menu->show();
+    showZigbeeTableMenu(tables->table(index), items);
 }
 
 void ZigbeeDeviceTemplate1::onDeleteSelectedByAddress()
@@ -639,25 +607,15 @@ void ZigbeeDeviceTemplate1::openRecordDialog(int index, int recordNo)
 {
     const GatewayInfo info = gateway();
     const BusAddress address = busAddressOf(info);
-    DeviceListStore<Record> *store = nullptr;
-    zigbeeGatewayLists().visit(Record::category, [&store](auto &found) {
-        if constexpr (std::is_same<std::decay_t<decltype(found)>, DeviceListStore<Record>>::value)
-            store = &found;
-    });
-    const auto listed = store->byNumber(address, recordNo);
-    if (!listed)
-        return;
-    const auto open = ZigbeeDialogs<Record>::find(listed->typeNumber());
-    if (!open)
-        return;
+    DeviceListStore<Record> &store = *storeOf<Record>(zigbeeGatewayLists(), Record::category);
     const ZigbeeDialogContext context = dialogContext(Record::category);
-    Record copy = *listed;
-    const unsigned edited = open(this, context, copy);
-    // The record may have gone while the dialog was open: then nothing goes back.
-    if (!edited || !writeBackRecord(*store, address, copy, edited))
+    const bool edited = handRecordToDialog(
+        store, address, recordNo, [](const Record &listed) { return ZigbeeDialogs<Record>::find(listed.typeNumber()); },
+        [this, &context](const auto &open, Record &copy) { return open(this, context, copy); });
+    if (!edited)
         return;
-    const auto list = store->records(address);
-    const auto stored = store->byNumber(address, recordNo);
+    const auto list = store.records(address);
+    const auto stored = store.byNumber(address, recordNo);
     if (stored)
         tables->refreshRow(index, rowFor(*stored, info, list), true);
 }

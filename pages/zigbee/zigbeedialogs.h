@@ -59,16 +59,20 @@ private:
     }
 };
 
-// The gateway's network dialogs: disband (true when the gateway confirmed it)
+// The families whose pages open network dialogs.
+enum class ZigbeeFamily { gateway, converter };
+
+// A family's network dialogs: disband (true when the device confirmed it)
 // and channel linking. Empty until their dialogs are registered.
 struct ZigbeeNetworkDialogs
 {
     std::function<bool(QWidget *parent, const ZigbeeDialogContext &context)> disband;
     std::function<void(QWidget *parent, const ZigbeeDialogContext &context)> channelLinking;
 
-    static ZigbeeNetworkDialogs &instance()
+    static ZigbeeNetworkDialogs &instance(ZigbeeFamily family = ZigbeeFamily::gateway)
     {
-        static ZigbeeNetworkDialogs dialogs;
-        return dialogs;
+        static ZigbeeNetworkDialogs gateway;
+        static ZigbeeNetworkDialogs converter;
+        return family == ZigbeeFamily::converter ? converter : gateway;
     }
 };

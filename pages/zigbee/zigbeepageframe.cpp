@@ -6,7 +6,9 @@
 #include "globals.h"
 #include "joinwindowblock.h"
 
+#include <QCursor>
 #include <QGridLayout>
+#include <QMenu>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -64,4 +66,14 @@ bool ZigbeeReply::take(QByteArray data, const QHostAddress &sender, int subnetId
     reply.targetSubnet = bytes[23];
     reply.targetDevice = bytes[24];
     return !reply.content.isEmpty();
+}
+
+void showZigbeeTableMenu(QWidget *table, const ZigbeeMenuItems &items)
+{
+    auto *menu = new QMenu(table);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const auto &item : items)
+        QObject::connect(menu->addAction(item.first), &QAction::triggered, table, item.second);
+    menu->move(QCursor::pos());
+    menu->show();
 }

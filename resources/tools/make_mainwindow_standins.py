@@ -43,6 +43,8 @@ ICONS = {
 PNGS = {
     "myImages/png/zigbee/zigbee_online.png": ("zigbee", GREEN, 32),
     "myImages/png/zigbee/zigbee_offline.png": ("zigbee", GREY, 32),
+    # The converter page's remote key, shown beside the kind buttons.
+    "myImages/png/zigbee/remoteKey.png": ("remote", GREY, 96),
     "myImages/png/logo.png": ("logo", BLUE, 64),
     "myImages/png/help.png": ("help", BLUE, 24),
 }
@@ -131,6 +133,18 @@ def shape_pixel(shape, colour, x, y, size):
         z = (y < size * 0.32 or y > size * 0.68 or abs((x - c) + (y - c)) < size * 0.09) and \
             size * 0.25 < x < size * 0.75 and size * 0.22 < y < size * 0.78
         return (255, 255, 255, 255) if z else colour + (255,)
+    if shape == "remote":
+        # A rounded hand-held remote with four keys and a lit top.
+        body = abs(dx) < size * 0.2 and abs(dy) < size * 0.42
+        if not body:
+            return clear
+        u, v = dx / size, dy / size
+        if v < -0.3 and abs(u) < 0.05:
+            return GREEN + (255,)
+        for ky in (-0.15, 0.0, 0.15, 0.3):
+            if abs(v - ky) < 0.045 and abs(u) < 0.1:
+                return (255, 255, 255, 255)
+        return colour + (255,)
     if shape.startswith("curtain"):
         # A window whose cloth comes down from the top as far as it is closed.
         closed = int(shape[len("curtain"):])

@@ -7,6 +7,8 @@
 #include "busframes.h"
 #include "buspeer.h"
 #include "categorytables.h"
+#include "converterdialogtable.h"
+#include "converterdevicedialogs.h"
 #include "converterlists.h"
 #include "converterrowtexts.h"
 #include "cppsqlite3db.h"
@@ -20,6 +22,8 @@
 #include "zigbeedevicetemplate0.h"
 #include "zigbeewires.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -135,7 +139,8 @@ class TestZigbeeConverterPage : public QObject
         }
         case 0x73: return content.left(5) + statusPage;
         case 0x94: return content.left(5) + hex("01 00");
-        case 0x74: return content.left(3) + QByteArray(1, char(status));
+        case 0x74:
+        case 0x7C: return content.left(3) + QByteArray(1, char(status));
         case 0x77:
         case 0x78: return content.left(1) + QByteArray(1, char(status));
         default: return QByteArray();   // F3: the state comes as a report
@@ -449,6 +454,51 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         // An empty light list: the status read asks nothing.
         QCOMPARE(asked, QStringList());
+    }
+
+    // The remote-key picture stands beside the kind buttons while Remote Key is checked.
+    void remoteKeyPicture()
+    {
+        auto page = openPage();
+        QVERIFY(page);
+        page->show();
+        QLabel *picture = page->remoteKeyPicture();
+        QCOMPARE(picture->size(), QSize(96, 96));
+        QVERIFY(picture->pixmap() && !picture->pixmap()->isNull());
+        QVERIFY(!picture->isVisible());
+        page->categoryTables()->radio(3)->click();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(picture->isVisible());
+        page->categoryTables()->radio(2)->click();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(!picture->isVisible());
+    }
+
+    // A double-clicked light opens its kind's dialog with the listed record;
+    // what the converter took goes back into the list and the row.
+    void openRowHandsOver()
+    {
+        registerConverterDialogs();
+        served[0x10] = {{0x0010, detail("0A1F", "Desk", colourLight)}};
+        auto page = openPage();
+        QVERIFY(page);
+        QString opened;
+        QTimer::singleShot(0, this, [&opened] {
+            auto *dialog = qobject_cast<ConverterLightDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened = QString::fromLatin1(dialog->metaObject()->className()) + ":" + dialog->commentEdit->text() + ":"
+                     + dialog->numberEdit->text();
+            dialog->numberEdit->setText(QStringLiteral("9"));
+            dialog->pushButtonOk_clicked();
+            waitIdle(dialog);
+            dialog->close();
+        });
+        page->openRow(0, 0x0010);
+        QCOMPARE(opened, QStringLiteral("ZigbeeLightColorDimmerDlg:Desk:5"));
+        QCOMPARE(int(zigbeeConverterLists().lights.records(converterBus).first().channelNo), 9);
+        QTableWidget *table = page->categoryTables()->table(0);
+        QCOMPARE(table->item(0, 6)->text(), QStringLiteral("9"));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "channellinkingdialog.h"
 
 #include "bytelist.h"
+#include "converterlists.h"
 #include "gatewaylists.h"
 #include "globals.h"
 #include "threadwidgets.h"
@@ -29,7 +30,8 @@ ChannelLinkingDialog::ChannelLinkingDialog(const BusOperation &read, const BusOp
         grid->addWidget(new QLabel(headers.at(c), this), 0, c, Qt::AlignCenter);
     for (int n = 0; n < linkCount; ++n) {
         Row row;
-        grid->addWidget(new QLabel(QString::number(n + 1), this), n + 1, 0);
+        row.serial = new QLabel(QString::number(n + 1), this);
+        grid->addWidget(row.serial, n + 1, 0);
         row.commentA = new ThreadLabel(this);
         row.commentA->setTextFormat(Qt::PlainText);
         row.channelA = new ThreadLineEdit(this);
@@ -65,6 +67,18 @@ ChannelLinkingDialog::ChannelLinkingDialog(const BusOperation &read, const BusOp
 void ChannelLinkingDialog::initDevice()
 {
     refresh();
+}
+
+void ChannelLinkingDialog::setLinkCount(int count)
+{
+    activeLinks = qBound(1, count, int(linkCount));
+    for (int n = 0; n < linkCount; ++n) {
+        const Row &row = rows.at(n);
+        for (QWidget *w : std::initializer_list<QWidget *>{row.serial, row.commentA, row.channelA, row.enable,
+                                                           row.channelB, row.commentB})
+            w->setVisible(n < activeLinks);
+    }
+    setFixedHeight(activeLinks < linkCount ? 320 : 520);
 }
 
 QString ChannelLinkingDialog::channelComment(int channel) const
@@ -112,7 +126,7 @@ void ChannelLinkingDialog::pushButtonOk_clicked()
         return;
     }
     pendingLinks.clear();
-    for (const Row &row : rows) {
+    for (const Row &row : rows.mid(0, activeLinks)) {
         QByteArray link(linkWidth, '\0');
         linkEnable.encode(link, row.enable->isChecked());
         linkChannelA.encode(link, row.channelA->text().toInt() & 0xFF);
@@ -135,13 +149,13 @@ void ChannelLinkingDialog::run()
 void ChannelLinkingDialog::readChannelLinks()
 {
     BusReply reply = callDevice(readLinks, subnetId, deviceId);
-    if (!reply.need(linkCount * linkWidth)) {
+    if (!reply.need(activeLinks * linkWidth)) {
         const QString text = reply.message(readLinks);
         if (!text.isEmpty())
             emit signalsMessage(text, InfoFailure);
         return;
     }
-    for (int n = 0; n < linkCount; ++n) {
+    for (int n = 0; n < activeLinks; ++n) {
         const QByteArray link = reply.content().mid(n * linkWidth, linkWidth);
         const Row &row = rows.at(n);
         const int a = linkChannelA.decode(link).toInt();
@@ -216,4 +230,25 @@ KezChannelLinkingDlg::KezChannelLinkingDlg(QWidget *parent)
             name = light->commentText();
         return bool(light);
     };
+}
+
+ZigbeeChannelLinkingDlg::ZigbeeChannelLinkingDlg(QWidget *parent)
+    : ChannelLinkingDialog(KezChannelLinkingDlg::readChannelLinking, KezChannelLinkingDlg::saveChannelLinking, parent)
+{
+    setObjectName(QStringLiteral("ZigbeeChannelLinkingDlg"));
+    // The converter's lights as the page keeps them (the first with the number).
+    channelName = [this](int channel, QString &name) {
+        const auto light = zigbeeConverterLists().lights.find(
+            BusAddress{subnetId, deviceId}, [channel](const ConverterLightRecord &r) { return r.channelNo == channel; });
+        if (light)
+            name = converterText(light->comment);
+        return bool(light);
+    };
+}
+
+void ZigbeeChannelLinkingDlg::initConverter()
+{
+    const bool older = deviceType == ConverterInfo::converterType && firmwareVersion < 1.28f;
+    setLinkCount(older ? 8 : linkCount);
+    initDevice();
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 
+class QLabel;
 class ThreadCheckBox;
 class ThreadLabel;
 class ThreadLineEdit;
@@ -32,6 +33,7 @@ public:
 
     struct Row
     {
+        QLabel *serial = nullptr;
         ThreadLabel *commentA = nullptr;
         ThreadLineEdit *channelA = nullptr;
         ThreadCheckBox *enable = nullptr;
@@ -46,6 +48,10 @@ public:
     std::function<bool(int channel, QString &name)> channelName;
 
     void initDevice();
+    // How many of the rows the device keeps: those are read and saved, the
+    // others hidden.
+    void setLinkCount(int count);
+    int links() const { return activeLinks; }
     // The derived comment: the name, or "Unknown".
     QString channelComment(int channel) const;
 
@@ -66,6 +72,7 @@ private:
     void readChannelLinks();
     void saveChannelLinks();
 
+    int activeLinks = linkCount;
     BusOperation readLinks;
     BusOperation writeLinks;
     QByteArray pendingLinks;
@@ -82,4 +89,16 @@ public:
     static const BusOperation readChannelLinking;
     static const BusOperation saveChannelLinking;
     explicit KezChannelLinkingDlg(QWidget *parent = nullptr);
+};
+
+// The converter's links, in the same messages: 8 below firmware 1.28, else
+// 16. The comments name the converter's lights.
+class ZigbeeChannelLinkingDlg : public ChannelLinkingDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ZigbeeChannelLinkingDlg(QWidget *parent = nullptr);
+    // Sets the link count from the converter handed over, then reads.
+    void initConverter();
 };

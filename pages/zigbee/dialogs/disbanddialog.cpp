@@ -3,6 +3,9 @@
 #include "bytelist.h"
 #include "globals.h"
 
+#include "userprompt.h"
+
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +21,7 @@ DisbandDialog::DisbandDialog(const BusOperation &disband, QWidget *parent)
     setWindowTitle(tr("Disbind Zigbee Network"));
     resize(400, 300);
     auto *grid = new QGridLayout(this);
-    auto *warning = new QLabel(tr("The zigbee network will be disbanded,all devices will leave the network,this will "
+    warning = new QLabel(tr("The zigbee network will be disbanded,all devices will leave the network,this will "
                                   "cause the device to be uncontrollable and unable to obtain status,Continue to do "
                                   "this?"),
                                this);
@@ -43,22 +46,41 @@ void DisbandDialog::pushButtonOk_clicked()
     if (isThreadRunning())
         return;
     setBusy(true);
+    disbanding = true;
     job = 1;
     startThread(true);
+}
+
+void DisbandDialog::closeEvent(QCloseEvent *event)
+{
+    if (warnOnClose && disbanding
+        && UserPrompt::warning(this, tr("warning"), tr("Disbinding...,please wait for moment!"),
+                               QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes) {
+        event->ignore();
+        return;
+    }
+    MyDialog::closeEvent(event);
 }
 
 void DisbandDialog::run()
 {
     if (job != 1)
         return;
-    const BusReply reply = callDevice(operation, subnetId, deviceId);
-    if (!reply.ok()) {
-        const QString text = reply.message(operation);
-        if (!text.isEmpty())
-            emit signalsMessage(text, InfoFailure);
-        return;
+    for (const BusOperation *step : {&operation, followUp ? &*followUp : nullptr}) {
+        if (!step)
+            continue;
+        const BusReply reply = callDevice(*step, subnetId, deviceId);
+        if (!reply.ok()) {
+            disbanding = false;
+            const QString text = reply.message(*step);
+            if (!text.isEmpty())
+                emit signalsMessage(text, InfoFailure);
+            return;
+        }
+        noteDeviceChanged();
     }
-    noteDeviceChanged();
+    disbanding = false;
     done = true;
     emit signalsMessage(tr("Disband successfully!"), InfoSuccess);
     QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
@@ -67,4 +89,20 @@ void DisbandDialog::run()
 KezDisbindNetworkDlg::KezDisbindNetworkDlg(QWidget *parent)
     : DisbandDialog(disbandNetwork, parent)
 {
+}
+
+const BusOperation ZigbeeDisbindNetworkDlg::disbandNetwork{QStringLiteral("Disbind Zigbee Network"), 0x2024,
+                                                           byteList({0x76}), 1, 0, 1, 20000};
+const BusOperation ZigbeeDisbindNetworkDlg::initializeModule{QStringLiteral("Initialize Zigbee Module"), 0x2024,
+                                                             byteList({0x77}), 1, 0};
+
+ZigbeeDisbindNetworkDlg::ZigbeeDisbindNetworkDlg(QWidget *parent)
+    : DisbandDialog(disbandNetwork, parent)
+{
+    setObjectName(QStringLiteral("ZigbeeDisbindNetworkDlg"));
+    followUp = initializeModule;
+    warnOnClose = true;
+    warning->setText(tr("The zigbee network will be disbanded,all devices will leave the network,and short addresses "
+                        "in the current network will no longer be available.The operation takes 20 seconds.Continue "
+                        "to do this?"));
 }

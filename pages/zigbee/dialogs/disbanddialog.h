@@ -4,6 +4,9 @@
 #include "mydialog.h"
 
 #include <atomic>
+#include <optional>
+
+class QLabel;
 
 // Asks the installer to confirm that a Zigbee network is to be disbanded and
 // tells the device so with one request; the opener empties its lists when
@@ -16,6 +19,8 @@ public:
     DisbandDialog(const BusOperation &disband, QWidget *parent);
 
     bool disbanded() const { return done; }
+    bool isDisbanding() const { return disbanding; }
+    QLabel *warning = nullptr;
     QPushButton *continueButton = nullptr;
     QPushButton *exitButton = nullptr;
 
@@ -23,9 +28,18 @@ public slots:
     void pushButtonOk_clicked();
     void run() override;
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+    // Sent once the disband was taken (the family's module start).
+    std::optional<BusOperation> followUp;
+    // Closing while the disband runs asks first.
+    bool warnOnClose = false;
+
 private:
     BusOperation operation;
     std::atomic<bool> done{false};
+    std::atomic<bool> disbanding{false};
 };
 
 // The gateway's disband: [0x76] → [0x76, status].
@@ -36,4 +50,16 @@ class KezDisbindNetworkDlg : public DisbandDialog
 public:
     static const BusOperation disbandNetwork;
     explicit KezDisbindNetworkDlg(QWidget *parent = nullptr);
+};
+
+// The converter's disband: [0x76] with one try of 20 s, then the module is
+// started again with [0x77]; closing meanwhile asks.
+class ZigbeeDisbindNetworkDlg : public DisbandDialog
+{
+    Q_OBJECT
+
+public:
+    static const BusOperation disbandNetwork;
+    static const BusOperation initializeModule;
+    explicit ZigbeeDisbindNetworkDlg(QWidget *parent = nullptr);
 };

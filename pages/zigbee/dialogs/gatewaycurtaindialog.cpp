@@ -27,6 +27,47 @@ const int curtainTypes[] = {0, 2};
 
 } // namespace
 
+void CurtainRowChoices::build(QWidget *parent, QGridLayout *grid, int row)
+{
+    grid->addWidget(new QLabel(QObject::tr("Curtain Type:"), parent), row, 0);
+    typeCombo = new ThreadComboBox(parent);
+    typeCombo->addItems({QObject::tr("Curtain Switch/Old Q9 Motor"), QObject::tr("Motors With Position Feedback")});
+    grid->addWidget(typeCombo, row, 1);
+    grid->addWidget(new QLabel(QObject::tr("Room:"), parent), row + 1, 0);
+    roomCombo = new ThreadComboBox(parent);
+    GatewayDeviceDialog::fillRooms(roomCombo, false);
+    grid->addWidget(roomCombo, row + 1, 1);
+}
+
+void CurtainRowChoices::load(int subnetId, int deviceId, int number)
+{
+    int room = 0;
+    int type = 0;
+    ZigbeeProjectRows::curtainRow(subnetId, deviceId, number, room, type);
+    typeCombo->setCurrentIndex(type == 2 ? 1 : 0);
+    // Room 0 is not offered: it leaves "N/A".
+    const int index = roomCombo->findData(room);
+    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+bool CurtainRowChoices::roomChosen() const
+{
+    return roomCombo->currentData().toInt() >= 0;
+}
+
+void CurtainRowChoices::take()
+{
+    pendingRoom = roomCombo->currentData().toInt();
+    pendingType = curtainTypes[qBound(0, typeCombo->currentIndex(), 1)];
+}
+
+ZigbeeProjectRows::CurtainRow CurtainRowChoices::row(ZigbeeProjectRows::CurtainRow base) const
+{
+    base.roomId = pendingRoom;
+    base.curtainType = pendingType;
+    return base;
+}
+
 KezCurtainDlg::KezCurtainDlg(QWidget *parent)
     : GatewayRecordDialog(GatewayDialogSpec{tr("Curtain"), tr("Curtain NO:"), 100,
                                             DeviceSaveLayout{DeviceCategory::curtain, 31, true},
@@ -35,14 +76,7 @@ KezCurtainDlg::KezCurtainDlg(QWidget *parent)
 {
     grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
     grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
-    grid->addWidget(new QLabel(tr("Curtain Type:"), this), 2, 0);
-    typeCombo = new ThreadComboBox(this);
-    typeCombo->addItems({tr("Curtain Switch/Old Q9 Motor"), tr("Motors With Position Feedback")});
-    grid->addWidget(typeCombo, 2, 1);
-    grid->addWidget(new QLabel(tr("Room:"), this), 3, 0);
-    roomCombo = new ThreadComboBox(this);
-    fillRooms(roomCombo, false);
-    grid->addWidget(roomCombo, 3, 1);
+    choices.build(this, grid, 2);
 
     auto *modeBox = new QGroupBox(tr("Curtain Mode"), this);
     auto *modeGrid = new QGridLayout(modeBox);
@@ -117,13 +151,7 @@ KezCurtainDlg::KezCurtainDlg(QWidget *parent)
 void KezCurtainDlg::loadDeviceRecord()
 {
     GatewayDeviceDialog::loadDeviceRecord();
-    int room = 0;
-    int type = 0;
-    ZigbeeProjectRows::curtainRow(subnetId, deviceId, record.curtainNo, room, type);
-    typeCombo->setCurrentIndex(type == 2 ? 1 : 0);
-    // Room 0 is not offered: it leaves "N/A".
-    const int index = roomCombo->findData(room);
-    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+    choices.load(subnetId, deviceId, record.curtainNo);
     const quint8 modes[4] = {record.runMode, record.calibrateMode, record.workMode, record.ledMode};
     for (int r = 0; r < 4; ++r)
         modeGroups[r]->button(modes[r] == 1 ? 1 : 0)->setChecked(true);
@@ -205,7 +233,7 @@ void KezCurtainDlg::sendKind(int kind, int moveTo)
 
 bool KezCurtainDlg::acceptSave(int kind)
 {
-    if (kind == SaveSend && roomCombo->currentData().toInt() >= 0 && commentEdit->text().isEmpty()) {
+    if (kind == SaveSend && choices.roomChosen() && commentEdit->text().isEmpty()) {
         emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
         return false;
     }
@@ -220,8 +248,7 @@ QByteArray KezCurtainDlg::tailBytes(int)
         showLevel(moveTarget);
         sliderLive = true;
     }
-    pendingRoom = roomCombo->currentData().toInt();
-    pendingType = curtainTypes[qBound(0, typeCombo->currentIndex(), 1)];
+    choices.take();
     pendingLevel = quint8(levelSlider->value());
     QByteArray tail(1, char(pendingLevel));
     for (int r = 0; r < 4; ++r) {
@@ -243,8 +270,7 @@ bool KezCurtainDlg::saved(const PendingSave &sent)
     }
     if (sent.kind != SaveSend)
         return true;
-    auto row = projectRow<ZigbeeProjectRows::CurtainRow>(sent, pendingRoom);
-    row.curtainType = pendingType;
+    const auto row = choices.row(projectRow<ZigbeeProjectRows::CurtainRow>(sent, choices.pendingRoom));
     return rowsWritten(ZigbeeProjectRows::rewriteCurtain(row), tr("curtain"));
 }
 

@@ -1,14 +1,35 @@
 #pragma once
 
 #include "gatewaydevicedialog.h"
+#include "zigbeeprojectrows.h"
 
 #include <QHostAddress>
 #include <QTimer>
 
 class QButtonGroup;
+class QGridLayout;
 class ThreadComboBox;
 class ThreadLabel;
 class ThreadSlider;
+
+// The curtain's project row as its dialogs choose it: "Curtain Type:" and
+// "Room:" (no homepage), loaded from the row of the curtain's number and
+// taken when a save starts.
+struct CurtainRowChoices
+{
+    ThreadComboBox *typeCombo = nullptr;
+    ThreadComboBox *roomCombo = nullptr;
+    int pendingRoom = -1;
+    int pendingType = 0;
+
+    // The two rows at row and row + 1 of grid.
+    void build(QWidget *parent, QGridLayout *grid, int row);
+    void load(int subnetId, int deviceId, int number);
+    bool roomChosen() const;
+    // GUI thread, as a save starts.
+    void take();
+    ZigbeeProjectRows::CurtainRow row(ZigbeeProjectRows::CurtainRow base) const;
+};
 
 // A curtain motor behind a gateway. Every command is the device save with a
 // send kind: 0 save (and the project's curtain row), 1 go to a level, 2 set
@@ -27,8 +48,9 @@ public:
     void loadDeviceRecord() override;
     void showLevel(int level);
 
-    ThreadComboBox *typeCombo = nullptr;
-    ThreadComboBox *roomCombo = nullptr;
+    CurtainRowChoices choices;
+    ThreadComboBox *&typeCombo = choices.typeCombo;
+    ThreadComboBox *&roomCombo = choices.roomCombo;
     // Run, calibrate, work and LED mode: button id 1 is the mode's value 1.
     QButtonGroup *modeGroups[4] = {};
     ThreadSlider *levelSlider = nullptr;
@@ -62,8 +84,6 @@ private:
 
     bool sliderLive = false;
     int moveTarget = -1;
-    int pendingRoom = -1;
-    int pendingType = 0;
     quint8 pendingLevel = 0;
     quint8 pendingModes[4] = {};
     QTimer delay;

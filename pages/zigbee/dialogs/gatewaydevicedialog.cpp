@@ -15,6 +15,33 @@
 
 const BusOperation GatewayDeviceDialog::deviceSave{QStringLiteral("Modify Commands"), 0x2024, {}, 4, 0};
 
+BusOperation DeviceSaveLayout::operation() const
+{
+    BusOperation save = GatewayDeviceDialog::deviceSave;
+    save.echoLength = echoLength;
+    return save;
+}
+
+DeviceSaveLayout converterSaveLayout(int length)
+{
+    DeviceSaveLayout layout;
+    layout.length = length;
+    layout.categoryByte = false;
+    layout.commentWidth = 10;
+    layout.echoLength = 3;
+    return layout;
+}
+
+QByteArray commentBytesOf(const GatewayDeviceRecord &r, int width)
+{
+    return QByteArray(r.comment, qMin(width, int(sizeof r.comment)));
+}
+
+void storeCommentOf(GatewayDeviceRecord &r, const QByteArray &bytes, const QString &)
+{
+    std::memcpy(r.comment, bytes.constData(), size_t(qMin(bytes.size(), int(sizeof r.comment))));
+}
+
 GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QWidget *parent)
     : MyDialog(parent)
     , spec(dialogSpec)
@@ -31,7 +58,7 @@ GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QW
     QWidget *holder = frameGroup ? static_cast<QWidget *>(frameGroup) : this;
     grid->addWidget(new QLabel(tr("Comment:"), holder), 0, 0);
     commentEdit = new ThreadLineEdit(holder);
-    commentEdit->setMaxLength(DeviceSaveLayout::commentWidth);
+    commentEdit->setMaxLength(spec.save.commentWidth);
     grid->addWidget(commentEdit, 0, 1);
     grid->addWidget(new QLabel(spec.numberLabel, holder), 1, 0);
     numberEdit = new ThreadLineEdit(holder);
@@ -48,12 +75,7 @@ GatewayDeviceDialog::~GatewayDeviceDialog() = default;
 
 GatewayInfo GatewayDeviceDialog::gateway() const
 {
-    GatewayInfo info;
-    info.subnetId = subnetId;
-    info.deviceId = deviceId;
-    info.deviceType = deviceType;
-    info.firmwareVersion = firmwareVersion;
-    return info;
+    return GatewayInfo::of(*this);
 }
 
 void GatewayDeviceDialog::setGateway(const GatewayInfo &info)
@@ -66,8 +88,7 @@ void GatewayDeviceDialog::setGateway(const GatewayInfo &info)
 
 void GatewayDeviceDialog::loadDeviceRecord()
 {
-    GatewayDeviceRecord &record = commonRecord();
-    commentEdit->setText(record.commentText());
+    commentEdit->setText(recordCommentText());
     const quint8 number = recordNumberRef();
     // An unused number shows as an empty edit (and goes back as 0xFF).
     numberEdit->setText(number == noNumber ? QString() : QString::number(number));
@@ -102,11 +123,11 @@ quint8 GatewayDeviceDialog::editedNumber() const
 QByteArray GatewayDeviceDialog::editedComment() const
 {
     auto *self = const_cast<GatewayDeviceDialog *>(this);
-    const GatewayDeviceRecord &record = self->commonRecord();
-    if (commentEdit->text() == record.commentText())
-        return QByteArray(record.comment, DeviceSaveLayout::commentWidth);
-    QByteArray bytes(DeviceSaveLayout::commentWidth, '\0');
-    Field::text(0, DeviceSaveLayout::commentWidth).encode(bytes, commentEdit->text());
+    const int width = spec.save.commentWidth;
+    if (commentEdit->text() == self->recordCommentText())
+        return self->recordCommentBytes();
+    QByteArray bytes(width, '\0');
+    Field::text(0, width).encode(bytes, commentEdit->text());
     return bytes;
 }
 
@@ -115,9 +136,9 @@ bool GatewayDeviceDialog::isNumberFree() const
     const quint8 number = editedNumber();
     if (number == noNumber)
         return true;
-    const quint16 key = const_cast<GatewayDeviceDialog *>(this)->commonRecord().recordNo;
+    const quint16 key = const_cast<GatewayDeviceDialog *>(this)->recordKey();
     for (const GatewayNumberEntry &entry : numbers) {
-        if (entry.number == number && entry.key != key)
+        if (entry.number == number && (entry.otherKind || entry.key != key))
             return false;
     }
     return true;
@@ -157,9 +178,8 @@ bool GatewayDeviceDialog::startSave(int kind)
         return false;
     pending.kind = kind;
     if (sendsSavedIdentity(kind)) {
-        GatewayDeviceRecord &record = commonRecord();
-        pending.comment = QByteArray(record.comment, DeviceSaveLayout::commentWidth);
-        pending.commentText = record.commentText();
+        pending.comment = recordCommentBytes();
+        pending.commentText = recordCommentText();
         pending.number = recordNumberRef();
     } else {
         pending.comment = editedComment();
@@ -212,9 +232,12 @@ bool GatewayDeviceDialog::rowsWritten(bool written, const QString &what)
 
 void GatewayDeviceDialog::runSave()
 {
-    GatewayDeviceRecord &record = commonRecord();
     const DeviceSaveLayout &layout = spec.save;
-    QByteArray content = byteList({0x7C, int(layout.category), record.recordNo >> 8, record.recordNo});
+    const quint16 key = recordKey();
+    QByteArray content = byteList({0x7C});
+    if (layout.categoryByte)
+        content.append(char(layout.category));
+    content.append(byteList({key >> 8, key}));
     if (layout.kindByte)
         content.append(char(pending.kind));
     content.append(pending.comment);
@@ -222,24 +245,31 @@ void GatewayDeviceDialog::runSave()
     content.append(pending.tail);
     content = content.left(layout.length);
     content.append(QByteArray(layout.length - content.size(), '\0'));
-    const BusReply reply = callDevice(deviceSave, subnetId, deviceId, content);
+    const BusOperation save = layout.operation();
+    const BusReply reply = callDevice(save, subnetId, deviceId, content);
     if (!reply.ok()) {
-        report(reply, deviceSave);
+        report(reply, save);
         return;
     }
     noteDeviceChanged();
     // The device took it: the record follows it whatever the project rows do.
     pending.oldNumber = recordNumberRef();
-    std::memcpy(record.comment, pending.comment.constData(), DeviceSaveLayout::commentWidth);
+    storeSentComment(pending.comment, pending.commentText);
     recordNumberRef() = pending.number;
+    noteNumberInList(pending.number);
+    if (saved(pending))
+        success();
+}
+
+void GatewayDeviceDialog::noteNumberInList(quint8 number)
+{
+    const quint16 key = recordKey();
     for (GatewayNumberEntry &entry : numbers) {
-        if (entry.key == record.recordNo) {
-            entry.number = pending.number;
+        if (!entry.otherKind && entry.key == key) {
+            entry.number = number;
             break;
         }
     }
-    if (saved(pending))
-        success();
 }
 
 KezEnvironmentDlg::KezEnvironmentDlg(QWidget *parent)

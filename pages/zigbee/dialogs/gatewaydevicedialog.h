@@ -23,22 +23,43 @@ struct GatewayNumberEntry
 {
     quint16 key = 0;
     quint8 number = noNumber;
+    // A device of another kind that shares the number range: its key is of
+    // another list, so it clashes even when it equals the edited record's.
+    bool otherKind = false;
 };
 using GatewayNumberList = QVector<GatewayNumberEntry>;
 
-// The gateway's device save [0x7C, category, key high, key low, (send kind),
-// comment, number, tail...]: what differs between the dialogs is data.
+// Adds the numbers the records of store hold for owner.
+template <class Store, class Owner>
+void appendNumbers(GatewayNumberList &list, const Store &store, const Owner &owner, bool otherKind = false)
+{
+    for (const auto &record : store.records(owner))
+        list << GatewayNumberEntry{quint16(record.recordNumber()), record.number(), otherKind};
+}
+
+// The device save [0x7C, (category), key high, key low, (send kind),
+// comment, number, tail...]: what differs between the dialogs is data. The
+// gateway's carries its category and a 20-byte comment and echoes four bytes;
+// the converter's has no category, a 10-byte comment and echoes three.
 struct DeviceSaveLayout
 {
     DeviceCategory category = DeviceCategory::environment;
     int length = 25;              // content bytes, zero-padded
-    bool kindByte = false;        // byte 4 carries the send kind (or a zero)
-    static constexpr int commentWidth = 20;
+    bool kindByte = false;        // the byte after the key carries the send kind (or a zero)
+    bool categoryByte = true;
+    int commentWidth = 20;
+    int echoLength = 4;
 
-    int commentAt() const { return kindByte ? 5 : 4; }
+    int keyAt() const { return categoryByte ? 2 : 1; }
+    int commentAt() const { return keyAt() + 2 + (kindByte ? 1 : 0); }
     int numberAt() const { return commentAt() + commentWidth; }
     int tailAt() const { return numberAt() + 1; }
+    // The save's operation: the reply echoes the leading bytes, then the status.
+    BusOperation operation() const;
 };
+
+// The converter's save: [0x7C, key high, key low, comment 10, number, tail...].
+DeviceSaveLayout converterSaveLayout(int length);
 
 // What one dialog of the family is: its title, number label and range, its
 // save and the words of a clash.
@@ -101,7 +122,12 @@ protected:
     GatewayDeviceDialog(const GatewayDialogSpec &spec, QWidget *parent);
 
     // The record copy, as the frame reads and writes it.
-    virtual GatewayDeviceRecord &commonRecord() = 0;
+    virtual quint16 recordKey() = 0;
+    virtual QString recordCommentText() = 0;
+    // The record's comment as it went out, commentWidth bytes.
+    virtual QByteArray recordCommentBytes() = 0;
+    // After the device took a save: the record keeps the comment sent.
+    virtual void storeSentComment(const QByteArray &bytes, const QString &text) = 0;
     virtual quint8 &recordNumberRef() = 0;
     void bindRecord(void *data, const std::type_info &type)
     {
@@ -113,7 +139,7 @@ protected:
     struct PendingSave
     {
         int kind = 0;
-        QByteArray comment;       // 20 bytes as they go out
+        QByteArray comment;       // commentWidth bytes as they go out
         QString commentText;      // the whole edit, for the project's rows
         quint8 number = noNumber;
         QByteArray tail;
@@ -140,8 +166,11 @@ protected:
     // Jobs other than the save.
     virtual void runJob(int number);
 
+public:
     // A room combo: "N/A" (-1), then the project's rooms (room 0 too when asked).
     static void fillRooms(ThreadComboBox *combo, bool withHomepage);
+
+protected:
     // After the device took a save: false, with the message, when the
     // project's rows (of a "light", "curtain" ...) could not be written.
     bool rowsWritten(bool written, const QString &what);
@@ -162,6 +191,8 @@ protected:
 
     // Job body of the save (worker thread).
     void runSave();
+    // The record's own entry of the number list takes its new number.
+    void noteNumberInList(quint8 number);
     // A job's reply message, or nothing when it succeeded or was cancelled.
     void report(const BusReply &reply, const BusOperation &operation);
     void success();
@@ -197,9 +228,20 @@ protected:
     {
         this->bindRecord(&record, typeid(R));
     }
-    GatewayDeviceRecord &commonRecord() override { return record; }
-    quint8 &recordNumberRef() override { return numberOf(record); }
+    quint16 recordKey() override { return quint16(this->record.recordNumber()); }
+    QString recordCommentText() override { return commentTextOf(this->record); }
+    QByteArray recordCommentBytes() override { return commentBytesOf(this->record, this->spec.save.commentWidth); }
+    void storeSentComment(const QByteArray &bytes, const QString &text) override
+    {
+        storeCommentOf(this->record, bytes, text);
+    }
+    quint8 &recordNumberRef() override { return numberOf(this->record); }
 };
+
+// The comment of a gateway's record: its 20 bytes as they went out.
+inline QString commentTextOf(const GatewayDeviceRecord &r) { return r.commentText(); }
+QByteArray commentBytesOf(const GatewayDeviceRecord &r, int width);
+void storeCommentOf(GatewayDeviceRecord &r, const QByteArray &bytes, const QString &text);
 
 // Where each record type keeps its number.
 inline quint8 &numberOf(PowerManagementRecord &r) { return r.channelNo; }

@@ -21,13 +21,6 @@ constexpr unsigned nameAndNumber = EditNumber | EditComment;
 constexpr unsigned switched = nameAndNumber | EditState;
 constexpr unsigned dimmed = switched | EditLevel;
 
-template<class R>
-void addNumbers(GatewayNumberList &list, const DeviceListStore<R> &store, const BusAddress &gateway)
-{
-    for (const R &record : store.records(gateway))
-        list << GatewayNumberEntry{record.recordNo, record.number()};
-}
-
 } // namespace
 
 // Our own value: the identifier the second lock kind reports.
@@ -119,22 +112,20 @@ GatewayNumberList gatewayNumberList(const GatewayInfo &gateway, DeviceCategory c
     case DeviceCategory::powerManagement:
     case DeviceCategory::lighting:
     case DeviceCategory::curtain:
-        addNumbers(list, lists.powerManagement, address);
-        addNumbers(list, lists.lighting, address);
-        addNumbers(list, lists.curtain, address);
+        appendNumbers(list, lists.powerManagement, address);
+        appendNumbers(list, lists.lighting, address);
+        appendNumbers(list, lists.curtain, address);
         break;
-    case DeviceCategory::security: addNumbers(list, lists.security, address); break;
-    case DeviceCategory::fanTemperature: addNumbers(list, lists.fanTemperature, address); break;
-    case DeviceCategory::sceneSwitch: addNumbers(list, lists.sceneSwitch, address); break;
-    case DeviceCategory::environment: addNumbers(list, lists.environment, address); break;
+    case DeviceCategory::security: appendNumbers(list, lists.security, address); break;
+    case DeviceCategory::fanTemperature: appendNumbers(list, lists.fanTemperature, address); break;
+    case DeviceCategory::sceneSwitch: appendNumbers(list, lists.sceneSwitch, address); break;
+    case DeviceCategory::environment: appendNumbers(list, lists.environment, address); break;
     default: break;
     }
     return list;
 }
 
-namespace {
-
-DeviceContext gatewayContextOf(const ZigbeeDialogContext &context)
+DeviceContext dialogDeviceContext(const ZigbeeDialogContext &context)
 {
     DeviceContext device;
     device.setDeviceContext(context.gateway.subnetId, context.gateway.deviceId, context.gateway.deviceType, context.info,
@@ -143,12 +134,14 @@ DeviceContext gatewayContextOf(const ZigbeeDialogContext &context)
     return device;
 }
 
+namespace {
+
 template<class R>
 void registerRecordDialog()
 {
     ZigbeeDialogs<R>::add(ZigbeeDialogs<R>::anyModel,
                           [](QWidget *parent, const ZigbeeDialogContext &context, R &record) -> unsigned {
-                              return execGatewayDialog(record, gatewayContextOf(context), parent);
+                              return execGatewayDialog(record, dialogDeviceContext(context), parent);
                           });
 }
 
@@ -164,11 +157,11 @@ void registerGatewayDialogs()
     registerRecordDialog<EnvironmentRecord>();
     ZigbeeNetworkDialogs &network = ZigbeeNetworkDialogs::instance();
     network.disband = [](QWidget *parent, const ZigbeeDialogContext &context) {
-        return runGatewayDisband(gatewayContextOf(context), parent);
+        return runGatewayDisband(dialogDeviceContext(context), parent);
     };
     network.channelLinking = [](QWidget *parent, const ZigbeeDialogContext &context) {
         KezChannelLinkingDlg dialog(parent);
-        gatewayContextOf(context).handDeviceTo(dialog);
+        dialogDeviceContext(context).handDeviceTo(dialog);
         dialog.initDevice();
         dialog.exec();
     };

@@ -2,6 +2,7 @@
 
 #include "gatewaydevicedialog.h"
 #include "gatewaylists.h"
+#include "zigbeedialogs.h"
 
 #include <functional>
 #include <memory>
@@ -50,11 +51,7 @@ template<class R>
 unsigned execGatewayDialog(R &record, const DeviceContext &gatewayContext, QWidget *parent,
                            const std::function<void(GatewayDeviceDialog &)> &beforeExec = {})
 {
-    GatewayInfo gateway;
-    gateway.subnetId = gatewayContext.subnetId;
-    gateway.deviceId = gatewayContext.deviceId;
-    gateway.deviceType = gatewayContext.deviceType;
-    gateway.firmwareVersion = gatewayContext.firmwareVersion;
+    const GatewayInfo gateway = GatewayInfo::of(gatewayContext);
     const GatewayDialogChoice choice = gatewayDialogFor(record, gateway);
     if (!choice)
         return 0;
@@ -77,9 +74,7 @@ bool runGatewayDialog(const R &record, const DeviceContext &gatewayContext, QWid
                       const std::function<void(GatewayDeviceDialog &)> &beforeExec = {})
 {
     R edited = record;
-    const GatewayDialogChoice choice = gatewayDialogFor(record, GatewayInfo{gatewayContext.subnetId, gatewayContext.deviceId,
-                                                                            gatewayContext.deviceType,
-                                                                            gatewayContext.firmwareVersion});
+    const GatewayDialogChoice choice = gatewayDialogFor(record, GatewayInfo::of(gatewayContext));
     if (!choice)
         return false;
     const unsigned writeBack = execGatewayDialog(edited, gatewayContext, parent, beforeExec);
@@ -93,6 +88,9 @@ bool runGatewayDialog(const R &record, const DeviceContext &gatewayContext, QWid
         writeBackRecord(*store, BusAddress{gatewayContext.subnetId, gatewayContext.deviceId}, edited, writeBack);
     return true;
 }
+
+// The device a page hands its dialogs, from what it gives the dialog tables.
+DeviceContext dialogDeviceContext(const ZigbeeDialogContext &context);
 
 // Plugs these dialogs, disband and channel linking into the gateway page's
 // dialog tables (once, at start).

@@ -57,6 +57,37 @@ GatewayDialogSpec frameSpec(Load load)
 
 } // namespace
 
+void LightRoomChoice::build(QWidget *parent, QGridLayout *grid, int row, bool withHomepage)
+{
+    homepage = withHomepage;
+    grid->addWidget(new QLabel(QObject::tr("Room:"), parent), row, 0);
+    roomCombo = new ThreadComboBox(parent);
+    roomCombo->setEditable(false);
+    GatewayDeviceDialog::fillRooms(roomCombo, withHomepage);
+    grid->addWidget(roomCombo, row, 1);
+}
+
+void LightRoomChoice::load(int subnetId, int deviceId, int channel)
+{
+    const int index = roomCombo->findData(ZigbeeProjectRows::lightRoom(subnetId, deviceId, channel));
+    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void LightRoomChoice::take()
+{
+    pendingRoom = roomCombo->currentData().toInt();
+}
+
+QString LightRoomChoice::refusal(int subnetId, int deviceId, int oldChannel, int newChannel, bool commentEmpty) const
+{
+    const int room = roomCombo->currentData().toInt();
+    if (room >= 0 && commentEmpty)
+        return QObject::tr("The comment can not be empty!");
+    if (homepage && !homepageLightLimitAfterChange(subnetId, deviceId, oldChannel, newChannel, room != 0))
+        return QObject::tr("The number of lights in the homepage exceeds the limit(12)!");
+    return QString();
+}
+
 LightValues lightValuesOf(const LightingRecord &record)
 {
     return LightValues{record.state != 0, record.level, record.hue, record.saturation, record.colorTemperature};
@@ -102,11 +133,7 @@ GatewayLightDialog::GatewayLightDialog(Load loadKind, QWidget *parent)
     const LoadSpec &s = loadSpec(load);
     grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
     grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
-    grid->addWidget(new QLabel(tr("Room:"), this), 2, 0);
-    roomCombo = new ThreadComboBox(this);
-    roomCombo->setEditable(false);
-    fillRooms(roomCombo, s.homepageChoice);
-    grid->addWidget(roomCombo, 2, 1);
+    room.build(this, grid, 2, s.homepageChoice);
 
     controlPanel = new LightControlPanel(s.kind, this);
     controlPanel->ready = [this] {
@@ -148,9 +175,7 @@ bool GatewayLightDialog::powerOnSupported() const
 void GatewayLightDialog::loadDeviceRecord()
 {
     GatewayDeviceDialog::loadDeviceRecord();
-    const int room = ZigbeeProjectRows::lightRoom(subnetId, deviceId, recordNumberRef());
-    const int index = roomCombo->findData(room);
-    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+    room.load(subnetId, deviceId, recordNumberRef());
     const LightValues values = recordLight();
     controlPanel->load(values.on, values.level, values.hue, values.saturation, values.kelvin);
     powerOnGroup->setVisible(powerOnSupported());
@@ -170,23 +195,17 @@ bool GatewayLightDialog::acceptSave(int kind)
 {
     if (kind != 0)
         return true;
-    const int room = roomCombo->currentData().toInt();
-    if (room >= 0 && commentEdit->text().isEmpty()) {
-        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
-        return false;
-    }
-    if (loadSpec(load).homepageChoice
-        && !homepageLightLimitAfterChange(subnetId, deviceId, recordNumberRef(), editedNumber(), room != 0)) {
-        emit signalsMessage(tr("The number of lights in the homepage exceeds the limit(12)!"), InfoFailure);
-        return false;
-    }
-    return true;
+    const QString refused
+        = room.refusal(subnetId, deviceId, recordNumberRef(), editedNumber(), commentEdit->text().isEmpty());
+    if (!refused.isEmpty())
+        emit signalsMessage(refused, InfoFailure);
+    return refused.isEmpty();
 }
 
 QByteArray GatewayLightDialog::tailBytes(int)
 {
     // Taken with the rest of the send, on the GUI thread.
-    pendingRoom = roomCombo->currentData().toInt();
+    room.take();
     const LightValues record = recordLight();
     pendingLight = LightValues{controlPanel->on(), controlPanel->level(), record.hue, record.saturation, record.kelvin};
     if (controlPanel->kind() == Kind::Colour) {
@@ -215,7 +234,7 @@ bool GatewayLightDialog::saved(const PendingSave &sent)
         controlPanel->setConfirmedOn(pendingLight.on);
         return true;
     }
-    auto row = projectRow<ZigbeeProjectRows::LightRow>(sent, pendingRoom);
+    auto row = projectRow<ZigbeeProjectRows::LightRow>(sent, room.pendingRoom);
     row.lightType = loadSpec(load).lightType;
     return rowsWritten(ZigbeeProjectRows::rewriteLight(row), tr("light"));
 }
@@ -247,7 +266,7 @@ void GatewayLightDialog::readPowerOnStatus()
 {
     if (!powerOnSupported())
         return;
-    const quint16 key = commonRecord().recordNo;
+    const quint16 key = recordKey();
     BusReply reply = callDevice(readPowerOn, subnetId, deviceId, byteList({key >> 8, key}));
     if (!reply.need(powerOnField.needed())) {
         report(reply, readPowerOn);
@@ -267,7 +286,7 @@ void GatewayLightDialog::readPowerOnStatus()
 
 void GatewayLightDialog::writePowerOnStatus()
 {
-    const quint16 key = commonRecord().recordNo;
+    const quint16 key = recordKey();
     const BusReply reply = callDevice(savePowerOn, subnetId, deviceId, byteList({key >> 8, key, pendingPowerOn}));
     if (!reply.ok()) {
         report(reply, savePowerOn);

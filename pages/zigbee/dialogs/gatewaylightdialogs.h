@@ -6,6 +6,7 @@
 #include <atomic>
 
 class QButtonGroup;
+class QGridLayout;
 class QGroupBox;
 class QPushButton;
 class ThreadComboBox;
@@ -26,6 +27,23 @@ LightValues lightValuesOf(const PowerManagementRecord &record);
 void storeLightValues(LightingRecord &record, const LightValues &values, LightControlPanel::Kind kind);
 void storeLightValues(PowerManagementRecord &record, const LightValues &values, LightControlPanel::Kind kind);
 
+// A light's project room: "Room:" with "N/A" first; room 0 (the homepage)
+// only where the homepage's light limit is kept.
+struct LightRoomChoice
+{
+    ThreadComboBox *roomCombo = nullptr;
+    bool homepage = false;
+    int pendingRoom = -1;
+
+    void build(QWidget *parent, QGridLayout *grid, int row, bool withHomepage);
+    void load(int subnetId, int deviceId, int channel);
+    // Why a save may not go (empty: it may): a room without a comment, or
+    // one light too many on the homepage.
+    QString refusal(int subnetId, int deviceId, int oldChannel, int newChannel, bool commentEmpty) const;
+    // GUI thread, as a save starts.
+    void take();
+};
+
 // The switched and dimmed loads of a gateway: the frame with a room, the
 // control group and the power-on status. Save sends kind 0 and rewrites the
 // project's light row; a control send (kind 1) switches or dims at once.
@@ -37,7 +55,8 @@ public:
     enum class Load { PowerManagement, OnOff, Dimmer, Colour, Temperature };
 
     LightControlPanel *controlPanel = nullptr;
-    ThreadComboBox *roomCombo = nullptr;
+    LightRoomChoice room;
+    ThreadComboBox *&roomCombo = room.roomCombo;
     QGroupBox *powerOnGroup = nullptr;
     QButtonGroup *powerOnButtons = nullptr;
     QPushButton *powerOnSave = nullptr;
@@ -71,7 +90,6 @@ private:
     void writePowerOnStatus();
 
     Load load;
-    int pendingRoom = -1;
     int pendingPowerOn = 0;
     LightValues pendingLight;
     std::atomic<bool> powerOnRead{false};

@@ -15,9 +15,10 @@
 
 namespace {
 
-// The security setting in the sensor record and after the save's number.
-enum SettingByte { EnabledByte, ZoneKindByte, ModeBitsByte, DelayByte, TimeLimitByte, CountLimitByte };
-constexpr int settingLength = 4;
+// The security setting in the sensor record and after the save's number:
+// the four bytes of SecuritySettingBox, then the limits.
+enum LimitByte { TimeLimitByte = SecuritySettingBox::length, CountLimitByte };
+constexpr int settingLength = SecuritySettingBox::length;
 constexpr int limitLength = 2;
 
 QHBoxLayout *buttonRow(QPushButton *save, QPushButton *exit)
@@ -182,53 +183,10 @@ KezSecuritySensorDlg::KezSecuritySensorDlg(QWidget *parent)
     : GatewayHomepageSecurityDialog(securityDialogSpec(tr("Security Sensor"), 29), parent)
 {
     grid->addWidget(homepageCheck, 0, 2);
-    auto *setting = new QGroupBox(tr("Security Setting"), this);
-    auto *settingLayout = new QVBoxLayout(setting);
-    checkBoxSecurity = new ThreadCheckBox(tr("Enable Security Function "), setting);
-    settingLayout->addWidget(checkBoxSecurity);
-    auto *modeRow = new QHBoxLayout;
-    modeRow->addWidget(new QLabel(tr("Select Mode:"), setting));
-    form.mode = new ThreadComboBox(setting);
-    form.mode->addItems({tr("24 Hours Active Zone"), tr("Security Mode")});
-    modeRow->addWidget(form.mode);
-    settingLayout->addLayout(modeRow);
-    auto *zoneRow = new QHBoxLayout;
-    auto *zoneGroup = new QButtonGroup(setting);
-    const QString zoneTexts[5] = {tr("Fire"), tr("Panic"), tr("Current"), tr("Gas"), tr("Salience Emergency")};
-    // Shown left to right: Fire, Panic, Current, Gas, Salience Emergency.
-    for (int i = 0; i < 5; ++i) {
-        form.zones[i] = new ThreadRadioButton(zoneTexts[i], setting);
-        zoneGroup->addButton(form.zones[i], i);
-        zoneRow->addWidget(form.zones[i]);
-    }
-    form.zones[0]->setChecked(true);
-    settingLayout->addLayout(zoneRow);
-    auto *checkRow = new QHBoxLayout;
-    const QString modeTexts[5] = {tr("Vacation"), tr("Away"), tr("Night"), tr("Night With Guest"), tr("Day")};
-    for (int i = 0; i < 5; ++i) {
-        form.modes[i] = new ThreadCheckBox(modeTexts[i], setting);
-        checkRow->addWidget(form.modes[i]);
-    }
-    form.delay = new ThreadCheckBox(tr("Delay"), setting);
-    checkRow->addWidget(form.delay);
-    settingLayout->addLayout(checkRow);
-    multiplierBox = new ThreadGroupBox(setting);
-    auto *multiplierRow = new QHBoxLayout(multiplierBox);
-    auto *multiplierGroup = new QButtonGroup(multiplierBox);
-    const QString multiplierTexts[3] = {tr("1X"), tr("2X"), tr("4X")};
-    for (int i = 0; i < 3; ++i) {
-        form.multipliers[i] = new ThreadRadioButton(multiplierTexts[i], multiplierBox);
-        multiplierGroup->addButton(form.multipliers[i], i);
-        multiplierRow->addWidget(form.multipliers[i]);
-    }
-    form.multipliers[0]->setChecked(true);
-    settingLayout->addWidget(multiplierBox);
-    // These never show; they still carry what the record says.
-    for (QWidget *hidden : std::initializer_list<QWidget *>{form.zones[1], form.zones[2], form.zones[4], form.modes[3],
-                                                            form.modes[4]})
-        hidden->hide();
-    applyVisibility(0);
-    grid->addWidget(setting, 2, 0, 1, 2);
+    auto *settingGroup = new QGroupBox(tr("Security Setting"), this);
+    auto *settingLayout = new QVBoxLayout(settingGroup);
+    setting.build(settingGroup, settingLayout, this);
+    grid->addWidget(settingGroup, 2, 0, 1, 2);
 
     limitGroup = new QGroupBox(tr("Security Limit"), this);
     auto *limitGrid = new QGridLayout(limitGroup);
@@ -249,18 +207,6 @@ KezSecuritySensorDlg::KezSecuritySensorDlg(QWidget *parent)
     grid->addWidget(limitGroup, 2, 2);
     grid->addLayout(buttonRow(saveButton, exitButton), 3, 0, 1, 3);
 
-    connect(form.mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &KezSecuritySensorDlg::comboBoxChange);
-    connect(checkBoxSecurity, &QCheckBox::toggled, this, &KezSecuritySensorDlg::checkBoxSecurity_toggled);
-    connect(form.delay, &QCheckBox::toggled, this, &KezSecuritySensorDlg::checkBoxDelay_toggled);
-    // What the user does to the setting, not what the load shows.
-    auto touched = [this] { settingTouched = true; };
-    connect(form.mode, QOverload<int>::of(&QComboBox::activated), this, touched);
-    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
-             form.zones[0], form.zones[1], form.zones[2], form.zones[3], form.zones[4], form.modes[0], form.modes[1],
-             form.modes[2], form.modes[3], form.modes[4], form.delay, form.multipliers[0], form.multipliers[1],
-             form.multipliers[2]})
-        connect(button, &QAbstractButton::clicked, this, touched);
     setFixedSizeScaled(500, 320);
 }
 
@@ -270,37 +216,20 @@ bool KezSecuritySensorDlg::securityLimitSupported() const
     return gatewayKeepsIt && record.typeNumber() == 1209 && record.modelText() == QLatin1String(securityLimitModelId);
 }
 
-void KezSecuritySensorDlg::applyVisibility(int index)
-{
-    const bool modes = index > 0;
-    form.zones[0]->setVisible(!modes);
-    form.zones[3]->setVisible(!modes);
-    for (QWidget *w : std::initializer_list<QWidget *>{form.modes[0], form.modes[1], form.modes[2], form.delay})
-        w->setVisible(modes);
-    multiplierBox->setVisible(modes && form.delay->isChecked());
-}
-
 void KezSecuritySensorDlg::comboBoxChange(int index)
 {
-    if (sender() == form.mode && index >= 0)
-        applyVisibility(index);
+    if (sender() == form.mode)
+        setting.modeChanged(index);
 }
 
 void KezSecuritySensorDlg::checkBoxDelay_toggled(bool checked)
 {
-    multiplierBox->setVisible(form.mode->currentIndex() > 0 && checked);
+    setting.delayToggled(checked);
 }
 
 void KezSecuritySensorDlg::checkBoxSecurity_toggled(bool checked)
 {
-    form.mode->setEnabled(checked);
-    for (int i = 0; i < 5; ++i) {
-        form.zones[i]->setEnabled(checked);
-        form.modes[i]->setEnabled(checked);
-    }
-    form.delay->setEnabled(checked);
-    for (ThreadRadioButton *radio : form.multipliers)
-        radio->setEnabled(checked);
+    setting.enableToggled(checked);
 }
 
 void KezSecuritySensorDlg::limitChanged(const QString &text)
@@ -321,14 +250,7 @@ void KezSecuritySensorDlg::loadDeviceRecord()
 {
     GatewayHomepageSecurityDialog::loadDeviceRecord();
     const quint8 *bytes = record.sensorSettings;
-    checkBoxSecurity->setChecked(bytes[EnabledByte] != 0);
-    SecuritySettingCodec::Setting setting;
-    setting.zoneType = bytes[ZoneKindByte];
-    setting.modes = bytes[ModeBitsByte];
-    setting.delay = bytes[DelayByte];
-    SecuritySettingCodec::show(form, setting);
-    applyVisibility(form.mode->currentIndex());
-    checkBoxSecurity_toggled(checkBoxSecurity->isChecked());
+    setting.load(bytes);
     const bool limits = securityLimitSupported();
     if (limits) {
         timeLimitEdit->setText(QString::number(bytes[TimeLimitByte]));
@@ -336,7 +258,6 @@ void KezSecuritySensorDlg::loadDeviceRecord()
     }
     limitGroup->setVisible(limits);
     spec.save.length = limits ? 31 : 29;
-    settingTouched = false;
 }
 
 QString KezSecuritySensorDlg::iconName() const
@@ -347,15 +268,7 @@ QString KezSecuritySensorDlg::iconName() const
 QByteArray KezSecuritySensorDlg::tailBytes(int kind)
 {
     GatewayHomepageSecurityDialog::tailBytes(kind);
-    QByteArray tail(reinterpret_cast<const char *>(record.sensorSettings), settingLength);
-    tail[EnabledByte] = char(checkBoxSecurity->isChecked() ? 1 : 0);
-    if (settingTouched) {
-        SecuritySettingCodec::Setting setting;
-        SecuritySettingCodec::read(form, setting);
-        tail[ZoneKindByte] = char(setting.zoneType);
-        tail[ModeBitsByte] = char(setting.modes);
-        tail[DelayByte] = char(setting.delay);
-    }
+    QByteArray tail = setting.bytes(record.sensorSettings);
     if (securityLimitSupported())
         tail.append(byteList({timeLimitEdit->text().toInt(), countLimitEdit->text().toInt()}));
     pendingSetting = tail;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gatewaydevicedialog.h"
-#include "securitysettingcodec.h"
+#include "securitysettingbox.h"
 
 class QButtonGroup;
 class ThreadCheckBox;
@@ -90,9 +90,10 @@ public:
     void loadDeviceRecord() override;
     bool securityLimitSupported() const;
 
-    ThreadCheckBox *checkBoxSecurity = nullptr;
-    SecuritySettingCodec::Form form;
-    ThreadGroupBox *multiplierBox = nullptr;
+    SecuritySettingBox setting;
+    ThreadCheckBox *&checkBoxSecurity = setting.enable;
+    SecuritySettingCodec::Form &form = setting.form;
+    ThreadGroupBox *&multiplierBox = setting.multiplierBox;
     QGroupBox *limitGroup = nullptr;
     ThreadLineEdit *timeLimitEdit = nullptr;
     ThreadLineEdit *countLimitEdit = nullptr;
@@ -110,10 +111,5 @@ protected:
     bool saved(const PendingSave &sent) override;
 
 private:
-    void applyVisibility(int index);
-
-    // A control of the setting was touched since the load: until then the
-    // zone kind, modes and delay go back as they were read.
-    bool settingTouched = false;
     QByteArray pendingSetting;
 };

@@ -105,6 +105,7 @@ void LightControlPanel::load(bool on, int level, int hue, int saturation, float 
     if (levelSlider) {
         levelSlider->setValue(level);
         levelLabel->setText(QStringLiteral("%1%").arg(levelSlider->value()));
+        lastLevel = levelSlider->value();
     }
     if (kelvinSlider) {
         kelvinValue = qBound(float(warmestKelvin), kelvin, float(coolestKelvin));
@@ -149,6 +150,7 @@ void LightControlPanel::valueChanged(int value)
         return;
     if (sender() == levelSlider) {
         onFlag = value > 0;
+        lastLevel = value;
         levelLabel->setText(QStringLiteral("%1%").arg(value));
         showLamp();
         if (swatch)
@@ -192,16 +194,24 @@ void LightControlPanel::pushButtonTurnOff_clicked()
 
 void LightControlPanel::toggleLamp()
 {
+    const bool shown = lampToggle == Toggle::BackToLastLevel;
     if (panelKind == Kind::Switch) {
-        switchTo(!confirmedOn);
+        switchTo(shown ? !onFlag : !confirmedOn);
         return;
     }
     // A dimmer shows the toggle even when the send is then refused.
     loaded = false;
-    onFlag = !confirmedOn;
-    if (onFlag && levelSlider->value() == 0) {
-        levelSlider->setValue(100);
-        levelLabel->setText(QStringLiteral("100%"));
+    if (shown) {
+        const int value = levelSlider->value() > 0 ? 0 : (lastLevel > 0 ? lastLevel : 100);
+        levelSlider->setValue(value);
+        levelLabel->setText(QStringLiteral("%1%").arg(value));
+        onFlag = value > 0;
+    } else {
+        onFlag = !confirmedOn;
+        if (onFlag && levelSlider->value() == 0) {
+            levelSlider->setValue(100);
+            levelLabel->setText(QStringLiteral("100%"));
+        }
     }
     showLamp();
     if (swatch)
@@ -227,6 +237,7 @@ void LightControlPanel::colourChosen()
     onFlag = chosenLevel > 0;
     levelSlider->setValue(qMin(chosenLevel, 100));
     levelLabel->setText(QStringLiteral("%1%").arg(levelSlider->value()));
+    lastLevel = levelSlider->value();
     showLamp();
     paintSwatch(chosen);
     if (ready && ready() && send)

@@ -28,7 +28,15 @@ public:
     static constexpr int warmestKelvin = 2700;
     static constexpr int coolestKelvin = 6500;
 
+    // What a click on the lamp does: switch against the state the device
+    // confirmed last (and, for a dimmer, on at full when the slider is at 0),
+    // or switch what the panel shows: off, else back on to the level the
+    // slider or a colour last set (full when that is 0).
+    enum class Toggle { AgainstConfirmed, BackToLastLevel };
+
     LightControlPanel(Kind kind, QWidget *parent);
+
+    void setToggle(Toggle toggle) { lampToggle = toggle; }
 
     std::function<bool()> ready;
     std::function<void()> send;
@@ -74,6 +82,8 @@ private:
     void switchTo(bool on);
 
     Kind panelKind;
+    Toggle lampToggle = Toggle::AgainstConfirmed;
+    int lastLevel = 0;
     bool onFlag = false;
     std::atomic<bool> confirmedOn{false};   // set by the job that saw it confirmed
     bool loaded = false;

@@ -1,0 +1,87 @@
+#include "converterdialogtable.h"
+
+#include "channellinkingdialog.h"
+#include "converterdevicedialogs.h"
+#include "converterlists.h"
+#include "disbanddialog.h"
+#include "gatewaydialogtable.h"
+
+namespace {
+
+// Runs Dialog modally on a copy of record and leaves the copy in record:
+// the fields it hands back.
+template <class Dialog, class R>
+unsigned openDialog(QWidget *parent, const ZigbeeDialogContext &context, R &record, unsigned fields)
+{
+    Dialog dialog(parent);
+    dialogDeviceContext(context).handDeviceTo(dialog);
+    dialog.record = record;
+    dialog.setNumberList(converterNumberList(ConverterInfo::of(context.gateway), R::kind));
+    dialog.loadDeviceRecord();
+    dialog.exec();
+    record = dialog.record;
+    return fields;
+}
+
+template <class Dialog, class R>
+void add(int modelCode, unsigned fields)
+{
+    ZigbeeDialogs<R>::add(modelCode, [fields](QWidget *parent, const ZigbeeDialogContext &context, R &record) {
+        return openDialog<Dialog>(parent, context, record, fields);
+    });
+}
+
+constexpr unsigned nameAndNumber = ConverterEditNumber | ConverterEditComment;
+
+} // namespace
+
+GatewayNumberList converterNumberList(const ConverterInfo &converter, ConverterKind kind)
+{
+    ZigbeeConverterLists &lists = zigbeeConverterLists();
+    const BusAddress address = busAddressOf(converter);
+    GatewayNumberList list;
+    switch (kind) {
+    case ConverterKind::light:
+        appendNumbers(list, lists.lights, address, false);
+        appendNumbers(list, lists.curtains, address, true);
+        break;
+    case ConverterKind::curtain:
+        appendNumbers(list, lists.curtains, address, false);
+        appendNumbers(list, lists.lights, address, true);
+        break;
+    case ConverterKind::sensor: appendNumbers(list, lists.sensors, address, false); break;
+    case ConverterKind::remoteKey: appendNumbers(list, lists.remoteKeys, address, false); break;
+    case ConverterKind::other: break;
+    }
+    return list;
+}
+
+void registerConverterDialogs()
+{
+    // Lights by their device type: 0x11 on/off ... 0x14 colour temperature.
+    constexpr unsigned light = nameAndNumber | ConverterEditLightState | ConverterEditRestore;
+    add<ZigbeeLightOnOffDlg, ConverterLightRecord>(0x11, light);
+    add<ZigbeeLightDimmerDlg, ConverterLightRecord>(0x12, light);
+    add<ZigbeeLightColorDimmerDlg, ConverterLightRecord>(0x13, light);
+    add<ZigbeeLightTemperatureDlg, ConverterLightRecord>(0x14, light);
+    add<ZigbeeCurtainDlg, ConverterCurtainRecord>(ZigbeeDialogs<ConverterCurtainRecord>::anyModel,
+                                                  nameAndNumber | ConverterEditCurtainLevel);
+    add<ZigbeeSecuritySensorDlg, ConverterSensorRecord>(
+        ZigbeeDialogs<ConverterSensorRecord>::anyModel,
+        nameAndNumber | ConverterEditSecurity | ConverterEditSensorStatus);
+    // The remote keys' dialog comes with the command editors.
+
+    ZigbeeNetworkDialogs &network = ZigbeeNetworkDialogs::instance(ZigbeeFamily::converter);
+    network.disband = [](QWidget *parent, const ZigbeeDialogContext &context) {
+        ZigbeeDisbindNetworkDlg dialog(parent);
+        dialogDeviceContext(context).handDeviceTo(dialog);
+        dialog.exec();
+        return dialog.disbanded();
+    };
+    network.channelLinking = [](QWidget *parent, const ZigbeeDialogContext &context) {
+        ZigbeeChannelLinkingDlg dialog(parent);
+        dialogDeviceContext(context).handDeviceTo(dialog);
+        dialog.initConverter();
+        dialog.exec();
+    };
+}

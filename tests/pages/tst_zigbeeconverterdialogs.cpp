@@ -1,0 +1,657 @@
+// The Zigbee converter's device dialogs against a simulated converter on
+// loopback: the device save of every dialog byte by byte, the light controls
+// and the restore preview, the curtain's reverse and controls, the security
+// sensor's setting and tests, the channel links by firmware, the disband and
+// the dialog tables the converter page opens them through.
+#include "broadcastsocket.h"
+#include "channellinkingdialog.h"
+#include "converterdevicedialogs.h"
+#include "converterdialogtable.h"
+#include "converterlists.h"
+#include "cppsqlite3db.h"
+#include "disbanddialog.h"
+#include "globals.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "workingschema.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress converterAddress(QStringLiteral("127.0.0.2"));
+constexpr int converterSubnet = 1;
+constexpr int converterDevice = 2;
+constexpr int converterType = 32890;
+const BusAddress converterBus{converterSubnet, converterDevice};
+constexpr int recordNo = 300;   // 0x012C
+// "Lamp" in the converter's 10-byte comment.
+const QByteArray lamp10 = QByteArray::fromHex("4c616d70000000000000");
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+template <class R>
+R converterRecord(quint8 deviceType, quint8 number, int key = recordNo)
+{
+    R record;
+    record.deviceType = deviceType;
+    record.recordNo[0] = quint8(key >> 8);
+    record.recordNo[1] = quint8(key);
+    std::memcpy(record.comment, "Lamp", 4);
+    numberOf(record) = number;
+    return record;
+}
+
+// A light on channel 3, on at 40 %, hue or temperature 0x50, saturation 0xF0;
+// restore to a value: on at 35 %, 0x50, 0xF0.
+ConverterLightRecord light(quint8 deviceType, quint8 channel = 3, int key = recordNo)
+{
+    ConverterLightRecord r = converterRecord<ConverterLightRecord>(deviceType, channel, key);
+    r.onOff = 1;
+    r.level = 40;
+    r.hueOrTemperature = 0x50;
+    r.saturation = 0xF0;
+    r.restoreMode = 0;
+    r.restoreState = 1;
+    r.restoreLevel = 35;
+    r.restoreHueOrTemperature = 0x50;
+    r.restoreSaturation = 0xF0;
+    return r;
+}
+
+// A sensor in security modes Vacation and Night with delay 2X, function on.
+ConverterSensorRecord sensor(quint8 deviceType, quint8 zone = 3)
+{
+    ConverterSensorRecord r = converterRecord<ConverterSensorRecord>(deviceType, zone);
+    r.secFunctionFlag = 1;
+    r.sec24HourMode = 0;
+    r.secMode = 0x05;
+    r.secDelay = 0x82;
+    return r;
+}
+
+void press(QWidget *widget)
+{
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void clickButton(QWidget *dialog, const QString &text)
+{
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            button->click();
+    }
+}
+
+} // namespace
+
+class TestZigbeeConverterDialogs : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *converter = nullptr;
+    // The converter's answer to a 0x2024 content; empty: silent.
+    std::function<QByteArray(const QByteArray &)> answer;
+    float firmware = 1.30f;
+
+    QList<QByteArray> contentsOf(quint16 operation, int subCommand = -1) const
+    {
+        QList<QByteArray> list;
+        for (const QByteArray &d : converter->requests()) {
+            if (((uchar(d.at(21)) << 8) | uchar(d.at(22))) != operation)
+                continue;
+            const QByteArray content = d.mid(25, uchar(d.at(16)) - 11);
+            if (subCommand < 0 || uchar(content.at(0)) == subCommand)
+                list << content;
+        }
+        return list;
+    }
+
+    // Builds a dialog as the converter page does.
+    template <class Dialog, class R>
+    std::unique_ptr<Dialog> open(const R &record)
+    {
+        auto dialog = std::make_unique<Dialog>();
+        dialog->setDeviceContext(converterSubnet, converterDevice, converterType, QString(), QString(), QString());
+        dialog->firmwareVersion = firmware;
+        dialog->record = record;
+        dialog->setNumberList(converterNumberList(ConverterInfo{converterSubnet, converterDevice, converterType,
+                                                                firmware},
+                                                  R::kind));
+        dialog->loadDeviceRecord();
+        converter->clearRequests();
+        return dialog;
+    }
+
+    static QByteArray defaultAnswer(const QByteArray &content)
+    {
+        switch (uchar(content.at(0))) {
+        case 0x7C: return content.left(3) + hex("f8");
+        case 0x76:
+        case 0x77:
+        case 0x8B:
+        case 0x96: return content.left(1) + hex("f8");
+        default: return QByteArray();
+        }
+    }
+
+    template <class R>
+    static void list(DeviceListStore<R> &store, const QVector<R> &records)
+    {
+        QVERIFY(store.publish(converterBus, store.beginRead(converterBus), records, false));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor", "tbl_project_room"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        const QStringList rooms{"Home", "Hall"};
+        for (int room = 0; room < rooms.size(); ++room)
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(?,?)"),
+                                         {room, rooms.at(room)}));
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(converterAddress.toString()));
+        converter = new SimDevice(converterAddress, TestEnv::busPort(), converterSubnet, converterDevice,
+                                  converterType, this);
+        answer = defaultAnswer;
+        converter->setResponder(0x2024, [this](const QByteArray &d) { return answer(d.mid(25, uchar(d.at(16)) - 11)); });
+        converter->setSilentWhen(0x2024, [this](const QByteArray &content) { return answer(content).isEmpty(); });
+        firmware = 1.30f;
+        for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_sensor"})
+            workDatabase.execDML(QStringLiteral("delete from %1").arg(QString::fromLatin1(table)));
+        zigbeeConverterLists().clear(converterBus);
+        UserPrompt::clearResponder();
+    }
+
+    void cleanup()
+    {
+        UserPrompt::clearResponder();
+        delete converter;
+        converter = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // Save with "Lamp" and number 7: [7C, record NO, comment 10, number,
+    // restore bytes from 1.3 | the sensor's setting and a zero test code].
+    void saveVectors_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<float>("version");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray head = hex("7c012c") + lamp10 + hex("07");
+        QTest::newRow("on/off 1.2") << "onoff" << 1.2f << head;
+        QTest::newRow("on/off 1.3") << "onoff" << 1.3f << (head + hex("00016450f0"));
+        QTest::newRow("on/off same as before 1.3") << "onoffsame" << 1.3f << (head + hex("01016450f0"));
+        QTest::newRow("dimmer 1.2") << "dimmer" << 1.2f << head;
+        QTest::newRow("dimmer 1.3") << "dimmer" << 1.3f << (head + hex("00012350f0"));
+        QTest::newRow("colour 1.3") << "colour" << 1.3f << (head + hex("00012350f0"));
+        QTest::newRow("temperature 1.3") << "temperature" << 1.3f << (head + hex("00012350f0"));
+        QTest::newRow("curtain") << "curtain" << 1.3f << head;
+        QTest::newRow("sensor") << "sensor" << 1.3f << (head + hex("0100058200000000"));
+    }
+
+    void saveVectors()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(float, version);
+        QFETCH(QByteArray, expected);
+        firmware = version;
+        std::unique_ptr<GatewayDeviceDialog> opened;
+        ConverterLightRecord same = light(0x11);
+        same.restoreMode = 3;   // any value but 0 is "Restore Same Before Power Off"
+        if (dialog == "onoff")
+            opened = open<ZigbeeLightOnOffDlg>(light(0x11));
+        else if (dialog == "onoffsame")
+            opened = open<ZigbeeLightOnOffDlg>(same);
+        else if (dialog == "dimmer")
+            opened = open<ZigbeeLightDimmerDlg>(light(0x12));
+        else if (dialog == "colour")
+            opened = open<ZigbeeLightColorDimmerDlg>(light(0x13));
+        else if (dialog == "temperature")
+            opened = open<ZigbeeLightTemperatureDlg>(light(0x14));
+        else if (dialog == "curtain")
+            opened = open<ZigbeeCurtainDlg>(converterRecord<ConverterCurtainRecord>(0x41, 3));
+        else
+            opened = open<ZigbeeSecuritySensorDlg>(sensor(0x21));
+        opened->numberEdit->setText(QStringLiteral("7"));
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        opened->pushButtonOk_clicked();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(contentsOf(0x2024, 0x7C), QList<QByteArray>{expected});
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        if (auto *r = opened->recordAs<ConverterLightRecord>()) {
+            QCOMPARE(int(r->channelNo), 7);
+            QCOMPARE(converterText(r->comment), QStringLiteral("Lamp"));
+        }
+    }
+
+    // A comment longer than ten bytes goes out cut at a character boundary
+    // and stays whole in the record; a refusal changes nothing.
+    void commentsAndRefusal()
+    {
+        auto dialog = open<ZigbeeLightDimmerDlg>(light(0x12));
+        dialog->commentEdit->setText(QString(4, QChar(0x20AC)) + QStringLiteral("ab"));
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0x2024, 0x7C).value(0).mid(3, 10), hex("e282ace282ace282ac00"));
+        QCOMPARE(converterText(dialog->record.comment), QString(4, QChar(0x20AC)) + QStringLiteral("ab"));
+
+        answer = [](const QByteArray &c) { return c.left(3) + hex("f5"); };
+        dialog->numberEdit->setText(QStringLiteral("9"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Failed To Modify Commands!"});
+        QCOMPARE(int(dialog->record.channelNo), 3);
+    }
+
+    // The light control 0x2034 [channel, level, hue or temperature level, 0,
+    // (saturation)] goes to the saved channel NO.
+    void lightControl_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("turn on") << "on" << hex("03640000");
+        QTest::newRow("turn off") << "off" << hex("03005000");
+        QTest::newRow("dimmer slider") << "dimmer" << hex("03505000");
+        QTest::newRow("colour 5 bytes") << "colour" << hex("03325000f0");
+        QTest::newRow("temperature 0") << "kelvin0" << hex("03286400");
+        QTest::newRow("temperature 50") << "kelvin50" << hex("03283200");
+        QTest::newRow("temperature 100") << "kelvin100" << hex("03280000");
+    }
+
+    void lightControl()
+    {
+        QFETCH(QString, action);
+        QFETCH(QByteArray, expected);
+        std::unique_ptr<ConverterLightDialog> dialog;
+        if (action == "on" || action == "off") {
+            ConverterLightRecord r = light(0x11);
+            r.hueOrTemperature = action == "on" ? 0 : 0x50;
+            r.onOff = action == "on" ? 0 : 1;
+            dialog = open<ZigbeeLightOnOffDlg>(r);
+            dialog->numberEdit->setText(QStringLiteral("9"));   // not saved: controls keep channel 3
+            (action == "on" ? dialog->controlPanel->turnOnButton : dialog->controlPanel->turnOffButton)->click();
+        } else if (action == "dimmer" || action == "colour") {
+            if (action == "dimmer")
+                dialog = open<ZigbeeLightDimmerDlg>(light(0x12));
+            else
+                dialog = open<ZigbeeLightColorDimmerDlg>(light(0x13));
+            dialog->controlPanel->levelSlider->setValue(action == "dimmer" ? 80 : 50);
+            dialog->controlPanel->slotDelaySend();
+        } else {
+            dialog = open<ZigbeeLightTemperatureDlg>(light(0x14));
+            dialog->controlPanel->kelvinSlider->setValue(action.mid(6).toInt());
+            dialog->controlPanel->slotDelaySend();
+        }
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0x2034), QList<QByteArray>{expected});
+        QCOMPARE(int(dialog->record.level), int(uchar(expected.at(1))));
+    }
+
+    // A failed Turn On says so in its own words and leaves the record.
+    void lightControlFails()
+    {
+        converter->setReply(0x2034, hex("f5"));
+        ConverterLightRecord r = light(0x11);
+        r.onOff = 0;
+        r.level = 0;
+        auto dialog = open<ZigbeeLightOnOffDlg>(r);
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->controlPanel->turnOnButton->click();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Failed To Turn On Light!"});
+        QCOMPARE(int(dialog->record.onOff), 0);
+    }
+
+    // The restore preview shows the power-on value on the light; the control
+    // slider follows it without a second send.
+    void restorePreview()
+    {
+        auto dialog = open<ZigbeeLightDimmerDlg>(light(0x12));
+        dialog->lightRestoreRadio->click();
+        QVERIFY(!dialog->restoreGroup->isHidden());
+        dialog->restorePanel->levelSlider->setValue(60);
+        dialog->restorePanel->slotDelaySend();
+        QVERIFY(waitIdle(dialog.get()));
+        QTRY_COMPARE(dialog->controlPanel->levelSlider->value(), 60);
+        QCoreApplication::processEvents();
+        QCOMPARE(contentsOf(0x2034), QList<QByteArray>{hex("033c5000")});
+        QCOMPARE(int(dialog->record.level), 60);
+        // A lamp click on the lit restore lamp sends 0, the next the last slider level.
+        press(dialog->restorePanel->lamp);
+        QVERIFY(waitIdle(dialog.get()));
+        press(dialog->restorePanel->lamp);
+        QVERIFY(waitIdle(dialog.get()));
+        const QList<QByteArray> sent = contentsOf(0x2034);
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.at(1), hex("03005000"));
+        QCOMPARE(sent.at(2), hex("033c5000"));
+    }
+
+    // Lights and curtains share one number range: a light's channel NO blocks
+    // the curtain NO even when its record NO equals the curtain's; the own
+    // record never clashes.
+    void sharedNumbers_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("curtain on a light's channel") << "curtain" << 7
+                                                      << "The curtain no has existed,please input new value!";
+        QTest::newRow("curtain keeps its own number") << "curtain" << 3 << QString();
+        QTest::newRow("light on a curtain's number") << "light" << 3
+                                                     << "The channel no has existed,please input new value!";
+        QTest::newRow("light on a free number") << "light" << 9 << QString();
+    }
+
+    void sharedNumbers()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(int, number);
+        QFETCH(QString, refusal);
+        list(zigbeeConverterLists().lights, QVector<ConverterLightRecord>{light(0x12, 7, recordNo)});
+        list(zigbeeConverterLists().curtains,
+             QVector<ConverterCurtainRecord>{converterRecord<ConverterCurtainRecord>(0x41, 3, recordNo)});
+        std::unique_ptr<GatewayDeviceDialog> opened;
+        if (dialog == "curtain")
+            opened = open<ZigbeeCurtainDlg>(converterRecord<ConverterCurtainRecord>(0x41, 3, recordNo));
+        else
+            opened = open<ZigbeeLightDimmerDlg>(light(0x12, 7, recordNo));
+        opened->numberEdit->setText(QString::number(number));
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        opened->pushButtonOk_clicked();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), refusal.isEmpty() ? QStringList{"Success!"} : QStringList{refusal});
+        QCOMPARE(contentsOf(0x2024, 0x7C).size(), refusal.isEmpty() ? 1 : 0);
+    }
+
+    // Reverse only from 1.14; the controls never go to curtain NO 255; tilt
+    // and lift take any reply, lift percent wants the status.
+    void curtainActions()
+    {
+        firmware = 1.13f;
+        auto older = open<ZigbeeCurtainDlg>(converterRecord<ConverterCurtainRecord>(0x41, 3));
+        QVERIFY(older->reverseButton->isHidden());
+        firmware = 1.14f;
+        auto dialog = open<ZigbeeCurtainDlg>(converterRecord<ConverterCurtainRecord>(0x41, 3));
+        QVERIFY(!dialog->reverseButton->isHidden());
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->reverseButton->click();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0x2024, 0x96), QList<QByteArray>{hex("96012c")});
+        QCOMPARE(messages(said), QStringList{"Success!"});
+
+        converter->setReply(0xE3E0, hex("0301f5"));
+        dialog->setTiltStatus(1);
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0xE3E0), QList<QByteArray>{hex("0301000000")});
+        QCOMPARE(dialog->statusLabel->text(), QStringLiteral("Success!"));
+        converter->setReply(0x0031, hex("03f5"));
+        dialog->setLiftPercent(40);
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0x0031), QList<QByteArray>{hex("03280000")});
+        QCOMPARE(dialog->statusLabel->text(), QStringLiteral("Failed To Modify Commands!"));
+        converter->setReply(0xE01C, hex("03f8"));
+        dialog->setLiftStatus(255);
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0xE01C), QList<QByteArray>{hex("03ff")});
+
+        auto unused = open<ZigbeeCurtainDlg>(converterRecord<ConverterCurtainRecord>(0x41, noNumber));
+        QSignalSpy refused(unused.get(), &MyDialog::signalsMessage);
+        unused->setTiltStatus(1);
+        unused->setLiftStatus(0);
+        QVERIFY(waitIdle(unused.get()));
+        QVERIFY(contentsOf(0xE3E0).isEmpty() && contentsOf(0xE01C).isEmpty());
+        QCOMPARE(messages(refused).value(0), QStringLiteral("The curtain no can not be 255,please input new value!"));
+    }
+
+    // The stored setting goes back exactly until the user touches it; a
+    // touched form sends what it shows.
+    void sensorSetting_data()
+    {
+        QTest::addColumn<int>("deviceType");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("water sensor keeps gas") << 0x24 << hex("01020000") << false << hex("01020000");
+        QTest::newRow("gas sensor keeps gas") << 0x26 << hex("01020000") << false << hex("01020000");
+        QTest::newRow("contact keeps its 24-hour kind") << 0x21 << hex("01040000") << false << hex("01040000");
+        QTest::newRow("contact, modes touched") << 0x21 << hex("01040000") << true << hex("01000382");
+    }
+
+    void sensorSetting()
+    {
+        QFETCH(int, deviceType);
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, touch);
+        QFETCH(QByteArray, expected);
+        ConverterSensorRecord r = sensor(quint8(deviceType));
+        r.secFunctionFlag = quint8(stored.at(0));
+        r.sec24HourMode = quint8(stored.at(1));
+        r.secMode = quint8(stored.at(2));
+        r.secDelay = quint8(stored.at(3));
+        auto dialog = open<ZigbeeSecuritySensorDlg>(r);
+        if (touch) {
+            dialog->setting.form.modes[0]->click();   // Vacation
+            dialog->setting.form.modes[1]->click();   // Away
+            dialog->setting.form.delay->click();
+            dialog->setting.form.multipliers[1]->click();   // 2X
+        }
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0x2024, 0x7C).value(0).mid(14, 4), expected);
+        QCOMPARE(int(dialog->record.sec24HourMode), int(uchar(expected.at(1))));
+    }
+
+    // A siren's tests carry their code as a big-endian float and store it as
+    // the status; closing during a test asks, and Yes sends the stop.
+    void sirenTests_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("code");
+        QTest::newRow("burglar") << "Burglar Test" << hex("3f800000");
+        QTest::newRow("fire") << "Fire Test" << hex("40000000");
+        QTest::newRow("police panic") << "Police Panic Test" << hex("40800000");
+        QTest::newRow("door bell") << "DoorBell Test" << hex("41000000");
+    }
+
+    void sirenTests()
+    {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, code);
+        auto dialog = open<ZigbeeSecuritySensorDlg>(sensor(0x27));
+        QVERIFY(!dialog->testButtons[0]->isHidden());
+        dialog->numberEdit->setText(QStringLiteral("9"));   // a test keeps the saved zone
+        clickButton(dialog.get(), button);
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0x2024, 0x7C), QList<QByteArray>{hex("7c012c") + lamp10 + hex("0301000582") + code});
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(dialog->record.status), 4), code);
+        QCOMPARE(int(dialog->record.zoneNo), 3);
+
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer yes;
+            yes.button = QMessageBox::Yes;
+            return yes;
+        });
+        dialog->show();
+        dialog->close();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(UserPrompt::asked().value(0).text,
+                 QStringLiteral("Testing...,you need to stop the test,are you sure to continue?"));
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(contentsOf(0x2024, 0x7C).value(1).mid(18), hex("00000000"));
+        dialog->close();
+        QVERIFY(!dialog->isVisible());
+    }
+
+    // 8 links below firmware 1.28, 16 from it: rows, read and save length.
+    void channelLinks_data()
+    {
+        QTest::addColumn<float>("version");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("1.27") << 1.27f << 8 << 25;
+        QTest::newRow("1.28") << 1.28f << 16 << 49;
+    }
+
+    void channelLinks()
+    {
+        QFETCH(float, version);
+        QFETCH(int, rows);
+        QFETCH(int, saved);
+        ConverterLightRecord five = light(0x12, 5);
+        std::memcpy(five.comment, "Five", 4);
+        list(zigbeeConverterLists().lights, QVector<ConverterLightRecord>{five});
+        answer = [rows](const QByteArray &c) {
+            if (uchar(c.at(0)) == 0x8A)
+                return hex("8af8") + hex("010509") + QByteArray(3 * (rows - 1), '\0');
+            return defaultAnswer(c);
+        };
+        ZigbeeChannelLinkingDlg dialog;
+        dialog.setDeviceContext(converterSubnet, converterDevice, converterType, QString(), QString(), QString());
+        dialog.firmwareVersion = version;
+        dialog.initConverter();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(dialog.links(), rows);
+        QCOMPARE(dialog.rows.at(rows - 1).channelA->isHidden(), false);
+        QCOMPARE(dialog.rows.at(15).channelA->isHidden(), rows < 16);
+        QCOMPARE(dialog.rows.at(0).commentA->text() + "|" + dialog.rows.at(0).commentB->text(),
+                 QStringLiteral("Five|Unknown"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        const QList<QByteArray> sent = contentsOf(0x2024, 0x8B);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().size(), saved);
+        QCOMPARE(sent.first().left(4), hex("8b010509"));
+    }
+
+    // One disband request, then the module start; each failure in its words.
+    void disband_data()
+    {
+        QTest::addColumn<QByteArray>("disbandReply");
+        QTest::addColumn<QByteArray>("startReply");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("disbanded");
+        QTest::newRow("done") << hex("76f8") << hex("77f8") << QStringList{"76", "77"} << "Disband successfully!"
+                              << true;
+        QTest::newRow("refused") << hex("76f5") << hex("77f8") << QStringList{"76"}
+                                 << "Failed To Disbind Zigbee Network!" << false;
+        QTest::newRow("start refused") << hex("76f8") << hex("77f5") << QStringList{"76", "77"}
+                                       << "Failed To Initialize Zigbee Module!" << false;
+    }
+
+    void disband()
+    {
+        QFETCH(QByteArray, disbandReply);
+        QFETCH(QByteArray, startReply);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, message);
+        QFETCH(bool, disbanded);
+        answer = [disbandReply, startReply](const QByteArray &c) {
+            return uchar(c.at(0)) == 0x76 ? disbandReply : startReply;
+        };
+        ZigbeeDisbindNetworkDlg dialog;
+        dialog.setDeviceContext(converterSubnet, converterDevice, converterType, QString(), QString(), QString());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QStringList asked;
+        for (const QByteArray &c : contentsOf(0x2024))
+            asked << QString::fromLatin1(c.toHex());
+        QCOMPARE(asked, sent);
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(dialog.disbanded(), disbanded);
+        QVERIFY(!dialog.isDisbanding());
+        // The disband waits once, 20 s, for its answer.
+        QCOMPARE(ZigbeeDisbindNetworkDlg::disbandNetwork.tries, 1);
+        QCOMPARE(ZigbeeDisbindNetworkDlg::disbandNetwork.waitMs, 20000);
+    }
+
+    // Closing while the disband runs asks; Yes keeps the dialog open.
+    void disbandCloseWarning()
+    {
+        converter->setReplyDelay(500);
+        UserPrompt::setResponder([](const UserPrompt::Request &) {
+            UserPrompt::Answer yes;
+            yes.button = QMessageBox::Yes;
+            return yes;
+        });
+        ZigbeeDisbindNetworkDlg dialog;
+        dialog.setDeviceContext(converterSubnet, converterDevice, converterType, QString(), QString(), QString());
+        dialog.show();
+        dialog.pushButtonOk_clicked();
+        dialog.close();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(UserPrompt::asked().value(0).text, QStringLiteral("Disbinding...,please wait for moment!"));
+        QVERIFY(waitIdle(&dialog));
+        QTRY_VERIFY(!dialog.isVisible());   // after success it closes itself
+        QCOMPARE(UserPrompt::asked().size(), 1);
+    }
+
+    // The converter page's tables open each light kind's dialog by device
+    // type, the curtain and sensor dialogs, and the converter's own network
+    // dialogs (not the gateway's).
+    void dialogTables()
+    {
+        registerConverterDialogs();
+        const struct
+        {
+            int deviceType;
+            const char *className;
+        } lights[] = {{0x11, "ZigbeeLightOnOffDlg"},
+                      {0x12, "ZigbeeLightDimmerDlg"},
+                      {0x13, "ZigbeeLightColorDimmerDlg"},
+                      {0x14, "ZigbeeLightTemperatureDlg"}};
+        ZigbeeDialogContext context;
+        context.gateway = GatewayInfo{converterSubnet, converterDevice, converterType, 1.30f};
+        for (const auto &entry : lights) {
+            const auto opener = ZigbeeDialogs<ConverterLightRecord>::find(entry.deviceType);
+            QVERIFY(opener);
+            ConverterLightRecord record = light(quint8(entry.deviceType));
+            QString shown;
+            QTimer::singleShot(0, this, [&shown] {
+                if (QWidget *modal = QApplication::activeModalWidget()) {
+                    shown = QString::fromLatin1(modal->metaObject()->className());
+                    modal->close();
+                }
+            });
+            const unsigned fields = opener(nullptr, context, record);
+            QCOMPARE(shown, QString::fromLatin1(entry.className));
+            QVERIFY(fields & ConverterEditNumber);
+        }
+        QVERIFY(ZigbeeDialogs<ConverterCurtainRecord>::find(0x41));
+        QVERIFY(ZigbeeDialogs<ConverterSensorRecord>::find(0x27));
+        QVERIFY(ZigbeeNetworkDialogs::instance(ZigbeeFamily::converter).disband);
+        QVERIFY(ZigbeeNetworkDialogs::instance(ZigbeeFamily::converter).channelLinking);
+        QVERIFY(!ZigbeeNetworkDialogs::instance(ZigbeeFamily::gateway).disband);
+    }
+};
+
+QTEST_MAIN(TestZigbeeConverterDialogs)
+#include "tst_zigbeeconverterdialogs.moc"
