@@ -21,6 +21,7 @@
 #include "gatewaydialogtable.h"
 #include "pageflagdialog.h"
 #include "panelgeneralpages.h"
+#include "switchgeneralpages.h"
 #include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
@@ -283,6 +284,13 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate68>(QStringLiteral("GeneralTemplate68"));
     PageRegistry::add<GeneralTemplate73>(QStringLiteral("GeneralTemplate73"));
     PageRegistry::add<GeneralTemplate76>(QStringLiteral("GeneralTemplate76"));
+    PageRegistry::add<GeneralTemplate21>(QStringLiteral("GeneralTemplate21"));
+    PageRegistry::add<GeneralTemplate22>(QStringLiteral("GeneralTemplate22"));
+    PageRegistry::add<GeneralTemplate23>(QStringLiteral("GeneralTemplate23"));
+    PageRegistry::add<GeneralTemplate25>(QStringLiteral("GeneralTemplate25"));
+    PageRegistry::add<GeneralTemplate26>(QStringLiteral("GeneralTemplate26"));
+    PageRegistry::add<GeneralTemplate27>(QStringLiteral("GeneralTemplate27"));
+    PageRegistry::add<GeneralTemplate28>(QStringLiteral("GeneralTemplate28"));
     // The two-screen panel's pages dialog.
     GeneralTemplate54::setPagesDialogFactory(
         [](QWidget *parent) -> MyDialog * { return PageFlagDialogs::make(PageFlagDialogs::oledPagesSettingFor(), parent).release(); });
