@@ -6,6 +6,7 @@
 #include "dnsunlockpassworddlg.h"
 #include "generaloperations.h"
 #include "queryhelpers.h"
+#include "serverblock.h"
 #include "textcut.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-const QString addressPattern =
-    QStringLiteral("^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$");
 const QString noAddress = QStringLiteral("255.255.255.255");
 const QString saveStyle = QStringLiteral("QPushButton{background-color: #ffa500; color: black;}");
 
@@ -63,21 +62,10 @@ QString deviceText(const QByteArray &bytes, bool printableOnly)
     return QString::fromUtf8(text.left(end));
 }
 
-// Selects the item of that text, appending it when there is none.
-void selectOrAppend(QComboBox *combo, const QString &text)
-{
-    int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        combo->addItem(text);
-        index = combo->count() - 1;
-    }
-    combo->setCurrentIndex(index);
-}
-
 ThreadLineEdit *addressEdit(QWidget *parent)
 {
     auto *edit = new ThreadLineEdit(parent);
-    edit->setValidator(new AllowEmptyRegExpValidator(addressPattern, edit));
+    edit->setValidator(new AllowEmptyRegExpValidator(ServerBlock::addressPattern(), edit));
     return edit;
 }
 
@@ -118,7 +106,7 @@ NetworkInterface::NetworkInterface(DevicePage &owner, Gate newServerBlock, Jobs 
     queryStringList(QStringLiteral("select alias from tbl_server_ip"), QStringLiteral("alias"), aliases);
     serverCombo->QComboBox::addItems(aliases);
     serverCombo->lineEdit()->setValidator(
-        new AllowEmptyRegExpValidator(addressPattern, serverCombo));
+        new AllowEmptyRegExpValidator(ServerBlock::addressPattern(), serverCombo));
     serverCombo->QComboBox::setEnabled(false);
     serverGrid->addWidget(serverCombo, 1, 1, 1, 2);
     enableBox = new ThreadCheckBox(tr("Enable"), server);
@@ -257,20 +245,12 @@ void NetworkInterface::radioButtonLANProtocol_clicked()
 
 void NetworkInterface::showServer(const QString &address)
 {
-    const QString byAlias = QStringLiteral("select alias from tbl_server_ip where ip=?");
-    if (queryExists(byAlias, {address})) {
-        QString alias;
-        queryString(byAlias, QStringLiteral("alias"), alias, {address});
-        serverCombo->QComboBox::setCurrentIndex(
-            serverCombo->findText(alias, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        return;
-    }
-    selectOrAppend(serverCombo, address);
+    ServerBlock::selectAddress(serverCombo, address);
 }
 
 void NetworkInterface::showDomain(const QString &domain)
 {
-    selectOrAppend(domainCombo, domain);
+    ServerBlock::selectOrAppend(domainCombo, domain);
 }
 
 bool NetworkInterface::read()
@@ -334,9 +314,9 @@ bool NetworkInterface::readOld()
 
 bool NetworkInterface::readNew()
 {
-    BusReply reply = page.call(ConverterOperations::readServerInformation);
+    BusReply reply = page.call(ServerOps::readServerInformation);
     reply.need(11);
-    if (!page.check(reply, ConverterOperations::readServerInformation))
+    if (!page.check(reply, ServerOps::readServerInformation))
         return false;
     const QByteArray info = reply.content();
     const QString text = addressText(info, 0);
@@ -345,9 +325,9 @@ bool NetworkInterface::readNew()
     const int style = uchar(info.at(10)) <= 2 ? uchar(info.at(10)) : 0;
     styleButtons[style]->setChecked(true);
     QMetaObject::invokeMethod(this, [this, text] { showServer(text); }, Qt::QueuedConnection);
-    reply = page.call(ConverterOperations::readDomain);
+    reply = page.call(ServerOps::readDomain);
     reply.need(1);
-    if (!page.check(reply, ConverterOperations::readDomain))
+    if (!page.check(reply, ServerOps::readDomain))
         return false;
     const QByteArray domain = reply.content();
     const QString name = deviceText(domain.left(48), false);
@@ -356,9 +336,9 @@ bool NetworkInterface::readNew()
         domainNote->setText(deviceText(domain.mid(48), true));
     QMetaObject::invokeMethod(this, [this] { radioButtonServerStyle_clicked(); }, Qt::QueuedConnection);
     serverRead = true;
-    reply = page.call(ConverterOperations::readDns);
+    reply = page.call(ServerOps::readDns);
     reply.need(4);
-    if (!page.check(reply, ConverterOperations::readDns))
+    if (!page.check(reply, ServerOps::readDns))
         return false;
     dnsField->setText(addressText(reply.content(), 0));
     dnsRead = true;
@@ -441,11 +421,7 @@ void NetworkInterface::capture(int job)
 {
     inputs.newBlock = newBlock(page.deviceState());
     if (job == jobs.server) {
-        QString server = serverCombo->currentText();
-        const QString byAlias = QStringLiteral("select ip from tbl_server_ip where alias=?");
-        if (queryExists(byAlias, {server}))
-            queryString(byAlias, QStringLiteral("ip"), server, {server});
-        inputs.address = addressBytes(server);
+        inputs.address = addressBytes(ServerBlock::addressOf(serverCombo->currentText()));
         // As many bytes as the password has characters (0 or 4), the rest 0.
         inputs.password = passwordField->text().toUtf8().left(4);
         inputs.password.append(QByteArray(4 - inputs.password.size(), '\0'));
@@ -467,13 +443,13 @@ void NetworkInterface::saveServer()
     const QByteArray portBytes = QByteArray(1, char(serverPort >> 8)) + QByteArray(1, char(serverPort & 0xFF));
     if (inputs.newBlock) {
         const QByteArray info = inputs.address + portBytes + inputs.password + QByteArray(1, char(inputs.style));
-        if (!page.check(page.call(ConverterOperations::writeServerInformation, info),
-                        ConverterOperations::writeServerInformation))
+        if (!page.check(page.call(ServerOps::writeServerInformation, info),
+                        ServerOps::writeServerInformation))
             return;
         // The domain goes with it whatever the style; cut at a character boundary.
         QByteArray domain;
         Field::text(0, 48).encode(domain, inputs.domain);
-        if (!page.check(page.call(ConverterOperations::writeDomain, domain), ConverterOperations::writeDomain))
+        if (!page.check(page.call(ServerOps::writeDomain, domain), ServerOps::writeDomain))
             return;
     } else {
         // Any reply counts: the old block does not answer with a status.
@@ -490,7 +466,7 @@ void NetworkInterface::saveServer()
 
 void NetworkInterface::saveDns()
 {
-    if (page.check(page.call(ConverterOperations::writeDns, inputs.dns), ConverterOperations::writeDns))
+    if (page.check(page.call(ServerOps::writeDns, inputs.dns), ServerOps::writeDns))
         page.report(QStringLiteral("Success!"), InfoSuccess);
 }
 

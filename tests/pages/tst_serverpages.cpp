@@ -119,6 +119,21 @@ class TestServerPages : public QObject
         return qobject_cast<QRadioButton *>(cell(ipGroup(page), 1, id));
     }
 
+    // What the installer changes before a Save: a style clicked (-1: none)
+    // and texts typed ("-": left as read).
+    static void typeInto(QWidget *page, int styleId, const QString &server, const QString &password,
+                     const QString &domain)
+    {
+        if (styleId >= 0)
+            style(page, styleId)->click();
+        if (server != "-")
+            serverCombo(page)->setEditText(server);
+        if (password != "-")
+            passwordField(page)->setText(password);
+        if (domain != "-")
+            domainCombo(page)->setEditText(domain);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -362,16 +377,9 @@ private slots:
         QFETCH(QString, domain);
         QFETCH(QList<QByteArray>, sent);
         std::unique_ptr<ServerGeneralPage> shown = open(page, type, page == "GeneralTemplate28" ? "Kez V1.28" : "Kez V3.25");
-        if (styleId >= 0)
-            style(shown.get(), styleId)->click();
         if (enable >= 0)
             enableBox(shown.get())->setChecked(enable == 1);
-        if (server != "-")
-            serverCombo(shown.get())->setEditText(server);
-        if (password != "-")
-            passwordField(shown.get())->setText(password);
-        if (domain != "-")
-            domainCombo(shown.get())->setEditText(domain);
+        typeInto(shown.get(), styleId, server, password, domain);
         QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         button(shown.get(), "IP Address")->click();
@@ -416,14 +424,7 @@ private slots:
         QFETCH(QString, domain);
         std::unique_ptr<ServerGeneralPage> shown =
             open(page, page == "GeneralTemplate25" ? 32836 : 32907, "Kez V3.25");
-        if (styleId >= 0)
-            style(shown.get(), styleId)->click();
-        if (server != "-")
-            serverCombo(shown.get())->setEditText(server);
-        if (password != "-")
-            passwordField(shown.get())->setText(password);
-        if (domain != "-")
-            domainCombo(shown.get())->setEditText(domain);
+        typeInto(shown.get(), styleId, server, password, domain);
         QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         button(shown.get(), "IP Address")->click();
