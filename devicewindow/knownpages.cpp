@@ -22,6 +22,8 @@
 #include "pageflagdialog.h"
 #include "panelgeneralpages.h"
 #include "switchgeneralpages.h"
+#include "roomcontrollerpages.h"
+#include "wifigeneralpages.h"
 #include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
@@ -291,6 +293,11 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate26>(QStringLiteral("GeneralTemplate26"));
     PageRegistry::add<GeneralTemplate27>(QStringLiteral("GeneralTemplate27"));
     PageRegistry::add<GeneralTemplate28>(QStringLiteral("GeneralTemplate28"));
+    PageRegistry::add<GeneralTemplate41>(QStringLiteral("GeneralTemplate41"));
+    PageRegistry::add<GeneralTemplate43>(QStringLiteral("GeneralTemplate43"));
+    PageRegistry::add<GeneralTemplate44>(QStringLiteral("GeneralTemplate44"));
+    PageRegistry::add<GeneralTemplate60>(QStringLiteral("GeneralTemplate60"));
+    PageRegistry::add<GeneralTemplate62>(QStringLiteral("GeneralTemplate62"));
     // The two-screen panel's pages dialog.
     GeneralTemplate54::setPagesDialogFactory(
         [](QWidget *parent) -> MyDialog * { return PageFlagDialogs::make(PageFlagDialogs::oledPagesSettingFor(), parent).release(); });

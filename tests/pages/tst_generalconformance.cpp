@@ -12,6 +12,7 @@
 #include "motorgeneralpage.h"
 #include "securitygeneralpage.h"
 #include "switchgeneralpages.h"
+#include "wifigeneralpages.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -240,6 +241,7 @@ const QVector<PageRow> &pageRows()
         {"GeneralTemplate23", 32835, switchSteps(4), switchSaves(4)},
         // The thermostat reads its server settings before the luminance.
         {"GeneralTemplate25", 32836, {currentAddressStep, serverStep, reduceTimeStep}, {serverSave, reduceTimeSave}},
+        {"GeneralTemplate43", 32838, {currentAddressStep, serverStep}, {serverSave}},
         {"GeneralTemplate26", 32807, {reduceTimeStep}, {{"LED Luminance Setting", 0xE012, hex("07093c320b")}}},
         {"GeneralTemplate27", 32897,
          {{0xE010, -1, hex("f8 3c 01 78 14 03 b4 5a"), "Failed To Get LED Luminance Setting!"},
@@ -299,6 +301,7 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate25", [] { return new GeneralTemplate25; }},
         {"GeneralTemplate26", [] { return new GeneralTemplate26; }},
         {"GeneralTemplate27", [] { return new GeneralTemplate27; }},
+        {"GeneralTemplate43", [] { return new GeneralTemplate43; }},
     };
     return std::unique_ptr<GeneralPage>(factories.at(name)());
 }

@@ -8,11 +8,13 @@
 #include "dnsunlockpassworddlg.h"
 #include "globals.h"
 #include "pagefixture.h"
+#include "roomcontrollerpages.h"
 #include "simdevice.h"
 #include "switchgeneralpages.h"
 #include "testenv.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
+#include "wifigeneralpages.h"
 #include "workingschema.h"
 
 #include <QApplication>
@@ -56,6 +58,11 @@ std::unique_ptr<ServerGeneralPage> make(const QString &name)
         {"GeneralTemplate23", [] { return new GeneralTemplate23; }},
         {"GeneralTemplate25", [] { return new GeneralTemplate25; }},
         {"GeneralTemplate28", [] { return new GeneralTemplate28; }},
+        {"GeneralTemplate41", [] { return new GeneralTemplate41; }},
+        {"GeneralTemplate43", [] { return new GeneralTemplate43; }},
+        {"GeneralTemplate44", [] { return new GeneralTemplate44; }},
+        {"GeneralTemplate60", [] { return new GeneralTemplate60; }},
+        {"GeneralTemplate62", [] { return new GeneralTemplate62; }},
     };
     return std::unique_ptr<ServerGeneralPage>(factories.at(name)());
 }
@@ -159,7 +166,7 @@ private slots:
         device->setReply(0x000E, QByteArray("Hall"));
         device->setReply(0xF003, hex("0102030405060708"));
         device->setReply(0x0280, hex("0000"));
-        device->setReply(0xA138, hex("00") + QByteArray(12, '\x10'));
+        device->setReply(0xA138, hex("00") + QByteArray(30, '\x10'));
         device->setReply(0xE010, hex("f8 07 09 3c 32 0b 03 5a 28 46 11"));
         replies.clear();
         replies[0x04] = hex("04f87f000001");
@@ -226,6 +233,37 @@ private slots:
         QTEST(WallSwitchGeneralPage::hasDnsServer(types, device), "dns");
     }
 
+    // The room controllers' fan-speed colours by type and firmware.
+    void fanSpeedColour_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("version");
+        QTest::addColumn<bool>("has");
+        QTest::newRow("32795 1.06") << 60 << 32795 << 1.06f << false;
+        QTest::newRow("32795 1.07") << 60 << 32795 << 1.07f << true;
+        QTest::newRow("32794 9.99") << 60 << 32794 << 9.99f << false;
+        QTest::newRow("32796 9.99") << 60 << 32796 << 9.99f << false;
+        QTest::newRow("0x80D0 unread") << 62 << 0x80D0 << 0.0f << false;
+        QTest::newRow("0x80D0 1.07") << 62 << 0x80D0 << 1.07f << false;
+        QTest::newRow("0x80D0 1.08") << 62 << 0x80D0 << 1.08f << true;
+        QTest::newRow("0x80D2 1.08") << 62 << 0x80D2 << 1.08f << true;
+        QTest::newRow("0x80D1 1.12") << 62 << 0x80D1 << 1.12f << false;
+        QTest::newRow("0x80D1 1.13") << 62 << 0x80D1 << 1.13f << true;
+        QTest::newRow("0x8150 9.99") << 62 << 0x8150 << 9.99f << false;
+        QTest::newRow("0x8154 9.99") << 62 << 0x8154 << 9.99f << false;
+    }
+
+    void fanSpeedColour()
+    {
+        QFETCH(int, page);
+        QFETCH(int, type);
+        QFETCH(float, version);
+        const DeviceState device{type, version, QString()};
+        QTEST(page == 60 ? GeneralTemplate60::hasFanSpeedColor(device) : GeneralTemplate62::hasFanSpeedColor(device),
+              "has");
+    }
+
     // Which form job 1 reads and which widgets it shows.
     void forms_data()
     {
@@ -251,6 +289,19 @@ private slots:
                                          << QStringList{"04", "08", "96"} << false;
         QTest::newRow("GT28 32901 1.28") << "GeneralTemplate28" << 32901 << QByteArray("Kez V1.28")
                                          << QStringList{"04", "08", "bc01", "bc00", "96"} << true;
+        QTest::newRow("GT41 32822 1.26") << "GeneralTemplate41" << 32822 << QByteArray("Kez V1.26") << enableReads
+                                         << false;
+        QTest::newRow("GT41 32829 1.27") << "GeneralTemplate41" << 32829 << QByteArray("Kez V1.27") << styleReads
+                                         << true;
+        QTest::newRow("GT43 32838") << "GeneralTemplate43" << 32838 << QByteArray("Kez V9.00") << enableReads << false;
+        QTest::newRow("GT44 32831 1.34") << "GeneralTemplate44" << 32831 << QByteArray("Kez V1.34") << enableReads
+                                         << false;
+        QTest::newRow("GT44 32831 1.35") << "GeneralTemplate44" << 32831 << QByteArray("Kez V1.35") << styleReads
+                                         << true;
+        // The room controllers always speak the style form.
+        QTest::newRow("GT60 32794") << "GeneralTemplate60" << 32794 << QByteArray("Kez V1.00") << styleReads << true;
+        QTest::newRow("GT62 0x8154") << "GeneralTemplate62" << 0x8154 << QByteArray("Kez V1.00") << styleReads
+                                     << true;
     }
 
     void forms()
@@ -276,7 +327,7 @@ private slots:
         QCOMPARE(domainCombo(shown.get())->isVisible(), styleForm);
         QGroupBox *dns = group(shown.get(), QStringLiteral("DNS Server Information"));
         // The thermostat has no DNS group at all.
-        QCOMPARE(dns != nullptr, page != "GeneralTemplate25");
+        QCOMPARE(dns != nullptr, page != "GeneralTemplate25" && page != "GeneralTemplate43");
         if (dns)
             QCOMPARE(dns->isVisible(), styleForm);
         // Read values shown: the alias of the address, the password, the mode.

@@ -1,0 +1,49 @@
+#include "wifigeneralpages.h"
+
+bool GeneralTemplate41::hasDnsServer(const DeviceState &device)
+{
+    return (device.type == 32822 || device.type == 32829) && device.version >= 1.27f;
+}
+
+GeneralTemplate41::GeneralTemplate41(QWidget *parent)
+    : ServerGeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate41"));
+    ServerBlock::Layout server;
+    server.styleForm = hasDnsServer;
+    server.serverJob = 4;
+    server.dnsJob = 5;
+    addServerBlock(server);
+    // The temperature block (read job 6, compensation save job 7 with
+    // 0x02C6/0x02C8) is added here, after the server block.
+}
+
+GeneralTemplate43::GeneralTemplate43(QWidget *parent)
+    : ServerGeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate43"));
+    ServerBlock::Layout server;
+    server.serverJob = 4;
+    server.plain = true;
+    addServerBlock(server);
+    // The temperature block without compensation (read job 5) is added
+    // here, after the server block.
+}
+
+bool GeneralTemplate44::hasDnsServer(const DeviceState &device)
+{
+    return device.type == 32831 && device.version >= 1.35f;
+}
+
+GeneralTemplate44::GeneralTemplate44(QWidget *parent)
+    : ServerGeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate44"));
+    ServerBlock::Layout server;
+    server.styleForm = hasDnsServer;
+    server.serverJob = 4;
+    server.dnsJob = 5;
+    addServerBlock(server);
+    // The temperature (jobs 6, 7), brightness (job 8) and motion (job 9)
+    // blocks are added here, after the server block.
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "servergeneralpage.h"
+
+// The Wi-Fi units' General pages: the server block read first after the
+// frame, in the style form where the firmware has it, then the unit's
+// sensor blocks (the temperature; on the energy-saving sensor also the
+// brightness and the motion), which are read only after a good server read.
+
+// Wi-Fi IR emitters with automatic infrared.
+class GeneralTemplate41 : public ServerGeneralPage
+{
+    Q_OBJECT
+public:
+    explicit GeneralTemplate41(QWidget *parent = nullptr);
+    // 32822 or 32829 from 1.27.
+    static bool hasDnsServer(const DeviceState &device);
+};
+
+// The Wi-Fi IR emitter with a temperature sensor: the enable form only.
+class GeneralTemplate43 : public ServerGeneralPage
+{
+    Q_OBJECT
+public:
+    explicit GeneralTemplate43(QWidget *parent = nullptr);
+};
+
+// The Wi-Fi energy-saving sensor.
+class GeneralTemplate44 : public ServerGeneralPage
+{
+    Q_OBJECT
+public:
+    explicit GeneralTemplate44(QWidget *parent = nullptr);
+    // 32831 from 1.35.
+    static bool hasDnsServer(const DeviceState &device);
+};
