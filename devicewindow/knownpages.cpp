@@ -293,6 +293,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate26>(QStringLiteral("GeneralTemplate26"));
     PageRegistry::add<GeneralTemplate27>(QStringLiteral("GeneralTemplate27"));
     PageRegistry::add<GeneralTemplate28>(QStringLiteral("GeneralTemplate28"));
+    PageRegistry::add<GeneralTemplate39>(QStringLiteral("GeneralTemplate39"));
     PageRegistry::add<GeneralTemplate41>(QStringLiteral("GeneralTemplate41"));
     PageRegistry::add<GeneralTemplate43>(QStringLiteral("GeneralTemplate43"));
     PageRegistry::add<GeneralTemplate44>(QStringLiteral("GeneralTemplate44"));

@@ -47,3 +47,26 @@ GeneralTemplate44::GeneralTemplate44(QWidget *parent)
     // The temperature (jobs 6, 7), brightness (job 8) and motion (job 9)
     // blocks are added here, after the server block.
 }
+
+bool GeneralTemplate39::hasEnableForm(const DeviceState &device)
+{
+    switch (device.type) {
+    case 0x803C:
+    case 0x8041:
+    case 0x804B:
+    case 0x804F: return device.version < 1.45f;
+    case 0x8054: return device.version < 1.28f;
+    default: return false;
+    }
+}
+
+GeneralTemplate39::GeneralTemplate39(QWidget *parent)
+    : ServerGeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate39"));
+    ServerBlock::Layout server;
+    server.styleForm = [](const DeviceState &device) { return !hasEnableForm(device); };
+    server.serverJob = 4;
+    server.dnsJob = 5;
+    addServerBlock(server);
+}

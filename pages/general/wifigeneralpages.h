@@ -34,3 +34,15 @@ public:
     // 32831 from 1.35.
     static bool hasDnsServer(const DeviceState &device);
 };
+
+// Wi-Fi couplers, relay-zone modules, the Wi-Fi to bus converter and the
+// room controllers' coupler modules: the server block and nothing else.
+class GeneralTemplate39 : public ServerGeneralPage
+{
+    Q_OBJECT
+public:
+    explicit GeneralTemplate39(QWidget *parent = nullptr);
+    // The couplers before 1.45 and the converter before 1.28 have the
+    // enable form; every other type and firmware the style form.
+    static bool hasEnableForm(const DeviceState &device);
+};

@@ -58,6 +58,7 @@ std::unique_ptr<ServerGeneralPage> make(const QString &name)
         {"GeneralTemplate23", [] { return new GeneralTemplate23; }},
         {"GeneralTemplate25", [] { return new GeneralTemplate25; }},
         {"GeneralTemplate28", [] { return new GeneralTemplate28; }},
+        {"GeneralTemplate39", [] { return new GeneralTemplate39; }},
         {"GeneralTemplate41", [] { return new GeneralTemplate41; }},
         {"GeneralTemplate43", [] { return new GeneralTemplate43; }},
         {"GeneralTemplate44", [] { return new GeneralTemplate44; }},
@@ -298,7 +299,17 @@ private slots:
                                          << false;
         QTest::newRow("GT44 32831 1.35") << "GeneralTemplate44" << 32831 << QByteArray("Kez V1.35") << styleReads
                                          << true;
-        // The room controllers always speak the style form.
+        QTest::newRow("GT39 0x803C 1.44") << "GeneralTemplate39" << 0x803C << QByteArray("Kez V1.44") << enableReads
+                                          << false;
+        QTest::newRow("GT39 0x804F 1.45") << "GeneralTemplate39" << 0x804F << QByteArray("Kez V1.45") << styleReads
+                                          << true;
+        QTest::newRow("GT39 0x8054 1.27") << "GeneralTemplate39" << 0x8054 << QByteArray("Kez V1.27") << enableReads
+                                          << false;
+        QTest::newRow("GT39 0x8054 1.28") << "GeneralTemplate39" << 0x8054 << QByteArray("Kez V1.28") << styleReads
+                                          << true;
+        // The room controllers and their coupler modules always speak the style form.
+        QTest::newRow("GT39 33098 1.00") << "GeneralTemplate39" << 33098 << QByteArray("Kez V1.00")
+                                                    << styleReads << true;
         QTest::newRow("GT60 32794") << "GeneralTemplate60" << 32794 << QByteArray("Kez V1.00") << styleReads << true;
         QTest::newRow("GT62 0x8154") << "GeneralTemplate62" << 0x8154 << QByteArray("Kez V1.00") << styleReads
                                      << true;
