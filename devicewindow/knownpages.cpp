@@ -262,6 +262,7 @@ void registerKnownPages()
     PageRegistry::add<CurtainTemplate0>(QStringLiteral("CurtainTemplate0"));
     PageRegistry::add<GeneralTemplate2>(QStringLiteral("GeneralTemplate2"));
     PageRegistry::add<GeneralTemplate3>(QStringLiteral("GeneralTemplate3"));
+    PageRegistry::add<GeneralTemplate4>(QStringLiteral("GeneralTemplate4"));
     PageRegistry::add<GeneralTemplate10>(QStringLiteral("GeneralTemplate10"));
     PageRegistry::add<GeneralTemplate11>(QStringLiteral("GeneralTemplate11"));
     PageRegistry::add<GeneralTemplate12>(QStringLiteral("GeneralTemplate12"));

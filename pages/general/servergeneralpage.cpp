@@ -1,6 +1,11 @@
 #include "servergeneralpage.h"
 
 #include "threadwidgets.h"
+#include "userprompt.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
 
 ServerGeneralPage::ServerGeneralPage(QWidget *parent, ManualProgramming manual)
     : GeneralPage(parent, manual)
@@ -20,11 +25,28 @@ ServerBlock *ServerGeneralPage::addServerBlock(const ServerBlock::Layout &layout
     return server;
 }
 
+NetworkInterface *ServerGeneralPage::addNetworkInterface(Gate newServerBlock, NetworkInterface::Jobs jobs,
+                                                         Column column)
+{
+    network = new NetworkInterface(*this, std::move(newServerBlock), jobs);
+    network->helpIcon()->installEventFilter(this);
+    addGroup(network->widget(), column);
+    addReadStep([this] { return network->read(); });
+    addJob(jobs.server, [this] { network->saveServer(); });
+    addJob(jobs.dns, [this] { network->saveDns(); });
+    addJob(jobs.lan, [this] { network->saveLan(); });
+    // The form follows each firmware read (queued from the job).
+    connect(this, &MyDialog::dlgChanged, network, [this] { network->applyGate(deviceState()); });
+    return network;
+}
+
 void ServerGeneralPage::clearFields()
 {
     GeneralPage::clearFields();
     if (server)
         server->clear();
+    if (network)
+        network->clear();
 }
 
 void ServerGeneralPage::captureInputs(int job)
@@ -32,4 +54,13 @@ void ServerGeneralPage::captureInputs(int job)
     GeneralPage::captureInputs(job);
     if (server)
         server->capture(job);
+    if (network)
+        network->capture(job);
+}
+
+bool ServerGeneralPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (network && watched == network->helpIcon() && event->type() == QEvent::MouseButtonPress)
+        UserPrompt::information(this, info, NetworkInterface::helpText());
+    return GeneralPage::eventFilter(watched, event);
 }

@@ -73,7 +73,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
 
                              "GeneralTemplate21",      "GeneralTemplate22",      "GeneralTemplate23",
                              "GeneralTemplate25",      "GeneralTemplate26",      "GeneralTemplate27",
-                             "GeneralTemplate28",      "GeneralTemplate39",      "GeneralTemplate41",      "GeneralTemplate43",
+                             "GeneralTemplate28",      "GeneralTemplate4",       "GeneralTemplate39",      "GeneralTemplate41",      "GeneralTemplate43",
                              "GeneralTemplate44",      "GeneralTemplate60",      "GeneralTemplate62"};
 
 int keepAlives(const SimDevice *sim)

@@ -6,6 +6,7 @@
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
 #include "dnsunlockpassworddlg.h"
+#include "generaltemplates.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "roomcontrollerpages.h"
@@ -659,6 +660,76 @@ private slots:
         button(shown.get(), "Screen Direction Setting")->click();
         QVERIFY(waitIdle(shown.get()));
         QCOMPARE(sent().value(0).toHex(), (vertical ? hex("0d 9700") : hex("0d 9701")).toHex());
+    }
+    // The room control unit with a LAN port: before 1.4 the server goes in
+    // three records with their CRC over 0x201C, from 1.4 in the 0x2024
+    // records; the LAN interface follows in both.
+    void roomControlUnitNetwork_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QStringList>("reads");
+        QTest::addColumn<QList<QByteArray>>("saved");
+        QTest::newRow("1.39") << QByteArray("Kez V1.39")
+                              << QStringList{"201c/0e", "201c/04", "201c/06", "201c/08", "201c/0a", "201c/0c"}
+                              << QList<QByteArray>{hex("14 05 0a000005 1770 8981"), hex("12 07 31323334 d789"),
+                                                   hex("0d 0f01")};
+        QTest::newRow("1.4") << QByteArray("Kez V1.4")
+                             << QStringList{"2024/08", "2024/bc01", "2024/bc00", "201c/08", "201c/0a", "201c/0c"}
+                             << QList<QByteArray>{hex("17 09 7f000015 1770 31323334 02"),
+                                                  hex("3d bd01") + QByteArray("kez.localhost") + QByteArray(35, '\0')};
+    }
+
+    void roomControlUnitNetwork()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QStringList, reads);
+        QFETCH(QList<QByteArray>, saved);
+        std::map<int, QByteArray> old{{0x0E, hex("0e01")},
+                                      {0x04, hex("04 0a000005 1770 8981")},
+                                      {0x06, hex("06 31323334 d789")},
+                                      {0x08, hex("08c0a801c8ffffff00c0a80101b166")},
+                                      {0x0A, hex("0a02")},
+                                      {0x0C, hex("0c c0a801c9 ffffff00 c0a80101 0a1b2c3d4e5f")}};
+        device->setResponder(0x201C, [&old](const QByteArray &request) {
+            const auto found = old.find(uchar(request.at(25)));
+            return found == old.end() ? request.mid(25, 1) : found->second;
+        });
+        replies[0x42] = hex("42f801050200");
+        device->setResponder(0x2024, [this](const QByteArray &request) {
+            const int one = uchar(request.at(25));
+            const int two = one << 8 | uchar(request.at(26));
+            return replies.count(two) ? replies[two] : replies.count(one) ? replies[one] : QByteArray();
+        });
+        device->setReply(0xEFFD, firmware);
+        GeneralTemplate4 page;
+        page.setDeviceContext(1, 2, 0x802D, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page.show();
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), QStringList());
+        QStringList network;
+        for (const QByteArray &request : device->requests()) {
+            const quint16 operation = quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
+            const int first = uchar(request.at(25));
+            if (operation == 0x201C || (operation == 0x2024 && first != 0x42))
+                network << QString::asprintf("%04x/", operation)
+                               + QString::fromLatin1(request.mid(25, first >= 0xBC ? 2 : 1).toHex());
+        }
+        QCOMPARE(network, reads);
+        QCOMPARE(edits(&page, "Key Configuration").at(0)->text(), QStringLiteral("1"));
+        // The restart question is answered Yes; the records go out unchanged.
+        answer = QMessageBox::Yes;
+        device->clearRequests();
+        button(&page, "Server Information")->click();
+        QVERIFY(waitIdle(&page));
+        QList<QByteArray> got;
+        for (const QByteArray &request : device->requests())
+            got << (QByteArray(1, request.at(16)) + request.mid(25, uchar(request.at(16)) - 11)).toHex();
+        for (QByteArray &request : saved)
+            request = request.toHex();
+        QCOMPARE(got, saved);
+        QCOMPARE(messages(spy), QStringList{"Success!"});
     }
 };
 
