@@ -29,11 +29,9 @@ RoomControllerGeneralPage::RoomControllerGeneralPage(QWidget *parent, const char
         emit signalsMessage(tr("Please select dim led after time!"), InfoFailure);
         return false;
     });
-    ServerBlock::Layout server;
-    server.styleForm = [](const DeviceState &) { return true; };
-    server.serverJob = 8;
-    server.dnsJob = 9;
-    addServerBlock(server, RightColumn);
+    // The style form on every type and firmware.
+    addServerBlock(ServerBlock::Layout::styledWhen([](const DeviceState &) { return true; }, 8, 9),
+                   RightColumn);
 }
 
 bool GeneralTemplate60::hasFanSpeedColor(const DeviceState &device)

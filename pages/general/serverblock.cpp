@@ -53,6 +53,23 @@ QString printablePrefix(const QByteArray &bytes)
 
 } // namespace
 
+ServerBlock::Layout ServerBlock::Layout::styledWhen(Gate styleForm, int serverJob, int dnsJob)
+{
+    Layout layout;
+    layout.styleForm = std::move(styleForm);
+    layout.serverJob = serverJob;
+    layout.dnsJob = dnsJob;
+    return layout;
+}
+
+ServerBlock::Layout ServerBlock::Layout::enableOnly(int serverJob, bool plain)
+{
+    Layout layout;
+    layout.serverJob = serverJob;
+    layout.plain = plain;
+    return layout;
+}
+
 ServerBlock::ServerBlock(DevicePage &owner, Layout form)
     : QObject(&owner)
     , page(owner)

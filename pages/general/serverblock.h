@@ -76,6 +76,11 @@ public:
         int dnsJob = 0;
         // No address validator and no orange Save (the thermostats).
         bool plain = false;
+
+        // The style form while styleForm holds, with a DNS group.
+        static Layout styledWhen(Gate styleForm, int serverJob, int dnsJob);
+        // The enable form only, without a DNS group.
+        static Layout enableOnly(int serverJob, bool plain);
     };
 
     ServerBlock(DevicePage &page, Layout layout);

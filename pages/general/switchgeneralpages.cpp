@@ -85,11 +85,9 @@ WallSwitchGeneralPage::WallSwitchGeneralPage(QWidget *parent, const Types &types
              RightColumn)
         .group()
         ->hide();
-    ServerBlock::Layout server;
+    ServerBlock::Layout server = ServerBlock::Layout::styledWhen(
+        [&types](const DeviceState &device) { return hasDnsServer(types, device); }, 8, 9);
     server.present = [&types](const DeviceState &device) { return hasNetworkInterface(types, device); };
-    server.styleForm = [&types](const DeviceState &device) { return hasDnsServer(types, device); };
-    server.serverJob = 8;
-    server.dnsJob = 9;
     addServerBlock(server, RightColumn);
 }
 
@@ -121,10 +119,7 @@ GeneralTemplate25::GeneralTemplate25(QWidget *parent)
     : ServerGeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate25"));
-    ServerBlock::Layout server;
-    server.serverJob = 4;
-    server.plain = true;
-    addServerBlock(server);
+    addServerBlock(ServerBlock::Layout::enableOnly(4, true));
     addBlock(reduceTimeLuminance(5));
 }
 
@@ -154,11 +149,7 @@ GeneralTemplate28::GeneralTemplate28(QWidget *parent)
     : ServerGeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate28"));
-    ServerBlock::Layout server;
-    server.styleForm = hasDnsServer;
-    server.serverJob = 4;
-    server.dnsJob = 5;
-    addServerBlock(server);
+    addServerBlock(ServerBlock::Layout::styledWhen(hasDnsServer, 4, 5));
     hideKeptFields(addBlock(oledLuminance(6)));
     addBlock(screenDirection(7), RightColumn);
 }

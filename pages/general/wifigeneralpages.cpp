@@ -9,11 +9,7 @@ GeneralTemplate41::GeneralTemplate41(QWidget *parent)
     : ServerGeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate41"));
-    ServerBlock::Layout server;
-    server.styleForm = hasDnsServer;
-    server.serverJob = 4;
-    server.dnsJob = 5;
-    addServerBlock(server);
+    addServerBlock(ServerBlock::Layout::styledWhen(hasDnsServer, 4, 5));
     // The temperature block (read job 6, compensation save job 7 with
     // 0x02C6/0x02C8) is added here, after the server block.
 }
@@ -22,10 +18,7 @@ GeneralTemplate43::GeneralTemplate43(QWidget *parent)
     : ServerGeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate43"));
-    ServerBlock::Layout server;
-    server.serverJob = 4;
-    server.plain = true;
-    addServerBlock(server);
+    addServerBlock(ServerBlock::Layout::enableOnly(4, true));
     // The temperature block without compensation (read job 5) is added
     // here, after the server block.
 }
@@ -39,11 +32,7 @@ GeneralTemplate44::GeneralTemplate44(QWidget *parent)
     : ServerGeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate44"));
-    ServerBlock::Layout server;
-    server.styleForm = hasDnsServer;
-    server.serverJob = 4;
-    server.dnsJob = 5;
-    addServerBlock(server);
+    addServerBlock(ServerBlock::Layout::styledWhen(hasDnsServer, 4, 5));
     // The temperature (jobs 6, 7), brightness (job 8) and motion (job 9)
     // blocks are added here, after the server block.
 }
@@ -64,9 +53,6 @@ GeneralTemplate39::GeneralTemplate39(QWidget *parent)
     : ServerGeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate39"));
-    ServerBlock::Layout server;
-    server.styleForm = [](const DeviceState &device) { return !hasEnableForm(device); };
-    server.serverJob = 4;
-    server.dnsJob = 5;
-    addServerBlock(server);
+    addServerBlock(
+        ServerBlock::Layout::styledWhen([](const DeviceState &device) { return !hasEnableForm(device); }, 4, 5));
 }
