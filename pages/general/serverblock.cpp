@@ -1,6 +1,7 @@
 #include "serverblock.h"
 
 #include "allowemptyvalidators.h"
+#include "crc16.h"
 #include "devicepage.h"
 #include "dnsunlockpassworddlg.h"
 #include "queryhelpers.h"
@@ -74,15 +75,21 @@ ServerBlock::ServerBlock(DevicePage &owner, Layout form)
     : QObject(&owner)
     , page(owner)
     , layout(std::move(form))
-    , ipGroup(new ThreadGroupBox(tr("IP Address"), &owner))
+    , ipGroup(new ThreadGroupBox(layout.gateway ? tr("Server Information") : tr("IP Address"), &owner))
 {
     auto *grid = new QGridLayout(ipGroup);
     const QPalette valuePalette = textPaletteForBackground(owner.palette().color(QPalette::Base), 0);
-    grid->addWidget(new QLabel(tr("Device Information:"), ipGroup), 0, 0);
+    // The gateways have no current address row: the styles lead.
+    const int top = layout.gateway ? -1 : 0;
     currentValue = new ThreadLabel(ipGroup);
     currentValue->setTextFormat(Qt::PlainText);
     currentValue->QLabel::setPalette(valuePalette);
-    grid->addWidget(currentValue, 0, 1, 1, 2);
+    if (layout.gateway) {
+        currentValue->hide();
+    } else {
+        grid->addWidget(new QLabel(tr("Device Information:"), ipGroup), 0, 0);
+        grid->addWidget(currentValue, 0, 1, 1, 2);
+    }
     auto *serverSave = new QPushButton(tr("Save"), ipGroup);
     grid->addWidget(serverSave, 0, 3, Qt::AlignRight);
 
@@ -92,13 +99,13 @@ ServerBlock::ServerBlock(DevicePage &owner, Layout form)
     for (int i = 0; i < 3; ++i) {
         styleButtons[i] = new ThreadRadioButton(styleTexts[i], ipGroup);
         styles->addButton(styleButtons[i], i);
-        grid->addWidget(styleButtons[i], 1, i);
+        grid->addWidget(styleButtons[i], top + 1, i);
         styleButtons[i]->QRadioButton::setVisible(false);
         connect(styleButtons[i], &QRadioButton::clicked, this, &ServerBlock::radioButtonServerStyle_clicked);
     }
     styleButtons[0]->QRadioButton::setChecked(true);
 
-    grid->addWidget(new QLabel(tr("Server IP Address:"), ipGroup), 2, 0);
+    grid->addWidget(new QLabel(tr("Server IP Address:"), ipGroup), top + 2, 0);
     serverCombo = new ThreadComboBox(ipGroup);
     serverCombo->setEditable(true);
     QStringList aliases;
@@ -108,9 +115,9 @@ ServerBlock::ServerBlock(DevicePage &owner, Layout form)
     if (!layout.plain)
         serverCombo->lineEdit()->setValidator(new AllowEmptyRegExpValidator(addressPattern(), serverCombo));
     serverCombo->QComboBox::setEnabled(false);
-    grid->addWidget(serverCombo, 2, 1, 1, 2);
+    grid->addWidget(serverCombo, top + 2, 1, 1, 2);
     enableBox = new ThreadCheckBox(tr("Enable"), ipGroup);
-    grid->addWidget(enableBox, 2, 3);
+    grid->addWidget(enableBox, top + 2, 3);
     connect(enableBox, &QCheckBox::toggled, this, &ServerBlock::checkBoxServerEnable_toggled);
 
     domainLabel = new QLabel(tr("Domain Name:"), ipGroup);
@@ -125,19 +132,19 @@ ServerBlock::ServerBlock(DevicePage &owner, Layout form)
     domainNote = new ThreadLabel(ipGroup);
     domainNote->setTextFormat(Qt::PlainText);
     domainNote->QLabel::setPalette(valuePalette);
-    grid->addWidget(domainLabel, 3, 0);
-    grid->addWidget(domainCombo, 3, 1, 1, 2);
-    grid->addWidget(domainNote, 3, 3);
+    grid->addWidget(domainLabel, top + 3, 0);
+    grid->addWidget(domainCombo, top + 3, 1, 1, 2);
+    grid->addWidget(domainNote, top + 3, 3);
     for (QWidget *hidden : {static_cast<QWidget *>(domainLabel), static_cast<QWidget *>(domainCombo),
                             static_cast<QWidget *>(domainNote)})
         hidden->setVisible(false);
 
-    grid->addWidget(new QLabel(tr("Server Password:"), ipGroup), 4, 0);
+    grid->addWidget(new QLabel(tr("Server Password:"), ipGroup), top + 4, 0);
     passwordField = new ThreadLineEdit(ipGroup);
     passwordField->setEchoMode(QLineEdit::Password);
     passwordField->setMaxLength(4);
     passwordField->QLineEdit::setEnabled(false);
-    grid->addWidget(passwordField, 4, 1, 1, 2);
+    grid->addWidget(passwordField, top + 4, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     connect(serverSave, &QPushButton::clicked, this, &ServerBlock::pushButtonIpAddress_clicked);
 
@@ -157,6 +164,19 @@ ServerBlock::ServerBlock(DevicePage &owner, Layout form)
         serverSave->setStyleSheet(saveStyle);
     // The gates follow each firmware read (queued from the job).
     connect(&page, &MyDialog::dlgChanged, this, &ServerBlock::applyGate);
+}
+
+QByteArray ServerBlock::withCrc(QByteArray data)
+{
+    data.append(2, '\0');
+    appendCrc(reinterpret_cast<uchar *>(data.data()), quint16(data.size() - 2));
+    return data;
+}
+
+bool ServerBlock::crcHolds(const QByteArray &content, int dataLength)
+{
+    return content.size() >= dataLength + 2
+        && checkCrc(reinterpret_cast<const uchar *>(content.constData()), quint16(dataLength));
 }
 
 QString ServerBlock::addressPattern()
@@ -279,21 +299,30 @@ bool ServerBlock::read()
     const DeviceState device = page.target().state();
     if (!has(device))
         return true;
-    BusReply reply = page.call(ServerOps::readCurrentAddress);
-    if (!page.check(reply, ServerOps::readCurrentAddress))
-        return false;
-    // Four bytes are an address; anything else is the device's own text.
-    const QByteArray current = reply.content();
-    currentValue->setText(current.size() == 4 ? ServerRecord::currentAddress.decode(current).toString()
-                                              : QString::fromUtf8(current));
+    BusReply reply;
+    if (!layout.gateway) {
+        reply = page.call(ServerOps::readCurrentAddress);
+        if (!page.check(reply, ServerOps::readCurrentAddress))
+            return false;
+        // Four bytes are an address; anything else is the device's own text.
+        const QByteArray current = reply.content();
+        currentValue->setText(current.size() == 4 ? ServerRecord::currentAddress.decode(current).toString()
+                                                  : QString::fromUtf8(current));
+    }
 
     const bool style = styled(device);
-    const BusOperation &serverRead0 = style ? ServerOps::readServerInformation : ServerOps::readServerAddress;
-    reply = page.call(serverRead0);
-    reply.need(ServerRecord::length);
-    if (!page.check(reply, serverRead0))
-        return false;
-    const QByteArray record = reply.content().left(ServerRecord::length);
+    QByteArray record;
+    if (!style && layout.gateway) {
+        if (!readThreeRecords(record))
+            return false;
+    } else {
+        const BusOperation &serverRead0 = style ? ServerOps::readServerInformation : ServerOps::readServerAddress;
+        reply = page.call(serverRead0);
+        reply.need(ServerRecord::length);
+        if (!page.check(reply, serverRead0))
+            return false;
+        record = reply.content().left(ServerRecord::length);
+    }
     serverRecord = record;
     const QString address = ServerRecord::address.decode(record).toString();
     QMetaObject::invokeMethod(this, [this, address] { selectAddress(serverCombo, address); }, Qt::QueuedConnection);
@@ -335,6 +364,47 @@ bool ServerBlock::read()
     return true;
 }
 
+bool ServerBlock::readThreeRecords(QByteArray &record)
+{
+    BusReply reply = page.call(ServerOps::readServerEnable);
+    reply.need(1);
+    if (!page.check(reply, ServerOps::readServerEnable))
+        return false;
+    const char enable = reply.content().at(0);
+    reply = page.call(ServerOps::readServerAddressRecord);
+    if (!page.check(reply, ServerOps::readServerAddressRecord))
+        return false;
+    // A record whose CRC fails stands as all ones: no address, port 0xFFFF.
+    const QByteArray address = crcHolds(reply.content(), 6) ? reply.content().left(6) : QByteArray(6, char(0xFF));
+    reply = page.call(ServerOps::readServerPassword);
+    if (!page.check(reply, ServerOps::readServerPassword))
+        return false;
+    const QByteArray password = crcHolds(reply.content(), 4) ? reply.content().left(4) : QByteArray(4, '\0');
+    record = address + password + QByteArray(1, enable);
+    return true;
+}
+
+bool ServerBlock::saveThreeRecords(const QByteArray &record)
+{
+    // No reply carries a status: any answer counts.
+    const std::pair<const BusOperation &, QByteArray> writes[] = {
+        {ServerOps::writeServerAddressRecord, withCrc(record.left(6))},
+        {ServerOps::writeServerPassword, withCrc(record.mid(6, 4))},
+        {ServerOps::writeServerEnable, record.mid(10, 1)},
+    };
+    for (const auto &write : writes) {
+        if (!page.check(page.call(write.first, write.second), write.first))
+            return false;
+    }
+    return true;
+}
+
+quint16 ServerBlock::port() const
+{
+    const QVariant value = ServerRecord::port.decode(serverRecord);
+    return value.isValid() ? quint16(value.toInt()) : 6000;
+}
+
 bool ServerBlock::refuse(const QString &text)
 {
     emit page.signalsMessage(text, InfoFailure);
@@ -350,6 +420,10 @@ void ServerBlock::pushButtonIpAddress_clicked()
         refuse(DevicePage::notReadYet);
         return;
     }
+    if (!layout.question.isEmpty()
+        && UserPrompt::warning(&page, QStringLiteral("warning"), layout.question, QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+        return;
     const bool style = styled(device);
     const QString server = serverCombo->currentText();
     const QString noServer = tr("Please input server ip address!");
@@ -442,6 +516,13 @@ void ServerBlock::capture(int job)
 
 void ServerBlock::saveServer()
 {
+    if (!inputs.styled && layout.gateway) {
+        if (!saveThreeRecords(inputs.server))
+            return;
+        serverRecord = inputs.server;
+        page.report(QStringLiteral("Success!"), InfoSuccess);
+        return;
+    }
     const BusOperation &write = inputs.styled ? ServerOps::writeServerInformation : ServerOps::writeServerAddress;
     if (!page.check(page.call(write, inputs.server), write))
         return;

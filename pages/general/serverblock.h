@@ -34,6 +34,18 @@ inline const BusOperation readDomain{QStringLiteral("Get Domain Name"), 0x2024, 
 inline const BusOperation writeDomain{QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2, 0};
 inline const BusOperation readDns{QStringLiteral("Get DNS Server"), 0x2024, QByteArray::fromHex("bc00"), 2, -1};
 inline const BusOperation writeDns{QStringLiteral("Save DNS Server"), 0x2024, QByteArray::fromHex("bd00"), 2, 0};
+// The gateways' enable form: enable flag, address with port, password,
+// over 0x201C; the replies carry no status byte, the records a CRC.
+inline const BusOperation readServerEnable{QStringLiteral("Get Server Enable"), 0x201C, QByteArray(1, 0x0E), 1, -1};
+inline const BusOperation readServerAddressRecord{QStringLiteral("Get Server IP Address"), 0x201C, QByteArray(1, 0x04),
+                                                  1, -1};
+inline const BusOperation readServerPassword{QStringLiteral("Get Server Password"), 0x201C, QByteArray(1, 0x06), 1,
+                                             -1};
+inline const BusOperation writeServerAddressRecord{QStringLiteral("Save Server IP Address"), 0x201C,
+                                                   QByteArray(1, 0x05), 1, -1};
+inline const BusOperation writeServerPassword{QStringLiteral("Save Server Password"), 0x201C, QByteArray(1, 0x07), 1,
+                                              -1};
+inline const BusOperation writeServerEnable{QStringLiteral("Save Server Enable"), 0x201C, QByteArray(1, 0x0F), 1, -1};
 } // namespace ServerOps
 
 // The records behind the block, as the replies carry them after the echo
@@ -47,7 +59,7 @@ inline const Field password = Field::text(6, 4).mayBeEmpty();
 inline const Field mode = Field::u8(10);
 constexpr int length = 11;
 // Domain record: the name; a longer reply goes on with a note the device keeps.
-inline const Field domain = Field::text(0, 48).mayBeEmpty();
+inline const Field domain = Field::text(0, 48);
 constexpr int domainLength = 48;
 inline const Field dns = Field::ipv4(0);
 // The current address comes as four bytes, or as a text in their place.
@@ -76,6 +88,11 @@ public:
         int dnsJob = 0;
         // No address validator and no orange Save (the thermostats).
         bool plain = false;
+        // The gateways' form: titled "Server Information", without the
+        // current address, a question before each server save, and an
+        // enable form kept in three records of 0x201C with their CRC.
+        bool gateway = false;
+        QString question;
 
         // The style form while styleForm holds, with a DNS group.
         static Layout styledWhen(Gate styleForm, int serverJob, int dnsJob);
@@ -88,6 +105,8 @@ public:
     ThreadGroupBox *group() const { return ipGroup; }
     // Null when the layout has no DNS group.
     ThreadGroupBox *dnsBox() const { return dnsGroup; }
+    // The port the device reported (6000 before a read); saves send it back.
+    quint16 port() const;
 
     bool has(const DeviceState &device) const { return !layout.present || layout.present(device); }
     bool styled(const DeviceState &device) const { return layout.styleForm && layout.styleForm(device); }
@@ -113,6 +132,9 @@ public:
     // None or four printable ASCII characters.
     static bool validPassword(const QString &text);
     static QString addressPattern();
+    // Records of the gateways' 0x201C blocks: data, then their CRC, high byte first.
+    static QByteArray withCrc(QByteArray data);
+    static bool crcHolds(const QByteArray &content, int dataLength);
 
 public slots:
     void checkBoxServerEnable_toggled(bool checked);
@@ -124,6 +146,9 @@ private:
     bool refuse(const QString &text);
     int checkedStyle() const;
     void enableByStyle(int style);
+    // The gateways' enable form: the server record from its three records.
+    bool readThreeRecords(QByteArray &record);
+    bool saveThreeRecords(const QByteArray &record);
 
     DevicePage &page;
     Layout layout;
