@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString noAddress = QStringLiteral("255.255.255.255");
-
 QString addressText(const QByteArray &bytes, int offset)
 {
     return Field::ipv4(offset).decode(bytes).toString();
@@ -142,9 +140,15 @@ bool NetworkInterface::read()
     if (!page.check(reply, ConverterOperations::readLan))
         return false;
     const QByteArray lan = reply.content();
+    // A record that fails its CRC is a failed read: nothing is shown (nor
+    // saved back), and the reads go on.
     const bool sound = ServerBlock::crcHolds(lan, 12);
-    for (int i = 0; i < 3; ++i)
-        lanFields[i]->setText(sound ? addressText(lan, 4 * i) : noAddress);
+    if (sound) {
+        for (int i = 0; i < 3; ++i)
+            lanFields[i]->setText(addressText(lan, 4 * i));
+    } else {
+        page.report(ConverterOperations::readLan.failedText());
+    }
     reply = page.call(ConverterOperations::readLanProtocol);
     reply.need(1);
     if (!page.check(reply, ConverterOperations::readLanProtocol))
@@ -153,7 +157,7 @@ bool NetworkInterface::read()
     (byDhcp ? dhcp : staticIp)->setChecked(true);
     QMetaObject::invokeMethod(this, [this] { radioButtonLANProtocol_clicked(); }, Qt::QueuedConnection);
     // What the LAN save sends has been read.
-    lanRead = true;
+    lanRead = sound;
     reply = page.call(ConverterOperations::readCurrentAddress);
     reply.need(12);
     if (!page.check(reply, ConverterOperations::readCurrentAddress))

@@ -312,8 +312,11 @@ bool ServerBlock::read()
 
     const bool style = styled(device);
     QByteArray record;
+    // A record whose CRC fails was reported as a failed read; it shows and
+    // saves nothing, and job 1 goes on.
+    bool sound = true;
     if (!style && layout.gateway) {
-        if (!readThreeRecords(record))
+        if (!readThreeRecords(record, sound))
             return false;
     } else {
         const BusOperation &serverRead0 = style ? ServerOps::readServerInformation : ServerOps::readServerAddress;
@@ -323,11 +326,17 @@ bool ServerBlock::read()
             return false;
         record = reply.content().left(ServerRecord::length);
     }
+    const int mode = ServerRecord::mode.decode(record).toInt();
+    if (!sound) {
+        const bool on = mode != 0;
+        enableBox->setChecked(on);
+        QMetaObject::invokeMethod(this, [this, on] { checkBoxServerEnable_toggled(on); }, Qt::QueuedConnection);
+        return true;
+    }
     serverRecord = record;
     const QString address = ServerRecord::address.decode(record).toString();
     QMetaObject::invokeMethod(this, [this, address] { selectAddress(serverCombo, address); }, Qt::QueuedConnection);
     passwordField->setText(ServerRecord::password.decode(record).toString());
-    const int mode = ServerRecord::mode.decode(record).toInt();
     if (!style) {
         const bool on = mode != 0;
         enableBox->setChecked(on);
@@ -364,23 +373,30 @@ bool ServerBlock::read()
     return true;
 }
 
-bool ServerBlock::readThreeRecords(QByteArray &record)
+bool ServerBlock::readThreeRecords(QByteArray &record, bool &sound)
 {
     BusReply reply = page.call(ServerOps::readServerEnable);
     reply.need(1);
     if (!page.check(reply, ServerOps::readServerEnable))
         return false;
     const char enable = reply.content().at(0);
-    reply = page.call(ServerOps::readServerAddressRecord);
-    if (!page.check(reply, ServerOps::readServerAddressRecord))
-        return false;
-    // A record whose CRC fails stands as all ones: no address, port 0xFFFF.
-    const QByteArray address = crcHolds(reply.content(), 6) ? reply.content().left(6) : QByteArray(6, char(0xFF));
-    reply = page.call(ServerOps::readServerPassword);
-    if (!page.check(reply, ServerOps::readServerPassword))
-        return false;
-    const QByteArray password = crcHolds(reply.content(), 4) ? reply.content().left(4) : QByteArray(4, '\0');
-    record = address + password + QByteArray(1, enable);
+    record = QByteArray(ServerRecord::length - 1, '\0') + QByteArray(1, enable);
+    for (const auto &part : {std::make_pair(&ServerOps::readServerAddressRecord, 0),
+                             std::make_pair(&ServerOps::readServerPassword, 6)}) {
+        const BusOperation &operation = *part.first;
+        const int width = part.second == 0 ? 6 : 4;
+        reply = page.call(operation);
+        if (!page.check(reply, operation))
+            return false;
+        // Bytes that fail their CRC are not the device's setting: never shown
+        // (as 255.255.255.255) nor sent back (as port 0xFFFF).
+        if (crcHolds(reply.content(), width)) {
+            record.replace(part.second, width, reply.content().left(width));
+        } else {
+            page.report(operation.failedText());
+            sound = false;
+        }
+    }
     return true;
 }
 

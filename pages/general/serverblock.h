@@ -147,7 +147,8 @@ private:
     int checkedStyle() const;
     void enableByStyle(int style);
     // The gateways' enable form: the server record from its three records.
-    bool readThreeRecords(QByteArray &record);
+    // False when a record got no reply; sound false when one failed its CRC.
+    bool readThreeRecords(QByteArray &record, bool &sound);
     bool saveThreeRecords(const QByteArray &record);
 
     DevicePage &page;
