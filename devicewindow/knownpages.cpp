@@ -22,6 +22,9 @@
 #include "gatewaydialogtable.h"
 #include "pageflagdialog.h"
 #include "panelgeneralpages.h"
+#include "switchgeneralpages.h"
+#include "roomcontrollerpages.h"
+#include "wifigeneralpages.h"
 #include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
@@ -261,6 +264,7 @@ void registerKnownPages()
     PageRegistry::add<CurtainTemplate0>(QStringLiteral("CurtainTemplate0"));
     PageRegistry::add<GeneralTemplate2>(QStringLiteral("GeneralTemplate2"));
     PageRegistry::add<GeneralTemplate3>(QStringLiteral("GeneralTemplate3"));
+    PageRegistry::add<GeneralTemplate4>(QStringLiteral("GeneralTemplate4"));
     PageRegistry::add<GeneralTemplate10>(QStringLiteral("GeneralTemplate10"));
     PageRegistry::add<GeneralTemplate11>(QStringLiteral("GeneralTemplate11"));
     PageRegistry::add<GeneralTemplate12>(QStringLiteral("GeneralTemplate12"));
@@ -285,6 +289,19 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate68>(QStringLiteral("GeneralTemplate68"));
     PageRegistry::add<GeneralTemplate73>(QStringLiteral("GeneralTemplate73"));
     PageRegistry::add<GeneralTemplate76>(QStringLiteral("GeneralTemplate76"));
+    PageRegistry::add<GeneralTemplate21>(QStringLiteral("GeneralTemplate21"));
+    PageRegistry::add<GeneralTemplate22>(QStringLiteral("GeneralTemplate22"));
+    PageRegistry::add<GeneralTemplate23>(QStringLiteral("GeneralTemplate23"));
+    PageRegistry::add<GeneralTemplate25>(QStringLiteral("GeneralTemplate25"));
+    PageRegistry::add<GeneralTemplate26>(QStringLiteral("GeneralTemplate26"));
+    PageRegistry::add<GeneralTemplate27>(QStringLiteral("GeneralTemplate27"));
+    PageRegistry::add<GeneralTemplate28>(QStringLiteral("GeneralTemplate28"));
+    PageRegistry::add<GeneralTemplate39>(QStringLiteral("GeneralTemplate39"));
+    PageRegistry::add<GeneralTemplate41>(QStringLiteral("GeneralTemplate41"));
+    PageRegistry::add<GeneralTemplate43>(QStringLiteral("GeneralTemplate43"));
+    PageRegistry::add<GeneralTemplate44>(QStringLiteral("GeneralTemplate44"));
+    PageRegistry::add<GeneralTemplate60>(QStringLiteral("GeneralTemplate60"));
+    PageRegistry::add<GeneralTemplate62>(QStringLiteral("GeneralTemplate62"));
     // The two-screen panel's pages dialog.
     GeneralTemplate54::setPagesDialogFactory(
         [](QWidget *parent) -> MyDialog * { return PageFlagDialogs::make(PageFlagDialogs::oledPagesSettingFor(), parent).release(); });

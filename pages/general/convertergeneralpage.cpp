@@ -27,7 +27,7 @@ bool GeneralTemplate17::hasNewServerBlock(const DeviceState &device)
 }
 
 GeneralTemplate17::GeneralTemplate17(QWidget *parent)
-    : GeneralPage(parent)
+    : ServerGeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate17"));
     deviceLock = new ThreadCheckBox(tr("Device Lock"), this);
@@ -88,23 +88,12 @@ GeneralTemplate17::GeneralTemplate17(QWidget *parent)
                  .field(tr("Battery Voltage:"), Field::f32be(0).format(QStringLiteral("%.2f(V)")))
                  .field(tr("Main Voltage:"), Field::f32be(4).format(QStringLiteral("%.2f(V)"))));
 
-    network = new NetworkInterface(*this, hasNewServerBlock, {7, 8, 9});
-    network->helpIcon()->installEventFilter(this);
-    addGroup(network->widget(), RightColumn);
-    addReadStep([this] { return network->read(); });
-    addJob(7, [this] { network->saveServer(); });
-    addJob(8, [this] { network->saveDns(); });
-    addJob(9, [this] { network->saveLan(); });
-}
-
-void GeneralTemplate17::setDlgChanged()
-{
-    network->applyGate(deviceState());
+    addNetworkInterface(hasNewServerBlock, {7, 8, 9});
 }
 
 void GeneralTemplate17::clearFields()
 {
-    GeneralPage::clearFields();
+    ServerGeneralPage::clearFields();
     deviceLock->setChecked(false);
     armingBytes.fill('\0', 24);
     armingRead = false;
@@ -114,7 +103,6 @@ void GeneralTemplate17::clearFields()
         for (ThreadCheckBox *bit : row.modeBits)
             bit->setChecked(false);
     }
-    network->clear();
 }
 
 void GeneralTemplate17::beforeRead()
@@ -125,11 +113,10 @@ void GeneralTemplate17::beforeRead()
 
 void GeneralTemplate17::captureInputs(int job)
 {
-    GeneralPage::captureInputs(job);
+    ServerGeneralPage::captureInputs(job);
     homepage = addToHomepage->isChecked();
     if (job == 5)
         pendingArming = armingFromRows();
-    network->capture(job);
 }
 
 bool GeneralTemplate17::commentSaved(const QString &comment)
@@ -142,20 +129,18 @@ bool GeneralTemplate17::commentSaved(const QString &comment)
 
 bool GeneralTemplate17::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && (watched == lockHelp || watched == network->helpIcon())) {
-        const QString text = watched == lockHelp
-            ? tr("The device lock serves the network security of large projects such as hotels and commercial "
+    if (event->type() == QEvent::MouseButtonPress && watched == lockHelp) {
+        const QString text = tr("The device lock serves the network security of large projects such as hotels and commercial "
                  "buildings, against data modification and searching between gateways. While it is enabled no "
                  "configuration software can work with, search or change the data of the devices in the network; "
                  "only the authorised management software or the authorised app can control and monitor the "
                  "system, and the devices' programming cannot be changed.\r\n\n")
                 + tr("To lock the device,goto general tab then press on Device Lock.\r\n\n")
                 + tr("If the gateway is locked by software,then it can not be unlocked by software.You can only "
-                     "unlock the device by physically pressing on the PRG button of the module for 5 seconds.\r\n")
-            : NetworkInterface::helpText();
+                     "unlock the device by physically pressing on the PRG button of the module for 5 seconds.\r\n");
         UserPrompt::information(this, info, text);
     }
-    return GeneralPage::eventFilter(watched, event);
+    return ServerGeneralPage::eventFilter(watched, event);
 }
 
 // ---- Device lock

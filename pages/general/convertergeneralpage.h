@@ -1,8 +1,7 @@
 #pragma once
 
-#include "generalpage.h"
+#include "servergeneralpage.h"
 
-class NetworkInterface;
 class QLabel;
 class QTimeEdit;
 class ThreadRadioButton;
@@ -10,7 +9,7 @@ class ThreadRadioButton;
 // The Zigbee converter: device lock, the three auto-arming and three
 // auto-disarming schedules, the voltages, its place in the project's
 // security rows, and the network interface column.
-class GeneralTemplate17 : public GeneralPage
+class GeneralTemplate17 : public ServerGeneralPage
 {
     Q_OBJECT
 
@@ -22,7 +21,6 @@ public:
     NetworkInterface *networkInterface() const { return network; }
 
 public slots:
-    void setDlgChanged() override;
     void checkBoxDeviceLock_toggled(bool checked);
     void pushButtonArmingSetting_clicked();
     void modeChanged(int index);
@@ -54,7 +52,6 @@ private:
     void showSchedules();
     QByteArray armingFromRows() const;
 
-    NetworkInterface *network;
     // Owned by the GUI thread: the schedules as last read or saved.
     QByteArray armingBytes = QByteArray(24, '\0');
     bool armingRead = false;

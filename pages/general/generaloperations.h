@@ -73,24 +73,7 @@ inline const BusOperation readArming{QStringLiteral("Get Arming Setting"), 0x010
 inline const BusOperation writeArming{QStringLiteral("Save Arming Setting"), 0x0110, QByteArray(1, 0x01), 0, 0};
 inline const BusOperation readVoltages{QStringLiteral("Get Voltage Parameters"), 0x2024, QByteArray(1, char(0x88)), 1,
                                        0};
-inline const BusOperation readServerEnable{QStringLiteral("Get Server Enable"), 0x201C, QByteArray(1, 0x0E), 1, -1};
-inline const BusOperation readServerAddress{QStringLiteral("Get Server IP Address"), 0x201C, QByteArray(1, 0x04), 1,
-                                            -1};
-inline const BusOperation readServerPassword{QStringLiteral("Get Server Password"), 0x201C, QByteArray(1, 0x06), 1,
-                                             -1};
-inline const BusOperation writeServerAddress{QStringLiteral("Save Server IP Address"), 0x201C, QByteArray(1, 0x05), 1,
-                                             -1};
-inline const BusOperation writeServerPassword{QStringLiteral("Save Server Password"), 0x201C, QByteArray(1, 0x07), 1,
-                                              -1};
-inline const BusOperation writeServerEnable{QStringLiteral("Save Server Enable"), 0x201C, QByteArray(1, 0x0F), 1, -1};
-inline const BusOperation readServerInformation{QStringLiteral("Get Server Information"), 0x2024, QByteArray(1, 0x08),
-                                                1, 0};
-inline const BusOperation writeServerInformation{QStringLiteral("Save Server Information"), 0x2024,
-                                                 QByteArray(1, 0x09), 1, 0};
-inline const BusOperation readDomain{QStringLiteral("Get Domain Name"), 0x2024, QByteArray::fromHex("bc01"), 2, -1};
-inline const BusOperation writeDomain{QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2, 0};
-inline const BusOperation readDns{QStringLiteral("Get DNS Server"), 0x2024, QByteArray::fromHex("bc00"), 2, -1};
-inline const BusOperation writeDns{QStringLiteral("Save DNS Server"), 0x2024, QByteArray::fromHex("bd00"), 2, 0};
+// The server records, old and new: ServerOps (serverblock.h).
 inline const BusOperation readLan{QStringLiteral("Get LAN Interface"), 0x201C, QByteArray(1, 0x08), 1, -1};
 inline const BusOperation writeLan{QStringLiteral("Save LAN Interface"), 0x201C, QByteArray(1, 0x09), 1, -1};
 inline const BusOperation readLanProtocol{QStringLiteral("Get LAN Interface Protocol"), 0x201C, QByteArray(1, 0x0A), 1,

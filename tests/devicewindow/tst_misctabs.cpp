@@ -69,7 +69,12 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "GeneralTemplate33",      "GeneralTemplate35",      "GeneralTemplate36",
                              "GeneralTemplate38",      "GeneralTemplate54",      "GeneralTemplate66",
                              "GeneralTemplate67",      "GeneralTemplate68",      "GeneralTemplate73",
-                             "GeneralTemplate76"};
+                             "GeneralTemplate76",
+
+                             "GeneralTemplate21",      "GeneralTemplate22",      "GeneralTemplate23",
+                             "GeneralTemplate25",      "GeneralTemplate26",      "GeneralTemplate27",
+                             "GeneralTemplate28",      "GeneralTemplate4",       "GeneralTemplate39",      "GeneralTemplate41",      "GeneralTemplate43",
+                             "GeneralTemplate44",      "GeneralTemplate60",      "GeneralTemplate62"};
 
 int keepAlives(const SimDevice *sim)
 {

@@ -39,6 +39,8 @@ QByteArray hex(const char *text)
     return QByteArray::fromHex(text);
 }
 
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
 // Twelve arming bytes, then twelve disarming bytes.
 const QByteArray arming = hex("01061e02" "00000001" "01171e04" "0107000b" "00000000" "01120001");
 
@@ -161,27 +163,39 @@ private slots:
         QCOMPARE(page->networkInterface()->port(), quint16(6010));
     }
 
-    // The old block's records carry a CRC; a wrong one shows no address and
-    // sends back port 0xFFFF.
+    // The old block's records carry a CRC; a wrong one is a failed read: no
+    // address shown (never 255.255.255.255), its save refused (never port
+    // 0xFFFF), and job 1 goes on to the LAN interface.
     void oldServerBlock_data()
     {
         QTest::addColumn<QByteArray>("address");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("readSaid");
         QTest::addColumn<QByteArray>("saved");
-        QTest::newRow("sound") << hex("047f000015177a6d35") << "Europe" << hex("057f000015177a6d35");
-        QTest::newRow("wrong CRC") << hex("047f000015177a0000") << "255.255.255.255" << hex("05ffffffffffff97df");
+        QTest::newRow("sound") << hex("047f000015177a6d35") << "Europe" << QStringList() << hex("057f000015177a6d35");
+        QTest::newRow("wrong CRC") << hex("047f000015177a0000") << ""
+                                   << QStringList{"Failed To Get Server IP Address!"} << QByteArray();
     }
 
     void oldServerBlock()
     {
         QFETCH(QByteArray, address);
         QFETCH(QString, shown);
+        QFETCH(QStringList, readSaid);
         QFETCH(QByteArray, saved);
         device->setReply(0xEFFD, QByteArray("Kez V1.25"));
         replies[0x201C][0x0E] = hex("0e01");
         replies[0x201C][0x04] = address;
         replies[0x201C][0x06] = hex("0631323334d789");
-        auto page = readPage();
+        auto page = std::make_unique<GeneralTemplate17>();
+        page->setDeviceContext(1, 2, 32890, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->show();
+        QSignalSpy readMessages(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(readMessages), readSaid);
+        QCOMPARE(device->requestCount(0x201C) >= 6, true);
+        QCOMPARE(edits(page.get(), "LAN Interface").at(0)->text(), QStringLiteral("192.168.1.200"));
         auto *server = button(page.get(), "Server Information")->parentWidget()->findChildren<QComboBox *>().at(0);
         QCOMPARE(server->currentText(), shown);
         QVERIFY(!page->findChild<QGroupBox *>() || !button(page.get(), "DNS Server Information")->isVisible());
@@ -189,6 +203,11 @@ private slots:
         device->clearRequests();
         button(page.get(), "Server Information")->click();
         QVERIFY(waitIdle(page.get()));
+        if (saved.isEmpty()) {
+            QCOMPARE(messages(said), QStringList{notRead});
+            QVERIFY(device->requests().isEmpty());
+            return;
+        }
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(device->requests().size(), 3);
         QCOMPARE(device->requests().at(0).mid(25, 9).toHex(), saved.toHex());
@@ -274,6 +293,9 @@ private slots:
                                    << QStringList{"DNS Server Information", "LAN Interface"};
         QTest::newRow("LAN protocol short") << QByteArray("Kez V1.30") << 0x201C << 0x0A << hex("0a")
                                             << QStringList{"LAN Interface"};
+        // A LAN record failing its CRC is not taken: its save is refused.
+        QTest::newRow("LAN wrong CRC") << QByteArray("Kez V1.30") << 0x201C << 0x08
+                                       << hex("08c0a801c8ffffff00c0a801010000") << QStringList{"LAN Interface"};
         QTest::newRow("old server enable short")
             << QByteArray("Kez V1.25") << 0x201C << 0x0E << hex("0e")
             << QStringList{"Server Information", "LAN Interface"};

@@ -11,6 +11,8 @@
 #include "panelgeneralpages.h"
 #include "motorgeneralpage.h"
 #include "securitygeneralpage.h"
+#include "switchgeneralpages.h"
+#include "wifigeneralpages.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -110,6 +112,27 @@ const Step keypadSteps[] = {{0xA105, -1, hex("02"), "Failed To Get LED Showing M
                             {0xE010, -1, hex("645a500a141e3c"), "Failed To Get Indicator Intensity!"}};
 const Save keypadSaves[] = {{"LED Showing Method", 0xA107, hex("02")},
                             {"Indicator Intensity", 0xE012, hex("645a500a141e3c")}};
+
+// The networked units' server settings: the current address, the server
+// record (127.0.0.21, port 6000, password "1234", enabled), each with its
+// status byte after the echo.
+const Step currentAddressStep{0x2024, 0x04, hex("04f87f000001"), "Failed To Get Current Ip Address!"};
+const Step serverStep{0x2024, 0x08, hex("08f8 7f000015 1770 31323334 01"), "Failed To Get Server Ip Address!"};
+const Save serverSave{"IP Address", 0x2024, hex("09 7f000015 1770 31323334 01")};
+// The reduce-time luminance: bytes 0, 1 and 4 go back as read.
+const Step reduceTimeStep{0xE010, -1, hex("f8 07 09 3c 32 0b"), "Failed To Get LED Luminance Setting!"};
+const Save reduceTimeSave{"LED Luminance Setting", 0xE012, hex("07093c320b")};
+
+// A wall switch of that many buttons whose firmware has no LED limits.
+QVector<Step> switchSteps(int buttons)
+{
+    return {flagsStep, {0xA138, -1, colourReply(buttons), "Failed To Get LED Color!"}, reduceTimeStep,
+            currentAddressStep, serverStep};
+}
+QVector<Save> switchSaves(int buttons)
+{
+    return {flagsSave, {"LED Color", 0xA136, colourSave(buttons)}, reduceTimeSave, serverSave};
+}
 
 const QVector<PageRow> &pageRows()
 {
@@ -211,6 +234,19 @@ const QVector<PageRow> &pageRows()
          {flagsSave, {"LED Showing Method", 0xA107, hex("02")}, limitsSave}},
         {"GeneralTemplate68", 33057, {flagsStep, {0xA105, -1, hex("03"), "Failed To Get LED Showing Method!"}, display7},
          {flagsSave, {"LED Showing Method", 0xA107, hex("03")}, display7Save}},
+        // Wall switches with a network port, in the enable form: the current
+        // address, then the server record (address, port 6000, password, on).
+        {"GeneralTemplate21", 32844, switchSteps(2), switchSaves(2)},
+        {"GeneralTemplate22", 32851, switchSteps(3), switchSaves(3)},
+        {"GeneralTemplate23", 32835, switchSteps(4), switchSaves(4)},
+        // The thermostat reads its server settings before the luminance.
+        {"GeneralTemplate25", 32836, {currentAddressStep, serverStep, reduceTimeStep}, {serverSave, reduceTimeSave}},
+        {"GeneralTemplate43", 32838, {currentAddressStep, serverStep}, {serverSave}},
+        {"GeneralTemplate26", 32807, {reduceTimeStep}, {{"LED Luminance Setting", 0xE012, hex("07093c320b")}}},
+        {"GeneralTemplate27", 32897,
+         {{0xE010, -1, hex("f8 3c 01 78 14 03 b4 5a"), "Failed To Get LED Luminance Setting!"},
+          {0x2024, 0x96, hex("96f801"), "Failed To Get Screen Direction Setting!"}},
+         {{"LED Luminance Setting", 0xE012, hex("3c01781403b45a")}, {"Screen Direction Setting", 0x2024, hex("9701")}}},
         // The reply repeats the state: one that does not is never taken.
         {"GeneralTemplate76", 33065, {manualStep, {0xA138, -1, colourReply(8, 0), "Get LED Color (Time Out)!"}, limits},
          {manualSave, {"LED Color", 0xA136, colourSave(8)}, limitsSave}},
@@ -259,6 +295,13 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate68", [] { return new GeneralTemplate68; }},
         {"GeneralTemplate73", [] { return new GeneralTemplate73; }},
         {"GeneralTemplate76", [] { return new GeneralTemplate76; }},
+        {"GeneralTemplate21", [] { return new GeneralTemplate21; }},
+        {"GeneralTemplate22", [] { return new GeneralTemplate22; }},
+        {"GeneralTemplate23", [] { return new GeneralTemplate23; }},
+        {"GeneralTemplate25", [] { return new GeneralTemplate25; }},
+        {"GeneralTemplate26", [] { return new GeneralTemplate26; }},
+        {"GeneralTemplate27", [] { return new GeneralTemplate27; }},
+        {"GeneralTemplate43", [] { return new GeneralTemplate43; }},
     };
     return std::unique_ptr<GeneralPage>(factories.at(name)());
 }
@@ -571,6 +614,15 @@ private slots:
         QTest::newRow("0x809E") << "GeneralTemplate33" << 0x809E << QByteArray("Kez V1.00")
                                 << QStringList{"A105", "A138", "E010", "2024/A6"} << QStringList()
                                 << QStringList{showing, card};
+        const QString server = QStringLiteral("IP Address");
+        // The switches' server block on their networked types only.
+        QTest::newRow("GT21 32804") << "GeneralTemplate21" << 32804 << QByteArray("Kez V3.30")
+                                    << QStringList{"A138", "E010"} << QStringList{server} << QStringList();
+        QTest::newRow("GT23 32835") << "GeneralTemplate23" << 32835 << QByteArray("Kez V3.30")
+                                    << QStringList{"A138", "E010", "2024/04", "2024/08"} << QStringList()
+                                    << QStringList{server};
+        QTest::newRow("GT22 32915") << "GeneralTemplate22" << 32915 << QByteArray("Kez V1.00")
+                                    << QStringList{"A138", "E010"} << QStringList{server} << QStringList();
         QTest::newRow("3049 2.00") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.00")
                                    << QStringList{"DA00", "DA04"} << QStringList{broadcast} << QStringList();
         QTest::newRow("3049 2.01") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.01")

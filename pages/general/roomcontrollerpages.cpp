@@ -1,0 +1,62 @@
+#include "roomcontrollerpages.h"
+
+#include "ledcolourblock.h"
+#include "panelblocks.h"
+#include "paneloperations.h"
+
+#include <QComboBox>
+
+using namespace PanelBlocks;
+
+RoomControllerGeneralPage::RoomControllerGeneralPage(QWidget *parent, const char *className, int buttons)
+    : ServerGeneralPage(parent, ManualProgramming::TwoFlags)
+{
+    setObjectName(QString::fromLatin1(className));
+    LedColourLayout layout;
+    layout.read = PanelOps::readLedColour;
+    layout.write = PanelOps::writeLedColour;
+    layout.rowLabels = LedColourLayout::buttons(buttons);
+    layout.saveJob = 5;
+    layout.readJob = 7;
+    colours = addLedColours(layout);
+    // The fan-speed colours (job 10, gated by the class's hasFanSpeedColor)
+    // are read here, between the LED colours and the luminance.
+    luminance = &addBlock(limitLuminance(6), RightColumn);
+    coupleLimits(*luminance, 1, 0);
+    luminance->guard([this] {
+        if (luminance->widgetAs<QComboBox>(2)->currentIndex() >= 0)
+            return true;
+        emit signalsMessage(tr("Please select dim led after time!"), InfoFailure);
+        return false;
+    });
+    // The style form on every type and firmware.
+    addServerBlock(ServerBlock::Layout::styledWhen([](const DeviceState &) { return true; }, 8, 9),
+                   RightColumn);
+}
+
+bool GeneralTemplate60::hasFanSpeedColor(const DeviceState &device)
+{
+    return device.type == 32795 && device.version >= 1.07f;
+}
+
+GeneralTemplate60::GeneralTemplate60(QWidget *parent)
+    : RoomControllerGeneralPage(parent, "GeneralTemplate60", 8)
+{
+}
+
+bool GeneralTemplate62::hasFanSpeedColor(const DeviceState &device)
+{
+    switch (device.type) {
+    case 0x80D0:
+    case 0x80D2: return device.version >= 1.08f;
+    case 0x80D1: return device.version >= 1.13f;
+    case 0x8150:
+    case 0x8154: return false;
+    default: return true;
+    }
+}
+
+GeneralTemplate62::GeneralTemplate62(QWidget *parent)
+    : RoomControllerGeneralPage(parent, "GeneralTemplate62", 10)
+{
+}

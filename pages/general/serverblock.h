@@ -1,0 +1,186 @@
+#pragma once
+
+#include "busoperation.h"
+#include "field.h"
+
+#include <QObject>
+
+class DevicePage;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class ThreadCheckBox;
+class ThreadComboBox;
+class ThreadGroupBox;
+class ThreadLabel;
+class ThreadLineEdit;
+class ThreadRadioButton;
+
+// The remote-server operations of the networked wall units (switches,
+// dimmer, thermostats and the panels with a network port): 0x2024 with a
+// sub-command the reply repeats. The domain and DNS reads carry no status.
+namespace ServerOps {
+inline const BusOperation readCurrentAddress{QStringLiteral("Get Current Ip Address"), 0x2024, QByteArray(1, 0x04), 1,
+                                             0};
+// The enable form names the server record after its address.
+inline const BusOperation readServerAddress{QStringLiteral("Get Server Ip Address"), 0x2024, QByteArray(1, 0x08), 1, 0};
+inline const BusOperation writeServerAddress{QStringLiteral("Save IP Address"), 0x2024, QByteArray(1, 0x09), 1, 0};
+inline const BusOperation readServerInformation{QStringLiteral("Get Server Information"), 0x2024, QByteArray(1, 0x08),
+                                                1, 0};
+inline const BusOperation writeServerInformation{QStringLiteral("Save Server Information"), 0x2024,
+                                                 QByteArray(1, 0x09), 1, 0};
+inline const BusOperation readDomain{QStringLiteral("Get Domain Name"), 0x2024, QByteArray::fromHex("bc01"), 2, -1};
+inline const BusOperation writeDomain{QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2, 0};
+inline const BusOperation readDns{QStringLiteral("Get DNS Server"), 0x2024, QByteArray::fromHex("bc00"), 2, -1};
+inline const BusOperation writeDns{QStringLiteral("Save DNS Server"), 0x2024, QByteArray::fromHex("bd00"), 2, 0};
+// The gateways' enable form: enable flag, address with port, password,
+// over 0x201C; the replies carry no status byte, the records a CRC.
+inline const BusOperation readServerEnable{QStringLiteral("Get Server Enable"), 0x201C, QByteArray(1, 0x0E), 1, -1};
+inline const BusOperation readServerAddressRecord{QStringLiteral("Get Server IP Address"), 0x201C, QByteArray(1, 0x04),
+                                                  1, -1};
+inline const BusOperation readServerPassword{QStringLiteral("Get Server Password"), 0x201C, QByteArray(1, 0x06), 1,
+                                             -1};
+inline const BusOperation writeServerAddressRecord{QStringLiteral("Save Server IP Address"), 0x201C,
+                                                   QByteArray(1, 0x05), 1, -1};
+inline const BusOperation writeServerPassword{QStringLiteral("Save Server Password"), 0x201C, QByteArray(1, 0x07), 1,
+                                              -1};
+inline const BusOperation writeServerEnable{QStringLiteral("Save Server Enable"), 0x201C, QByteArray(1, 0x0F), 1, -1};
+} // namespace ServerOps
+
+// The records behind the block, as the replies carry them after the echo
+// and status.
+namespace ServerRecord {
+// Server record: address, port, password, then the access style (style
+// form) or the enable flag (enable form).
+inline const Field address = Field::ipv4(0);
+inline const Field port = Field::u16be(4);
+inline const Field password = Field::text(6, 4).mayBeEmpty();
+inline const Field mode = Field::u8(10);
+constexpr int length = 11;
+// Domain record: the name; a longer reply goes on with a note the device keeps.
+inline const Field domain = Field::text(0, 48);
+constexpr int domainLength = 48;
+inline const Field dns = Field::ipv4(0);
+// The current address comes as four bytes, or as a text in their place.
+inline const Field currentAddress = Field::ipv4(0);
+} // namespace ServerRecord
+
+// The "IP Address" group of a networked unit: its current address, how it
+// reaches the remote server (address picked by alias or typed, a password of
+// none or four characters, and either an "Enable" box or, on newer
+// firmware, an access style with a domain name), and in the style form the
+// "DNS Server Information" group behind a warning and the unlock password.
+// The page runs read() as a step of job 1 and the saves as its jobs.
+class ServerBlock : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Layout
+    {
+        // The types that have the block (empty: every type of the page).
+        Gate present;
+        // When the block speaks its style form (empty: never).
+        Gate styleForm;
+        int serverJob = 0;
+        // 0: the page has no DNS group.
+        int dnsJob = 0;
+        // No address validator and no orange Save (the thermostats).
+        bool plain = false;
+        // The gateways' form: titled "Server Information", without the
+        // current address, a question before each server save, and an
+        // enable form kept in three records of 0x201C with their CRC.
+        bool gateway = false;
+        QString question;
+
+        // The style form while styleForm holds, with a DNS group.
+        static Layout styledWhen(Gate styleForm, int serverJob, int dnsJob);
+        // The enable form only, without a DNS group.
+        static Layout enableOnly(int serverJob, bool plain);
+    };
+
+    ServerBlock(DevicePage &page, Layout layout);
+
+    ThreadGroupBox *group() const { return ipGroup; }
+    // Null when the layout has no DNS group.
+    ThreadGroupBox *dnsBox() const { return dnsGroup; }
+    // The port the device reported (6000 before a read); saves send it back.
+    quint16 port() const;
+
+    bool has(const DeviceState &device) const { return !layout.present || layout.present(device); }
+    bool styled(const DeviceState &device) const { return layout.styleForm && layout.styleForm(device); }
+
+    // GUI thread.
+    void clear();
+    void applyGate();
+    // Takes what a save job sends (GUI thread, when it starts).
+    void capture(int job);
+    // Worker thread; false after a failure that was reported.
+    bool read();
+    void saveServer();
+    void saveDns();
+
+    // Shared with the converter's network column: known addresses show by alias.
+    static void selectAddress(QComboBox *combo, const QString &address);
+    static QString addressOf(const QString &aliasOrAddress);
+    static void selectOrAppend(QComboBox *combo, const QString &text);
+    // A typed server address: up to four numbers 0-255, missing ones 0.
+    static bool validAddress(const QString &text);
+    // A DNS server: exactly four numbers 0-255.
+    static bool validDns(const QString &text);
+    // None or four printable ASCII characters.
+    static bool validPassword(const QString &text);
+    static QString addressPattern();
+    // Records of the gateways' 0x201C blocks: data, then their CRC, high byte first.
+    static QByteArray withCrc(QByteArray data);
+    static bool crcHolds(const QByteArray &content, int dataLength);
+
+public slots:
+    void checkBoxServerEnable_toggled(bool checked);
+    void radioButtonServerStyle_clicked();
+    void pushButtonIpAddress_clicked();
+    void pushButtonNetworkInterfaceDNSServer_clicked();
+
+private:
+    bool refuse(const QString &text);
+    int checkedStyle() const;
+    void enableByStyle(int style);
+    // The gateways' enable form: the server record from its three records.
+    // False when a record got no reply; sound false when one failed its CRC.
+    bool readThreeRecords(QByteArray &record, bool &sound);
+    bool saveThreeRecords(const QByteArray &record);
+
+    DevicePage &page;
+    Layout layout;
+    ThreadGroupBox *ipGroup;
+    ThreadLabel *currentValue;
+    QButtonGroup *styles;
+    ThreadRadioButton *styleButtons[3];
+    ThreadComboBox *serverCombo;
+    ThreadCheckBox *enableBox;
+    QLabel *domainLabel;
+    ThreadComboBox *domainCombo;
+    ThreadLabel *domainNote;
+    ThreadLineEdit *passwordField;
+    ThreadGroupBox *dnsGroup = nullptr;
+    ThreadLineEdit *dnsField = nullptr;
+
+    // Written by job 1, a save and the clear step; read on the GUI thread
+    // while no job runs. A save goes out from what was read: the port and
+    // every byte the page does not edit go back as they came.
+    QByteArray serverRecord;
+    QByteArray domainRecord;
+    QByteArray dnsRecord;
+    bool serverRead = false;
+    bool dnsRead = false;
+
+    // Taken when a save starts.
+    struct Inputs
+    {
+        bool styled = false;
+        QByteArray server;
+        QByteArray domain;
+        QByteArray dns;
+    } inputs;
+};

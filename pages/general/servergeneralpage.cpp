@@ -1,0 +1,66 @@
+#include "servergeneralpage.h"
+
+#include "threadwidgets.h"
+#include "userprompt.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+
+ServerGeneralPage::ServerGeneralPage(QWidget *parent, ManualProgramming manual)
+    : GeneralPage(parent, manual)
+{
+}
+
+ServerBlock *ServerGeneralPage::addServerBlock(const ServerBlock::Layout &layout, Column column)
+{
+    server = new ServerBlock(*this, layout);
+    addGroup(server->group(), column);
+    if (server->dnsBox())
+        addGroup(server->dnsBox(), column);
+    addReadStep([this] { return server->read(); });
+    addJob(layout.serverJob, [this] { server->saveServer(); });
+    if (layout.dnsJob)
+        addJob(layout.dnsJob, [this] { server->saveDns(); });
+    return server;
+}
+
+NetworkInterface *ServerGeneralPage::addNetworkInterface(Gate newServerBlock, NetworkInterface::Jobs jobs,
+                                                         Column column)
+{
+    network = new NetworkInterface(*this, std::move(newServerBlock), jobs);
+    network->helpIcon()->installEventFilter(this);
+    addGroup(network->widget(), column);
+    addReadStep([this] { return network->read(); });
+    addJob(jobs.server, [this] { network->saveServer(); });
+    addJob(jobs.dns, [this] { network->saveDns(); });
+    addJob(jobs.lan, [this] { network->saveLan(); });
+    // The form follows each firmware read (queued from the job).
+    connect(this, &MyDialog::dlgChanged, network, [this] { network->applyGate(deviceState()); });
+    return network;
+}
+
+void ServerGeneralPage::clearFields()
+{
+    GeneralPage::clearFields();
+    if (server)
+        server->clear();
+    if (network)
+        network->clear();
+}
+
+void ServerGeneralPage::captureInputs(int job)
+{
+    GeneralPage::captureInputs(job);
+    if (server)
+        server->capture(job);
+    if (network)
+        network->capture(job);
+}
+
+bool ServerGeneralPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (network && watched == network->helpIcon() && event->type() == QEvent::MouseButtonPress)
+        UserPrompt::information(this, info, NetworkInterface::helpText());
+    return GeneralPage::eventFilter(watched, event);
+}

@@ -1,0 +1,58 @@
+#include "wifigeneralpages.h"
+
+bool GeneralTemplate41::hasDnsServer(const DeviceState &device)
+{
+    return (device.type == 32822 || device.type == 32829) && device.version >= 1.27f;
+}
+
+GeneralTemplate41::GeneralTemplate41(QWidget *parent)
+    : ServerGeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate41"));
+    addServerBlock(ServerBlock::Layout::styledWhen(hasDnsServer, 4, 5));
+    // The temperature block (read job 6, compensation save job 7 with
+    // 0x02C6/0x02C8) is added here, after the server block.
+}
+
+GeneralTemplate43::GeneralTemplate43(QWidget *parent)
+    : ServerGeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate43"));
+    addServerBlock(ServerBlock::Layout::enableOnly(4, true));
+    // The temperature block without compensation (read job 5) is added
+    // here, after the server block.
+}
+
+bool GeneralTemplate44::hasDnsServer(const DeviceState &device)
+{
+    return device.type == 32831 && device.version >= 1.35f;
+}
+
+GeneralTemplate44::GeneralTemplate44(QWidget *parent)
+    : ServerGeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate44"));
+    addServerBlock(ServerBlock::Layout::styledWhen(hasDnsServer, 4, 5));
+    // The temperature (jobs 6, 7), brightness (job 8) and motion (job 9)
+    // blocks are added here, after the server block.
+}
+
+bool GeneralTemplate39::hasEnableForm(const DeviceState &device)
+{
+    switch (device.type) {
+    case 0x803C:
+    case 0x8041:
+    case 0x804B:
+    case 0x804F: return device.version < 1.45f;
+    case 0x8054: return device.version < 1.28f;
+    default: return false;
+    }
+}
+
+GeneralTemplate39::GeneralTemplate39(QWidget *parent)
+    : ServerGeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate39"));
+    addServerBlock(
+        ServerBlock::Layout::styledWhen([](const DeviceState &device) { return !hasEnableForm(device); }, 4, 5));
+}

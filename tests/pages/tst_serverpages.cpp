@@ -1,0 +1,737 @@
+// The server block of the networked wall units against the simulated
+// device: which form each type and firmware gets, the current address, the
+// alias list, the records each save sends (written out byte for byte), the
+// inputs refused before anything is sent, the DNS change behind its warning
+// and unlock, where job 1 stops, and the OLED thermostats' screen direction.
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "dnsunlockpassworddlg.h"
+#include "generaltemplates.h"
+#include "globals.h"
+#include "pagefixture.h"
+#include "roomcontrollerpages.h"
+#include "simdevice.h"
+#include "switchgeneralpages.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+#include "userprompt.h"
+#include "wifigeneralpages.h"
+#include "workingschema.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+using PageFixture::button;
+using PageFixture::edits;
+using PageFixture::group;
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+std::unique_ptr<ServerGeneralPage> make(const QString &name)
+{
+    static const std::map<QString, std::function<ServerGeneralPage *()>> factories{
+        {"GeneralTemplate21", [] { return new GeneralTemplate21; }},
+        {"GeneralTemplate22", [] { return new GeneralTemplate22; }},
+        {"GeneralTemplate23", [] { return new GeneralTemplate23; }},
+        {"GeneralTemplate25", [] { return new GeneralTemplate25; }},
+        {"GeneralTemplate28", [] { return new GeneralTemplate28; }},
+        {"GeneralTemplate39", [] { return new GeneralTemplate39; }},
+        {"GeneralTemplate41", [] { return new GeneralTemplate41; }},
+        {"GeneralTemplate43", [] { return new GeneralTemplate43; }},
+        {"GeneralTemplate44", [] { return new GeneralTemplate44; }},
+        {"GeneralTemplate60", [] { return new GeneralTemplate60; }},
+        {"GeneralTemplate62", [] { return new GeneralTemplate62; }},
+    };
+    return std::unique_ptr<ServerGeneralPage>(factories.at(name)());
+}
+
+QWidget *cell(QGroupBox *box, int row, int column)
+{
+    QLayoutItem *item = static_cast<QGridLayout *>(box->layout())->itemAtPosition(row, column);
+    return item ? item->widget() : nullptr;
+}
+
+} // namespace
+
+class TestServerPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+    // 0x2024 replies by one or two sub-command bytes.
+    std::map<int, QByteArray> replies;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+
+    std::unique_ptr<ServerGeneralPage> open(const QString &name, int type, const QByteArray &firmware)
+    {
+        device->setReply(0xEFFD, firmware);
+        std::unique_ptr<ServerGeneralPage> page = make(name);
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->resize(1200, 900);
+        page->show();
+        page->refresh();
+        waitIdle(page.get());
+        return page;
+    }
+
+    // The 0x2024 requests: length byte, then content.
+    QList<QByteArray> sent() const
+    {
+        QList<QByteArray> found;
+        for (const QByteArray &request : device->requests()) {
+            if (quint16(uchar(request.at(21)) << 8 | uchar(request.at(22))) == 0x2024)
+                found << QByteArray(1, request.at(16)) + request.mid(25, uchar(request.at(16)) - 11);
+        }
+        return found;
+    }
+
+    // Sub-commands asked, "04", "bc01" and so on.
+    QStringList asked() const
+    {
+        QStringList subs;
+        for (const QByteArray &request : sent())
+            subs << (uchar(request.at(1)) >= 0xBC ? request.mid(1, 2) : request.mid(1, 1)).toHex();
+        return subs;
+    }
+
+    static QGroupBox *ipGroup(QWidget *page) { return group(page, QStringLiteral("IP Address")); }
+    static QComboBox *serverCombo(QWidget *page) { return qobject_cast<QComboBox *>(cell(ipGroup(page), 2, 1)); }
+    static QComboBox *domainCombo(QWidget *page) { return qobject_cast<QComboBox *>(cell(ipGroup(page), 3, 1)); }
+    static QLineEdit *passwordField(QWidget *page) { return qobject_cast<QLineEdit *>(cell(ipGroup(page), 4, 1)); }
+    static QCheckBox *enableBox(QWidget *page) { return qobject_cast<QCheckBox *>(cell(ipGroup(page), 2, 3)); }
+    static QRadioButton *style(QWidget *page, int id)
+    {
+        return qobject_cast<QRadioButton *>(cell(ipGroup(page), 1, id));
+    }
+
+    // What the installer changes before a Save: a style clicked (-1: none)
+    // and texts typed ("-": left as read).
+    static void typeInto(QWidget *page, int styleId, const QString &server, const QString &password,
+                     const QString &domain)
+    {
+        if (styleId >= 0)
+            style(page, styleId)->click();
+        if (server != "-")
+            serverCombo(page)->setEditText(server);
+        if (password != "-")
+            passwordField(page)->setText(password);
+        if (domain != "-")
+            domainCombo(page)->setEditText(domain);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_server_ip", "tbl_domain"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        // Two rows for one address: the first one's alias is shown.
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_server_ip(alias,ip) values"
+                                                    "('Europe','127.0.0.21'),('Asia','127.0.0.22'),"
+                                                    "('Europe 2','127.0.0.21')")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_domain(domain) values('kez.localhost')")));
+        UserPrompt::setResponder([this](const UserPrompt::Request &) {
+            UserPrompt::Answer reply;
+            reply.button = answer;
+            return reply;
+        });
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
+        device->setReply(0x000E, QByteArray("Hall"));
+        device->setReply(0xF003, hex("0102030405060708"));
+        device->setReply(0x0280, hex("0000"));
+        device->setReply(0xA138, hex("00") + QByteArray(30, '\x10'));
+        device->setReply(0xE010, hex("f8 07 09 3c 32 0b 03 5a 28 46 11"));
+        replies.clear();
+        replies[0x04] = hex("04f87f000001");
+        // 127.0.0.21, port 0x1770, password "1234", style or enable 2.
+        replies[0x08] = hex("08f8 7f000015 1770 31323334 02");
+        replies[0x09] = hex("09f8");
+        replies[0xBC01] = hex("bc01") + QByteArray("kez.localhost") + QByteArray(35, '\0');
+        replies[0xBD01] = hex("bd01f8");
+        replies[0xBC00] = hex("bc000a000001");
+        replies[0xBD00] = hex("bd00f8");
+        replies[0x96] = hex("96f801");
+        replies[0x97] = hex("97f8");
+        device->setResponder(0x2024, [this](const QByteArray &request) {
+            const int one = uchar(request.at(25));
+            const int two = one << 8 | uchar(request.at(26));
+            if (replies.count(two))
+                return replies[two];
+            return replies.count(one) ? replies[one] : QByteArray();
+        });
+        answer = QMessageBox::Yes;
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // The gates as pure functions of type and firmware.
+    void switchPredicates_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("version");
+        QTest::addColumn<bool>("limits");
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<bool>("dns");
+        QTest::newRow("32791 1.06") << 21 << 32791 << 1.06f << false << false << false;
+        QTest::newRow("32791 1.07") << 21 << 32791 << 1.07f << true << false << false;
+        QTest::newRow("32907 3.01") << 21 << 32907 << 3.01f << false << true << false;
+        QTest::newRow("32907 3.02") << 21 << 32907 << 3.02f << true << true << false;
+        QTest::newRow("32907 3.24") << 21 << 32907 << 3.24f << true << true << false;
+        QTest::newRow("32907 3.25") << 21 << 32907 << 3.25f << true << true << true;
+        QTest::newRow("32844 9.99") << 21 << 32844 << 9.99f << false << true << false;
+        QTest::newRow("32804 3.30") << 21 << 32804 << 3.30f << false << false << false;
+        QTest::newRow("32915 on 22") << 22 << 32915 << 1.00f << true << false << false;
+        QTest::newRow("32908 3.25") << 22 << 32908 << 3.25f << true << true << true;
+        QTest::newRow("32851 3.30") << 22 << 32851 << 3.30f << false << true << false;
+        QTest::newRow("32909 3.25") << 23 << 32909 << 3.25f << true << true << true;
+        QTest::newRow("32896 3.01") << 23 << 32896 << 3.01f << false << false << false;
+        QTest::newRow("32835 3.30") << 23 << 32835 << 3.30f << false << true << false;
+    }
+
+    void switchPredicates()
+    {
+        QFETCH(int, page);
+        QFETCH(int, type);
+        QFETCH(float, version);
+        const WallSwitchGeneralPage::Types &types =
+            page == 21 ? GeneralTemplate21::types : page == 22 ? GeneralTemplate22::types : GeneralTemplate23::types;
+        const DeviceState device{type, version, QString()};
+        QTEST(WallSwitchGeneralPage::hasLedLimits(types, device), "limits");
+        QTEST(WallSwitchGeneralPage::hasNetworkInterface(types, device), "network");
+        QTEST(WallSwitchGeneralPage::hasDnsServer(types, device), "dns");
+    }
+
+    // The room controllers' fan-speed colours by type and firmware.
+    void fanSpeedColour_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<float>("version");
+        QTest::addColumn<bool>("has");
+        QTest::newRow("32795 1.06") << 60 << 32795 << 1.06f << false;
+        QTest::newRow("32795 1.07") << 60 << 32795 << 1.07f << true;
+        QTest::newRow("32794 9.99") << 60 << 32794 << 9.99f << false;
+        QTest::newRow("32796 9.99") << 60 << 32796 << 9.99f << false;
+        QTest::newRow("0x80D0 unread") << 62 << 0x80D0 << 0.0f << false;
+        QTest::newRow("0x80D0 1.07") << 62 << 0x80D0 << 1.07f << false;
+        QTest::newRow("0x80D0 1.08") << 62 << 0x80D0 << 1.08f << true;
+        QTest::newRow("0x80D2 1.08") << 62 << 0x80D2 << 1.08f << true;
+        QTest::newRow("0x80D1 1.12") << 62 << 0x80D1 << 1.12f << false;
+        QTest::newRow("0x80D1 1.13") << 62 << 0x80D1 << 1.13f << true;
+        QTest::newRow("0x8150 9.99") << 62 << 0x8150 << 9.99f << false;
+        QTest::newRow("0x8154 9.99") << 62 << 0x8154 << 9.99f << false;
+    }
+
+    void fanSpeedColour()
+    {
+        QFETCH(int, page);
+        QFETCH(int, type);
+        QFETCH(float, version);
+        const DeviceState device{type, version, QString()};
+        QTEST(page == 60 ? GeneralTemplate60::hasFanSpeedColor(device) : GeneralTemplate62::hasFanSpeedColor(device),
+              "has");
+    }
+
+    // Which form job 1 reads and which widgets it shows.
+    void forms_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QStringList>("reads");
+        QTest::addColumn<bool>("styleForm");
+        const QStringList enableReads{"04", "08"};
+        const QStringList styleReads{"04", "08", "bc01", "bc00"};
+        QTest::newRow("GT21 32907 3.24") << "GeneralTemplate21" << 32907 << QByteArray("Kez V3.24") << enableReads
+                                         << false;
+        QTest::newRow("GT21 32907 3.25") << "GeneralTemplate21" << 32907 << QByteArray("Kez V3.25") << styleReads
+                                         << true;
+        QTest::newRow("GT21 32844 3.30") << "GeneralTemplate21" << 32844 << QByteArray("Kez V3.30") << enableReads
+                                         << false;
+        QTest::newRow("GT22 32908 3.25") << "GeneralTemplate22" << 32908 << QByteArray("Kez V3.25") << styleReads
+                                         << true;
+        QTest::newRow("GT23 32909 3.25") << "GeneralTemplate23" << 32909 << QByteArray("Kez V3.25") << styleReads
+                                         << true;
+        QTest::newRow("GT25 32836") << "GeneralTemplate25" << 32836 << QByteArray("Kez V9.00") << enableReads << false;
+        QTest::newRow("GT28 32901 1.27") << "GeneralTemplate28" << 32901 << QByteArray("Kez V1.27")
+                                         << QStringList{"04", "08", "96"} << false;
+        QTest::newRow("GT28 32901 1.28") << "GeneralTemplate28" << 32901 << QByteArray("Kez V1.28")
+                                         << QStringList{"04", "08", "bc01", "bc00", "96"} << true;
+        QTest::newRow("GT41 32822 1.26") << "GeneralTemplate41" << 32822 << QByteArray("Kez V1.26") << enableReads
+                                         << false;
+        QTest::newRow("GT41 32829 1.27") << "GeneralTemplate41" << 32829 << QByteArray("Kez V1.27") << styleReads
+                                         << true;
+        QTest::newRow("GT43 32838") << "GeneralTemplate43" << 32838 << QByteArray("Kez V9.00") << enableReads << false;
+        QTest::newRow("GT44 32831 1.34") << "GeneralTemplate44" << 32831 << QByteArray("Kez V1.34") << enableReads
+                                         << false;
+        QTest::newRow("GT44 32831 1.35") << "GeneralTemplate44" << 32831 << QByteArray("Kez V1.35") << styleReads
+                                         << true;
+        QTest::newRow("GT39 0x803C 1.44") << "GeneralTemplate39" << 0x803C << QByteArray("Kez V1.44") << enableReads
+                                          << false;
+        QTest::newRow("GT39 0x804F 1.45") << "GeneralTemplate39" << 0x804F << QByteArray("Kez V1.45") << styleReads
+                                          << true;
+        QTest::newRow("GT39 0x8054 1.27") << "GeneralTemplate39" << 0x8054 << QByteArray("Kez V1.27") << enableReads
+                                          << false;
+        QTest::newRow("GT39 0x8054 1.28") << "GeneralTemplate39" << 0x8054 << QByteArray("Kez V1.28") << styleReads
+                                          << true;
+        // The room controllers and their coupler modules always speak the style form.
+        QTest::newRow("GT39 33098 1.00") << "GeneralTemplate39" << 33098 << QByteArray("Kez V1.00")
+                                                    << styleReads << true;
+        QTest::newRow("GT60 32794") << "GeneralTemplate60" << 32794 << QByteArray("Kez V1.00") << styleReads << true;
+        QTest::newRow("GT62 0x8154") << "GeneralTemplate62" << 0x8154 << QByteArray("Kez V1.00") << styleReads
+                                     << true;
+    }
+
+    void forms()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QStringList, reads);
+        QFETCH(bool, styleForm);
+        device->setReply(0xEFFD, firmware);
+        std::unique_ptr<ServerGeneralPage> shown = make(page);
+        shown->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        shown->show();
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(spy), QStringList());
+        QCOMPARE(asked(), reads);
+        QVERIFY(ipGroup(shown.get())->isVisible());
+        QCOMPARE(enableBox(shown.get())->isVisible(), !styleForm);
+        for (int id = 0; id < 3; ++id)
+            QCOMPARE(style(shown.get(), id)->isVisible(), styleForm);
+        QCOMPARE(domainCombo(shown.get())->isVisible(), styleForm);
+        QGroupBox *dns = group(shown.get(), QStringLiteral("DNS Server Information"));
+        // The thermostat has no DNS group at all.
+        QCOMPARE(dns != nullptr, page != "GeneralTemplate25" && page != "GeneralTemplate43");
+        if (dns)
+            QCOMPARE(dns->isVisible(), styleForm);
+        // Read values shown: the alias of the address, the password, the mode.
+        QCOMPARE(serverCombo(shown.get())->currentText(), QStringLiteral("Europe"));
+        QCOMPARE(passwordField(shown.get())->text(), QStringLiteral("1234"));
+        if (styleForm) {
+            QVERIFY(style(shown.get(), 2)->isChecked());
+            QCOMPARE(domainCombo(shown.get())->currentText(), QStringLiteral("kez.localhost"));
+            QVERIFY(domainCombo(shown.get())->isEnabled());
+            QVERIFY(!serverCombo(shown.get())->isEnabled());
+            QCOMPARE(edits(shown.get(), "DNS Server Information").at(0)->text(), QStringLiteral("10.0.0.1"));
+        } else {
+            QVERIFY(enableBox(shown.get())->isChecked());
+            QVERIFY(serverCombo(shown.get())->isEnabled());
+        }
+    }
+
+    // Four address bytes are shown dotted; anything else as the device's text.
+    void currentAddress_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("address") << hex("04f8c0a8010a") << "192.168.1.10";
+        QTest::newRow("text") << hex("04f8") + QByteArray("<b>no link</b>") << "<b>no link</b>";
+        QTest::newRow("five bytes") << hex("04f8") + QByteArray("abcde") << "abcde";
+        QTest::newRow("nothing") << hex("04f8") << "";
+    }
+
+    void currentAddress()
+    {
+        QFETCH(QByteArray, reply);
+        replies[0x04] = reply;
+        std::unique_ptr<ServerGeneralPage> shown = open("GeneralTemplate25", 32836, "Kez V1.00");
+        auto *value = qobject_cast<QLabel *>(cell(ipGroup(shown.get()), 0, 1));
+        QVERIFY(value);
+        QTEST(value->text(), "shown");
+        QCOMPARE(value->textFormat(), Qt::PlainText);
+    }
+
+    // An address without an alias is added once to the list and selected.
+    void unknownAddressAppendedOnce()
+    {
+        replies[0x08] = hex("08f8 7f000063 1770 00000000 01");
+        std::unique_ptr<ServerGeneralPage> shown = open("GeneralTemplate25", 32836, "Kez V1.00");
+        QComboBox *combo = serverCombo(shown.get());
+        const int count = combo->count();
+        QCOMPARE(combo->currentText(), QStringLiteral("127.0.0.99"));
+        QCOMPARE(combo->itemText(count - 1), QStringLiteral("127.0.0.99"));
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(combo->count(), count);
+        QCOMPARE(combo->currentText(), QStringLiteral("127.0.0.99"));
+        QCOMPARE(passwordField(shown.get())->text(), QString());
+    }
+
+    // What a server Save sends: the port as read, the rest from the widgets,
+    // each record at its full length (23 and 61).
+    void serverSaves_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("styleId");      // -1: leave; else click it
+        QTest::addColumn<int>("enable");       // -1: leave; else set
+        QTest::addColumn<QString>("server");   // "-": leave
+        QTest::addColumn<QString>("password"); // "-": leave
+        QTest::addColumn<QString>("domain");   // "-": leave
+        QTest::addColumn<QList<QByteArray>>("sent");
+        const QByteArray domain = hex("3d bd01") + QByteArray("kez.localhost") + QByteArray(35, '\0');
+        QTest::newRow("enable form unchanged")
+            << "GeneralTemplate25" << 32836 << -1 << -1 << "-" << "-" << "-"
+            << QList<QByteArray>{hex("17 09 7f000015 1770 31323334 02")};
+        QTest::newRow("enable form changed")
+            << "GeneralTemplate25" << 32836 << -1 << 0 << "Asia" << "" << "-"
+            << QList<QByteArray>{hex("17 09 7f000016 1770 00000000 00")};
+        QTest::newRow("enable form typed address with a trailing dot")
+            << "GeneralTemplate25" << 32836 << -1 << 1 << "192.168." << "abcd" << "-"
+            << QList<QByteArray>{hex("17 09 c0a80000 1770 61626364 02")};
+        QTest::newRow("style form unchanged")
+            << "GeneralTemplate21" << 32907 << -1 << -1 << "-" << "-" << "-"
+            << QList<QByteArray>{hex("17 09 7f000015 1770 31323334 02"), domain};
+        QTest::newRow("style form disabled, texts emptied")
+            << "GeneralTemplate28" << 32902 << 0 << -1 << "" << "-" << ""
+            << QList<QByteArray>{hex("17 09 00000000 1770 31323334 00"), hex("3d bd01") + QByteArray(48, '\0')};
+        QTest::newRow("style form static address, domain cut at 48 bytes")
+            << "GeneralTemplate23" << 32909 << 1 << -1 << "Asia" << "-" << QString(47, QLatin1Char('a')) + "\u00e9"
+            << QList<QByteArray>{hex("17 09 7f000016 1770 31323334 01"),
+                                 hex("3d bd01") + QByteArray(47, 'a') + QByteArray(1, '\0')};
+    }
+
+    void serverSaves()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(int, styleId);
+        QFETCH(int, enable);
+        QFETCH(QString, server);
+        QFETCH(QString, password);
+        QFETCH(QString, domain);
+        QFETCH(QList<QByteArray>, sent);
+        std::unique_ptr<ServerGeneralPage> shown = open(page, type, page == "GeneralTemplate28" ? "Kez V1.28" : "Kez V3.25");
+        if (enable >= 0)
+            enableBox(shown.get())->setChecked(enable == 1);
+        typeInto(shown.get(), styleId, server, password, domain);
+        QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(shown.get(), "IP Address")->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QList<QByteArray> got = this->sent();
+        for (QByteArray &request : got)
+            request = request.toHex();
+        for (QByteArray &request : sent)
+            request = request.toHex();
+        QCOMPARE(got, sent);
+    }
+
+    // Inputs refused before anything is sent.
+    void serverRefusals_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("styleId");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("domain");
+        QTest::addColumn<QString>("said");
+        const QString length = QStringLiteral("The length of server password is 4 characters,please input again!");
+        const QString noServer = QStringLiteral("Please input server ip address!");
+        QTest::newRow("two characters") << "GeneralTemplate25" << -1 << "-" << "12" << "-" << length;
+        QTest::newRow("three characters") << "GeneralTemplate25" << -1 << "-" << "123" << "-" << length;
+        QTest::newRow("not printable ASCII") << "GeneralTemplate25" << -1 << "-" << "ab\u00e9c" << "-" << length;
+        QTest::newRow("control character") << "GeneralTemplate25" << -1 << "-" << "ab\tc" << "-" << length;
+        QTest::newRow("number above 255") << "GeneralTemplate25" << -1 << "300.1.2.3" << "-" << "-" << noServer;
+        QTest::newRow("no address") << "GeneralTemplate25" << -1 << "" << "-" << "-" << noServer;
+        QTest::newRow("static without address") << "GeneralTemplate21" << 1 << "" << "-" << "-" << noServer;
+        QTest::newRow("domain without name")
+            << "GeneralTemplate21" << 2 << "-" << "-" << "" << QStringLiteral("Please input domain name!");
+    }
+
+    void serverRefusals()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, styleId);
+        QFETCH(QString, server);
+        QFETCH(QString, password);
+        QFETCH(QString, domain);
+        std::unique_ptr<ServerGeneralPage> shown =
+            open(page, page == "GeneralTemplate25" ? 32836 : 32907, "Kez V3.25");
+        typeInto(shown.get(), styleId, server, password, domain);
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(shown.get(), "IP Address")->click();
+        QVERIFY(waitIdle(shown.get()));
+        QFETCH(QString, said);
+        QCOMPARE(messages(spy), QStringList{said});
+        QVERIFY(sent().isEmpty());
+    }
+
+    // The DNS change: its text checked first, then the warning, then the
+    // unlock password; only then is [BD 00 a b c d] sent (length 17).
+    void dnsSave_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<bool>("dialogShown");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("empty") << "" << int(QMessageBox::Yes) << "Qwv70863"
+                               << QStringList{"Please input dns server!"} << false << QByteArray();
+        QTest::newRow("number above 255") << "300.1.2.3" << int(QMessageBox::Yes) << "Qwv70863"
+                                          << QStringList{"Please input a valid dns server!"} << false << QByteArray();
+        QTest::newRow("three numbers") << "10.0.0" << int(QMessageBox::Yes) << "Qwv70863"
+                                       << QStringList{"Please input a valid dns server!"} << false << QByteArray();
+        QTest::newRow("warning declined") << "10.0.0.9" << int(QMessageBox::No) << "Qwv70863" << QStringList()
+                                          << false << QByteArray();
+        QTest::newRow("wrong password") << "10.0.0.9" << int(QMessageBox::Yes) << "qwv70863" << QStringList()
+                                        << true << QByteArray();
+        QTest::newRow("unlocked") << "10.0.0.9" << int(QMessageBox::Yes) << "Qwv70863" << QStringList{"Success!"}
+                                  << true << hex("11 bd00 0a000009");
+    }
+
+    void dnsSave()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, question);
+        QFETCH(QString, password);
+        QFETCH(QStringList, said);
+        QFETCH(bool, dialogShown);
+        QFETCH(QByteArray, sent);
+        std::unique_ptr<ServerGeneralPage> shown = open("GeneralTemplate21", 32907, "Kez V3.25");
+        edits(shown.get(), "DNS Server Information").at(0)->setText(text);
+        answer = QMessageBox::StandardButton(question);
+        device->clearRequests();
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        bool dialogSeen = false;
+        // Answers the unlock dialog once it runs; owned by this row.
+        QObject rowScope;
+        QTimer poll(&rowScope);
+        connect(&poll, &QTimer::timeout, &rowScope, [&] {
+            auto *unlock = qobject_cast<DNSUnlockPasswordDlg *>(QApplication::activeModalWidget());
+            if (!unlock)
+                return;
+            poll.stop();
+            dialogSeen = true;
+            unlock->passwordField()->setText(password);
+            unlock->pushButtonOk_clicked();
+            if (unlock->isVisible())
+                unlock->close();
+        });
+        poll.start(10);
+        button(shown.get(), "DNS Server Information")->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(dialogSeen, dialogShown);
+        QCOMPARE(messages(spy), said);
+        QCOMPARE(this->sent().value(0).toHex(), sent.toHex());
+        QCOMPARE(this->sent().size(), sent.isEmpty() ? 0 : 1);
+    }
+
+    // In the enable form the DNS Save does nothing at all.
+    void dnsSaveSilentInEnableForm()
+    {
+        std::unique_ptr<ServerGeneralPage> shown = open("GeneralTemplate28", 32901, "Kez V1.27");
+        edits(shown.get(), "DNS Server Information").at(0)->setText(QStringLiteral("10.0.0.9"));
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(shown.get(), "DNS Server Information")->click();
+        QVERIFY(waitIdle(shown.get()));
+        QVERIFY(spy.isEmpty());
+        QVERIFY(device->requests().isEmpty());
+    }
+
+    // A failed server read ends job 1 before the luminance (and the screen
+    // direction), and its Save is refused: nothing the device never gave
+    // is written.
+    void failedServerReadStops_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("GT25 server refused") << "GeneralTemplate25" << 32836 << 0x08 << hex("08f5")
+                                             << "Failed To Get Server Ip Address!";
+        QTest::newRow("GT25 server short") << "GeneralTemplate25" << 32836 << 0x08 << hex("08f87f0000151770")
+                                           << "Failed To Get Server Ip Address!";
+        QTest::newRow("GT28 current address refused") << "GeneralTemplate28" << 32901 << 0x04 << hex("04f5")
+                                                      << "Failed To Get Current Ip Address!";
+        QTest::newRow("GT28 server information refused") << "GeneralTemplate28" << 32901 << 0x08 << hex("08f5")
+                                                         << "Failed To Get Server Information!";
+        QTest::newRow("GT28 DNS short") << "GeneralTemplate28" << 32901 << 0xBC00 << hex("bc000a00")
+                                        << "Failed To Get DNS Server!";
+    }
+
+    void failedServerReadStops()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(int, sub);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, said);
+        replies[sub] = reply;
+        device->setReply(0xEFFD, "Kez V1.30");
+        std::unique_ptr<ServerGeneralPage> shown = make(page);
+        shown->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        shown->show();
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(spy), QStringList{said});
+        QCOMPARE(device->requestCount(0xE010), 0);
+        QVERIFY(!asked().contains(QStringLiteral("96")));
+        spy.clear();
+        device->clearRequests();
+        // A server save needs its read (the DNS read failing leaves the
+        // server record read, so only that row may save).
+        if (sub != 0xBC00) {
+            button(shown.get(), "IP Address")->click();
+            QVERIFY(waitIdle(shown.get()));
+            QCOMPARE(messages(spy), QStringList{notRead});
+        }
+        if (QGroupBox *dns = group(shown.get(), "DNS Server Information")) {
+            spy.clear();
+            edits(shown.get(), "DNS Server Information").at(0)->setText(QStringLiteral("10.0.0.9"));
+            button(shown.get(), "DNS Server Information")->click();
+            QVERIFY(waitIdle(shown.get()));
+            QCOMPARE(messages(spy), QStringList{notRead});
+            Q_UNUSED(dns)
+        }
+        QVERIFY(device->requests().isEmpty());
+    }
+
+    // The OLED thermostat's screen direction: 1 is vertical, anything else
+    // horizontal; a Save sends [97 d] in a request of length 13.
+    void screenDirection_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("0") << hex("96f800") << false;
+        QTest::newRow("1") << hex("96f801") << true;
+        QTest::newRow("2") << hex("96f802") << false;
+        QTest::newRow("FF") << hex("96f8ff") << false;
+    }
+
+    void screenDirection()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, vertical);
+        replies[0x96] = reply;
+        std::unique_ptr<ServerGeneralPage> shown = open("GeneralTemplate28", 32901, "Kez V1.27");
+        QGroupBox *box = group(shown.get(), "Screen Direction Setting");
+        QList<QRadioButton *> radios = box->findChildren<QRadioButton *>();
+        QCOMPARE(radios.size(), 2);
+        QCOMPARE(radios.at(0)->text(), QStringLiteral("Horizantal"));
+        QCOMPARE(radios.at(1)->isChecked(), vertical);
+        QCOMPARE(radios.at(0)->isChecked(), !vertical);
+        radios.at(vertical ? 0 : 1)->click();
+        device->clearRequests();
+        button(shown.get(), "Screen Direction Setting")->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(sent().value(0).toHex(), (vertical ? hex("0d 9700") : hex("0d 9701")).toHex());
+    }
+    // The room control unit with a LAN port: before 1.4 the server goes in
+    // three records with their CRC over 0x201C, from 1.4 in the 0x2024
+    // records; the LAN interface follows in both.
+    void roomControlUnitNetwork_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QStringList>("reads");
+        QTest::addColumn<QList<QByteArray>>("saved");
+        QTest::newRow("1.39") << QByteArray("Kez V1.39")
+                              << QStringList{"201c/0e", "201c/04", "201c/06", "201c/08", "201c/0a", "201c/0c"}
+                              << QList<QByteArray>{hex("14 05 0a000005 1770 8981"), hex("12 07 31323334 d789"),
+                                                   hex("0d 0f01")};
+        QTest::newRow("1.4") << QByteArray("Kez V1.4")
+                             << QStringList{"2024/08", "2024/bc01", "2024/bc00", "201c/08", "201c/0a", "201c/0c"}
+                             << QList<QByteArray>{hex("17 09 7f000015 1770 31323334 02"),
+                                                  hex("3d bd01") + QByteArray("kez.localhost") + QByteArray(35, '\0')};
+    }
+
+    void roomControlUnitNetwork()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QStringList, reads);
+        QFETCH(QList<QByteArray>, saved);
+        std::map<int, QByteArray> old{{0x0E, hex("0e01")},
+                                      {0x04, hex("04 0a000005 1770 8981")},
+                                      {0x06, hex("06 31323334 d789")},
+                                      {0x08, hex("08c0a801c8ffffff00c0a80101b166")},
+                                      {0x0A, hex("0a02")},
+                                      {0x0C, hex("0c c0a801c9 ffffff00 c0a80101 0a1b2c3d4e5f")}};
+        device->setResponder(0x201C, [&old](const QByteArray &request) {
+            const auto found = old.find(uchar(request.at(25)));
+            return found == old.end() ? request.mid(25, 1) : found->second;
+        });
+        replies[0x42] = hex("42f801050200");
+        device->setResponder(0x2024, [this](const QByteArray &request) {
+            const int one = uchar(request.at(25));
+            const int two = one << 8 | uchar(request.at(26));
+            return replies.count(two) ? replies[two] : replies.count(one) ? replies[one] : QByteArray();
+        });
+        device->setReply(0xEFFD, firmware);
+        GeneralTemplate4 page;
+        page.setDeviceContext(1, 2, 0x802D, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page.show();
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), QStringList());
+        QStringList network;
+        for (const QByteArray &request : device->requests()) {
+            const quint16 operation = quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
+            const int first = uchar(request.at(25));
+            if (operation == 0x201C || (operation == 0x2024 && first != 0x42))
+                network << QString::asprintf("%04x/", operation)
+                               + QString::fromLatin1(request.mid(25, first >= 0xBC ? 2 : 1).toHex());
+        }
+        QCOMPARE(network, reads);
+        QCOMPARE(edits(&page, "Key Configuration").at(0)->text(), QStringLiteral("1"));
+        // The restart question is answered Yes; the records go out unchanged.
+        answer = QMessageBox::Yes;
+        device->clearRequests();
+        button(&page, "Server Information")->click();
+        QVERIFY(waitIdle(&page));
+        QList<QByteArray> got;
+        for (const QByteArray &request : device->requests())
+            got << (QByteArray(1, request.at(16)) + request.mid(25, uchar(request.at(16)) - 11)).toHex();
+        for (QByteArray &request : saved)
+            request = request.toHex();
+        QCOMPARE(got, saved);
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+    }
+};
+
+QTEST_MAIN(TestServerPages)
+#include "tst_serverpages.moc"
