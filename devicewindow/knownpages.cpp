@@ -21,6 +21,7 @@
 #include "gatewaydialogtable.h"
 #include "pageflagdialog.h"
 #include "panelgeneralpages.h"
+#include "sensorgeneralpages.h"
 #include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
@@ -268,6 +269,10 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate14>(QStringLiteral("GeneralTemplate14"));
     PageRegistry::add<GeneralTemplate15>(QStringLiteral("GeneralTemplate15"));
     PageRegistry::add<GeneralTemplate20>(QStringLiteral("GeneralTemplate20"));
+    PageRegistry::add<GeneralTemplate37>(QStringLiteral("GeneralTemplate37"));
+    PageRegistry::add<GeneralTemplate42>(QStringLiteral("GeneralTemplate42"));
+    PageRegistry::add<GeneralTemplate45>(QStringLiteral("GeneralTemplate45"));
+    PageRegistry::add<GeneralTemplate77>(QStringLiteral("GeneralTemplate77"));
     PageRegistry::add<GeneralTemplate18>(QStringLiteral("GeneralTemplate18"));
     PageRegistry::add<GeneralTemplate29>(QStringLiteral("GeneralTemplate29"));
     PageRegistry::add<GeneralTemplate30>(QStringLiteral("GeneralTemplate30"));

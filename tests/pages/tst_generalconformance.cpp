@@ -11,6 +11,7 @@
 #include "panelgeneralpages.h"
 #include "motorgeneralpage.h"
 #include "securitygeneralpage.h"
+#include "sensorgeneralpages.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -66,6 +67,9 @@ struct Save
     QByteArray content;
     // Before a read: refused with a message, gated off (silent), or sent.
     enum Before { Refused, Silent, Sent } before = Refused;
+    // What a refusal before the read says, when not the not-read text (a
+    // choice the save needs is not made yet).
+    QString refusal;
 };
 
 struct PageRow
@@ -106,6 +110,10 @@ const Step limits{0xE010, -1, hex("f8 11111111 3c 1111 28 46 11"), "Failed To Ge
 const Save limitsSave{"LED Luminance Setting", 0xE012, hex("000000003c0000282800")};
 const Step display7{0xE010, -1, hex("f8 3c 09 b4 14 09 78 5a"), "Failed To Get LED Luminance Setting!"};
 const Save display7Save{"LED Luminance Setting", 0xE012, hex("3c00b41400785a")};
+// The temperature (25 °C after the echoed 0x00) and its compensation 3 (+ 8).
+const Step temperatureSteps[] = {{0xE3E7, 0x00, hex("0019"), "Failed To Get Temperature!"},
+                                 {0x02C6, -1, hex("0b"), "Failed To Get Temperature Compensation Value!"}};
+const Save temperatureSave{"Temperature", 0x02C8, hex("0b00")};
 const Step keypadSteps[] = {{0xA105, -1, hex("02"), "Failed To Get LED Showing Method!"},
                             {0xE010, -1, hex("645a500a141e3c"), "Failed To Get Indicator Intensity!"}};
 const Save keypadSaves[] = {{"LED Showing Method", 0xA107, hex("02")},
@@ -211,6 +219,30 @@ const QVector<PageRow> &pageRows()
          {flagsSave, {"LED Showing Method", 0xA107, hex("02")}, limitsSave}},
         {"GeneralTemplate68", 33057, {flagsStep, {0xA105, -1, hex("03"), "Failed To Get LED Showing Method!"}, display7},
          {flagsSave, {"LED Showing Method", 0xA107, hex("03")}, display7Save}},
+        // Broadcast to every device, calibration 3, in °F: the unit goes back as read.
+        {"GeneralTemplate37", 32911,
+         {manualStep, {0xA138, -1, colourReply(12), "Failed To Get LED Color!"},
+          {0xE010, -1, hex("f8 3c 01 78 50 03"), "Failed To Get LED Luminance Setting!"},
+          {0xE0F8, -1, hex("01ffff0d01"), "Failed To Get Broadcast Temperature Setting!"}},
+         {manualSave, {"LED Color", 0xA136, colourSave(12)},
+          {"LED Luminance Setting", 0xE012, hex("3c01785003")},
+          {"Temperature Calibration && Broadcast Temperature", 0xE0FA, hex("01ffff0d01"), Save::Refused,
+           "Please input subnet id and device id!"}}},
+        {"GeneralTemplate42", 33069, {temperatureSteps[0], temperatureSteps[1]}, {temperatureSave}},
+        // Room brightness 300 (bytes 3 and 4 unused), calibration 120 %, sensitivity 50, switch on.
+        {"GeneralTemplate45", 32824,
+         {temperatureSteps[0], temperatureSteps[1],
+          {0x2024, 0x14, hex("1400f8aaaa012c"), "Get Room Brightness (Time Out)!"},
+          {0x2018, 0x01, hex("01f878"), "Failed To Get Brightness Calibration!"},
+          {0xD828, -1, hex("32"), "Failed To Get Sensitivity!"},
+          {0xE010, -1, hex("01"), "Failed To Get Motion Sensor Switch!"}},
+         {temperatureSave, {"Brightness", 0x2018, hex("0278")}}},
+        {"GeneralTemplate77", 33074,
+         {flagsStep, {0xA105, -1, hex("02"), "Failed To Get LED Showing Method!"}, limits, temperatureSteps[0],
+          temperatureSteps[1]},
+         {flagsSave, {"LED Showing Method", 0xA107, hex("02")},
+          {"LED Luminance Setting", 0xE012, hex("000000003c0000282800")},
+          temperatureSave}},
         // The reply repeats the state: one that does not is never taken.
         {"GeneralTemplate76", 33065, {manualStep, {0xA138, -1, colourReply(8, 0), "Get LED Color (Time Out)!"}, limits},
          {manualSave, {"LED Color", 0xA136, colourSave(8)}, limitsSave}},
@@ -259,6 +291,10 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate68", [] { return new GeneralTemplate68; }},
         {"GeneralTemplate73", [] { return new GeneralTemplate73; }},
         {"GeneralTemplate76", [] { return new GeneralTemplate76; }},
+        {"GeneralTemplate37", [] { return new GeneralTemplate37; }},
+        {"GeneralTemplate42", [] { return new GeneralTemplate42; }},
+        {"GeneralTemplate45", [] { return new GeneralTemplate45; }},
+        {"GeneralTemplate77", [] { return new GeneralTemplate77; }},
     };
     return std::unique_ptr<GeneralPage>(factories.at(name)());
 }
@@ -498,7 +534,8 @@ private slots:
         QVERIFY(saveButton);
         if (save.before != Save::Sent) {
             saveButton->click();
-            QCOMPARE(messages(said), save.before == Save::Refused ? QStringList{notRead} : QStringList());
+            const QString refused = save.refusal.isEmpty() ? notRead : save.refusal;
+            QCOMPARE(messages(said), save.before == Save::Refused ? QStringList{refused} : QStringList());
             QVERIFY(device->requests().isEmpty());
             said.clear();
         }
