@@ -22,6 +22,7 @@
 #include "pageflagdialog.h"
 #include "panelgeneralpages.h"
 #include "sensorgeneralpages.h"
+#include "musicpanelpage.h"
 #include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
@@ -269,6 +270,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate14>(QStringLiteral("GeneralTemplate14"));
     PageRegistry::add<GeneralTemplate15>(QStringLiteral("GeneralTemplate15"));
     PageRegistry::add<GeneralTemplate20>(QStringLiteral("GeneralTemplate20"));
+    PageRegistry::add<GeneralTemplate16>(QStringLiteral("GeneralTemplate16"));
     PageRegistry::add<GeneralTemplate37>(QStringLiteral("GeneralTemplate37"));
     PageRegistry::add<GeneralTemplate42>(QStringLiteral("GeneralTemplate42"));
     PageRegistry::add<GeneralTemplate45>(QStringLiteral("GeneralTemplate45"));

@@ -70,7 +70,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "GeneralTemplate38",      "GeneralTemplate54",      "GeneralTemplate66",
                              "GeneralTemplate67",      "GeneralTemplate68",      "GeneralTemplate73",
                              "GeneralTemplate76",      "GeneralTemplate37",      "GeneralTemplate42",
-                             "GeneralTemplate45",      "GeneralTemplate77"};
+                             "GeneralTemplate45",      "GeneralTemplate77",      "GeneralTemplate16"};
 
 int keepAlives(const SimDevice *sim)
 {
