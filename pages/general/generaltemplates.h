@@ -2,6 +2,7 @@
 
 #include "generalpage.h"
 
+class DimmingModes;
 class MultiListCtrl;
 class QTableWidgetItem;
 class ThreadLabel;
@@ -41,11 +42,11 @@ public slots:
     void dimmingSettingTableWidgetItemClicked(QTableWidgetItem *item);
 
 protected:
+    DimmingModes *modes;
     MultiListCtrl *dimmingTable;
     ThreadLabel *statusLines[7];
 
 private:
-    void showModes(const QByteArray &record);
     void showStatus(const QByteArray &record);
 };
 

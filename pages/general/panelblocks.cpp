@@ -238,11 +238,15 @@ Block backlight(int saveJob, Gate present)
 
 Block dimming(int saveJob, Gate present)
 {
-    return std::move(Block(QObject::tr("Dimming Setting"), PanelOps::readDimming, PanelOps::writeDimming, saveJob)
+    return std::move(dimmingWith(PanelOps::readDimming, PanelOps::writeDimming, saveJob).gate(std::move(present)));
+}
+
+Block dimmingWith(BusOperation read, BusOperation write, int saveJob)
+{
+    return std::move(Block(QObject::tr("Dimming Setting"), std::move(read), std::move(write), saveJob)
         .field(QObject::tr("Percent Single Click:"), percent(0))
         .field(QObject::tr("Long Press Dimming Speed:"), Field::u8(1).range(1, 10))
-        .caption(1, 2, QObject::tr("(1 is the fastest,10 is slowest)"))
-        .gate(std::move(present)));
+        .caption(1, 2, QObject::tr("(1 is the fastest,10 is slowest)")));
 }
 
 Block backLight(int saveJob)

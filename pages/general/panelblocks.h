@@ -64,6 +64,8 @@ Block indicatorIntensity(int saveJob);
 // The 2- and 4-gang panels' dimming setting: percent of a single click
 // (0 to 100) and the long-press speed (1 to 10, 1 the fastest).
 Block dimming(int saveJob, Gate present);
+// The same record under a device's own operations.
+Block dimmingWith(BusOperation read, BusOperation write, int saveJob);
 
 // The full record's minimum is labelled the one brightness while the
 // firmware has no maximum.

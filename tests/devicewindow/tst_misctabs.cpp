@@ -70,7 +70,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "GeneralTemplate38",      "GeneralTemplate54",      "GeneralTemplate66",
                              "GeneralTemplate67",      "GeneralTemplate68",      "GeneralTemplate73",
                              "GeneralTemplate76",      "GeneralTemplate37",      "GeneralTemplate42",
-                             "GeneralTemplate45",      "GeneralTemplate77",      "GeneralTemplate16"};
+                             "GeneralTemplate45",      "GeneralTemplate77",      "GeneralTemplate16",
+                             "GeneralTemplate24"};
 
 int keepAlives(const SimDevice *sim)
 {

@@ -12,6 +12,8 @@
 #include "motorgeneralpage.h"
 #include "securitygeneralpage.h"
 #include "sensorgeneralpages.h"
+#include "musicpanelpage.h"
+#include "universaldimmerpage.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -243,6 +245,22 @@ const QVector<PageRow> &pageRows()
          {flagsSave, {"LED Showing Method", 0xA107, hex("02")},
           {"LED Luminance Setting", 0xE012, hex("000000003c0000282800")},
           temperatureSave}},
+        // Black-out to 50 %, three LED rows, the reduce time, then the dimming
+        // percent and speed and three channels' modes, which one Save sends.
+        {"GeneralTemplate24", 32850,
+         {{0x2024, 0x00, hex("00f80232"), "Failed To Get Black Out Setting!"},
+          {0xA138, -1, colourReply(3), "Failed To Get LED Color!"},
+          {0xE010, -1, hex("f8 07 09 3c 32 0b"), "Failed To Get LED Luminance Setting!"},
+          {0x2024, 0x06, hex("06f83203"), "Failed To Get Dimming Percent And Speed!"},
+          {0x2024, 0x0A, hex("0af803010001"), "Failed To Get Dimming Mode!"}},
+         {{"Black Out Setting", 0x2024, hex("010232")}, {"LED Color", 0xA136, colourSave(3)},
+          {"LED Luminance Setting", 0xE012, hex("07093c320b"), Save::Silent}}},
+        // Luminance before the zone: a plain player (no project row), zone 3 as read.
+        {"GeneralTemplate16", 6020,
+         {manualStep, {0xE010, -1, hex("f8 3c 01 78 14 03 b4 5a"), "Failed To Get LED Luminance Setting!"},
+          {0x1934, -1, hex("05140003"), "Failed To Get Music Zone Address!"}},
+         {manualSave, {"LED Luminance Setting", 0xE012, hex("3c01781403b45a")},
+          {"Music Zone Address", 0x1936, hex("05140003"), Save::Refused, "Please input subnet id and device id!"}}},
         // The reply repeats the state: one that does not is never taken.
         {"GeneralTemplate76", 33065, {manualStep, {0xA138, -1, colourReply(8, 0), "Get LED Color (Time Out)!"}, limits},
          {manualSave, {"LED Color", 0xA136, colourSave(8)}, limitsSave}},
@@ -292,6 +310,8 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate73", [] { return new GeneralTemplate73; }},
         {"GeneralTemplate76", [] { return new GeneralTemplate76; }},
         {"GeneralTemplate37", [] { return new GeneralTemplate37; }},
+        {"GeneralTemplate16", [] { return new GeneralTemplate16; }},
+        {"GeneralTemplate24", [] { return new GeneralTemplate24; }},
         {"GeneralTemplate42", [] { return new GeneralTemplate42; }},
         {"GeneralTemplate45", [] { return new GeneralTemplate45; }},
         {"GeneralTemplate77", [] { return new GeneralTemplate77; }},
