@@ -25,6 +25,9 @@
 #include "switchgeneralpages.h"
 #include "roomcontrollerpages.h"
 #include "wifigeneralpages.h"
+#include "sensorgeneralpages.h"
+#include "musicpanelpage.h"
+#include "universaldimmerpage.h"
 #include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
@@ -274,6 +277,12 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate14>(QStringLiteral("GeneralTemplate14"));
     PageRegistry::add<GeneralTemplate15>(QStringLiteral("GeneralTemplate15"));
     PageRegistry::add<GeneralTemplate20>(QStringLiteral("GeneralTemplate20"));
+    PageRegistry::add<GeneralTemplate16>(QStringLiteral("GeneralTemplate16"));
+    PageRegistry::add<GeneralTemplate24>(QStringLiteral("GeneralTemplate24"));
+    PageRegistry::add<GeneralTemplate37>(QStringLiteral("GeneralTemplate37"));
+    PageRegistry::add<GeneralTemplate42>(QStringLiteral("GeneralTemplate42"));
+    PageRegistry::add<GeneralTemplate45>(QStringLiteral("GeneralTemplate45"));
+    PageRegistry::add<GeneralTemplate77>(QStringLiteral("GeneralTemplate77"));
     PageRegistry::add<GeneralTemplate18>(QStringLiteral("GeneralTemplate18"));
     PageRegistry::add<GeneralTemplate29>(QStringLiteral("GeneralTemplate29"));
     PageRegistry::add<GeneralTemplate30>(QStringLiteral("GeneralTemplate30"));

@@ -73,6 +73,14 @@ Block &Block::atLeast(int bytes)
     return *this;
 }
 
+Block &Block::countChecked(int countOffset, int first, int itemWidth)
+{
+    listCountOffset = countOffset;
+    listFirst = first;
+    listItemWidth = itemWidth;
+    return *this;
+}
+
 Block &Block::gate(Gate gate)
 {
     condition = std::move(gate);

@@ -55,6 +55,10 @@ public:
     Block &uncoveredAsZero();
     // A read needs at least this many bytes (a list's count).
     Block &atLeast(int bytes);
+    // A list led by a count byte at countOffset, items of itemWidth bytes
+    // from first: a reply that brings fewer items than its count is a failed
+    // read, not a shorter list.
+    Block &countChecked(int countOffset, int first, int itemWidth);
     Block &gate(Gate condition);
     Block &saveWithoutRead();
     // A button of its own that reads only this block as job number job,
@@ -173,6 +177,9 @@ private:
     bool variable = false;
     bool zeroUncovered = false;
     int minimumLength = 0;
+    int listCountOffset = -1;
+    int listFirst = 0;
+    int listItemWidth = 1;
     bool clearBeforeRead = false;
     bool needsRead = true;
     Gate condition;

@@ -328,6 +328,10 @@ bool DevicePage::readBlock(Block &block)
     }
     if (reply.ok() && content.size() < block.neededLength(state))
         reply = BusReply(BusReply::TooShort);
+    if (reply.ok() && block.listCountOffset >= 0 && content.size() > block.listCountOffset
+        && countedItems(content, block.listCountOffset, block.listFirst, block.listItemWidth)
+               < uchar(content.at(block.listCountOffset)))
+        reply = BusReply(BusReply::TooShort);
     if (reply.ok() && block.readRefusal && block.readRefusal(block.refusalField.decode(content)))
         reply = BusReply(BusReply::Refused);
     if (!check(reply, block.readOperation))

@@ -1,9 +1,11 @@
 #include "generalpage.h"
 
 #include "devicecommon.h"
+#include "fanspeedcolours.h"
 #include "generaloperations.h"
 #include "globals.h"
 #include "ledcolourblock.h"
+#include "sensorblocks.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
@@ -172,6 +174,23 @@ LedColourBlock *GeneralPage::addLedColours(const LedColourLayout &layout, Column
     return colours;
 }
 
+void GeneralPage::placeSensorBlock(SensorBlock *block, Column column)
+{
+    placeGroup(block->group(), column);
+    addReadStep([block] { return block->read(); });
+    for (const QPair<int, SensorBlock::Job> &job : block->jobs())
+        addJob(job.first, job.second);
+    connect(this, &MyDialog::dlgChanged, block, &SensorBlock::adapt);
+    sensorBlocks << block;
+}
+
+Block &GeneralPage::addFanSpeedColours(int saveJob, Gate present, Column column)
+{
+    Block &added = addBlock(FanSpeedColours::declaration(saveJob, std::move(present)), column);
+    FanSpeedColours::attach(this, added);
+    return added;
+}
+
 void GeneralPage::placeGroup(QGroupBox *group, Column column)
 {
     // Before the stretch that closes the column.
@@ -228,6 +247,8 @@ void GeneralPage::clearFields()
         value->setText(QString());
     for (ThreadLineEdit *field : {newSubnetField, newDeviceField})
         field->setText(QString());
+    for (SensorBlock *block : qAsConst(sensorBlocks))
+        block->clear();
     subnetValue->setText(QString::number(subnetId));
     deviceValue->setText(QString::number(deviceId));
     modelValue->setText(model);
@@ -239,7 +260,8 @@ void GeneralPage::captureInputs(int job)
     inputs.newSubnet = newSubnetField->text().toInt();
     inputs.newDevice = newDeviceField->text().toInt();
     inputs.mac = mac->record();
-    Q_UNUSED(job)
+    for (SensorBlock *block : qAsConst(sensorBlocks))
+        block->capture(job);
 }
 
 void GeneralPage::showFirmware(const QString &text)

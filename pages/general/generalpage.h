@@ -4,6 +4,7 @@
 
 class LedColourBlock;
 struct LedColourLayout;
+class SensorBlock;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -53,6 +54,18 @@ protected:
     // state as the layout's read job.
     LedColourBlock *addLedColours(const LedColourLayout &layout, Column column = LeftColumn);
 
+    // A block with reads and saves of its own (sensorblocks.h): placed, read
+    // in job 1 where added, its jobs registered; it takes its inputs when a
+    // job starts, follows the firmware read and is emptied by refresh.
+    template<typename Added>
+    Added *addSensorBlock(Added *block, Column column = LeftColumn)
+    {
+        placeSensorBlock(block, column);
+        return block;
+    }
+    // The room-controller panels' fan-speed colours, on the devices of present.
+    Block &addFanSpeedColours(int saveJob, Gate present, Column column = LeftColumn);
+
     // Adds a group below the common ones.
     void addGroup(QGroupBox *group, Column column = LeftColumn);
     // A widget in the "Select Devices" row after the device combo.
@@ -90,11 +103,13 @@ private:
     void addManualProgramming(ManualProgramming manual);
     void saveAddress();
     void adoptAddress(int newSubnet, int newDevice);
+    void placeSensorBlock(SensorBlock *block, Column column);
 
     QHBoxLayout *selectRow = nullptr;
     QVBoxLayout *columns[2] = {nullptr, nullptr};
     Block *comment = nullptr;
     Block *mac = nullptr;
+    QVector<SensorBlock *> sensorBlocks;
     int commentExtras = 0;
     int commentRows = 1;
 

@@ -3,6 +3,7 @@
 #include "generalpage.h"
 #include "servergeneralpage.h"
 
+class DimmingModes;
 class MultiListCtrl;
 class QTableWidgetItem;
 class ThreadLabel;
@@ -42,11 +43,11 @@ public slots:
     void dimmingSettingTableWidgetItemClicked(QTableWidgetItem *item);
 
 protected:
+    DimmingModes *modes;
     MultiListCtrl *dimmingTable;
     ThreadLabel *statusLines[7];
 
 private:
-    void showModes(const QByteArray &record);
     void showStatus(const QByteArray &record);
 };
 

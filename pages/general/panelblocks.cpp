@@ -95,6 +95,44 @@ Block luminance(int saveJob)
     return Block(QObject::tr("LED Luminance Setting"), PanelOps::readLuminance, PanelOps::writeLuminance, saveJob);
 }
 
+const char *const lockDelayMissing = QT_TRANSLATE_NOOP("QObject", "Please select lock screen delay time!");
+const char *const reduceTimeMissing = QT_TRANSLATE_NOOP("QObject", "Please select led brightness reduce time!");
+const char *const typeMissing = QT_TRANSLATE_NOOP("QObject", "Please select type!");
+const char *const displayMissing = QT_TRANSLATE_NOOP("QObject", "Please select display turn off time!");
+const char *const dimMissing = QT_TRANSLATE_NOOP("QObject", "Please select dim led after time!");
+
+Field chosen(Field field, const char *missing)
+{
+    return std::move(field.required(QObject::tr(missing)));
+}
+
+Block touchRecord(int saveJob, const QVector<Choice> &chips, Gate chipGate, bool mustChoose)
+{
+    auto pick = [mustChoose](Field field, const char *missing) {
+        return mustChoose ? chosen(std::move(field), missing) : field;
+    };
+    return std::move(luminance(saveJob)
+        .field(QObject::tr("Lock Screen Delay Time:"), pick(delay(0), lockDelayMissing))
+        .field(QObject::tr("Enable Manual Lock"), Field::flag(1))
+        .field(QObject::tr("LED Brightness Reduce Time:"), pick(delay(2), reduceTimeMissing))
+        .field(QObject::tr("LED Brightness:"), percent(3))
+        .field(QObject::tr("Type:"), pick(Field::u8(4).choices(chips).gate(std::move(chipGate)), typeMissing)));
+}
+
+Block limitRecord(int saveJob, bool mustChoose)
+{
+    // The high limit is shown first, so the low one is held below it.
+    return std::move(luminance(saveJob)
+        .uncoveredAsZero()
+        .length(10)
+        .caption(0, 0, QObject::tr("LED-Low-Limit:"))
+        .caption(1, 0, QObject::tr("LED-High-Limit:"))
+        .caption(2, 0, QObject::tr("Dim LED After:"))
+        .cell(1, 1, percent(7).shownAs(EditorKind::Slider))
+        .cell(0, 1, percent(8).shownAs(EditorKind::Slider))
+        .cell(2, 1, mustChoose ? chosen(delay(4), dimMissing) : delay(4)));
+}
+
 // Moves the block's Save to the right of column.
 void saveAfter(Block &block, int column)
 {
@@ -115,12 +153,12 @@ Block showingMethod(int saveJob, const QVector<Choice> &methods)
 Block fullLuminance(int saveJob, Gate typeGate, Gate displayGate)
 {
     return std::move(luminance(saveJob)
-        .field(QObject::tr("Lock Screen Delay Time:"), delay(0))
+        .field(QObject::tr("Lock Screen Delay Time:"), chosen(delay(0), lockDelayMissing))
         .field(QObject::tr("Enable Manual Lock"), Field::flag(1))
-        .field(QObject::tr("LED Brightness Reduce Time:"), delay(2))
+        .field(QObject::tr("LED Brightness Reduce Time:"), chosen(delay(2), reduceTimeMissing))
         .field(QObject::tr("LED Brightness Min:"), percent(3))
-        .field(QObject::tr("Type:"), touchType(4).gate(typeGate))
-        .field(QObject::tr("Display Turn Off Time:"), interval(5).gate(displayGate))
+        .field(QObject::tr("Type:"), chosen(touchType(4).gate(typeGate), typeMissing))
+        .field(QObject::tr("Display Turn Off Time:"), chosen(interval(5).gate(displayGate), displayMissing))
         .field(QObject::tr("LED Brightness Max:"), percent(6).gate(displayGate)));
 }
 
@@ -173,26 +211,22 @@ Block reduceTimeLuminance(int saveJob)
 
 Block touchLuminance(int saveJob, const QVector<Choice> &chips, Gate chipGate)
 {
-    return std::move(luminance(saveJob)
-        .field(QObject::tr("Lock Screen Delay Time:"), delay(0))
-        .field(QObject::tr("Enable Manual Lock"), Field::flag(1))
-        .field(QObject::tr("LED Brightness Reduce Time:"), delay(2))
-        .field(QObject::tr("LED Brightness:"), percent(3))
-        .field(QObject::tr("Type:"), Field::u8(4).choices(chips).gate(chipGate)));
+    return touchRecord(saveJob, chips, std::move(chipGate), false);
+}
+
+Block touchLuminanceChosen(int saveJob, const QVector<Choice> &chips, Gate chipGate)
+{
+    return touchRecord(saveJob, chips, std::move(chipGate), true);
 }
 
 Block limitLuminance(int saveJob)
 {
-    // The high limit is shown first, so the low one is held below it.
-    return std::move(luminance(saveJob)
-        .uncoveredAsZero()
-        .length(10)
-        .caption(0, 0, QObject::tr("LED-Low-Limit:"))
-        .caption(1, 0, QObject::tr("LED-High-Limit:"))
-        .caption(2, 0, QObject::tr("Dim LED After:"))
-        .cell(1, 1, percent(7).shownAs(EditorKind::Slider))
-        .cell(0, 1, percent(8).shownAs(EditorKind::Slider))
-        .cell(2, 1, delay(4)));
+    return limitRecord(saveJob, false);
+}
+
+Block limitLuminanceChosen(int saveJob)
+{
+    return limitRecord(saveJob, true);
 }
 
 Block backlight(int saveJob, Gate present)
@@ -204,11 +238,15 @@ Block backlight(int saveJob, Gate present)
 
 Block dimming(int saveJob, Gate present)
 {
-    return std::move(Block(QObject::tr("Dimming Setting"), PanelOps::readDimming, PanelOps::writeDimming, saveJob)
+    return std::move(dimmingWith(PanelOps::readDimming, PanelOps::writeDimming, saveJob).gate(std::move(present)));
+}
+
+Block dimmingWith(BusOperation read, BusOperation write, int saveJob)
+{
+    return std::move(Block(QObject::tr("Dimming Setting"), std::move(read), std::move(write), saveJob)
         .field(QObject::tr("Percent Single Click:"), percent(0))
         .field(QObject::tr("Long Press Dimming Speed:"), Field::u8(1).range(1, 10))
-        .caption(1, 2, QObject::tr("(1 is the fastest,10 is slowest)"))
-        .gate(std::move(present)));
+        .caption(1, 2, QObject::tr("(1 is the fastest,10 is slowest)")));
 }
 
 Block backLight(int saveJob)

@@ -44,9 +44,14 @@ Block reduceTimeLuminance(int saveJob);
 // The touch panels: lock delay, manual lock, reduce time, brightness, and
 // the touch chip (byte 4) when chipGate holds.
 Block touchLuminance(int saveJob, const QVector<Choice> &chips, Gate chipGate);
+// The same record whose Save asks for the lock delay, the reduce time and
+// the chip (where present) to be chosen.
+Block touchLuminanceChosen(int saveJob, const QVector<Choice> &chips, Gate chipGate);
 // The low and high LED limits (10 bytes, others 0): dim time at 4, high at 7,
 // low at 8; the low limit never stands above the high one.
 Block limitLuminance(int saveJob);
+// The same, whose Save asks for the dim time to be chosen.
+Block limitLuminanceChosen(int saveJob);
 // The push-button panels' backlight time.
 Block backlight(int saveJob, Gate present);
 // The back-lit panels' back light: dim time, high and low limit (the low
@@ -59,6 +64,8 @@ Block indicatorIntensity(int saveJob);
 // The 2- and 4-gang panels' dimming setting: percent of a single click
 // (0 to 100) and the long-press speed (1 to 10, 1 the fastest).
 Block dimming(int saveJob, Gate present);
+// The same record under a device's own operations.
+Block dimmingWith(BusOperation read, BusOperation write, int saveJob);
 
 // The full record's minimum is labelled the one brightness while the
 // firmware has no maximum.

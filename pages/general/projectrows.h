@@ -57,6 +57,9 @@ struct LightRow
 // again with fresh ids. Lights of the device's other channels stay.
 bool rewriteLights(int subnetId, int deviceId, const QVector<int> &channels, const QVector<LightRow> &lights);
 
+// The room of the light of a device's channel; -1 when it has none.
+int lightRoom(int subnetId, int deviceId, int channel);
+
 // The PINs a module gets on the homepage: settings "security" /
 // "defaultUnlockPin" and "defaultSecurityPin", 7360 and 3916 when unset.
 int defaultUnlockPin();

@@ -74,7 +74,10 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "GeneralTemplate21",      "GeneralTemplate22",      "GeneralTemplate23",
                              "GeneralTemplate25",      "GeneralTemplate26",      "GeneralTemplate27",
                              "GeneralTemplate28",      "GeneralTemplate4",       "GeneralTemplate39",      "GeneralTemplate41",      "GeneralTemplate43",
-                             "GeneralTemplate44",      "GeneralTemplate60",      "GeneralTemplate62"};
+                             "GeneralTemplate44",      "GeneralTemplate60",      "GeneralTemplate62",
+                             "GeneralTemplate37",      "GeneralTemplate42",
+                             "GeneralTemplate45",      "GeneralTemplate77",      "GeneralTemplate16",
+                             "GeneralTemplate24"};
 
 int keepAlives(const SimDevice *sim)
 {

@@ -13,6 +13,9 @@
 #include "securitygeneralpage.h"
 #include "switchgeneralpages.h"
 #include "wifigeneralpages.h"
+#include "sensorgeneralpages.h"
+#include "musicpanelpage.h"
+#include "universaldimmerpage.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -68,6 +71,9 @@ struct Save
     QByteArray content;
     // Before a read: refused with a message, gated off (silent), or sent.
     enum Before { Refused, Silent, Sent } before = Refused;
+    // What a refusal before the read says, when not the not-read text (a
+    // choice the save needs is not made yet).
+    QString refusal;
 };
 
 struct PageRow
@@ -108,6 +114,10 @@ const Step limits{0xE010, -1, hex("f8 11111111 3c 1111 28 46 11"), "Failed To Ge
 const Save limitsSave{"LED Luminance Setting", 0xE012, hex("000000003c0000282800")};
 const Step display7{0xE010, -1, hex("f8 3c 09 b4 14 09 78 5a"), "Failed To Get LED Luminance Setting!"};
 const Save display7Save{"LED Luminance Setting", 0xE012, hex("3c00b41400785a")};
+// The temperature (25 °C after the echoed 0x00) and its compensation 3 (+ 8).
+const Step temperatureSteps[] = {{0xE3E7, 0x00, hex("0019"), "Failed To Get Temperature!"},
+                                 {0x02C6, -1, hex("0b"), "Failed To Get Temperature Compensation Value!"}};
+const Save temperatureSave{"Temperature", 0x02C8, hex("0b00")};
 const Step keypadSteps[] = {{0xA105, -1, hex("02"), "Failed To Get LED Showing Method!"},
                             {0xE010, -1, hex("645a500a141e3c"), "Failed To Get Indicator Intensity!"}};
 const Save keypadSaves[] = {{"LED Showing Method", 0xA107, hex("02")},
@@ -247,6 +257,46 @@ const QVector<PageRow> &pageRows()
          {{0xE010, -1, hex("f8 3c 01 78 14 03 b4 5a"), "Failed To Get LED Luminance Setting!"},
           {0x2024, 0x96, hex("96f801"), "Failed To Get Screen Direction Setting!"}},
          {{"LED Luminance Setting", 0xE012, hex("3c01781403b45a")}, {"Screen Direction Setting", 0x2024, hex("9701")}}},
+        // Broadcast to every device, calibration 3, in °F: the unit goes back as read.
+        {"GeneralTemplate37", 32911,
+         {manualStep, {0xA138, -1, colourReply(12), "Failed To Get LED Color!"},
+          {0xE010, -1, hex("f8 3c 01 78 50 03"), "Failed To Get LED Luminance Setting!"},
+          {0xE0F8, -1, hex("01ffff0d01"), "Failed To Get Broadcast Temperature Setting!"}},
+         {manualSave, {"LED Color", 0xA136, colourSave(12)},
+          {"LED Luminance Setting", 0xE012, hex("3c01785003")},
+          {"Temperature Calibration && Broadcast Temperature", 0xE0FA, hex("01ffff0d01"), Save::Refused,
+           "Please input subnet id and device id!"}}},
+        {"GeneralTemplate42", 33069, {temperatureSteps[0], temperatureSteps[1]}, {temperatureSave}},
+        // Room brightness 300 (bytes 3 and 4 unused), calibration 120 %, sensitivity 50, switch on.
+        {"GeneralTemplate45", 32824,
+         {temperatureSteps[0], temperatureSteps[1],
+          {0x2024, 0x14, hex("1400f8aaaa012c"), "Get Room Brightness (Time Out)!"},
+          {0x2018, 0x01, hex("01f878"), "Failed To Get Brightness Calibration!"},
+          {0xD828, -1, hex("32"), "Failed To Get Sensitivity!"},
+          {0xE010, -1, hex("01"), "Failed To Get Motion Sensor Switch!"}},
+         {temperatureSave, {"Brightness", 0x2018, hex("0278")}}},
+        {"GeneralTemplate77", 33074,
+         {flagsStep, {0xA105, -1, hex("02"), "Failed To Get LED Showing Method!"}, limits, temperatureSteps[0],
+          temperatureSteps[1]},
+         {flagsSave, {"LED Showing Method", 0xA107, hex("02")},
+          {"LED Luminance Setting", 0xE012, hex("000000003c0000282800")},
+          temperatureSave}},
+        // Black-out to 50 %, three LED rows, the reduce time, then the dimming
+        // percent and speed and three channels' modes, which one Save sends.
+        {"GeneralTemplate24", 32850,
+         {{0x2024, 0x00, hex("00f80232"), "Failed To Get Black Out Setting!"},
+          {0xA138, -1, colourReply(3), "Failed To Get LED Color!"},
+          {0xE010, -1, hex("f8 07 09 3c 32 0b"), "Failed To Get LED Luminance Setting!"},
+          {0x2024, 0x06, hex("06f83203"), "Failed To Get Dimming Percent And Speed!"},
+          {0x2024, 0x0A, hex("0af803010001"), "Failed To Get Dimming Mode!"}},
+         {{"Black Out Setting", 0x2024, hex("010232")}, {"LED Color", 0xA136, colourSave(3)},
+          {"LED Luminance Setting", 0xE012, hex("07093c320b"), Save::Silent}}},
+        // Luminance before the zone: a plain player (no project row), zone 3 as read.
+        {"GeneralTemplate16", 6020,
+         {manualStep, {0xE010, -1, hex("f8 3c 01 78 14 03 b4 5a"), "Failed To Get LED Luminance Setting!"},
+          {0x1934, -1, hex("05140003"), "Failed To Get Music Zone Address!"}},
+         {manualSave, {"LED Luminance Setting", 0xE012, hex("3c01781403b45a")},
+          {"Music Zone Address", 0x1936, hex("05140003"), Save::Refused, "Please input subnet id and device id!"}}},
         // The reply repeats the state: one that does not is never taken.
         {"GeneralTemplate76", 33065, {manualStep, {0xA138, -1, colourReply(8, 0), "Get LED Color (Time Out)!"}, limits},
          {manualSave, {"LED Color", 0xA136, colourSave(8)}, limitsSave}},
@@ -302,6 +352,12 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate26", [] { return new GeneralTemplate26; }},
         {"GeneralTemplate27", [] { return new GeneralTemplate27; }},
         {"GeneralTemplate43", [] { return new GeneralTemplate43; }},
+        {"GeneralTemplate37", [] { return new GeneralTemplate37; }},
+        {"GeneralTemplate16", [] { return new GeneralTemplate16; }},
+        {"GeneralTemplate24", [] { return new GeneralTemplate24; }},
+        {"GeneralTemplate42", [] { return new GeneralTemplate42; }},
+        {"GeneralTemplate45", [] { return new GeneralTemplate45; }},
+        {"GeneralTemplate77", [] { return new GeneralTemplate77; }},
     };
     return std::unique_ptr<GeneralPage>(factories.at(name)());
 }
@@ -541,7 +597,8 @@ private slots:
         QVERIFY(saveButton);
         if (save.before != Save::Sent) {
             saveButton->click();
-            QCOMPARE(messages(said), save.before == Save::Refused ? QStringList{notRead} : QStringList());
+            const QString refused = save.refusal.isEmpty() ? notRead : save.refusal;
+            QCOMPARE(messages(said), save.before == Save::Refused ? QStringList{refused} : QStringList());
             QVERIFY(device->requests().isEmpty());
             said.clear();
         }

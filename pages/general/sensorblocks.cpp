@@ -1,0 +1,400 @@
+#include "sensorblocks.h"
+
+#include "devicepage.h"
+#include "sensoroperations.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The records of the blocks, as the device keeps them.
+// The measured temperature, after the echoed 0x00.
+const Field measuredTemperature = Field::s8(0);
+// The compensation travels + 8; a read may bring any byte (-8 to 247).
+const Field readCompensation = Field::u8(0).plus(-8).range(-8, 247);
+const Field savedCompensation = Field::u8(0).plus(-8).range(-8, 8);
+// The display unit the compensation save carries: 0 °C, 1 °F.
+const Field displayUnit = Field::u8(1);
+// The room brightness, high byte first: after the two bytes the long
+// reply does not use, or alone in the short one.
+const Field roomBrightness = Field::u16be(2);
+const Field roomBrightnessShort = Field::u16be(0);
+const Field calibrationPercent = Field::u8(0);
+const Field sensitivityValue = Field::u8(0);
+const Field motionSwitch = Field::flag(0);
+
+QFont bigFont(const QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setPointSize(40);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+QPalette valuePalette(const QWidget *widget)
+{
+    return textPaletteForBackground(widget->palette().color(QPalette::Base), 0);
+}
+
+ThreadSlider *newCalibrationSlider(QWidget *parent, int minimum, int maximum)
+{
+    auto *slider = new ThreadSlider(Qt::Horizontal, parent);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setTickPosition(QSlider::TicksBothSides);
+    slider->setTickInterval(1);
+    slider->setSingleStep(1);
+    slider->QSlider::setRange(minimum, maximum);
+    slider->QSlider::setValue(minimum);
+    return slider;
+}
+
+} // namespace
+
+// ---- SensorBlock
+
+SensorBlock::SensorBlock(DevicePage *page, const QString &title)
+    : QObject(page)
+    , page(page)
+    , box(new ThreadGroupBox(title, page))
+    , grid(new QGridLayout(box))
+{
+}
+
+DeviceState SensorBlock::device() const
+{
+    return page->deviceState();
+}
+
+void SensorBlock::requestSave(int job)
+{
+    page->requestSaveOfRead(readOk, job);
+}
+
+// ---- TemperatureBlock
+
+TemperatureBlock::TemperatureBlock(DevicePage *page, TemperatureForm shape)
+    : SensorBlock(page, tr("Temperature"))
+    , form(std::move(shape))
+{
+    value = new ThreadLabel(box);
+    unit = new ThreadLabel(tr("°C"), box);
+    value->setFont(bigFont(box));
+    unit->setFont(bigFont(box));
+    auto *shown = new QHBoxLayout;
+    shown->addWidget(value);
+    shown->addWidget(unit);
+    shown->addStretch(1);
+    grid->addLayout(shown, 0, 0);
+
+    celsius = new ThreadRadioButton(tr("°C"), box);
+    fahrenheit = new ThreadRadioButton(tr("°F"), box);
+    auto *units = new QButtonGroup(box);
+    units->addButton(celsius, 0);
+    units->addButton(fahrenheit, 1);
+    celsius->setChecked(true);
+    auto *unitColumn = new QVBoxLayout;
+    unitColumn->addWidget(celsius);
+    unitColumn->addWidget(fahrenheit);
+    grid->addLayout(unitColumn, 0, 1);
+
+    auto *buttons = new QVBoxLayout;
+    reader = new QPushButton(tr("Read"), box);
+    buttons->addWidget(reader, 0, Qt::AlignRight);
+    if (form.saveJob) {
+        saver = new QPushButton(tr("Save"), box);
+        buttons->addWidget(saver, 0, Qt::AlignRight);
+    }
+    grid->addLayout(buttons, 0, 2, Qt::AlignRight);
+
+    if (form.saveJob) {
+        auto *row = new QHBoxLayout;
+        slider = newCalibrationSlider(box, -8, 8);
+        slider->QSlider::setValue(0);
+        sliderValue = new ThreadLabel(box);
+        sliderValue->QLabel::setPalette(valuePalette(box));
+        row->addWidget(new QLabel(tr("Calibration:"), box));
+        row->addWidget(slider, 1);
+        row->addWidget(sliderValue);
+        grid->addLayout(row, 1, 0, 1, 3);
+        connect(slider, &QSlider::valueChanged, sliderValue,
+                [this](int moved) { sliderValue->QLabel::setText(QString::number(moved)); });
+        connect(saver, &QPushButton::clicked, this, [this] { requestSave(form.saveJob); });
+    }
+    grid->setColumnStretch(0, 1);
+
+    connect(reader, &QPushButton::clicked, this, [this] { this->page->startJob(form.readJob); });
+    connect(celsius, &QRadioButton::clicked, this, &TemperatureBlock::unitClicked);
+    connect(fahrenheit, &QRadioButton::clicked, this, &TemperatureBlock::unitClicked);
+}
+
+QRadioButton *TemperatureBlock::celsiusButton() const
+{
+    return celsius;
+}
+
+QRadioButton *TemperatureBlock::fahrenheitButton() const
+{
+    return fahrenheit;
+}
+
+void TemperatureBlock::unitClicked()
+{
+    // The label follows at once; the value only with the next read.
+    unit->QLabel::setText(celsius->isChecked() ? tr("°C") : tr("°F"));
+    page->startJob(form.readJob);
+}
+
+bool TemperatureBlock::statusForm(int type) const
+{
+    return form.statusFormTypes.contains(type);
+}
+
+QVector<QPair<int, SensorBlock::Job>> TemperatureBlock::jobs()
+{
+    QVector<QPair<int, Job>> list{{form.readJob, [this] { read(); }}};
+    if (form.saveJob)
+        list.append({form.saveJob, [this] { save(); }});
+    return list;
+}
+
+void TemperatureBlock::capture(int job)
+{
+    inFahrenheit = fahrenheit->isChecked();
+    if (job != form.saveJob || !slider)
+        return;
+    pendingStatusForm = statusForm(device().type);
+    pendingRecord.clear();
+    savedCompensation.encode(pendingRecord, slider->value());
+    if (!pendingStatusForm)
+        displayUnit.encode(pendingRecord, inFahrenheit ? 1 : 0);
+}
+
+bool TemperatureBlock::read()
+{
+    BusReply reply = page->call(SensorOps::readTemperature);
+    reply.need(measuredTemperature.end());
+    if (!page->check(reply, SensorOps::readTemperature))
+        return false;
+    const int celsiusValue = measuredTemperature.decode(reply.content()).toInt();
+    value->setText(QString::number(inFahrenheit ? celsiusToFahrenheit(celsiusValue) : celsiusValue));
+    if (!form.saveJob)
+        return true;
+    const bool withStatus = statusForm(page->target().deviceType);
+    const BusOperation &operation = withStatus ? SensorOps::readCompensationWithStatus : SensorOps::readCompensation;
+    reply = page->call(operation);
+    reply.need(readCompensation.end());
+    if (!page->check(reply, operation))
+        return false;
+    const int compensation = readCompensation.decode(reply.content()).toInt();
+    // The slider keeps itself within its range; the label shows what came.
+    slider->setValue(compensation);
+    sliderValue->setText(QString::number(compensation));
+    readOk = true;
+    return true;
+}
+
+void TemperatureBlock::save()
+{
+    const BusOperation &operation =
+        pendingStatusForm ? SensorOps::writeCompensationAlone : SensorOps::writeCompensation;
+    if (page->check(page->call(operation, pendingRecord), operation))
+        page->report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void TemperatureBlock::clear()
+{
+    readOk = false;
+    value->QLabel::setText(QString());
+    if (slider) {
+        slider->QSlider::setValue(slider->minimum());
+        sliderValue->QLabel::setText(QString::number(slider->minimum()));
+    }
+}
+
+// ---- BrightnessBlock
+
+BrightnessBlock::BrightnessBlock(DevicePage *page, BrightnessForm shape)
+    : SensorBlock(page, tr("Brightness"))
+    , form(std::move(shape))
+{
+    room = new ThreadLabel(box);
+    room->setFont(bigFont(box));
+    saver = new QPushButton(tr("Save"), box);
+    slider = newCalibrationSlider(box, 50, 150);
+    sliderValue = new ThreadLabel(box);
+    sliderValue->QLabel::setPalette(valuePalette(box));
+    grid->addWidget(room, 0, 0, 1, 2);
+    grid->addWidget(saver, 0, 3, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(new QLabel(tr("Calibration:"), box), 1, 0);
+    grid->addWidget(slider, 1, 1);
+    grid->addWidget(sliderValue, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(2, 1);
+    connect(slider, &QSlider::valueChanged, sliderValue,
+            [this](int moved) { sliderValue->QLabel::setText(QStringLiteral("%1%").arg(moved)); });
+    connect(saver, &QPushButton::clicked, this, [this] {
+        if (present(device()))
+            requestSave(form.saveJob);
+    });
+}
+
+void BrightnessBlock::adapt()
+{
+    box->setVisible(present(device()));
+}
+
+QVector<QPair<int, SensorBlock::Job>> BrightnessBlock::jobs()
+{
+    return {{form.saveJob, [this] { save(); }}};
+}
+
+void BrightnessBlock::capture(int job)
+{
+    if (job != form.saveJob)
+        return;
+    pendingRecord.clear();
+    calibrationPercent.encode(pendingRecord, slider->value());
+}
+
+bool BrightnessBlock::read()
+{
+    const DeviceState state = page->target().state();
+    // Counted as done where the device has none.
+    if (!present(state))
+        return true;
+    const bool shortRead = form.shortRoomRead && form.shortRoomRead(state);
+    const BusOperation &roomOperation = shortRead ? SensorOps::readRoomBrightnessShort : SensorOps::readRoomBrightness;
+    const Field &roomField = shortRead ? roomBrightnessShort : roomBrightness;
+    BusReply reply = page->call(roomOperation);
+    reply.need(roomField.end());
+    if (!page->check(reply, roomOperation))
+        return false;
+    room->setText(QString::number(roomField.decode(reply.content()).toInt()));
+
+    BusOperation calibration = SensorOps::readCalibration;
+    if (!form.calibrationTimeout.isEmpty())
+        calibration.timeoutOverride = form.calibrationTimeout;
+    reply = page->call(calibration);
+    reply.need(calibrationPercent.end());
+    if (!page->check(reply, calibration))
+        return false;
+    const int percent = calibrationPercent.decode(reply.content()).toInt();
+    slider->setValue(percent);
+    sliderValue->setText(QStringLiteral("%1%").arg(percent));
+    readOk = true;
+    return true;
+}
+
+void BrightnessBlock::save()
+{
+    if (page->check(page->call(SensorOps::writeCalibration, pendingRecord), SensorOps::writeCalibration))
+        page->report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void BrightnessBlock::clear()
+{
+    readOk = false;
+    room->QLabel::setText(QString());
+    slider->QSlider::setValue(slider->minimum());
+    sliderValue->QLabel::setText(QStringLiteral("%1%").arg(slider->minimum()));
+}
+
+// ---- MotionSensorBlock
+
+MotionSensorBlock::MotionSensorBlock(DevicePage *page, MotionForm shape)
+    : SensorBlock(page, tr("Motion Sensor"))
+    , form(std::move(shape))
+{
+    ledOn = new ThreadCheckBox(tr("LED On When Motion Sensor Active"), box);
+    saver = new QPushButton(tr("Save"), box);
+    sensitivity = new ThreadLineEdit(box);
+    auto *hint = new QLabel(QStringLiteral("(1~100)"), box);
+    hint->setPalette(valuePalette(box));
+    grid->addWidget(ledOn, 0, 0, 1, 2);
+    grid->addWidget(saver, 0, 3, Qt::AlignRight);
+    grid->addWidget(new QLabel(tr("Sensitivity:"), box), 1, 0);
+    grid->addWidget(sensitivity, 1, 1);
+    grid->addWidget(hint, 1, 2);
+    grid->setRowStretch(2, 1);
+    // Held to 1 to 100: above 100 at once, 0 or less (or no number) when left.
+    connect(sensitivity, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.toInt() > 100)
+            sensitivity->QLineEdit::setText(QStringLiteral("100"));
+    });
+    connect(sensitivity, &QLineEdit::editingFinished, this, [this] {
+        if (sensitivity->text().toInt() <= 0)
+            sensitivity->QLineEdit::setText(QStringLiteral("1"));
+    });
+    connect(saver, &QPushButton::clicked, this, [this] {
+        if (this->page->isThreadRunning())
+            return;
+        if (sensitivity->text().isEmpty()) {
+            emit this->page->signalsMessage(tr("Please input sensitivity!"), InfoFailure);
+            return;
+        }
+        requestSave(form.saveJob);
+    });
+}
+
+void MotionSensorBlock::adapt()
+{
+    ledOn->setVisible(hasSwitch(device()));
+}
+
+QVector<QPair<int, SensorBlock::Job>> MotionSensorBlock::jobs()
+{
+    return {{form.saveJob, [this] { save(); }}};
+}
+
+void MotionSensorBlock::capture(int job)
+{
+    if (job != form.saveJob)
+        return;
+    pendingSensitivity.clear();
+    sensitivityValue.encode(pendingSensitivity, sensitivity->text().toInt() & 0xFF);
+    pendingSwitch.clear();
+    motionSwitch.encode(pendingSwitch, ledOn->isChecked());
+}
+
+bool MotionSensorBlock::read()
+{
+    BusReply reply = page->call(SensorOps::readSensitivity);
+    reply.need(sensitivityValue.end());
+    if (!page->check(reply, SensorOps::readSensitivity))
+        return false;
+    sensitivity->setText(QString::number(sensitivityValue.decode(reply.content()).toInt()));
+    if (hasSwitch(page->target().state())) {
+        reply = page->call(SensorOps::readMotionSwitch);
+        reply.need(motionSwitch.end());
+        if (!page->check(reply, SensorOps::readMotionSwitch))
+            return false;
+        ledOn->setChecked(motionSwitch.decode(reply.content()).toBool());
+    }
+    readOk = true;
+    return true;
+}
+
+void MotionSensorBlock::save()
+{
+    // A refused sensitivity stops the save before the switch is sent.
+    if (!page->check(page->call(SensorOps::writeSensitivity, pendingSensitivity), SensorOps::writeSensitivity))
+        return;
+    if (hasSwitch(page->target().state())
+        && !page->check(page->call(SensorOps::writeMotionSwitch, pendingSwitch), SensorOps::writeMotionSwitch))
+        return;
+    page->report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void MotionSensorBlock::clear()
+{
+    readOk = false;
+    ledOn->QCheckBox::setChecked(false);
+    sensitivity->QLineEdit::setText(QString());
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "busoperation.h"
+
+// The bus operations of the sensing devices' General pages, once: the
+// measured temperature and its compensation, the room brightness and its
+// calibration, the motion sensitivity and the motion sensor switch, and the
+// room-controller panels' fan-speed colours.
+namespace SensorOps {
+
+// [0x00], echoed; then the temperature in °C as a signed byte.
+inline const BusOperation readTemperature{QStringLiteral("Get Temperature"), 0xE3E7, QByteArray(1, '\0'), 1};
+// The compensation + 8; no status byte. The save carries it and the display unit.
+inline const BusOperation readCompensation{QStringLiteral("Get Temperature Compensation Value"), 0x02C6};
+inline const BusOperation writeCompensation{QStringLiteral("Save Temperature Compensation Value"), 0x02C8, {}, 0, 0};
+// The HVAC module's form: the read leads with a status byte, the save has no unit.
+inline const BusOperation readCompensationWithStatus{QStringLiteral("Get Temperature Compensation Value"), 0xE0E4, {},
+                                                     0, 0};
+inline const BusOperation writeCompensationAlone{QStringLiteral("Save Temperature Compensation Value"), 0xE0E6, {}, 0,
+                                                 0};
+
+// [0x14, 0x00] echoed, the status, two bytes not used, the brightness high byte first.
+inline const BusOperation readRoomBrightness{QStringLiteral("Get Room Brightness"), 0x2024, QByteArray::fromHex("1400"),
+                                             2, 0};
+// The brightness alone, high byte first; no status byte.
+inline const BusOperation readRoomBrightnessShort{QStringLiteral("Get Room Brightness"), 0xD992};
+// [0x01] echoed, the status, the calibration in percent; saved as [0x02, percent].
+inline const BusOperation readCalibration{QStringLiteral("Get Brightness Calibration"), 0x2018, QByteArray(1, 0x01), 1,
+                                          0};
+inline const BusOperation writeCalibration{QStringLiteral("Save Brightness Calibration"), 0x2018, QByteArray(1, 0x02),
+                                           1, 0, 3, 2000, -1, QStringLiteral("Save Brightness Calibration(Time Out)!")};
+
+// The sensitivity, no status byte either way; a lone 0xF5 refuses the save.
+inline const BusOperation readSensitivity{QStringLiteral("Get Sensitivity"), 0xD828};
+inline const BusOperation writeSensitivity{QStringLiteral("Save Sensitivity"), 0xD826, {}, 0, -1, 3, 2000, -1,
+                                           QString(), QString(), true};
+// The switch byte (0 off); the read's reply has no status byte.
+inline const BusOperation readMotionSwitch{QStringLiteral("Get Motion Sensor Switch"), 0xE010};
+inline const BusOperation writeMotionSwitch{QStringLiteral("Save Motion Sensor Switch"), 0xE012, {}, 0, 0};
+
+// Close, Low, Medium, High, red, green and blue each; the replies echo both
+// sub-command bytes, then the status.
+inline const BusOperation readFanSpeedColour{QStringLiteral("Get Fan Speed Color"), 0x2024, QByteArray::fromHex("681a"),
+                                             2, 0, 3, 2000, -1, QString(),
+                                             QStringLiteral("Failed To Get Fan Speed Color")};
+inline const BusOperation writeFanSpeedColour{QStringLiteral("Save Fan Speed Color"), 0x2024,
+                                              QByteArray::fromHex("681b"), 2, 0};
+
+} // namespace SensorOps

@@ -1,0 +1,146 @@
+#include "universaldimmerpage.h"
+
+#include "blackoutblock.h"
+#include "dimmingmodes.h"
+#include "editirandothersdlg.h"
+#include "ledcolourblock.h"
+#include "multilistctrl.h"
+#include "panelblocks.h"
+#include "paneloperations.h"
+#include "projectids.h"
+#include "projectrows.h"
+#include "threadwidgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace {
+
+constexpr int universalDimmer = 32850;
+// The device's light is its channel 1.
+constexpr int lightChannel = 1;
+
+// The replies echo the sub-command, then the status.
+const BusOperation readPercentAndSpeed{QStringLiteral("Get Dimming Percent And Speed"), 0x2024, QByteArray(1, 0x06),
+                                       1, 0};
+const BusOperation writePercentAndSpeed{QStringLiteral("Save Dimming Percent And Speed"), 0x2024,
+                                        QByteArray(1, 0x07), 1, 0};
+const BusOperation readModes{QStringLiteral("Get Dimming Mode"), 0x2024, QByteArray(1, 0x0A), 1, 0};
+const BusOperation writeModes{QStringLiteral("Save Dimming Mode"), 0x2024, QByteArray(1, 0x0B), 1, 0};
+
+} // namespace
+
+bool GeneralTemplate24::hasLuminance(const DeviceState &device)
+{
+    return Gates::firmwareAtLeastFor({universalDimmer}, 1.12f)(device);
+}
+
+GeneralTemplate24::GeneralTemplate24(QWidget *parent)
+    : GeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate24"));
+    roomCombo = new ThreadComboBox(this);
+    roomCombo->setEditable(false);
+    QStringList names;
+    QStringList ids;
+    projectRoomChoices(tr("N/A"), names, ids);
+    for (int i = 0; i < names.size(); ++i)
+        roomCombo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    addCommentRow(tr("Room:"), roomCombo);
+    // A light in a room needs a name there.
+    commentBlock().guard([this] {
+        if (chosenRoom() < 0 || !commentField->text().isEmpty())
+            return true;
+        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
+        return false;
+    });
+
+    blackOut = &addBlock(BlackOut::declaration(4));
+    BlackOut::attach(*blackOut);
+    LedColourLayout layout;
+    layout.read = PanelOps::readLedColour;
+    layout.write = PanelOps::writeLedColour;
+    layout.rowLabels = QStringList{tr("Dim Up:"), tr("Status:"), tr("Dim Down:")};
+    layout.readJob = 10;
+    colours = addLedColours(layout);
+    addBlock(PanelBlocks::reduceTimeLuminance(6).gate(hasLuminance));
+
+    // One Save sends the percent and speed, then the channels' modes; the
+    // modes' own group stays hidden, their table sits in this one.
+    Block &dimming = addBlock(PanelBlocks::dimmingWith(readPercentAndSpeed, writePercentAndSpeed, 7), RightColumn);
+    modes = new DimmingModes(this);
+    Block &modeBlock = addBlock(modes->declaration(tr("Dimming Mode"), readModes, writeModes, 7).countChecked(0, 1, 1),
+                                RightColumn);
+    modeBlock.group()->hide();
+    dimming.grid()->addWidget(modes->table(), 2, 0, 1, 4);
+    addTable(modes->table());
+    connect(modes->table(), &QTableWidget::itemClicked, this, &GeneralTemplate24::dimmingSettingTableWidgetItemClicked);
+
+    auto *others = new QGroupBox(tr("IR And Others"), this);
+    auto *row = new QGridLayout(others);
+    auto *open = new QPushButton(tr("IR And Others"), others);
+    row->addWidget(open, 0, 0, Qt::AlignRight);
+    addGroup(others, RightColumn);
+    connect(open, &QPushButton::clicked, this, &GeneralTemplate24::pushButtonIRAndOthers_clicked);
+}
+
+int GeneralTemplate24::chosenRoom() const
+{
+    return roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
+}
+
+void GeneralTemplate24::dimmingSettingTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    modes->itemClicked(item);
+}
+
+void GeneralTemplate24::pushButtonIRAndOthers_clicked()
+{
+    if (isThreadRunning())
+        return;
+    // The dialog is for a device the page has read.
+    if (modes->table()->rowCount() == 0) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
+    EditIRAndOthersDlg dialog(this);
+    handDeviceTo(dialog);
+    dialog.initDevice();
+    dialog.exec();
+}
+
+void GeneralTemplate24::clearFields()
+{
+    GeneralPage::clearFields();
+    roomCombo->setCurrentIndex(0);
+}
+
+void GeneralTemplate24::beforeRead()
+{
+    const int index = roomCombo->findData(ProjectRows::lightRoom(subnetId, deviceId, lightChannel));
+    roomCombo->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void GeneralTemplate24::captureInputs(int job)
+{
+    GeneralPage::captureInputs(job);
+    savedRoom = chosenRoom();
+}
+
+bool GeneralTemplate24::commentSaved(const QString &comment)
+{
+    QVector<ProjectRows::LightRow> lights;
+    if (savedRoom >= 0) {
+        ProjectRows::LightRow light;
+        light.channel = lightChannel;
+        light.lightType = 1;
+        light.remark = comment;
+        light.roomId = savedRoom;
+        lights << light;
+    }
+    if (ProjectRows::rewriteLights(target().subnetId, target().deviceId, {lightChannel}, lights))
+        return true;
+    reportProjectFailure();
+    return false;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "generalpage.h"
+
+class DimmingModes;
+class LedColourBlock;
+class QTableWidgetItem;
+
+// The universal dimmer: its light in a room of the project (kept with the
+// comment), the black-out setting, the dimming percent, speed and channel
+// modes, the IR and other functions, three LED colours and the luminance.
+class GeneralTemplate24 : public GeneralPage
+{
+    Q_OBJECT
+public:
+    explicit GeneralTemplate24(QWidget *parent = nullptr);
+    static bool hasLuminance(const DeviceState &device);
+public slots:
+    void dimmingSettingTableWidgetItemClicked(QTableWidgetItem *item);
+    void pushButtonIRAndOthers_clicked();
+protected:
+    void clearFields() override;
+    void beforeRead() override;
+    void captureInputs(int job) override;
+    bool commentSaved(const QString &comment) override;
+    int chosenRoom() const;
+
+    ThreadComboBox *roomCombo;
+    Block *blackOut;
+    LedColourBlock *colours;
+    DimmingModes *modes;
+    // Taken when a job starts.
+    int savedRoom = -1;
+};

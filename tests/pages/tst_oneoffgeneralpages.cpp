@@ -1,0 +1,422 @@
+// The one-off panel General pages against the simulated device: the music
+// panel's zone record by firmware and the project's audio rows it keeps,
+// the universal dimmer's black-out, dimming and light row, read back with
+// sqlite3.
+#include "broadcastsocket.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "musicpanelpage.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+#include "universaldimmerpage.h"
+#include "workingschema.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using PageFixture::button;
+using PageFixture::edits;
+using PageFixture::group;
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+QString rows(const QString &sql)
+{
+    QProcess sqlite;
+    sqlite.start(QStringLiteral("sqlite3"), {workDatabase.databaseName(), sql});
+    sqlite.waitForFinished(10000);
+    return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
+}
+
+quint16 operationOf(const QByteArray &request)
+{
+    return quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
+}
+
+QByteArray contentOf(const QByteArray &request)
+{
+    return request.mid(25, uchar(request.at(16)) - 11);
+}
+
+const QString audioRows = QStringLiteral(
+    "select room_id,subnet_id,device_id,music_type,zone_no,zone_subnet_id,zone_device_id from tbl_project_audio "
+    "order by room_id");
+
+QComboBox *comboIn(QWidget *page, const QString &title, int index)
+{
+    return group(page, title)->findChildren<QComboBox *>().value(index);
+}
+
+} // namespace
+
+class TestOneOffGeneralPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    template<typename Page>
+    std::unique_ptr<Page> readPage(int type)
+    {
+        auto page = std::make_unique<Page>();
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->resize(1000, 700);
+        page->show();
+        page->refresh();
+        waitIdle(page.get());
+        return page;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_project_room", "tbl_project_audio", "tbl_project_light"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_room(room_id,room_name) values(0,'Home'),(3,'Hall'),(5,'Kitchen')")));
+    }
+
+    void init()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_audio")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
+        workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 6020, this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.25"));
+        device->setReply(0x000E, QByteArray("Music"));
+        device->setReply(0xF003, hex("0102030405060708"));
+        device->setReply(0x0280, hex("00"));
+        device->setReply(0xE010, hex("f83c01781403b45a"));
+        device->setReply(0x1936, hex("f8"));
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // The zone record ends with what the firmware knows: the kind from
+    // 1.02, the zone from 1.11; the list grows with the firmware.
+    void musicZoneByFirmware_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<int>("kinds");
+        QTest::newRow("1.01") << QByteArray("Kez V1.01") << hex("0514") << 13 << hex("0514") << 2;
+        QTest::newRow("1.05") << QByteArray("Kez V1.05") << hex("051401") << 14 << hex("051401") << 2;
+        QTest::newRow("1.15") << QByteArray("Kez V1.15") << hex("05140202") << 15 << hex("05140202") << 3;
+        QTest::newRow("1.25") << QByteArray("Kez V1.25") << hex("05140303") << 15 << hex("05140303") << 4;
+        QTest::newRow("2.01") << QByteArray("Kez V2.01") << hex("05140202") << 15 << hex("05140202") << 3;
+        QTest::newRow("2.02") << QByteArray("Kez V2.02") << hex("05140303") << 15 << hex("05140303") << 4;
+        // A kind the list does not hold is the plain player.
+        QTest::newRow("1.15 kind 3") << QByteArray("Kez V1.15") << hex("05140302") << 15 << hex("05140002") << 3;
+    }
+
+    void musicZoneByFirmware()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, length);
+        QFETCH(QByteArray, saved);
+        QFETCH(int, kinds);
+        device->setReply(0xEFFD, firmware);
+        device->setReply(0x1934, reply);
+        auto page = readPage<GeneralTemplate16>(6020);
+        const QString title = QStringLiteral("Music Zone Address");
+        QComboBox *list = comboIn(page.get(), title, 0);
+        QCOMPARE(list->count(), kinds);
+        QCOMPARE(list->isVisible(), length > 13);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(page.get(), title)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(device->requests().size(), 1);
+        const QByteArray request = device->requests().first();
+        QCOMPARE(operationOf(request), quint16(0x1936));
+        QCOMPARE(int(uchar(request.at(16))), length);
+        QCOMPARE(contentOf(request).toHex(), saved.toHex());
+        // Before 1.02 the project is not touched.
+        if (length == 13)
+            QCOMPARE(rows(audioRows), QString());
+    }
+
+    // Kind 2, zone 3, room 5: the room's one audio row; the zone's and the
+    // room's earlier rows are gone, a refresh finds the room again.
+    void musicZoneRow()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_audio(room_id,subnet_id,device_id,music_type,zone_no,zone_subnet_id,"
+            "zone_device_id) values(5,9,9,0,0,0,0),(3,0,0,2,3,5,20),(7,0,0,2,1,5,20)")));
+        device->setReply(0x1934, hex("05140203"));
+        auto page = readPage<GeneralTemplate16>(6020);
+        const QString title = QStringLiteral("Music Zone Address");
+        QComboBox *rooms = comboIn(page.get(), title, 1);
+        QCOMPARE(rooms->currentText(), QStringLiteral("Hall"));
+        rooms->setCurrentIndex(rooms->findText(QStringLiteral("Kitchen")));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        button(page.get(), title)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(rows(audioRows), QStringLiteral("5|0|0|2|3|5|20\n7|0|0|2|1|5|20"));
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(rooms->currentText(), QStringLiteral("Kitchen"));
+    }
+
+    // A failing insert rolls the rewrite back and is reported, never "Success!".
+    void musicZoneRowRefused()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_audio(room_id,subnet_id,device_id,music_type,zone_no,zone_subnet_id,"
+            "zone_device_id) values(3,0,0,2,3,5,20)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on tbl_project_audio "
+                                                    "begin select raise(abort,'refused'); end")));
+        device->setReply(0x1934, hex("05140203"));
+        auto page = readPage<GeneralTemplate16>(6020);
+        const QString title = QStringLiteral("Music Zone Address");
+        QComboBox *rooms = comboIn(page.get(), title, 1);
+        rooms->setCurrentIndex(rooms->findText(QStringLiteral("Kitchen")));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        button(page.get(), title)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said),
+                 QStringList{"The music zone address was saved, but the project could not be updated!"});
+        QCOMPARE(rows(audioRows), QStringLiteral("3|0|0|2|3|5|20"));
+    }
+
+    // The Save's checks, in their order; none sends anything.
+    void musicZoneChecks_data()
+    {
+        QTest::addColumn<int>("emptied");   // the edit emptied after the read
+        QTest::addColumn<QString>("said");
+        QTest::newRow("player device") << 1 << "Please input subnet id and device id!";
+        QTest::newRow("zone") << 2 << "Please input zone no!";
+    }
+
+    void musicZoneChecks()
+    {
+        QFETCH(int, emptied);
+        QFETCH(QString, said);
+        device->setReply(0x1934, hex("05140003"));
+        auto page = readPage<GeneralTemplate16>(6020);
+        const QString title = QStringLiteral("Music Zone Address");
+        edits(page.get(), title).at(emptied)->clear();
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(page.get(), title)->click();
+        QCOMPARE(messages(spoken), QStringList{said});
+        QVERIFY(device->requests().isEmpty());
+    }
+
+    void dimmerReplies()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V1.16"));
+        device->setReply(0xA138, hex("00102030102030102030"));
+        device->setReply(0xE010, hex("f807093c320b"));
+        device->setReply(0x0010, hex("f8"));
+    }
+
+    // The dimming Save sends the percent and speed, then the channels'
+    // modes; a mode count above what the reply carries is a failed read.
+    void dimmerModes_data()
+    {
+        QTest::addColumn<QByteArray>("modes");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("saved");
+        QTest::newRow("three channels") << hex("0af803010001") << QStringList{"Success!"} << 3
+                                        << QStringList{"073203", "0b03010001"};
+        QTest::newRow("count above the reply") << hex("0af805010001")
+                                               << QStringList{"Failed To Get Dimming Mode!",
+                                                              "Data have not been read yet,it can not be modified,"
+                                                              "Please read again!"}
+                                               << 0 << QStringList();
+    }
+
+    void dimmerModes()
+    {
+        QFETCH(QByteArray, modes);
+        QFETCH(QStringList, said);
+        QFETCH(int, rows);
+        QFETCH(QStringList, saved);
+        dimmerReplies();
+        device->setResponder(0x2024, [modes](const QByteArray &request) {
+            switch (uchar(request.at(25))) {
+            case 0x00: return hex("00f80232");
+            case 0x06: return hex("06f83203");
+            case 0x0A: return modes;
+            default: return QByteArray(1, request.at(25)) + hex("f8");
+            }
+        });
+        auto page = std::make_unique<GeneralTemplate24>();
+        page->setDeviceContext(1, 2, 32850, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->show();
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(group(page.get(), "Dimming Setting")->findChild<QTableWidget *>()->rowCount(), rows);
+        device->clearRequests();
+        button(page.get(), "Dimming Setting")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), said);
+        QStringList sent;
+        for (const QByteArray &request : device->requests())
+            sent << QString::fromLatin1(contentOf(request).toHex());
+        QCOMPARE(sent, saved);
+    }
+
+    // The black-out level is edited only while the specified value is chosen.
+    void blackOutLevel()
+    {
+        GeneralTemplate24 page;
+        page.show();
+        QGroupBox *box = group(&page, QStringLiteral("Black Out Setting"));
+        QLineEdit *level = box->findChild<QLineEdit *>();
+        const QList<QRadioButton *> modes = box->findChildren<QRadioButton *>();
+        QCOMPARE(modes.size(), 2);
+        QVERIFY(!level->isEnabled());
+        modes.at(1)->click();
+        QVERIFY(level->isEnabled());
+        modes.at(0)->click();
+        QVERIFY(!level->isEnabled());
+    }
+
+    // Typed values held to their ranges.
+    void dimmerFieldsHeld_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("speed 11") << "Dimming Setting" << 1 << "11" << "10";
+        QTest::newRow("speed empty") << "Dimming Setting" << 1 << "" << "1";
+        QTest::newRow("speed 0") << "Dimming Setting" << 1 << "0" << "1";
+        QTest::newRow("percent 150") << "Dimming Setting" << 0 << "150" << "100";
+        QTest::newRow("level 101") << "Black Out Setting" << 0 << "101" << "100";
+    }
+
+    void dimmerFieldsHeld()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, index);
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        GeneralTemplate24 page;
+        page.show();
+        QLineEdit *field = edits(&page, title).at(index);
+        field->setText(typed);
+        QMetaObject::invokeMethod(field, "editingFinished");
+        QCOMPARE(field->text(), left);
+    }
+
+    // The dimmer's light: a room needs a comment; the row is rewritten in
+    // one transaction, "N/A" removes it, a refused insert is reported and
+    // leaves the old row.
+    void dimmerLightRow()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,rgb,room_id) "
+            "values(1,1,'Other',1,9,1,0,3),(2,1,'Old',1,2,1,0,3)")));
+        dimmerReplies();
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            return QByteArray(1, request.at(25)) + hex("f80101");
+        });
+        auto page = std::make_unique<GeneralTemplate24>();
+        page->setDeviceContext(1, 2, 32850, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->show();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QComboBox *rooms = comboIn(page.get(), QStringLiteral("Device Comment"), 0);
+        QCOMPARE(rooms->currentText(), QStringLiteral("Hall"));
+        QLineEdit *comment = edits(page.get(), QStringLiteral("Device Comment")).at(0);
+        const auto save = [&](const QString &text) {
+            comment->setText(text);
+            QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+            button(page.get(), QStringLiteral("Device Comment"))->click();
+            waitIdle(page.get());
+            return messages(spoken);
+        };
+        const QString lights = QStringLiteral(
+            "select light_id,light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
+            "icon_name_of_light_off,room_id from tbl_project_light order by light_id");
+        QCOMPARE(save(QString()), QStringList{"The comment can not be empty!"});
+        rooms->setCurrentIndex(rooms->findText(QStringLiteral("Kitchen")));
+        QCOMPARE(save(QStringLiteral("Dimmer")), QStringList{"Success!"});
+        QCOMPARE(rows(lights), QStringLiteral("1|1|Other|1|9|1|||3\n2|1|Dimmer|1|2|1|light_01_on|light_01_off|5"));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on tbl_project_light "
+                                                    "begin select raise(abort,'refused'); end")));
+        QCOMPARE(save(QStringLiteral("Again")),
+                 QStringList{"The comment was saved, but the project could not be updated!"});
+        QCOMPARE(rows(lights), QStringLiteral("1|1|Other|1|9|1|||3\n2|1|Dimmer|1|2|1|light_01_on|light_01_off|5"));
+        workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
+        rooms->setCurrentIndex(0);
+        QCOMPARE(save(QString()), QStringList{"Success!"});
+        QCOMPARE(rows(lights), QStringLiteral("1|1|Other|1|9|1|||3"));
+    }
+
+    // IR and others opens only for a device whose channels were read.
+    void irAndOthersNeedsARead()
+    {
+        GeneralTemplate24 page;
+        page.show();
+        QSignalSpy spoken(&page, &MyDialog::signalsMessage);
+        button(&page, QStringLiteral("IR And Others"), QStringLiteral("IR And Others"))->click();
+        QCOMPARE(messages(spoken),
+                 QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+    }
+
+    // The zone is held to 1 to 4 when typed; a player box to 255.
+    void zoneHeld_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("zone 7") << 2 << "7" << "4";
+        QTest::newRow("zone empty") << 2 << "" << "1";
+        QTest::newRow("zone 0") << 2 << "0" << "1";
+        QTest::newRow("player 300") << 0 << "300" << "255";
+    }
+
+    void zoneHeld()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        GeneralTemplate16 page;
+        page.show();
+        QLineEdit *field = edits(&page, QStringLiteral("Music Zone Address")).at(index);
+        field->setText(typed);
+        QMetaObject::invokeMethod(field, "editingFinished");
+        QCOMPARE(field->text(), left);
+    }
+};
+
+QTEST_MAIN(TestOneOffGeneralPages)
+#include "tst_oneoffgeneralpages.moc"

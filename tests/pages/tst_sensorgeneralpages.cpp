@@ -1,0 +1,575 @@
+// The General pages of temperature-sensing devices against the simulated
+// device: the temperature and its compensation in both forms, the
+// brightness and motion sensor blocks by type and firmware, the panel's
+// calibration and broadcast record and the fan-speed colours, with bytes
+// written out from the device descriptions.
+#include "broadcastsocket.h"
+#include "globals.h"
+#include "pagefixture.h"
+#include "sensorblocks.h"
+#include "panelgeneralpages.h"
+#include "sensorgeneralpages.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using PageFixture::button;
+using PageFixture::edits;
+using PageFixture::group;
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+// The blocks of the pages, through member pointers.
+struct Page42 : GeneralTemplate42
+{
+    static TemperatureBlock *temperatureOf(GeneralTemplate42 *page) { return page->*(&Page42::temperature); }
+};
+struct Page45 : GeneralTemplate45
+{
+    static TemperatureBlock *temperatureOf(GeneralTemplate45 *page) { return page->*(&Page45::temperature); }
+    static BrightnessBlock *brightnessOf(GeneralTemplate45 *page) { return page->*(&Page45::brightness); }
+    static MotionSensorBlock *motionOf(GeneralTemplate45 *page) { return page->*(&Page45::motion); }
+};
+
+// A page that carries only the fan-speed colours.
+class FanSpeedPage : public GeneralPage
+{
+public:
+    explicit FanSpeedPage(Gate present) { addFanSpeedColours(10, std::move(present)); }
+};
+
+quint16 operationOf(const QByteArray &request)
+{
+    return quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
+}
+
+QByteArray contentOf(const QByteArray &request)
+{
+    return request.mid(25, uchar(request.at(16)) - 11);
+}
+
+} // namespace
+
+class TestSensorGeneralPages : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *device = nullptr;
+
+    // The operations asked after the frame's firmware, comment and MAC.
+    QStringList asked() const
+    {
+        QStringList names;
+        for (const QByteArray &request : device->requests()) {
+            const quint16 operation = operationOf(request);
+            if (operation != 0xEFFD && operation != 0x000E && operation != 0xF003)
+                names << QString::asprintf("%04X", operation);
+        }
+        return names;
+    }
+
+    template<typename Page>
+    std::unique_ptr<Page> readPage(Page *made, int type)
+    {
+        std::unique_ptr<Page> page(made);
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->resize(1000, 700);
+        page->show();
+        page->refresh();
+        waitIdle(page.get());
+        return page;
+    }
+
+    void sensorReplies()
+    {
+        device->setReply(0xE3E7, hex("0019"));
+        device->setReply(0x02C6, hex("0b"));
+        device->setReply(0xE0E4, hex("f80b"));
+        device->setReply(0xD992, hex("012c"));
+        device->setReply(0x2024, hex("1400f8aaaa012c"));
+        device->setReply(0x2018, hex("01f878"));
+        device->setReply(0xD828, hex("32"));
+        device->setReply(0xE010, hex("01"));
+    }
+
+private slots:
+    void initTestCase() { PageFixture::prepare(); }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device->setReply(0x000E, QByteArray("Hall"));
+        device->setReply(0xF003, hex("0102030405060708"));
+        sensorReplies();
+    }
+
+    void cleanup()
+    {
+        delete device;
+        busSocket.closeSockets();
+    }
+
+    // A signed byte of degrees Celsius, shown as it is or in Fahrenheit.
+    void temperatureShown_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("celsius");
+        QTest::addColumn<QString>("fahrenheit");
+        QTest::newRow("FF") << hex("00ff") << "-1" << "30";
+        QTest::newRow("80") << hex("0080") << "-128" << "-198";
+        QTest::newRow("25") << hex("0019") << "25" << "77";
+        QTest::newRow("21") << hex("0015") << "21" << "70";
+        QTest::newRow("-40") << hex("00d8") << "-40" << "-40";
+    }
+
+    void temperatureShown()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, celsius);
+        QFETCH(QString, fahrenheit);
+        device->setReply(0xE3E7, reply);
+        auto page = readPage(new GeneralTemplate42, 33069);
+        TemperatureBlock *block = Page42::temperatureOf(page.get());
+        QCOMPARE(block->valueLabel()->text(), celsius);
+        block->fahrenheitButton()->click();
+        QCOMPARE(block->unitLabel()->text(), QStringLiteral("°F"));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(block->valueLabel()->text(), fahrenheit);
+        // The request asks for the temperature with its one byte 0x00.
+        QCOMPARE(contentOf(device->requests().at(3)), hex("00"));
+    }
+
+    // The compensation travels + 8; the slider holds it to -8 to 8, the
+    // label shows what came, and a save sends what the slider holds.
+    void compensationShown_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("0") << hex("00") << -8 << "-8" << hex("0000");
+        QTest::newRow("16") << hex("10") << 8 << "8" << hex("1000");
+        QTest::newRow("20") << hex("14") << 8 << "12" << hex("1000");
+        QTest::newRow("11") << hex("0b") << 3 << "3" << hex("0b00");
+    }
+
+    void compensationShown()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, slider);
+        QFETCH(QString, label);
+        QFETCH(QByteArray, saved);
+        device->setReply(0x02C6, reply);
+        device->setReply(0x02C8, hex("f8"));
+        auto page = readPage(new GeneralTemplate45, 32824);
+        TemperatureBlock *block = Page45::temperatureOf(page.get());
+        QCOMPARE(block->calibrationSlider()->value(), slider);
+        QCOMPARE(block->calibrationLabel()->text(), label);
+        device->clearRequests();
+        block->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(device->requests().size(), 1);
+        QCOMPARE(operationOf(device->requests().first()), quint16(0x02C8));
+        QCOMPARE(contentOf(device->requests().first()).toHex(), saved.toHex());
+    }
+
+    // Which operations carry the compensation, and its bytes, by type and unit.
+    void compensationSaved_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("inFahrenheit");
+        QTest::addColumn<QStringList>("reads");
+        QTest::addColumn<quint16>("operation");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("33069 °F") << 33069 << true << QStringList{"E3E7", "02C6"} << quint16(0x02C8) << hex("0501");
+        QTest::newRow("33069 °C") << 33069 << false << QStringList{"E3E7", "02C6"} << quint16(0x02C8) << hex("0500");
+        QTest::newRow("119 °F") << 119 << true << QStringList{"E3E7", "E0E4"} << quint16(0xE0E6) << hex("05");
+    }
+
+    void compensationSaved()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, inFahrenheit);
+        QFETCH(QStringList, reads);
+        QFETCH(quint16, operation);
+        QFETCH(QByteArray, content);
+        device->setReply(operation, hex("f8"));
+        auto page = readPage(new GeneralTemplate42, type);
+        QCOMPARE(asked(), reads);
+        TemperatureBlock *block = Page42::temperatureOf(page.get());
+        QCOMPARE(block->calibrationSlider()->value(), 3);
+        (inFahrenheit ? block->fahrenheitButton() : block->celsiusButton())->click();
+        QVERIFY(waitIdle(page.get()));
+        block->calibrationSlider()->setValue(-3);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        block->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(device->requests().size(), 1);
+        QCOMPARE(operationOf(device->requests().first()), operation);
+        QCOMPARE(contentOf(device->requests().first()).toHex(), content.toHex());
+    }
+
+    // The status forms: a refused compensation read or save says so and
+    // changes nothing shown; a save before the read sends nothing.
+    void compensationRefused()
+    {
+        device->setReply(0xE0E4, hex("f5"));
+        auto page = readPage(new GeneralTemplate42, 119);
+        TemperatureBlock *block = Page42::temperatureOf(page.get());
+        QCOMPARE(block->valueLabel()->text(), QStringLiteral("25"));
+        QCOMPARE(block->calibrationSlider()->value(), -8);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        block->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(device->requests().isEmpty());
+        QCOMPARE(said.size(), 1);
+
+        device->setReply(0xE0E4, hex("f80b"));
+        device->setReply(0xE0E6, hex("f5"));
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        block->calibrationSlider()->setValue(-3);
+        said.clear();
+        block->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Failed To Save Temperature Compensation Value!"});
+        QCOMPARE(block->calibrationSlider()->value(), -3);
+    }
+
+    // The ten-function sensor's gates, just below and at their thresholds.
+    void sensorGates_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QStringList>("reads");
+        QTest::addColumn<bool>("brightnessShown");
+        QTest::addColumn<bool>("switchShown");
+        QTest::newRow("309 2.04") << 309 << QByteArray("Kez V2.04") << QStringList{"E3E7", "02C6", "D828"} << false
+                                  << false;
+        QTest::newRow("309 2.05") << 309 << QByteArray("Kez V2.05") << QStringList{"E3E7", "02C6", "D828", "E010"}
+                                  << false << true;
+        QTest::newRow("309 2.06") << 309 << QByteArray("Kez V2.06") << QStringList{"E3E7", "02C6", "D828", "E010"}
+                                  << false << true;
+        QTest::newRow("309 2.07") << 309 << QByteArray("Kez V2.07")
+                                  << QStringList{"E3E7", "02C6", "D992", "2018", "D828", "E010"} << true << true;
+        QTest::newRow("32824 1.23") << 32824 << QByteArray("Kez V1.23")
+                                    << QStringList{"E3E7", "02C6", "2024", "2018", "D828"} << true << false;
+        QTest::newRow("32824 1.24") << 32824 << QByteArray("Kez V1.24")
+                                    << QStringList{"E3E7", "02C6", "2024", "2018", "D828", "E010"} << true << true;
+    }
+
+    void sensorGates()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QStringList, reads);
+        QFETCH(bool, brightnessShown);
+        QFETCH(bool, switchShown);
+        device->setReply(0xEFFD, firmware);
+        auto page = readPage(new GeneralTemplate45, type);
+        QCOMPARE(asked(), reads);
+        BrightnessBlock *brightness = Page45::brightnessOf(page.get());
+        MotionSensorBlock *motion = Page45::motionOf(page.get());
+        QCOMPARE(brightness->group()->isVisible(), brightnessShown);
+        QCOMPARE(motion->switchBox()->isVisible(), switchShown);
+        QCOMPARE(motion->sensitivityField()->text(), QStringLiteral("50"));
+        if (brightnessShown) {
+            QCOMPARE(brightness->roomLabel()->text(), QStringLiteral("300"));
+            QCOMPARE(brightness->calibrationSlider()->value(), 120);
+            QCOMPARE(brightness->calibrationLabel()->text(), QStringLiteral("120%"));
+        }
+        // A hidden brightness saves nothing.
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        brightness->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(device->requests().isEmpty(), !brightnessShown);
+        QCOMPARE(said.isEmpty(), !brightnessShown);
+    }
+
+    // The motion save: the sensitivity, then the switch where the device has
+    // one; a refused sensitivity stops it there.
+    void motionSaved_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("sensitivityReply");
+        QTest::addColumn<QStringList>("sent");   // operation:content
+        QTest::addColumn<QString>("said");
+        QTest::newRow("with switch") << 32824 << QByteArray("Kez V1.24") << hex("32")
+                                     << QStringList{"D826:32", "E012:01"} << "Success!";
+        QTest::newRow("refused") << 32824 << QByteArray("Kez V1.24") << hex("f5") << QStringList{"D826:32"}
+                                 << "Failed To Save Sensitivity!";
+        QTest::newRow("no switch") << 309 << QByteArray("Kez V2.04") << hex("00") << QStringList{"D826:32"}
+                                   << "Success!";
+    }
+
+    void motionSaved()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, sensitivityReply);
+        QFETCH(QStringList, sent);
+        QFETCH(QString, said);
+        device->setReply(0xEFFD, firmware);
+        device->setReply(0xD826, sensitivityReply);
+        device->setReply(0xE012, hex("f8"));
+        auto page = readPage(new GeneralTemplate45, type);
+        MotionSensorBlock *motion = Page45::motionOf(page.get());
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        motion->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QStringList requests;
+        for (const QByteArray &request : device->requests())
+            requests << QString::asprintf("%04X:", operationOf(request)) + QString::fromLatin1(contentOf(request).toHex());
+        QCOMPARE(requests, sent);
+        QCOMPARE(messages(spoken), QStringList{said});
+    }
+
+    // The sensitivity is held to 1 to 100; an empty one is not saved.
+    void sensitivityHeld_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("150") << "150" << "100";
+        QTest::newRow("100") << "100" << "100";
+        QTest::newRow("empty") << "" << "1";
+        QTest::newRow("0") << "0" << "1";
+        QTest::newRow("-3") << "-3" << "1";
+        QTest::newRow("letters") << "abc" << "1";
+        QTest::newRow("7") << "7" << "7";
+    }
+
+    void sensitivityHeld()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, left);
+        GeneralTemplate45 page;
+        page.show();
+        QLineEdit *field = Page45::motionOf(&page)->sensitivityField();
+        field->setText(typed);
+        QMetaObject::invokeMethod(field, "editingFinished");
+        QCOMPARE(field->text(), left);
+    }
+
+    void emptySensitivityNotSaved()
+    {
+        device->setReply(0xD828, QByteArray());
+        auto page = readPage(new GeneralTemplate45, 32824);
+        MotionSensorBlock *motion = Page45::motionOf(page.get());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        motion->saveButton()->click();
+        QCOMPARE(messages(said), QStringList{"Please input sensitivity!"});
+        QVERIFY(device->requests().isEmpty());
+    }
+
+    // The bedside panel's calibration and broadcast: shown as read (the
+    // label with the value that came and the panel's unit), saved whole.
+    void calibrationAndBroadcast_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("broadcast");
+        QTest::addColumn<QStringList>("target");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("every device, °F") << hex("01ffff0d01") << true << QStringList{"255", "255"} << 3 << "3 °F"
+                                          << hex("01ffff0d01");
+        QTest::newRow("below the range") << hex("0005060000") << false << QStringList{"5", "6"} << -8 << "-10 °C"
+                                         << hex("0005060200");
+    }
+
+    void calibrationAndBroadcast()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, broadcast);
+        QFETCH(QStringList, target);
+        QFETCH(int, slider);
+        QFETCH(QString, label);
+        QFETCH(QByteArray, saved);
+        device->setReply(0xEFFD, QByteArray("Kez V2.07"));
+        device->setReply(0x0280, hex("00"));
+        device->setReply(0xA138, QByteArray(37, '\0'));
+        device->setReply(0xE010, hex("f83c01785003"));
+        device->setReply(0xE0F8, reply);
+        device->setReply(0xE0FA, hex("f8"));
+        auto page = readPage(new GeneralTemplate37, 32911);
+        const QString title = QStringLiteral("Temperature Calibration && Broadcast Temperature");
+        QGroupBox *box = group(page.get(), title);
+        QVERIFY(box);
+        QCOMPARE(box->findChild<QCheckBox *>()->isChecked(), broadcast);
+        const QList<QLineEdit *> fields = edits(page.get(), title);
+        QCOMPARE(QStringList({fields.at(0)->text(), fields.at(1)->text()}), target);
+        QCOMPARE(box->findChild<QSlider *>()->value(), slider);
+        bool labelled = false;
+        for (QLabel *shown : box->findChildren<QLabel *>())
+            labelled = labelled || shown->text() == label;
+        QVERIFY(labelled);
+        // From 2.07 the panel's lock is an unlock.
+        QCOMPARE(group(page.get(), "LED Luminance Setting")->findChild<QCheckBox *>()->text(),
+                 QStringLiteral("Enable Manual Unlock"));
+        device->clearRequests();
+        button(page.get(), title)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(device->requests().size(), 1);
+        const QByteArray request = device->requests().first();
+        QCOMPARE(operationOf(request), quint16(0xE0FA));
+        QCOMPARE(int(uchar(request.at(16))), 16);
+        QCOMPARE(contentOf(request).toHex(), saved.toHex());
+    }
+
+    // Below 1.11 the bedside panel has no chip: its luminance goes out in 4 bytes.
+    void bedsideChipByFirmware_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("1.10") << QByteArray("Kez V1.10") << hex("3c017850");
+        QTest::newRow("1.11") << QByteArray("Kez V1.11") << hex("3c01785003");
+    }
+
+    void bedsideChipByFirmware()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, saved);
+        device->setReply(0xEFFD, firmware);
+        device->setReply(0x0280, hex("00"));
+        device->setReply(0xA138, QByteArray(37, '\0'));
+        device->setReply(0xE010, hex("f83c01785003"));
+        device->setReply(0xE0F8, hex("0005060d00"));
+        device->setReply(0xE012, hex("f8"));
+        auto page = readPage(new GeneralTemplate37, 32911);
+        device->clearRequests();
+        button(page.get(), "LED Luminance Setting")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(device->requests().size(), 1);
+        QCOMPARE(contentOf(device->requests().first()).toHex(), saved.toHex());
+    }
+
+    // After a luminance read that failed the choices stand empty: the Save
+    // asks for the first one missing and sends nothing.
+    void luminanceChoicesAskedFor_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("said");
+        const QString lockDelay = QStringLiteral("Please select lock screen delay time!");
+        QTest::newRow("2-gang") << "GeneralTemplate13" << 32917 << lockDelay;
+        QTest::newRow("4-gang") << "GeneralTemplate14" << 6000 << lockDelay;
+        QTest::newRow("AC panel") << "GeneralTemplate15" << 6010 << lockDelay;
+        QTest::newRow("bedside") << "GeneralTemplate37" << 32911 << lockDelay;
+        QTest::newRow("IR-emitter panel") << "GeneralTemplate77" << 33074 << "Please select dim led after time!";
+    }
+
+    void luminanceChoicesAskedFor()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(QString, said);
+        device->setReply(0x0280, hex("0000"));
+        device->setReply(0xA138, QByteArray(37, '\0'));
+        device->setReply(0xA105, hex("01"));
+        device->setResponder(0x2024, [](const QByteArray &request) { return QByteArray(1, request.at(25)) + hex("f80000"); });
+        device->setReply(0xE010, hex("f5"));
+        GeneralPage *made = nullptr;
+        if (page == QLatin1String("GeneralTemplate13"))
+            made = new GeneralTemplate13;
+        else if (page == QLatin1String("GeneralTemplate14"))
+            made = new GeneralTemplate14;
+        else if (page == QLatin1String("GeneralTemplate15"))
+            made = new GeneralTemplate15;
+        else if (page == QLatin1String("GeneralTemplate37"))
+            made = new GeneralTemplate37;
+        else
+            made = new GeneralTemplate77;
+        auto shown = readPage(made, type);
+        QSignalSpy spoken(shown.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(shown.get(), "LED Luminance Setting")->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(spoken), QStringList{said});
+        QVERIFY(device->requests().isEmpty());
+    }
+
+    // The fan-speed colours: read behind [68 1A] with a status, saved as
+    // [68 1B] and the twelve bytes; a refusal has its own text; a device
+    // without them is never asked.
+    void fanSpeedColours_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("shown");   // Close row, then High row
+        QTest::newRow("read") << true << hex("681af8 010203 040506 070809 0a0b0c") << QStringList()
+                              << QStringList{"1", "2", "3", "10", "11", "12"};
+        QTest::newRow("refused") << true << hex("681af5") << QStringList{"Failed To Get Fan Speed Color"}
+                                 << QStringList{"", "", "", "", "", ""};
+        QTest::newRow("absent") << false << hex("681af8 010203 040506 070809 0a0b0c") << QStringList()
+                                << QStringList{"", "", "", "", "", ""};
+    }
+
+    void fanSpeedColours()
+    {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, shown);
+        device->setResponder(0x2024, [reply](const QByteArray &request) {
+            return uchar(request.at(26)) == 0x1A ? reply : hex("681bf8");
+        });
+        auto *made = new FanSpeedPage([present](const DeviceState &) { return present; });
+        std::unique_ptr<FanSpeedPage> page(made);
+        page->setDeviceContext(1, 2, 32976, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->show();
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), said);
+        QCOMPARE(asked().contains(QStringLiteral("2024")), present);
+        const QList<QLineEdit *> fields = edits(page.get(), "Fan Speed Color");
+        QCOMPARE(fields.size(), 12);
+        QCOMPARE(QStringList({fields[0]->text(), fields[1]->text(), fields[2]->text(), fields[9]->text(),
+                              fields[10]->text(), fields[11]->text()}),
+                 shown);
+        QCOMPARE(group(page.get(), "Fan Speed Color")->isVisible(), present);
+        if (!present || !said.isEmpty())
+            return;
+        fields[0]->setText(QStringLiteral("255"));
+        device->clearRequests();
+        spoken.clear();
+        button(page.get(), "Fan Speed Color")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), QStringList{"Success!"});
+        QCOMPARE(contentOf(device->requests().first()).toHex(), QByteArray("681bff0203040506070809 0a0b0c").replace(" ", ""));
+    }
+};
+
+QTEST_MAIN(TestSensorGeneralPages)
+#include "tst_sensorgeneralpages.moc"
