@@ -1,5 +1,6 @@
 #include "generaltemplates.h"
 
+#include "dimmingblock.h"
 #include "generaloperations.h"
 #include "globals.h"
 #include "multilistctrl.h"
@@ -48,32 +49,9 @@ GeneralTemplate2::GeneralTemplate2(QWidget *parent)
     : GeneralPage(parent, ManualProgramming::OneByte)
 {
     setObjectName(QStringLiteral("GeneralTemplate2"));
-    Block &modes = addBlock(Block(tr("Dimming Setting"), DimmerOperations::readDimming, DimmerOperations::writeDimming, 5)
-                                .anyLength()
-                                .atLeast(1)
-                                .gate(supportsDimmingSetting)
-                                .onShown([this](const QByteArray &record) { showModes(record); })
-                                .onCapture([this](QByteArray &record) {
-                                    record = QByteArray(1, char(dimmingTable->rowCount()));
-                                    for (int row = 0; row < dimmingTable->rowCount(); ++row)
-                                        record.append(char(dimmingTable->cellValue(row, 1) == tr("LE Mode") ? 1 : 0));
-                                })
-                                .guard([this] {
-                                    if (dimmingTable->rowCount() > 0)
-                                        return true;
-                                    emit signalsMessage(notReadYet, InfoFailure);
-                                    return false;
-                                })
-                                .onCleared([this] { dimmingTable->setRowCount(0); }));
-    dimmingTable = new MultiListCtrl(15);
-    dimmingTable->setColumnCount(2);
-    dimmingTable->setHorizontalHeaderLabels({tr("Channel NO."), tr("Mode")});
-    dimmingTable->setColumnWidth(0, 150);
-    dimmingTable->horizontalHeader()->setStretchLastSection(true);
-    dimmingTable->setMinimumHeight(160);
-    modes.grid()->addWidget(dimmingTable, 1, 0, 1, 3);
-    addTable(dimmingTable);
-    connect(dimmingTable, &QTableWidget::itemClicked, this, &GeneralTemplate2::dimmingSettingTableWidgetItemClicked);
+    auto *dimming = new DimmingBlock(this, {DimmingBlock::Form::Modes, 5, DimmerOperations::readDimming,
+                                            DimmerOperations::writeDimming, supportsDimmingSetting});
+    dimming->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared)); });
 
     Block &status = addBlock(Block(tr("Working Status"), DimmerOperations::readWorkingStatus)
                                  .gate(supportsWorkingStatus)
@@ -89,16 +67,6 @@ GeneralTemplate2::GeneralTemplate2(QWidget *parent)
         statusLines[i] = new ThreadLabel(status.group());
         statusLines[i]->setTextFormat(Qt::PlainText);
         status.grid()->addWidget(statusLines[i], i, 0);
-    }
-}
-
-void GeneralTemplate2::showModes(const QByteArray &record)
-{
-    const int channels = countedItems(record, 0, 1, 1);
-    for (int i = 0; i < channels; ++i) {
-        dimmingTable->insertRow(i);
-        dimmingTable->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
-        dimmingTable->setItem(i, 1, new QTableWidgetItem(record.at(1 + i) ? tr("LE Mode") : tr("TE Mode")));
     }
 }
 
@@ -128,18 +96,6 @@ void GeneralTemplate2::showStatus(const QByteArray &record)
         const bool over = record.at(4 + ch) != 0;
         line(3 + ch, over ? tr("The Current Of CH %1 Too Large").arg(ch + 1) : tr("CH %1 Normal").arg(ch + 1), over);
     }
-}
-
-void GeneralTemplate2::dimmingSettingTableWidgetItemClicked(QTableWidgetItem *item)
-{
-    const int row = item->row();
-    if (row == dimmingTable->editingRow())
-        return;
-    dimmingTable->closeOpenEditors();
-    dimmingTable->setColumnEditor(1, 0, 0, 255, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
-    dimmingTable->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
-    dimmingTable->addComboItems(1, {tr("TE Mode"), tr("LE Mode")});
-    dimmingTable->selectComboItemByText(row, 1);
 }
 
 // ---- GeneralTemplate3

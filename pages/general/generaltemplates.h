@@ -37,15 +37,10 @@ public:
     static bool supportsDimmingSetting(const DeviceState &device);
     static bool supportsWorkingStatus(const DeviceState &device);
 
-public slots:
-    void dimmingSettingTableWidgetItemClicked(QTableWidgetItem *item);
-
 protected:
-    MultiListCtrl *dimmingTable;
     ThreadLabel *statusLines[7];
 
 private:
-    void showModes(const QByteArray &record);
     void showStatus(const QByteArray &record);
 };
 
