@@ -69,7 +69,9 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "GeneralTemplate33",      "GeneralTemplate35",      "GeneralTemplate36",
                              "GeneralTemplate38",      "GeneralTemplate54",      "GeneralTemplate66",
                              "GeneralTemplate67",      "GeneralTemplate68",      "GeneralTemplate73",
-                             "GeneralTemplate76"};
+                             "GeneralTemplate76",
+                             "GeneralTemplate6",       "GeneralTemplate40",      "GeneralTemplate49",
+                             "GeneralTemplate64",      "GeneralTemplate65"};
 
 int keepAlives(const SimDevice *sim)
 {

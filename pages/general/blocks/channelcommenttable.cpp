@@ -66,6 +66,9 @@ bool ChannelCommentTable::read()
     for (int channel = 1; channel <= layout.channels; ++channel) {
         const BusOperation operation = OutputOperations::readChannelComment.numbered(channel);
         BusReply reply = page->call(operation, QByteArray(1, char(channel)));
+        // A reply without the comment's bytes is a failed read.
+        if (reply.ok())
+            reply.need(1);
         if (!page->check(reply, operation))
             return false;
         const QString comment = commentField.decode(reply.content()).toString();
