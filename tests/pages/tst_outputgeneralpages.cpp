@@ -147,7 +147,8 @@ private slots:
         device->setReply(0xF003, hex("0102030405060708"));
         device->setReply(0x0010, hex("f8"));
         device->setReply(0x0280, hex("00"));
-        device->setReply(0xF010, hex("01"));
+        // A comment's write is answered with its channel.
+        device->setResponder(0xF010, [](const QByteArray &request) { return QByteArray(1, request.at(25)); });
         UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Ok, {}}; });
     }
 
@@ -313,7 +314,7 @@ private slots:
         QCOMPARE(saveComment(zone.get(), QStringLiteral("Desk")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights),
                  QStringLiteral("2|1|Desk|1|2|1|light_01_on|light_01_off|0|0|0|0|0||5\n"
-                                "1|0|Other|1|9|1||||||0||||5"));
+                                "1|0|Other|1|9|1||||||0|||5"));
         QCOMPARE(saveComment(zone.get(), QString()), QStringList{"The comment can not be empty!"});
         zone.reset();
         auto socket = readPage<GeneralTemplate49>(32849);
@@ -321,10 +322,10 @@ private slots:
         QCOMPARE(saveComment(socket.get(), QStringLiteral("Plug")), QStringList{"Success!"});
         QCOMPARE(PageFixture::sqliteRows(lights),
                  QStringLiteral("2|0|Plug|1|2|1|light_01_on|light_01_off|0|0|0|0|0||5\n"
-                                "1|0|Other|1|9|1||||||0||||5"));
+                                "1|0|Other|1|9|1||||||0|||5"));
         socket->rooms()->QComboBox::setCurrentIndex(0);
         QCOMPARE(saveComment(socket.get(), QString()), QStringList{"Success!"});
-        QCOMPARE(PageFixture::sqliteRows(lights), QStringLiteral("1|0|Other|1|9|1||||||0||||5"));
+        QCOMPARE(PageFixture::sqliteRows(lights), QStringLiteral("1|0|Other|1|9|1||||||0|||5"));
     }
 
     // The fan controller's table: an unchanged comment is not sent, yet the
@@ -372,7 +373,7 @@ private slots:
                  QStringLiteral("1|0|Fan|1|2|2|light_01_on|light_01_off|0|0|0|0|0||3\n"
                                 "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0"));
         // The project refusing the rows: reported, and the old rows stay.
-        device->setBehaviour(0xF010, SimDevice::Behaviour::Normal);
+        device->setBehaviour(0xF010, SimDevice::Behaviour::Answer);
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "create trigger refuse before insert on tbl_project_light begin select raise(abort, 'no'); end")));
         said.clear();
