@@ -4,6 +4,7 @@
 #include "generaloperations.h"
 #include "globals.h"
 #include "ledcolourblock.h"
+#include "projectids.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 #include "utilities.h"
@@ -206,6 +207,19 @@ QWidget *GeneralPage::addCommentRow(const QString &label, QWidget *widget)
     grid->addWidget(text, commentRows, 0);
     grid->addWidget(widget, commentRows++, 1);
     return text;
+}
+
+ThreadComboBox *GeneralPage::addRoomRow()
+{
+    auto *rooms = new ThreadComboBox(this);
+    rooms->setEditable(false);
+    QStringList names;
+    QStringList ids;
+    projectRoomChoices(QStringLiteral("N/A"), names, ids);
+    for (int i = 0; i < names.size(); ++i)
+        rooms->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    addCommentRow(tr("Room:"), rooms);
+    return rooms;
 }
 
 bool GeneralPage::commentSaved(const QString &text)

@@ -67,6 +67,9 @@ protected:
     void addCommentExtra(QWidget *widget);
     // A row below the comment: a label (returned) and a widget.
     QWidget *addCommentRow(const QString &label, QWidget *widget);
+    // The "Room:" row below the comment: "N/A" (item data -1), then the
+    // project's rooms with their ids as item data.
+    ThreadComboBox *addRoomRow();
     // After the device accepted a comment (worker thread): the page keeps its
     // project rows in step. comment is the whole text of the field. False is
     // a failure the page has reported.

@@ -14,14 +14,7 @@ RoomLightPage::RoomLightPage(QWidget *parent, Light light, ManualProgramming man
     : GeneralPage(parent, manual)
     , light(light)
 {
-    roomCombo = new ThreadComboBox(this);
-    roomCombo->setEditable(false);
-    QStringList names;
-    QStringList ids;
-    projectRoomChoices(QStringLiteral("N/A"), names, ids);
-    for (int i = 0; i < names.size(); ++i)
-        roomCombo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
-    addCommentRow(tr("Room:"), roomCombo);
+    roomCombo = addRoomRow();
     // A light in a room needs a name there.
     commentBlock().guard([this] {
         if (chosenRoom() < 0 || !commentField->text().isEmpty())

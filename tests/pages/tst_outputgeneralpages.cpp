@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,6 +30,7 @@ namespace {
 
 using PageFixture::button;
 using PageFixture::messages;
+using PageFixture::saveComment;
 using PageFixture::waitIdle;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
@@ -88,15 +90,6 @@ const QString lights = QStringLiteral(
     "select light_id,light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
     "icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id from tbl_project_light "
     "order by subnet_id,device_id,channel");
-
-QStringList saveComment(GeneralPage *page, const QString &text)
-{
-    QSignalSpy said(page, &MyDialog::signalsMessage);
-    PageFixture::edits(page, QStringLiteral("Device Comment")).first()->setText(text);
-    button(page, QStringLiteral("Device Comment"))->click();
-    waitIdle(page);
-    return messages(said);
-}
 
 } // namespace
 
@@ -383,6 +376,40 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(lights),
                  QStringLiteral("1|0|Fan|1|2|2|light_01_on|light_01_off|0|0|0|0|0||3\n"
                                 "2|0|Ceiling|1|2|4|light_01_on|light_01_off|0|0|0|0|0||0"));
+    }
+
+    // The DALI line's supply: the reply must repeat both bytes sent.
+    void powerSupplySave_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("repeated") << hex("0101") << "Success!";
+        QTest::newRow("another value") << hex("0100") << "Save Network Power Supply (Time Out)!";
+    }
+
+    void powerSupplySave()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, said);
+        device->setResponder(0x2004, [reply](const QByteArray &request) {
+            return request.at(25) == 0 ? hex("0000") : reply;
+        });
+        auto page = readPage<GeneralTemplate6>(7081);
+        QRadioButton *external = nullptr;
+        for (QRadioButton *radio : page->findChildren<QRadioButton *>()) {
+            if (radio->text() == QLatin1String("External Power"))
+                external = radio;
+            if (radio->text() == QLatin1String("Internal Power"))
+                QVERIFY(radio->isChecked());
+        }
+        QVERIFY(external);
+        external->click();
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(page.get(), "Network Power Supply")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device).first(), QStringLiteral("2004:0101"));
+        QCOMPARE(messages(spoken), QStringList{said});
     }
 
     // Only a table read whole is saved: a channel that did not answer
