@@ -266,6 +266,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate49>(QStringLiteral("GeneralTemplate49"));
     PageRegistry::add<GeneralTemplate64>(QStringLiteral("GeneralTemplate64"));
     PageRegistry::add<GeneralTemplate65>(QStringLiteral("GeneralTemplate65"));
+    PageRegistry::add<GeneralTemplate74>(QStringLiteral("GeneralTemplate74"));
     PageRegistry::add<GeneralTemplate11>(QStringLiteral("GeneralTemplate11"));
     PageRegistry::add<GeneralTemplate12>(QStringLiteral("GeneralTemplate12"));
     PageRegistry::add<GeneralTemplate17>(QStringLiteral("GeneralTemplate17"));

@@ -55,6 +55,14 @@ bool RoomLightPage::commentSaved(const QString &comment)
     return false;
 }
 
+// ---- GeneralTemplate74
+
+GeneralTemplate74::GeneralTemplate74(QWidget *parent)
+    : RoomLightPage(parent, {2, true, 0})
+{
+    setObjectName(QStringLiteral("GeneralTemplate74"));
+}
+
 // ---- GeneralTemplate6
 
 bool GeneralTemplate6::hasPowerSupply(const DeviceState &device)

@@ -43,6 +43,15 @@ private:
     int roomTaken = -1;
 };
 
+// The RGBW 0-10 V dimmer: its one colour light, four rows in the project.
+class GeneralTemplate74 : public RoomLightPage
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralTemplate74(QWidget *parent = nullptr);
+};
+
 // The DALI controller: whether its line is powered from inside or outside
 // (type 7080 from firmware 1.06).
 class GeneralTemplate6 : public GeneralPage

@@ -321,6 +321,29 @@ private slots:
         QCOMPARE(PageFixture::sqliteRows(lights), QStringLiteral("1|0|Other|1|9|1||||||0|||5"));
     }
 
+    // The RGBW dimmer's light is one colour light: four rows of one id, rgb
+    // and channel 1 to 4; saved again, the smallest free id once more.
+    void colourLight()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,rgb,room_id) "
+            "values(1,0,'Other',1,9,1,0,5),(2,1,'Old',1,2,3,0,3)")));
+        auto page = readPage<GeneralTemplate74>(32846);
+        QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
+        const QString four = QStringLiteral("2|2|Strip|1|2|1|light_01_on|light_01_off|0|0|0|1|0||3\n"
+                                            "2|2|Strip|1|2|2|light_01_on|light_01_off|0|0|0|2|0||3\n"
+                                            "2|2|Strip|1|2|3|light_01_on|light_01_off|0|0|0|3|0||3\n"
+                                            "2|2|Strip|1|2|4|light_01_on|light_01_off|0|0|0|4|0||3\n"
+                                            "1|0|Other|1|9|1||||||0|||5");
+        QCOMPARE(PageFixture::sqliteRows(lights), four);
+        QCOMPARE(saveComment(page.get(), QStringLiteral("Strip")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(lights), four);
+        page->rooms()->QComboBox::setCurrentIndex(0);
+        QCOMPARE(saveComment(page.get(), QString()), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(lights), QStringLiteral("1|0|Other|1|9|1||||||0|||5"));
+    }
+
     // The fan controller's table: an unchanged comment is not sent, yet the
     // device's lights are rewritten whole (also a light of a channel the
     // table lacks); a room may be the homepage; a comment the device does
