@@ -75,6 +75,7 @@
 #include "rgbsettingtemplate0.h"
 #include "motorgeneralpage.h"
 #include "outputgeneralpages.h"
+#include "serialgatewaypage.h"
 #include "securitygeneralpage.h"
 #include "scenetemplates.h"
 #include "rgbwsequencepage.h"
@@ -267,6 +268,8 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate64>(QStringLiteral("GeneralTemplate64"));
     PageRegistry::add<GeneralTemplate65>(QStringLiteral("GeneralTemplate65"));
     PageRegistry::add<GeneralTemplate74>(QStringLiteral("GeneralTemplate74"));
+    PageRegistry::add<GeneralTemplate8>(QStringLiteral("GeneralTemplate8"));
+    PageRegistry::add<GeneralTemplate59>(QStringLiteral("GeneralTemplate59"));
     PageRegistry::add<GeneralTemplate11>(QStringLiteral("GeneralTemplate11"));
     PageRegistry::add<GeneralTemplate12>(QStringLiteral("GeneralTemplate12"));
     PageRegistry::add<GeneralTemplate17>(QStringLiteral("GeneralTemplate17"));

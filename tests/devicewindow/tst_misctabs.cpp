@@ -71,7 +71,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "GeneralTemplate67",      "GeneralTemplate68",      "GeneralTemplate73",
                              "GeneralTemplate76",
                              "GeneralTemplate6",       "GeneralTemplate40",      "GeneralTemplate49",
-                             "GeneralTemplate64",      "GeneralTemplate65",      "GeneralTemplate74"};
+                             "GeneralTemplate64",      "GeneralTemplate65",      "GeneralTemplate74",
+                             "GeneralTemplate8",       "GeneralTemplate59"};
 
 int keepAlives(const SimDevice *sim)
 {

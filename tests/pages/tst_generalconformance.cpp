@@ -11,6 +11,7 @@
 #include "panelgeneralpages.h"
 #include "motorgeneralpage.h"
 #include "outputgeneralpages.h"
+#include "serialgatewaypage.h"
 #include "securitygeneralpage.h"
 #include "globals.h"
 #include "pagefixture.h"
@@ -243,6 +244,23 @@ const QVector<PageRow> &pageRows()
           {0x2024, 0x00, hex("00f8013c"), "Failed To Get Black Out Setting!"},
           {0xF00E, 1, commentReply(1, "Lamp"), "Failed To Get 1th Comment!"}},
          {{"Dimming Setting", 0x2024, hex("0b0101")}, {"Black Out Setting", 0x2024, hex("01013c")}}},
+        // RS232 "Convert" at 9600, RS485 "Modbus-Master" at 300 ms with the meter.
+        {"GeneralTemplate8", 32912,
+         {{0x201C, 0x00, hex("00 03 05 00 01"), "Failed To Get RS232 Parameter!"},
+          {0x201A, 0x64, hex("64 07"), "Failed To Get Network ID!"},
+          {0x201C, 0x02, hex("02 05 05 00 01 01 2c 05"), "Failed To Get RS485 Parameter!"},
+          {0x2024, 0x81, hex("81 f8 01 01 02 00 03 04"), "Failed To Get Console Setting!"}},
+         {{"RS232 Parameter", 0x201C, hex("01 03 05 00 01")},
+          {"RS485 Parameter", 0x201C, hex("03 05 05 00 01 01 2c 05")},
+          {"Console Setting", 0x2024, hex("82 01 01 02 00 03 04")}}},
+        // RS232 "CLIPSAL C-BUS", RS485 "Jablotron": both fixed at 9600, none, 1.
+        {"GeneralTemplate59", 32952,
+         {{0x201C, 0x00, hex("00 0a 05 00 01"), "Failed To Get RS232 Parameter!"},
+          {0x201C, 0x02, hex("02 07 05 00 01 00 02 03"), "Failed To Get RS485 Parameter!"},
+          {0x2024, 0x81, hex("81 f8 00 0b 0c 01 0d 0e"), "Failed To Get Console Setting!"}},
+         {{"RS232 Parameter", 0x201C, hex("01 0a 05 00 01")},
+          {"RS485 Parameter", 0x201C, hex("03 07 05 00 01 00 02 03")},
+          {"Console Setting", 0x2024, hex("82 00 0b 0c 01 0d 0e")}}},
         // The reply repeats the state: one that does not is never taken.
         {"GeneralTemplate76", 33065, {manualStep, {0xA138, -1, colourReply(8, 0), "Get LED Color (Time Out)!"}, limits},
          {manualSave, {"LED Color", 0xA136, colourSave(8)}, limitsSave}},
@@ -296,6 +314,8 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate49", [] { return new GeneralTemplate49; }},
         {"GeneralTemplate64", [] { return new GeneralTemplate64; }},
         {"GeneralTemplate65", [] { return new GeneralTemplate65; }},
+        {"GeneralTemplate8", [] { return new GeneralTemplate8; }},
+        {"GeneralTemplate59", [] { return new GeneralTemplate59; }},
     };
     return std::unique_ptr<GeneralPage>(factories.at(name)());
 }
