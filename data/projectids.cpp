@@ -147,9 +147,11 @@ int nextFreeApplianceId(bool homepage)
                     homepage ? QStringLiteral("room_id = 0") : QStringLiteral("room_id > 0"));
 }
 
-void projectRoomChoices(const QString &noneText, QStringList &names, QStringList &ids)
+void projectRoomChoices(const QString &noneText, QStringList &names, QStringList &ids, bool withRoomZero)
 {
-    const QString rooms = QStringLiteral("select *from tbl_project_room where room_id >0 order by id asc");
+    const QString rooms = withRoomZero
+        ? QStringLiteral("select *from tbl_project_room where room_id >=0 order by room_id asc")
+        : QStringLiteral("select *from tbl_project_room where room_id >0 order by id asc");
     queryStringList(rooms, QStringLiteral("room_name"), names);
     queryIntTextList(rooms, QStringLiteral("room_id"), ids);
     if (names.size() != ids.size()) {

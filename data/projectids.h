@@ -28,7 +28,8 @@ int nextFreeApplianceId(bool homepage);
 
 // The rooms above 0 as an editor offers them, in id order: names and ids
 // (decimal texts), headed by noneText with id -1.
-void projectRoomChoices(const QString &noneText, QStringList &names, QStringList &ids);
+// withRoomZero: room 0 (the homepage) is offered too, the rooms in room_id order.
+void projectRoomChoices(const QString &noneText, QStringList &names, QStringList &ids, bool withRoomZero = false);
 
 // A room holds two air conditioners and two floor heats. True while the room
 // has a free number, or when this very unit (address and room) already holds

@@ -81,6 +81,8 @@
 #include "remotecontroltemplate4.h"
 #include "rgbsettingtemplate0.h"
 #include "motorgeneralpage.h"
+#include "outputgeneralpages.h"
+#include "serialgatewaypage.h"
 #include "securitygeneralpage.h"
 #include "scenetemplates.h"
 #include "rgbwsequencepage.h"
@@ -269,6 +271,14 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate3>(QStringLiteral("GeneralTemplate3"));
     PageRegistry::add<GeneralTemplate4>(QStringLiteral("GeneralTemplate4"));
     PageRegistry::add<GeneralTemplate10>(QStringLiteral("GeneralTemplate10"));
+    PageRegistry::add<GeneralTemplate6>(QStringLiteral("GeneralTemplate6"));
+    PageRegistry::add<GeneralTemplate40>(QStringLiteral("GeneralTemplate40"));
+    PageRegistry::add<GeneralTemplate49>(QStringLiteral("GeneralTemplate49"));
+    PageRegistry::add<GeneralTemplate64>(QStringLiteral("GeneralTemplate64"));
+    PageRegistry::add<GeneralTemplate65>(QStringLiteral("GeneralTemplate65"));
+    PageRegistry::add<GeneralTemplate74>(QStringLiteral("GeneralTemplate74"));
+    PageRegistry::add<GeneralTemplate8>(QStringLiteral("GeneralTemplate8"));
+    PageRegistry::add<GeneralTemplate59>(QStringLiteral("GeneralTemplate59"));
     PageRegistry::add<GeneralTemplate11>(QStringLiteral("GeneralTemplate11"));
     PageRegistry::add<GeneralTemplate12>(QStringLiteral("GeneralTemplate12"));
     PageRegistry::add<GeneralTemplate17>(QStringLiteral("GeneralTemplate17"));

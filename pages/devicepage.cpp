@@ -251,6 +251,13 @@ void DevicePage::clearBlocks()
 {
     for (const std::unique_ptr<Block> &block : blocks)
         block->clear();
+    for (const std::function<void()> &step : qAsConst(clearSteps))
+        step();
+}
+
+void DevicePage::addClearStep(std::function<void()> step)
+{
+    clearSteps << std::move(step);
 }
 
 void DevicePage::run()

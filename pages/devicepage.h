@@ -29,6 +29,8 @@ class DevicePage : public MyDialog
     Q_OBJECT
     // A page's logic frame adds its steps to the page's jobs.
     friend class LogicPanel;
+    // A shared group that reads and saves in its own steps and jobs.
+    friend class ChannelCommentTable;
 
 public:
     // The device a job works on, taken when it starts; job 1 stores the
@@ -123,6 +125,8 @@ protected:
     virtual void placeGroup(QGroupBox *group, Column column);
     // The clear step of refresh (GUI thread).
     virtual void clearFields() {}
+    // Also run by the clear step, after the blocks were emptied.
+    void addClearStep(std::function<void()> step);
     // A step of refresh after the clear step, before job 1 (GUI thread).
     virtual void beforeRead() {}
     // Takes what the job needs from the widgets (GUI thread, before it starts).
@@ -146,6 +150,7 @@ private:
     QHash<int, Job> jobs;
     QVector<ReadStep> earlySteps;
     QVector<ReadStep> readSteps;
+    QVector<std::function<void()>> clearSteps;
     std::vector<std::unique_ptr<Block>> blocks;
     QVector<QWidget *> selectors;
     QVector<MultiListCtrl *> tables;

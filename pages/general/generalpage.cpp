@@ -6,9 +6,12 @@
 #include "globals.h"
 #include "ledcolourblock.h"
 #include "sensorblocks.h"
+#include "projectids.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "utilities.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -225,6 +228,19 @@ QWidget *GeneralPage::addCommentRow(const QString &label, QWidget *widget)
     return text;
 }
 
+ThreadComboBox *GeneralPage::addRoomRow()
+{
+    auto *rooms = new ThreadComboBox(this);
+    rooms->setEditable(false);
+    QStringList names;
+    QStringList ids;
+    projectRoomChoices(QStringLiteral("N/A"), names, ids);
+    for (int i = 0; i < names.size(); ++i)
+        rooms->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    addCommentRow(tr("Room:"), rooms);
+    return rooms;
+}
+
 bool GeneralPage::commentSaved(const QString &text)
 {
     Q_UNUSED(text)
@@ -311,15 +327,67 @@ void GeneralPage::setDlgChanged()
 void GeneralPage::editingFinished()
 {
     auto *field = qobject_cast<QLineEdit *>(sender());
-    if (field && field->text().isEmpty())
-        field->setText(QStringLiteral("0"));
+    if (!field)
+        return;
+    const auto rule = editLimits.constFind(field);
+    if (rule == editLimits.constEnd()) {
+        if (field->text().isEmpty())
+            field->setText(QStringLiteral("0"));
+        return;
+    }
+    if (field->text().isEmpty() || field->text().toInt() < rule->atLeast)
+        field->setText(rule->fill);
 }
 
 void GeneralPage::textChanged(QString text)
 {
     auto *field = qobject_cast<QLineEdit *>(sender());
-    if (field && text.toInt() > 255)
-        field->setText(QStringLiteral("255"));
+    if (!field)
+        return;
+    const int limit = editLimits.value(field, EditLimit()).limit;
+    if (text.toInt() > limit)
+        field->setText(QString::number(limit));
+}
+
+void GeneralPage::limitEdit(QLineEdit *edit, int limit, int atLeast, const QString &fill)
+{
+    const bool known = editLimits.contains(edit);
+    editLimits.insert(edit, EditLimit{limit, atLeast, fill});
+    if (known || edit == newSubnetField || edit == newDeviceField)
+        return;
+    connect(edit, &QLineEdit::editingFinished, this, &GeneralPage::editingFinished);
+    connect(edit, &QLineEdit::textChanged, this, &GeneralPage::textChanged);
+}
+
+void GeneralPage::announceTabs(int prm1, uint prm2)
+{
+    emit tabWidgetChanged(target().firmwareText, target().firmwareVersion, prm1, prm2);
+}
+
+QLabel *GeneralPage::addHelpIcon(std::function<QString()> text)
+{
+    auto *icon = new ThreadLabel(this);
+    icon->setFixedSize(24, 24);
+    icon->setScaledContents(true);
+    icon->QLabel::setPixmap(QPixmap(QStringLiteral(":/myImages/png/help.png")));
+    helpTexts.insert(icon, std::move(text));
+    icon->installEventFilter(this);
+    return icon;
+}
+
+void GeneralPage::markAddressSave()
+{
+    addressSave->setStyleSheet(QStringLiteral("QPushButton{background-color: #ffa500; color: black;}"));
+}
+
+bool GeneralPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto help = helpTexts.constFind(watched);
+        if (help != helpTexts.constEnd())
+            UserPrompt::information(this, info, (*help)());
+    }
+    return DevicePage::eventFilter(watched, event);
 }
 
 void GeneralPage::pushButtonComment_clicked()

@@ -2,12 +2,17 @@
 
 #include "devicepage.h"
 
+#include <QHash>
+#include <functional>
+
 class LedColourBlock;
 struct LedColourLayout;
 class SensorBlock;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class ThreadCheckBox;
@@ -45,6 +50,7 @@ public slots:
     void pushButtonManualProgramming_clicked();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void placeGroup(QGroupBox *group, Column column) override;
     void clearFields() override;
     void captureInputs(int job) override;
@@ -74,12 +80,31 @@ protected:
     void addCommentExtra(QWidget *widget);
     // A row below the comment: a label (returned) and a widget.
     QWidget *addCommentRow(const QString &label, QWidget *widget);
+    // The "Room:" row below the comment: "N/A" (item data -1), then the
+    // project's rooms with their ids as item data.
+    ThreadComboBox *addRoomRow();
     // After the device accepted a comment (worker thread): the page keeps its
     // project rows in step. comment is the whole text of the field. False is
     // a failure the page has reported.
     virtual bool commentSaved(const QString &comment);
     // The project rows could not be written: the device kept the comment.
     void reportProjectFailure();
+
+    // A numeric edit kept by the page's textChanged and editingFinished: a
+    // number above limit becomes limit while typing; when it is left, an
+    // empty text, or a number below atLeast (no number counting as 0),
+    // becomes fill. Edits not given here are capped at 255 and filled
+    // with "0" when left empty.
+    void limitEdit(QLineEdit *edit, int limit, int atLeast = 0, const QString &fill = QStringLiteral("0"));
+    // Tells the window once more what it shows of the device (worker
+    // thread): the firmware the job knows, with the page's own word (prm1
+    // says what prm2 carries).
+    void announceTabs(int prm1, uint prm2);
+    // A help icon (24 x 24) for the page to place; a press on it shows text,
+    // titled with the device's info text.
+    QLabel *addHelpIcon(std::function<QString()> text);
+    // The address Save of devices whose move needs care, in orange.
+    void markAddressSave();
 
     Block &commentBlock() const { return *comment; }
     Block &macBlock() const { return *mac; }
@@ -112,6 +137,15 @@ private:
     QVector<SensorBlock *> sensorBlocks;
     int commentExtras = 0;
     int commentRows = 1;
+
+    struct EditLimit
+    {
+        int limit = 255;
+        int atLeast = 0;
+        QString fill;
+    };
+    QHash<const QObject *, EditLimit> editLimits;
+    QHash<const QObject *, std::function<QString()>> helpTexts;
 
     // What the running job was given when it started.
     struct Inputs

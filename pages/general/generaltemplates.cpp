@@ -1,6 +1,6 @@
 #include "generaltemplates.h"
 
-#include "dimmingmodes.h"
+#include "dimmingblock.h"
 #include "generaloperations.h"
 #include "globals.h"
 #include "multilistctrl.h"
@@ -49,14 +49,9 @@ GeneralTemplate2::GeneralTemplate2(QWidget *parent)
     : GeneralPage(parent, ManualProgramming::OneByte)
 {
     setObjectName(QStringLiteral("GeneralTemplate2"));
-    modes = new DimmingModes(this);
-    dimmingTable = modes->table();
-    Block &declared = addBlock(modes->declaration(tr("Dimming Setting"), DimmerOperations::readDimming,
-                                                  DimmerOperations::writeDimming, 5)
-                                   .gate(supportsDimmingSetting));
-    declared.grid()->addWidget(dimmingTable, 1, 0, 1, 3);
-    addTable(dimmingTable);
-    connect(dimmingTable, &QTableWidget::itemClicked, this, &GeneralTemplate2::dimmingSettingTableWidgetItemClicked);
+    auto *dimming = new DimmingBlock(this, {DimmingBlock::Form::Modes, 5, DimmerOperations::readDimming,
+                                            DimmerOperations::writeDimming, supportsDimmingSetting});
+    dimming->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared)); });
 
     Block &status = addBlock(Block(tr("Working Status"), DimmerOperations::readWorkingStatus)
                                  .gate(supportsWorkingStatus)
@@ -103,15 +98,10 @@ void GeneralTemplate2::showStatus(const QByteArray &record)
     }
 }
 
-void GeneralTemplate2::dimmingSettingTableWidgetItemClicked(QTableWidgetItem *item)
-{
-    modes->itemClicked(item);
-}
-
 // ---- GeneralTemplate3
 
 GeneralTemplate3::GeneralTemplate3(QWidget *parent)
-    : ServerGeneralPage(parent, ManualProgramming::OneByte)
+    : GeneralPage(parent, ManualProgramming::OneByte)
 {
     setObjectName(QStringLiteral("GeneralTemplate3"));
     Block &keys = addBlock(Block(tr("Key Configuration"), RoomControlOperations::readKeys,
@@ -130,20 +120,6 @@ GeneralTemplate3::GeneralTemplate3(QWidget *parent)
         emit signalsMessage(tr("Please input area NO!"), InfoFailure);
         return false;
     });
-}
-
-// ---- GeneralTemplate4
-
-bool GeneralTemplate4::hasNewServerBlock(const DeviceState &device)
-{
-    return !(device.type == 0x802D && device.version < 1.4f);
-}
-
-GeneralTemplate4::GeneralTemplate4(QWidget *parent)
-    : GeneralTemplate3(parent)
-{
-    setObjectName(QStringLiteral("GeneralTemplate4"));
-    addNetworkInterface(hasNewServerBlock, {6, 7, 8});
 }
 
 // ---- GeneralTemplate11

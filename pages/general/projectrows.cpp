@@ -222,3 +222,53 @@ bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &
         return true;
     });
 }
+
+bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<int> &channels,
+                                const QVector<DeviceLight> &lights)
+{
+    return workDatabase.transaction([&] {
+        QStringList ids;
+        if (channels.isEmpty()) {
+            queryIntTextList(QStringLiteral("select distinct light_id from tbl_project_light where subnet_id=? and "
+                                            "device_id=?"),
+                             QStringLiteral("light_id"), ids, {subnetId, deviceId});
+        } else {
+            for (int channel : channels) {
+                QStringList more;
+                queryIntTextList(QStringLiteral("select distinct light_id from tbl_project_light where subnet_id=? and "
+                                                "device_id=? and channel=?"),
+                                 QStringLiteral("light_id"), more, {subnetId, deviceId, channel});
+                ids << more;
+            }
+        }
+        for (const QString &id : qAsConst(ids)) {
+            if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_light where light_id=?"), {id.toInt()}))
+                return false;
+        }
+        const QString insert = QStringLiteral(
+            "insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,"
+            "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
+            "values(?,?,?,?,?,?,?,?,0,0,0,?,0,'',?)");
+        for (const DeviceLight &light : lights) {
+            // Taken after the deletes, so each light sees the ones before.
+            const int lightId = nextFreeLightId();
+            const QVector<int> parts = light.colour ? QVector<int>{1, 2, 3, 4} : QVector<int>{light.channel};
+            for (int channel : parts) {
+                if (!workDatabase.execDML(insert, {lightId, light.lightType, light.remark, subnetId, deviceId, channel,
+                                                   QStringLiteral("light_01_on"), QStringLiteral("light_01_off"),
+                                                   light.colour ? channel : 0, light.roomId}))
+                    return false;
+            }
+        }
+        return true;
+    });
+}
+
+int ProjectRows::lightRoom(int subnetId, int deviceId, int channel)
+{
+    const QString sql = channel > 0
+        ? QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=? and channel=?")
+        : QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=?");
+    const QVariantList values = channel > 0 ? QVariantList{subnetId, deviceId, channel} : QVariantList{subnetId, deviceId};
+    return queryExists(sql, values) ? queryInt(sql, QStringLiteral("room_id"), values) : -1;
+}

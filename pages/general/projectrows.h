@@ -58,6 +58,21 @@ struct LightRow
 bool rewriteLights(int subnetId, int deviceId, const QVector<int> &channels, const QVector<LightRow> &lights);
 
 // The room of the light of a device's channel; -1 when it has none.
+// A device's lights, whole: every light with a row on one of the listed
+// channels (on any channel when channels is empty) loses all its rows, then
+// the lights given are added with fresh ids. A colour light is four rows of
+// one light id, rgb and channel 1 to 4; any other light one row, rgb 0.
+struct DeviceLight
+{
+    int channel = 1;
+    int lightType = 0;   // 0 on/off, 1 dimmed, 2 colour
+    QString remark;
+    int roomId = 0;
+    bool colour = false;
+};
+bool replaceLights(int subnetId, int deviceId, const QVector<int> &channels, const QVector<DeviceLight> &lights);
+// The room of a device's light (of channel, or of any channel when channel
+// is 0); -1 when the device has none.
 int lightRoom(int subnetId, int deviceId, int channel);
 
 // The PINs a module gets on the homepage: settings "security" /

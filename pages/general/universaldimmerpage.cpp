@@ -1,7 +1,7 @@
 #include "universaldimmerpage.h"
 
 #include "blackoutblock.h"
-#include "dimmingmodes.h"
+#include "dimmingblock.h"
 #include "editirandothersdlg.h"
 #include "ledcolourblock.h"
 #include "multilistctrl.h"
@@ -56,8 +56,8 @@ GeneralTemplate24::GeneralTemplate24(QWidget *parent)
         return false;
     });
 
-    blackOut = &addBlock(BlackOut::declaration(4));
-    BlackOut::attach(*blackOut);
+    auto *blackOut = new BlackOutBlock(this, {BlackOutBlock::Form::Level, 4});
+    blackOut->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared)); });
     LedColourLayout layout;
     layout.read = PanelOps::readLedColour;
     layout.write = PanelOps::writeLedColour;
@@ -69,13 +69,16 @@ GeneralTemplate24::GeneralTemplate24(QWidget *parent)
     // One Save sends the percent and speed, then the channels' modes; the
     // modes' own group stays hidden, their table sits in this one.
     Block &dimming = addBlock(PanelBlocks::dimmingWith(readPercentAndSpeed, writePercentAndSpeed, 7), RightColumn);
-    modes = new DimmingModes(this);
-    Block &modeBlock = addBlock(modes->declaration(tr("Dimming Mode"), readModes, writeModes, 7).countChecked(0, 1, 1),
-                                RightColumn);
-    modeBlock.group()->hide();
+    modes = new DimmingBlock(this, {DimmingBlock::Form::Modes, 7, readModes, writeModes, {}, tr("Dimming Mode")});
+    modes->addTo([this](Block &&declared) -> Block & {
+        // A mode count above what the reply carries is a failed read here.
+        declared.countChecked(0, 1, 1);
+        return addBlock(std::move(declared), RightColumn);
+    });
+    modes->modeBlock().group()->hide();
+    modes->modeBlock().grid()->removeWidget(modes->table());
     dimming.grid()->addWidget(modes->table(), 2, 0, 1, 4);
     addTable(modes->table());
-    connect(modes->table(), &QTableWidget::itemClicked, this, &GeneralTemplate24::dimmingSettingTableWidgetItemClicked);
 
     auto *others = new QGroupBox(tr("IR And Others"), this);
     auto *row = new QGridLayout(others);
@@ -88,11 +91,6 @@ GeneralTemplate24::GeneralTemplate24(QWidget *parent)
 int GeneralTemplate24::chosenRoom() const
 {
     return roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
-}
-
-void GeneralTemplate24::dimmingSettingTableWidgetItemClicked(QTableWidgetItem *item)
-{
-    modes->itemClicked(item);
 }
 
 void GeneralTemplate24::pushButtonIRAndOthers_clicked()

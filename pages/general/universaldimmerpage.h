@@ -2,9 +2,8 @@
 
 #include "generalpage.h"
 
-class DimmingModes;
+class DimmingBlock;
 class LedColourBlock;
-class QTableWidgetItem;
 
 // The universal dimmer: its light in a room of the project (kept with the
 // comment), the black-out setting, the dimming percent, speed and channel
@@ -16,7 +15,6 @@ public:
     explicit GeneralTemplate24(QWidget *parent = nullptr);
     static bool hasLuminance(const DeviceState &device);
 public slots:
-    void dimmingSettingTableWidgetItemClicked(QTableWidgetItem *item);
     void pushButtonIRAndOthers_clicked();
 protected:
     void clearFields() override;
@@ -26,9 +24,8 @@ protected:
     int chosenRoom() const;
 
     ThreadComboBox *roomCombo;
-    Block *blackOut;
     LedColourBlock *colours;
-    DimmingModes *modes;
+    DimmingBlock *modes;
     // Taken when a job starts.
     int savedRoom = -1;
 };

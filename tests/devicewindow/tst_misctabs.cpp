@@ -77,7 +77,10 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "GeneralTemplate44",      "GeneralTemplate60",      "GeneralTemplate62",
                              "GeneralTemplate37",      "GeneralTemplate42",
                              "GeneralTemplate45",      "GeneralTemplate77",      "GeneralTemplate16",
-                             "GeneralTemplate24"};
+                             "GeneralTemplate24",
+                             "GeneralTemplate6",       "GeneralTemplate40",      "GeneralTemplate49",
+                             "GeneralTemplate64",      "GeneralTemplate65",      "GeneralTemplate74",
+                             "GeneralTemplate8",       "GeneralTemplate59"};
 
 int keepAlives(const SimDevice *sim)
 {

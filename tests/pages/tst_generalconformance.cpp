@@ -10,6 +10,8 @@
 #include "hotelgeneralpage.h"
 #include "panelgeneralpages.h"
 #include "motorgeneralpage.h"
+#include "outputgeneralpages.h"
+#include "serialgatewaypage.h"
 #include "securitygeneralpage.h"
 #include "switchgeneralpages.h"
 #include "wifigeneralpages.h"
@@ -142,6 +144,12 @@ QVector<Step> switchSteps(int buttons)
 QVector<Save> switchSaves(int buttons)
 {
     return {flagsSave, {"LED Color", 0xA136, colourSave(buttons)}, reduceTimeSave, serverSave};
+}
+
+// A channel's comment as the device sends it: the channel, then 20 bytes.
+QByteArray commentReply(int channel, const QByteArray &text)
+{
+    return QByteArray(1, char(channel)) + text + QByteArray(20 - text.size(), '\0');
 }
 
 const QVector<PageRow> &pageRows()
@@ -297,6 +305,48 @@ const QVector<PageRow> &pageRows()
           {0x1934, -1, hex("05140003"), "Failed To Get Music Zone Address!"}},
          {manualSave, {"LED Luminance Setting", 0xE012, hex("3c01781403b45a")},
           {"Music Zone Address", 0x1936, hex("05140003"), Save::Refused, "Please input subnet id and device id!"}}},
+        {"GeneralTemplate6", 7081, {{0x2004, 0x00, hex("0001"), "Failed To Get Network Power Supply Type!"}}, {}},
+        // Kept bytes: the dimming percent 0x37, the minimum record's 11, 22 and 33.
+        {"GeneralTemplate40", 32814,
+         {{0x2024, 0x1A, hex("1af80100"), "Failed To Get Dimming By Itself!"},
+          {0x2024, 0x06, hex("06f83705"), "Failed To Get Dimming Percent And Speed!"},
+          {0xE0E0, -1, hex("f811142233"), "Failed To Get Dimming Minimum Value!"},
+          {0x2024, 0x0A, hex("0af8020200"), "Failed To Get Dimming Mode!"},
+          {0x2024, 0x00, hex("00f8024b"), "Failed To Get Black Out Setting!"}},
+         {{"Black Out Setting", 0x2024, hex("01024b")}}},
+        // CH1 to its last status (value 50), CH2 to the value 75.
+        {"GeneralTemplate49", 32849, {{0xA109, -1, hex("02 01 00 32 4b"), "Failed To Get Black Out Setting!"}},
+         {{"Black Out Setting", 0xA10B, hex("020100324b")}}},
+        // Speeds 30, 50 (not a speed: Off, saved as 0), 60 and 100.
+        {"GeneralTemplate64", 32953,
+         {manualStep, {0xF00E, 1, commentReply(1, "Fan1"), "Failed To Get 1th Comment!"},
+          {0xF00E, 2, commentReply(2, "Fan2"), "Failed To Get 2th Comment!"},
+          {0xF00E, 3, commentReply(3, "Fan3"), "Failed To Get 3th Comment!"},
+          {0xF00E, 4, commentReply(4, "Fan4"), "Failed To Get 4th Comment!"},
+          {0xA109, -1, hex("04 00 01 00 01 1e 32 3c 64"), "Failed To Get Black Out Setting!"}},
+         {manualSave, {"Black Out Setting", 0xA10B, hex("04000100011e003c64"), Save::Silent}}},
+        {"GeneralTemplate65", 32798,
+         {{0x2024, 0x0A, hex("0af80101"), "Failed To Get Dimming Mode!"},
+          {0x2024, 0x00, hex("00f8013c"), "Failed To Get Black Out Setting!"},
+          {0xF00E, 1, commentReply(1, "Lamp"), "Failed To Get 1th Comment!"}},
+         {{"Dimming Setting", 0x2024, hex("0b0101")}, {"Black Out Setting", 0x2024, hex("01013c")}}},
+        // RS232 "Convert" at 9600, RS485 "Modbus-Master" at 300 ms with the meter.
+        {"GeneralTemplate8", 32912,
+         {{0x201C, 0x00, hex("00 03 05 00 01"), "Failed To Get RS232 Parameter!"},
+          {0x201A, 0x64, hex("64 07"), "Failed To Get Network ID!"},
+          {0x201C, 0x02, hex("02 05 05 00 01 01 2c 05"), "Failed To Get RS485 Parameter!"},
+          {0x2024, 0x81, hex("81 f8 01 01 02 00 03 04"), "Failed To Get Console Setting!"}},
+         {{"RS232 Parameter", 0x201C, hex("01 03 05 00 01")},
+          {"RS485 Parameter", 0x201C, hex("03 05 05 00 01 01 2c 05")},
+          {"Console Setting", 0x2024, hex("82 01 01 02 00 03 04")}}},
+        // RS232 "CLIPSAL C-BUS", RS485 "Jablotron": both fixed at 9600, none, 1.
+        {"GeneralTemplate59", 32952,
+         {{0x201C, 0x00, hex("00 0a 05 00 01"), "Failed To Get RS232 Parameter!"},
+          {0x201C, 0x02, hex("02 07 05 00 01 00 02 03"), "Failed To Get RS485 Parameter!"},
+          {0x2024, 0x81, hex("81 f8 00 0b 0c 01 0d 0e"), "Failed To Get Console Setting!"}},
+         {{"RS232 Parameter", 0x201C, hex("01 0a 05 00 01")},
+          {"RS485 Parameter", 0x201C, hex("03 07 05 00 01 00 02 03")},
+          {"Console Setting", 0x2024, hex("82 00 0b 0c 01 0d 0e")}}},
         // The reply repeats the state: one that does not is never taken.
         {"GeneralTemplate76", 33065, {manualStep, {0xA138, -1, colourReply(8, 0), "Get LED Color (Time Out)!"}, limits},
          {manualSave, {"LED Color", 0xA136, colourSave(8)}, limitsSave}},
@@ -358,6 +408,13 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate42", [] { return new GeneralTemplate42; }},
         {"GeneralTemplate45", [] { return new GeneralTemplate45; }},
         {"GeneralTemplate77", [] { return new GeneralTemplate77; }},
+        {"GeneralTemplate6", [] { return new GeneralTemplate6; }},
+        {"GeneralTemplate40", [] { return new GeneralTemplate40; }},
+        {"GeneralTemplate49", [] { return new GeneralTemplate49; }},
+        {"GeneralTemplate64", [] { return new GeneralTemplate64; }},
+        {"GeneralTemplate65", [] { return new GeneralTemplate65; }},
+        {"GeneralTemplate8", [] { return new GeneralTemplate8; }},
+        {"GeneralTemplate59", [] { return new GeneralTemplate59; }},
     };
     return std::unique_ptr<GeneralPage>(factories.at(name)());
 }
@@ -682,6 +739,19 @@ private slots:
                                     << QStringList{"A138", "E010"} << QStringList{server} << QStringList();
         QTest::newRow("3049 2.00") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.00")
                                    << QStringList{"DA00", "DA04"} << QStringList{broadcast} << QStringList();
+        const QStringList fans{"F00E/01", "F00E/02", "F00E/03", "F00E/04"};
+        const QString blackOut = QStringLiteral("Black Out Setting");
+        QTest::newRow("32953 1.04") << "GeneralTemplate64" << 32953 << QByteArray("Kez V1.04") << fans
+                                    << QStringList{blackOut} << QStringList{"Channel Comment"};
+        QTest::newRow("32953 1.05") << "GeneralTemplate64" << 32953 << QByteArray("Kez V1.05")
+                                    << fans + QStringList{"A109"} << QStringList() << QStringList{blackOut};
+        const QString power = QStringLiteral("Network Power Supply");
+        QTest::newRow("7080 1.05") << "GeneralTemplate6" << 7080 << QByteArray("Kez V1.05") << QStringList()
+                                   << QStringList{power} << QStringList();
+        QTest::newRow("7080 1.06") << "GeneralTemplate6" << 7080 << QByteArray("Kez V1.06") << QStringList{"2004/00"}
+                                   << QStringList() << QStringList{power};
+        QTest::newRow("7081 1.00") << "GeneralTemplate6" << 7081 << QByteArray("Kez V1.00") << QStringList{"2004/00"}
+                                   << QStringList() << QStringList{power};
         QTest::newRow("3049 2.01") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.01")
                                    << QStringList{"DA00", "DA04", "DA40"} << QStringList() << QStringList{broadcast};
     }
@@ -728,6 +798,14 @@ private slots:
         QTest::newRow("key scene 255") << "GeneralTemplate3" << "Key Configuration" << 3 << "255" << "255";
         QTest::newRow("working time 999") << "GeneralTemplate34" << "Bell Relay Parameters" << 3 << "999" << "255";
         QTest::newRow("bell emptied") << "GeneralTemplate34" << "Bell Relay Parameters" << 0 << "" << "0";
+        QTest::newRow("fade time 25") << "GeneralTemplate40" << "Dimming Setting" << 0 << "25" << "10";
+        QTest::newRow("fade time 0") << "GeneralTemplate40" << "Dimming Setting" << 0 << "0" << "1";
+        QTest::newRow("fade time emptied") << "GeneralTemplate40" << "Dimming Setting" << 0 << "" << "1";
+        QTest::newRow("minimum 80") << "GeneralTemplate40" << "Dimming Setting" << 1 << "80" << "50";
+        QTest::newRow("minimum emptied") << "GeneralTemplate40" << "Dimming Setting" << 1 << "" << "0";
+        QTest::newRow("black-out 120") << "GeneralTemplate40" << "Black Out Setting" << 0 << "120" << "100";
+        QTest::newRow("black-out 150") << "GeneralTemplate65" << "Black Out Setting" << 0 << "150" << "100";
+        QTest::newRow("black-out emptied") << "GeneralTemplate65" << "Black Out Setting" << 0 << "" << "0";
     }
 
     void caps()

@@ -1,0 +1,174 @@
+#include "channelcommenttable.h"
+
+#include "devicepage.h"
+#include "field.h"
+#include "multilistctrl.h"
+#include "outputoperations.h"
+#include "projectids.h"
+#include "projectrows.h"
+#include "threadtablewidget.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
+
+namespace {
+constexpr int commentColumn = 1;
+constexpr int roomColumn = 2;
+const Field commentField = Field::text(0, 20);
+
+QString roomText(int roomId)
+{
+    const QString name = roomId >= 0 ? ProjectRows::roomName(roomId) : QString();
+    return name.isEmpty() ? QStringLiteral("N/A") : name;
+}
+} // namespace
+
+ChannelCommentTable::ChannelCommentTable(DevicePage *page, Layout layout)
+    : QObject(page)
+    , page(page)
+    , layout(layout)
+    , box(new QGroupBox(tr("Channel Comment"), page))
+    , rows(new MultiListCtrl(15))
+{
+    auto *grid = new QGridLayout(box);
+    auto *saveButton = new QPushButton(tr("Save"), box);
+    rows->setParent(box);
+    rows->setColumnCount(3);
+    rows->setHorizontalHeaderLabels({tr("Channel NO."), tr("Comment"), tr("Room")});
+    rows->setColumnWidth(0, 120);
+    rows->setColumnWidth(1, layout.commentWidth);
+    rows->horizontalHeader()->setStretchLastSection(true);
+    rows->setMinimumHeight(160);
+    grid->addWidget(saveButton, 0, 0, Qt::AlignRight);
+    grid->addWidget(rows, 1, 0);
+    connect(saveButton, &QPushButton::clicked, this, &ChannelCommentTable::pushButtonChannelComment_clicked);
+    connect(rows, &QTableWidget::itemClicked, this, &ChannelCommentTable::channelCommentTableWidgetItemClicked);
+    connect(rows, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
+            &ChannelCommentTable::cellWidgetComboBoxCurrentIndexChanged);
+    page->addReadStep([this] { return read(); });
+    page->addJob(layout.saveJob, [this] { save(); });
+    page->addClearStep([this] { clear(); });
+    page->addTable(rows);
+}
+
+void ChannelCommentTable::clear()
+{
+    rows->closeOpenEditors();
+    rows->setRowCount(0);
+    asRead.clear();
+    complete = false;
+}
+
+bool ChannelCommentTable::read()
+{
+    for (int channel = 1; channel <= layout.channels; ++channel) {
+        const BusOperation operation = OutputOperations::readChannelComment.numbered(channel);
+        BusReply reply = page->call(operation, QByteArray(1, char(channel)));
+        // A reply without the comment's bytes is a failed read.
+        if (reply.ok())
+            reply.need(1);
+        if (!page->check(reply, operation))
+            return false;
+        const QString comment = commentField.decode(reply.content()).toString();
+        const int roomId = ProjectRows::lightRoom(page->target().subnetId, page->target().deviceId, channel);
+        const int row = channel - 1;
+        rows->insertRow(row);
+        rows->setItem(row, 0, new QTableWidgetItem(QString::asprintf("%d", channel)));
+        rows->setItem(row, commentColumn, new QTableWidgetItem(comment));
+        auto *room = new QTableWidgetItem(roomText(roomId));
+        room->setData(Qt::UserRole, roomId);
+        rows->setItem(row, roomColumn, room);
+        asRead << comment;
+    }
+    complete = true;
+    return true;
+}
+
+void ChannelCommentTable::channelCommentTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    const int row = item ? item->row() : -1;
+    if (row < 0 || row == rows->editingRow())
+        return;
+    rows->closeOpenEditors();
+    rows->setColumnEditor(commentColumn, 0, 0, 255, QString(), 20, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+    rows->createCellEditor(row, commentColumn, MultiListCtrl::LineEditEditor);
+    // The rooms as the project has them now.
+    QStringList names;
+    QStringList ids;
+    projectRoomChoices(QStringLiteral("N/A"), names, ids, layout.roomZero);
+    rows->setColumnEditor(roomColumn, 0, 0, 255, QString(), 1000, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+    rows->createCellEditor(row, roomColumn, MultiListCtrl::ComboBoxEditor);
+    rows->addComboItemsWithData(roomColumn, names, ids);
+    rows->selectComboItemByData(row, roomColumn);
+}
+
+void ChannelCommentTable::cellWidgetComboBoxCurrentIndexChanged(int column, int index)
+{
+    const int row = rows->editingRow();
+    if (column != roomColumn || row < 0 || index < 0)
+        return;
+    QStringList names;
+    QStringList ids;
+    projectRoomChoices(QStringLiteral("N/A"), names, ids, layout.roomZero);
+    if (QTableWidgetItem *cell = rows->item(row, roomColumn))
+        cell->setData(Qt::UserRole, index < ids.size() ? ids.at(index).toInt() : -1);
+}
+
+void ChannelCommentTable::pushButtonChannelComment_clicked()
+{
+    if (page->isThreadRunning())
+        return;
+    // Only what was read whole can be written back.
+    if (rows->rowCount() == 0 || !complete) {
+        emit page->signalsMessage(DevicePage::notReadYet, InfoFailure);
+        return;
+    }
+    rows->closeOpenEditors();
+    QVector<Row> taken;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        Row one;
+        one.channel = rows->cellValue(row, 0).toInt();
+        one.comment = rows->item(row, commentColumn) ? rows->item(row, commentColumn)->text() : QString();
+        one.roomId = rows->item(row, roomColumn) ? rows->item(row, roomColumn)->data(Qt::UserRole).toInt() : -1;
+        if (one.roomId >= 0 && one.comment.isEmpty()) {
+            emit page->signalsMessage(QString::asprintf("The comment of channel no.%d can not be empty!", one.channel),
+                                      InfoFailure);
+            return;
+        }
+        taken << one;
+    }
+    pending = taken;
+    page->startJob(layout.saveJob);
+}
+
+void ChannelCommentTable::save()
+{
+    QVector<int> channels;
+    QVector<ProjectRows::DeviceLight> lights;
+    for (int i = 0; i < pending.size() && i < asRead.size(); ++i) {
+        const Row &row = pending.at(i);
+        if (row.comment != asRead.at(i)) {
+            QByteArray content(1, char(i + 1));
+            QByteArray text;
+            commentField.encode(text, row.comment);
+            content += text;
+            const BusOperation operation = OutputOperations::writeChannelComment.numbered(i + 1);
+            BusReply reply = page->call(operation, content);
+            if (!page->check(reply, operation))
+                return;
+            asRead[i] = row.comment;
+        }
+        channels << row.channel;
+        if (row.roomId >= 0)
+            lights << ProjectRows::DeviceLight{row.channel, layout.lightType, row.comment, row.roomId, false};
+    }
+    if (layout.wholeDevice)
+        channels.clear();
+    if (!ProjectRows::replaceLights(page->target().subnetId, page->target().deviceId, channels, lights)) {
+        page->report(tr("The comments were saved, but the project could not be updated!"));
+        return;
+    }
+    page->report(QStringLiteral("Success!"), InfoSuccess);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVector>
+
+class DevicePage;
+class MultiListCtrl;
+class QGroupBox;
+class QTableWidgetItem;
+
+// The "Channel Comment" group of output modules: a row per channel with the
+// comment the device keeps (20 bytes of UTF-8) and the room the channel's
+// light has in the app project. Job 1 reads the channels one by one and
+// stops at the first that does not answer; the save sends the comments that
+// changed, then rewrites the device's light rows in one transaction (none
+// is touched when a comment did not go through).
+class ChannelCommentTable : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Layout
+    {
+        int channels = 1;
+        int saveJob = 0;
+        int lightType = 0;
+        int commentWidth = 350;
+        // Room 0 (the homepage) may be chosen; the rooms then in id order.
+        bool roomZero = false;
+        // The save rewrites every light of the device (also of channels the
+        // table lacks), not only those of the listed channels.
+        bool wholeDevice = false;
+    };
+
+    ChannelCommentTable(DevicePage *page, Layout layout);
+
+    QGroupBox *group() const { return box; }
+    MultiListCtrl *table() const { return rows; }
+
+public slots:
+    void channelCommentTableWidgetItemClicked(QTableWidgetItem *item);
+    void cellWidgetComboBoxCurrentIndexChanged(int column, int index);
+    void pushButtonChannelComment_clicked();
+
+private:
+    struct Row
+    {
+        int channel = 0;
+        QString comment;
+        int roomId = -1;
+    };
+
+    void clear();
+    bool read();
+    void save();
+
+    DevicePage *page;
+    Layout layout;
+    QGroupBox *box;
+    MultiListCtrl *rows;
+    // The comments the device holds, as last read or written (the job writes
+    // them, the GUI thread reads them while no job runs).
+    QStringList asRead;
+    bool complete = false;
+    QVector<Row> pending;
+};

@@ -1,0 +1,125 @@
+#include "dimmingblock.h"
+
+#include "devicepage.h"
+#include "multilistctrl.h"
+#include "outputoperations.h"
+#include "threadwidgets.h"
+#include "utilities.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+
+DimmingBlock::DimmingBlock(DevicePage *page, Layout layout)
+    : QObject(page)
+    , page(page)
+    , layout(std::move(layout))
+{
+}
+
+void DimmingBlock::addTo(const AddBlock &add)
+{
+    const QString title = layout.title;
+    const int job = layout.saveJob;
+    QGridLayout *grid = nullptr;
+    QGroupBox *group = nullptr;
+    int row = 0;
+    if (layout.form == Form::Full) {
+        Block &zones = add(std::move(Block(title, OutputOperations::readDimmingByItself,
+                                           OutputOperations::writeDimmingByItself, job)
+                                         .length(2)
+                                         .inOneRow()
+                                         .field(tr("Z1 Dimming"), Field::flag(0))
+                                         .field(tr("Z2 Dimming"), Field::flag(1))));
+        group = zones.group();
+        grid = zones.grid();
+        // The other records live in this group: their own boxes stay hidden.
+        const auto adopt = [&](Block &other, const QString &hint) {
+            grid->addWidget(other.label(0), row, 0);
+            grid->addWidget(other.widget(0), row, 1);
+            auto *note = new QLabel(hint, group);
+            note->setPalette(textPaletteForBackground(page->palette().color(QPalette::Base), 0));
+            grid->addWidget(note, row, 2);
+            other.group()->hide();
+            ++row;
+        };
+        row = grid->rowCount();
+        // Byte 0, the dimming percent, is the device's: it goes back as read.
+        adopt(add(std::move(Block(title, OutputOperations::readDimmingSpeed, OutputOperations::writeDimmingSpeed, job)
+                                .length(2)
+                                .field(tr("Dimming Fade Time:"),
+                                       Field::u8(1).range(1, 10).shownAs(EditorKind::LineEdit)))),
+              tr("(1 is the fastest,10 is slowest)"));
+        // Bytes 0, 2 and 3 are other settings of the record.
+        adopt(add(std::move(Block(title, OutputOperations::readDimmingMinimum, OutputOperations::writeDimmingMinimum, job)
+                                .length(4)
+                                .field(tr("Minimum Dimming Value:"),
+                                       Field::u8(1).range(0, 50).shownAs(EditorKind::LineEdit)))),
+              QStringLiteral("(0~50)"));
+    }
+    Block declared(title, layout.readModes, layout.writeModes, job);
+    declared.anyLength()
+        .atLeast(1)
+        .onShown([this](const QByteArray &record) { showModes(record); })
+        .onCapture([this](QByteArray &record) {
+            modes->closeOpenEditors();
+            const int count = qMin(modes->rowCount(), maxChannels);
+            record = QByteArray(1, char(count));
+            for (int i = 0; i < count; ++i)
+                record.append(char(modes->cellValue(i, 1) == tr("LE Mode") ? 1 : 0));
+        })
+        // A device without channels has nothing to save.
+        .guard([this] {
+            if (modes->rowCount() > 0)
+                return true;
+            emit page->signalsMessage(DevicePage::notReadYet, InfoFailure);
+            return false;
+        })
+        .onCleared([this] {
+            modes->closeOpenEditors();
+            modes->setRowCount(0);
+        });
+    if (layout.gate)
+        declared.gate(layout.gate);
+    modeRecord = &add(std::move(declared));
+    modes = new MultiListCtrl(15);
+    modes->setColumnCount(2);
+    modes->setHorizontalHeaderLabels({tr("Channel NO."), tr("Mode")});
+    modes->setColumnWidth(0, 150);
+    modes->horizontalHeader()->setStretchLastSection(true);
+    modes->setMinimumHeight(160);
+    connect(modes, &QTableWidget::itemClicked, this, &DimmingBlock::dimmingSettingTableWidgetItemClicked);
+    if (layout.form == Form::Modes) {
+        modeRecord->grid()->addWidget(modes, 1, 0, 1, 3);
+        return;
+    }
+    // One Save for the four records, beside the zones.
+    modeRecord->saveButton()->hide();
+    modes->setParent(group);
+    grid->addWidget(modes, row, 0, 1, grid->columnCount());
+    modeRecord->group()->hide();
+}
+
+void DimmingBlock::showModes(const QByteArray &record)
+{
+    const int channels = qMin(countedItems(record, 0, 1, 1), maxChannels);
+    for (int i = 0; i < channels; ++i) {
+        modes->insertRow(i);
+        modes->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
+        modes->setItem(i, 1, new QTableWidgetItem(record.at(1 + i) ? tr("LE Mode") : tr("TE Mode")));
+    }
+}
+
+void DimmingBlock::dimmingSettingTableWidgetItemClicked(QTableWidgetItem *item)
+{
+    const int row = item ? item->row() : -1;
+    if (row < 0 || row == modes->editingRow())
+        return;
+    modes->closeOpenEditors();
+    modes->setColumnEditor(1, 0, 0, 255, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+    modes->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
+    modes->addComboItems(1, {tr("TE Mode"), tr("LE Mode")});
+    modes->selectComboItemByText(row, 1);
+}

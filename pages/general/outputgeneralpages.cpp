@@ -1,0 +1,143 @@
+#include "outputgeneralpages.h"
+
+#include "blackoutblock.h"
+#include "channelcommenttable.h"
+#include "dimmingblock.h"
+#include "outputoperations.h"
+#include "projectids.h"
+#include "projectrows.h"
+#include "threadwidgets.h"
+
+// ---- RoomLightPage
+
+RoomLightPage::RoomLightPage(QWidget *parent, Light light, ManualProgramming manual)
+    : GeneralPage(parent, manual)
+    , light(light)
+{
+    roomCombo = addRoomRow();
+    // A light in a room needs a name there.
+    commentBlock().guard([this] {
+        if (chosenRoom() < 0 || !commentField->text().isEmpty())
+            return true;
+        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
+        return false;
+    });
+}
+
+int RoomLightPage::chosenRoom() const
+{
+    return roomCombo->currentIndex() < 0 ? -1 : roomCombo->currentData().toInt();
+}
+
+void RoomLightPage::beforeRead()
+{
+    GeneralPage::beforeRead();
+    const int room = ProjectRows::lightRoom(subnetId, deviceId, light.channel);
+    const int index = roomCombo->findData(room);
+    roomCombo->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void RoomLightPage::captureInputs(int job)
+{
+    GeneralPage::captureInputs(job);
+    roomTaken = chosenRoom();
+}
+
+bool RoomLightPage::commentSaved(const QString &comment)
+{
+    QVector<ProjectRows::DeviceLight> lights;
+    if (roomTaken >= 0)
+        lights << ProjectRows::DeviceLight{qMax(1, light.channel), light.lightType, comment, roomTaken, light.colour};
+    const QVector<int> channels = light.channel > 0 ? QVector<int>{light.channel} : QVector<int>();
+    if (ProjectRows::replaceLights(target().subnetId, target().deviceId, channels, lights))
+        return true;
+    reportProjectFailure();
+    return false;
+}
+
+// ---- GeneralTemplate74
+
+GeneralTemplate74::GeneralTemplate74(QWidget *parent)
+    : RoomLightPage(parent, {2, true, 0})
+{
+    setObjectName(QStringLiteral("GeneralTemplate74"));
+}
+
+// ---- GeneralTemplate6
+
+bool GeneralTemplate6::hasPowerSupply(const DeviceState &device)
+{
+    return device.type != 7080 || device.version >= 1.06f;
+}
+
+GeneralTemplate6::GeneralTemplate6(QWidget *parent)
+    : GeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate6"));
+    addBlock(Block(tr("Network Power Supply"), OutputOperations::readPowerSupply, OutputOperations::writePowerSupply, 4)
+                 .inOneRow()
+                 .gate(hasPowerSupply)
+                 .field(QString(), Field::u8(0)
+                                       .choices({{0, tr("Internal Power")}, {1, tr("External Power")}})
+                                       .shownAs(EditorKind::Radio)));
+}
+
+// ---- GeneralTemplate40
+
+GeneralTemplate40::GeneralTemplate40(QWidget *parent)
+    : RoomLightPage(parent, {1, false, 1})
+{
+    setObjectName(QStringLiteral("GeneralTemplate40"));
+    dimmingBlock = new DimmingBlock(this, {DimmingBlock::Form::Full, 6, OutputOperations::readDimmingMode,
+                                           OutputOperations::writeDimmingMode, Gate()});
+    dimmingBlock->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared)); });
+    blackOutBlock = new BlackOutBlock(this, {BlackOutBlock::Form::Level, 7, {}, Gate()});
+    blackOutBlock->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared), RightColumn); });
+    limitEdit(blackOutBlock->valueEdit(), 100);
+}
+
+// ---- GeneralTemplate49
+
+GeneralTemplate49::GeneralTemplate49(QWidget *parent)
+    : RoomLightPage(parent, {0, false, 1})
+{
+    setObjectName(QStringLiteral("GeneralTemplate49"));
+    blackOutBlock = new BlackOutBlock(this, {BlackOutBlock::Form::Table, 5, {}, Gate()});
+    blackOutBlock->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared)); });
+}
+
+// ---- GeneralTemplate64
+
+bool GeneralTemplate64::hasBlackOut(const DeviceState &device)
+{
+    return device.type != 32953 || device.version >= 1.05f;
+}
+
+GeneralTemplate64::GeneralTemplate64(QWidget *parent)
+    : GeneralPage(parent, ManualProgramming::OneByte)
+{
+    setObjectName(QStringLiteral("GeneralTemplate64"));
+    channelComments = new ChannelCommentTable(this, {4, 5, 0, 250, true, true});
+    addGroup(channelComments->group());
+    blackOutBlock = new BlackOutBlock(
+        this, {BlackOutBlock::Form::Table, 6, {{0, tr("Off")}, {30, tr("Low")}, {60, tr("Medium")}, {100, tr("High")}},
+               hasBlackOut});
+    blackOutBlock->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared)); });
+}
+
+// ---- GeneralTemplate65
+
+GeneralTemplate65::GeneralTemplate65(QWidget *parent)
+    : GeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate65"));
+    dimmingBlock = new DimmingBlock(this, {DimmingBlock::Form::Modes, 4, OutputOperations::readDimmingMode,
+                                           OutputOperations::writeDimmingMode, Gate()});
+    dimmingBlock->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared)); });
+    blackOutBlock = new BlackOutBlock(this, {BlackOutBlock::Form::Level, 5, {}, Gate()});
+    blackOutBlock->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared)); });
+    limitEdit(blackOutBlock->valueEdit(), 100);
+    // Read after the black-out setting.
+    channelComments = new ChannelCommentTable(this, {1, 6, 1, 350, false, false});
+    addGroup(channelComments->group(), RightColumn);
+}

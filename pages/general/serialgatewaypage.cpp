@@ -1,0 +1,574 @@
+#include "serialgatewaypage.h"
+
+#include "projectids.h"
+#include "projectrows.h"
+#include "threadwidgets.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+// The serial gateways' operations. Replies echo the sub-command; only the
+// console's carry a status byte.
+namespace SerialOperations {
+const BusOperation readRS232{QStringLiteral("Get RS232 Parameter"), 0x201C, QByteArray(1, 0x00), 1, -1};
+const BusOperation writeRS232{QStringLiteral("Save RS232 Parameter"), 0x201C, QByteArray(1, 0x01), 1, -1};
+const BusOperation readRS485{QStringLiteral("Get RS485 Parameter"), 0x201C, QByteArray(1, 0x02), 1, -1};
+const BusOperation writeRS485{QStringLiteral("Save RS485 Parameter"), 0x201C, QByteArray(1, 0x03), 1, -1};
+const BusOperation readNetworkId{QStringLiteral("Get Network ID"), 0x201A, QByteArray(1, 0x64), 1, -1};
+const BusOperation writeNetworkId{QStringLiteral("Save Network ID"), 0x201A, QByteArray(1, 0x65), 1, -1};
+const BusOperation readConsole{QStringLiteral("Get Console Setting"), 0x2024, QByteArray(1, char(0x81)), 1, 0};
+const BusOperation writeConsole{QStringLiteral("Save Console Setting"), 0x2024, QByteArray(1, char(0x82)), 1, 0};
+const BusOperation writePassword{QStringLiteral("Save Password"), 0x2024, QByteArray(1, char(0x83)), 1, 0};
+} // namespace SerialOperations
+
+namespace {
+
+enum { ModeCombo, BaudCombo, ParityCombo, StopCombo };
+enum { RS232, RS485 };
+
+const QStringList bauds{"300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200", "256000"};
+const QStringList parities{"None", "Even", "Odd"};
+const QStringList stops{"Stop Bit 0.5", "Stop Bit 1", "Stop Bit 1.5", "Stop Bit 2"};
+constexpr int baud4800 = 4;
+constexpr int baud9600 = 5;
+constexpr int baud115200 = 9;
+constexpr int modbusMaster = 3;
+constexpr int jablotron = 4;
+constexpr int dynalite = 5;
+constexpr int meterCode = 5;
+constexpr int convertCode = 3;
+constexpr int masterCode = 5;
+
+const QVector<SerialGatewayPage::Item> rs485Modes{{"Invalid", 0}, {"Convert", 3},   {"Modbus-Slave", 4},
+                                                  {"Modbus-Master", 5}, {"Jablotron", 7}, {"Dynalite", 8}};
+
+bool present(const SerialGatewayPage::Item &item, int type, const DeviceState &device)
+{
+    return item.from <= 0.0f || device.type != type || device.version >= item.from;
+}
+
+int indexOfCode(const QVector<SerialGatewayPage::Item> &items, int code)
+{
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).code == code)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+SerialGatewayPage::SerialGatewayPage(QWidget *parent, Tables given)
+    : GeneralPage(parent)
+    , tables(std::move(given))
+{
+    blocks[0] = &addPort(RS232);
+    // The UPB network ID: read in job 1 whatever the mode, shown for UPB,
+    // saved by the RS232 save.
+    networkId = new ThreadLineEdit(ports[RS232].group);
+    if (tables.networkId) {
+        blocks[1] = &addBlock(Block(tr("Network ID"), SerialOperations::readNetworkId)
+                                  .field(tr("Network ID:"), Field::u8(0).shownAs(EditorKind::LineEdit)));
+        delete networkId;
+        networkId = blocks[1]->widgetAs<ThreadLineEdit>(0);
+        blocks[1]->group()->hide();
+        QGridLayout *grid232 = blocks[0]->grid();
+        networkRow[0] = blocks[1]->label(0);
+        networkRow[1] = networkId;
+        grid232->addWidget(networkRow[0], 2, 0);
+        grid232->addWidget(networkRow[1], 2, 1);
+        limitEdit(networkId, 255);
+        zone = new ThreadComboBox(ports[RS232].group);
+        zone->QComboBox::addItems({tr("Zone 1"), tr("Zone 2"), tr("Zone 3"), tr("Zone 4")});
+        room = new ThreadComboBox(ports[RS232].group);
+        QStringList names;
+        QStringList ids;
+        projectRoomChoices(QStringLiteral("N/A"), names, ids);
+        for (int i = 0; i < names.size(); ++i)
+            room->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+        zoneRow[0] = new QLabel(tr("Zone NO:"), ports[RS232].group);
+        zoneRow[1] = zone;
+        zoneRow[2] = new QLabel(tr("Room:"), ports[RS232].group);
+        zoneRow[3] = room;
+        for (int i = 0; i < 4; ++i) {
+            grid232->addWidget(zoneRow[i], 2, i);
+            zoneRow[i]->hide();
+        }
+        networkRow[0]->hide();
+        networkRow[1]->hide();
+        connect(zone, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SerialGatewayPage::zoneChanged);
+    } else {
+        networkId->hide();
+    }
+    blocks[2] = &addPort(RS485);
+    // The window learns the serial functions once both ports are known.
+    addReadStep([this] {
+        announceTabs(2, serialFlags(blocks[0]->record(), blocks[2]->record(), target().state()));
+        return true;
+    });
+
+    blocks[3] = &addBlock(Block(tr("Console Setting"), SerialOperations::readConsole, SerialOperations::writeConsole,
+                                tables.jobs[2])
+                              .field(tr("Console Enable"), Field::flag(0))
+                              .field(tr("Console Subnet ID:"), Field::u8(1).shownAs(EditorKind::LineEdit))
+                              .field(tr("Console Device ID:"), Field::u8(2).shownAs(EditorKind::LineEdit))
+                              .field(tr("Lighting Enable"), Field::flag(3))
+                              .field(tr("Lighting Subnet ID:"), Field::u8(4).shownAs(EditorKind::LineEdit))
+                              .field(tr("Lighting Device ID:"), Field::u8(5).shownAs(EditorKind::LineEdit))
+                              .length(6));
+    Block &console = *blocks[3];
+    password = new ThreadLineEdit(console.group());
+    password->setEchoMode(QLineEdit::Password);
+    password->setMaxLength(4);
+    // Digits are asked for; any printable ASCII is taken, so every encoding agrees.
+    password->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x20-\\x7E]*")),
+                                                           password));
+    const int passwordRow = console.grid()->rowCount();
+    console.grid()->addWidget(new QLabel(tr("Password(0~9):"), console.group()), passwordRow, 0);
+    console.grid()->addWidget(password, passwordRow, 1);
+    console.group()->hide();
+    console.guard([this, &console] {
+        for (int i : {1, 2, 4, 5}) {
+            if (console.widgetAs<QLineEdit>(i)->text().isEmpty()) {
+                emit signalsMessage(QStringLiteral("Please input subnet id and device id!"), InfoFailure);
+                return false;
+            }
+        }
+        if (!password->text().isEmpty() && password->text().size() != 4) {
+            emit signalsMessage(tr("The length of password is 4 characters!"), InfoFailure);
+            return false;
+        }
+        return true;
+    });
+    // The password goes only after the device took the record.
+    console.onSaved([this](const QByteArray &) {
+        if (inputs.password.isEmpty())
+            return true;
+        return check(call(SerialOperations::writePassword, inputs.password), SerialOperations::writePassword);
+    });
+    console.onCleared([this] { password->setText(QString()); });
+}
+
+QGroupBox *SerialGatewayPage::consoleGroup() const
+{
+    return blocks[3]->group();
+}
+
+Block &SerialGatewayPage::addPort(int which)
+{
+    const bool rs232 = which == RS232;
+    Block &port = addBlock(Block(rs232 ? tr("RS232 Parameter") : tr("RS485 Parameter"),
+                                 rs232 ? SerialOperations::readRS232 : SerialOperations::readRS485,
+                                 rs232 ? SerialOperations::writeRS232 : SerialOperations::writeRS485,
+                                 tables.jobs[rs232 ? 0 : 1])
+                               .anyLength()
+                               .atLeast(rs232 ? 4 : 7)
+                               .onShown([this, which](const QByteArray &record) { showPort(which, record); })
+                               .onCapture([this, which](QByteArray &record) { capturePort(which, record); })
+                               .guard([this, which] { return checkPort(which); }));
+    if (rs232)
+        port.onSaved([this](const QByteArray &record) { return rs232Saved(record); });
+    else
+        port.onSaved([this](const QByteArray &record) {
+            announceTabs(2, serialFlags(inputs.rs232Mode >= 0 ? QByteArray(1, char(rs232Code(inputs.rs232Mode)))
+                                                              : QByteArray(),
+                                        record, target().state()));
+            return true;
+        });
+    if (rs232)
+        port.onCleared([this] { clearSerial(); });
+    Port &built = ports[which];
+    built.group = port.group();
+    QGridLayout *grid = port.grid();
+    QPushButton *save = port.saveButton();
+    grid->removeWidget(save);
+    const QStringList labels{tr("Mode:"), tr("Baud Rate:"), tr("Parity Bit:"), tr("Stop Bit:")};
+    for (int i = 0; i < 4; ++i) {
+        auto *combo = new ThreadComboBox(built.group);
+        combo->setEditable(false);
+        built.combos[i] = combo;
+        grid->addWidget(new QLabel(labels.at(i), built.group), i / 2, (i % 2) * 2);
+        grid->addWidget(combo, i / 2, (i % 2) * 2 + 1);
+    }
+    built.combos[BaudCombo]->QComboBox::addItems(bauds);
+    built.combos[ParityCombo]->QComboBox::addItems(parities);
+    built.combos[StopCombo]->QComboBox::addItems(stops);
+    modes[which] = built.combos[ModeCombo];
+    for (const Item &item : rs232 ? tables.rs232Modes : rs485Modes) {
+        if (item.from <= 0.0f)
+            modes[which]->QComboBox::addItem(item.text);
+    }
+    grid->addWidget(save, 0, 4, Qt::AlignRight);
+    grid->addWidget(addHelpIcon(rs232 ? rs232HelpText : rs485HelpText), 1, 4, Qt::AlignRight);
+    for (int column : {0, 2, 4})
+        grid->setColumnStretch(column, 1);
+    for (int column : {1, 3})
+        grid->setColumnStretch(column, 2);
+    connect(modes[which], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            rs232 ? &SerialGatewayPage::rs232ModeChanged : &SerialGatewayPage::rs485ModeChanged);
+    if (rs232)
+        return port;
+
+    waiting = new ThreadLineEdit(built.group);
+    limitEdit(waiting, 20000, 2, QStringLiteral("2"));
+    waitingRow[0] = new QLabel(tr("Waiting Time:"), built.group);
+    waitingRow[1] = waiting;
+    waitingRow[2] = new QLabel(QStringLiteral("(ms)"), built.group);
+    for (int i = 0; i < 3; ++i) {
+        grid->addWidget(waitingRow[i], 2, i);
+        waitingRow[i]->hide();
+    }
+    brandChoice = new ThreadRadioButton(tr("AC Brand"), built.group);
+    meter = new ThreadRadioButton(tr("Water/Energy Meter"), built.group);
+    auto *choices = new QButtonGroup(built.group);
+    choices->addButton(brandChoice, 0);
+    choices->addButton(meter, 1);
+    brandChoice->QRadioButton::setChecked(true);
+    brand = new ThreadComboBox(built.group);
+    brand->setEditable(false);
+    for (const Item &item : tables.brands) {
+        if (item.from <= 0.0f)
+            brand->QComboBox::addItem(item.text);
+    }
+    grid->addWidget(brandChoice, 3, 0);
+    grid->addWidget(brand, 3, 1, 1, 3);
+    grid->addWidget(meter, 4, 0, 1, 2);
+    for (QWidget *widget : {static_cast<QWidget *>(brandChoice), static_cast<QWidget *>(brand),
+                            static_cast<QWidget *>(meter)})
+        widget->hide();
+    for (ThreadRadioButton *radio : {brandChoice, meter})
+        connect(radio, &QRadioButton::clicked, this, &SerialGatewayPage::radioButtonACBrand_clicked);
+    return port;
+}
+
+int SerialGatewayPage::rs232Code(int index) const
+{
+    return index >= 0 && index < tables.rs232Modes.size() ? tables.rs232Modes.at(index).code : 0;
+}
+
+int SerialGatewayPage::rs485Code(int index)
+{
+    return index >= 0 && index < rs485Modes.size() ? rs485Modes.at(index).code : 0;
+}
+
+int SerialGatewayPage::brandCode(int index) const
+{
+    return index >= 0 && index < tables.brands.size() ? tables.brands.at(index).code : 0;
+}
+
+bool SerialGatewayPage::meterAllowed(const DeviceState &device) const
+{
+    return tables.meterFrom <= 0.0f || device.type != tables.type || device.version >= tables.meterFrom;
+}
+
+void SerialGatewayPage::showPort(int which, const QByteArray &record)
+{
+    ThreadComboBox *const *combos = ports[which].combos;
+    // An index outside a list is its first item.
+    const int counts[4] = {0, int(bauds.size()), int(parities.size()), int(stops.size())};
+    for (int i = BaudCombo; i <= StopCombo; ++i) {
+        const int index = uchar(record.at(i)) < counts[i] ? uchar(record.at(i)) : 0;
+        shown[which][i] = index;
+        combos[i]->setCurrentIndex(index);
+    }
+    const QVector<Item> &items = which == RS232 ? tables.rs232Modes : rs485Modes;
+    const DeviceState device = target().state();
+    int mode = indexOfCode(items, uchar(record.at(0)));
+    if (mode < 0 || !present(items.at(mode), tables.type, device))
+        mode = 0;
+    if (which == RS485) {
+        const int wait = uchar(record.at(4)) << 8 | uchar(record.at(5));
+        waiting->setText(QString::number(wait));
+        const int code = uchar(record.at(6));
+        int index = indexOfCode(tables.brands, code);
+        if (code == meterCode && meterAllowed(device)) {
+            meter->setChecked(true);
+            brand->setEnabled(false);
+            index = -1;
+        } else {
+            brandChoice->setChecked(true);
+            if (index < 0 || !present(tables.brands.at(index), tables.type, device))
+                index = 0;
+            brand->setCurrentIndex(index);
+        }
+        shownBrand = index;
+    } else if (tables.amplifierIndex >= 0 && mode == tables.amplifierIndex) {
+        const int roomId = ProjectRows::audioRoom(3, target().subnetId, target().deviceId, inputs.zone + 1);
+        const int found = room->findData(roomId);
+        if (found >= 0)
+            room->setCurrentIndex(found);
+    }
+    // The mode last: its rule presets what it fixes over what the device said.
+    shown[which][ModeCombo] = mode;
+    combos[ModeCombo]->setCurrentIndex(mode);
+}
+
+void SerialGatewayPage::capturePort(int which, QByteArray &record)
+{
+    const QByteArray read = blocks[which == RS232 ? 0 : 2]->record();
+    ThreadComboBox *const *combos = ports[which].combos;
+    QByteArray sent(4, '\0');
+    for (int i = ModeCombo; i <= StopCombo; ++i) {
+        const int index = combos[i]->currentIndex();
+        const bool asRead = index == shown[which][i] && read.size() > i;
+        if (i == ModeCombo)
+            sent[i] = asRead ? read.at(i) : char(which == RS232 ? rs232Code(index) : rs485Code(index));
+        else
+            sent[i] = asRead ? read.at(i) : char(qMax(0, index));
+    }
+    if (which == RS232) {
+        record = sent;
+        return;
+    }
+    const int wait = waiting->text().toInt();
+    sent.append(char((wait >> 8) & 0xFF));
+    sent.append(char(wait & 0xFF));
+    const bool brandChosen = brandChoice->isChecked();
+    if (!brandChosen && tables.brandByteGated && !meterAllowed(deviceState())) {
+        record = sent;
+        return;
+    }
+    const int index = brand->currentIndex();
+    if (!brandChosen)
+        sent.append(char(meterCode));
+    else if (index == shownBrand && read.size() > 6)
+        sent.append(read.at(6));
+    else
+        sent.append(char(brandCode(index)));
+    record = sent;
+}
+
+bool SerialGatewayPage::checkPort(int which)
+{
+    static const QString missing[4] = {QStringLiteral("Please select mode!"), QStringLiteral("Please select baud rate!"),
+                                       QStringLiteral("Please select parity bit!"),
+                                       QStringLiteral("Please select stop bit!")};
+    for (int i = ModeCombo; i <= StopCombo; ++i) {
+        if (ports[which].combos[i]->currentIndex() < 0) {
+            emit signalsMessage(missing[i], InfoFailure);
+            return false;
+        }
+    }
+    if (which == RS232) {
+        if (modes[RS232]->currentIndex() == tables.upbIndex && networkId->text().isEmpty()) {
+            emit signalsMessage(QStringLiteral("Please input network id!"), InfoFailure);
+            return false;
+        }
+        return true;
+    }
+    if (waiting->text().isEmpty()) {
+        emit signalsMessage(QStringLiteral("Please input waiting time!"), InfoFailure);
+        return false;
+    }
+    if (brandChoice->isChecked() && brand->currentIndex() < 0) {
+        emit signalsMessage(QStringLiteral("Please select ac brand!"), InfoFailure);
+        return false;
+    }
+    return true;
+}
+
+void SerialGatewayPage::captureInputs(int job)
+{
+    GeneralPage::captureInputs(job);
+    inputs.zone = zone ? qMax(0, zone->currentIndex()) : 0;
+    inputs.room = room && room->currentIndex() >= 0 ? room->currentData().toInt() : -1;
+    inputs.rs232Mode = modes[RS232]->currentIndex();
+    inputs.password = password->text().toLatin1();
+    inputs.networkId = networkId->text();
+}
+
+bool SerialGatewayPage::rs232Saved(const QByteArray &record)
+{
+    const int mode = inputs.rs232Mode;
+    if (mode >= 0 && mode == tables.upbIndex) {
+        const BusReply reply = call(SerialOperations::writeNetworkId, QByteArray(1, char(inputs.networkId.toInt() & 0xFF)));
+        if (!check(reply, SerialOperations::writeNetworkId))
+            return false;
+    }
+    if (mode >= 0 && mode == tables.amplifierIndex
+        && !ProjectRows::rewriteAudio(3, target().subnetId, target().deviceId, inputs.zone + 1, inputs.room)) {
+        report(tr("The settings were saved, but the project could not be updated!"));
+        return false;
+    }
+    announceTabs(2, serialFlags(record, blocks[2]->record(), target().state()));
+    return true;
+}
+
+uint SerialGatewayPage::serialFlags(const QByteArray &rs232, const QByteArray &rs485, const DeviceState &device) const
+{
+    uint flags = 0;
+    if (!rs232.isEmpty() && uchar(rs232.at(0)) == convertCode)
+        flags |= 1;
+    if (!rs485.isEmpty() && uchar(rs485.at(0)) == convertCode)
+        flags |= 2;
+    if (rs485.size() > 6 && uchar(rs485.at(0)) == masterCode && uchar(rs485.at(6)) == meterCode && meterAllowed(device))
+        flags |= 4;
+    return flags;
+}
+
+void SerialGatewayPage::clearSerial()
+{
+    for (const Port &port : ports) {
+        for (ThreadComboBox *combo : port.combos)
+            combo->setCurrentIndex(-1);
+    }
+    for (int (&row)[4] : shown)
+        std::fill(std::begin(row), std::end(row), -1);
+    shownBrand = -1;
+    networkId->setText(QString());
+    if (room)
+        room->setCurrentIndex(0);
+    waiting->setText(QString());
+    brandChoice->setChecked(true);
+    brand->setCurrentIndex(-1);
+    brand->setEnabled(true);
+}
+
+void SerialGatewayPage::updateItems(ThreadComboBox *combo, const QVector<Item> &items)
+{
+    const DeviceState device = deviceState();
+    for (const Item &item : items) {
+        if (item.from <= 0.0f)
+            continue;
+        const int at = combo->findText(item.text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const bool wanted = present(item, tables.type, device);
+        if (wanted && at < 0)
+            combo->QComboBox::addItem(item.text);
+        else if (!wanted && at >= 0)
+            combo->QComboBox::removeItem(at);
+    }
+}
+
+void SerialGatewayPage::setDlgChanged()
+{
+    updateItems(modes[RS232], tables.rs232Modes);
+    updateItems(brand, tables.brands);
+}
+
+void SerialGatewayPage::rs232ModeChanged(int index)
+{
+    if (tables.upbIndex >= 0) {
+        for (QWidget *widget : networkRow)
+            widget->setVisible(index == tables.upbIndex);
+    }
+    const ModeRule rule = index >= 0 && index < tables.rs232Rules.size() ? tables.rs232Rules.at(index) : ModeRule();
+    ThreadComboBox *const *combos = ports[RS232].combos;
+    for (int i = BaudCombo; i <= StopCombo; ++i)
+        combos[i]->QComboBox::setEnabled(rule.userParameters);
+    if (!rule.userParameters) {
+        if (rule.baud >= 0)
+            combos[BaudCombo]->QComboBox::setCurrentIndex(rule.baud);
+        combos[ParityCombo]->QComboBox::setCurrentIndex(0);
+        combos[StopCombo]->QComboBox::setCurrentIndex(1);
+    }
+    if (tables.amplifierIndex >= 0) {
+        for (QWidget *widget : zoneRow)
+            widget->setVisible(index == tables.amplifierIndex);
+    }
+}
+
+void SerialGatewayPage::rs485ModeChanged(int index)
+{
+    const bool master = index == modbusMaster;
+    for (QWidget *widget : waitingRow)
+        widget->setVisible(master);
+    brandChoice->setVisible(master);
+    brand->setVisible(master);
+    meter->setVisible(master && meterAllowed(deviceState()));
+    consoleGroup()->setVisible(index == jablotron);
+    const bool fixed = index == 0 || index == jablotron || index == dynalite;
+    ThreadComboBox *const *combos = ports[RS485].combos;
+    for (int i = BaudCombo; i <= StopCombo; ++i)
+        combos[i]->QComboBox::setEnabled(!fixed);
+    if (index == jablotron || index == dynalite) {
+        combos[BaudCombo]->QComboBox::setCurrentIndex(baud9600);
+        combos[ParityCombo]->QComboBox::setCurrentIndex(0);
+        combos[StopCombo]->QComboBox::setCurrentIndex(1);
+    }
+}
+
+void SerialGatewayPage::zoneChanged(int index)
+{
+    if (index < 0 || !room)
+        return;
+    const int roomId = ProjectRows::audioRoom(3, subnetId, deviceId, index + 1);
+    const int found = room->findData(roomId);
+    if (found >= 0)
+        room->QComboBox::setCurrentIndex(found);
+}
+
+void SerialGatewayPage::radioButtonACBrand_clicked()
+{
+    brand->QComboBox::setEnabled(brandChoice->isChecked());
+}
+
+// ---- the members
+
+GeneralTemplate8::GeneralTemplate8(QWidget *parent)
+    : SerialGatewayPage(parent,
+                        Tables{32912,
+                               {{"Invalid", 0},
+                                {"UPB", 1},
+                                {"CoolMaster", 2},
+                                {"Convert", 3},
+                                {"HDBASET VIDEO MATRIX", 6},
+                                {"4ZONE AMPLIFIER", 9, 1.04f}},
+                               {{false, -1}, {false, baud4800}, {false, baud9600}, {true, -1},
+                                {false, baud115200}, {false, baud115200}},
+                               {{"Toshiba-TCB-IFMB640TLE", 0},
+                                {"Toshiba-TCB-IFMB641TLE", 1},
+                                {"Daikin-DTA116A51", 2},
+                                {"IntesisBox-Single", 3},
+                                {"IntesisBox-Multi", 4},
+                                {"AER.MT.MODBUS", 6, 1.02f},
+                                {"Schneider-TC900", 7, 1.02f},
+                                {"Honeywell TF228", 8, 1.02f},
+                                {"Actron-Air-BMS", 9, 1.02f},
+                                {"TemperZone UC8", 10, 1.02f},
+                                {"Daikin Altherma HPC", 11, 1.04f},
+                                {"SUMSUNG-MIM-B19N", 12, 1.05f},
+                                {"Carrier Thermostat", 21, 1.10f},
+                                {"York Thermostat", 23, 1.13f},
+                                {"SABIANA", 24, 1.14f},
+                                {"Vaillant-aro-VAIR-pro", 26, 1.15f},
+                                {"Midea GW MOD", 27, 1.16f}},
+                               1.02f,
+                               true,
+                               1,
+                               5,
+                               true,
+                               {4, 5, 6}})
+{
+    setObjectName(QStringLiteral("GeneralTemplate8"));
+}
+
+GeneralTemplate59::GeneralTemplate59(QWidget *parent)
+    : SerialGatewayPage(parent,
+                        Tables{32952,
+                               {{"Invalid", 0}, {"Convert", 3}, {"CLIPSAL C-BUS", 10}},
+                               {{false, -1}, {true, -1}, {false, baud9600}},
+                               {{"Toshiba-TCB-IFMB640TLE", 0},
+                                {"Toshiba-TCB-IFMB641TLE", 1},
+                                {"Daikin-DTA116A51", 2},
+                                {"IntesisBox-Single", 3},
+                                {"IntesisBox-Multi", 4},
+                                {"AER.MT.MODBUS", 6},
+                                {"Schneider-TC900", 7},
+                                {"Honeywell TF228", 8},
+                                {"Actron-Air-BMS", 9},
+                                {"TemperZone UC8", 10},
+                                {"Daikin Altherma HPC", 11},
+                                {"SUMSUNG-MIM-B19N", 12}},
+                               0.0f,
+                               false,
+                               -1,
+                               -1,
+                               false,
+                               {4, 5, 6}})
+{
+    setObjectName(QStringLiteral("GeneralTemplate59"));
+}

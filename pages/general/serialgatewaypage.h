@@ -1,0 +1,149 @@
+#pragma once
+
+#include "generalpage.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class ThreadLineEdit;
+class ThreadComboBox;
+class ThreadLineEdit;
+class ThreadRadioButton;
+
+// The General page of the gateways between the bus and serial equipment of
+// other makers: an RS232 and an RS485 port, each with its mode (the foreign
+// protocol), baud rate, parity and stop bits; on RS485 the Modbus master's
+// waiting time and AC brand (or a meter); the UPB network ID and the
+// amplifier zones' rooms; the console of a Jablotron panel. The pages
+// differ in data: their mode and brand lists with the firmware that brings
+// each item, the preset each mode makes, and what their serial flags word
+// tells the device window.
+class SerialGatewayPage : public GeneralPage
+{
+    Q_OBJECT
+
+public:
+    // A list item: its text, the code the device keeps, and the firmware
+    // that brings it (0: always there).
+    struct Item
+    {
+        QString text;
+        int code;
+        float from = 0.0f;
+    };
+    // What an RS232 mode does to the port's other settings: the parameters
+    // are the user's (enabled), or fixed (a baud index to preset, -1 to keep).
+    struct ModeRule
+    {
+        bool userParameters = false;
+        int baud = -1;
+    };
+
+    struct Tables
+    {
+        int type = 0;                 // the type the firmware gates hold for
+        QVector<Item> rs232Modes;
+        QVector<ModeRule> rs232Rules; // by RS232 mode index
+        QVector<Item> brands;
+        float meterFrom = 0.0f;       // the "Water/Energy Meter" choice
+        bool networkId = false;       // UPB network ID and amplifier zones
+        int upbIndex = -1;
+        int amplifierIndex = -1;
+        // The brand byte is left out when no brand is chosen below meterFrom.
+        bool brandByteGated = false;
+        int jobs[3] = {4, 5, 6};      // RS232, RS485, console saves
+    };
+
+    ThreadComboBox *rs232Mode() const { return modes[0]; }
+    ThreadComboBox *rs485Mode() const { return modes[1]; }
+    ThreadComboBox *brandCombo() const { return brand; }
+    ThreadComboBox *zoneCombo() const { return zone; }
+    ThreadComboBox *roomCombo() const { return room; }
+    ThreadLineEdit *waitingTime() const { return waiting; }
+    ThreadLineEdit *networkIdEdit() const { return networkId; }
+    ThreadLineEdit *consolePassword() const { return password; }
+    QGroupBox *consoleGroup() const;
+    ThreadRadioButton *meterButton() const { return meter; }
+    ThreadRadioButton *brandButton() const { return brandChoice; }
+    // Index to code and back by the page's lists; no item gives 0.
+    int rs232Code(int index) const;
+    int brandCode(int index) const;
+    static int rs485Code(int index);
+    static QString rs232HelpText();
+    static QString rs485HelpText();
+
+public slots:
+    void setDlgChanged() override;
+    void radioButtonACBrand_clicked();
+    void rs232ModeChanged(int index);
+    void rs485ModeChanged(int index);
+    void zoneChanged(int index);
+
+protected:
+    SerialGatewayPage(QWidget *parent, Tables tables);
+
+    void captureInputs(int job) override;
+    bool meterAllowed(const DeviceState &device) const;
+
+private:
+    struct Port
+    {
+        QGroupBox *group = nullptr;
+        ThreadComboBox *combos[4] = {};   // mode, baud, parity, stop
+    };
+    Block &addPort(int which);
+    void showPort(int which, const QByteArray &record);
+    void capturePort(int which, QByteArray &record);
+    bool checkPort(int which);
+    void updateItems(ThreadComboBox *combo, const QVector<Item> &items);
+    uint serialFlags(const QByteArray &rs232, const QByteArray &rs485, const DeviceState &device) const;
+    bool rs232Saved(const QByteArray &record);
+    void clearSerial();
+
+    Tables tables;
+    Port ports[2];
+    ThreadComboBox *modes[2] = {};
+    ThreadComboBox *brand = nullptr;
+    ThreadComboBox *zone = nullptr;
+    ThreadComboBox *room = nullptr;
+    ThreadLineEdit *waiting = nullptr;
+    ThreadLineEdit *networkId = nullptr;
+    ThreadLineEdit *password = nullptr;
+    ThreadRadioButton *brandChoice = nullptr;
+    ThreadRadioButton *meter = nullptr;
+    QWidget *networkRow[2] = {};
+    QWidget *zoneRow[4] = {};
+    QWidget *waitingRow[3] = {};
+    Block *blocks[4] = {};   // RS232, network ID, RS485, console
+    // What the read showed, so untouched values go back as they came.
+    int shown[2][4] = {{-1, -1, -1, -1}, {-1, -1, -1, -1}};
+    int shownBrand = -1;
+    // Taken when a job starts.
+    struct Inputs
+    {
+        int zone = 0;
+        int room = -1;
+        int rs232Mode = -1;
+        QByteArray password;
+        QString networkId;
+    } inputs;
+};
+
+// The bus-RS485-RS232 converter.
+class GeneralTemplate8 : public SerialGatewayPage
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralTemplate8(QWidget *parent = nullptr);
+};
+
+// The C-Bus converter: no UPB, no zones, no firmware gates.
+class GeneralTemplate59 : public SerialGatewayPage
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralTemplate59(QWidget *parent = nullptr);
+};
