@@ -101,7 +101,7 @@ void GeneralTemplate2::showStatus(const QByteArray &record)
 // ---- GeneralTemplate3
 
 GeneralTemplate3::GeneralTemplate3(QWidget *parent)
-    : GeneralPage(parent, ManualProgramming::OneByte)
+    : ServerGeneralPage(parent, ManualProgramming::OneByte)
 {
     setObjectName(QStringLiteral("GeneralTemplate3"));
     Block &keys = addBlock(Block(tr("Key Configuration"), RoomControlOperations::readKeys,
@@ -120,6 +120,20 @@ GeneralTemplate3::GeneralTemplate3(QWidget *parent)
         emit signalsMessage(tr("Please input area NO!"), InfoFailure);
         return false;
     });
+}
+
+// ---- GeneralTemplate4
+
+bool GeneralTemplate4::hasNewServerBlock(const DeviceState &device)
+{
+    return !(device.type == 0x802D && device.version < 1.4f);
+}
+
+GeneralTemplate4::GeneralTemplate4(QWidget *parent)
+    : GeneralTemplate3(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate4"));
+    addNetworkInterface(hasNewServerBlock, {6, 7, 8});
 }
 
 // ---- GeneralTemplate11

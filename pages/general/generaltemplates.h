@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generalpage.h"
+#include "servergeneralpage.h"
 
 class MultiListCtrl;
 class QTableWidgetItem;
@@ -45,12 +46,23 @@ private:
 };
 
 // The room control unit: area and scene of its two keys.
-class GeneralTemplate3 : public GeneralPage
+class GeneralTemplate3 : public ServerGeneralPage
 {
     Q_OBJECT
 
 public:
     explicit GeneralTemplate3(QWidget *parent = nullptr);
+};
+
+// The room control unit with a LAN port: as the room control unit, and the
+// network column (server in the three-record form before 1.4, DNS, LAN).
+class GeneralTemplate4 : public GeneralTemplate3
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralTemplate4(QWidget *parent = nullptr);
+    static bool hasNewServerBlock(const DeviceState &device);
 };
 
 // The weather-station adaptor: the unit it reports wind speed in.

@@ -191,14 +191,6 @@ int ProjectRows::audioRoom(int kind, int subnetId, int deviceId, int zoneNo)
     return queryExists(sql, key) ? queryInt(sql, QStringLiteral("room_id"), key) : -1;
 }
 
-int ProjectRows::lightRoom(int subnetId, int deviceId, int channel)
-{
-    const QString sql =
-        QStringLiteral("select room_id from tbl_project_light where subnet_id=? and device_id=? and channel=?");
-    const QVariantList key{subnetId, deviceId, channel};
-    return queryExists(sql, key) ? queryInt(sql, QStringLiteral("room_id"), key) : -1;
-}
-
 bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &channels,
                                 const QVector<LightRow> &lights)
 {

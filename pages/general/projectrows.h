@@ -57,7 +57,6 @@ struct LightRow
 // again with fresh ids. Lights of the device's other channels stay.
 bool rewriteLights(int subnetId, int deviceId, const QVector<int> &channels, const QVector<LightRow> &lights);
 
-// The room of the light of a device's channel; -1 when it has none.
 // A device's lights, whole: every light with a row on one of the listed
 // channels (on any channel when channels is empty) loses all its rows, then
 // the lights given are added with fresh ids. A colour light is four rows of

@@ -93,6 +93,12 @@ void BlackOutBlock::attach(Block &added)
     if (level) {
         value = new ThreadLineEdit(group);
         value->QLineEdit::setEnabled(false);
+        // A level above 100 becomes 100 while typing.
+        connect(value, &QLineEdit::textChanged, value, [edit = value](const QString &text) {
+            bool ok = false;
+            if (text.toInt(&ok) > 100 && ok)
+                edit->QLineEdit::setText(QStringLiteral("100"));
+        });
         grid->addWidget(value, 1, 2);
         grid->addWidget(new QLabel(QStringLiteral("(0~100)"), group), 1, 3);
     } else {
