@@ -5,6 +5,11 @@
 #include "pagesettinghomepage.h"
 #include "projectpageregistry.h"
 #include "publicscene.h"
+#include "roomapplianceinformation.h"
+#include "roomclimateinformation.h"
+#include "roomeditor.h"
+#include "roomlightinformation.h"
+#include "roommotorinformation.h"
 #include "roommanager.h"
 
 void registerKnownProjectPages()
@@ -16,6 +21,15 @@ void registerKnownProjectPages()
         ProjectPageRegistry::add<PageSettingAbout>(QStringLiteral("PageSettingAbout"));
         ProjectPageRegistry::add<PageSettingHomepage>(QStringLiteral("PageSettingHomepage"));
         ProjectPageRegistry::add<PageHomepageBMSInformation>(QStringLiteral("PageHomepageBMSInformation"));
+        ProjectPageRegistry::add<PageRoomManagerEdit>(QStringLiteral("PageRoomManagerEdit"));
+        ProjectPageRegistry::add<PageRoomManagerACInformation>(QStringLiteral("PageRoomManagerACInformation"));
+        ProjectPageRegistry::add<PageRoomManagerFloorHeatInformation>(
+            QStringLiteral("PageRoomManagerFloorHeatInformation"));
+        ProjectPageRegistry::add<PageRoomManagerApplianceInformation>(
+            QStringLiteral("PageRoomManagerApplianceInformation"));
+        ProjectPageRegistry::add<PageRoomManagerLightingInformation>(
+            QStringLiteral("PageRoomManagerLightingInformation"));
+        ProjectPageRegistry::add<PageRoomManagerMotorInformation>(QStringLiteral("PageRoomManagerMotorInformation"));
         return true;
     }();
     Q_UNUSED(registered)
