@@ -1,0 +1,865 @@
+// The room side of the app project editor: the room editor and its tabs, the
+// room device lists and the editors of AC units, floor heats, appliances,
+// lights and curtains. Rows are checked with the sqlite3 reader.
+#include "broadcastsocket.h"
+#include "busnetwork.h"
+#include "cppsqlite3db.h"
+#include "formpieces.h"
+#include "globals.h"
+#include "leavesaved.h"
+#include "projectdialog.h"
+#include "projectplatform.h"
+#include "qtmaterialcheckbox.h"
+#include "qtmaterialcombobox.h"
+#include "qtmateriallabel.h"
+#include "qtmateriallineedit.h"
+#include "qtmaterialradiobutton.h"
+#include "qtmaterialswitch.h"
+#include "qtmaterialtabs.h"
+#include "roomapplianceinformation.h"
+#include "roomclimateinformation.h"
+#include "roomeditor.h"
+#include "roomlightinformation.h"
+#include "roomlists.h"
+#include "roommotorinformation.h"
+#include "testenv.h"
+#include "tiles.h"
+#include "workingschema.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QString sql(const QString &statement)
+{
+    return TestEnv::sqliteSays(workDatabase.databaseName(), statement);
+}
+
+// A page writing on the leave of its host, recording when it did.
+class LeaveRecorder : public ProjectDialog, public LeaveSaved
+{
+public:
+    LeaveRecorder(QStringList &log, const QString &name, const QString &host) : written(log), label(name)
+    {
+        watchLeave(this, host);
+    }
+
+protected:
+    void saveOnLeave() override { written << label; }
+
+private:
+    QStringList &written;
+    QString label;
+};
+
+} // namespace
+
+class TestRoomEditor : public QObject
+{
+    Q_OBJECT
+
+    QString home;
+    int round = 0;
+    QStringList opened;
+    QList<QMetaObject::Connection> logged;
+
+    void go(const QString &id, const QString &prm1 = QString(), const QString &prm2 = QString())
+    {
+        emit busSocket.signalsPageIdChanged(id, id, prm1, prm2);
+    }
+
+    void recordOpened()
+    {
+        opened.clear();
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged),
+                          this, [this](QString id, QString name, QString prm1, QString prm2) {
+                              opened << id + QLatin1Char('|') + name + QLatin1Char(' ') + prm1 + QLatin1Char('/') + prm2;
+                          });
+    }
+
+    template<typename Page>
+    Page *open(ProjectPlatform &window, const char *id, const QString &entry, const QString &room)
+    {
+        go(QLatin1String(id), entry, room);
+        return qobject_cast<Page *>(window.visiblePage());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        home = TestEnv::isolate();
+        availableScreenWidth = 1920;
+        availableScreenHeight = 1040;
+    }
+
+    void init()
+    {
+        ++round;
+        currentProjectPath = QStringLiteral("%1/set%2/").arg(home).arg(round);
+        QVERIFY(QDir().mkpath(currentProjectPath));
+        workDatabase.close();
+        workDatabase.setDatabaseName(QStringLiteral("%1/work%2.db3").arg(home).arg(round));
+        for (const QString &table : projectTableNames())
+            QVERIFY(workDatabase.execDML(createTableStatement(table)));
+    }
+
+    void cleanup()
+    {
+        for (const QMetaObject::Connection &connection : logged)
+            disconnect(connection);
+        logged.clear();
+    }
+
+    void cleanupTestCase()
+    {
+        workDatabase.close();
+    }
+
+    void roomEditorShowsTheRoomAndItsTabs()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_room(room_id,room_name,icon_name,display_type) values"
+                                    "(3,'Kitchen','room_12',0),(4,'<b>Den</b>','room_7',0);"
+                                    "insert into tbl_project_light(light_id,light_type,light_remark,rgb,room_id) values"
+                                    "(1,2,'Strip',1,3),(1,2,'Strip',2,3),(2,7,'Scene lamp',0,3),(3,0,'Other room',0,4);"
+                                    "insert into tbl_project_curtain(curtain_id,curtain_remark,icon_name,room_id) values"
+                                    "(5,'Blind','curtain_02',3)")),
+                 QString());
+        ProjectPlatform window;
+        auto *page = open<PageRoomManagerEdit>(window, "Edit Room", QStringLiteral("3"), QStringLiteral("1"));
+        QVERIFY(page);
+        const QStringList texts{"Lighting", "AC", "Floor Heat", "Motors", "Media", "Music", "Moods", "Appliance"};
+        const QStringList classes{"PageRoomManagerLighting", "PageRoomManagerAC", "PageRoomManagerFloorHeat",
+                                  "PageRoomManagerMotor", "PageRoomManagerMedia", "PageRoomManagerMusic",
+                                  "PageRoomManagerMoods", "PageRoomManagerAppliance"};
+        QCOMPARE(page->tabCount(), 8);
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(page->tabBar()->tabText(i), texts.at(i));
+            QCOMPARE(page->tabPage(i)->objectName(), classes.at(i));
+            QCOMPARE(page->tabPage(i)->isVisible(), i == 0);
+            if (auto *list = qobject_cast<RoomListPage *>(page->tabPage(i)))
+                QCOMPARE(list->roomId(), 3);
+        }
+        QCOMPARE(page->nameEdit->text(), QStringLiteral("Kitchen"));
+        QCOMPARE(page->pictureTile->iconName(), QStringLiteral("room_12"));
+        auto *lights = qobject_cast<RoomListPage *>(page->tabPage(0));
+        QCOMPARE(lights->tiles().size(), 3); // both main rows, of any type, and the add tile
+        QCOMPARE(lights->tiles().at(0)->name(), QStringLiteral("Strip"));
+        QCOMPARE(lights->tiles().at(1)->name(), QStringLiteral("Scene lamp"));
+        QCOMPARE(qobject_cast<RoomListPage *>(page->tabPage(3))->tiles().at(0)->name(), QStringLiteral("Blind"));
+
+        // Back from an information page ("0") keeps the tab; "1" returns to Lighting.
+        struct Entry { const char *room, *reset; int tabBefore, tabAfter; const char *name, *picture; };
+        const Entry entries[] = {{"4", "0", 3, 3, "<b>Den</b>", "room_7"},
+                                 {"9", "1", 3, 0, "", "room_1"},
+                                 {"3", "x", 6, 6, "Kitchen", "room_12"}};
+        for (const Entry &e : entries) {
+            page->tabBar()->setCurrentTab(e.tabBefore);
+            go(QStringLiteral("Edit Room"), QLatin1String(e.room), QLatin1String(e.reset));
+            QCOMPARE(page->tabBar()->currentIndex(), e.tabAfter);
+            QCOMPARE(page->nameEdit->text(), QLatin1String(e.name));
+            QCOMPARE(page->pictureTile->iconName(), QLatin1String(e.picture));
+            QCOMPARE(lights->roomId(), QByteArray(e.room).toInt());
+        }
+    }
+
+    void roomEditorWritesOnLeaveAndAtOnce()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_room(room_id,room_name,icon_name,display_type) values"
+                                    "(3,'Kitchen','room_12',0),(4,'Den','room_7',0)")),
+                 QString());
+        ProjectPlatform window;
+        auto *page = open<PageRoomManagerEdit>(window, "Edit Room", QStringLiteral("3"), QStringLiteral("1"));
+        QVERIFY(page);
+        // The picture goes in at once; the same picture again writes nothing.
+        struct Pick { const char *chosen; const char *stored; const char *shown; };
+        const Pick picks[] = {{"room_12", "Kitchen|room_12", "room_12"},
+                              {"", "Kitchen|room_12", "room_12"},
+                              {"room_3", "Kitchen|room_3", "room_3"}};
+        for (const Pick &p : picks) {
+            QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger if exists watch")));
+            QVERIFY(workDatabase.execDML(QStringLiteral("create trigger watch before update on tbl_project_room "
+                                                        "begin select raise(abort,'written'); end")));
+            page->choosePicture = [&p](const QString &) { return QLatin1String(p.chosen); };
+            const bool writes = QByteArray(p.chosen) == "room_3";
+            if (writes)
+                QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger watch")));
+            QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+            page->slotsIconEdit(page->pictureTile->iconName());
+            QCOMPARE(information.count(), 0); // nothing tried to write where it should not
+            QCOMPARE(sql(QStringLiteral("select room_name,icon_name from tbl_project_room where room_id=3")),
+                     QLatin1String(p.stored));
+            QCOMPARE(page->pictureTile->iconName(), QLatin1String(p.shown));
+        }
+        QVERIFY(workDatabase.execDML(QStringLiteral("drop trigger if exists watch")));
+
+        // The name goes in when "Edit Room" is left, and only then; empty is "unknown".
+        struct Leave { const char *typed; const char *to; const char *stored; };
+        const Leave leaves[] = {{"Big Kitchen", "About", "Big Kitchen|room_3"},
+                                {"", "Rooms Manager", "unknown|room_3"},
+                                {"Bob's \"den\"", "AC Information", "Bob's \"den\"|room_3"}};
+        for (const Leave &l : leaves) {
+            go(QStringLiteral("Edit Room"), QStringLiteral("3"), QStringLiteral("0"));
+            page->nameEdit->setText(QLatin1String(l.typed));
+            go(QLatin1String(l.to), QStringLiteral("0"), QStringLiteral("3"));
+            QCOMPARE(sql(QStringLiteral("select room_name,icon_name from tbl_project_room where room_id=3")),
+                     QLatin1String(l.stored));
+            // Leaving another page writes nothing.
+            page->nameEdit->setText(QStringLiteral("Not saved"));
+            go(QStringLiteral("Setting"));
+            QCOMPARE(sql(QStringLiteral("select room_name from tbl_project_room where room_id=3")),
+                     QString::fromLatin1(l.stored).section(QLatin1Char('|'), 0, 0));
+        }
+        QCOMPARE(sql(QStringLiteral("select room_name,icon_name from tbl_project_room where room_id=4")),
+                 QStringLiteral("Den|room_7"));
+
+        // A refused write is said, not passed over.
+        go(QStringLiteral("Edit Room"), QStringLiteral("3"), QStringLiteral("0"));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger nowrite before update on tbl_project_room "
+                                                    "begin select raise(abort,'no'); end")));
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        page->choosePicture = [](const QString &) { return QStringLiteral("room_9"); };
+        page->slotsIconEdit(page->pictureTile->iconName());
+        QCOMPARE(page->pictureTile->iconName(), QStringLiteral("room_3"));
+        go(QStringLiteral("Setting"));
+        QCOMPARE(information.count(), 2);
+        QCOMPARE(information.at(1).at(0).toString(), QStringLiteral("Failed to save!"));
+    }
+
+    void leaveWritesComeInTheOrderTheyWereWatched()
+    {
+        QStringList written;
+        LeaveRecorder media(written, QStringLiteral("media"), QStringLiteral("Edit Room"));
+        LeaveRecorder music(written, QStringLiteral("music"), QStringLiteral("Edit Room"));
+        LeaveRecorder room(written, QStringLiteral("room"), QStringLiteral("Edit Room"));
+        LeaveRecorder weather(written, QStringLiteral("weather"), QStringLiteral("Homepage Setting"));
+        struct Case { const char *left; const char *writes; };
+        const Case cases[] = {{"Edit Room", "media music room"}, {"Homepage Setting", "weather"},
+                              {"Motor Information", ""}, {"edit room", ""}};
+        for (const Case &c : cases) {
+            written.clear();
+            emit busSocket.signalsPageLeave(QLatin1String(c.left));
+            QCOMPARE(written.join(QLatin1Char(' ')), QLatin1String(c.writes));
+        }
+    }
+
+    void roomListsNumberAndLimitNewRows()
+    {
+        struct Case {
+            const char *rows;
+            std::function<RoomListPage *()> make;
+            const char *opens; // or the refusal
+        };
+        const Case cases[] = {
+            {"insert into tbl_project_air_conditioner(air_conditioner_no,remark,room_id) values(0,'A',3),(1,'B',3)",
+             [] { return new PageRoomManagerAC; }, "Beyond the limit!"},
+            {"insert into tbl_project_air_conditioner(air_conditioner_no,remark,room_id) values(1,'B',3),(0,'A',4),(2,'F',3)",
+             [] { return new PageRoomManagerAC; }, "AC Information|AC Information 0/3"},
+            {"insert into tbl_project_air_conditioner(air_conditioner_no,remark,room_id) values(0,'A',3),(2,'F',3),(3,'G',3)",
+             [] { return new PageRoomManagerFloorHeat; }, "Beyond the limit!"},
+            {"insert into tbl_project_air_conditioner(air_conditioner_no,remark,room_id) values(2,'F',3),(7,'G',3)",
+             [] { return new PageRoomManagerFloorHeat; }, "Beyond the limit!"},
+            {"insert into tbl_project_air_conditioner(air_conditioner_no,remark,room_id) values(0,'A',3),(1,'B',3),(3,'G',3),(2,'F',4)",
+             [] { return new PageRoomManagerFloorHeat; }, "Floor Heat Information|Floor Heat Information 2/3"},
+            {"insert into tbl_project_appliance(appliance_id,appliance_remark,room_id) values(1,'Fan',3),(2,'Pump',5),(3,'Scene',0)",
+             [] { return new PageRoomManagerAppliance; }, "Appliance Information|Appliance Information 3/3"},
+            // Twelve homepage lights and one RGB light: rooms have no limit; ids count main rows only.
+            {"insert into tbl_project_light(light_id,light_type,rgb,room_id) values(1,0,0,0),(2,0,0,0),(3,0,0,0),(4,0,0,0),"
+             "(5,0,0,0),(6,0,0,0),(7,0,0,0),(8,0,0,0),(9,0,0,0),(10,0,0,0),(11,0,0,0),(12,0,0,0),(13,2,1,3),(14,2,2,3)",
+             [] { return new PageRoomManagerLighting; }, "RoomManager Light Information|Light Information 14/3"},
+            {"insert into tbl_project_mood(mood_id,mood_name,room_id) values(1,'Day',0),(2,'Night',3)",
+             [] { return new PageRoomManagerMoods; }, "RoomManager Moods Information|Moods Information 3-3/1"},
+            {"insert into tbl_project_curtain(curtain_id,curtain_remark,room_id) values(1,'Blind',4),(3,'Drape',3)",
+             [] { return new PageRoomManagerMotor; }, "Motor Information|Motor Information 2/3"},
+        };
+        recordOpened();
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        for (const Case &c : cases) {
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_air_conditioner")));
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_appliance")));
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_mood")));
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_curtain")));
+            QCOMPARE(sql(QLatin1String(c.rows)), QString());
+            std::unique_ptr<RoomListPage> list(c.make());
+            list->loadFromProject(3);
+            opened.clear();
+            information.clear();
+            list->slotsEdit(ManagerItem::AddTile, 0);
+            const QStringList said = information.isEmpty() ? QStringList() : QStringList{information.at(0).at(0).toString()};
+            QCOMPARE(opened + said, QStringList{QLatin1String(c.opens)});
+        }
+    }
+
+    void roomListsShowAndDeleteTheirOwnRows()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,remark,room_id) values"
+                                    "(1,'AC 2',3),(0,'AC 1',3),(2,'Floor',3),(0,'Elsewhere',4);"
+                                    "insert into tbl_project_mood(mood_id,mood_name,room_id) values(6,'Night',3),(6,'Night',4);"
+                                    "insert into tbl_project_mood_command(mood_id,command_id,room_id) values(6,1,3),(6,1,4);"
+                                    "insert into tbl_project_mood_light_status(mood_id,room_id) values(6,3)")),
+                 QString());
+        PageRoomManagerAC ac;
+        PageRoomManagerFloorHeat floorHeat;
+        PageRoomManagerMoods moods;
+        for (RoomListPage *list : {static_cast<RoomListPage *>(&ac), static_cast<RoomListPage *>(&floorHeat),
+                                   static_cast<RoomListPage *>(&moods)}) {
+            list->setLayoutWidth(1280);
+            list->loadFromProject(3);
+        }
+        auto names = [](RoomListPage &list) {
+            QStringList shown;
+            for (ManagerItem *tile : list.tiles())
+                shown << QStringLiteral("%1:%2:%3").arg(tile->type()).arg(tile->id()).arg(tile->name());
+            return shown.join(QLatin1Char(' '));
+        };
+        QCOMPARE(names(ac), QStringLiteral("3:0:AC 1 3:1:AC 2 0:0:"));
+        QCOMPARE(names(floorHeat), QStringLiteral("4:2:Floor 0:0:"));
+        QCOMPARE(names(moods), QStringLiteral("8:6:Night 0:0:"));
+
+        // After AC 0 goes, the add tile opens number 0.
+        ac.slotsDelete(ManagerItem::AirConditioner, 0);
+        QCOMPARE(sql(QStringLiteral("select air_conditioner_no,room_id from tbl_project_air_conditioner order by room_id,air_conditioner_no")),
+                 QStringLiteral("1|3\n2|3\n0|4"));
+        recordOpened();
+        ac.slotsEdit(ManagerItem::AddTile, 0);
+        QCOMPARE(opened, QStringList{"AC Information|AC Information 0/3"});
+        // A mood goes with its rows in this room only.
+        moods.slotsDelete(ManagerItem::Mood, 6);
+        QCOMPARE(sql(QStringLiteral("select 'mood',room_id from tbl_project_mood union all "
+                                    "select 'command',room_id from tbl_project_mood_command union all "
+                                    "select 'light',room_id from tbl_project_mood_light_status")),
+                 QStringLiteral("mood|4\ncommand|4"));
+    }
+
+    void addressFieldsTakeDigitsUpTo255()
+    {
+        std::unique_ptr<QtMaterialLineEdit> field(addressEdit());
+        struct Case { const char *typed; const char *shown; int number; };
+        const Case cases[] = {{"12", "12", 12}, {"-5", "5", 5}, {"300", "255", 255}, {"2a5", "25", 25},
+                              {"999", "255", 255}, {"0", "0", 0}, {"", "", 0}};
+        for (const Case &c : cases) {
+            field->clear();
+            QTest::keyClicks(field.get(), QLatin1String(c.typed));
+            QCOMPARE(field->text(), QLatin1String(c.shown));
+            QCOMPARE(fieldNumber(field.get()), c.number);
+        }
+    }
+
+    void climateEditorsReadTheirRows()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,air_conditioner_type,remark,"
+                                    "subnet_id,device_id,channel,room_temperature_type,room_id) values"
+                                    "(0,1,'Split',1,20,1,1,3),(1,1,'Old IR',1,21,3,0,3),(0,2,'Odd',2,22,4,0,4),"
+                                    "(1,1,'IR zero',1,23,0,0,4),(2,1,'Floor',3,30,2,1,3)")),
+                 QString());
+        ProjectPlatform window;
+        window.show();
+        auto form = [](RoomClimateInfoPage *page) {
+            QStringList shown{page->nameEdit->text(), page->subnetEdit->text(), page->deviceEdit->text(),
+                              page->numberEdit->isVisibleTo(page) ? page->numberEdit->text() : QStringLiteral("-"),
+                              page->hideTemperatureBox->isChecked() ? QStringLiteral("hide") : QStringLiteral("show")};
+            if (page->patchBox)
+                shown << (page->viaIr() ? QStringLiteral("IR") : QStringLiteral("Panel"))
+                      << (page->patchBox->isVisibleTo(page) ? page->patchBox->currentText() : QStringLiteral("-"));
+            return shown.join(QLatin1Char('|'));
+        };
+        struct Read { const char *page, *number, *room, *shown; };
+        const Read reads[] = {
+            {"AC Information", "0", "3", "Split|1|20|-|hide|IR|Patch A"},
+            {"AC Information", "1", "3", "Old IR|1|21|-|show|IR|Patch B"},
+            {"AC Information", "0", "4", "Odd|2|22|4|show|Panel|-"},
+            {"AC Information", "1", "4", "IR zero|1|23|-|show|IR|Patch B"},
+            {"AC Information", "1", "9", "||||show|Panel|-"},
+            {"Floor Heat Information", "2", "3", "Floor|3|30|2|hide"},
+            {"Floor Heat Information", "3", "3", "||||show"},
+        };
+        for (const Read &r : reads) {
+            auto *page = open<RoomClimateInfoPage>(window, r.page, QLatin1String(r.number), QLatin1String(r.room));
+            QVERIFY(page);
+            QCOMPARE(form(page), QLatin1String(r.shown));
+        }
+        // Switching the control keeps what AC NO holds.
+        auto *ac = open<PageRoomManagerACInformation>(window, "AC Information", QStringLiteral("0"), QStringLiteral("4"));
+        ac->irButton->click();
+        QVERIFY(!ac->numberEdit->isVisibleTo(ac));
+        ac->panelButton->click();
+        QCOMPARE(form(ac), QStringLiteral("Odd|2|22|4|show|Panel|-"));
+    }
+
+    void climateEditorsSaveAndKeepTheLiveState()
+    {
+        // Unit 1 of room 3 has live state and limits the page does not edit.
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,air_conditioner_type,remark,"
+                                    "subnet_id,device_id,channel,status,mode,speed,current_temperature,current_cool_temperature,"
+                                    "temperature_unit,function,high_limit,low_limit,room_temperature,room_temperature_type,"
+                                    "original_type,version,room_id) values"
+                                    "(1,1,'Old IR',1,21,3,1,2,3,24,22,1,'cool|heat','30','16',25,0,7,'V1.2',3),"
+                                    "(2,1,'Floor',3,30,2,1,1,0,0,0,0,'','','',0,0,0,'',3)")),
+                 QString());
+        ProjectPlatform window;
+        window.show();
+        recordOpened();
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        const QString columns = QStringLiteral(
+            "select air_conditioner_type,remark,subnet_id,device_id,channel,room_temperature_type,status,mode,speed,"
+            "current_temperature,current_cool_temperature,current_heat_temperature,temperature_unit,function,high_limit,"
+            "low_limit,room_temperature,original_type,version from tbl_project_air_conditioner where room_id=3 and "
+            "air_conditioner_no=");
+        struct Save {
+            const char *page, *number;
+            std::function<void(RoomClimateInfoPage *)> edit;
+            const char *says; // a refusal, or nullptr
+            const char *row;
+        };
+        const Save saves[] = {
+            // IR with an unusable stored channel goes back as Patch B, the live state stays.
+            {"AC Information", "1", [](RoomClimateInfoPage *) {}, nullptr,
+             "1|Old IR|1|21|2|0|1|2|3|24|22||1|cool|heat|30|16|25|7|V1.2"},
+            {"AC Information", "1",
+             [](RoomClimateInfoPage *p) {
+                 p->patchBox->setCurrentIndex(0);
+                 p->hideTemperatureBox->setChecked(true);
+             },
+             nullptr, "1|Old IR|1|21|1|1|1|2|3|24|22||1|cool|heat|30|16|25|7|V1.2"},
+            // Panel needs its AC NO; IR does not.
+            {"AC Information", "1", [](RoomClimateInfoPage *p) { p->panelButton->click(); },
+             "Please input the complete content!", nullptr},
+            {"AC Information", "1",
+             [](RoomClimateInfoPage *p) {
+                 p->panelButton->click();
+                 p->numberEdit->setText(QStringLiteral("4"));
+             },
+             nullptr, "0|Old IR|1|21|4|1|1|2|3|24|22||1|cool|heat|30|16|25|7|V1.2"},
+            {"AC Information", "1", [](RoomClimateInfoPage *p) { p->nameEdit->clear(); },
+             "Please input the complete content!", nullptr},
+            {"AC Information", "1", [](RoomClimateInfoPage *p) { p->deviceEdit->setText(QStringLiteral("0")); },
+             "Please input the complete content!", nullptr},
+            // A new unit takes the defaults.
+            {"AC Information", "0",
+             [](RoomClimateInfoPage *p) {
+                 p->nameEdit->setText(QStringLiteral("Split"));
+                 p->subnetEdit->setText(QStringLiteral("1"));
+                 p->deviceEdit->setText(QStringLiteral("20"));
+                 p->numberEdit->setText(QStringLiteral("2"));
+             },
+             nullptr, "0|Split|1|20|2|0|0|0|0|0|0|0|0||||0|0|"},
+            // A floor heat is always panel-controlled and needs its number.
+            {"Floor Heat Information", "2", [](RoomClimateInfoPage *) {}, nullptr,
+             "0|Floor|3|30|2|0|1|1|0|0|0||0||||0|0|"},
+            {"Floor Heat Information", "2", [](RoomClimateInfoPage *p) { p->numberEdit->clear(); },
+             "Please input the complete content!", nullptr},
+            {"Floor Heat Information", "3",
+             [](RoomClimateInfoPage *p) {
+                 p->nameEdit->setText(QStringLiteral("Bath"));
+                 p->subnetEdit->setText(QStringLiteral("3"));
+                 p->deviceEdit->setText(QStringLiteral("31"));
+                 p->numberEdit->setText(QStringLiteral("1"));
+             },
+             nullptr, "0|Bath|3|31|1|0|0|0|0|0|0|0|0||||0|0|"},
+        };
+        for (const Save &s : saves) {
+            auto *page = open<RoomClimateInfoPage>(window, s.page, QLatin1String(s.number), QStringLiteral("3"));
+            QVERIFY(page);
+            const QString before = sql(columns + QLatin1String(s.number));
+            s.edit(page);
+            opened.clear();
+            information.clear();
+            page->pushButtonSave_clicked();
+            if (s.says) {
+                QCOMPARE(information.count(), 1);
+                QCOMPARE(information.at(0).at(0).toString(), QLatin1String(s.says));
+                QCOMPARE(opened, QStringList());
+                QCOMPARE(sql(columns + QLatin1String(s.number)), before);
+            } else {
+                QCOMPARE(information.count(), 0);
+                QCOMPARE(opened, QStringList{"Edit Room|Edit Room 3/0"});
+                QCOMPARE(sql(columns + QLatin1String(s.number)), QLatin1String(s.row));
+            }
+        }
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_air_conditioner")), QStringLiteral("4"));
+    }
+
+    void applianceEditorKeepsOneRowPerId()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_appliance(appliance_id,appliance_remark,subnet_id,device_id,channel,"
+                                    "appliance_image_name,brightness,original_type,room_id) values"
+                                    "(2,'Fan',1,40,3,'appliance_4_s',60,5,3),(2,'Fan copy',1,40,4,'appliance_4_s',0,0,3),"
+                                    "(2,'Other room',1,41,1,'appliance_1_s',0,0,4)")),
+                 QString());
+        ProjectPlatform window;
+        window.show();
+        recordOpened();
+        auto *page = open<PageRoomManagerApplianceInformation>(window, "Appliance Information", QStringLiteral("2"),
+                                                               QStringLiteral("3"));
+        QVERIFY(page);
+        opened.clear();
+        QCOMPARE(QStringList({page->nameEdit->text(), page->iconTile->iconName(), page->subnetEdit->text(),
+                              page->deviceEdit->text(), page->channelEdit->text()}),
+                 QStringList({"Fan", "appliance_4_s", "1", "40", "3"}));
+        page->nameEdit->setText(QStringLiteral("Ceiling fan"));
+        page->pushButtonSave_clicked();
+        QCOMPARE(opened, QStringList{"Edit Room|Edit Room 3/0"});
+        const QString rows = QStringLiteral("select appliance_id,appliance_remark,subnet_id,device_id,channel,appliance_image_name,"
+                                            "brightness,original_type,room_id from tbl_project_appliance order by room_id,appliance_id");
+        QCOMPARE(sql(rows), QStringLiteral("2|Ceiling fan|1|40|3|appliance_4_s|60|5|3\n2|Other room|1|41|1|appliance_1_s|0|0|4"));
+
+        // A new one needs all three address fields and takes the defaults.
+        page = open<PageRoomManagerApplianceInformation>(window, "Appliance Information", QStringLiteral("5"),
+                                                         QStringLiteral("3"));
+        QCOMPARE(page->iconTile->iconName(), QStringLiteral("appliance_0_s"));
+        page->nameEdit->setText(QStringLiteral("Pump"));
+        page->subnetEdit->setText(QStringLiteral("1"));
+        page->deviceEdit->setText(QStringLiteral("42"));
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        opened.clear();
+        page->pushButtonSave_clicked();
+        QCOMPARE(information.count(), 1);
+        QCOMPARE(opened, QStringList());
+        page->channelEdit->setText(QStringLiteral("7"));
+        page->pushButtonSave_clicked();
+        QCOMPARE(sql(QStringLiteral("select appliance_remark,channel,appliance_image_name,brightness,original_type "
+                                    "from tbl_project_appliance where appliance_id=5 and room_id=3")),
+                 QStringLiteral("Pump|7|appliance_0_s|0|0"));
+    }
+
+    void lightEditorFollowsTheType()
+    {
+        ProjectPlatform window;
+        window.show();
+        auto *page = open<PageRoomManagerLightingInformation>(window, "RoomManager Light Information", QStringLiteral("4"),
+                                                              QStringLiteral("3"));
+        QVERIFY(page);
+        using P = PageRoomManagerLightingInformation;
+        // What each type shows: group 1 to 4 (S, D, C each), then Area, Scene, and group 2's channel caption.
+        auto shown = [page]() {
+            QString seen;
+            for (const P::ChannelGroup &group : page->groups) {
+                for (QtMaterialLineEdit *field : group.fields)
+                    seen += field->isVisibleTo(page) ? QLatin1Char('x') : QLatin1Char('.');
+                seen += QLatin1Char(' ');
+            }
+            seen += page->areaEdit->isVisibleTo(page) ? QLatin1Char('A') : QLatin1Char('.');
+            seen += page->sceneEdit->isVisibleTo(page) ? QLatin1Char('S') : QLatin1Char('.');
+            return seen + QLatin1Char(' ') + page->groups[1].captions[2]->text();
+        };
+        struct Type { const char *text; int type; const char *shown; };
+        const Type types[] = {
+            {"On/Off", 0, "xxx ... ... ... .. Channel NO"}, {"Adjust", 1, "xxx ... ... ... .. Channel NO"},
+            {"RGB", 2, "xxx xxx xxx xxx .. Channel NO"},    {"HSB RGB", 6, "xxx ..x ... ... .. W Channel"},
+            {"Scene", 7, "xx. ... ... ... AS Channel NO"},  {"Dali DT8", 8, "xxx ... ... ... .. Channel NO"},
+        };
+        QCOMPARE(page->typeBox->count(), 6);
+        for (int i = 0; i < 6; ++i) {
+            page->typeBox->setCurrentIndex(i);
+            QCOMPARE(page->typeBox->currentText(), QLatin1String(types[i].text));
+            QCOMPARE(page->currentType(), types[i].type);
+            QCOMPARE(shown(), QLatin1String(types[i].shown));
+        }
+        // A new light: the reset form.
+        go(QStringLiteral("RoomManager Light Information"), QStringLiteral("4"), QStringLiteral("3"));
+        QCOMPARE(page->iconTile->iconName(), QStringLiteral("light_01_on"));
+        QCOMPARE(shown(), QStringLiteral("xxx ... ... ... .. Channel NO"));
+
+        struct OffIcon { const char *on, *off; };
+        const OffIcon icons[] = {{"light_12_on", "light_12_off"}, {"lamp", "lamp"}, {"onion_on", "off"}};
+        for (const OffIcon &i : icons)
+            QCOMPARE(P::offIconOf(QLatin1String(i.on)), QLatin1String(i.off));
+    }
+
+    void lightEditorWritesTheRowsOfItsType()
+    {
+        // Light 4 of room 3 was an RGB light of three groups, with a fade set elsewhere.
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,"
+                                    "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) values"
+                                    "(4,2,'Strip',1,10,1,'light_12_on','light_12_off',80,0,3,1,0,'',3),"
+                                    "(4,2,'Strip',1,11,2,'light_12_on','light_12_off',80,0,3,2,0,'',3),"
+                                    "(4,2,'Strip',1,12,3,'light_12_on','light_12_off',80,0,3,3,0,'',3),"
+                                    "(4,0,'Other room',1,13,1,'light_01_on','light_01_off',0,0,0,0,0,'',5)")),
+                 QString());
+        ProjectPlatform window;
+        window.show();
+        recordOpened();
+        using P = PageRoomManagerLightingInformation;
+        auto *page = open<P>(window, "RoomManager Light Information", QStringLiteral("4"), QStringLiteral("3"));
+        QVERIFY(page);
+        auto groupTexts = [page]() {
+            QStringList texts;
+            for (const P::ChannelGroup &group : page->groups)
+                texts << group.fields[0]->text() + QLatin1Char(',') + group.fields[1]->text() + QLatin1Char(',')
+                        + group.fields[2]->text();
+            return texts.join(QLatin1Char(' ')) + QLatin1Char(' ') + page->areaEdit->text() + QLatin1Char(',')
+                + page->sceneEdit->text();
+        };
+        QCOMPARE(page->typeBox->currentText(), QStringLiteral("RGB"));
+        QCOMPARE(groupTexts(), QStringLiteral("1,10,1 1,11,2 1,12,3 ,, ,"));
+
+        auto set = [page](int group, const char *subnet, const char *device, const char *channel) {
+            page->groups[group].fields[0]->setText(QLatin1String(subnet));
+            page->groups[group].fields[1]->setText(QLatin1String(device));
+            page->groups[group].fields[2]->setText(QLatin1String(channel));
+        };
+        auto typeOf = [page](int type) { page->typeBox->setCurrentIndex(page->typeBox->findData(type)); };
+        const QString rows = QStringLiteral("select light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
+                                            "icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version from "
+                                            "tbl_project_light where light_id=4 and room_id=3 order by id");
+        struct Save {
+            std::function<void()> edit;
+            const char *says;
+            const char *rows; // after the save, or unchanged when refused
+        };
+        const Save saves[] = {
+            // A fourth group counts only when complete.
+            {[&] { set(3, "1", "13", ""); }, nullptr,
+             "2|Strip|1|10|1|light_12_on|light_12_off|80|0|3|1|0|\n2|Strip|1|11|2|light_12_on|light_12_off|80|0|3|2|0|\n"
+             "2|Strip|1|12|3|light_12_on|light_12_off|80|0|3|3|0|"},
+            {[&] { set(3, "1", "13", "4"); }, nullptr,
+             "2|Strip|1|10|1|light_12_on|light_12_off|80|0|3|1|0|\n2|Strip|1|11|2|light_12_on|light_12_off|80|0|3|2|0|\n"
+             "2|Strip|1|12|3|light_12_on|light_12_off|80|0|3|3|0|\n2|Strip|1|13|4|light_12_on|light_12_off|80|0|3|4|0|"},
+            {[&] { set(2, "1", "", "3"); }, "Please input the complete content!", nullptr},
+            {[&] { set(0, "1", "10", ""); }, "Please input the complete content!", nullptr},
+            // Back to one row: the RGB light as On/Off leaves its main row alone, rgb 0.
+            {[&] { typeOf(P::OnOff); }, nullptr, "0|Strip|1|10|1|light_12_on|light_12_off|80|0|3|0|0|"},
+            // HSB RGB: W goes to us_id, and may stay empty.
+            {[&] {
+                 typeOf(P::HsbRgb);
+                 page->groups[1].fields[2]->setText(QStringLiteral("9"));
+             },
+             nullptr, "6|Strip|1|10|1|light_12_on|light_12_off|80|9|3|0|0|"},
+            {[&] {
+                 typeOf(P::HsbRgb);
+                 page->groups[1].fields[2]->clear();
+             },
+             nullptr, "6|Strip|1|10|1|light_12_on|light_12_off|80|0|3|0|0|"},
+            // Scene: the area in channel, the scene in us_id; group 1's channel is not asked for.
+            {[&] {
+                 typeOf(P::Scene);
+                 page->areaEdit->setText(QStringLiteral("3"));
+             },
+             "Please input the complete content!", nullptr},
+            {[&] {
+                 typeOf(P::Scene);
+                 page->areaEdit->setText(QStringLiteral("3"));
+                 page->sceneEdit->setText(QStringLiteral("5"));
+                 page->groups[0].fields[2]->clear();
+             },
+             nullptr, "7|Strip|1|10|3|light_12_on|light_12_off|80|5|3|0|0|"},
+            {[&] {
+                 typeOf(P::DaliDt8);
+                 page->nameEdit->setText(QStringLiteral("Spot"));
+                 page->groups[0].fields[2]->clear();
+             },
+             "Please input the complete content!", nullptr},
+            {[&] {
+                 typeOf(P::Adjust);
+                 page->groups[0].fields[2]->setText(QStringLiteral("6"));
+                 page->iconTile->setIconName(QStringLiteral("light_03_on"));
+             },
+             nullptr, "1|Strip|1|10|6|light_03_on|light_03_off|80|0|3|0|0|"},
+            {[&] { page->nameEdit->clear(); }, "Please input the complete content!", nullptr},
+            {[&] { page->groups[0].fields[0]->setText(QStringLiteral("0")); }, "Please input the complete content!", nullptr},
+        };
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        for (const Save &s : saves) {
+            go(QStringLiteral("RoomManager Light Information"), QStringLiteral("4"), QStringLiteral("3"));
+            const QString before = sql(rows);
+            s.edit();
+            opened.clear();
+            information.clear();
+            page->pushButtonSave_clicked();
+            if (s.says) {
+                QCOMPARE(information.count(), 1);
+                QCOMPARE(information.at(0).at(0).toString(), QLatin1String(s.says));
+                QCOMPARE(opened, QStringList());
+                QCOMPARE(sql(rows), before);
+            } else {
+                QCOMPARE(opened, QStringList{"Edit Room|Edit Room 3/0"});
+                QCOMPARE(sql(rows), QLatin1String(s.rows));
+            }
+        }
+        // Read back: a Scene light shows its area and scene, group 1's channel stays empty.
+        QCOMPARE(sql(QStringLiteral("update tbl_project_light set light_type=7,channel=3,us_id=5 where light_id=4 and room_id=3")),
+                 QString());
+        go(QStringLiteral("RoomManager Light Information"), QStringLiteral("4"), QStringLiteral("3"));
+        QCOMPARE(groupTexts(), QStringLiteral("1,10, ,, ,, ,, 3,5"));
+        // The other room's light is untouched.
+        QCOMPARE(sql(QStringLiteral("select light_remark,room_id from tbl_project_light where room_id<>3")),
+                 QStringLiteral("Other room|5"));
+
+        // A new light takes the defaults in the columns it does not edit.
+        go(QStringLiteral("RoomManager Light Information"), QStringLiteral("8"), QStringLiteral("3"));
+        page->nameEdit->setText(QStringLiteral("Desk"));
+        set(0, "2", "20", "1");
+        page->pushButtonSave_clicked();
+        QCOMPARE(sql(QStringLiteral("select light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
+                                    "icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id from "
+                                    "tbl_project_light where light_id=8")),
+                 QStringLiteral("0|Desk|2|20|1|light_01_on|light_01_off|0|0|0|0|0||3"));
+    }
+
+    void motorEditorMapsItsTypes()
+    {
+        ProjectPlatform window;
+        window.show();
+        using P = PageRoomManagerMotorInformation;
+        // Items and the curtain_type each stores; a stored 5 or 99 loads as the first item.
+        struct Map { int item, stored; };
+        const Map maps[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}};
+        for (const Map &m : maps) {
+            QCOMPARE(P::storedType(m.item), m.stored);
+            QCOMPARE(P::itemOfStoredType(m.stored), m.item);
+        }
+        QCOMPARE(P::itemOfStoredType(5), 0);
+        QCOMPARE(P::itemOfStoredType(99), 0);
+
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,subnet_id,device_id,"
+                                    "switch_no,switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,"
+                                    "tuya_id,connect_stop,room_id) values"
+                                    "(1,3,'Shutter',1,50,2,1,9,'curtain_03',1,40,6,'V2','tuya-7',1,3),"
+                                    "(2,6,'Three relays',1,51,5,4,6,'curtain_02',0,0,0,'','',0,3),"
+                                    "(3,5,'Odd',1,52,7,8,9,'curtain_01',0,0,0,'','',0,3),"
+                                    "(4,99,'Odder',1,53,7,0,0,'curtain_01',0,0,0,'','',0,3)")),
+                 QString());
+        auto form = [](P *page) {
+            auto field = [page](QtMaterialLineEdit *edit) {
+                return edit->isVisibleTo(page) ? edit->text() : QStringLiteral("-");
+            };
+            return QStringList{page->nameEdit->text(), QString::number(page->typeBox->currentIndex()),
+                               page->channelCaption->text(), page->closeEdit->text(),
+                               field(page->openEdit),
+                               page->stopCaption->isVisibleTo(page) ? page->stopCaption->text() : QStringLiteral("-"),
+                               field(page->stopEdit),
+                               page->stopModeBox->isVisibleTo(page) ? QString::number(page->stopModeBox->currentIndex())
+                                                                     : QStringLiteral("-"),
+                               page->exchangeSwitch->isChecked() ? QStringLiteral("exchanged") : QStringLiteral("plain")}
+                .join(QLatin1Char('|'));
+        };
+        struct Read { const char *id, *shown; };
+        const Read reads[] = {{"1", "Shutter|3|Close|1|2|Stop Connect|-|1|exchanged"},
+                              {"2", "Three relays|5|Close|4|5|Stop|6|-|plain"},
+                              {"3", "Odd|0|Channel NO|7|-|-|-|-|plain"},
+                              {"4", "Odder|0|Channel NO|7|-|-|-|-|plain"},
+                              {"8", "|0|Channel NO||-|-|-|-|plain"}};
+        for (const Read &r : reads) {
+            auto *page = open<P>(window, "Motor Information", QLatin1String(r.id), QStringLiteral("3"));
+            QVERIFY(page);
+            QCOMPARE(form(page), QLatin1String(r.shown));
+        }
+    }
+
+    void motorEditorWritesItsTypesColumns()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_curtain(curtain_id,curtain_type,curtain_remark,subnet_id,device_id,"
+                                    "switch_no,switch_no_2,switch_no_3,icon_name,reverse_control,percentage,original_type,version,"
+                                    "tuya_id,connect_stop,room_id) values"
+                                    "(1,3,'Shutter',1,50,2,1,9,'curtain_03',1,40,6,'V2','tuya-7',1,3)")),
+                 QString());
+        ProjectPlatform window;
+        window.show();
+        recordOpened();
+        using P = PageRoomManagerMotorInformation;
+        const QString row = QStringLiteral("select curtain_type,curtain_remark,subnet_id,device_id,switch_no,switch_no_2,switch_no_3,"
+                                           "icon_name,reverse_control,percentage,original_type,version,tuya_id,connect_stop "
+                                           "from tbl_project_curtain where room_id=3 and curtain_id=");
+        struct Save {
+            const char *id;
+            std::function<void(P *)> edit;
+            const char *says;
+            const char *row;
+        };
+        const Save saves[] = {
+            // Stored as read: the hidden stop field is neither asked for nor written; carried columns stay.
+            {"1", [](P *) {}, nullptr, "3|Shutter|1|50|2|1|0|curtain_03|1|40|6|V2|tuya-7|1"},
+            {"1", [](P *p) { p->stopModeBox->setCurrentIndex(0); }, nullptr,
+             "3|Shutter|1|50|2|1|0|curtain_03|1|40|6|V2|tuya-7|0"},
+            // To a one-channel type: the Close field becomes the channel.
+            {"1", [](P *p) { p->typeBox->setCurrentIndex(1); }, nullptr,
+             "1|Shutter|1|50|1|0|0|curtain_03|1|40|6|V2|tuya-7|0"},
+            {"1",
+             [](P *p) {
+                 p->typeBox->setCurrentIndex(4);
+                 p->openEdit->setText(QStringLiteral("2"));
+             },
+             "Please input the complete content!", nullptr},
+            {"1",
+             [](P *p) {
+                 p->typeBox->setCurrentIndex(5);
+                 p->openEdit->setText(QStringLiteral("2"));
+                 p->stopEdit->setText(QStringLiteral("3"));
+                 p->exchangeSwitch->setChecked(false);
+             },
+             nullptr, "6|Shutter|1|50|2|1|3|curtain_03|0|40|6|V2|tuya-7|0"},
+            {"1", [](P *p) { p->openEdit->clear(); }, "Please input the complete content!", nullptr},
+            {"1", [](P *p) { p->subnetEdit->clear(); }, "Please input the complete content!", nullptr},
+            // A new curtain takes the defaults.
+            {"2",
+             [](P *p) {
+                 p->nameEdit->setText(QStringLiteral("Drape"));
+                 p->subnetEdit->setText(QStringLiteral("1"));
+                 p->deviceEdit->setText(QStringLiteral("52"));
+             },
+             "Please input the complete content!", nullptr},
+            {"2",
+             [](P *p) {
+                 p->nameEdit->setText(QStringLiteral("Drape"));
+                 p->subnetEdit->setText(QStringLiteral("1"));
+                 p->deviceEdit->setText(QStringLiteral("52"));
+                 p->closeEdit->setText(QStringLiteral("4"));
+                 p->openEdit->setText(QStringLiteral("8")); // hidden for this type: not written
+             },
+             nullptr, "0|Drape|1|52|4|0|0|curtain_01|0|0|0|||0"},
+        };
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        for (const Save &s : saves) {
+            auto *page = open<P>(window, "Motor Information", QLatin1String(s.id), QStringLiteral("3"));
+            QVERIFY(page);
+            const QString before = sql(row + QLatin1String(s.id));
+            s.edit(page);
+            opened.clear();
+            information.clear();
+            page->pushButtonSave_clicked();
+            if (s.says) {
+                QCOMPARE(information.count(), 1);
+                QCOMPARE(information.at(0).at(0).toString(), QLatin1String(s.says));
+                QCOMPARE(opened, QStringList());
+                QCOMPARE(sql(row + QLatin1String(s.id)), before);
+            } else {
+                QCOMPARE(opened, QStringList{"Edit Room|Edit Room 3/0"});
+                QCOMPARE(sql(row + QLatin1String(s.id)), QLatin1String(s.row));
+            }
+        }
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_curtain")), QStringLiteral("2"));
+    }
+
+    void aFailedSaveSaysSoAndStays()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,rgb,room_id)"
+                                    " values(4,2,'Strip',1,10,1,1,3),(4,2,'Strip',1,11,2,2,3),(4,2,'Strip',1,12,3,3,3)")),
+                 QString());
+        ProjectPlatform window;
+        window.show();
+        recordOpened();
+        auto *page = open<PageRoomManagerLightingInformation>(window, "RoomManager Light Information", QStringLiteral("4"),
+                                                              QStringLiteral("3"));
+        QVERIFY(page);
+        // The third row is refused: none of the light's rows is lost.
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger norgb3 before insert on tbl_project_light when new.rgb = 3 "
+                                                    "begin select raise(abort,'no'); end")));
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        opened.clear();
+        page->nameEdit->setText(QStringLiteral("Renamed"));
+        page->pushButtonSave_clicked();
+        QCOMPARE(information.count(), 1);
+        QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(window.visiblePage(), page);
+        QCOMPARE(sql(QStringLiteral("select light_remark,rgb from tbl_project_light order by id")),
+                 QStringLiteral("Strip|1\nStrip|2\nStrip|3"));
+    }
+};
+
+QTEST_MAIN(TestRoomEditor)
+#include "tst_roomeditor.moc"
