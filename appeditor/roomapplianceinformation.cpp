@@ -3,7 +3,6 @@
 #include "cppsqlite3db.h"
 #include "formpieces.h"
 #include "globals.h"
-#include "qtmaterialflatbutton.h"
 #include "qtmateriallineedit.h"
 #include "tiles.h"
 
@@ -11,42 +10,28 @@
 #include <QSqlQuery>
 
 namespace {
-const char *const defaultIcon = "appliance_0_s";
-const int applianceIcons = 6;
+const DeviceForm applianceForm = {"PageRoomManagerApplianceInformation",
+                                  QT_TRANSLATE_NOOP("RoomDeviceInfoPage", "Name"), false, ManagerItem::Appliance, 6,
+                                  "appliance_0_s"};
 } // namespace
 
 PageRoomManagerApplianceInformation::PageRoomManagerApplianceInformation(const QString &pageId,
                                                                          const QString &pageName, QWidget *parent)
-    : InfoPage(pageId, pageName, QStringLiteral("Edit Room"), parent)
+    : RoomDeviceInfoPage(applianceForm, pageId, pageName, parent)
 {
-    setObjectName(QStringLiteral("PageRoomManagerApplianceInformation"));
-    auto *grid = new QGridLayout(this);
-    grid->setSpacing(20);
-    QtMaterialFlatButton *save = addSaveButton(grid, tr("Save"));
-    nameEdit = new QtMaterialLineEdit;
-    iconTile = new ManagerItem(ManagerItem::Appliance, 0, QString(), QLatin1String(defaultIcon), false,
-                               QColor(31, 41, 51), 192, 192);
-    addFieldsAndIcon(grid, 1, {{tr("Name"), nameEdit}}, tr("Icon"), iconTile);
-    auto *addressGrid = new QGridLayout;
-    addressGrid->setSpacing(20);
+    QGridLayout *addressGrid = addRowGrid(2);
     subnetEdit = addressEdit();
     deviceEdit = addressEdit();
     channelEdit = addressEdit();
     addCaptioned(addressGrid, 0, 0, tr("Subnet ID"), subnetEdit);
     addCaptioned(addressGrid, 0, 1, tr("Device ID"), deviceEdit);
     addCaptioned(addressGrid, 0, 2, tr("Channel NO"), channelEdit);
-    grid->addLayout(addressGrid, 2, 0);
-    grid->setRowStretch(3, 1);
-    resize(400, 300);
-    setWindowTitle(tr("Dialog"));
-    connect(iconTile, &ManagerItem::signalsIconEdit, this, [this]() { pickTileIcon(iconTile, applianceIcons); });
-    connect(save, &QAbstractButton::clicked, this, &PageRoomManagerApplianceInformation::pushButtonSave_clicked);
+    pageGrid()->setRowStretch(3, 1);
 }
 
 void PageRoomManagerApplianceInformation::resetForm()
 {
-    nameEdit->clear();
-    iconTile->setIconName(QLatin1String(defaultIcon));
+    resetNameAndIcon();
     subnetEdit->clear();
     deviceEdit->clear();
     channelEdit->clear();
@@ -72,7 +57,7 @@ void PageRoomManagerApplianceInformation::pushButtonSave_clicked()
 {
     if (nameEdit->text().isEmpty() || fieldNumber(subnetEdit) == 0 || fieldNumber(deviceEdit) == 0
         || fieldNumber(channelEdit) == 0) {
-        refuse(tr("Please input the complete content!"));
+        refuseIncomplete();
         return;
     }
     saveEntry(QStringLiteral("tbl_project_appliance"), QStringLiteral("appliance_id"),

@@ -5,7 +5,6 @@
 #include "globals.h"
 #include "qtmaterialcheckbox.h"
 #include "qtmaterialcombobox.h"
-#include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "qtmaterialradiobutton.h"
@@ -16,11 +15,12 @@
 
 namespace {
 
-const ClimateForm acForm = {"PageRoomManagerACInformation", QT_TRANSLATE_NOOP("RoomClimateInfoPage", "AC Name"),
-                            QT_TRANSLATE_NOOP("RoomClimateInfoPage", "AC NO"), true};
-const ClimateForm floorHeatForm = {"PageRoomManagerFloorHeatInformation",
-                                   QT_TRANSLATE_NOOP("RoomClimateInfoPage", "Floor Heat Name"),
-                                   QT_TRANSLATE_NOOP("RoomClimateInfoPage", "Floor Heat NO"), false};
+const ClimateForm acForm = {
+    {"PageRoomManagerACInformation", QT_TRANSLATE_NOOP("RoomDeviceInfoPage", "AC Name"), false, -1, 0, ""},
+    QT_TRANSLATE_NOOP("RoomClimateInfoPage", "AC NO"), true};
+const ClimateForm floorHeatForm = {
+    {"PageRoomManagerFloorHeatInformation", QT_TRANSLATE_NOOP("RoomDeviceInfoPage", "Floor Heat Name"), false, -1, 0, ""},
+    QT_TRANSLATE_NOOP("RoomClimateInfoPage", "Floor Heat NO"), false};
 
 enum { Panel = 0, Ir = 1 };
 
@@ -36,22 +36,10 @@ const InfoPage::Columns newUnitState = {
 
 RoomClimateInfoPage::RoomClimateInfoPage(const ClimateForm &form, const QString &pageId, const QString &pageName,
                                          QWidget *parent)
-    : InfoPage(pageId, pageName, QStringLiteral("Edit Room"), parent)
+    : RoomDeviceInfoPage(form.device, pageId, pageName, parent)
 {
-    setObjectName(QLatin1String(form.objectName));
-    auto *grid = new QGridLayout(this);
-    grid->setSpacing(20);
-    QtMaterialFlatButton *save = addSaveButton(grid, tr("Save"));
-
-    auto *nameGrid = new QGridLayout;
-    nameGrid->setSpacing(20);
-    nameEdit = new QtMaterialLineEdit;
-    addCaptioned(nameGrid, 0, 0, tr(form.nameCaption), nameEdit);
-    grid->addLayout(nameGrid, 1, 0);
-
     if (form.controlChoice) {
-        auto *controlGrid = new QGridLayout;
-        controlGrid->setSpacing(20);
+        QGridLayout *controlGrid = addRowGrid(2);
         controlGrid->addWidget(plainLabel(tr("Control Via ")), 0, 0);
         panelButton = new QtMaterialRadioButton(tr("Panel"));
         irButton = new QtMaterialRadioButton(tr("IR"));
@@ -63,13 +51,12 @@ RoomClimateInfoPage::RoomClimateInfoPage(const ClimateForm &form, const QString 
         controlGrid->addWidget(panelButton, 0, 1);
         controlGrid->addWidget(irButton, 0, 2);
         controlGrid->setColumnStretch(3, 1);
-        grid->addLayout(controlGrid, 2, 0);
         for (QAbstractButton *button : {static_cast<QAbstractButton *>(panelButton), static_cast<QAbstractButton *>(irButton)})
             connect(button, &QAbstractButton::clicked, this, &RoomClimateInfoPage::radioButtonACType_clicked);
     }
 
-    auto *addressGrid = new QGridLayout;
-    addressGrid->setSpacing(20);
+    // Without the control choice its row stays empty and takes no room.
+    QGridLayout *addressGrid = addRowGrid(3);
     subnetEdit = addressEdit();
     deviceEdit = addressEdit();
     numberEdit = addressEdit();
@@ -85,15 +72,10 @@ RoomClimateInfoPage::RoomClimateInfoPage(const ClimateForm &form, const QString 
         patchBox->hide();
         addressGrid->addWidget(patchBox, 1, 2);
     }
-    grid->addLayout(addressGrid, 3, 0);
 
     hideTemperatureBox = new QtMaterialCheckBox(tr("Hide Room Temperature"));
-    grid->addWidget(hideTemperatureBox, 4, 0);
-    grid->setRowStretch(5, 1);
-    resize(400, 300);
-    setWindowTitle(tr("Dialog"));
-    connect(save, &QAbstractButton::clicked, this,
-            &RoomClimateInfoPage::pushButtonSave_clicked);
+    pageGrid()->addWidget(hideTemperatureBox, 4, 0);
+    pageGrid()->setRowStretch(5, 1);
 }
 
 bool RoomClimateInfoPage::viaIr() const
@@ -150,14 +132,13 @@ bool RoomClimateInfoPage::readEntry()
 
 void RoomClimateInfoPage::pushButtonSave_clicked()
 {
-    const QString complete = tr("Please input the complete content!");
     if (nameEdit->text().isEmpty() || fieldNumber(subnetEdit) == 0 || fieldNumber(deviceEdit) == 0) {
-        refuse(complete);
+        refuseIncomplete();
         return;
     }
     const int channel = viaIr() ? patchBox->currentIndex() + 1 : fieldNumber(numberEdit);
     if (channel == 0) {
-        refuse(complete);
+        refuseIncomplete();
         return;
     }
     saveEntry(QStringLiteral("tbl_project_air_conditioner"), QStringLiteral("air_conditioner_no"),

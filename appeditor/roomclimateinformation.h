@@ -1,27 +1,23 @@
 #pragma once
 
-#include "infopage.h"
+#include "roomdeviceinfopage.h"
 
 class QButtonGroup;
 class QtMaterialCheckBox;
-class QtMaterialComboBox;
-class QtMaterialLineEdit;
 class QtMaterialRadioButton;
 
 // What sets the AC and floor-heat editors apart.
 struct ClimateForm
 {
-    const char *objectName;
-    const char *nameCaption;
+    DeviceForm device;
     const char *numberCaption;
     bool controlChoice; // Panel or IR; without it the type is always 0 (panel)
 };
 
 // One AC unit or floor heat of a room: a row of tbl_project_air_conditioner
 // found by the room and its number. Entered with (number, room id); Save
-// writes the edited columns, keeps the unit's live state and returns to
-// "Edit Room".
-class RoomClimateInfoPage : public InfoPage
+// writes the edited columns and keeps the unit's live state.
+class RoomClimateInfoPage : public RoomDeviceInfoPage
 {
     Q_OBJECT
 
@@ -29,7 +25,6 @@ public:
     RoomClimateInfoPage(const ClimateForm &form, const QString &pageId, const QString &pageName,
                         QWidget *parent = nullptr);
 
-    QtMaterialLineEdit *nameEdit;
     QtMaterialRadioButton *panelButton = nullptr;
     QtMaterialRadioButton *irButton = nullptr;
     QtMaterialLineEdit *subnetEdit;
@@ -42,7 +37,7 @@ public:
 
 public slots:
     void radioButtonACType_clicked();
-    void pushButtonSave_clicked();
+    void pushButtonSave_clicked() override;
 
 protected:
     void resetForm() override;

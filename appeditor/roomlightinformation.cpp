@@ -4,7 +4,6 @@
 #include "formpieces.h"
 #include "globals.h"
 #include "qtmaterialcombobox.h"
-#include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "tiles.h"
@@ -16,8 +15,8 @@ namespace {
 
 using Page = PageRoomManagerLightingInformation;
 
-const char *const defaultIcon = "light_01_on";
-const int lightIcons = 1;
+const DeviceForm lightForm = {"PageRoomManagerLightingInformation", QT_TRANSLATE_NOOP("RoomDeviceInfoPage", "Name"),
+                              true, ManagerItem::Light, 1, "light_01_on"};
 
 struct TypeEntry
 {
@@ -39,23 +38,12 @@ enum { Subnet = 0, Device = 1, Channel = 2 };
 
 PageRoomManagerLightingInformation::PageRoomManagerLightingInformation(const QString &pageId,
                                                                        const QString &pageName, QWidget *parent)
-    : InfoPage(pageId, pageName, QStringLiteral("Edit Room"), parent)
+    : RoomDeviceInfoPage(lightForm, pageId, pageName, parent)
 {
-    setObjectName(QStringLiteral("PageRoomManagerLightingInformation"));
-    auto *grid = new QGridLayout(this);
-    grid->setSpacing(20);
-    QtMaterialFlatButton *save = addSaveButton(grid, tr("Save"));
-    nameEdit = new QtMaterialLineEdit;
-    typeBox = new QtMaterialComboBox;
-    typeBox->setEditable(false);
     for (const TypeEntry &entry : typeEntries)
         typeBox->addItem(tr(entry.text), entry.type);
-    iconTile = new ManagerItem(ManagerItem::Light, 0, QString(), QLatin1String(defaultIcon), false, QColor(31, 41, 51),
-                               192, 192);
-    addFieldsAndIcon(grid, 1, {{tr("Name"), nameEdit}, {tr("Type"), typeBox}}, tr("Icon"), iconTile);
 
-    auto *addressGrid = new QGridLayout;
-    addressGrid->setSpacing(20);
+    QGridLayout *addressGrid = addRowGrid(2);
     const QString captions[3] = {tr("Subnet ID"), tr("Device ID"), tr("Channel NO")};
     for (int g = 0; g < 4; ++g) {
         for (int f = 0; f < 3; ++f) {
@@ -69,15 +57,9 @@ PageRoomManagerLightingInformation::PageRoomManagerLightingInformation(const QSt
     sceneEdit = addressEdit();
     sceneCaption = addCaptioned(addressGrid, 2, 1, tr("Scene"), sceneEdit);
     addressGrid->setRowStretch(8, 1);
-    grid->addLayout(addressGrid, 2, 0);
-    grid->setRowStretch(3, 1);
-    resize(400, 300);
-    setWindowTitle(tr("Dialog"));
+    pageGrid()->setRowStretch(3, 1);
     comboBoxChange(0);
-
     connect(typeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &Page::comboBoxChange);
-    connect(iconTile, &ManagerItem::signalsIconEdit, this, [this]() { pickTileIcon(iconTile, lightIcons); });
-    connect(save, &QAbstractButton::clicked, this, &Page::pushButtonSave_clicked);
 }
 
 int PageRoomManagerLightingInformation::currentType() const
@@ -118,8 +100,7 @@ void PageRoomManagerLightingInformation::comboBoxChange(int index)
 
 void PageRoomManagerLightingInformation::resetForm()
 {
-    nameEdit->clear();
-    iconTile->setIconName(QLatin1String(defaultIcon));
+    resetNameAndIcon();
     if (typeBox->currentIndex() == 0)
         comboBoxChange(0);
     else
@@ -174,11 +155,10 @@ bool PageRoomManagerLightingInformation::readEntry()
 
 void PageRoomManagerLightingInformation::pushButtonSave_clicked()
 {
-    const QString complete = tr("Please input the complete content!");
     auto value = [this](int group, int field) { return fieldNumber(groups[group].fields[field]); };
     auto groupComplete = [&](int group) { return value(group, Subnet) && value(group, Device) && value(group, Channel); };
     if (nameEdit->text().isEmpty() || value(0, Subnet) == 0 || value(0, Device) == 0) {
-        refuse(complete);
+        refuseIncomplete();
         return;
     }
     const int type = currentType();
@@ -190,7 +170,7 @@ void PageRoomManagerLightingInformation::pushButtonSave_clicked()
     else
         ready = value(0, Channel) != 0;
     if (!ready) {
-        refuse(complete);
+        refuseIncomplete();
         return;
     }
     const QString onIcon = iconTile->iconName();

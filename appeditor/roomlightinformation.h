@@ -1,17 +1,14 @@
 #pragma once
 
-#include "infopage.h"
+#include "roomdeviceinfopage.h"
 
-class ManagerItem;
-class QtMaterialComboBox;
 class QtMaterialLabel;
-class QtMaterialLineEdit;
 
 // One light of a room: name, type, icon and the outputs that drive it. An
 // RGB light is one row per channel group (rgb 1 to 4), every other type one
 // row (rgb 0). Entered with (light id, room id); Save replaces all rows of
-// the light in the room and returns to "Edit Room".
-class PageRoomManagerLightingInformation : public InfoPage
+// the light in the room.
+class PageRoomManagerLightingInformation : public RoomDeviceInfoPage
 {
     Q_OBJECT
 
@@ -27,9 +24,6 @@ public:
         QtMaterialLineEdit *fields[3];
     };
 
-    QtMaterialLineEdit *nameEdit;
-    QtMaterialComboBox *typeBox;
-    ManagerItem *iconTile;
     ChannelGroup groups[4];
     QtMaterialLabel *areaCaption;
     QtMaterialLineEdit *areaEdit;
@@ -42,7 +36,7 @@ public:
 
 public slots:
     void comboBoxChange(int index);
-    void pushButtonSave_clicked();
+    void pushButtonSave_clicked() override;
 
 protected:
     void resetForm() override;

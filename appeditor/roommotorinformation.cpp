@@ -4,7 +4,6 @@
 #include "formpieces.h"
 #include "globals.h"
 #include "qtmaterialcombobox.h"
-#include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "qtmaterialswitch.h"
@@ -15,8 +14,8 @@
 
 namespace {
 
-const char *const defaultIcon = "curtain_01";
-const int curtainIcons = 2;
+const DeviceForm curtainForm = {"PageRoomManagerMotorInformation", QT_TRANSLATE_NOOP("RoomDeviceInfoPage", "Name"),
+                                true, ManagerItem::Curtain, 2, "curtain_01"};
 
 // Each item with the curtain_type it stores; 5 is never written.
 struct CurtainType
@@ -46,23 +45,12 @@ bool usesOpenAndClose(int stored)
 
 PageRoomManagerMotorInformation::PageRoomManagerMotorInformation(const QString &pageId, const QString &pageName,
                                                                  QWidget *parent)
-    : InfoPage(pageId, pageName, QStringLiteral("Edit Room"), parent)
+    : RoomDeviceInfoPage(curtainForm, pageId, pageName, parent)
 {
-    setObjectName(QStringLiteral("PageRoomManagerMotorInformation"));
-    auto *grid = new QGridLayout(this);
-    grid->setSpacing(20);
-    QtMaterialFlatButton *save = addSaveButton(grid, tr("Save"));
-    nameEdit = new QtMaterialLineEdit;
-    typeBox = new QtMaterialComboBox;
-    typeBox->setEditable(false);
     for (const CurtainType &type : curtainTypes)
         typeBox->addItem(tr(type.text));
-    iconTile = new ManagerItem(ManagerItem::Curtain, 0, QString(), QLatin1String(defaultIcon), false,
-                               QColor(31, 41, 51), 192, 192);
-    addFieldsAndIcon(grid, 1, {{tr("Name"), nameEdit}, {tr("Type"), typeBox}}, tr("Icon"), iconTile);
 
-    auto *addressGrid = new QGridLayout;
-    addressGrid->setSpacing(20);
+    QGridLayout *addressGrid = addRowGrid(2);
     subnetEdit = addressEdit();
     deviceEdit = addressEdit();
     closeEdit = addressEdit();
@@ -81,19 +69,13 @@ PageRoomManagerMotorInformation::PageRoomManagerMotorInformation(const QString &
     exchangeSwitch->setTextColor(Qt::white);
     addressGrid->addWidget(exchangeSwitch, 4, 0);
     addressGrid->setRowStretch(5, 1);
-    grid->addLayout(addressGrid, 2, 0);
-    grid->setRowStretch(3, 1);
+    pageGrid()->setRowStretch(3, 1);
     for (QWidget *widget : {static_cast<QWidget *>(openCaption), static_cast<QWidget *>(openEdit),
                             static_cast<QWidget *>(stopCaption), static_cast<QWidget *>(stopEdit),
                             static_cast<QWidget *>(stopModeBox)})
         widget->hide();
-    resize(400, 300);
-    setWindowTitle(tr("Dialog"));
-
     connect(typeBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &PageRoomManagerMotorInformation::comboBoxChange);
-    connect(iconTile, &ManagerItem::signalsIconEdit, this, [this]() { pickTileIcon(iconTile, curtainIcons); });
-    connect(save, &QAbstractButton::clicked, this, &PageRoomManagerMotorInformation::pushButtonSave_clicked);
 }
 
 int PageRoomManagerMotorInformation::storedType(int index)
@@ -127,8 +109,7 @@ void PageRoomManagerMotorInformation::comboBoxChange(int index)
 
 void PageRoomManagerMotorInformation::resetForm()
 {
-    nameEdit->clear();
-    iconTile->setIconName(QLatin1String(defaultIcon));
+    resetNameAndIcon();
     if (typeBox->currentIndex() == 0)
         comboBoxChange(0);
     else
@@ -172,9 +153,8 @@ bool PageRoomManagerMotorInformation::readEntry()
 
 void PageRoomManagerMotorInformation::pushButtonSave_clicked()
 {
-    const QString complete = tr("Please input the complete content!");
     if (nameEdit->text().isEmpty() || fieldNumber(subnetEdit) == 0 || fieldNumber(deviceEdit) == 0) {
-        refuse(complete);
+        refuseIncomplete();
         return;
     }
     const int stored = storedType(typeBox->currentIndex());
@@ -182,14 +162,14 @@ void PageRoomManagerMotorInformation::pushButtonSave_clicked()
     if (!usesOpenAndClose(stored)) {
         switchNo = fieldNumber(closeEdit);
         if (switchNo == 0) {
-            refuse(complete);
+            refuseIncomplete();
             return;
         }
     } else {
         switchNo2 = fieldNumber(closeEdit);
         switchNo = fieldNumber(openEdit);
         if (switchNo == 0 || switchNo2 == 0) {
-            refuse(complete);
+            refuseIncomplete();
             return;
         }
         if (stored == RelayShutters) {
@@ -197,7 +177,7 @@ void PageRoomManagerMotorInformation::pushButtonSave_clicked()
         } else {
             switchNo3 = fieldNumber(stopEdit);
             if (switchNo3 == 0) {
-                refuse(complete);
+                refuseIncomplete();
                 return;
             }
         }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "infopage.h"
+#include "roomdeviceinfopage.h"
 
-class ManagerItem;
 class QtMaterialComboBox;
 class QtMaterialLabel;
 class QtMaterialLineEdit;
@@ -10,9 +9,8 @@ class QtMaterialSwitch;
 
 // One curtain (motor) of a room: name, type, icon, the address and the
 // channels its type drives, the stop mode and the command exchange.
-// Entered with (curtain id, room id); Save writes the row and returns to
-// "Edit Room".
-class PageRoomManagerMotorInformation : public InfoPage
+// Entered with (curtain id, room id); Save writes the row.
+class PageRoomManagerMotorInformation : public RoomDeviceInfoPage
 {
     Q_OBJECT
 
@@ -23,9 +21,6 @@ public:
     static int storedType(int index);
     static int itemOfStoredType(int curtainType);
 
-    QtMaterialLineEdit *nameEdit;
-    QtMaterialComboBox *typeBox;
-    ManagerItem *iconTile;
     QtMaterialLineEdit *subnetEdit;
     QtMaterialLineEdit *deviceEdit;
     QtMaterialLabel *channelCaption;
@@ -39,7 +34,7 @@ public:
 
 public slots:
     void comboBoxChange(int index);
-    void pushButtonSave_clicked();
+    void pushButtonSave_clicked() override;
 
 protected:
     void resetForm() override;

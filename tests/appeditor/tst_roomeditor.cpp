@@ -9,6 +9,7 @@
 #include "leavesaved.h"
 #include "projectdialog.h"
 #include "projectplatform.h"
+#include "projecttables.h"
 #include "qtmaterialcheckbox.h"
 #include "qtmaterialcombobox.h"
 #include "qtmateriallabel.h"
@@ -18,15 +19,14 @@
 #include "qtmaterialtabs.h"
 #include "roomapplianceinformation.h"
 #include "roomclimateinformation.h"
+#include "roomdeviceinfopage.h"
 #include "roomeditor.h"
 #include "roomlightinformation.h"
 #include "roomlists.h"
 #include "roommotorinformation.h"
 #include "testenv.h"
 #include "tiles.h"
-#include "workingschema.h"
 
-#include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -88,6 +88,27 @@ class TestRoomEditor : public QObject
         return qobject_cast<Page *>(window.visiblePage());
     }
 
+    // Presses Save and checks what came of it: a refusal says its text, opens
+    // nothing and leaves the rows as they were; a save returns to room 3's
+    // editor and leaves the rows given. QCOMPARE returns from here only.
+    void checkSave(RoomDeviceInfoPage *page, const QString &rowsQuery, const char *says, const char *rows)
+    {
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        const QString before = sql(rowsQuery);
+        opened.clear();
+        page->pushButtonSave_clicked();
+        if (says) {
+            QCOMPARE(information.count(), 1);
+            QCOMPARE(information.at(0).at(0).toString(), QLatin1String(says));
+            QCOMPARE(opened, QStringList());
+            QCOMPARE(sql(rowsQuery), before);
+        } else {
+            QCOMPARE(information.count(), 0);
+            QCOMPARE(opened, QStringList{"Edit Room|Edit Room 3/0"});
+            QCOMPARE(sql(rowsQuery), QLatin1String(rows));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -98,13 +119,7 @@ private slots:
 
     void init()
     {
-        ++round;
-        currentProjectPath = QStringLiteral("%1/set%2/").arg(home).arg(round);
-        QVERIFY(QDir().mkpath(currentProjectPath));
-        workDatabase.close();
-        workDatabase.setDatabaseName(QStringLiteral("%1/work%2.db3").arg(home).arg(round));
-        for (const QString &table : projectTableNames())
-            QVERIFY(workDatabase.execDML(createTableStatement(table)));
+        QVERIFY(openFreshProjectTables(home, ++round));
     }
 
     void cleanup()
@@ -403,7 +418,6 @@ private slots:
         ProjectPlatform window;
         window.show();
         recordOpened();
-        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
         const QString columns = QStringLiteral(
             "select air_conditioner_type,remark,subnet_id,device_id,channel,room_temperature_type,status,mode,speed,"
             "current_temperature,current_cool_temperature,current_heat_temperature,temperature_unit,function,high_limit,"
@@ -464,21 +478,10 @@ private slots:
         for (const Save &s : saves) {
             auto *page = open<RoomClimateInfoPage>(window, s.page, QLatin1String(s.number), QStringLiteral("3"));
             QVERIFY(page);
-            const QString before = sql(columns + QLatin1String(s.number));
             s.edit(page);
-            opened.clear();
-            information.clear();
-            page->pushButtonSave_clicked();
-            if (s.says) {
-                QCOMPARE(information.count(), 1);
-                QCOMPARE(information.at(0).at(0).toString(), QLatin1String(s.says));
-                QCOMPARE(opened, QStringList());
-                QCOMPARE(sql(columns + QLatin1String(s.number)), before);
-            } else {
-                QCOMPARE(information.count(), 0);
-                QCOMPARE(opened, QStringList{"Edit Room|Edit Room 3/0"});
-                QCOMPARE(sql(columns + QLatin1String(s.number)), QLatin1String(s.row));
-            }
+            checkSave(page, columns + QLatin1String(s.number), s.says, s.row);
+            if (QTest::currentTestFailed())
+                return;
         }
         QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_air_conditioner")), QStringLiteral("4"));
     }
@@ -662,23 +665,12 @@ private slots:
             {[&] { page->nameEdit->clear(); }, "Please input the complete content!", nullptr},
             {[&] { page->groups[0].fields[0]->setText(QStringLiteral("0")); }, "Please input the complete content!", nullptr},
         };
-        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
         for (const Save &s : saves) {
             go(QStringLiteral("RoomManager Light Information"), QStringLiteral("4"), QStringLiteral("3"));
-            const QString before = sql(rows);
             s.edit();
-            opened.clear();
-            information.clear();
-            page->pushButtonSave_clicked();
-            if (s.says) {
-                QCOMPARE(information.count(), 1);
-                QCOMPARE(information.at(0).at(0).toString(), QLatin1String(s.says));
-                QCOMPARE(opened, QStringList());
-                QCOMPARE(sql(rows), before);
-            } else {
-                QCOMPARE(opened, QStringList{"Edit Room|Edit Room 3/0"});
-                QCOMPARE(sql(rows), QLatin1String(s.rows));
-            }
+            checkSave(page, rows, s.says, s.rows);
+            if (QTest::currentTestFailed())
+                return;
         }
         // Read back: a Scene light shows its area and scene, group 1's channel stays empty.
         QCOMPARE(sql(QStringLiteral("update tbl_project_light set light_type=7,channel=3,us_id=5 where light_id=4 and room_id=3")),
@@ -812,24 +804,13 @@ private slots:
              },
              nullptr, "0|Drape|1|52|4|0|0|curtain_01|0|0|0|||0"},
         };
-        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
         for (const Save &s : saves) {
             auto *page = open<P>(window, "Motor Information", QLatin1String(s.id), QStringLiteral("3"));
             QVERIFY(page);
-            const QString before = sql(row + QLatin1String(s.id));
             s.edit(page);
-            opened.clear();
-            information.clear();
-            page->pushButtonSave_clicked();
-            if (s.says) {
-                QCOMPARE(information.count(), 1);
-                QCOMPARE(information.at(0).at(0).toString(), QLatin1String(s.says));
-                QCOMPARE(opened, QStringList());
-                QCOMPARE(sql(row + QLatin1String(s.id)), before);
-            } else {
-                QCOMPARE(opened, QStringList{"Edit Room|Edit Room 3/0"});
-                QCOMPARE(sql(row + QLatin1String(s.id)), QLatin1String(s.row));
-            }
+            checkSave(page, row + QLatin1String(s.id), s.says, s.row);
+            if (QTest::currentTestFailed())
+                return;
         }
         QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_curtain")), QStringLiteral("2"));
     }
