@@ -17,13 +17,13 @@ QtMaterialLabel *plainLabel(const QString &text)
     return label;
 }
 
-QtMaterialLineEdit *addressEdit()
+QtMaterialLineEdit *addressEdit(int cap)
 {
     auto *field = new QtMaterialLineEdit;
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), field));
-    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString &text) {
-        if (text.toLongLong() > 255)
-            field->setText(QStringLiteral("255"));
+    QObject::connect(field, &QLineEdit::textChanged, field, [field, cap](const QString &text) {
+        if (text.toLongLong() > cap)
+            field->setText(QString::number(cap));
     });
     return field;
 }

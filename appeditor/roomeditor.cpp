@@ -9,6 +9,7 @@
 #include "projectpageregistry.h"
 #include "qtmateriallineedit.h"
 #include "roomlists.h"
+#include "roommusic.h"
 #include "tiles.h"
 
 #include <QGridLayout>
@@ -48,8 +49,7 @@ PageRoomManagerEdit::PageRoomManagerEdit(const QString &pageId, const QString &p
     addRoomTab<PageRoomManagerMotor>(this, tr("Motors"), "icon-room-motors.png");
     addPlaceholderTab(tr("Media"), QStringLiteral(":/myImages/png/project/edit_room/icon-room-media.png"),
                       QStringLiteral("PageRoomManagerMedia"));
-    addPlaceholderTab(tr("Music"), QStringLiteral(":/myImages/png/project/edit_room/icon-room-music.png"),
-                      QStringLiteral("PageRoomManagerMusic"));
+    addRoomTab<PageRoomManagerMusic>(this, tr("Music"), "icon-room-music.png");
     addRoomTab<PageRoomManagerMoods>(this, tr("Moods"), "icon-room-moods.png");
     addRoomTab<PageRoomManagerAppliance>(this, tr("Appliance"), "icon-room-appliances.png");
     finishTabs();

@@ -24,9 +24,14 @@
 #include "roomlightinformation.h"
 #include "roomlists.h"
 #include "roommotorinformation.h"
+#include "roommusic.h"
+#include "musicwidgets.h"
+#include "simdevice.h"
 #include "testenv.h"
 #include "tiles.h"
 
+#include <QAbstractButton>
+#include <QHostAddress>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -242,6 +247,221 @@ private slots:
         go(QStringLiteral("Setting"));
         QCOMPARE(information.count(), 2);
         QCOMPARE(information.at(1).at(0).toString(), QStringLiteral("Failed to save!"));
+    }
+
+    void musicRecordsKeepWholeCharacters()
+    {
+        struct Case { QString text; int bytes; };
+        const Case cases[] = {{QStringLiteral("V2.05"), 5}, {QString(130, QChar(0xE9)), 126},
+                              {QString(127, QLatin1Char('a')), 127}, {QString(128, QLatin1Char('a')), 127},
+                              {QStringLiteral("a") + QString(70, QChar(0x20AC)), 127}};
+        for (const Case &c : cases) {
+            MusicMatrixSettings record{};
+            setMusicText(record.version, c.text);
+            QCOMPARE(int(qstrlen(record.version)), c.bytes);
+            QVERIFY(c.text.startsWith(musicText(record.version)));
+        }
+    }
+
+    void musicMatrixReadsTheVersionOfItsOwnMatrix()
+    {
+        QVERIFY(TestEnv::openLoopbackBus());
+        SimDevice device(QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort(), 1, 20, 0x0219, this);
+        QVERIFY(device.isListening());
+        device.setReply(0xEFFD, QByteArray::fromHex("56322e3035ffff"));
+        MusicMatrix matrix;
+        matrix.show();
+        // An incomplete address asks nothing.
+        matrix.subnetEdit->setText(QStringLiteral("1"));
+        matrix.labelRefresh_pressed();
+        matrix.deviceEdit->setText(QStringLiteral("20"));
+        matrix.labelRefresh_pressed();
+        QTRY_COMPARE(matrix.versionEdit->text(), QStringLiteral("V2.05"));
+        QCOMPARE(device.requestCount(0xEFFD), 1);
+        QCOMPARE(device.requests().at(0).mid(16, 9), QByteArray::fromHex("0b01fefffeeffd0114"));
+
+        // Other sources, operations, damaged packets and a hidden widget leave it.
+        const QByteArray request = device.requests().at(0);
+        const QByteArray good = device.buildReply(request, 0xEFFE, QByteArray("V3.10"), 1, 20);
+        QByteArray badCrc = good;
+        badCrc[badCrc.size() - 1] = char(badCrc.at(badCrc.size() - 1) ^ 0x01);
+        struct Case { QByteArray datagram; bool visible; const char *shown; };
+        const Case cases[] = {
+            {device.buildReply(request, 0xEFFE, QByteArray("V3.10"), 1, 21), true, "V2.05"},
+            {device.buildReply(request, 0xEFFE, QByteArray("V3.10"), 2, 20), true, "V2.05"},
+            {device.buildReply(request, 0x0034, QByteArray("V3.10"), 1, 20), true, "V2.05"},
+            {badCrc, true, "V2.05"},
+            {good.left(20), true, "V2.05"},
+            {good, false, "V2.05"},
+            {device.buildReply(request, 0xEFFE, QByteArray::fromHex("56332e3130ff07"), 1, 20), true, "V3.10"},
+            {device.buildReply(request, 0xEFFE, QByteArray::fromHex("56322e303508"), 1, 20), true, "V2.05"},
+        };
+        for (const Case &c : cases) {
+            matrix.setVisible(c.visible);
+            emit busSocket.dataIsComming(c.datagram, QHostAddress(QStringLiteral("127.0.0.2")), TestEnv::busPort());
+            QCOMPARE(matrix.versionEdit->text(), QLatin1String(c.shown));
+        }
+    }
+
+    void musicWidgetsHoldTheirRecords()
+    {
+        MusicMatrix matrix;
+        MusicWifiPlayer player;
+        // Typing: addresses cap at 255, the zone number at 4; the IP takes partial addresses only.
+        struct Typed { QtMaterialLineEdit *field; const char *keys, *shown; };
+        const Typed typed[] = {{matrix.subnetEdit, "300", "255"},  {player.zoneSubnetEdit, "300", "255"},
+                               {player.zoneDeviceEdit, "12", "12"}, {player.zoneNoEdit, "7", "4"},
+                               {player.zoneNoEdit, "3", "3"},       {player.ipEdit, "192.168.", "192.168."},
+                               {player.ipEdit, "1.2.3.4.5", "1.2.3.45"}, {player.ipEdit, "256", "25"}};
+        for (const Typed &t : typed) {
+            t.field->clear();
+            QTest::keyClicks(t.field, QLatin1String(t.keys));
+            QCOMPARE(t.field->text(), QLatin1String(t.shown));
+        }
+
+        // A matrix without a whole address is no matrix, whatever version it shows.
+        matrix.clear();
+        MusicMatrixSettings stored{};
+        stored.subnetId = 0;
+        stored.deviceId = 20;
+        setMusicText(stored.version, QStringLiteral("V1"));
+        matrix.setSettings(stored);
+        QCOMPARE(matrix.deviceEdit->text(), QString());
+        matrix.subnetEdit->setText(QStringLiteral("1"));
+        matrix.versionEdit->setText(QStringLiteral("V9"));
+        MusicMatrixSettings read = matrix.settings();
+        QCOMPARE(QStringList({QString::number(read.subnetId), QString::number(read.deviceId), musicText(read.version)}),
+                 QStringList({"0", "0", ""}));
+
+        // The player edits its IP and zone and passes its other texts through.
+        WifiPlayerSettings record{};
+        record.zoneSubnetId = 1;
+        record.zoneDeviceId = 30;
+        record.zoneNo = 2;
+        setMusicText(record.name, QStringLiteral("Lounge"));
+        setMusicText(record.ip, QStringLiteral("127.0.0.9"));
+        setMusicText(record.mac, QStringLiteral("00:11:22:33:44:55"));
+        player.setSettings(record);
+        QCOMPARE(player.versionLabel->text(), QString());
+        setMusicText(record.version, QStringLiteral("4.1"));
+        player.setSettings(record);
+        QCOMPARE(player.versionLabel->text(), QStringLiteral("V:4.1"));
+        player.zoneNoEdit->clear();
+        const WifiPlayerSettings back = player.settings();
+        QCOMPARE(QStringList({QString::number(back.zoneSubnetId), QString::number(back.zoneDeviceId),
+                              QString::number(back.zoneNo), musicText(back.ip), musicText(back.name), musicText(back.mac),
+                              musicText(back.version)}),
+                 QStringList({"0", "0", "0", "127.0.0.9", "Lounge", "00:11:22:33:44:55", "4.1"}));
+
+        // The player's own functions are not offered.
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        QCOMPARE(player.functionButtons.size(), 5);
+        for (QWidget *button : player.functionButtons) {
+            if (auto *icon = qobject_cast<QtMaterialLabel *>(button))
+                emit icon->signalsPressed();
+            else
+                qobject_cast<QAbstractButton *>(button)->click();
+        }
+        QCOMPARE(information.count(), 5);
+        for (const QList<QVariant> &said : information)
+            QCOMPARE(said.at(0).toString(), QStringLiteral("Not support!"));
+    }
+
+    void musicSourceIsWrittenWhenTheRoomIsLeft()
+    {
+        const QString rows = QStringLiteral(
+            "select room_id,subnet_id,device_id,music_num,file_num,status,volume,audio_type,version,music_type,nuvo_ip,"
+            "arylic_name,arylic_type,arylic_local,arylic_version,arylic_mac,arylic_ip,zone_no,zone_subnet_id,zone_device_id "
+            "from tbl_project_audio order by id");
+        const char *stored = "insert into tbl_project_audio(room_id,subnet_id,device_id,music_num,file_num,status,volume,"
+                             "audio_type,version,music_type,nuvo_ip,arylic_name,arylic_type,arylic_local,arylic_version,"
+                             "arylic_mac,arylic_ip,zone_no,zone_subnet_id,zone_device_id) values";
+        struct Case {
+            const char *rows; // stored before
+            const char *shown; // what the page shows after loading room 3
+            std::function<void(PageRoomManagerMusic *)> edit;
+            const char *after;
+        };
+        const Case cases[] = {
+            // A new matrix; the live state starts at 0.
+            {"", "matrix|||", [](PageRoomManagerMusic *p) {
+                 p->matrix->subnetEdit->setText(QStringLiteral("1"));
+                 p->matrix->deviceEdit->setText(QStringLiteral("30"));
+                 p->matrix->versionEdit->setText(QStringLiteral("V2.05"));
+             },
+             "3|1|30|0|0|0|0|0|V2.05|0|||0|||||0|0|0"},
+            // A matrix row of an unknown type loads as a matrix; its state is kept.
+            {"(3,1,30,5,2,1,40,3,'V1',1,'127.0.0.8','',2,'','','','',0,0,0)", "matrix|1|30|V1",
+             [](PageRoomManagerMusic *) {}, "3|1|30|5|2|1|40|3|V1|0|127.0.0.8||2|||||0|0|0"},
+            {"(3,1,30,0,0,0,0,0,'V1',0,'','',0,'','','','',0,0,0),(4,1,31,0,0,0,0,0,'',0,'','',0,'','','','',0,0,0)",
+             "matrix|1|30|V1", [](PageRoomManagerMusic *p) { p->matrix->deviceEdit->setText(QStringLiteral("0")); },
+             "4|1|31|0|0|0|0|0||0|||0|||||0|0|0"},
+            // The player: an IP alone is enough, the zone counts only when whole.
+            {"(3,1,30,0,0,0,0,0,'V1',0,'','',0,'','','','',0,0,0)", "matrix|1|30|V1",
+             [](PageRoomManagerMusic *p) {
+                 p->playerButton->click();
+                 p->player->ipEdit->setText(QStringLiteral("127.0.0.5"));
+                 p->player->zoneSubnetEdit->setText(QStringLiteral("1"));
+             },
+             "3|0|0|0|0|0|0|0||2|||0||||127.0.0.5|0|0|0"},
+            {"(3,0,0,0,0,0,0,0,'',2,'','Lounge',0,'local','4.1','aa:bb','127.0.0.5',2,1,40),"
+             "(3,0,0,0,0,0,0,0,'',2,'','Copy',0,'','','','',0,0,0)",
+             "player|127.0.0.5|V:4.1|1|40|2", [](PageRoomManagerMusic *) {},
+             "3|0|0|0|0|0|0|0||2||Lounge|0|local|4.1|aa:bb|127.0.0.5|2|1|40\n"
+             "3|0|0|0|0|0|0|0||2||Lounge|0|local|4.1|aa:bb|127.0.0.5|2|1|40"},
+            {"(3,0,0,0,0,0,0,0,'',2,'','Lounge',0,'','','','127.0.0.5',2,1,40)", "player|127.0.0.5||1|40|2",
+             [](PageRoomManagerMusic *p) {
+                 p->player->ipEdit->clear();
+                 p->player->zoneNoEdit->clear();
+             },
+             ""},
+        };
+        ProjectPlatform window;
+        window.show();
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_room(room_id,room_name,icon_name,display_type) values(3,'Hall','room_2',0)")),
+                 QString());
+        auto *editor = open<PageRoomManagerEdit>(window, "Edit Room", QStringLiteral("3"), QStringLiteral("1"));
+        QVERIFY(editor);
+        auto *music = qobject_cast<PageRoomManagerMusic *>(editor->tabPage(5));
+        QVERIFY(music);
+        auto shown = [music]() {
+            QStringList seen;
+            if (music->playerButton->isChecked())
+                seen << QStringLiteral("player") << music->player->ipEdit->text() << music->player->versionLabel->text()
+                     << music->player->zoneSubnetEdit->text() << music->player->zoneDeviceEdit->text()
+                     << music->player->zoneNoEdit->text();
+            else
+                seen << QStringLiteral("matrix") << music->matrix->subnetEdit->text() << music->matrix->deviceEdit->text()
+                     << music->matrix->versionEdit->text();
+            return seen.join(QLatin1Char('|'));
+        };
+        for (const Case &c : cases) {
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_audio")));
+            if (*c.rows)
+                QCOMPARE(sql(QLatin1String(stored) + QLatin1String(c.rows)), QString());
+            go(QStringLiteral("Edit Room"), QStringLiteral("3"), QStringLiteral("0"));
+            QCOMPARE(shown(), QLatin1String(c.shown));
+            QCOMPARE(music->matrix->isVisibleTo(music), !music->playerButton->isChecked());
+            c.edit(music);
+            go(QStringLiteral("Setting"));
+            QCOMPARE(sql(rows), QLatin1String(c.after));
+            // Leaving any other page writes nothing.
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_audio")));
+            go(QStringLiteral("About"));
+            QCOMPARE(sql(rows), QString());
+        }
+
+        // Within one leave the music goes in before the room's name.
+        QVERIFY(workDatabase.execDML(QStringLiteral("create table written(what text)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger audio_in after insert on tbl_project_audio "
+                                                    "begin insert into written values('music'); end")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger room_in after update on tbl_project_room "
+                                                    "begin insert into written values('room'); end")));
+        go(QStringLiteral("Edit Room"), QStringLiteral("3"), QStringLiteral("0"));
+        music->matrix->subnetEdit->setText(QStringLiteral("1"));
+        music->matrix->deviceEdit->setText(QStringLiteral("30"));
+        go(QStringLiteral("Setting"));
+        QCOMPARE(sql(QStringLiteral("select what from written order by rowid")), QStringLiteral("music\nroom"));
     }
 
     void leaveWritesComeInTheOrderTheyWereWatched()
