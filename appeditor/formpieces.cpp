@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QRegularExpressionValidator>
 
+#include <cstring>
+
 QtMaterialLabel *plainLabel(const QString &text)
 {
     auto *label = new QtMaterialLabel(text);
@@ -33,11 +35,11 @@ int fieldNumber(const QLineEdit *field)
     return field->text().toInt();
 }
 
-QtMaterialFlatButton *addSaveButton(QGridLayout *grid, const QString &text)
+QtMaterialFlatButton *addSaveButton(QGridLayout *grid, const QString &text, int column)
 {
     auto *save = new QtMaterialFlatButton(text, 7);
     save->setIcon(QIcon(QStringLiteral(":/myImages/icons/qtmaterial/content/svg/production/ic_save_24px.svg")));
-    grid->addWidget(save, 0, 0, Qt::AlignRight);
+    grid->addWidget(save, 0, column, Qt::AlignRight);
     return save;
 }
 
@@ -70,6 +72,17 @@ void addFieldsAndIcon(QGridLayout *grid, int row, const QVector<CaptionedField> 
     block->addLayout(right, 0, 1);
     block->setRowStretch(1, 1);
     grid->addLayout(block, row, 0);
+}
+
+void setTextField(char *field, int size, const QString &text)
+{
+    std::memset(field, 0, size_t(size));
+    const QByteArray bytes = text.toUtf8();
+    int length = qMin(bytes.size(), size - 1);
+    // Never end inside a character: step back over continuation bytes.
+    while (length > 0 && length < bytes.size() && (uchar(bytes.at(length)) & 0xC0) == 0x80)
+        --length;
+    std::memcpy(field, bytes.constData(), size_t(length));
 }
 
 bool pickTileIcon(ManagerItem *tile, int family)

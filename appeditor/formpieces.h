@@ -24,7 +24,7 @@ QtMaterialLineEdit *addressEdit(int cap = 255);
 int fieldNumber(const QLineEdit *field);
 
 // The page's "Save" button with the save icon, right-aligned in row 0 of grid.
-QtMaterialFlatButton *addSaveButton(QGridLayout *grid, const QString &text);
+QtMaterialFlatButton *addSaveButton(QGridLayout *grid, const QString &text, int column = 0);
 
 // A caption over its field in a grid: caption in row, field in row + 1.
 QtMaterialLabel *addCaptioned(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field);
@@ -39,6 +39,10 @@ struct CaptionedField
 };
 void addFieldsAndIcon(QGridLayout *grid, int row, const QVector<CaptionedField> &fields, const QString &iconCaption,
                       ManagerItem *iconTile);
+
+// Puts text into a NUL-terminated field of size bytes, cut at a character
+// boundary so that it stays whole UTF-8.
+void setTextField(char *field, int size, const QString &text);
 
 // Runs the picker of an icon family; a choice other than the tile's icon
 // becomes the tile's icon. True when the tile changed.

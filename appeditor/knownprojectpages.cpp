@@ -9,6 +9,7 @@
 #include "roomclimateinformation.h"
 #include "roomeditor.h"
 #include "roomlightinformation.h"
+#include "roommanualremote.h"
 #include "roommotorinformation.h"
 #include "roommanager.h"
 
@@ -30,6 +31,7 @@ void registerKnownProjectPages()
         ProjectPageRegistry::add<PageRoomManagerLightingInformation>(
             QStringLiteral("PageRoomManagerLightingInformation"));
         ProjectPageRegistry::add<PageRoomManagerMotorInformation>(QStringLiteral("PageRoomManagerMotorInformation"));
+        ProjectPageRegistry::add<PageRoomManagerMediaManualRemote>(QStringLiteral("PageRoomManagerMediaManualRemote"));
         return true;
     }();
     Q_UNUSED(registered)

@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QPixmap>
 
-#include <cstring>
 
 namespace {
 
@@ -34,13 +33,7 @@ QtMaterialLabel *iconLabel(const char *resource, const QString &tip)
 
 void setMusicText(char (&field)[musicTextSize], const QString &text)
 {
-    std::memset(field, 0, musicTextSize);
-    QByteArray bytes = text.toUtf8();
-    int length = qMin(bytes.size(), musicTextSize - 1);
-    // Never end inside a character: step back over continuation bytes.
-    while (length > 0 && length < bytes.size() && (uchar(bytes.at(length)) & 0xC0) == 0x80)
-        --length;
-    std::memcpy(field, bytes.constData(), size_t(length));
+    setTextField(field, musicTextSize, text);
 }
 
 QString musicText(const char (&field)[musicTextSize])

@@ -9,6 +9,7 @@
 #include "projectpageregistry.h"
 #include "qtmateriallineedit.h"
 #include "roomlists.h"
+#include "roommedia.h"
 #include "roommusic.h"
 #include "tiles.h"
 
@@ -47,8 +48,7 @@ PageRoomManagerEdit::PageRoomManagerEdit(const QString &pageId, const QString &p
     addRoomTab<PageRoomManagerAC>(this, tr("AC"), "icon-room-ac.png");
     addRoomTab<PageRoomManagerFloorHeat>(this, tr("Floor Heat"), "icon-room-floorheat.png");
     addRoomTab<PageRoomManagerMotor>(this, tr("Motors"), "icon-room-motors.png");
-    addPlaceholderTab(tr("Media"), QStringLiteral(":/myImages/png/project/edit_room/icon-room-media.png"),
-                      QStringLiteral("PageRoomManagerMedia"));
+    addRoomTab<PageRoomManagerMedia>(this, tr("Media"), "icon-room-media.png");
     addRoomTab<PageRoomManagerMusic>(this, tr("Music"), "icon-room-music.png");
     addRoomTab<PageRoomManagerMoods>(this, tr("Moods"), "icon-room-moods.png");
     addRoomTab<PageRoomManagerAppliance>(this, tr("Appliance"), "icon-room-appliances.png");

@@ -25,12 +25,16 @@
 #include "roomlists.h"
 #include "roommotorinformation.h"
 #include "roommusic.h"
+#include "roommedia.h"
+#include "roommanualremote.h"
+#include "mediawidgets.h"
 #include "musicwidgets.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "tiles.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QHostAddress>
 #include <QSignalSpy>
 #include <QtTest>
@@ -462,6 +466,212 @@ private slots:
         music->matrix->deviceEdit->setText(QStringLiteral("30"));
         go(QStringLiteral("Setting"));
         QCOMPARE(sql(QStringLiteral("select what from written order by rowid")), QStringLiteral("music\nroom"));
+    }
+
+    void mediaTilesOpenTheirRemotes()
+    {
+        recordOpened();
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        struct Press { int mediaType, enabled, mode; const char *opens; const char *asked; };
+        const Press presses[] = {
+            {3, 0, 0, "Please select open function button!", ""},
+            {3, 1, 0, "Manual Remote|TV 0/3", ""},
+            {4, 1, 0, "Manual Remote|TV BOX/IPTV 3/3", ""},
+            {6, 1, 0, "Manual Remote|DVD/Bluray 1/3", ""},
+            {7, 1, 0, "Manual Remote|PJT 4/3", ""},
+            {8, 1, 0, "Manual Remote|FAV 2/3", ""},
+            {9, 1, 0, "Manual Remote|AVR 5/3", ""},
+            {5, 1, 0, "Manual Remote|TV 0/3", ""},
+            {7, 1, 1, "", "1/40 -> 2/41"},
+            {9, 1, 1, "", "1/40 -> 2/41"}, // hidden, but still an automatic remote
+        };
+        for (const Press &p : presses) {
+            MediaItem tile(MediaRemoteSettings{p.enabled, 1, 40, p.mode, p.mediaType, 3});
+            QStringList asked;
+            tile.askRemoteAddress = [&asked](int &subnet, int &device) {
+                asked << QStringLiteral("%1/%2 -> 2/41").arg(subnet).arg(device);
+                subnet = 2;
+                device = 41;
+                return true;
+            };
+            opened.clear();
+            information.clear();
+            tile.labelEdit_pressed();
+            QStringList said = opened;
+            for (const QList<QVariant> &text : qAsConst(information))
+                said << text.at(0).toString();
+            QCOMPARE(said.join(QLatin1Char(',')), QLatin1String(p.opens));
+            QCOMPARE(asked.join(QLatin1Char(',')), QLatin1String(p.asked));
+            const MediaRemoteSettings back = tile.remoteSettings();
+            QCOMPARE(QStringLiteral("%1/%2").arg(back.remoteSubnetId).arg(back.remoteDeviceId),
+                     QLatin1String(*p.asked ? "2/41" : "1/40"));
+            QCOMPARE(tile.remoteBox->isVisibleTo(&tile), p.mediaType == 3 || p.mediaType == 4 || p.mediaType == 6 || p.mediaType == 7);
+        }
+
+        // The address dialog takes a whole address only.
+        RemoteControlDlg dialog;
+        QSignalSpy said(&dialog, &ProjectDialog::signalsInformation);
+        dialog.setAddress(0, 5);
+        QCOMPARE(dialog.deviceEdit->text(), QString());
+        dialog.setAddress(1, 5);
+        dialog.deviceEdit->clear();
+        dialog.pushButtonOk_clicked();
+        QCOMPARE(said.count(), 1);
+        QCOMPARE(said.at(0).at(0).toString(), QStringLiteral("Please input the complete content!"));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QTest::keyClicks(dialog.deviceEdit, QStringLiteral("300"));
+        dialog.pushButtonOk_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QStringLiteral("%1/%2").arg(dialog.subnetId).arg(dialog.deviceId), QStringLiteral("1/255"));
+    }
+
+    void mediaChoicesAreWrittenWhenTheRoomIsLeft()
+    {
+        const QString remotes = QStringLiteral("select type,remark,subnet_id,device_id,tv_version,room_id from "
+                                               "tbl_project_remote_control order by room_id,type");
+        const QString buttons = QStringLiteral("select type||':'||room_id from tbl_project_tv order by room_id,type");
+        // Buttons of every manual-remote kind in room 3, and one in room 4.
+        const char *buttonRows = "insert into tbl_project_tv(button_id,type,subnet_id,device_id,channel,channel_type,status,"
+                                 "fav_icon_name,room_id) values(0,0,1,2,3,0,255,'',3),(0,1,1,2,3,0,255,'',3),"
+                                 "(0,2,1,2,3,0,255,'',3),(0,3,1,2,3,0,255,'',3),(0,4,1,2,3,0,255,'',3),"
+                                 "(0,5,1,2,3,0,255,'',3),(0,0,1,2,3,0,255,'',4)";
+        using Tiles = QList<MediaItem *>;
+        struct Case {
+            const char *stored;
+            const char *shown; // per tile: ticked and remote choice
+            std::function<void(const Tiles &)> edit;
+            const char *remotesAfter, *buttonsAfter;
+        };
+        const Case cases[] = {
+            // Nothing chosen: every kind's buttons go, in this room only.
+            {"", "-M -M -M -M -M -M", [](const Tiles &) {}, "", "0:4"},
+            // A TV with a manual remote keeps its buttons.
+            {"", "-M -M -M -M -M -M", [](const Tiles &t) { t.at(0)->enabledBox->setChecked(true); },
+             "3|TV|0|0|0|3", "0:3\n0:4"},
+            // Switched to automatic: its buttons go; the remark stays what it was.
+            {"(3,'My TV',1,40,0,3)", "xM -M -M -M -M -M", [](const Tiles &t) { t.at(0)->remoteBox->setCurrentIndex(1); },
+             "3|My TV|1|40|1|3", "0:4"},
+            // A projector switched off goes with its buttons.
+            {"(7,'PJT',1,41,0,3),(4,'TV BOX/IPTV',1,42,0,3)", "-M xM -M xM -M -M",
+             [](const Tiles &t) { t.at(3)->enabledBox->setChecked(false); }, "4|TV BOX/IPTV|1|42|0|3",
+             "3:3\n0:4"},
+            // A choice beyond the two shows and goes back as a manual remote.
+            {"(6,'DVD/Bluray',1,43,2,3)", "-M -M xM -M -M -M", [](const Tiles &) {}, "6|DVD/Bluray|1|43|0|3",
+             "1:3\n0:4"},
+            // A favourites remote stored as automatic keeps the hidden choice and loses its buttons.
+            {"(8,'FAV',1,44,1,3),(9,'AVR',0,0,0,3),(3,'TV',1,45,0,4)", "-M -M -M -M xA xM", [](const Tiles &) {},
+             "8|FAV|1|44|1|3\n9|AVR|0|0|0|3\n3|TV|1|45|0|4", "5:3\n0:4"},
+        };
+        ProjectPlatform window;
+        window.show();
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_room(room_id,room_name,icon_name,display_type) values(3,'Hall','room_2',0)")),
+                 QString());
+        auto *editor = open<PageRoomManagerEdit>(window, "Edit Room", QStringLiteral("3"), QStringLiteral("1"));
+        QVERIFY(editor);
+        auto *media = qobject_cast<PageRoomManagerMedia *>(editor->tabPage(4));
+        QVERIFY(media);
+        for (const Case &c : cases) {
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_remote_control")));
+            QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_tv")));
+            QCOMPARE(sql(QLatin1String(buttonRows)), QString());
+            if (*c.stored)
+                QCOMPARE(sql(QStringLiteral("insert into tbl_project_remote_control(type,remark,subnet_id,device_id,tv_version,room_id) values")
+                             + QLatin1String(c.stored)),
+                         QString());
+            go(QStringLiteral("Edit Room"), QStringLiteral("3"), QStringLiteral("0"));
+            QApplication::processEvents();
+            const Tiles tiles = media->tiles();
+            QCOMPARE(tiles.size(), 6);
+            QStringList shown;
+            for (MediaItem *tile : tiles)
+                shown << QString(tile->enabledBox->isChecked() ? QLatin1Char('x') : QLatin1Char('-'))
+                        + (tile->remoteBox->currentIndex() > 0 ? QLatin1Char('A') : QLatin1Char('M'));
+            QCOMPARE(shown.join(QLatin1Char(' ')), QLatin1String(c.shown));
+            c.edit(tiles);
+            go(QStringLiteral("Setting"));
+            QCOMPARE(sql(remotes), QLatin1String(c.remotesAfter));
+            QCOMPARE(sql(buttons), QLatin1String(c.buttonsAfter));
+        }
+    }
+
+    void manualRemoteKeepsOneRowPerSetButton()
+    {
+        QCOMPARE(sql(QStringLiteral(
+                     "insert into tbl_project_tv(button_id,type,subnet_id,device_id,channel,channel_type,status,fav_icon_name,room_id) values"
+                     "(1,0,1,2,5,0,0,'stray icon',3),(2,0,1,2,6,0,255,'',3),(25,0,1,2,7,0,255,'',3),(1,0,9,9,9,0,255,'',4),"
+                     "(4,2,1,30,11,0,255,'fav_a',3),(4,2,1,30,14,3,0,'fav_b',3);"
+                     // The room has a TV and favourites with manual remotes, so leaving its editor keeps their buttons.
+                     "insert into tbl_project_remote_control(type,remark,subnet_id,device_id,tv_version,room_id) values"
+                     "(3,'TV',0,0,0,3),(8,'FAV',0,0,0,3)")),
+                 QString());
+        ProjectPlatform window;
+        window.show();
+        recordOpened();
+        auto *page = open<PageRoomManagerMediaManualRemote>(window, "Manual Remote", QStringLiteral("0"), QStringLiteral("3"));
+        QVERIFY(page);
+        auto tileText = [](MediaManualRemoteItem *tile) {
+            QStringList seen{tile->subnetEdit->text(), tile->deviceEdit->text()};
+            for (int i = 0; i < tile->channelEdits.size(); ++i)
+                seen << tile->channelEdits.at(i)->text() + QLatin1Char(':') + tile->onOffBoxes.at(i)->currentText();
+            return seen.join(QLatin1Char(' '));
+        };
+        QList<MediaManualRemoteItem *> tiles = page->tiles();
+        QCOMPARE(tiles.size(), 21);
+        QCOMPARE(tileText(tiles.at(0)), QStringLiteral("  :On"));
+        QCOMPARE(tileText(tiles.at(1)), QStringLiteral("1 2 5:Off"));
+        QCOMPARE(tileText(tiles.at(2)), QStringLiteral("1 2 6:On"));
+        // Complete buttons only, as they are edited; the stray icon name and the button beyond the remote go.
+        tiles.at(0)->subnetEdit->setText(QStringLiteral("1"));
+        tiles.at(0)->deviceEdit->setText(QStringLiteral("2"));
+        tiles.at(0)->channelEdits.at(0)->setText(QStringLiteral("3"));
+        tiles.at(2)->channelEdits.at(0)->clear();
+        tiles.at(3)->subnetEdit->setText(QStringLiteral("1"));
+        tiles.at(3)->deviceEdit->setText(QStringLiteral("-2"));
+        tiles.at(3)->channelEdits.at(0)->setText(QStringLiteral("4"));
+        opened.clear();
+        page->pushButtonSave_clicked();
+        QCOMPARE(opened, QStringList{"Edit Room|Edit Room 3/0"});
+        const QString rows = QStringLiteral("select button_id,type,subnet_id,device_id,channel,channel_type,status,fav_icon_name,room_id "
+                                            "from tbl_project_tv order by room_id,type,button_id,channel_type");
+        QCOMPARE(sql(rows), QStringLiteral("0|0|1|2|3|0|255||3\n1|0|1|2|5|0|0||3\n4|2|1|30|11|0|255|fav_a|3\n"
+                                           "4|2|1|30|14|3|0|fav_b|3\n1|0|9|9|9|0|255||4"));
+
+        // Favourites: five slots, the target shared, the icon of the last slot found for every slot.
+        page = open<PageRoomManagerMediaManualRemote>(window, "Manual Remote", QStringLiteral("2"), QStringLiteral("3"));
+        tiles = page->tiles();
+        QCOMPARE(tiles.size(), 10);
+        QCOMPARE(tileText(tiles.at(4)), QStringLiteral("1 30 11:On :On :On 14:Off :On"));
+        tiles.at(4)->channelEdits.at(1)->setText(QStringLiteral("12"));
+        tiles.at(4)->onOffBoxes.at(1)->setCurrentIndex(0);
+        tiles.at(5)->channelEdits.at(0)->setText(QStringLiteral("20")); // no target: no row
+        page->pushButtonSave_clicked();
+        QCOMPARE(sql(rows), QStringLiteral("0|0|1|2|3|0|255||3\n1|0|1|2|5|0|0||3\n4|2|1|30|11|0|255|fav_b|3\n"
+                                           "4|2|1|30|12|1|0|fav_b|3\n4|2|1|30|14|3|0|fav_b|3\n1|0|9|9|9|0|255||4"));
+
+        // A kind beyond the six shows a TV's buttons and keeps its own number.
+        page = open<PageRoomManagerMediaManualRemote>(window, "Manual Remote", QStringLiteral("7"), QStringLiteral("3"));
+        tiles = page->tiles();
+        QCOMPARE(tiles.size(), 21);
+        tiles.at(20)->subnetEdit->setText(QStringLiteral("1"));
+        tiles.at(20)->deviceEdit->setText(QStringLiteral("2"));
+        tiles.at(20)->channelEdits.at(0)->setText(QStringLiteral("300"));
+        QCOMPARE(tiles.at(20)->channelEdits.at(0)->text(), QStringLiteral("255"));
+        page->pushButtonSave_clicked();
+        QCOMPARE(sql(QStringLiteral("select button_id,type,channel,status from tbl_project_tv where type=7")),
+                 QStringLiteral("20|7|255|255"));
+
+        // A refused write loses no row, says so and stays.
+        page = open<PageRoomManagerMediaManualRemote>(window, "Manual Remote", QStringLiteral("0"), QStringLiteral("3"));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger notv before insert on tbl_project_tv "
+                                                    "begin select raise(abort,'no'); end")));
+        QSignalSpy information(&busSocket, &BroadcastSocket::signalsInformation);
+        opened.clear();
+        page->pushButtonSave_clicked();
+        QCOMPARE(information.count(), 1);
+        QCOMPARE(information.at(0).at(0).toString(), QStringLiteral("Failed to save!"));
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(window.visiblePage(), page);
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_tv where type=0 and room_id=3")), QStringLiteral("2"));
     }
 
     void leaveWritesComeInTheOrderTheyWereWatched()
