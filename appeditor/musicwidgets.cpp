@@ -134,18 +134,17 @@ MusicWifiPlayer::MusicWifiPlayer(QWidget *parent) : QWidget(parent), stored{}
 
     auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
-    auto *ipGrid = new QGridLayout;
-    ipGrid->addWidget(plainLabel(tr("IP:")), 0, 0);
-    ipGrid->addWidget(ipEdit, 0, 1);
-    ipGrid->setRowStretch(1, 1);
-    auto *playerGrid = new QGridLayout;
-    playerGrid->addWidget(config, 0, 0);
-    playerGrid->addWidget(add, 0, 1);
-    playerGrid->setRowStretch(1, 1);
-    auto *linkGrid = new QGridLayout;
-    linkGrid->addWidget(plainLabel(tr("Music Link List")), 0, 0);
-    linkGrid->addWidget(musicLink, 0, 2);
-    linkGrid->setRowStretch(1, 1);
+    // One row of widgets at their columns, the free height below.
+    auto rowOf = [](std::initializer_list<std::pair<QWidget *, int>> cells) {
+        auto *row = new QGridLayout;
+        for (const auto &cell : cells)
+            row->addWidget(cell.first, 0, cell.second);
+        row->setRowStretch(1, 1);
+        return row;
+    };
+    QGridLayout *ipGrid = rowOf({{plainLabel(tr("IP:")), 0}, {ipEdit, 1}});
+    QGridLayout *playerGrid = rowOf({{config, 0}, {add, 1}});
+    QGridLayout *linkGrid = rowOf({{plainLabel(tr("Music Link List")), 0}, {musicLink, 2}});
     auto *versionGrid = new QGridLayout;
     versionGrid->addLayout(linkGrid, 0, 0);
     versionGrid->addWidget(versionLabel, 0, 1);

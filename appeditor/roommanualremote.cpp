@@ -33,12 +33,7 @@ PageRoomManagerMediaManualRemote::PageRoomManagerMediaManualRemote(const QString
 
 QList<MediaManualRemoteItem *> PageRoomManagerMediaManualRemote::tiles() const
 {
-    QList<MediaManualRemoteItem *> shown;
-    for (MediaManualRemoteItem *tile : panel->findChildren<MediaManualRemoteItem *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!tile->property("tileRemoved").toBool())
-            shown << tile;
-    }
-    return shown;
+    return TileGrid::shown<MediaManualRemoteItem>(panel);
 }
 
 void PageRoomManagerMediaManualRemote::resetForm()

@@ -32,12 +32,7 @@ PageRoomManagerMedia::PageRoomManagerMedia(QWidget *parent) : ProjectDialog(pare
 
 QList<MediaItem *> PageRoomManagerMedia::tiles() const
 {
-    QList<MediaItem *> shown;
-    for (MediaItem *tile : panel->findChildren<MediaItem *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!tile->property("tileRemoved").toBool())
-            shown << tile;
-    }
-    return shown;
+    return TileGrid::shown<MediaItem>(panel);
 }
 
 void PageRoomManagerMedia::loadFromProject(int roomId)
