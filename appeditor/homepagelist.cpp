@@ -26,9 +26,13 @@ QString whereOf(const HomepageList &list)
     return where;
 }
 
-const char *const moodTables[] = {"tbl_project_mood_air_conditioner_status", "tbl_project_mood_audio_status",
+} // namespace
+
+const char *const moodStateTables[] = {"tbl_project_mood_air_conditioner_status", "tbl_project_mood_audio_status",
                                   "tbl_project_mood_command", "tbl_project_mood_curtain_status",
                                   "tbl_project_mood_light_status", nullptr};
+
+namespace {
 
 const HomepageList bmsList = {ManagerItem::Bms, 192, 192, "tbl_project_bms", "bms_id", "bms_remark", "icon_name",
                               nullptr, QT_TRANSLATE_NOOP("ProjectPlatform", "BMS Information"),
@@ -46,7 +50,7 @@ const HomepageList lightList = {ManagerItem::Light, 192, 192, "tbl_project_light
 const HomepageList moodList = {ManagerItem::Mood, 300, 160, "tbl_project_mood", "mood_id", "mood_name",
                                "mood_icon_name", nullptr, QT_TRANSLATE_NOOP("ProjectPlatform", "Homepage Moods Information"),
                                QT_TRANSLATE_NOOP("HomepageListPage", "Moods Information"), &nextFreeMoodId, 0, true,
-                               moodTables};
+                               moodStateTables};
 const HomepageList waterManagerList = {
     ManagerItem::WaterManager, 192, 192, "tbl_project_water_manager", "water_manager_id", "water_manager_remark",
     nullptr, nullptr, QT_TRANSLATE_NOOP("ProjectPlatform", "Water Manager Information"),
@@ -85,15 +89,8 @@ void HomepageListPage::slotsEdit(int type, int id)
 {
     int entry;
     if (type == ManagerItem::AddTile) {
-        if (list.limit > 0) {
-            QSqlQuery count = workDatabase.execQuery(
-                QStringLiteral("select count(*) from %1 where room_id = 0").arg(QLatin1String(list.table)));
-            if (count.next() && count.value(0).toInt() >= list.limit) {
-                emit busSocket.signalsInformation(tr("Beyond the limit!"));
-                return;
-            }
-        }
-        entry = list.nextFreeId();
+        if (!newEntryId(entry))
+            return;
     } else if (type == list.kind) {
         entry = id;
     } else {
@@ -105,6 +102,28 @@ void HomepageListPage::slotsEdit(int type, int id)
         emit busSocket.signalsPageIdChanged(page, name, QStringLiteral("%1-%2").arg(entry).arg(room), QStringLiteral("1"));
     else
         emit busSocket.signalsPageIdChanged(page, name, QString::number(entry), QString::number(room));
+}
+
+bool HomepageListPage::newEntryId(int &entry)
+{
+    if (list.limit > 0) {
+        QSqlQuery count = workDatabase.execQuery(
+            QStringLiteral("select count(*) from %1 where room_id = 0").arg(QLatin1String(list.table)));
+        if (count.next() && count.value(0).toInt() >= list.limit) {
+            emit busSocket.signalsInformation(tr("Beyond the limit!"));
+            return false;
+        }
+    }
+    entry = list.nextFreeId();
+    return true;
+}
+
+int HomepageListPage::listedRowCount() const
+{
+    QSqlQuery count = workDatabase.execQuery(QStringLiteral("select count(*) from %1").arg(QLatin1String(list.table))
+                                                 + whereOf(list),
+                                             {room});
+    return count.next() ? count.value(0).toInt() : -1;
 }
 
 void HomepageListPage::slotsDelete(int type, int id)

@@ -24,6 +24,9 @@ struct HomepageList
     const char *const *alsoDeleted;
 };
 
+// The tables whose rows of a mood go with it; null-terminated.
+extern const char *const moodStateTables[];
+
 // A homepage tab listing one table for the room it was last loaded with:
 // a tile per row and an add tile. A tile opens the information page with
 // (entry id, room id); the add tile with the next free id; a tile's close
@@ -44,6 +47,11 @@ public slots:
 
 protected:
     QVector<TileRow> readRows() const override;
+    // The id the add tile opens; false when a refusal has been said and
+    // nothing opens.
+    virtual bool newEntryId(int &entry);
+    // The rows of the room this list shows; -1 when the count failed.
+    int listedRowCount() const;
 
 private:
     HomepageList list;

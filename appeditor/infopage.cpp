@@ -36,46 +36,63 @@ void InfoPage::returnToHost()
     emit busSocket.signalsPageIdChanged(host, host, QString::number(room), QStringLiteral("0"));
 }
 
-bool InfoPage::saveEntry(const QString &table, const QString &idColumn, const Columns &edited)
+bool InfoPage::saveEntry(const QString &table, const QString &idColumn, const Columns &edited, const Columns &defaults)
+{
+    return saveEntryRows(table, idColumn, {edited}, defaults);
+}
+
+bool InfoPage::saveEntryRows(const QString &table, const QString &idColumn, const QVector<Columns> &rows,
+                             const Columns &defaults)
 {
     const QString where = QStringLiteral(" where room_id = ? and %1 = ?").arg(idColumn);
     const QVariantList key{room, entry};
-    const bool saved = workDatabase.transaction([&]() {
-        Columns row;
-        QSqlQuery old = workDatabase.execQuery(QStringLiteral("select * from %1").arg(table) + where, key);
-        if (!old.isActive())
-            return false;
-        if (old.next()) {
-            const QSqlRecord record = old.record();
-            for (int i = 0; i < record.count(); ++i) {
-                if (record.fieldName(i) != QLatin1String("id"))
-                    row.append({record.fieldName(i), record.value(i)});
-            }
-        } else {
-            row.append({idColumn, entry});
-            row.append({QStringLiteral("room_id"), room});
-        }
-        old.finish();
-        for (const auto &column : edited) {
+    auto set = [](Columns &row, const Columns &values) {
+        for (const auto &column : values) {
             auto it = std::find_if(row.begin(), row.end(), [&](const auto &kept) { return kept.first == column.first; });
             if (it != row.end())
                 it->second = column.second;
             else
                 row.append(column);
         }
+    };
+    const bool saved = workDatabase.transaction([&]() {
+        Columns base;
+        QSqlQuery old = workDatabase.execQuery(QStringLiteral("select * from %1").arg(table) + where
+                                                   + QStringLiteral(" order by id"),
+                                               key);
+        if (!old.isActive())
+            return false;
+        if (old.next()) {
+            const QSqlRecord record = old.record();
+            for (int i = 0; i < record.count(); ++i) {
+                if (record.fieldName(i) != QLatin1String("id"))
+                    base.append({record.fieldName(i), record.value(i)});
+            }
+        } else {
+            base.append({idColumn, entry});
+            base.append({QStringLiteral("room_id"), room});
+            set(base, defaults);
+        }
+        old.finish();
         if (!workDatabase.execDML(QStringLiteral("delete from %1").arg(table) + where, key))
             return false;
-        QStringList names;
-        QStringList marks;
-        QVariantList values;
-        for (const auto &column : qAsConst(row)) {
-            names << column.first;
-            marks << QStringLiteral("?");
-            values << column.second;
+        for (const Columns &edited : rows) {
+            Columns row = base;
+            set(row, edited);
+            QStringList names;
+            QStringList marks;
+            QVariantList values;
+            for (const auto &column : qAsConst(row)) {
+                names << column.first;
+                marks << QStringLiteral("?");
+                values << column.second;
+            }
+            if (!workDatabase.execDML(QStringLiteral("insert into %1(%2) values(%3)")
+                                          .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                                      values))
+                return false;
         }
-        return workDatabase.execDML(QStringLiteral("insert into %1(%2) values(%3)")
-                                        .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                                    values);
+        return true;
     });
     if (!saved) {
         emit busSocket.signalsInformation(tr("Failed to save!"));

@@ -37,10 +37,18 @@ protected:
     void refuse(const QString &text);
     // Replaces the entry's row of table (room_id and idColumn the page's):
     // the row's other columns are kept, the edited ones set, the row deleted
-    // and inserted again, all in one transaction. On success returns to the
-    // host; on failure says "Failed to save!" and stays. Table and column
-    // names are the program's own.
-    bool saveEntry(const QString &table, const QString &idColumn, const Columns &edited);
+    // and inserted again, all in one transaction. Columns of defaults go
+    // only into a row that is new. On success returns to the host; on
+    // failure says "Failed to save!" and stays. Table and column names are
+    // the program's own.
+    bool saveEntry(const QString &table, const QString &idColumn, const Columns &edited,
+                   const Columns &defaults = {});
+    // The same for an entry of several rows: every row of the entry goes and
+    // one row per element of rows comes, each carrying the columns it does
+    // not set from the entry's first old row (or taking defaults when the
+    // entry is new).
+    bool saveEntryRows(const QString &table, const QString &idColumn, const QVector<Columns> &rows,
+                       const Columns &defaults = {});
     void returnToHost();
 
 private:

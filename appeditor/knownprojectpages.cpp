@@ -5,6 +5,12 @@
 #include "pagesettinghomepage.h"
 #include "projectpageregistry.h"
 #include "publicscene.h"
+#include "roomapplianceinformation.h"
+#include "roomclimateinformation.h"
+#include "roomeditor.h"
+#include "roomlightinformation.h"
+#include "roommanualremote.h"
+#include "roommotorinformation.h"
 #include "roommanager.h"
 
 void registerKnownProjectPages()
@@ -16,6 +22,16 @@ void registerKnownProjectPages()
         ProjectPageRegistry::add<PageSettingAbout>(QStringLiteral("PageSettingAbout"));
         ProjectPageRegistry::add<PageSettingHomepage>(QStringLiteral("PageSettingHomepage"));
         ProjectPageRegistry::add<PageHomepageBMSInformation>(QStringLiteral("PageHomepageBMSInformation"));
+        ProjectPageRegistry::add<PageRoomManagerEdit>(QStringLiteral("PageRoomManagerEdit"));
+        ProjectPageRegistry::add<PageRoomManagerACInformation>(QStringLiteral("PageRoomManagerACInformation"));
+        ProjectPageRegistry::add<PageRoomManagerFloorHeatInformation>(
+            QStringLiteral("PageRoomManagerFloorHeatInformation"));
+        ProjectPageRegistry::add<PageRoomManagerApplianceInformation>(
+            QStringLiteral("PageRoomManagerApplianceInformation"));
+        ProjectPageRegistry::add<PageRoomManagerLightingInformation>(
+            QStringLiteral("PageRoomManagerLightingInformation"));
+        ProjectPageRegistry::add<PageRoomManagerMotorInformation>(QStringLiteral("PageRoomManagerMotorInformation"));
+        ProjectPageRegistry::add<PageRoomManagerMediaManualRemote>(QStringLiteral("PageRoomManagerMediaManualRemote"));
         return true;
     }();
     Q_UNUSED(registered)

@@ -14,8 +14,9 @@ TabHostPage::TabHostPage(const QString &pageId, const QString &pageName, QWidget
 {
     grid = new QGridLayout;
     grid->setSpacing(20);
-    grid->addWidget(tabs, 0, 0);
-    grid->setRowStretch(1, 1);
+    // Row 0 holds a header when the page has one; an empty row takes no room.
+    grid->addWidget(tabs, 1, 0);
+    grid->setRowStretch(2, 1);
     setLayout(grid);
     connect(&busSocket, qOverload<QString, QString>(&BroadcastSocket::signalsPageEnter), this,
             &TabHostPage::slotsPageEnter);
@@ -25,10 +26,15 @@ void TabHostPage::addTab(const QString &text, const QString &iconPath, ProjectDi
 {
     tabs->addTab(text, QIcon(iconPath));
     page->hide();
-    grid->addWidget(page, 1, 0);
+    grid->addWidget(page, 2, 0);
     pages << page;
     texts << text;
     loaders << std::move(loader);
+}
+
+void TabHostPage::setHeader(QWidget *header)
+{
+    grid->addWidget(header, 0, 0);
 }
 
 void TabHostPage::addPlaceholderTab(const QString &text, const QString &iconPath, const QString &className)
@@ -47,9 +53,10 @@ void TabHostPage::slotsPageEnter(QString roomId, QString resetTabs)
 {
     if (!isVisible())
         return;
+    room = roomId.toInt();
+    roomEntered(room);
     if (resetTabs.toInt() > 0)
         tabs->setCurrentTab(0);
-    room = roomId.toInt();
     for (const Loader &load : qAsConst(loaders))
         load(room);
 }

@@ -40,6 +40,9 @@ public:
     // changes show the pages.
     void finishTabs();
 
+    // Puts a widget above the tab bar (the room editor's name and picture).
+    void setHeader(QWidget *header);
+
     QtMaterialTabs *tabBar() const { return tabs; }
     int tabCount() const { return pages.size(); }
     ProjectDialog *tabPage(int index) const { return pages.value(index); }
@@ -48,6 +51,11 @@ public:
 public slots:
     void slotsPageEnter(QString roomId, QString resetTabs);
     void currentChanged(int index);
+
+protected:
+    // Runs on every entry once the room id is taken, before the tab reset
+    // and the loaders.
+    virtual void roomEntered(int roomId) { Q_UNUSED(roomId) }
 
 private:
     QtMaterialTabs *tabs;

@@ -75,10 +75,5 @@ void TileListPage::loadTiles()
 
 QList<ManagerItem *> TileListPage::tiles() const
 {
-    QList<ManagerItem *> shown;
-    for (ManagerItem *tile : panel->findChildren<ManagerItem *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!tile->property("tileRemoved").toBool())
-            shown << tile;
-    }
-    return shown;
+    return TileGrid::shown<ManagerItem>(panel);
 }

@@ -97,6 +97,9 @@ public:
     // Takes every tile of the kind T out of the layout of panel and deletes it later.
     template<typename T>
     static void clear(QWidget *panel);
+    // The tiles of the kind T that panel shows: not those on their way out.
+    template<typename T>
+    static QList<T *> shown(const QWidget *panel);
 
 private:
     QGridLayout *grid;
@@ -113,6 +116,17 @@ class QtMaterialGroupBox;
 QtMaterialCanvas *scrollingPanel(QtMaterialGroupBox *&panel);
 // The same as the whole of page, in a vertical box.
 QtMaterialGroupBox *fillWithScrollingPanel(QWidget *page);
+
+template<typename T>
+QList<T *> TileGrid::shown(const QWidget *panel)
+{
+    QList<T *> tiles;
+    for (T *tile : panel->findChildren<T *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!tile->property("tileRemoved").toBool())
+            tiles << tile;
+    }
+    return tiles;
+}
 
 template<typename T>
 void TileGrid::clear(QWidget *panel)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the stand-in pictures of the app project editor: the close icon of
-the icon buttons, the menu bar and settings icons, the add tile, the room and mood photos, and the icon families
-of lights, curtains, sensors, BMS points and appliances. Every picture is PNG
+the icon buttons, the menu bar and settings icons, the add tile, the room and mood photos, the room
+editor's tab, media and music icons, the manual remotes' buttons, and the icon families of lights,
+curtains, sensors, BMS points and appliances. Every picture is PNG
 data, also under the .jpg names (the image reader goes by content).
 
 Usage: make_editor_standins.py OUTPUT_FOLDER [--list | --qrc FILE]
@@ -61,6 +62,17 @@ def outputs():
     for number, name in enumerate(("ac", "floorheat", "health-sensor", "water")):
         items.append((PROJECT + "edit_room/icon-room-%s.png" % name,
                       lambda p, n=number: write_png(numbered(n + 1, 48, 48, 20 + n * 70, ring=True), p)))
+    # The room editor's tabs, the media and music icons and the buttons of the manual remotes.
+    for number, name in enumerate(("lighting", "motors", "media", "music", "moods", "appliances")):
+        items.append((PROJECT + "edit_room/icon-room-%s.png" % name,
+                      lambda p, n=number: write_png(numbered(n + 5, 48, 48, 300 + n * 40, ring=True), p)))
+    for number, name in enumerate(("icon-system-edit", "icon_refresh", "icon_config", "icon_add",
+                                   "icon_music_playlist")):
+        items.append((PROJECT + name + ".png", lambda p, n=number: write_png(symbol(25 + n * 60, 36), p)))
+    for folder, buttons in (("tv", 21), ("tvbox_iptv", 23), ("dvd", 19), ("pjt", 21), ("fav", 10), ("avr", 30)):
+        for number in range(buttons):
+            items.append((PROJECT + "media/%s/button_id_%02d.png" % (folder, number),
+                          lambda p, n=number: write_png(numbered(n, 48, 48, 200 + n * 9, ring=True), p)))
     families = [
         ("myImages/jpg/project/room/room_%d.jpg", range(1, 89), 60, 32, 10, False),
         ("myImages/jpg/project/moods/moods_%d.jpg", range(1, 24), 60, 32, 130, False),
