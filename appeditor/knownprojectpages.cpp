@@ -3,6 +3,8 @@
 #include "pagesetting.h"
 #include "pagesettingabout.h"
 #include "pagesettinghomepage.h"
+#include "pagesettingproject.h"
+#include "pagesettingprojectinformation.h"
 #include "projectpageregistry.h"
 #include "publicscene.h"
 #include "roommanager.h"
@@ -16,6 +18,8 @@ void registerKnownProjectPages()
         ProjectPageRegistry::add<PageSettingAbout>(QStringLiteral("PageSettingAbout"));
         ProjectPageRegistry::add<PageSettingHomepage>(QStringLiteral("PageSettingHomepage"));
         ProjectPageRegistry::add<PageHomepageBMSInformation>(QStringLiteral("PageHomepageBMSInformation"));
+        ProjectPageRegistry::add<PageSettingProject>(QStringLiteral("PageSettingProject"));
+        ProjectPageRegistry::add<PageSettingProjectInformation>(QStringLiteral("PageSettingProjectInformation"));
         return true;
     }();
     Q_UNUSED(registered)
