@@ -2,7 +2,9 @@
 #include "homepagebmsinformation.h"
 #include "pagesetting.h"
 #include "pagesettingabout.h"
+#include "pagesettingchangedeviceaddress.h"
 #include "pagesettinghomepage.h"
+#include "pagesettingnetwork.h"
 #include "pagesettingproject.h"
 #include "pagesettingprojectinformation.h"
 #include "projectpageregistry.h"
@@ -20,6 +22,8 @@ void registerKnownProjectPages()
         ProjectPageRegistry::add<PageHomepageBMSInformation>(QStringLiteral("PageHomepageBMSInformation"));
         ProjectPageRegistry::add<PageSettingProject>(QStringLiteral("PageSettingProject"));
         ProjectPageRegistry::add<PageSettingProjectInformation>(QStringLiteral("PageSettingProjectInformation"));
+        ProjectPageRegistry::add<PageSettingNetwork>(QStringLiteral("PageSettingNetwork"));
+        ProjectPageRegistry::add<PageSettingChangeDeviceAddress>(QStringLiteral("PageSettingChangeDeviceAddress"));
         return true;
     }();
     Q_UNUSED(registered)
