@@ -260,7 +260,7 @@ void PageSettingNetwork::slotsPageEnter()
                        "celluar_data_switch, priority, priority_server, server_type from tbl_project_network"));
     if (query.next()) {
         const QString mac = query.value(0).toString();
-        const QString password = revealPassword(query.value(1).toString());
+        const QString password = query.value(1).toString();
         const QString router = query.value(2).toString();
         const QString server = query.value(3).toString();
         const QString domain = query.value(4).toString();
@@ -404,7 +404,9 @@ bool PageSettingNetwork::saveNetworkSettings(const Form &form)
     QString mac = form.mac;
     if (!mac.isEmpty() && !isValidMacText(mac))
         mac.clear();
-    const QString password = protectPassword(form.password);
+    // The MAC list keeps its passwords protected; the project row goes into
+    // the phone app's database and keeps the password as the app reads it.
+    const QString protectedPassword = protectPassword(form.password);
     return workDatabase.transaction([&] {
         if (!mac.isEmpty()) {
             const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
@@ -412,10 +414,10 @@ bool PageSettingNetwork::saveNetworkSettings(const Form &form)
             const bool stored =
                 listed ? workDatabase.execDML(
                              QStringLiteral("update tbl_ip_port_mac set password=?, update_time=? where ip_port_mac=?"),
-                             {password, time, mac})
+                             {protectedPassword, time, mac})
                        : workDatabase.execDML(
                              QStringLiteral("insert into tbl_ip_port_mac(ip_port_mac, password, update_time) values(?,?,?)"),
-                             {mac, password, time});
+                             {mac, protectedPassword, time});
             if (!stored)
                 return false;
         }
@@ -423,7 +425,7 @@ bool PageSettingNetwork::saveNetworkSettings(const Form &form)
             QStringLiteral("update tbl_project_network set subnet_id=?, device_id=?, ip_port_mac=?, password=?, "
                            "server_ip=?, domain_name=?, celluar_data_switch=?, priority=?, priority_server=?, "
                            "server_type=?, static_server_ip=?, static_domain=?"),
-            {form.subnetText.toInt(), form.deviceText.toInt(), mac, password, serverIp, form.domainByRouter,
+            {form.subnetText.toInt(), form.deviceText.toInt(), mac, form.password, serverIp, form.domainByRouter,
              form.mobileNetwork ? 1 : 0, form.priority, form.priorityServer, form.style, server, form.domain});
     });
 }
