@@ -91,3 +91,13 @@ class PageHomepageWaterManager : public HomepageListPage
 public:
     explicit PageHomepageWaterManager(QWidget *parent = nullptr);
 };
+
+// The homepage's equipment: appliances of room 0, numbered apart from the
+// rooms' appliances.
+class PageHomepageEquipment : public HomepageListPage
+{
+    Q_OBJECT
+
+public:
+    explicit PageHomepageEquipment(QWidget *parent = nullptr);
+};

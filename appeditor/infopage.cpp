@@ -36,7 +36,7 @@ void InfoPage::returnToHost()
     emit busSocket.signalsPageIdChanged(host, host, QString::number(room), QStringLiteral("0"));
 }
 
-bool InfoPage::saveEntry(const QString &table, const QString &idColumn, const Columns &edited)
+bool InfoPage::saveEntry(const QString &table, const QString &idColumn, const Columns &edited, const Columns &newRow)
 {
     const QString where = QStringLiteral(" where room_id = ? and %1 = ?").arg(idColumn);
     const QVariantList key{room, entry};
@@ -54,6 +54,7 @@ bool InfoPage::saveEntry(const QString &table, const QString &idColumn, const Co
         } else {
             row.append({idColumn, entry});
             row.append({QStringLiteral("room_id"), room});
+            row += newRow;
         }
         old.finish();
         for (const auto &column : edited) {

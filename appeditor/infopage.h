@@ -39,8 +39,9 @@ protected:
     // the row's other columns are kept, the edited ones set, the row deleted
     // and inserted again, all in one transaction. On success returns to the
     // host; on failure says "Failed to save!" and stays. Table and column
-    // names are the program's own.
-    bool saveEntry(const QString &table, const QString &idColumn, const Columns &edited);
+    // names are the program's own. A new row also takes newRow's values for
+    // the columns the page does not edit.
+    bool saveEntry(const QString &table, const QString &idColumn, const Columns &edited, const Columns &newRow = {});
     void returnToHost();
 
 private:

@@ -1,5 +1,7 @@
 // The editor pages that exist; the rest open as placeholders naming their class.
+#include "addressinfopage.h"
 #include "homepagebmsinformation.h"
+#include "homepagewatermanagerinformation.h"
 #include "pagesetting.h"
 #include "pagesettingabout.h"
 #include "pagesettingchangedeviceaddress.h"
@@ -22,6 +24,12 @@ void registerKnownProjectPages()
         ProjectPageRegistry::add<PageHomepageBMSInformation>(QStringLiteral("PageHomepageBMSInformation"));
         ProjectPageRegistry::add<PageSettingProject>(QStringLiteral("PageSettingProject"));
         ProjectPageRegistry::add<PageSettingProjectInformation>(QStringLiteral("PageSettingProjectInformation"));
+        ProjectPageRegistry::add<PageHomepageEquipmentInformation>(QStringLiteral("PageHomepageEquipmentInformation"));
+        ProjectPageRegistry::add<PageHomepageLightingInformation>(QStringLiteral("PageHomepageLightingInformation"));
+        ProjectPageRegistry::add<PageHomepageHealthSensorInformation>(
+            QStringLiteral("PageHomepageHealthSensorInformation"));
+        ProjectPageRegistry::add<PageHomepageWaterManagerInformation>(
+            QStringLiteral("PageHomepageWaterManagerInformation"));
         ProjectPageRegistry::add<PageSettingNetwork>(QStringLiteral("PageSettingNetwork"));
         ProjectPageRegistry::add<PageSettingChangeDeviceAddress>(QStringLiteral("PageSettingChangeDeviceAddress"));
         return true;

@@ -43,6 +43,8 @@ PageSettingHomepage::PageSettingHomepage(const QString &pageId, const QString &p
             addPageTab<PageHomepageWaterManager>(text, icon);
         else if (className == QLatin1String("PageHomepageBMS"))
             addPageTab<PageHomepageBMS>(text, icon);
+        else if (className == QLatin1String("PageHomepageEquipment"))
+            addPageTab<PageHomepageEquipment>(text, icon);
         else
             addPlaceholderTab(text, icon, className);
     }
