@@ -1,0 +1,335 @@
+// The homepage information pages over one address (equipment, lights,
+// health sensors) and the water manager's page: what an entry shows, what a
+// save writes and keeps, and what it refuses; the equipment list's ids.
+#include "addressinfopage.h"
+#include "broadcastsocket.h"
+#include "busnetwork.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "homepagelist.h"
+#include "homepagewatermanagerinformation.h"
+#include "qtmaterialcombobox.h"
+#include "qtmateriallineedit.h"
+#include "testenv.h"
+#include "tiles.h"
+#include "workingschema.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString sql(const QString &statement)
+{
+    return TestEnv::sqliteSays(workDatabase.databaseName(), statement);
+}
+
+enum class Kind { Equipment, Light, HealthSensor };
+
+std::unique_ptr<AddressInfoPage> makePage(Kind kind)
+{
+    switch (kind) {
+    case Kind::Equipment:
+        return std::make_unique<PageHomepageEquipmentInformation>(QStringLiteral("Equipment Information"),
+                                                                   QStringLiteral("Equipment Information"));
+    case Kind::Light:
+        return std::make_unique<PageHomepageLightingInformation>(QStringLiteral("Homepage Light Information"),
+                                                                  QStringLiteral("Homepage Light Information"));
+    case Kind::HealthSensor:
+        break;
+    }
+    return std::make_unique<PageHomepageHealthSensorInformation>(QStringLiteral("Health Sensor Information"),
+                                                                  QStringLiteral("Health Sensor Information"));
+}
+
+QString lastMessage(const QSignalSpy &spy)
+{
+    return spy.isEmpty() ? QString() : spy.last().first().toString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestHomepageInfo : public QObject
+{
+    Q_OBJECT
+
+    QString home;
+    int round = 0;
+
+private slots:
+    void initTestCase()
+    {
+        home = TestEnv::isolate();
+    }
+
+    void init()
+    {
+        ++round;
+        workDatabase.close();
+        workDatabase.setDatabaseName(QStringLiteral("%1/work%2.db3").arg(home).arg(round));
+        for (const QString &table : projectTableNames())
+            QVERIFY(workDatabase.execDML(createTableStatement(table)));
+    }
+
+    void cleanupTestCase()
+    {
+        workDatabase.close();
+    }
+
+    void addressPagesSaveTheirRow_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("defaultIcon");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("equipment") << Kind::Equipment << "appliance_7_s" << "appliance_0_s"
+                                   << "select appliance_id, appliance_remark, subnet_id, device_id, channel, "
+                                      "appliance_image_name, brightness, original_type, room_id from tbl_project_appliance"
+                                   << "4|Pump|1|2|3|appliance_7_s|0|0|0";
+        QTest::newRow("light") << Kind::Light << "light_05_on" << "light_01_on"
+                               << "select light_id, light_type, light_remark, subnet_id, device_id, channel, "
+                                  "icon_name_of_light_on, icon_name_of_light_off, brightness, us_id, fade, rgb, "
+                                  "original_type, version, room_id from tbl_project_light"
+                               << "4|0|Pump|1|2|3|light_05_on|light_05_off|0|0|0|0|0||0";
+        QTest::newRow("health sensor") << Kind::HealthSensor << "" << ""
+                                       << "select health_sensor_id, health_sensor_remark, subnet_id, device_id, room_id "
+                                          "from tbl_project_health_sensor"
+                                       << "4|Pump|1|2|0";
+    }
+
+    void addressPagesSaveTheirRow()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, icon);
+        QFETCH(QString, defaultIcon);
+        QFETCH(QString, query);
+        QFETCH(QString, row);
+        std::unique_ptr<AddressInfoPage> page = makePage(kind);
+        // Hidden, an entry does nothing.
+        page->nameEdit()->setText(QStringLiteral("typed"));
+        page->slotsPageEnter(QStringLiteral("4"), QStringLiteral("0"));
+        QCOMPARE(page->nameEdit()->text(), QStringLiteral("typed"));
+        page->show();
+        page->slotsPageEnter(QStringLiteral("4"), QStringLiteral("0"));
+        QCOMPARE(page->nameEdit()->text(), QString());
+        QCOMPARE(page->iconTile() ? page->iconTile()->iconName() : QString(), defaultIcon);
+        QCOMPARE(page->channelEdit() != nullptr, kind != Kind::HealthSensor);
+
+        QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
+        QSignalSpy pages(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged));
+        page->nameEdit()->setText(QStringLiteral("Pump"));
+        page->subnetEdit()->setText(QStringLiteral("1"));
+        QTest::keyClicks(page->deviceEdit(), QStringLiteral("256"));
+        QCOMPARE(page->deviceEdit()->text(), QStringLiteral("255"));
+        page->deviceEdit()->setText(QStringLiteral("2"));
+        if (page->channelEdit()) {
+            page->channelEdit()->setText(QStringLiteral("0"));
+            page->pushButtonSave_clicked();
+            QCOMPARE(lastMessage(messages), QStringLiteral("Please input the complete content!"));
+            page->channelEdit()->setText(QStringLiteral("3"));
+        }
+        page->nameEdit()->clear();
+        page->pushButtonSave_clicked();
+        QCOMPARE(lastMessage(messages), QStringLiteral("Please input the complete content!"));
+        QVERIFY(pages.isEmpty());
+        QCOMPARE(sql(query), QString());
+
+        page->nameEdit()->setText(QStringLiteral("Pump"));
+        if (page->iconTile())
+            page->iconTile()->setIconName(icon);
+        page->pushButtonSave_clicked();
+        QCOMPARE(sql(query), row);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().at(0).toString(), QStringLiteral("Homepage Setting"));
+        QCOMPARE(pages.first().at(2).toString(), QStringLiteral("0"));
+        QCOMPARE(pages.first().at(3).toString(), QStringLiteral("0"));
+
+        // Entered again, the row comes back.
+        page->slotsPageEnter(QStringLiteral("4"), QStringLiteral("0"));
+        QCOMPARE(page->nameEdit()->text(), QStringLiteral("Pump"));
+        QCOMPARE(page->deviceEdit()->text(), QStringLiteral("2"));
+        QCOMPARE(page->iconTile() ? page->iconTile()->iconName() : QString(), icon);
+    }
+
+    void savesKeepWhatTheyDoNotEdit()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_appliance(appliance_id, appliance_remark, subnet_id, device_id, channel, "
+            "appliance_image_name, brightness, original_type, room_id) values (2, 'Old', 1, 1, 1, 'appliance_3_s', 40, 5, 0)")));
+        // A light of another kind of the same id is not this page's.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_light(light_id, light_type, light_remark, rgb, room_id) values (2, 0, 'Colour', 2, 0)")));
+        auto equipment = makePage(Kind::Equipment);
+        equipment->show();
+        equipment->slotsPageEnter(QStringLiteral("2"), QStringLiteral("0"));
+        QCOMPARE(equipment->nameEdit()->text(), QStringLiteral("Old"));
+        QCOMPARE(equipment->iconTile()->iconName(), QStringLiteral("appliance_3_s"));
+        equipment->nameEdit()->setText(QStringLiteral("New"));
+        equipment->pushButtonSave_clicked();
+        QCOMPARE(sql(QStringLiteral("select appliance_remark, brightness, original_type from tbl_project_appliance")),
+                 QStringLiteral("New|40|5"));
+        auto light = makePage(Kind::Light);
+        light->show();
+        light->slotsPageEnter(QStringLiteral("2"), QStringLiteral("0"));
+        QCOMPARE(light->nameEdit()->text(), QString());
+    }
+
+    void offIconsFollowTheOnIcon_data()
+    {
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<QString>("off");
+        QTest::newRow("numbered") << "light_05_on" << "light_05_off";
+        QTest::newRow("no on") << "lamp" << "lamp";
+        QTest::newRow("first on") << "onyx_on" << "off";
+    }
+
+    void offIconsFollowTheOnIcon()
+    {
+        QFETCH(QString, on);
+        QFETCH(QString, off);
+        QCOMPARE(AddressInfoPage::offIconOf(on), off);
+    }
+
+    void equipmentIdsAreTheHomepagesOwn()
+    {
+        for (const auto &row : {QPair<int, int>{1, 0}, {3, 0}, {2, 5}})
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_appliance(appliance_id, appliance_remark, "
+                                                        "appliance_image_name, room_id) values (?, 'x', 'appliance_0_s', ?)"),
+                                         {row.first, row.second}));
+        PageHomepageEquipment list;
+        list.loadFromProject(0);
+        QCOMPARE(list.tiles().size(), 3);   // two entries and the add tile
+        QSignalSpy pages(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged));
+        list.slotsEdit(ManagerItem::AddTile, 0);
+        list.slotsEdit(ManagerItem::Appliance, 3);
+        list.slotsEdit(ManagerItem::Light, 3);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages.at(0).at(0).toString(), QStringLiteral("Equipment Information"));
+        QCOMPARE(pages.at(0).at(2).toString(), QStringLiteral("2"));
+        QCOMPARE(pages.at(1).at(2).toString(), QStringLiteral("3"));
+        list.slotsDelete(ManagerItem::Appliance, 3);
+        QCOMPARE(sql(QStringLiteral("select appliance_id, room_id from tbl_project_appliance order by room_id, appliance_id")),
+                 QStringLiteral("1|0\n2|5"));
+    }
+
+    void waterManagerShowsItsRow()
+    {
+        PageHomepageWaterManagerInformation page(QStringLiteral("Water Manager Information"),
+                                                 QStringLiteral("Water Manager Information"));
+        page.show();
+        page.typeBox->setCurrentIndex(1);
+        page.slotsPageEnter(QStringLiteral("1"), QStringLiteral("0"));
+        QCOMPARE(page.typeBox->currentIndex(), 0);
+        const QStringList defaults{page.unitEdit->text(), page.minCapacityEdit->text(), page.maxCapacityEdit->text(),
+                                   page.minValueEdit->text(), page.maxValueEdit->text()};
+        QCOMPARE(defaults, (QStringList{"L", "0", "1000", "0", "10"}));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_water_manager(water_manager_id, water_manager_remark, water_meter_subnet_id, "
+            "water_meter_device_id, water_meter_channel, water_tank_subnet_id, water_tank_device_id, water_tank_channel, "
+            "water_tank_type, water_tank_unit, water_tank_max_capacity, water_tank_min_capacity, water_tank_max_value, "
+            "water_tank_min_value, room_id) values (1, 'Well', 1, 2, 0, 3, 4, 5, 2, 'm3', 1000, 10, 20, 4, 0)")));
+        page.slotsPageEnter(QStringLiteral("1"), QStringLiteral("0"));
+        QCOMPARE(page.nameEdit->text(), QStringLiteral("Well"));
+        // The meter's address holds a 0: shown empty.
+        QCOMPARE(page.addresses[PageHomepageWaterManagerInformation::Meter].subnet->text(), QString());
+        QCOMPARE(page.addresses[PageHomepageWaterManagerInformation::Tank].channel->text(), QStringLiteral("5"));
+        QCOMPARE(page.typeBox->currentIndex(), 1);
+        const QStringList tank{page.unitEdit->text(), page.minCapacityEdit->text(), page.maxCapacityEdit->text(),
+                               page.minValueEdit->text(), page.maxValueEdit->text()};
+        QCOMPARE(tank, (QStringList{"m3", "10.0", "1000.0", "4.0", "20.0"}));
+    }
+
+    void waterManagerCorrectsItsRanges()
+    {
+        PageHomepageWaterManagerInformation page(QStringLiteral("Water Manager Information"),
+                                                 QStringLiteral("Water Manager Information"));
+        page.show();
+        page.slotsPageEnter(QStringLiteral("1"), QStringLiteral("0"));
+        page.maxValueEdit->setText(QStringLiteral("10.5"));
+        QCOMPARE(page.maxValueEdit->text(), QStringLiteral("10"));
+        page.typeBox->setCurrentIndex(1);
+        QCOMPARE(page.minValueEdit->text(), QStringLiteral("4"));
+        QCOMPARE(page.maxValueEdit->text(), QStringLiteral("20"));
+        page.maxValueEdit->setText(QStringLiteral("21"));
+        QCOMPARE(page.maxValueEdit->text(), QStringLiteral("20"));
+        page.minValueEdit->setText(QStringLiteral("2"));
+        emit page.minValueEdit->editingFinished();
+        QCOMPARE(page.minValueEdit->text(), QStringLiteral("4"));
+        page.minValueEdit->setText(QStringLiteral("20"));
+        emit page.minValueEdit->editingFinished();
+        QCOMPARE(page.minValueEdit->text(), QStringLiteral("4"));
+        page.maxCapacityEdit->setText(QStringLiteral("-5"));
+        emit page.maxCapacityEdit->editingFinished();
+        QCOMPARE(page.maxCapacityEdit->text(), QStringLiteral("0"));
+        QCOMPARE(page.minCapacityEdit->text(), QStringLiteral("0"));
+        page.maxCapacityEdit->setText(QStringLiteral("500"));
+        page.minCapacityEdit->setText(QStringLiteral("800"));
+        emit page.maxCapacityEdit->editingFinished();
+        QCOMPARE(page.minCapacityEdit->text(), QStringLiteral("0"));
+    }
+
+    void waterManagerSaveChecks_data()
+    {
+        QTest::addColumn<QStringList>("meter");
+        QTest::addColumn<QStringList>("tank");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("minCapacity");
+        QTest::addColumn<QString>("said");
+        const QString complete = QStringLiteral("Please input the complete content!");
+        QTest::newRow("no device") << QStringList{"", "", ""} << QStringList{"", "", ""} << "L" << "0" << complete;
+        QTest::newRow("meter part") << QStringList{"1", "", ""} << QStringList{"", "", ""} << "L" << "0" << complete;
+        QTest::newRow("meter zero") << QStringList{"1", "2", "0"} << QStringList{"", "", ""} << "L" << "0" << complete;
+        QTest::newRow("tank no unit") << QStringList{"", "", ""} << QStringList{"1", "2", "3"} << "" << "0" << complete;
+        QTest::newRow("tank range") << QStringList{"", "", ""} << QStringList{"1", "2", "3"} << "L" << "1000"
+                                    << "Please input a valid range value!";
+        QTest::newRow("meter only") << QStringList{"1", "2", "3"} << QStringList{"", "", ""} << "" << "1000" << "";
+        QTest::newRow("tank, min capacity empty") << QStringList{"", "", ""} << QStringList{"1", "2", "3"} << "L" << ""
+                                                  << "";
+    }
+
+    void waterManagerSaveChecks()
+    {
+        QFETCH(QStringList, meter);
+        QFETCH(QStringList, tank);
+        QFETCH(QString, unit);
+        QFETCH(QString, minCapacity);
+        QFETCH(QString, said);
+        PageHomepageWaterManagerInformation page(QStringLiteral("Water Manager Information"),
+                                                 QStringLiteral("Water Manager Information"));
+        page.show();
+        page.slotsPageEnter(QStringLiteral("6"), QStringLiteral("0"));
+        page.nameEdit->setText(QStringLiteral("Well"));
+        const auto fill = [](const PageHomepageWaterManagerInformation::Address &address, const QStringList &texts) {
+            address.subnet->setText(texts.at(0));
+            address.device->setText(texts.at(1));
+            address.channel->setText(texts.at(2));
+        };
+        fill(page.addresses[PageHomepageWaterManagerInformation::Meter], meter);
+        fill(page.addresses[PageHomepageWaterManagerInformation::Tank], tank);
+        page.unitEdit->setText(unit);
+        page.minCapacityEdit->setText(minCapacity);
+        QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
+        page.pushButtonSave_clicked();
+        QCOMPARE(lastMessage(messages), said);
+        const QString stored = sql(QStringLiteral(
+            "select water_manager_id, water_manager_remark, water_meter_channel, water_tank_channel, water_tank_unit, "
+            "water_tank_min_capacity, water_tank_max_capacity, room_id from tbl_project_water_manager"));
+        if (!said.isEmpty()) {
+            QCOMPARE(stored, QString());
+            return;
+        }
+        QCOMPARE(stored, QStringLiteral("6|Well|%1|%2|%3|%4|1000.0|0")
+                             .arg(meter.at(2).toInt())
+                             .arg(tank.at(2).toInt())
+                             .arg(unit)
+                             .arg(minCapacity.isEmpty() ? QStringLiteral("0.0") : minCapacity + QStringLiteral(".0")));
+    }
+};
+
+QTEST_MAIN(TestHomepageInfo)
+#include "tst_homepageinfo.moc"
