@@ -1,5 +1,6 @@
 #include "addressinfopage.h"
 
+#include "editorwidgets.h"
 #include "addressedit.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
@@ -15,14 +16,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-QtMaterialLabel *caption(const QString &text)
-{
-    auto *label = new QtMaterialLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    return label;
-}
 
 QGridLayout *block()
 {
@@ -61,21 +54,20 @@ AddressInfoPage::AddressInfoPage(const AddressInfo &addressInfo, const QString &
     setObjectName(QLatin1String(info.className));
     resize(400, 300);
     setWindowTitle(QStringLiteral("Dialog"));
-    auto *save = new QtMaterialFlatButton(tr("Save"), 7);
-    save->setIcon(QIcon(QStringLiteral(":/myImages/icons/qtmaterial/content/svg/production/ic_save_24px.svg")));
+    auto *save = saveButton();
     lineEditName = new QtMaterialLineEdit;
     lineEditSubnetId = newAddressEdit();
     lineEditDeviceId = newAddressEdit();
 
     QGridLayout *left = block();
-    left->addWidget(caption(tr("Name")), 0, 0);
+    left->addWidget(editorLabel(tr("Name")), 0, 0);
     left->addWidget(lineEditName, 1, 0);
     int row = 2;
     if (info.onlyType) {
         comboBoxType = new QtMaterialComboBox;
         comboBoxType->setEditable(false);
         comboBoxType->addItem(tr(info.onlyType), 0);
-        left->addWidget(caption(tr("Type")), row++, 0);
+        left->addWidget(editorLabel(tr("Type")), row++, 0);
         left->addWidget(comboBoxType, row++, 0);
     }
     left->setRowStretch(row, 1);
@@ -86,23 +78,15 @@ AddressInfoPage::AddressInfoPage(const AddressInfo &addressInfo, const QString &
                                192, 192);
         tile->setFixedSize(192, 192);
         QGridLayout *right = block();
-        right->addWidget(caption(tr("Icon")), 0, 0);
+        right->addWidget(editorLabel(tr("Icon")), 0, 0);
         right->addWidget(tile, 1, 0);
         right->setRowStretch(2, 1);
         upper->addLayout(right, 0, 1);
         connect(tile, &ManagerItem::signalsIconEdit, this, &AddressInfoPage::slotsIconEdit);
     }
-    QGridLayout *address = block();
-    address->addWidget(caption(tr("Subnet ID")), 0, 0);
-    address->addWidget(caption(tr("Device ID")), 0, 1);
-    address->addWidget(lineEditSubnetId, 1, 0);
-    address->addWidget(lineEditDeviceId, 1, 1);
-    if (info.channel) {
+    if (info.channel)
         lineEditChannel = newAddressEdit();
-        address->addWidget(caption(tr("Channel NO")), 0, 2);
-        address->addWidget(lineEditChannel, 1, 2);
-    }
-    address->setRowStretch(2, 1);
+    QGridLayout *address = addressGrid(lineEditSubnetId, lineEditDeviceId, lineEditChannel);
 
     QGridLayout *grid = block();
     setLayout(grid);

@@ -1,5 +1,6 @@
 #include "homepagewatermanagerinformation.h"
 
+#include "editorwidgets.h"
 #include "addressedit.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
@@ -34,16 +35,6 @@ QString column(int device, const char *part)
     return QLatin1String(devices[device].prefix) + QLatin1Char('_') + QLatin1String(part);
 }
 
-QtMaterialLabel *caption(const QString &text, int fontSize = -1)
-{
-    auto *label = new QtMaterialLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    if (fontSize >= 0)
-        label->setFontSize(fontSize);
-    return label;
-}
-
 QtMaterialLineEdit *numberEdit(const QString &text)
 {
     auto *edit = new QtMaterialLineEdit;
@@ -63,11 +54,10 @@ PageHomepageWaterManagerInformation::PageHomepageWaterManagerInformation(const Q
     auto *grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetNoConstraint);
     grid->setSpacing(20);
-    auto *save = new QtMaterialFlatButton(tr("Save"), 7);
-    save->setIcon(QIcon(QStringLiteral(":/myImages/icons/qtmaterial/content/svg/production/ic_save_24px.svg")));
+    auto *save = saveButton();
     grid->addWidget(save, 0, 2, Qt::AlignRight);
     nameEdit = new QtMaterialLineEdit;
-    grid->addWidget(caption(tr("Name")), 1, 0);
+    grid->addWidget(editorLabel(tr("Name")), 1, 0);
     grid->addWidget(nameEdit, 2, 0, 1, 3);
 
     typeBox = new QtMaterialComboBox;
@@ -81,25 +71,25 @@ PageHomepageWaterManagerInformation::PageHomepageWaterManagerInformation(const Q
 
     int row = 3;
     for (int device = Meter; device <= Pump; ++device) {
-        grid->addWidget(caption(tr(devices[device].heading), 5), row++, 0);
-        grid->addWidget(caption(tr("Subnet ID")), row, 0);
-        grid->addWidget(caption(tr("Device ID")), row, 1);
-        grid->addWidget(caption(tr("Channel NO")), row++, 2);
+        grid->addWidget(editorLabel(tr(devices[device].heading), 5), row++, 0);
+        grid->addWidget(editorLabel(tr("Subnet ID")), row, 0);
+        grid->addWidget(editorLabel(tr("Device ID")), row, 1);
+        grid->addWidget(editorLabel(tr("Channel NO")), row++, 2);
         Address address{newAddressEdit(), newAddressEdit(), newAddressEdit()};
         grid->addWidget(address.subnet, row, 0);
         grid->addWidget(address.device, row, 1);
         grid->addWidget(address.channel, row++, 2);
         addresses.append(address);
         if (device == Tank) {
-            grid->addWidget(caption(tr("Type")), row, 0);
-            grid->addWidget(caption(tr("Min Capacity")), row, 1);
-            grid->addWidget(caption(tr("Max Capacity")), row++, 2);
+            grid->addWidget(editorLabel(tr("Type")), row, 0);
+            grid->addWidget(editorLabel(tr("Min Capacity")), row, 1);
+            grid->addWidget(editorLabel(tr("Max Capacity")), row++, 2);
             grid->addWidget(typeBox, row, 0);
             grid->addWidget(minCapacityEdit, row, 1);
             grid->addWidget(maxCapacityEdit, row++, 2);
-            grid->addWidget(caption(tr("Unit")), row, 0);
-            grid->addWidget(caption(tr("Min Value")), row, 1);
-            grid->addWidget(caption(tr("Max Value")), row++, 2);
+            grid->addWidget(editorLabel(tr("Unit")), row, 0);
+            grid->addWidget(editorLabel(tr("Min Value")), row, 1);
+            grid->addWidget(editorLabel(tr("Max Value")), row++, 2);
             grid->addWidget(unitEdit, row, 0);
             grid->addWidget(minValueEdit, row, 1);
             grid->addWidget(maxValueEdit, row++, 2);

@@ -1,5 +1,6 @@
 #include "pagesettingchangedeviceaddress.h"
 
+#include "editorwidgets.h"
 #include "addressedit.h"
 #include "appconversion.h"
 #include "broadcastsocket.h"
@@ -15,18 +16,6 @@
 #include <QGridLayout>
 #include <QIcon>
 
-namespace {
-
-QtMaterialLabel *caption(const QString &text)
-{
-    auto *label = new QtMaterialLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    return label;
-}
-
-} // namespace
-
 PageSettingChangeDeviceAddress::PageSettingChangeDeviceAddress(const QString &pageId, const QString &pageName,
                                                                QWidget *parent)
     : ProjectDialog(pageId, pageName, parent)
@@ -36,16 +25,8 @@ PageSettingChangeDeviceAddress::PageSettingChangeDeviceAddress(const QString &pa
     setWindowTitle(QStringLiteral("Dialog"));
     lineEditSubnetId = newAddressEdit();
     lineEditDeviceId = newAddressEdit();
-    auto *save = new QtMaterialFlatButton(tr("Save"), 7);
-    save->setIcon(QIcon(QStringLiteral(":/myImages/icons/qtmaterial/content/svg/production/ic_save_24px.svg")));
-    auto *inner = new QGridLayout;
-    inner->setSizeConstraint(QLayout::SetNoConstraint);
-    inner->setSpacing(20);
-    inner->addWidget(caption(tr("Subnet ID")), 0, 0);
-    inner->addWidget(caption(tr("Device ID")), 0, 1);
-    inner->addWidget(lineEditSubnetId, 1, 0);
-    inner->addWidget(lineEditDeviceId, 1, 1);
-    inner->setRowStretch(2, 1);
+    auto *save = saveButton();
+    QGridLayout *inner = addressGrid(lineEditSubnetId, lineEditDeviceId);
     auto *grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetNoConstraint);
     grid->setSpacing(20);

@@ -1,5 +1,6 @@
 #include "pagesettingnetwork.h"
 
+#include "editorwidgets.h"
 #include "addressedit.h"
 #include "allowemptyvalidators.h"
 #include "appconversion.h"
@@ -31,14 +32,6 @@
 namespace {
 
 constexpr quint16 announcement = 0x000F;
-
-QtMaterialLabel *caption(const QString &text)
-{
-    auto *label = new QtMaterialLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    return label;
-}
 
 QGridLayout *row(std::initializer_list<QWidget *> widgets)
 {
@@ -87,8 +80,7 @@ PageSettingNetwork::PageSettingNetwork(const QString &pageId, const QString &pag
     labelSearch->setScaledContents(true);
     labelSearch->setPixmap(QPixmap(QStringLiteral(":/myImages/png/project/icon-search.png")));
     labelSearch->setToolTip(joinHint());
-    pushButtonSave = new QtMaterialFlatButton(tr("Save"), 7);
-    pushButtonSave->setIcon(QIcon(QStringLiteral(":/myImages/icons/qtmaterial/content/svg/production/ic_save_24px.svg")));
+    pushButtonSave = saveButton();
     comboBoxProject = new QtMaterialComboBox;
     lineEditSubnetId = newAddressEdit();
     lineEditDeviceId = newAddressEdit();
@@ -127,21 +119,14 @@ PageSettingNetwork::PageSettingNetwork(const QString &pageId, const QString &pag
     radioButtonTcp->setChecked(true);
 
     auto *title = new QGridLayout;
-    title->addWidget(caption(tr("Project Network Options")), 0, 0);
+    title->addWidget(editorLabel(tr("Project Network Options")), 0, 0);
     title->addWidget(labelSearch, 0, 1, Qt::AlignRight);
     title->setRowStretch(1, 1);
     auto *header = new QGridLayout;
     header->addLayout(title, 0, 0);
     header->addWidget(pushButtonSave, 0, 1, Qt::AlignRight);
     header->setColumnStretch(0, 1);
-    auto *ids = new QGridLayout;
-    ids->setSizeConstraint(QLayout::SetNoConstraint);
-    ids->setSpacing(20);
-    ids->addWidget(caption(tr("Subnet ID")), 0, 0);
-    ids->addWidget(caption(tr("Device ID")), 0, 1);
-    ids->addWidget(lineEditSubnetId, 1, 0);
-    ids->addWidget(lineEditDeviceId, 1, 1);
-    ids->setRowStretch(2, 1);
+    QGridLayout *ids = addressGrid(lineEditSubnetId, lineEditDeviceId);
     auto *servers = new QGridLayout;
     servers->addWidget(comboBoxServerIp, 0, 0);
     servers->addWidget(comboBoxDomain, 0, 0);
@@ -151,21 +136,21 @@ PageSettingNetwork::PageSettingNetwork(const QString &pageId, const QString &pag
     grid->setSpacing(20);
     int line = 0;
     grid->addLayout(header, line++, 0);
-    grid->addWidget(caption(tr("Project Name")), line++, 0);
+    grid->addWidget(editorLabel(tr("Project Name")), line++, 0);
     grid->addWidget(comboBoxProject, line++, 0);
     grid->addLayout(ids, line++, 0);
-    grid->addWidget(caption(tr("MAC Address:")), line++, 0);
+    grid->addWidget(editorLabel(tr("MAC Address:")), line++, 0);
     grid->addWidget(comboBoxMac, line++, 0);
-    grid->addWidget(caption(tr("Password")), line++, 0);
+    grid->addWidget(editorLabel(tr("Password")), line++, 0);
     grid->addWidget(lineEditPassword, line++, 0);
     grid->addLayout(row({radioButtonDisable, radioButtonServerIp, radioButtonDomain}), line++, 0);
     grid->addLayout(servers, line++, 0);
-    grid->addWidget(caption(tr("Domain Name(By Router)")), line++, 0);
+    grid->addWidget(editorLabel(tr("Domain Name(By Router)")), line++, 0);
     grid->addWidget(lineEditDomainByRouter, line++, 0);
     grid->addWidget(switchMobileNetwork, line++, 0);
-    grid->addWidget(caption(tr("Device refresh network connection options")), line++, 0);
+    grid->addWidget(editorLabel(tr("Device refresh network connection options")), line++, 0);
     grid->addLayout(row({radioButtonAuto, radioButtonNew, radioButtonOld}), line++, 0);
-    grid->addWidget(caption(tr("Server request options")), line++, 0);
+    grid->addWidget(editorLabel(tr("Server request options")), line++, 0);
     grid->addLayout(row({radioButtonUdp, radioButtonTcp}), line++, 0);
     grid->setRowStretch(line, 1);
 

@@ -1,5 +1,6 @@
 #include "pagesettingprojectinformation.h"
 
+#include "editorwidgets.h"
 #include "appprojects.h"
 #include "broadcastsocket.h"
 #include "busnetwork.h"
@@ -22,16 +23,6 @@ namespace {
 const QString priceField = QStringLiteral("electricity_price");
 const QString countryField = QStringLiteral("country");
 const QString cityField = QStringLiteral("city");
-
-QtMaterialLabel *caption(const QString &text, int fontSize = -1)
-{
-    auto *label = new QtMaterialLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    if (fontSize >= 0)
-        label->setFontSize(fontSize);
-    return label;
-}
 
 // One column of the location table, through a connection of its own.
 QStringList locationColumn(const QString &sql, const QVariantList &values)
@@ -56,8 +47,7 @@ PageSettingProjectInformation::PageSettingProjectInformation(const QString &page
 {
     setObjectName(QStringLiteral("PageSettingProjectInformation"));
     resize(400, 300);
-    pushButtonSave = new QtMaterialFlatButton(tr("Save"), 7);
-    pushButtonSave->setIcon(QIcon(QStringLiteral(":/myImages/icons/qtmaterial/content/svg/production/ic_save_24px.svg")));
+    pushButtonSave = saveButton();
     lineEditName = new QtMaterialLineEdit;
     lineEditPrice = new QtMaterialLineEdit;
     comboBoxCountry = new QtMaterialComboBox;
@@ -68,14 +58,14 @@ PageSettingProjectInformation::PageSettingProjectInformation(const QString &page
     grid->setSpacing(20);
     int row = 0;
     grid->addWidget(pushButtonSave, row++, 0, Qt::AlignRight);
-    grid->addWidget(caption(tr("Project Name")), row++, 0);
+    grid->addWidget(editorLabel(tr("Project Name")), row++, 0);
     grid->addWidget(lineEditName, row++, 0);
-    grid->addWidget(caption(tr("Electricity Price")), row++, 0);
+    grid->addWidget(editorLabel(tr("Electricity Price")), row++, 0);
     grid->addWidget(lineEditPrice, row++, 0);
-    grid->addWidget(caption(tr("Location"), 4), row++, 0);
-    grid->addWidget(caption(tr("Country")), row++, 0);
+    grid->addWidget(editorLabel(tr("Location"), 4), row++, 0);
+    grid->addWidget(editorLabel(tr("Country")), row++, 0);
     grid->addWidget(comboBoxCountry, row++, 0);
-    grid->addWidget(caption(tr("City")), row++, 0);
+    grid->addWidget(editorLabel(tr("City")), row++, 0);
     grid->addWidget(comboBoxCity, row++, 0);
     grid->setRowStretch(row, 1);
 

@@ -16,6 +16,8 @@
 #include <QHostAddress>
 #include <QTimer>
 
+#include <limits>
+
 ProjectDownloadDlg::ProjectDownloadDlg(QWidget *parent)
     : ProjectTransferDlg(QStringLiteral("ProjectDownloadDlg"), tr("Project Download"),
                          QStringLiteral(":/myImages/png/project/icon-projectsettings-download.png"),
@@ -74,18 +76,30 @@ void ProjectDownloadDlg::dropServer()
     server = nullptr;
 }
 
-void ProjectDownloadDlg::pushButtonDownloadServer_clicked()
+bool ProjectDownloadDlg::beginDownload(qint64 &value, qint64 limit)
 {
-    qint64 value = 0;
     if (!checkCode(value))
-        return;
+        return false;
+    if (value >= limit) {
+        emit signalsInformation(tr("Invalid code,please input new value!"));
+        return false;
+    }
     if (busy) {
         emit signalsInformation(tr("Downloading...,please wait a moment"));
-        return;
+        return false;
     }
     timer->stop();
     dropServer();
     clearPercent();
+    return true;
+}
+
+void ProjectDownloadDlg::pushButtonDownloadServer_clicked()
+{
+    qint64 value = 0;
+    // Any number of digits: the cloud keeps its codes as texts.
+    if (!beginDownload(value, std::numeric_limits<qint64>::max()))
+        return;
     zipPath = newArchivePath();
     if (zipPath.isEmpty()) {
         emit signalsInformation(tr("Failed to open file!"));
@@ -98,19 +112,9 @@ void ProjectDownloadDlg::pushButtonDownloadServer_clicked()
 void ProjectDownloadDlg::pushButtonDownloadDevice_clicked()
 {
     qint64 value = 0;
-    if (!checkCode(value))
+    // The request carries the code in two bytes; the sender shows four digits.
+    if (!beginDownload(value, 10000))
         return;
-    if (value >= 10000) {
-        emit signalsInformation(tr("Invalid code,please input new value!"));
-        return;
-    }
-    if (busy) {
-        emit signalsInformation(tr("Downloading...,please wait a moment"));
-        return;
-    }
-    timer->stop();
-    dropServer();
-    clearPercent();
     server = new HttpServer(this);
     if (!server->listen(QHostAddress(hostIp), serverPort)) {
         dropServer();

@@ -45,6 +45,9 @@ private:
     // The code's digits as a number; false (with the message said) when
     // the code is empty or holds anything but digits.
     bool checkCode(qint64 &value);
+    // The checks of both buttons (the code, below limit, not busy) and the
+    // end of any earlier wait; false when a check refused.
+    bool beginDownload(qint64 &value, qint64 limit);
     void dropServer();
 
     QtMaterialLineEdit *lineEditCode;

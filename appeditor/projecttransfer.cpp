@@ -1,5 +1,6 @@
 #include "projecttransfer.h"
 
+#include "editorwidgets.h"
 #include "namedialog.h"
 #include "projectstorage.h"
 #include "qtmaterialflatbutton.h"
@@ -23,9 +24,7 @@ ProjectTransferDlg::ProjectTransferDlg(const QString &objectName, const QString 
     setMinimumWidth(480);
     setWindowTitle(title);
 
-    percent = new QtMaterialLabel;
-    percent->setTextFormat(Qt::PlainText);
-    percent->setFontSize(12);
+    percent = editorLabel(QString(), 12);
     auto *top = new QGridLayout;
     top->setSpacing(20);
     top->addWidget(percent, 0, 0);
@@ -36,9 +35,7 @@ ProjectTransferDlg::ProjectTransferDlg(const QString &objectName, const QString 
     icon->setFixedSize(40, 40);
     icon->setScaledContents(true);
     icon->setPixmap(QPixmap(picture));
-    prompt = new QtMaterialLabel;
-    prompt->setTextFormat(Qt::PlainText);
-    prompt->setText(promptText);
+    prompt = editorLabel(promptText);
     middleGrid = new QGridLayout;
     middleGrid->setSpacing(20);
 

@@ -5,6 +5,7 @@
 #include "busnetwork.h"
 #include "cloudrequests.h"
 #include "cloudserver.h"
+#include "editorwidgets.h"
 #include "httpclient.h"
 #include "projectarchive.h"
 #include "qtmaterialflatbutton.h"
@@ -27,14 +28,6 @@ const QString timeKey = QStringLiteral("upload_time");
 constexpr quint16 transferRequest = 0x2025;
 constexpr uchar transferSubCommand = 0x38;
 
-QtMaterialLabel *plainLabel(int fontSize)
-{
-    auto *label = new QtMaterialLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setFontSize(fontSize);
-    return label;
-}
-
 } // namespace
 
 ProjectUploadDlg::ProjectUploadDlg(QWidget *parent)
@@ -44,12 +37,12 @@ ProjectUploadDlg::ProjectUploadDlg(QWidget *parent)
       client(new HttpClient(this))
 {
     secondsNow = [] { return QDateTime::currentSecsSinceEpoch(); };
-    labelCode = plainLabel(12);
+    labelCode = editorLabel(QString(), 12);
     labelCode->setText(tr("Code:"));
-    labelTransferCode = plainLabel(0);
+    labelTransferCode = editorLabel(QString(), 0);
     labelTransferCode->setTextColor(QColor(0, 255, 0));
     labelTransferCode->hide();
-    labelTime = plainLabel(12);
+    labelTime = editorLabel(QString(), 12);
     middle()->addWidget(labelCode, 0, 0, Qt::AlignLeft);
     middle()->addWidget(labelTransferCode, 0, 0, Qt::AlignCenter);
     middle()->addWidget(labelTime, 1, 0, Qt::AlignLeft);
