@@ -2,7 +2,7 @@
 
 #include "editorwidgets.h"
 #include "namedialog.h"
-#include "projectstorage.h"
+#include "projectarchive.h"
 #include "qtmaterialflatbutton.h"
 #include "qtmaterialiconbutton.h"
 #include "qtmateriallabel.h"
@@ -86,7 +86,7 @@ void ProjectTransferDlg::clearPercent()
 
 QString ProjectTransferDlg::newArchivePath()
 {
-    archiveFolder = std::make_unique<QTemporaryDir>(projectStorageFolder() + QStringLiteral("/.staging-XXXXXX"));
+    archiveFolder = std::make_unique<QTemporaryDir>(stagingTemplate());
     if (!archiveFolder->isValid()) {
         archiveFolder.reset();
         return QString();

@@ -108,7 +108,24 @@ bool makeFolders(const QString &root, const QString &folder, QStringList &made)
 
 const QString stagingPrefix = QStringLiteral(".staging-");
 
+// A folder of its own in the project storage, made for one archive only (a
+// fixed or clock-made name could be an app project's, which the clean-up
+// would delete), with the empty folder "content" in it; the start removes
+// what a run cut short left. Empty when it could not be made.
+QString makeStaging(QTemporaryDir &root)
+{
+    if (currentProjectPath.isEmpty() || !root.isValid())
+        return QString();
+    const QString staging = root.filePath(QStringLiteral("content"));
+    return QDir().mkdir(staging) ? staging : QString();
+}
+
 } // namespace
+
+QString stagingTemplate()
+{
+    return projectStorageFolder() + QLatin1Char('/') + stagingPrefix + QStringLiteral("XXXXXX");
+}
 
 bool compressFolder(const QString &folder, const QString &archivePath)
 {
@@ -126,15 +143,9 @@ bool compressFolder(const QString &folder, const QString &archivePath)
 
 bool zipProjects(const QStringList &appProjects, const QString &archivePath)
 {
-    if (currentProjectPath.isEmpty())
-        return false;
-    // A folder of its own, made for this export only: a fixed or clock-made
-    // name could be an app project's, which the clean-up would delete.
-    QTemporaryDir stagingRoot(projectStorageFolder() + QLatin1Char('/') + stagingPrefix + QStringLiteral("XXXXXX"));
-    if (!stagingRoot.isValid())
-        return false;
-    const QString staging = stagingRoot.filePath(QStringLiteral("content"));
-    if (!QDir().mkdir(staging))
+    QTemporaryDir stagingRoot(stagingTemplate());
+    const QString staging = makeStaging(stagingRoot);
+    if (staging.isEmpty())
         return false;
 
     bool staged = true;
@@ -267,13 +278,9 @@ QStringList numberedProjectNames(const QStringList &names, QStringList taken)
 ArchiveImportResult importProjectArchive(const QString &archivePath)
 {
     ArchiveImportResult result;
-    if (currentProjectPath.isEmpty())
-        return result;
-    QTemporaryDir stagingRoot(projectStorageFolder() + QLatin1Char('/') + stagingPrefix + QStringLiteral("XXXXXX"));
-    if (!stagingRoot.isValid())
-        return result;
-    const QString staging = stagingRoot.filePath(QStringLiteral("content"));
-    if (!QDir().mkdir(staging))
+    QTemporaryDir stagingRoot(stagingTemplate());
+    const QString staging = makeStaging(stagingRoot);
+    if (staging.isEmpty())
         return result;
 
     result.outcome = ArchiveImport::Invalid;

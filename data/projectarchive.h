@@ -61,6 +61,11 @@ struct ArchiveImportResult
 // back the folders already copied.
 ArchiveImportResult importProjectArchive(const QString &archivePath);
 
+// The QTemporaryDir template of a staging folder in the project storage:
+// hidden, never an app project's name, and removed at the next start when a
+// run was cut short.
+QString stagingTemplate();
+
 // Removes the staging folders that exports cut short left in the project
 // storage (called at start, before any export can run).
 void removeStaleStaging();
