@@ -8,9 +8,9 @@
 #include "busframes.h"
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
+#include "gatewaylist.h"
 #include "globals.h"
 #include "kezmessagebox.h"
-#include "passwordprotection.h"
 #include "projectpageregistry.h"
 #include "projectxml.h"
 #include "qtmaterialcheckbox.h"
@@ -23,7 +23,6 @@
 #include "utilities.h"
 
 #include <QButtonGroup>
-#include <QDateTime>
 #include <QGridLayout>
 #include <QIcon>
 #include <QSqlQuery>
@@ -187,9 +186,7 @@ void PageSettingNetwork::selectText(QtMaterialComboBox *combo, const QString &te
 
 void PageSettingNetwork::showServer(const QString &address)
 {
-    QString alias;
-    queryStringIn(QStringLiteral("select alias from tbl_server_ip where ip=?"), QStringLiteral("alias"), alias,
-                  receiveDatabase, {address});
+    const QString alias = GatewayList::serverAliasOf(address, receiveDatabase);
     if (!alias.isEmpty()) {
         const int index = comboBoxServerIp->findText(alias, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index >= 0) {
@@ -224,16 +221,13 @@ void PageSettingNetwork::slotsPageEnter()
     radioButtonAuto->setChecked(true);
     radioButtonTcp->setChecked(true);
 
-    QStringList list;
-    queryStringList(QStringLiteral("select ip_port_mac from tbl_ip_port_mac order by update_time desc"),
-                    QStringLiteral("ip_port_mac"), list);
     comboBoxMac->clear();
-    comboBoxMac->addItems(list);
+    comboBoxMac->addItems(GatewayList::macs());
     comboBoxMac->setCurrentIndex(-1);
-    queryStringList(QStringLiteral("select alias from tbl_server_ip"), QStringLiteral("alias"), list);
     comboBoxServerIp->clear();
-    comboBoxServerIp->addItems(list);
+    comboBoxServerIp->addItems(GatewayList::serverAliases());
     comboBoxServerIp->setCurrentIndex(-1);
+    QStringList list;
     queryStringList(QStringLiteral("select domain from tbl_domain"), QStringLiteral("domain"), list);
     comboBoxDomain->clear();
     comboBoxDomain->addItems(list);
@@ -315,10 +309,9 @@ void PageSettingNetwork::comboBoxChange(int index)
         const QString mac = comboBoxMac->currentText();
         if (mac.isEmpty())
             return;
-        QSqlQuery query =
-            workDatabase.execQuery(QStringLiteral("select password from tbl_ip_port_mac where ip_port_mac=?"), {mac});
-        if (query.next())
-            lineEditPassword->setText(revealPassword(query.value(0).toString()));
+        QString password;
+        if (GatewayList::passwordOf(mac, password))
+            lineEditPassword->setText(password);
     }
 }
 
@@ -382,36 +375,22 @@ PageSettingNetwork::Form PageSettingNetwork::takeForm() const
 
 bool PageSettingNetwork::saveNetworkSettings(const Form &form)
 {
-    QString server = form.server;
-    queryString(QStringLiteral("select ip from tbl_server_ip where alias=?"), QStringLiteral("ip"), server, {form.server});
+    const QString server = GatewayList::serverAddressOf(form.server);
     const QString serverIp = form.style == 1 ? server : form.style == 2 ? form.domain : QString();
     // An input mask leaves its separators in an empty or partial text.
     QString mac = form.mac;
     if (!mac.isEmpty() && !isValidMacText(mac))
         mac.clear();
-    // The MAC list keeps its passwords protected; the project row goes into
-    // the phone app's database and keeps the password as the app reads it.
-    const QString protectedPassword = protectPassword(form.password);
+    // The gateway list keeps its passwords protected; the project row goes
+    // into the phone app's database and keeps the password as the app reads it.
     return workDatabase.transaction([&] {
-        if (!mac.isEmpty()) {
-            const QString time = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
-            const bool listed = queryExists(QStringLiteral("select * from tbl_ip_port_mac where ip_port_mac=?"), {mac});
-            const bool stored =
-                listed ? workDatabase.execDML(
-                             QStringLiteral("update tbl_ip_port_mac set password=?, update_time=? where ip_port_mac=?"),
-                             {protectedPassword, time, mac})
-                       : workDatabase.execDML(
-                             QStringLiteral("insert into tbl_ip_port_mac(ip_port_mac, password, update_time) values(?,?,?)"),
-                             {mac, protectedPassword, time});
-            if (!stored)
-                return false;
-        }
-        return workDatabase.execDML(
-            QStringLiteral("update tbl_project_network set subnet_id=?, device_id=?, ip_port_mac=?, password=?, "
-                           "server_ip=?, domain_name=?, celluar_data_switch=?, priority=?, priority_server=?, "
-                           "server_type=?, static_server_ip=?, static_domain=?"),
-            {form.subnetText.toInt(), form.deviceText.toInt(), mac, form.password, serverIp, form.domainByRouter,
-             form.mobileNetwork ? 1 : 0, form.priority, form.priorityServer, form.style, server, form.domain});
+        return GatewayList::remember(mac, form.password)
+               && workDatabase.execDML(
+                   QStringLiteral("update tbl_project_network set subnet_id=?, device_id=?, ip_port_mac=?, password=?, "
+                                  "server_ip=?, domain_name=?, celluar_data_switch=?, priority=?, priority_server=?, "
+                                  "server_type=?, static_server_ip=?, static_domain=?"),
+                   {form.subnetText.toInt(), form.deviceText.toInt(), mac, form.password, serverIp, form.domainByRouter,
+                    form.mobileNetwork ? 1 : 0, form.priority, form.priorityServer, form.style, server, form.domain});
     });
 }
 
@@ -458,10 +437,7 @@ void PageSettingNetwork::startJob(int number)
     targetSubnet = lineEditSubnetId->text().toInt() & 0xFF;
     targetDevice = lineEditDeviceId->text().toInt() & 0xFF;
     if (number == 3) {
-        QString address = jobForm.server;
-        queryString(QStringLiteral("select ip from tbl_server_ip where alias=?"), QStringLiteral("ip"), address,
-                    {jobForm.server});
-        jobServer.address = address;
+        jobServer.address = GatewayList::serverAddressOf(jobForm.server);
         jobServer.port = serverPort;
         jobServer.password = jobForm.password;
         jobServer.style = jobForm.style;
