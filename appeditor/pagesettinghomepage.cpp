@@ -1,6 +1,7 @@
 #include "pagesettinghomepage.h"
 
 #include "homepagelist.h"
+#include "homepageweatherstation.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ PageSettingHomepage::PageSettingHomepage(const QString &pageId, const QString &p
             addPageTab<PageHomepageWaterManager>(text, icon);
         else if (className == QLatin1String("PageHomepageBMS"))
             addPageTab<PageHomepageBMS>(text, icon);
+        else if (className == QLatin1String("PageHomepageWeatherStation"))
+            addPageTab<PageHomepageWeatherStation>(text, icon);
         else if (className == QLatin1String("PageHomepageEquipment"))
             addPageTab<PageHomepageEquipment>(text, icon);
         else

@@ -8,8 +8,10 @@
 #include "globals.h"
 #include "homepagelist.h"
 #include "homepagewatermanagerinformation.h"
+#include "homepageweatherstation.h"
 #include "qtmaterialcombobox.h"
 #include "qtmateriallineedit.h"
+#include "qtmaterialradiobutton.h"
 #include "testenv.h"
 #include "tiles.h"
 #include "workingschema.h"
@@ -73,6 +75,9 @@ private slots:
         workDatabase.setDatabaseName(QStringLiteral("%1/work%2.db3").arg(home).arg(round));
         for (const QString &table : projectTableNames())
             QVERIFY(workDatabase.execDML(createTableStatement(table)));
+        for (const QString &table : {QStringLiteral("tbl_server_ip"), QStringLiteral("tbl_ip_port_mac")})
+            QVERIFY(workDatabase.execDML(createTableStatement(table)));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_server_ip(alias, ip) values('Main', '10.0.0.9')")));
     }
 
     void cleanupTestCase()
@@ -328,6 +333,81 @@ private slots:
                              .arg(tank.at(2).toInt())
                              .arg(unit)
                              .arg(minCapacity.isEmpty() ? QStringLiteral("0.0") : minCapacity + QStringLiteral(".0")));
+    }
+
+    void weatherStationSavesWhenLeft_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("mac");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("serverText");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("gateways");
+        const QString mac = QStringLiteral("0A-1B-2C-3D-4E-5F-60-71");
+        QTest::newRow("local") << false << "2" << "" << "" << "" << "0|1|2|0|0||||0" << 0;
+        QTest::newRow("local, no device") << false << "" << "" << "" << "" << "" << 0;
+        QTest::newRow("server, alias") << true << "2" << mac << "1234" << "Main"
+                                       << "1|0|0|1|2|0A-1B-2C-3D-4E-5F-60-71|1234|10.0.0.9|0" << 1;
+        QTest::newRow("server, address") << true << "2" << mac << "" << "10.0.0.5"
+                                         << "1|0|0|1|2|0A-1B-2C-3D-4E-5F-60-71||10.0.0.5|0" << 1;
+        QTest::newRow("server, short password") << true << "2" << mac << "123" << "Main" << "" << 0;
+        QTest::newRow("server, no server") << true << "2" << mac << "1234" << "" << "" << 0;
+        QTest::newRow("server, MAC without digits") << true << "2" << "" << "1234" << "Main"
+                                                    << "1|0|0|1|2|-------|1234|10.0.0.9|0" << 0;
+    }
+
+    void weatherStationSavesWhenLeft()
+    {
+        QFETCH(bool, server);
+        QFETCH(QString, device);
+        QFETCH(QString, mac);
+        QFETCH(QString, password);
+        QFETCH(QString, serverText);
+        QFETCH(QString, row);
+        QFETCH(int, gateways);
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_weather(type, subnet_id, device_id, room_id) "
+                                                    "values (0, 9, 9, 0)")));
+        PageHomepageWeatherStation page;
+        page.loadFromProject(0);
+        QCOMPARE(page.subnetEdit()->text(), QStringLiteral("9"));
+        (server ? page.serverButton() : page.localButton())->click();
+        QCOMPARE(page.macBox()->isHidden(), !server);
+        page.subnetEdit()->setText(QStringLiteral("1"));
+        page.deviceEdit()->setText(device);
+        page.macBox()->setEditText(mac);
+        page.passwordEdit()->setText(password);
+        page.serverBox()->setEditText(serverText);
+        emit busSocket.signalsPageLeave(QStringLiteral("Homepage Light Information"));
+        QCOMPARE(sql(QStringLiteral("select subnet_id from tbl_project_weather")), QStringLiteral("9"));
+        emit busSocket.signalsPageLeave(QStringLiteral("Homepage Setting"));
+        QCOMPARE(sql(QStringLiteral("select type, subnet_id, device_id, server_subnet_id, server_device_id, ip_port_mac, "
+                                    "password, server_ip, room_id from tbl_project_weather")),
+                 row);
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_ip_port_mac")), QString::number(gateways));
+        if (gateways)
+            QVERIFY(password.isEmpty() || sql(QStringLiteral("select password from tbl_ip_port_mac")).startsWith("kezpw1:"));
+    }
+
+    void weatherStationLoadsItsRow()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_weather(type, subnet_id, device_id, server_subnet_id, server_device_id, ip_port_mac, "
+            "password, server_ip, room_id) values (1, 0, 0, 3, 4, '01-02-03-04-05-06-07-08', 'rowp', '10.0.0.9', 0)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_ip_port_mac(ip_port_mac, password, update_time) "
+                                                    "values ('0A-0B-0C-0D-0E-0F-10-11', 'abcd', '20260101000000')")));
+        PageHomepageWeatherStation page;
+        page.loadFromProject(0);
+        QVERIFY(page.serverButton()->isChecked());
+        QVERIFY(!page.macBox()->isHidden());
+        QCOMPARE(page.subnetEdit()->text(), QStringLiteral("3"));
+        QCOMPARE(page.macBox()->currentText(), QStringLiteral("01-02-03-04-05-06-07-08"));
+        QCOMPARE(page.macBox()->count(), 2);
+        QCOMPARE(page.passwordEdit()->text(), QStringLiteral("rowp"));
+        QCOMPARE(page.serverBox()->currentText(), QStringLiteral("Main"));
+        // Choosing a listed gateway brings its password.
+        page.macBox()->setCurrentIndex(page.macBox()->findText(QStringLiteral("0A-0B-0C-0D-0E-0F-10-11")));
+        QCOMPARE(page.passwordEdit()->text(), QStringLiteral("abcd"));
     }
 };
 
