@@ -1,5 +1,6 @@
 #include "pagesettinghomepage.h"
 
+#include "homepageenergymeter.h"
 #include "homepagelist.h"
 #include "homepageweatherstation.h"
 
@@ -44,6 +45,8 @@ PageSettingHomepage::PageSettingHomepage(const QString &pageId, const QString &p
             addPageTab<PageHomepageWaterManager>(text, icon);
         else if (className == QLatin1String("PageHomepageBMS"))
             addPageTab<PageHomepageBMS>(text, icon);
+        else if (className == QLatin1String("PageHomepageEnergyMeter"))
+            addPageTab<PageHomepageEnergyMeter>(text, icon);
         else if (className == QLatin1String("PageHomepageWeatherStation"))
             addPageTab<PageHomepageWeatherStation>(text, icon);
         else if (className == QLatin1String("PageHomepageEquipment"))

@@ -6,6 +6,7 @@
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "homepageenergymeter.h"
 #include "homepagelist.h"
 #include "homepagewatermanagerinformation.h"
 #include "homepageweatherstation.h"
@@ -54,6 +55,8 @@ QString lastMessage(const QSignalSpy &spy)
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
+using FieldTexts = QMap<int, QString>;
+Q_DECLARE_METATYPE(FieldTexts)
 
 class TestHomepageInfo : public QObject
 {
@@ -408,6 +411,89 @@ private slots:
         // Choosing a listed gateway brings its password.
         page.macBox()->setCurrentIndex(page.macBox()->findText(QStringLiteral("0A-0B-0C-0D-0E-0F-10-11")));
         QCOMPARE(page.passwordEdit()->text(), QStringLiteral("abcd"));
+    }
+
+    void energyMeterRows_data()
+    {
+        using F = PageHomepageEnergyMeter;
+        QTest::addColumn<int>("type");
+        QTest::addColumn<FieldTexts>("typed");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<FieldTexts>("reloaded");
+        QTest::newRow("pexa") << 0 << QMap<int, QString>{{F::Name, "Kitchen"}, {F::Subnet, "1"}, {F::Device, "20"}}
+                              << "0|Kitchen|1|20|||||0" << QMap<int, QString>{{F::Name, "Kitchen"}, {F::Device, "20"}};
+        QTest::newRow("three devices")
+            << 1
+            << QMap<int, QString>{{F::Name, "Home"}, {F::Subnet, "1"}, {F::Device, "10"}, {F::Subnet2, "1"}, {F::Device2, "11"},
+                                  {F::Subnet3, "2"}, {F::Device3, "12"}, {F::Tier1, "100"}, {F::Tier2, "200"},
+                                  {F::Tier3, "300"}, {F::Price1, "0.5"}, {F::Price2, "0.8"}, {F::Price3, "1.0"},
+                                  {F::Price4, "1.24"}, {F::PriceUnit, "EUR"}}
+            << "1|Home|1_1_2|10_11_12||100_200_300|0.5_0.8_1.0_1.2|EUR|0"
+            << QMap<int, QString>{{F::Device3, "12"}, {F::Price4, "1.2"}, {F::Tier2, "200"}};
+        QTest::newRow("one device")
+            << 1 << QMap<int, QString>{{F::Name, "Home"}, {F::Subnet, "1"}, {F::Device, "10"}, {F::Subnet2, "1"}, {F::Device2, "11"}}
+            << "1|Home|1|10||520_1200_2000|1.0_1.0_1.0_1.0|USD|0" << QMap<int, QString>{{F::Device2, ""}};
+        QTest::newRow("second meter")
+            << 2 << QMap<int, QString>{{F::Meter2Name, "Main"}, {F::Meter2Subnet, "1"}, {F::Meter2Device, "30"}, {F::Meter2Channel, "2"}}
+            << "2|_kez777_Main|1|30|2||||0" << QMap<int, QString>{{F::Meter2Name, "Main"}, {F::Meter2Channel, "2"}, {F::Name, ""}};
+        QTest::newRow("both meters")
+            << 2
+            << QMap<int, QString>{{F::Name, "A"}, {F::Subnet, "1"}, {F::Device, "30"}, {F::Channel, "2"}, {F::Meter2Name, "B"},
+                                  {F::Meter2Subnet, "1"}, {F::Meter2Device, "31"}, {F::Meter2Channel, "3"}}
+            << "2|A_kez777_B|1_1|30_31|2_3||||0" << QMap<int, QString>{{F::Channel, "2"}, {F::Meter2Device, "31"}};
+        QTest::newRow("no name") << 0 << QMap<int, QString>{{F::Subnet, "1"}, {F::Device, "20"}} << "" << QMap<int, QString>{};
+    }
+
+    void energyMeterRows()
+    {
+        QFETCH(int, type);
+        QFETCH(FieldTexts, typed);
+        QFETCH(QString, row);
+        QFETCH(FieldTexts, reloaded);
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_power_meter(type, power_meter_remark, subnet_id, "
+                                                    "device_id, room_id) values (0, 'Old', '9', '9', 0)")));
+        PageHomepageEnergyMeter page;
+        page.loadFromProject(0);
+        QCOMPARE(page.field(PageHomepageEnergyMeter::Name)->text(), QStringLiteral("Old"));
+        page.sourceButton(type)->click();
+        page.field(PageHomepageEnergyMeter::Name)->clear();
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+            page.field(PageHomepageEnergyMeter::Field(it.key()))->setText(it.value());
+        emit busSocket.signalsPageLeave(QStringLiteral("Homepage Setting"));
+        QCOMPARE(sql(QStringLiteral("select type, power_meter_remark, subnet_id, device_id, channel, degree, ladder, "
+                                    "price_unit, room_id from tbl_project_power_meter")),
+                 row);
+        PageHomepageEnergyMeter again;
+        again.loadFromProject(0);
+        if (!row.isEmpty())
+            QVERIFY(again.sourceButton(type)->isChecked());
+        for (auto it = reloaded.cbegin(); it != reloaded.cend(); ++it)
+            QCOMPARE(again.field(PageHomepageEnergyMeter::Field(it.key()))->text(), it.value());
+    }
+
+    void energyMeterCorrectsItsFields()
+    {
+        PageHomepageEnergyMeter page;
+        page.loadFromProject(0);
+        const auto finish = [&page](PageHomepageEnergyMeter::Field which, const QString &text) {
+            page.field(which)->setText(text);
+            emit page.field(which)->editingFinished();
+        };
+        finish(PageHomepageEnergyMeter::Price2, QStringLiteral("-2"));
+        QCOMPARE(page.field(PageHomepageEnergyMeter::Price2)->text(), QStringLiteral("1.0"));
+        finish(PageHomepageEnergyMeter::PriceUnit, QString());
+        QCOMPARE(page.field(PageHomepageEnergyMeter::PriceUnit)->text(), QStringLiteral("USD"));
+        finish(PageHomepageEnergyMeter::Tier1, QStringLiteral("1500"));
+        QCOMPARE(page.field(PageHomepageEnergyMeter::Tier1)->text(), QStringLiteral("1200"));
+        finish(PageHomepageEnergyMeter::Tier3, QStringLiteral("100"));
+        QCOMPARE(page.field(PageHomepageEnergyMeter::Tier2)->text(), QStringLiteral("100"));
+        QCOMPARE(page.field(PageHomepageEnergyMeter::Tier1)->text(), QStringLiteral("1200"));
+        QTest::keyClicks(page.field(PageHomepageEnergyMeter::Subnet), QStringLiteral("300"));
+        QCOMPARE(page.field(PageHomepageEnergyMeter::Subnet)->text(), QStringLiteral("255"));
+        // Only the chosen source's fields are shown.
+        page.sourceButton(2)->click();
+        QVERIFY(!page.field(PageHomepageEnergyMeter::Channel)->isHidden());
+        QVERIFY(page.field(PageHomepageEnergyMeter::Price1)->isHidden());
     }
 };
 
