@@ -62,6 +62,11 @@ const HomepageList equipmentList = {
     "appliance_image_name", nullptr, QT_TRANSLATE_NOOP("ProjectPlatform", "Equipment Information"),
     QT_TRANSLATE_NOOP("HomepageListPage", "Equipment Information"), &nextFreeHomepageApplianceId, 0, false, nullptr};
 
+const HomepageList sensorList = {ManagerItem::Sensor, 192, 192, "tbl_project_sensor", "sensor_id", "sensor_remark",
+                                 "icon_name", nullptr, QT_TRANSLATE_NOOP("ProjectPlatform", "Sensor Information"),
+                                 QT_TRANSLATE_NOOP("HomepageListPage", "Sensor Information"), &nextFreeSensorId, 0,
+                                 false, nullptr};
+
 } // namespace
 
 HomepageListPage::HomepageListPage(const HomepageList &homepageList, QWidget *parent)
@@ -169,4 +174,9 @@ PageHomepageWaterManager::PageHomepageWaterManager(QWidget *parent) : HomepageLi
 PageHomepageEquipment::PageHomepageEquipment(QWidget *parent) : HomepageListPage(equipmentList, parent)
 {
     setObjectName(QStringLiteral("PageHomepageEquipment"));
+}
+
+HomepageSensorList::HomepageSensorList(QWidget *parent) : HomepageListPage(sensorList, parent)
+{
+    setObjectName(QStringLiteral("HomepageSensorList"));
 }

@@ -101,3 +101,13 @@ class PageHomepageEquipment : public HomepageListPage
 public:
     explicit PageHomepageEquipment(QWidget *parent = nullptr);
 };
+
+// The homepage's sensors, the lower part of the security tab: always the
+// sensors of room 0.
+class HomepageSensorList : public HomepageListPage
+{
+    Q_OBJECT
+
+public:
+    explicit HomepageSensorList(QWidget *parent = nullptr);
+};

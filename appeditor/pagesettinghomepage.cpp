@@ -2,6 +2,7 @@
 
 #include "homepageenergymeter.h"
 #include "homepagelist.h"
+#include "homepagesecurity.h"
 #include "homepageweatherstation.h"
 
 namespace {
@@ -45,6 +46,8 @@ PageSettingHomepage::PageSettingHomepage(const QString &pageId, const QString &p
             addPageTab<PageHomepageWaterManager>(text, icon);
         else if (className == QLatin1String("PageHomepageBMS"))
             addPageTab<PageHomepageBMS>(text, icon);
+        else if (className == QLatin1String("PageHomepageSecurity"))
+            addPageTab<PageHomepageSecurity>(text, icon);
         else if (className == QLatin1String("PageHomepageEnergyMeter"))
             addPageTab<PageHomepageEnergyMeter>(text, icon);
         else if (className == QLatin1String("PageHomepageWeatherStation"))

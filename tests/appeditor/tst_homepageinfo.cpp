@@ -8,6 +8,8 @@
 #include "globals.h"
 #include "homepageenergymeter.h"
 #include "homepagelist.h"
+#include "homepagesecurity.h"
+#include "securitypindialogs.h"
 #include "homepagewatermanagerinformation.h"
 #include "homepageweatherstation.h"
 #include "qtmaterialcombobox.h"
@@ -18,6 +20,7 @@
 #include "workingschema.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -494,6 +497,119 @@ private slots:
         page.sourceButton(2)->click();
         QVERIFY(!page.field(PageHomepageEnergyMeter::Channel)->isHidden());
         QVERIFY(page.field(PageHomepageEnergyMeter::Price1)->isHidden());
+    }
+
+    void securityModuleSavesWhenLeft_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("new module") << "" << QStringList{"1", "2", "3"} << "1|2|3|7360|3916|0";
+        QTest::newRow("kept PINs") << "4,5,6,1111,2222" << QStringList{"1", "2", "3"} << "1|2|3|1111|2222|0";
+        QTest::newRow("zone 0") << "4,5,6,1111,2222" << QStringList{"1", "2", "0"} << "";
+        QTest::newRow("no address stored") << "0,0,0,1111,2222" << QStringList{"", "", ""} << "";
+    }
+
+    void securityModuleSavesWhenLeft()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, row);
+        if (!stored.isEmpty())
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_security(subnet_id, device_id, area_no, "
+                                                        "unlock_pwd, security_pwd, room_id) values (%1, 0)").arg(stored)));
+        PageHomepageSecurity page;
+        int unlocks = 0;
+        page.runUnlock = [&unlocks](int) { return ++unlocks > 1; };
+        page.loadFromProject(0);
+        QVERIFY(!page.subnetEdit()->isEnabled());
+        QCOMPARE(page.subnetEdit()->text(), stored.startsWith(QLatin1String("4")) ? QStringLiteral("4") : QString());
+        // A press on a locked field asks for the PIN; the first answer is wrong.
+        QTest::mouseClick(page.subnetEdit(), Qt::LeftButton);
+        QVERIFY(!page.isUnlocked());
+        page.pushButtonChangePassword_clicked();
+        QVERIFY(page.isUnlocked());
+        QCOMPARE(unlocks, 2);
+        page.subnetEdit()->setText(typed.at(0));
+        page.deviceEdit()->setText(typed.at(1));
+        page.zoneEdit()->setText(typed.at(2));
+        emit busSocket.signalsPageLeave(QStringLiteral("Homepage Light Information"));
+        emit busSocket.signalsPageLeave(QStringLiteral("Homepage Setting"));
+        QCOMPARE(sql(QStringLiteral("select subnet_id, device_id, area_no, unlock_pwd, security_pwd, room_id "
+                                    "from tbl_project_security")),
+                 row);
+    }
+
+    void securityPasswordButtonHolds()
+    {
+        PageHomepageSecurity page;
+        QList<bool> opened;
+        page.runUnlock = [](int) { return true; };
+        page.runPasswordChange = [&opened](int, bool securityPin) { opened << securityPin; };
+        page.loadFromProject(0);
+        // Locked: a press starts no hold.
+        page.pushButtonChangePassword_pressed();
+        QVERIFY(!page.holdTimer()->isActive());
+        page.pushButtonChangePassword_clicked();   // unlocks only
+        QVERIFY(opened.isEmpty());
+        page.pushButtonChangePassword_pressed();
+        QVERIFY(page.holdTimer()->isActive());
+        QCOMPARE(page.holdTimer()->interval(), 10000);
+        QMetaObject::invokeMethod(page.holdTimer(), "timeout");
+        page.pushButtonChangePassword_released();
+        QVERIFY(!page.holdTimer()->isActive());
+        page.pushButtonChangePassword_clicked();
+        QCOMPARE(opened, (QList<bool>{true, false}));
+    }
+
+    void securityPinsChange_data()
+    {
+        QTest::addColumn<bool>("row");
+        QTest::addColumn<bool>("securityMode");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("unlock, no row") << false << false << QStringList{"7360", "1234", "1234"} << "" << "0|0|0|1234|3916";
+        QTest::newRow("security, no row") << false << true << QStringList{"3916", "55", "55"} << "" << "0|0|0|7360|55";
+        QTest::newRow("wrong default") << false << false << QStringList{"3916", "1", "1"} << "The old password error" << "";
+        QTest::newRow("stored, leading zeros") << true << false << QStringList{"01111", "9", "9"} << "" << "4|5|6|9|2222";
+        QTest::newRow("stored, wrong") << true << true << QStringList{"1111", "9", "9"} << "The old password error"
+                                       << "4|5|6|1111|2222";
+        QTest::newRow("confirm differs") << true << false << QStringList{"1111", "9", "09"} << "The confirm password error!"
+                                         << "4|5|6|1111|2222";
+        QTest::newRow("no new") << true << false << QStringList{"1111", "", "9"} << "Please input the new password!"
+                                << "4|5|6|1111|2222";
+    }
+
+    void securityPinsChange()
+    {
+        QFETCH(bool, row);
+        QFETCH(bool, securityMode);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, said);
+        QFETCH(QString, stored);
+        if (row)
+            QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_security(subnet_id, device_id, area_no, "
+                                                        "unlock_pwd, security_pwd, room_id) values (4, 5, 6, 1111, 2222, 0)")));
+        SecurityPasswordDlg dialog;
+        dialog.securityMode = securityMode;
+        dialog.updatePrompt();
+        QVERIFY(dialog.promptText().contains(securityMode ? QLatin1String("security") : QLatin1String("unlock")));
+        QSignalSpy messages(&dialog, &ProjectDialog::signalsInformation);
+        dialog.oldEdit()->setText(typed.at(0));
+        dialog.newEdit()->setText(typed.at(1));
+        dialog.confirmEdit()->setText(typed.at(2));
+        dialog.pushButtonOk_clicked();
+        QCOMPARE(lastMessage(messages), said);
+        QCOMPARE(dialog.result(), said.isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(sql(QStringLiteral("select subnet_id, device_id, area_no, unlock_pwd, security_pwd from tbl_project_security")),
+                 stored);
+        // The unlock dialog takes the PIN in force now.
+        SecurityUnlockDlg unlock;
+        unlock.setNameText(QStringLiteral("7360"));
+        unlock.pushButtonOk_clicked();
+        const bool defaultInForce = stored.isEmpty() || (stored.split('|').at(3) == QLatin1String("7360"));
+        QCOMPARE(unlock.result() == QDialog::Accepted, defaultInForce);
     }
 };
 
