@@ -442,8 +442,8 @@ void PageSettingNetwork::startJob(int number)
         jobServer.password = jobForm.password;
         jobServer.style = jobForm.style;
     }
-    setBusy(true);
     job = number;
+    setBusy(true);
     startThread(true);
 }
 
