@@ -1,7 +1,10 @@
 #include "editorwidgets.h"
 
+#include "allowemptyvalidators.h"
+#include "qtmaterialcombobox.h"
 #include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
+#include "qtmateriallineedit.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -21,4 +24,40 @@ QtMaterialFlatButton *saveButton()
     auto *save = new QtMaterialFlatButton(QCoreApplication::translate("ProjectDialog", "Save"), 7);
     save->setIcon(QIcon(QStringLiteral(":/myImages/icons/qtmaterial/content/svg/production/ic_save_24px.svg")));
     return save;
+}
+
+QtMaterialComboBox *newMacBox()
+{
+    auto *combo = new QtMaterialComboBox;
+    combo->setEditable(true);
+    combo->setMinimumWidth(300);
+    combo->lineEdit()->setInputMask(QStringLiteral("hh-hh-hh-hh-hh-hh-hh-hh"));
+    return combo;
+}
+
+QtMaterialLineEdit *newGatewayPasswordEdit()
+{
+    auto *edit = new QtMaterialLineEdit;
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setMaxLength(4);
+    return edit;
+}
+
+QtMaterialComboBox *newServerBox()
+{
+    auto *combo = new QtMaterialComboBox;
+    combo->setEditable(true);
+    combo->lineEdit()->setValidator(new AllowEmptyRegExpValidator(
+        QStringLiteral("^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$"), combo));
+    return combo;
+}
+
+void selectOrAppend(QComboBox *combo, const QString &text)
+{
+    int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        combo->addItem(text);
+        index = combo->count() - 1;
+    }
+    combo->setCurrentIndex(index);
 }

@@ -2,8 +2,11 @@
 
 #include <QString>
 
+class QComboBox;
+class QtMaterialComboBox;
 class QtMaterialFlatButton;
 class QtMaterialLabel;
+class QtMaterialLineEdit;
 
 // Small pieces the editor's pages build their forms from.
 
@@ -13,3 +16,14 @@ QtMaterialLabel *editorLabel(const QString &text, int fontSize = -1);
 
 // The pages' "Save": an action button with the save icon.
 QtMaterialFlatButton *saveButton();
+
+// A gateway's MAC: an editable list of eight hex pairs joined by "-".
+QtMaterialComboBox *newMacBox();
+// A gateway's password: hidden, at most four characters.
+QtMaterialLineEdit *newGatewayPasswordEdit();
+// A server: an editable list whose typed text can only be (the start of) an
+// IPv4 address; aliases are chosen from the list.
+QtMaterialComboBox *newServerBox();
+
+// Makes the item of exactly that text current, appending it when missing.
+void selectOrAppend(QComboBox *combo, const QString &text);

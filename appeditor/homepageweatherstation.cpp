@@ -1,7 +1,6 @@
 #include "homepageweatherstation.h"
 
 #include "addressedit.h"
-#include "allowemptyvalidators.h"
 #include "broadcastsocket.h"
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
@@ -33,18 +32,10 @@ PageHomepageWeatherStation::PageHomepageWeatherStation(QWidget *parent) : Projec
     radioButtonLocal->setChecked(true);
     lineEditSubnetId = newAddressEdit();
     lineEditDeviceId = newAddressEdit();
-    comboBoxMac = new QtMaterialComboBox;
-    comboBoxMac->setEditable(true);
-    comboBoxMac->setMinimumWidth(300);
-    comboBoxMac->lineEdit()->setInputMask(QStringLiteral("hh-hh-hh-hh-hh-hh-hh-hh"));
-    lineEditPassword = new QtMaterialLineEdit;
-    lineEditPassword->setEchoMode(QLineEdit::Password);
-    lineEditPassword->setMaxLength(4);
-    comboBoxServer = new QtMaterialComboBox;
-    comboBoxServer->setEditable(true);
+    comboBoxMac = newMacBox();
+    lineEditPassword = newGatewayPasswordEdit();
+    comboBoxServer = newServerBox();
     comboBoxServer->setMinimumWidth(300);
-    comboBoxServer->lineEdit()->setValidator(new AllowEmptyRegExpValidator(
-        QStringLiteral("^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$"), comboBoxServer));
 
     auto *grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetNoConstraint);
@@ -107,26 +98,18 @@ void PageHomepageWeatherStation::loadFromProject(int roomId)
     QSqlQuery query = workDatabase.execQuery(QStringLiteral("select * from tbl_project_weather where room_id=?"), {room});
     if (query.next()) {
         const int type = query.value(QStringLiteral("type")).toInt();
-        const auto select = [](QtMaterialComboBox *combo, const QString &text) {
-            int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (index < 0) {
-                combo->addItem(text);
-                index = combo->count() - 1;
-            }
-            combo->setCurrentIndex(index);
-        };
         if (type == 1) {
             radioButtonServer->setChecked(true);
             lineEditSubnetId->setText(QString::number(query.value(QStringLiteral("server_subnet_id")).toInt()));
             lineEditDeviceId->setText(QString::number(query.value(QStringLiteral("server_device_id")).toInt()));
             const QString mac = query.value(QStringLiteral("ip_port_mac")).toString();
             if (!mac.isEmpty())
-                select(comboBoxMac, mac);
+                selectOrAppend(comboBoxMac, mac);
             lineEditPassword->setText(query.value(QStringLiteral("password")).toString());
             const QString server = query.value(QStringLiteral("server_ip")).toString();
             if (!server.isEmpty()) {
                 const QString alias = GatewayList::serverAliasOf(server, workDatabase);
-                select(comboBoxServer, alias.isEmpty() ? server : alias);
+                selectOrAppend(comboBoxServer, alias.isEmpty() ? server : alias);
             }
         } else {
             lineEditSubnetId->setText(QString::number(query.value(QStringLiteral("subnet_id")).toInt()));

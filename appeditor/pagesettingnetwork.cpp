@@ -2,7 +2,6 @@
 
 #include "editorwidgets.h"
 #include "addressedit.h"
-#include "allowemptyvalidators.h"
 #include "appconversion.h"
 #include "broadcastsocket.h"
 #include "busframes.h"
@@ -83,22 +82,14 @@ PageSettingNetwork::PageSettingNetwork(const QString &pageId, const QString &pag
     comboBoxProject = new QtMaterialComboBox;
     lineEditSubnetId = newAddressEdit();
     lineEditDeviceId = newAddressEdit();
-    comboBoxMac = new QtMaterialComboBox;
-    comboBoxMac->setEditable(true);
-    comboBoxMac->setMinimumWidth(300);
-    comboBoxMac->lineEdit()->setInputMask(QStringLiteral("hh-hh-hh-hh-hh-hh-hh-hh"));
-    lineEditPassword = new QtMaterialLineEdit;
-    lineEditPassword->setEchoMode(QLineEdit::Password);
-    lineEditPassword->setMaxLength(4);
+    comboBoxMac = newMacBox();
+    lineEditPassword = newGatewayPasswordEdit();
     radioButtonDisable = new QtMaterialRadioButton(tr("Disable"));
     radioButtonServerIp = new QtMaterialRadioButton(tr("Server IP"));
     radioButtonDomain = new QtMaterialRadioButton(tr("Domain"));
     group(this, {radioButtonDisable, radioButtonServerIp, radioButtonDomain});
     radioButtonDisable->setChecked(true);
-    comboBoxServerIp = new QtMaterialComboBox;
-    comboBoxServerIp->setEditable(true);
-    comboBoxServerIp->lineEdit()->setValidator(new AllowEmptyRegExpValidator(
-        QStringLiteral("^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$"), comboBoxServerIp));
+    comboBoxServerIp = newServerBox();
     comboBoxServerIp->setEnabled(false);
     comboBoxDomain = new QtMaterialComboBox;
     comboBoxDomain->setEditable(true);
@@ -174,16 +165,6 @@ PageSettingNetwork::PageSettingNetwork(const QString &pageId, const QString &pag
     };
 }
 
-void PageSettingNetwork::selectText(QtMaterialComboBox *combo, const QString &text)
-{
-    int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        combo->addItem(text);
-        index = combo->count() - 1;
-    }
-    combo->setCurrentIndex(index);
-}
-
 void PageSettingNetwork::showServer(const QString &address)
 {
     const QString alias = GatewayList::serverAliasOf(address, receiveDatabase);
@@ -194,7 +175,7 @@ void PageSettingNetwork::showServer(const QString &address)
             return;
         }
     }
-    selectText(comboBoxServerIp, address);
+    selectOrAppend(comboBoxServerIp, address);
 }
 
 void PageSettingNetwork::slotsPageEnter()
@@ -255,13 +236,13 @@ void PageSettingNetwork::slotsPageEnter()
         if (device > 0)
             lineEditDeviceId->setText(QString::number(device));
         if (!mac.isEmpty())
-            selectText(comboBoxMac, mac);
+            selectOrAppend(comboBoxMac, mac);
         lineEditPassword->setText(password);
         (style == 1 ? radioButtonServerIp : style == 2 ? radioButtonDomain : radioButtonDisable)->setChecked(true);
         if (!server.isEmpty())
             showServer(server);
         if (!domain.isEmpty())
-            selectText(comboBoxDomain, domain);
+            selectOrAppend(comboBoxDomain, domain);
         lineEditDomainByRouter->setText(router);
         switchMobileNetwork->setChecked(mobile > 0);
         (priority == 2 ? radioButtonNew : priority == 3 ? radioButtonOld : radioButtonAuto)->setChecked(true);
@@ -342,7 +323,7 @@ void PageSettingNetwork::dataIsComming(QByteArray recv_data)
     QStringList pairs;
     for (int i = 50; i < 58; ++i)
         pairs << QString::asprintf("%02X", at(i));
-    selectText(comboBoxMac, pairs.join(QLatin1Char('-')));
+    selectOrAppend(comboBoxMac, pairs.join(QLatin1Char('-')));
     filling = false;
     startJob(2);
 }
@@ -352,7 +333,7 @@ void PageSettingNetwork::slotsUpdateConfig(uchar style, QString server_ip, QStri
     lineEditPassword->setText(password);
     (style == 1 ? radioButtonServerIp : style == 2 ? radioButtonDomain : radioButtonDisable)->setChecked(true);
     showServer(server_ip);
-    selectText(comboBoxDomain, domain_name);
+    selectOrAppend(comboBoxDomain, domain_name);
     radioButtonServerStyle_clicked();
 }
 

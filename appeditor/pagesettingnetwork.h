@@ -76,7 +76,6 @@ private slots:
 
 private:
     void startJob(int number);
-    void selectText(QtMaterialComboBox *combo, const QString &text);
     void showServer(const QString &address);
 
     bool joinArmed = false;

@@ -292,8 +292,12 @@ void PageSettingProject::run()
 void PageSettingProject::jobDone(int finishedJob, bool succeeded)
 {
     if (finishedJob == 1) {
-        if (!succeeded)
+        if (!succeeded) {
+            // A listed project without its database would fail every switch to it.
+            removeProjectFromXml(pendingTarget);
+            fillProjectRows();
             say(tr("Failed to create the project database!"));
+        }
         return;
     }
     if (!succeeded) {
