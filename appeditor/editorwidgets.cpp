@@ -51,13 +51,3 @@ QtMaterialComboBox *newServerBox()
         QStringLiteral("^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$"), combo));
     return combo;
 }
-
-void selectOrAppend(QComboBox *combo, const QString &text)
-{
-    int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        combo->addItem(text);
-        index = combo->count() - 1;
-    }
-    combo->setCurrentIndex(index);
-}

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "comboselect.h"
+
 #include <QString>
 
-class QComboBox;
 class QtMaterialComboBox;
 class QtMaterialFlatButton;
 class QtMaterialLabel;
@@ -24,6 +25,3 @@ QtMaterialLineEdit *newGatewayPasswordEdit();
 // A server: an editable list whose typed text can only be (the start of) an
 // IPv4 address; aliases are chosen from the list.
 QtMaterialComboBox *newServerBox();
-
-// Makes the item of exactly that text current, appending it when missing.
-void selectOrAppend(QComboBox *combo, const QString &text);

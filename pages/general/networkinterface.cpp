@@ -1,6 +1,7 @@
 #include "networkinterface.h"
 
 #include "allowemptyvalidators.h"
+#include "comboselect.h"
 #include "crc16.h"
 #include "devicepage.h"
 #include "dnsunlockpassworddlg.h"
@@ -61,17 +62,6 @@ QString deviceText(const QByteArray &bytes, bool printableOnly)
            && !(printableOnly && (uchar(text.at(end)) < 32 || uchar(text.at(end)) > 126)))
         ++end;
     return QString::fromUtf8(text.left(end));
-}
-
-// Selects the item of that text, appending it when there is none.
-void selectOrAppend(QComboBox *combo, const QString &text)
-{
-    int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        combo->addItem(text);
-        index = combo->count() - 1;
-    }
-    combo->setCurrentIndex(index);
 }
 
 ThreadLineEdit *addressEdit(QWidget *parent)
