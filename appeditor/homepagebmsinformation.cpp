@@ -9,6 +9,7 @@
 #include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
+#include "signalrange.h"
 #include "tiles.h"
 
 #include <QGridLayout>
@@ -113,11 +114,8 @@ void PageHomepageBMSInformation::limitAddress(QtMaterialLineEdit *field)
 void PageHomepageBMSInformation::limitValue(QtMaterialLineEdit *field)
 {
     const int type = typeBox->currentIndex();
-    const double value = field->text().toDouble();
-    if (type == MilliAmp && value > 20)
-        field->setText(QStringLiteral("20"));
-    else if (type == Volt && value > 10)
-        field->setText(QStringLiteral("10"));
+    if (type == MilliAmp || type == Volt)
+        SignalRange::capSignal(field, type == MilliAmp);
 }
 
 void PageHomepageBMSInformation::correctValues(QtMaterialLineEdit *field)
@@ -125,20 +123,12 @@ void PageHomepageBMSInformation::correctValues(QtMaterialLineEdit *field)
     const int type = typeBox->currentIndex();
     if (type != Volt && type != MilliAmp)
         return;
-    const QString low = type == MilliAmp ? QStringLiteral("4") : QStringLiteral("0");
-    const double floor = low.toDouble();
-    if (field->text().isEmpty() || field->text().toDouble() < floor)
-        field->setText(low);
-    if (maxEdit->text().toDouble() <= minEdit->text().toDouble())
-        minEdit->setText(low);
+    SignalRange::correctBounds(field, minEdit, maxEdit, type == MilliAmp ? 4 : 0);
 }
 
 void PageHomepageBMSInformation::correctMeasures(QtMaterialLineEdit *field)
 {
-    if (field->text().isEmpty() || field->text().toDouble() < 0)
-        field->setText(QStringLiteral("0"));
-    if (measureHighEdit->text().toDouble() <= measureLowEdit->text().toDouble())
-        measureLowEdit->setText(QStringLiteral("0"));
+    SignalRange::correctBounds(field, measureLowEdit, measureHighEdit, 0);
 }
 
 void PageHomepageBMSInformation::comboBoxChange(int index)

@@ -56,6 +56,21 @@ const HomepageList waterManagerList = {
     nullptr, nullptr, QT_TRANSLATE_NOOP("ProjectPlatform", "Water Manager Information"),
     QT_TRANSLATE_NOOP("HomepageListPage", "Water Manager Information"), &nextFreeWaterManagerId, 0, false, nullptr};
 
+int nextFreeHomepageApplianceId()
+{
+    return nextFreeApplianceId(true);
+}
+
+const HomepageList equipmentList = {
+    ManagerItem::Appliance, 192, 192, "tbl_project_appliance", "appliance_id", "appliance_remark",
+    "appliance_image_name", nullptr, QT_TRANSLATE_NOOP("ProjectPlatform", "Equipment Information"),
+    QT_TRANSLATE_NOOP("HomepageListPage", "Equipment Information"), &nextFreeHomepageApplianceId, 0, false, nullptr};
+
+const HomepageList sensorList = {ManagerItem::Sensor, 192, 192, "tbl_project_sensor", "sensor_id", "sensor_remark",
+                                 "icon_name", nullptr, QT_TRANSLATE_NOOP("ProjectPlatform", "Sensor Information"),
+                                 QT_TRANSLATE_NOOP("HomepageListPage", "Sensor Information"), &nextFreeSensorId, 0,
+                                 false, nullptr};
+
 } // namespace
 
 HomepageListPage::HomepageListPage(const HomepageList &homepageList, QWidget *parent)
@@ -173,4 +188,14 @@ PageHomepageMoods::PageHomepageMoods(QWidget *parent) : HomepageListPage(moodLis
 PageHomepageWaterManager::PageHomepageWaterManager(QWidget *parent) : HomepageListPage(waterManagerList, parent)
 {
     setObjectName(QStringLiteral("PageHomepageWaterManager"));
+}
+
+PageHomepageEquipment::PageHomepageEquipment(QWidget *parent) : HomepageListPage(equipmentList, parent)
+{
+    setObjectName(QStringLiteral("PageHomepageEquipment"));
+}
+
+HomepageSensorList::HomepageSensorList(QWidget *parent) : HomepageListPage(sensorList, parent)
+{
+    setObjectName(QStringLiteral("HomepageSensorList"));
 }

@@ -99,3 +99,23 @@ class PageHomepageWaterManager : public HomepageListPage
 public:
     explicit PageHomepageWaterManager(QWidget *parent = nullptr);
 };
+
+// The homepage's equipment: appliances of room 0, numbered apart from the
+// rooms' appliances.
+class PageHomepageEquipment : public HomepageListPage
+{
+    Q_OBJECT
+
+public:
+    explicit PageHomepageEquipment(QWidget *parent = nullptr);
+};
+
+// The homepage's sensors, the lower part of the security tab: always the
+// sensors of room 0.
+class HomepageSensorList : public HomepageListPage
+{
+    Q_OBJECT
+
+public:
+    explicit HomepageSensorList(QWidget *parent = nullptr);
+};

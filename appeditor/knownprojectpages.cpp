@@ -1,8 +1,14 @@
 // The editor pages that exist; the rest open as placeholders naming their class.
+#include "addressinfopage.h"
 #include "homepagebmsinformation.h"
+#include "homepagewatermanagerinformation.h"
 #include "pagesetting.h"
 #include "pagesettingabout.h"
+#include "pagesettingchangedeviceaddress.h"
 #include "pagesettinghomepage.h"
+#include "pagesettingnetwork.h"
+#include "pagesettingproject.h"
+#include "pagesettingprojectinformation.h"
 #include "projectpageregistry.h"
 #include "publicscene.h"
 #include "roomapplianceinformation.h"
@@ -32,6 +38,16 @@ void registerKnownProjectPages()
             QStringLiteral("PageRoomManagerLightingInformation"));
         ProjectPageRegistry::add<PageRoomManagerMotorInformation>(QStringLiteral("PageRoomManagerMotorInformation"));
         ProjectPageRegistry::add<PageRoomManagerMediaManualRemote>(QStringLiteral("PageRoomManagerMediaManualRemote"));
+        ProjectPageRegistry::add<PageSettingProject>(QStringLiteral("PageSettingProject"));
+        ProjectPageRegistry::add<PageSettingProjectInformation>(QStringLiteral("PageSettingProjectInformation"));
+        ProjectPageRegistry::add<PageHomepageEquipmentInformation>(QStringLiteral("PageHomepageEquipmentInformation"));
+        ProjectPageRegistry::add<PageHomepageLightingInformation>(QStringLiteral("PageHomepageLightingInformation"));
+        ProjectPageRegistry::add<PageHomepageHealthSensorInformation>(
+            QStringLiteral("PageHomepageHealthSensorInformation"));
+        ProjectPageRegistry::add<PageHomepageWaterManagerInformation>(
+            QStringLiteral("PageHomepageWaterManagerInformation"));
+        ProjectPageRegistry::add<PageSettingNetwork>(QStringLiteral("PageSettingNetwork"));
+        ProjectPageRegistry::add<PageSettingChangeDeviceAddress>(QStringLiteral("PageSettingChangeDeviceAddress"));
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,6 +1,9 @@
 #include "pagesettinghomepage.h"
 
+#include "homepageenergymeter.h"
 #include "homepagelist.h"
+#include "homepagesecurity.h"
+#include "homepageweatherstation.h"
 
 namespace {
 
@@ -43,6 +46,14 @@ PageSettingHomepage::PageSettingHomepage(const QString &pageId, const QString &p
             addPageTab<PageHomepageWaterManager>(text, icon);
         else if (className == QLatin1String("PageHomepageBMS"))
             addPageTab<PageHomepageBMS>(text, icon);
+        else if (className == QLatin1String("PageHomepageSecurity"))
+            addPageTab<PageHomepageSecurity>(text, icon);
+        else if (className == QLatin1String("PageHomepageEnergyMeter"))
+            addPageTab<PageHomepageEnergyMeter>(text, icon);
+        else if (className == QLatin1String("PageHomepageWeatherStation"))
+            addPageTab<PageHomepageWeatherStation>(text, icon);
+        else if (className == QLatin1String("PageHomepageEquipment"))
+            addPageTab<PageHomepageEquipment>(text, icon);
         else
             addPlaceholderTab(text, icon, className);
     }

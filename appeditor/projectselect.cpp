@@ -1,5 +1,7 @@
 #include "projectselect.h"
 
+#include "projectfolders.h"
+
 #include "projectxml.h"
 #include "qtmaterialcanvas.h"
 #include "qtmaterialcheckbox.h"
@@ -113,6 +115,10 @@ void ProjectAddDlg::pushButtonAdd_clicked()
     const QString name = nameText();
     if (name.isEmpty()) {
         emit signalsInformation(tr("Please enter the complete content"));
+        return;
+    }
+    if (!isValidProjectName(name)) {
+        emit signalsInformation(tr("The project name is invalid!"));
         return;
     }
     if (projectExists(name)) {

@@ -3,6 +3,7 @@
 #include "globals.h"
 #include "projectfolders.h"
 #include "projectstorage.h"
+#include "projectxml.h"
 #include "settings.h"
 
 #include <JlCompress.h>
@@ -107,7 +108,24 @@ bool makeFolders(const QString &root, const QString &folder, QStringList &made)
 
 const QString stagingPrefix = QStringLiteral(".staging-");
 
+// A folder of its own in the project storage, made for one archive only (a
+// fixed or clock-made name could be an app project's, which the clean-up
+// would delete), with the empty folder "content" in it; the start removes
+// what a run cut short left. Empty when it could not be made.
+QString makeStaging(QTemporaryDir &root)
+{
+    if (currentProjectPath.isEmpty() || !root.isValid())
+        return QString();
+    const QString staging = root.filePath(QStringLiteral("content"));
+    return QDir().mkdir(staging) ? staging : QString();
+}
+
 } // namespace
+
+QString stagingTemplate()
+{
+    return projectStorageFolder() + QLatin1Char('/') + stagingPrefix + QStringLiteral("XXXXXX");
+}
 
 bool compressFolder(const QString &folder, const QString &archivePath)
 {
@@ -125,15 +143,9 @@ bool compressFolder(const QString &folder, const QString &archivePath)
 
 bool zipProjects(const QStringList &appProjects, const QString &archivePath)
 {
-    if (currentProjectPath.isEmpty())
-        return false;
-    // A folder of its own, made for this export only: a fixed or clock-made
-    // name could be an app project's, which the clean-up would delete.
-    QTemporaryDir stagingRoot(projectStorageFolder() + QLatin1Char('/') + stagingPrefix + QStringLiteral("XXXXXX"));
-    if (!stagingRoot.isValid())
-        return false;
-    const QString staging = stagingRoot.filePath(QStringLiteral("content"));
-    if (!QDir().mkdir(staging))
+    QTemporaryDir stagingRoot(stagingTemplate());
+    const QString staging = makeStaging(stagingRoot);
+    if (staging.isEmpty())
         return false;
 
     bool staged = true;
@@ -248,4 +260,84 @@ bool unzipToFolder(const QString &archivePath, const QString &folder)
     if (!QDir().mkdir(folder))
         return false;
     return extractArchive(archivePath, folder);
+}
+
+QStringList numberedProjectNames(const QStringList &names, QStringList taken)
+{
+    QStringList result;
+    for (const QString &name : names) {
+        QString candidate = name;
+        for (int counter = 1; taken.contains(candidate); ++counter)
+            candidate = QStringLiteral("%1_%2").arg(name).arg(counter);
+        taken << candidate;
+        result << candidate;
+    }
+    return result;
+}
+
+ArchiveImportResult importProjectArchive(const QString &archivePath)
+{
+    ArchiveImportResult result;
+    QTemporaryDir stagingRoot(stagingTemplate());
+    const QString staging = makeStaging(stagingRoot);
+    if (staging.isEmpty())
+        return result;
+
+    result.outcome = ArchiveImport::Invalid;
+    if (!QFileInfo(archivePath).isFile() || !extractArchive(archivePath, staging))
+        return result;
+    const QString versionFile = staging + QStringLiteral("/version.xml");
+    QString version;
+    if (!QFileInfo(versionFile).isFile() || !readDbVersion(versionFile, version))
+        return result;
+
+    result.outcome = ArchiveImport::Failed;
+    QStringList folders;
+    listSubfolders(staging, folders);
+    QStringList names;
+    for (const QString &folder : folders) {
+        if (isValidProjectName(folder))
+            names << folder;
+        else
+            qWarning() << "Archive folder is no project name:" << folder;
+    }
+    QStringList taken;
+    if (!readProjectNames(taken))
+        return result;
+    // A folder left on disk without an entry is not written over either.
+    listSubfolders(currentProjectPath, taken);
+    const QStringList newNames = numberedProjectNames(names, taken);
+
+    QStringList copied;
+    bool complete = true;
+    for (int i = 0; i < names.size() && complete; ++i) {
+        const QString source = staging + QLatin1Char('/') + names[i];
+        const QString target = projectFolderOf(newNames[i]);
+        if (newNames[i] != names[i]) {
+            const QString database = source + QLatin1Char('/') + names[i] + QStringLiteral(".db3");
+            if (QFileInfo::exists(database)
+                && !QFile::rename(database, source + QLatin1Char('/') + newNames[i] + QStringLiteral(".db3")))
+                complete = false;
+        }
+        if (complete && !target.isEmpty() && !QFileInfo::exists(target) && QDir().mkdir(target)) {
+            copied << target;
+            complete = copyFolder(source, target, false);
+        } else {
+            complete = false;
+        }
+    }
+    for (int i = 0; i < newNames.size() && complete; ++i)
+        complete = addProjectToXml(newNames[i], version);
+    if (!complete) {
+        for (const QString &name : newNames) {
+            if (projectExists(name))
+                removeProjectFromXml(name);
+        }
+        for (const QString &folder : copied)
+            removeFolder(folder);
+        return result;
+    }
+    result.outcome = ArchiveImport::Imported;
+    result.added = newNames;
+    return result;
 }

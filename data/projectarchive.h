@@ -35,6 +35,37 @@ bool unzipToFolder(const QString &archivePath, const QString &folder);
 bool extractArchive(const QString &archivePath, const QString &folder,
                     qint64 sizeLimit = maxExtractedArchiveSize);
 
+// The names the projects of an archive take beside the taken ones: each name
+// itself, else the first of name_1, name_2, ... that is free; every name
+// given out is taken for the names after it. Names compare exactly.
+QStringList numberedProjectNames(const QStringList &names, QStringList taken);
+
+enum class ArchiveImport {
+    Imported, // every project of the archive is listed and in its folder
+    Invalid,  // not an archive, an entry refused, or no readable version.xml
+    Failed    // the project storage could not take it; nothing was changed
+};
+
+struct ArchiveImportResult
+{
+    ArchiveImport outcome = ArchiveImport::Failed;
+    QStringList added; // the new project names, in the archive's order
+};
+
+// Adds the app projects of a project archive to the current project folder:
+// the archive is extracted (confined and capped) into a staging folder of its
+// own; each root folder with a valid project name becomes a project under a
+// name that neither project.xml nor a folder on disk has yet (numbered as
+// numberedProjectNames does), its database renamed to match, listed with the
+// archive's dbVersion. Nothing existing is overwritten, and a failure takes
+// back the folders already copied.
+ArchiveImportResult importProjectArchive(const QString &archivePath);
+
+// The QTemporaryDir template of a staging folder in the project storage:
+// hidden, never an app project's name, and removed at the next start when a
+// run was cut short.
+QString stagingTemplate();
+
 // Removes the staging folders that exports cut short left in the project
 // storage (called at start, before any export can run).
 void removeStaleStaging();

@@ -1,5 +1,7 @@
 #include "projectfolders.h"
 
+#include "globals.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,18 @@ bool isPlainFolderName(const QString &name)
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
            && !name.contains(QChar(0));
+}
+
+bool isValidProjectName(const QString &name)
+{
+    return isPlainFolderName(name) && !name.startsWith(QLatin1Char('.')) && name != QLatin1String("project.xml");
+}
+
+QString projectFolderOf(const QString &name)
+{
+    if (!isValidProjectName(name) || currentProjectPath.isEmpty())
+        return QString();
+    return currentProjectPath + name;
 }
 
 void removeFolder(const QString &folder)

@@ -12,6 +12,13 @@
 // a path separator or NUL.
 bool isPlainFolderName(const QString &name);
 
+// A name the installer may give an app project: a plain folder name that is
+// not hidden (no leading ".") and is not "project.xml", the list beside it.
+bool isValidProjectName(const QString &name);
+// The folder of an app project, currentProjectPath + name; empty for a name
+// that isValidProjectName refuses. Every path of an app project starts here.
+QString projectFolderOf(const QString &name);
+
 // Removes the folder with everything in it. A folder that is a symbolic link
 // loses only the link, never what it points to.
 void removeFolder(const QString &folder);

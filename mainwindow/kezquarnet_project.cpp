@@ -47,7 +47,7 @@ QString projectNameOf(const QString &path)
     return path.isEmpty() ? newProjectName : projectFolderNameOfFile(path);
 }
 
-QString projectFolderOf(const QString &name)
+QString projectSetFolderOf(const QString &name)
 {
     return projectStorageFolder() + QLatin1Char('/') + name;
 }
@@ -254,8 +254,8 @@ bool KezQuarnet::saveProjectAs()
         return false;
     }
     const QString oldName = projectNameOf(currentProjectFile());
-    const QString newFolder = projectFolderOf(newName);
-    const QString oldFolder = projectFolderOf(oldName);
+    const QString newFolder = projectSetFolderOf(newName);
+    const QString oldFolder = projectSetFolderOf(oldName);
     const bool renamed = newName != oldName;
     bool replaceFolder = false;
     if (renamed && QFileInfo(newFolder).isDir()) {

@@ -22,8 +22,9 @@ LAYERS = {
     'editors': ['frame', 'widgets', 'data', 'bus', 'files'],
     'pages': ['editors', 'frame', 'widgets', 'data', 'bus', 'files'],
     'devicewindow': ['pages', 'editors', 'frame', 'widgets', 'data', 'bus', 'files'],
-    # The app project editor stands beside the device pages, on the frame and below.
-    'appeditor': ['frame', 'widgets', 'data', 'bus', 'files'],
+    # The app project editor stands on the device pages' layer for the bus
+    # operation descriptors its network pages share with them.
+    'appeditor': ['pages', 'editors', 'frame', 'widgets', 'data', 'bus', 'files'],
     'mainwindow': ['appeditor', 'devicewindow', 'pages', 'editors', 'frame', 'widgets', 'data', 'bus', 'files'],
     # The companions stand beside the system on its lower layers only.
     'halvic': [],

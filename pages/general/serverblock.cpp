@@ -1,6 +1,7 @@
 #include "serverblock.h"
 
 #include "allowemptyvalidators.h"
+#include "comboselect.h"
 #include "crc16.h"
 #include "devicepage.h"
 #include "dnsunlockpassworddlg.h"
@@ -205,16 +206,6 @@ bool ServerBlock::validPassword(const QString &text)
             return false;
     }
     return true;
-}
-
-void ServerBlock::selectOrAppend(QComboBox *combo, const QString &text)
-{
-    int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        combo->addItem(text);
-        index = combo->count() - 1;
-    }
-    combo->setCurrentIndex(index);
 }
 
 void ServerBlock::selectAddress(QComboBox *combo, const QString &address)

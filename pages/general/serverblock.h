@@ -124,7 +124,6 @@ public:
     // Shared with the converter's network column: known addresses show by alias.
     static void selectAddress(QComboBox *combo, const QString &address);
     static QString addressOf(const QString &aliasOrAddress);
-    static void selectOrAppend(QComboBox *combo, const QString &text);
     // A typed server address: up to four numbers 0-255, missing ones 0.
     static bool validAddress(const QString &text);
     // A DNS server: exactly four numbers 0-255.

@@ -1,0 +1,109 @@
+#include "networkmodule.h"
+
+#include "field.h"
+
+namespace {
+
+// The server record as the module keeps it, after the sub-command (and, in
+// a reply, the status byte).
+const Field addressField = Field::ipv4(0);
+const Field portField = Field::u16be(4);
+const Field passwordField = Field::text(6, 4);
+const Field styleField = Field::u8(10);
+constexpr int serverRecordBytes = 11;
+
+const Field domainField = Field::text(0, NetworkModule::domainBytes);
+
+QString outcome(BusReply &reply, const BusOperation &operation, int length, bool &ok)
+{
+    ok = reply.need(length);
+    return ok ? QString() : reply.message(operation);
+}
+
+} // namespace
+
+namespace NetworkModule {
+
+bool isModulePassword(const QString &password)
+{
+    if (password.isEmpty())
+        return true;
+    if (password.size() != 4)
+        return false;
+    for (const QChar c : password) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            return false;
+    }
+    return true;
+}
+
+bool decodeServer(const QByteArray &record, ServerSettings &settings)
+{
+    if (record.size() < serverRecordBytes)
+        return false;
+    settings.address = addressField.decode(record).toString();
+    settings.port = portField.decode(record).toInt();
+    settings.password = passwordField.decode(record).toString();
+    settings.style = styleField.decode(record).toInt();
+    return true;
+}
+
+QByteArray encodeServer(const ServerSettings &settings)
+{
+    QByteArray record(serverRecordBytes, '\0');
+    addressField.encode(record, settings.address);
+    portField.encode(record, settings.port);
+    // Only what the module can hold goes out; the page refuses anything else.
+    passwordField.encode(record, isModulePassword(settings.password) ? settings.password : QString());
+    styleField.encode(record, settings.style);
+    return record;
+}
+
+bool decodeDomain(const QByteArray &content, QString &domain)
+{
+    const int start = !content.isEmpty() && uchar(content.at(0)) == 0xF8 ? 1 : 0;
+    if (content.size() < start + domainBytes)
+        return false;
+    domain = domainField.decode(content.mid(start, domainBytes)).toString();
+    return true;
+}
+
+QByteArray encodeDomain(const QString &domain)
+{
+    QByteArray field(domainBytes, '\0');
+    domainField.encode(field, domain);
+    return field;
+}
+
+QString readServer(int subnet, int device, ServerSettings &settings, bool &ok)
+{
+    BusReply reply = callDevice(NetworkModuleOps::readServer, subnet, device);
+    const QString message = outcome(reply, NetworkModuleOps::readServer, serverRecordBytes, ok);
+    if (ok)
+        decodeServer(reply.content(), settings);
+    return message;
+}
+
+QString readDomain(int subnet, int device, QString &domain, bool &ok)
+{
+    BusReply reply = callDevice(NetworkModuleOps::readDomain, subnet, device);
+    const int needed = reply.byte(0) == 0xF8 ? domainBytes + 1 : domainBytes;
+    const QString message = outcome(reply, NetworkModuleOps::readDomain, needed, ok);
+    if (ok)
+        decodeDomain(reply.content(), domain);
+    return message;
+}
+
+QString writeServer(int subnet, int device, const ServerSettings &settings, bool &ok)
+{
+    BusReply reply = callDevice(NetworkModuleOps::writeServer, subnet, device, encodeServer(settings));
+    return outcome(reply, NetworkModuleOps::writeServer, 0, ok);
+}
+
+QString writeDomain(int subnet, int device, const QString &domain, bool &ok)
+{
+    BusReply reply = callDevice(NetworkModuleOps::writeDomain, subnet, device, encodeDomain(domain));
+    return outcome(reply, NetworkModuleOps::writeDomain, 0, ok);
+}
+
+} // namespace NetworkModule

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "broadcastsocket.h"
+#include "busoperation.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The server settings of a network module (the IP gateway the phone app
+// connects through), exchanged with the multiplexed parameter operation.
+namespace NetworkModuleOps {
+
+const BusOperation readServer{QStringLiteral("Get Server Information"), 0x2024, QByteArray(1, char(0x08)), 1, 0};
+const BusOperation writeServer{QStringLiteral("Save Server Information"), 0x2024, QByteArray(1, char(0x09)), 1, 0};
+const BusOperation readDomain{QStringLiteral("Get Domain Name"), 0x2024, QByteArray::fromHex("bc01"), 2, -1};
+// The module answers this one from an address of its own choosing; the
+// write takes long, so each try waits 8 s.
+const BusOperation writeDomain{QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2, 0, 3, 8000,
+                               BroadcastSocket::CheckLength | BroadcastSocket::CheckOpcode
+                                   | BroadcastSocket::CheckSource | BroadcastSocket::CheckCrc};
+
+} // namespace NetworkModuleOps
+
+struct ServerSettings
+{
+    QString address;   // dotted IPv4
+    int port = 6000;
+    QString password;  // 0 or 4 printable ASCII characters
+    int style = 0;     // 0 none, 1 server IP, 2 domain
+};
+
+namespace NetworkModule {
+
+constexpr int domainBytes = 48;
+
+// Whether a password can go to the module: empty, or four printable ASCII
+// characters.
+bool isModulePassword(const QString &password);
+
+// The server record after the status byte: address, port (high byte first),
+// password, style; false when the reply is too short.
+bool decodeServer(const QByteArray &record, ServerSettings &settings);
+QByteArray encodeServer(const ServerSettings &settings);
+
+// The domain name of a read reply (after the echo): 48 bytes after a leading
+// success status, else from the first byte; false when the reply is too short.
+bool decodeDomain(const QByteArray &content, QString &domain);
+// The 48-byte field of a domain write: UTF-8 cut at a character boundary.
+QByteArray encodeDomain(const QString &domain);
+
+// Worker thread. Each answers the failure message, empty on success (and
+// on a cancelled job, which says nothing).
+QString readServer(int subnet, int device, ServerSettings &settings, bool &ok);
+QString readDomain(int subnet, int device, QString &domain, bool &ok);
+QString writeServer(int subnet, int device, const ServerSettings &settings, bool &ok);
+QString writeDomain(int subnet, int device, const QString &domain, bool &ok);
+
+} // namespace NetworkModule
