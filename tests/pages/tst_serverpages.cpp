@@ -767,6 +767,32 @@ private slots:
         const QByteArray request = device->requests().first();
         QCOMPARE((QByteArray(1, request.at(16)) + request.mid(25, uchar(request.at(16)) - 11)).toHex(), saved.toHex());
     }
+    // Texts of the luminance groups that differ by page.
+    void luminanceTexts_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("GT21 dim") << "GeneralTemplate21" << "Disable";
+        QTest::newRow("GT22 dim") << "GeneralTemplate22" << "disable";
+        QTest::newRow("GT28 display") << "GeneralTemplate28" << "LCD/OLED Turn Off Time:";
+    }
+
+    void luminanceTexts()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, text);
+        std::unique_ptr<ServerGeneralPage> built = make(page);
+        QStringList texts;
+        for (QGroupBox *box : built->findChildren<QGroupBox *>()) {
+            if (box->title() != QLatin1String("LED Luminance Setting"))
+                continue;
+            for (QLabel *label : box->findChildren<QLabel *>())
+                texts << label->text();
+            for (QComboBox *combo : box->findChildren<QComboBox *>())
+                texts << combo->itemText(0);
+        }
+        QVERIFY2(texts.contains(text), qPrintable(texts.join(QLatin1Char('|'))));
+    }
 };
 
 QTEST_MAIN(TestServerPages)
