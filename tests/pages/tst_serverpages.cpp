@@ -340,8 +340,12 @@ private slots:
         QGroupBox *dns = group(shown.get(), QStringLiteral("DNS Server Information"));
         // The thermostat has no DNS group at all.
         QCOMPARE(dns != nullptr, page != "GeneralTemplate25" && page != "GeneralTemplate43");
-        if (dns)
+        if (dns) {
             QCOMPARE(dns->isVisible(), styleForm);
+            // The couplers' DNS edit takes only an address.
+            QCOMPARE(edits(shown.get(), "DNS Server Information").at(0)->validator() != nullptr,
+                     page == "GeneralTemplate39");
+        }
         // Read values shown: the alias of the address, the password, the mode.
         QCOMPARE(serverCombo(shown.get())->currentText(), QStringLiteral("Europe"));
         QCOMPARE(passwordField(shown.get())->text(), QStringLiteral("1234"));
