@@ -31,6 +31,7 @@ ServerBlock::Layout gatewayLayout(Gate newServerBlock, const NetworkInterface::J
 {
     ServerBlock::Layout layout = ServerBlock::Layout::styledWhen(std::move(newServerBlock), jobs.server, jobs.dns);
     layout.gateway = true;
+    layout.dnsValidator = true;
     layout.question = QObject::tr(
         "<font color='#0000ff'>Network interface setting will be modified,do you want to change it?\r\n"
         "Click 'Yes' to restart the device and use the new setting.\r\nCilck 'No' to return.\r\n</font>");

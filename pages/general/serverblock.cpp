@@ -154,6 +154,8 @@ ServerBlock::ServerBlock(DevicePage &owner, Layout form)
         auto *row = new QHBoxLayout(dnsGroup);
         row->addWidget(new QLabel(tr("DNS Server:"), dnsGroup));
         dnsField = new ThreadLineEdit(dnsGroup);
+        if (layout.dnsValidator)
+            dnsField->setValidator(new AllowEmptyRegExpValidator(addressPattern(), dnsField));
         row->addWidget(dnsField, 1);
         auto *dnsSave = new QPushButton(tr("Save"), dnsGroup);
         row->addWidget(dnsSave, 0, Qt::AlignRight);

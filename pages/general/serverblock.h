@@ -93,6 +93,8 @@ public:
         // enable form kept in three records of 0x201C with their CRC.
         bool gateway = false;
         QString question;
+        // The DNS edit takes only what can become an address.
+        bool dnsValidator = false;
 
         // The style form while styleForm holds, with a DNS group.
         static Layout styledWhen(Gate styleForm, int serverJob, int dnsJob);

@@ -4,7 +4,9 @@
 #include "panelblocks.h"
 #include "paneloperations.h"
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 
 using namespace PanelBlocks;
 
@@ -22,13 +24,17 @@ Block oledLuminance(int saveJob)
     return fullLuminance(saveJob, Gate(), Gate());
 }
 
-void hideKeptFields(Block &block)
+// The OLED thermostats keep the manual lock and the touch type hidden, and
+// name the display time after their screen.
+void showAsOledDisplay(Block &block)
 {
     for (int kept : {1, 4}) {
         block.widget(kept)->hide();
         if (QWidget *label = block.label(kept))
             label->hide();
     }
+    if (auto *label = qobject_cast<QLabel *>(block.label(5)))
+        label->setText(QObject::tr("LCD/OLED Turn Off Time:"));
 }
 
 Block screenDirection(int saveJob)
@@ -76,11 +82,11 @@ WallSwitchGeneralPage::WallSwitchGeneralPage(QWidget *parent, const Types &types
     colours = addLedColours(layout);
     // One Save (job 6) writes the form the firmware has; the limits show
     // until a firmware read says otherwise.
-    coupleLimits(addBlock(limitLuminance(6).gate([&types](const DeviceState &device) {
-                              return hasLedLimits(types, device);
-                          }),
-                          RightColumn),
-                 1, 0);
+    Block &limitBlock = addBlock(
+        limitLuminance(6).gate([&types](const DeviceState &device) { return hasLedLimits(types, device); }),
+        RightColumn);
+    coupleLimits(limitBlock, 1, 0);
+    limits = limitBlock.group();
     addBlock(reduceTimeLuminance(6).gate([&types](const DeviceState &device) { return !hasLedLimits(types, device); }),
              RightColumn)
         .group()
@@ -101,6 +107,9 @@ const WallSwitchGeneralPage::Types GeneralTemplate23::types{"GeneralTemplate23",
 GeneralTemplate21::GeneralTemplate21(QWidget *parent)
     : WallSwitchGeneralPage(parent, types)
 {
+    // This switch names the dim time's first item with a capital.
+    for (QComboBox *dim : limits->findChildren<QComboBox *>())
+        dim->setItemText(0, tr("Disable"));
 }
 
 GeneralTemplate22::GeneralTemplate22(QWidget *parent)
@@ -136,7 +145,7 @@ GeneralTemplate27::GeneralTemplate27(QWidget *parent)
     : GeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate27"));
-    hideKeptFields(addBlock(oledLuminance(4)));
+    showAsOledDisplay(addBlock(oledLuminance(4)));
     addBlock(screenDirection(5));
 }
 
@@ -150,6 +159,6 @@ GeneralTemplate28::GeneralTemplate28(QWidget *parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate28"));
     addServerBlock(ServerBlock::Layout::styledWhen(hasDnsServer, 4, 5));
-    hideKeptFields(addBlock(oledLuminance(6)));
+    showAsOledDisplay(addBlock(oledLuminance(6)));
     addBlock(screenDirection(7), RightColumn);
 }

@@ -3,6 +3,7 @@
 #include "servergeneralpage.h"
 
 class LedColourBlock;
+class QGroupBox;
 
 // The wall switches', thermostats' and OLED thermostats' own operations.
 namespace SwitchOps {
@@ -43,6 +44,8 @@ protected:
     WallSwitchGeneralPage(QWidget *parent, const Types &types);
 
     LedColourBlock *colours;
+    // The LED limits' group.
+    QGroupBox *limits;
 };
 
 class GeneralTemplate21 : public WallSwitchGeneralPage

@@ -53,6 +53,8 @@ GeneralTemplate39::GeneralTemplate39(QWidget *parent)
     : ServerGeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate39"));
-    addServerBlock(
-        ServerBlock::Layout::styledWhen([](const DeviceState &device) { return !hasEnableForm(device); }, 4, 5));
+    ServerBlock::Layout server =
+        ServerBlock::Layout::styledWhen([](const DeviceState &device) { return !hasEnableForm(device); }, 4, 5);
+    server.dnsValidator = true;
+    addServerBlock(server);
 }

@@ -340,8 +340,12 @@ private slots:
         QGroupBox *dns = group(shown.get(), QStringLiteral("DNS Server Information"));
         // The thermostat has no DNS group at all.
         QCOMPARE(dns != nullptr, page != "GeneralTemplate25" && page != "GeneralTemplate43");
-        if (dns)
+        if (dns) {
             QCOMPARE(dns->isVisible(), styleForm);
+            // The couplers' DNS edit takes only an address.
+            QCOMPARE(edits(shown.get(), "DNS Server Information").at(0)->validator() != nullptr,
+                     page == "GeneralTemplate39");
+        }
         // Read values shown: the alias of the address, the password, the mode.
         QCOMPARE(serverCombo(shown.get())->currentText(), QStringLiteral("Europe"));
         QCOMPARE(passwordField(shown.get())->text(), QStringLiteral("1234"));
@@ -730,6 +734,68 @@ private slots:
             request = request.toHex();
         QCOMPARE(got, saved);
         QCOMPARE(messages(spy), QStringList{"Success!"});
+    }
+    // The wall switch's luminance record by firmware: reduce time and
+    // brightness (5 bytes, length 16) before 3.02, the LED limits (10
+    // bytes, length 21, the low limit held at the high one) from then on.
+    void switchLuminanceByFirmware_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("3.01") << QByteArray("Kez V3.01") << hex("f8 07 09 3c 32 0b") << hex("10 07093c320b");
+        QTest::newRow("3.02") << QByteArray("Kez V3.02") << hex("f8 11111111 3c 1111 28 46 11")
+                              << hex("15 000000003c0000282800");
+    }
+
+    void switchLuminanceByFirmware()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, saved);
+        device->setReply(0xE010, reply);
+        device->setReply(0xE012, hex("f8"));
+        std::unique_ptr<ServerGeneralPage> shown = open("GeneralTemplate21", 32907, firmware);
+        QPushButton *save = nullptr;
+        for (QGroupBox *box : shown->findChildren<QGroupBox *>()) {
+            if (box->title() == QLatin1String("LED Luminance Setting") && box->isVisible())
+                save = box->findChild<QPushButton *>();
+        }
+        QVERIFY(save);
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        save->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        QCOMPARE(device->requests().size(), 1);
+        const QByteArray request = device->requests().first();
+        QCOMPARE((QByteArray(1, request.at(16)) + request.mid(25, uchar(request.at(16)) - 11)).toHex(), saved.toHex());
+    }
+    // Texts of the luminance groups that differ by page.
+    void luminanceTexts_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("GT21 dim") << "GeneralTemplate21" << "Disable";
+        QTest::newRow("GT22 dim") << "GeneralTemplate22" << "disable";
+        QTest::newRow("GT28 display") << "GeneralTemplate28" << "LCD/OLED Turn Off Time:";
+    }
+
+    void luminanceTexts()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, text);
+        std::unique_ptr<ServerGeneralPage> built = make(page);
+        QStringList texts;
+        for (QGroupBox *box : built->findChildren<QGroupBox *>()) {
+            if (box->title() != QLatin1String("LED Luminance Setting"))
+                continue;
+            for (QLabel *label : box->findChildren<QLabel *>())
+                texts << label->text();
+            for (QComboBox *combo : box->findChildren<QComboBox *>())
+                texts << combo->itemText(0);
+        }
+        QVERIFY2(texts.contains(text), qPrintable(texts.join(QLatin1Char('|'))));
     }
 };
 
