@@ -2,6 +2,7 @@
 
 #include "generalpage.h"
 
+class DeviceLock;
 class NetworkInterface;
 class QLabel;
 class QTimeEdit;
@@ -23,7 +24,6 @@ public:
 
 public slots:
     void setDlgChanged() override;
-    void checkBoxDeviceLock_toggled(bool checked);
     void pushButtonArmingSetting_clicked();
     void modeChanged(int index);
 
@@ -32,10 +32,8 @@ protected:
     void beforeRead() override;
     void captureInputs(int job) override;
     bool commentSaved(const QString &comment) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
-    ThreadCheckBox *deviceLock;
-    QLabel *lockHelp;
+    DeviceLock *deviceLock;
     ThreadCheckBox *addToHomepage;
     ThreadComboBox *modeCombo;
     struct ScheduleRow
@@ -47,8 +45,6 @@ protected:
     } schedules[3];
 
 private:
-    bool readLock();
-    void saveLock();
     bool readArming();
     void saveArming();
     void showSchedules();
