@@ -399,6 +399,35 @@ private slots:
         QVERIFY(SerialGatewayPage::rs232HelpText().contains(QStringLiteral("PRM3: 70,PRM4: 0\r\n\n")));
     }
 
+    // Help icons: the lock, both ports and the network interface on the
+    // gateway; both ports on the converters.
+    void helpIcons_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("icons");
+        QTest::newRow("7") << "GeneralTemplate7" << 4;
+        QTest::newRow("8") << "GeneralTemplate8" << 2;
+        QTest::newRow("59") << "GeneralTemplate59" << 2;
+    }
+
+    void helpIcons()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, icons);
+        auto built = makePage(page);
+        built->setDeviceContext(1, 2, typeOf(page), QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        int pressed = 0;
+        for (QLabel *label : built->findChildren<QLabel *>()) {
+            if (!label->pixmap() || label->pixmap()->isNull())
+                continue;
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(label, &press);
+            ++pressed;
+        }
+        QCOMPARE(pressed, icons);
+        QCOMPARE(UserPrompt::asked().size(), icons);
+    }
+
     // The amplifier's zone takes a room of its own: the room's other audio
     // source goes, "N/A" takes the zone out.
     void amplifierZoneRoom()
