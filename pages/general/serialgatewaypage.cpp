@@ -143,10 +143,25 @@ SerialGatewayPage::SerialGatewayPage(QWidget *parent, Tables given)
                               .length(6)
                               .gate([this](const DeviceState &device) { return has(tables.consoleFrom, device); }));
     Block &console = *blocks[3];
-    for (int i : {3, 4, 5}) {
-        lightingRows << console.widget(i);
-        if (console.label(i))
-            lightingRows << console.label(i);
+    if (tables.paradoxIndex >= 0) {
+        // The gateway keeps the lighting in a group of its own, which a
+        // Paradox panel hides.
+        auto *lighting = new QGroupBox(tr("Lighting"), console.group());
+        auto *lightingGrid = new QGridLayout(lighting);
+        lightingGrid->addWidget(console.widget(3), 0, 0, 1, 4);
+        for (int i : {4, 5}) {
+            lightingGrid->addWidget(console.label(i), 1, (i - 4) * 2);
+            lightingGrid->addWidget(console.widget(i), 1, (i - 4) * 2 + 1);
+        }
+        lightingGrid->setRowStretch(2, 1);
+        console.grid()->addWidget(lighting, console.grid()->rowCount(), 0, 1, 4);
+        lightingRows << lighting;
+    } else {
+        for (int i : {3, 4, 5}) {
+            lightingRows << console.widget(i);
+            if (console.label(i))
+                lightingRows << console.label(i);
+        }
     }
     password = new ThreadLineEdit(console.group());
     password->setEchoMode(QLineEdit::Password);

@@ -600,6 +600,8 @@ private slots:
         QVERIFY(steps(device).contains(QStringLiteral("2024/C6")));
         QVERIFY(PageFixture::group(page.get(), "Paradox Univer Swtich Command")->isVisible());
         QVERIFY(page->consoleGroup()->isVisible());
+        // A Paradox panel has its console without the lighting.
+        QVERIFY(!PageFixture::group(page.get(), "Lighting")->isVisible());
         QLabel *line = nullptr;
         for (QLabel *label : page->findChildren<QLabel *>()) {
             if (label->text() == status)
