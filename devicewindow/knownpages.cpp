@@ -81,6 +81,7 @@
 #include "remotecontroltemplate4.h"
 #include "rgbsettingtemplate0.h"
 #include "motorgeneralpage.h"
+#include "airpurifierpage.h"
 #include "outputgeneralpages.h"
 #include "serialgatewaypage.h"
 #include "securitygeneralpage.h"
@@ -277,6 +278,8 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate64>(QStringLiteral("GeneralTemplate64"));
     PageRegistry::add<GeneralTemplate65>(QStringLiteral("GeneralTemplate65"));
     PageRegistry::add<GeneralTemplate74>(QStringLiteral("GeneralTemplate74"));
+    PageRegistry::add<GeneralTemplate82>(QStringLiteral("GeneralTemplate82"));
+    PageRegistry::add<GeneralTemplate7>(QStringLiteral("GeneralTemplate7"));
     PageRegistry::add<GeneralTemplate8>(QStringLiteral("GeneralTemplate8"));
     PageRegistry::add<GeneralTemplate59>(QStringLiteral("GeneralTemplate59"));
     PageRegistry::add<GeneralTemplate11>(QStringLiteral("GeneralTemplate11"));

@@ -1,5 +1,6 @@
 #include "convertergeneralpage.h"
 
+#include "devicelock.h"
 #include "generaloperations.h"
 #include "networkinterface.h"
 #include "projectrows.h"
@@ -30,18 +31,11 @@ GeneralTemplate17::GeneralTemplate17(QWidget *parent)
     : ServerGeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate17"));
-    deviceLock = new ThreadCheckBox(tr("Device Lock"), this);
-    lockHelp = new QLabel(this);
-    lockHelp->setFixedSize(24, 24);
-    lockHelp->setScaledContents(true);
-    lockHelp->setPixmap(QPixmap(QStringLiteral(":/myImages/png/help.png")));
-    lockHelp->installEventFilter(this);
-    addSelectExtra(deviceLock);
-    addSelectExtra(lockHelp);
-    // Only the user's tick asks; a read setting the box starts nothing.
-    connect(deviceLock, &QCheckBox::clicked, this, &GeneralTemplate17::checkBoxDeviceLock_toggled);
-    addEarlyReadStep([this] { return readLock(); });
-    addJob(4, [this] { saveLock(); });
+    deviceLock = new DeviceLock(this, 4);
+    addSelectExtra(deviceLock->box());
+    addSelectExtra(addHelpIcon(DeviceLock::helpText));
+    addEarlyReadStep([this] { return deviceLock->read(); });
+    addJob(4, [this] { deviceLock->save(); });
 
     addToHomepage = new ThreadCheckBox(tr("Add To Homepage"), this);
     addCommentExtra(addToHomepage);
@@ -94,7 +88,7 @@ GeneralTemplate17::GeneralTemplate17(QWidget *parent)
 void GeneralTemplate17::clearFields()
 {
     ServerGeneralPage::clearFields();
-    deviceLock->setChecked(false);
+    deviceLock->clear();
     armingBytes.fill('\0', 24);
     armingRead = false;
     for (ScheduleRow &row : schedules) {
@@ -125,56 +119,6 @@ bool GeneralTemplate17::commentSaved(const QString &comment)
         return true;
     reportProjectFailure();
     return false;
-}
-
-bool GeneralTemplate17::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonPress && watched == lockHelp) {
-        const QString text = tr("The device lock serves the network security of large projects such as hotels and commercial "
-                 "buildings, against data modification and searching between gateways. While it is enabled no "
-                 "configuration software can work with, search or change the data of the devices in the network; "
-                 "only the authorised management software or the authorised app can control and monitor the "
-                 "system, and the devices' programming cannot be changed.\r\n\n")
-                + tr("To lock the device,goto general tab then press on Device Lock.\r\n\n")
-                + tr("If the gateway is locked by software,then it can not be unlocked by software.You can only "
-                     "unlock the device by physically pressing on the PRG button of the module for 5 seconds.\r\n");
-        UserPrompt::information(this, info, text);
-    }
-    return ServerGeneralPage::eventFilter(watched, event);
-}
-
-// ---- Device lock
-
-bool GeneralTemplate17::readLock()
-{
-    BusReply reply = call(ConverterOperations::readLock);
-    reply.need(1);
-    if (!check(reply, ConverterOperations::readLock))
-        return false;
-    const bool locked = reply.byte(0) != 0;
-    deviceLock->setChecked(locked);
-    // A locked device is unlocked only at the device itself.
-    deviceLock->setEnabled(!locked);
-    return true;
-}
-
-void GeneralTemplate17::checkBoxDeviceLock_toggled(bool checked)
-{
-    if (!checked)
-        return;
-    const auto answer = UserPrompt::warning(
-        this, QStringLiteral("warning"),
-        tr("<font color='#ff0000'>The device will be locked,you can unlock the device through press the PRG 5 "
-           "seconds,do you want to continue?</font>"),
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes || !startJob(4))
-        deviceLock->setChecked(false);
-}
-
-void GeneralTemplate17::saveLock()
-{
-    if (check(call(ConverterOperations::writeLock, QByteArray(1, 0x01)), ConverterOperations::writeLock))
-        deviceLock->setEnabled(false);
 }
 
 // ---- Arming schedules

@@ -2,6 +2,7 @@
 
 #include "servergeneralpage.h"
 
+class DeviceLock;
 class QLabel;
 class QTimeEdit;
 class ThreadRadioButton;
@@ -21,7 +22,6 @@ public:
     NetworkInterface *networkInterface() const { return network; }
 
 public slots:
-    void checkBoxDeviceLock_toggled(bool checked);
     void pushButtonArmingSetting_clicked();
     void modeChanged(int index);
 
@@ -30,10 +30,8 @@ protected:
     void beforeRead() override;
     void captureInputs(int job) override;
     bool commentSaved(const QString &comment) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
-    ThreadCheckBox *deviceLock;
-    QLabel *lockHelp;
+    DeviceLock *deviceLock;
     ThreadCheckBox *addToHomepage;
     ThreadComboBox *modeCombo;
     struct ScheduleRow
@@ -45,8 +43,6 @@ protected:
     } schedules[3];
 
 private:
-    bool readLock();
-    void saveLock();
     bool readArming();
     void saveArming();
     void showSchedules();

@@ -370,9 +370,14 @@ QLabel *GeneralPage::addHelpIcon(std::function<QString()> text)
     icon->setFixedSize(24, 24);
     icon->setScaledContents(true);
     icon->QLabel::setPixmap(QPixmap(QStringLiteral(":/myImages/png/help.png")));
+    giveHelp(icon, std::move(text));
+    return icon;
+}
+
+void GeneralPage::giveHelp(QObject *icon, std::function<QString()> text)
+{
     helpTexts.insert(icon, std::move(text));
     icon->installEventFilter(this);
-    return icon;
 }
 
 void GeneralPage::markAddressSave()

@@ -103,6 +103,8 @@ protected:
     // A help icon (24 x 24) for the page to place; a press on it shows text,
     // titled with the device's info text.
     QLabel *addHelpIcon(std::function<QString()> text);
+    // The same for an icon a shared group made.
+    void giveHelp(QObject *icon, std::function<QString()> text);
     // The address Save of devices whose move needs care, in orange.
     void markAddressSave();
 

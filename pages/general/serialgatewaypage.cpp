@@ -1,5 +1,7 @@
 #include "serialgatewaypage.h"
 
+#include "devicelock.h"
+#include "networkinterface.h"
 #include "projectids.h"
 #include "projectrows.h"
 #include "threadwidgets.h"
@@ -23,6 +25,13 @@ const BusOperation writeNetworkId{QStringLiteral("Save Network ID"), 0x201A, QBy
 const BusOperation readConsole{QStringLiteral("Get Console Setting"), 0x2024, QByteArray(1, char(0x81)), 1, 0};
 const BusOperation writeConsole{QStringLiteral("Save Console Setting"), 0x2024, QByteArray(1, char(0x82)), 1, 0};
 const BusOperation writePassword{QStringLiteral("Save Password"), 0x2024, QByteArray(1, char(0x83)), 1, 0};
+const BusOperation readParadox{QStringLiteral("Get Paradox Univer Swtich Command Setting"), 0x2024,
+                               QByteArray(1, char(0xC8)), 1, 0};
+const BusOperation writeParadox{QStringLiteral("Save Paradox Univer Swtich Command Setting"), 0x2024,
+                                QByteArray(1, char(0xC9)), 1, 0, 3, 2000, -1, {},
+                                QStringLiteral("Failed To Paradox Univer Swtich Command Setting!")};
+// One try; a reply addressed to another tool is still taken.
+const BusOperation testLink{QStringLiteral("Get Link State"), 0x2024, QByteArray(1, char(0xC6)), 1, -1, 1, 2000, -3};
 } // namespace SerialOperations
 
 namespace {
@@ -40,6 +49,7 @@ constexpr int modbusMaster = 3;
 constexpr int jablotron = 4;
 constexpr int dynalite = 5;
 constexpr int meterCode = 5;
+constexpr int solarCode = 19;
 constexpr int convertCode = 3;
 constexpr int masterCode = 5;
 
@@ -70,18 +80,23 @@ SerialGatewayPage::SerialGatewayPage(QWidget *parent, Tables given)
     // The UPB network ID: read in job 1 whatever the mode, shown for UPB,
     // saved by the RS232 save.
     networkId = new ThreadLineEdit(ports[RS232].group);
+    QGridLayout *grid232 = blocks[0]->grid();
     if (tables.networkId) {
-        blocks[1] = &addBlock(Block(tr("Network ID"), SerialOperations::readNetworkId)
-                                  .field(tr("Network ID:"), Field::u8(0).shownAs(EditorKind::LineEdit)));
-        delete networkId;
-        networkId = blocks[1]->widgetAs<ThreadLineEdit>(0);
-        blocks[1]->group()->hide();
-        QGridLayout *grid232 = blocks[0]->grid();
-        networkRow[0] = blocks[1]->label(0);
+        networkRow[0] = new QLabel(tr("Network ID:"), ports[RS232].group);
         networkRow[1] = networkId;
         grid232->addWidget(networkRow[0], 2, 0);
         grid232->addWidget(networkRow[1], 2, 1);
         limitEdit(networkId, 255);
+        addReadStep([this] {
+            if (!has(tables.serialFrom, target().state()))
+                return true;
+            BusReply reply = call(SerialOperations::readNetworkId);
+            reply.need(1);
+            if (!check(reply, SerialOperations::readNetworkId))
+                return false;
+            networkId->setText(QString::number(reply.byte(0)));
+            return true;
+        });
         zone = new ThreadComboBox(ports[RS232].group);
         zone->QComboBox::addItems({tr("Zone 1"), tr("Zone 2"), tr("Zone 3"), tr("Zone 4")});
         room = new ThreadComboBox(ports[RS232].group);
@@ -104,10 +119,16 @@ SerialGatewayPage::SerialGatewayPage(QWidget *parent, Tables given)
     } else {
         networkId->hide();
     }
+    if (tables.paradoxIndex >= 0) {
+        linkStatus = new ThreadLabel(ports[RS232].group);
+        linkStatus->setTextFormat(Qt::PlainText);
+        grid232->addWidget(linkStatus, 3, 0, 1, 4);
+        linkStatus->hide();
+    }
     blocks[2] = &addPort(RS485);
     // The window learns the serial functions once both ports are known.
     addReadStep([this] {
-        announceTabs(2, serialFlags(blocks[0]->record(), blocks[2]->record(), target().state()));
+        announceTabs(tables.tabWord, serialFlags(blocks[0]->record(), blocks[2]->record(), target().state()));
         return true;
     });
 
@@ -119,16 +140,38 @@ SerialGatewayPage::SerialGatewayPage(QWidget *parent, Tables given)
                               .field(tr("Lighting Enable"), Field::flag(3))
                               .field(tr("Lighting Subnet ID:"), Field::u8(4).shownAs(EditorKind::LineEdit))
                               .field(tr("Lighting Device ID:"), Field::u8(5).shownAs(EditorKind::LineEdit))
-                              .length(6));
+                              .length(6)
+                              .gate([this](const DeviceState &device) { return has(tables.consoleFrom, device); }));
     Block &console = *blocks[3];
+    if (tables.paradoxIndex >= 0) {
+        // The gateway keeps the lighting in a group of its own, which a
+        // Paradox panel hides.
+        auto *lighting = new QGroupBox(tr("Lighting"), console.group());
+        auto *lightingGrid = new QGridLayout(lighting);
+        lightingGrid->addWidget(console.widget(3), 0, 0, 1, 4);
+        for (int i : {4, 5}) {
+            lightingGrid->addWidget(console.label(i), 1, (i - 4) * 2);
+            lightingGrid->addWidget(console.widget(i), 1, (i - 4) * 2 + 1);
+        }
+        lightingGrid->setRowStretch(2, 1);
+        console.grid()->addWidget(lighting, console.grid()->rowCount(), 0, 1, 4);
+        lightingRows << lighting;
+    } else {
+        for (int i : {3, 4, 5}) {
+            lightingRows << console.widget(i);
+            if (console.label(i))
+                lightingRows << console.label(i);
+        }
+    }
     password = new ThreadLineEdit(console.group());
     password->setEchoMode(QLineEdit::Password);
-    password->setMaxLength(4);
+    password->setMaxLength(tables.passwordLength);
     // Digits are asked for; any printable ASCII is taken, so every encoding agrees.
     password->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x20-\\x7E]*")),
                                                            password));
     const int passwordRow = console.grid()->rowCount();
-    console.grid()->addWidget(new QLabel(tr("Password(0~9):"), console.group()), passwordRow, 0);
+    console.grid()->addWidget(
+        new QLabel(tables.passwordLength == 6 ? tr("Password:") : tr("Password(0~9):"), console.group()), passwordRow, 0);
     console.grid()->addWidget(password, passwordRow, 1);
     console.group()->hide();
     console.guard([this, &console] {
@@ -138,8 +181,11 @@ SerialGatewayPage::SerialGatewayPage(QWidget *parent, Tables given)
                 return false;
             }
         }
-        if (!password->text().isEmpty() && password->text().size() != 4) {
-            emit signalsMessage(tr("The length of password is 4 characters!"), InfoFailure);
+        const int length = password->text().size();
+        if (length != 0 && length != 4 && length != tables.passwordLength) {
+            emit signalsMessage(tables.passwordLength == 6 ? tr("The length of password is 4 characters or 6 characters!")
+                                                           : tr("The length of password is 4 characters!"),
+                                InfoFailure);
             return false;
         }
         return true;
@@ -166,7 +212,8 @@ Block &SerialGatewayPage::addPort(int which)
                                  rs232 ? SerialOperations::writeRS232 : SerialOperations::writeRS485,
                                  tables.jobs[rs232 ? 0 : 1])
                                .anyLength()
-                               .atLeast(rs232 ? 4 : 7)
+                               .atLeast(rs232 ? 4 : tables.rs485Minimum)
+                               .gate([this](const DeviceState &device) { return has(tables.serialFrom, device); })
                                .onShown([this, which](const QByteArray &record) { showPort(which, record); })
                                .onCapture([this, which](QByteArray &record) { capturePort(which, record); })
                                .guard([this, which] { return checkPort(which); }));
@@ -174,7 +221,7 @@ Block &SerialGatewayPage::addPort(int which)
         port.onSaved([this](const QByteArray &record) { return rs232Saved(record); });
     else
         port.onSaved([this](const QByteArray &record) {
-            announceTabs(2, serialFlags(inputs.rs232Mode >= 0 ? QByteArray(1, char(rs232Code(inputs.rs232Mode)))
+            announceTabs(tables.tabWord, serialFlags(inputs.rs232Mode >= 0 ? QByteArray(1, char(rs232Code(inputs.rs232Mode)))
                                                               : QByteArray(),
                                         record, target().state()));
             return true;
@@ -198,7 +245,7 @@ Block &SerialGatewayPage::addPort(int which)
     built.combos[ParityCombo]->QComboBox::addItems(parities);
     built.combos[StopCombo]->QComboBox::addItems(stops);
     modes[which] = built.combos[ModeCombo];
-    for (const Item &item : rs232 ? tables.rs232Modes : rs485Modes) {
+    for (const Item &item : rs232 ? tables.rs232Modes : tables.rs485Modes) {
         if (item.from <= 0.0f)
             modes[which]->QComboBox::addItem(item.text);
     }
@@ -227,6 +274,13 @@ Block &SerialGatewayPage::addPort(int which)
     auto *choices = new QButtonGroup(built.group);
     choices->addButton(brandChoice, 0);
     choices->addButton(meter, 1);
+    if (tables.solarFrom >= 0.0f) {
+        solar = new ThreadRadioButton(tr("Solar System"), built.group);
+        choices->addButton(solar, 2);
+        grid->addWidget(solar, 4, 2, 1, 2);
+        solar->hide();
+        connect(solar, &QRadioButton::clicked, this, &SerialGatewayPage::radioButtonACBrand_clicked);
+    }
     brandChoice->QRadioButton::setChecked(true);
     brand = new ThreadComboBox(built.group);
     brand->setEditable(false);
@@ -255,14 +309,16 @@ int SerialGatewayPage::rs485Code(int index)
     return index >= 0 && index < rs485Modes.size() ? rs485Modes.at(index).code : 0;
 }
 
+bool SerialGatewayPage::has(float from, const DeviceState &device) const
+{
+    if (from < 0.0f)
+        return false;
+    return from == 0.0f || device.type != tables.type || device.version >= from;
+}
+
 int SerialGatewayPage::brandCode(int index) const
 {
     return index >= 0 && index < tables.brands.size() ? tables.brands.at(index).code : 0;
-}
-
-bool SerialGatewayPage::meterAllowed(const DeviceState &device) const
-{
-    return tables.meterFrom <= 0.0f || device.type != tables.type || device.version >= tables.meterFrom;
 }
 
 void SerialGatewayPage::showPort(int which, const QByteArray &record)
@@ -275,18 +331,27 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
         shown[which][i] = index;
         combos[i]->setCurrentIndex(index);
     }
-    const QVector<Item> &items = which == RS232 ? tables.rs232Modes : rs485Modes;
+    const QVector<Item> &items = which == RS232 ? tables.rs232Modes : tables.rs485Modes;
     const DeviceState device = target().state();
     int mode = indexOfCode(items, uchar(record.at(0)));
     if (mode < 0 || !present(items.at(mode), tables.type, device))
         mode = 0;
     if (which == RS485) {
-        const int wait = uchar(record.at(4)) << 8 | uchar(record.at(5));
-        waiting->setText(QString::number(wait));
-        const int code = uchar(record.at(6));
+        if (has(tables.waitingFrom, device) && record.size() >= 6) {
+            const int wait = uchar(record.at(4)) << 8 | uchar(record.at(5));
+            waiting->setText(QString::number(wait));
+        }
+        const bool brandKnown = has(tables.brandFrom, device) && record.size() >= 7;
+        const int code = brandKnown ? uchar(record.at(6)) : 0;
         int index = indexOfCode(tables.brands, code);
-        if (code == meterCode && meterAllowed(device)) {
+        if (!brandKnown) {
+            index = -1;
+        } else if (code == meterCode && meterAllowed(device)) {
             meter->setChecked(true);
+            brand->setEnabled(false);
+            index = -1;
+        } else if (solar && code == solarCode && has(tables.solarFrom, device)) {
+            solar->setChecked(true);
             brand->setEnabled(false);
             index = -1;
         } else {
@@ -296,7 +361,7 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
             brand->setCurrentIndex(index);
         }
         shownBrand = index;
-    } else if (tables.amplifierIndex >= 0 && mode == tables.amplifierIndex) {
+    } else if (tables.amplifierIndex >= 0 && mode == tables.amplifierIndex && room) {
         const int roomId = ProjectRows::audioRoom(3, target().subnetId, target().deviceId, inputs.zone + 1);
         const int found = room->findData(roomId);
         if (found >= 0)
@@ -305,6 +370,20 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
     // The mode last: its rule presets what it fixes over what the device said.
     shown[which][ModeCombo] = mode;
     combos[ModeCombo]->setCurrentIndex(mode);
+    if (which == RS232)
+        testLink(mode);
+}
+
+void SerialGatewayPage::testLink(int rs232Mode)
+{
+    if (!linkStatus || rs232Mode != tables.paradoxIndex)
+        return;
+    const BusReply reply = call(SerialOperations::testLink);
+    const bool up = reply.ok() && reply.byte(0) == 0xF8 && reply.byte(1) == 0x00;
+    QPalette palette = linkStatus->palette();
+    palette.setColor(QPalette::WindowText, up ? Qt::green : Qt::red);
+    linkStatus->setPalette(palette);
+    linkStatus->setText(up ? tr("Link Successfully!") : tr("Link Fail!"));
 }
 
 void SerialGatewayPage::capturePort(int which, QByteArray &record)
@@ -324,17 +403,27 @@ void SerialGatewayPage::capturePort(int which, QByteArray &record)
         record = sent;
         return;
     }
+    const DeviceState device = deviceState();
+    if (!has(tables.waitingFrom, device)) {
+        record = sent;
+        return;
+    }
     const int wait = waiting->text().toInt();
     sent.append(char((wait >> 8) & 0xFF));
     sent.append(char(wait & 0xFF));
-    const bool brandChosen = brandChoice->isChecked();
-    if (!brandChosen && tables.brandByteGated && !meterAllowed(deviceState())) {
+    // A choice the device does not know sends no brand byte.
+    const bool meterChosen = meter->isChecked();
+    const bool solarChosen = solar && solar->isChecked();
+    if (!has(tables.brandFrom, device) || (meterChosen && !meterAllowed(device))
+        || (solarChosen && !has(tables.solarFrom, device))) {
         record = sent;
         return;
     }
     const int index = brand->currentIndex();
-    if (!brandChosen)
+    if (meterChosen)
         sent.append(char(meterCode));
+    else if (solarChosen)
+        sent.append(char(solarCode));
     else if (index == shownBrand && read.size() > 6)
         sent.append(read.at(6));
     else
@@ -360,11 +449,12 @@ bool SerialGatewayPage::checkPort(int which)
         }
         return true;
     }
-    if (waiting->text().isEmpty()) {
+    const DeviceState device = deviceState();
+    if (has(tables.waitingFrom, device) && waiting->text().isEmpty()) {
         emit signalsMessage(QStringLiteral("Please input waiting time!"), InfoFailure);
         return false;
     }
-    if (brandChoice->isChecked() && brand->currentIndex() < 0) {
+    if (has(tables.brandFrom, device) && brandChoice->isChecked() && brand->currentIndex() < 0) {
         emit signalsMessage(QStringLiteral("Please select ac brand!"), InfoFailure);
         return false;
     }
@@ -377,7 +467,7 @@ void SerialGatewayPage::captureInputs(int job)
     inputs.zone = zone ? qMax(0, zone->currentIndex()) : 0;
     inputs.room = room && room->currentIndex() >= 0 ? room->currentData().toInt() : -1;
     inputs.rs232Mode = modes[RS232]->currentIndex();
-    inputs.password = password->text().toLatin1();
+    inputs.password = passwordBytes(password->text());
     inputs.networkId = networkId->text();
 }
 
@@ -394,8 +484,20 @@ bool SerialGatewayPage::rs232Saved(const QByteArray &record)
         report(tr("The settings were saved, but the project could not be updated!"));
         return false;
     }
-    announceTabs(2, serialFlags(record, blocks[2]->record(), target().state()));
+    announceTabs(tables.tabWord, serialFlags(record, blocks[2]->record(), target().state()));
+    testLink(mode);
     return true;
+}
+
+QByteArray SerialGatewayPage::passwordBytes(const QString &text) const
+{
+    if (text.isEmpty())
+        return QByteArray();
+    QByteArray bytes = text.toLatin1();
+    // The six-character form always sends six bytes, a short password zero-filled.
+    if (tables.passwordLength == 6)
+        return bytes.leftJustified(6, '\0', true);
+    return bytes.left(4);
 }
 
 uint SerialGatewayPage::serialFlags(const QByteArray &rs232, const QByteArray &rs485, const DeviceState &device) const
@@ -405,8 +507,11 @@ uint SerialGatewayPage::serialFlags(const QByteArray &rs232, const QByteArray &r
         flags |= 1;
     if (!rs485.isEmpty() && uchar(rs485.at(0)) == convertCode)
         flags |= 2;
-    if (rs485.size() > 6 && uchar(rs485.at(0)) == masterCode && uchar(rs485.at(6)) == meterCode && meterAllowed(device))
+    const bool master = rs485.size() > 6 && uchar(rs485.at(0)) == masterCode;
+    if (master && uchar(rs485.at(6)) == meterCode && meterAllowed(device))
         flags |= 4;
+    if (master && uchar(rs485.at(6)) == solarCode && has(tables.solarFrom, device))
+        flags |= 8;
     return flags;
 }
 
@@ -420,6 +525,8 @@ void SerialGatewayPage::clearSerial()
         std::fill(std::begin(row), std::end(row), -1);
     shownBrand = -1;
     networkId->setText(QString());
+    if (linkStatus)
+        linkStatus->setText(QString());
     if (room)
         room->setCurrentIndex(0);
     waiting->setText(QString());
@@ -446,13 +553,17 @@ void SerialGatewayPage::updateItems(ThreadComboBox *combo, const QVector<Item> &
 void SerialGatewayPage::setDlgChanged()
 {
     updateItems(modes[RS232], tables.rs232Modes);
+    updateItems(modes[RS485], tables.rs485Modes);
     updateItems(brand, tables.brands);
+    // What the modes show, now for this firmware.
+    rs232ModeChanged(modes[RS232]->currentIndex());
+    rs485ModeChanged(modes[RS485]->currentIndex());
 }
 
 void SerialGatewayPage::rs232ModeChanged(int index)
 {
-    if (tables.upbIndex >= 0) {
-        for (QWidget *widget : networkRow)
+    for (QWidget *widget : networkRow) {
+        if (widget)
             widget->setVisible(index == tables.upbIndex);
     }
     const ModeRule rule = index >= 0 && index < tables.rs232Rules.size() ? tables.rs232Rules.at(index) : ModeRule();
@@ -465,21 +576,30 @@ void SerialGatewayPage::rs232ModeChanged(int index)
         combos[ParityCombo]->QComboBox::setCurrentIndex(0);
         combos[StopCombo]->QComboBox::setCurrentIndex(1);
     }
-    if (tables.amplifierIndex >= 0) {
-        for (QWidget *widget : zoneRow)
+    for (QWidget *widget : zoneRow) {
+        if (widget)
             widget->setVisible(index == tables.amplifierIndex);
     }
+    const bool paradox = tables.paradoxIndex >= 0 && index == tables.paradoxIndex;
+    if (linkStatus)
+        linkStatus->QLabel::setVisible(paradox);
+    applyConsoleRule();
+    if (paradoxGroup)
+        paradoxGroup->setVisible(paradox);
 }
 
 void SerialGatewayPage::rs485ModeChanged(int index)
 {
+    const DeviceState device = deviceState();
     const bool master = index == modbusMaster;
     for (QWidget *widget : waitingRow)
-        widget->setVisible(master);
-    brandChoice->setVisible(master);
-    brand->setVisible(master);
-    meter->setVisible(master && meterAllowed(deviceState()));
-    consoleGroup()->setVisible(index == jablotron);
+        widget->setVisible(master && has(tables.waitingFrom, device));
+    brandChoice->setVisible(master && has(tables.brandFrom, device));
+    brand->setVisible(master && has(tables.brandFrom, device));
+    meter->setVisible(master && meterAllowed(device));
+    if (solar)
+        solar->setVisible(master && has(tables.solarFrom, device));
+    applyConsoleRule();
     const bool fixed = index == 0 || index == jablotron || index == dynalite;
     ThreadComboBox *const *combos = ports[RS485].combos;
     for (int i = BaudCombo; i <= StopCombo; ++i)
@@ -489,6 +609,20 @@ void SerialGatewayPage::rs485ModeChanged(int index)
         combos[ParityCombo]->QComboBox::setCurrentIndex(0);
         combos[StopCombo]->QComboBox::setCurrentIndex(1);
     }
+}
+
+void SerialGatewayPage::applyConsoleRule()
+{
+    if (!blocks[3])
+        return;
+    const int i = modes[RS232]->currentIndex();
+    const int j = modes[RS485] ? modes[RS485]->currentIndex() : -1;
+    const bool paradox = tables.paradoxIndex >= 0 && i == tables.paradoxIndex;
+    const bool shown = has(tables.consoleFrom, deviceState()) && (paradox || j == jablotron);
+    consoleGroup()->setVisible(shown);
+    // A Paradox panel has a console but no lighting.
+    for (QWidget *widget : qAsConst(lightingRows))
+        widget->setVisible(!paradox);
 }
 
 void SerialGatewayPage::zoneChanged(int index)
@@ -508,67 +642,198 @@ void SerialGatewayPage::radioButtonACBrand_clicked()
 
 // ---- the members
 
+namespace {
+
+const QVector<SerialGatewayPage::Item> fixedBrands{{"Toshiba-TCB-IFMB640TLE", 0},
+                                                   {"Toshiba-TCB-IFMB641TLE", 1},
+                                                   {"Daikin-DTA116A51", 2},
+                                                   {"IntesisBox-Single", 3},
+                                                   {"IntesisBox-Multi", 4}};
+
+SerialGatewayPage::Tables gatewayTables()
+{
+    SerialGatewayPage::Tables t;
+    t.type = 32856;
+    t.rs232Modes = {{"Invalid", 0},
+                    {"UPB", 1},
+                    {"CoolMaster", 2},
+                    {"Convert", 3, 1.14f},
+                    {"HDBASET VIDEO MATRIX", 6, 1.44f},
+                    {"4ZONE AMPLIFIER", 9, 1.81f},
+                    {"Paradox", 10, 2.05f}};
+    t.rs232Rules = {{false, -1},         {false, baud4800},   {false, baud9600}, {true, -1},
+                    {false, baud115200}, {false, baud115200}, {true, -1}};
+    t.rs485Modes = {{"Invalid", 0},
+                    {"Convert", 3},
+                    {"Modbus-Slave", 4, 1.29f},
+                    {"Modbus-Master", 5, 1.29f},
+                    {"Jablotron", 7, 1.48f},
+                    {"Dynalite", 8, 1.51f}};
+    t.brands = {{"Toshiba-TCB-IFMB640TLE", 0},
+                {"Toshiba-TCB-IFMB641TLE", 1},
+                {"Daikin-DTA116A51", 2, 1.37f},
+                {"IntesisBox-Single", 3, 1.37f},
+                {"IntesisBox-Multi", 4, 1.37f},
+                {"AER.MT.MODBUS", 6, 1.62f},
+                {"Schneider-TC900", 7, 1.64f},
+                {"Honeywell TF228", 8, 1.66f},
+                {"Actron-Air-BMS", 9, 1.72f},
+                {"TemperZone UC8", 10, 1.73f},
+                {"Daikin Altherma HPC", 11, 1.77f},
+                {"SUMSUNG-MIM-B19N", 12, 1.88f},
+                {"OLIMPIA SPLENDID BI2 AIR", 13, 1.95f},
+                {"Rheem RSIN BMS", 14, 1.96f},
+                {"Siemens RDF302", 15, 2.00f},
+                {"Ventilclima", 16, 2.01f},
+                {"Johnson T8600", 17, 2.06f},
+                {"LG PMBUSB00A", 18, 2.08f},
+                {"Trane", 20, 2.13f},
+                {"Schneider-SpaceLogic-TH900", 22, 2.18f},
+                {"ZENIT", 25, 2.20f},
+                {"Sanys", 28, 2.24f}};
+    t.networkId = true;
+    t.upbIndex = 1;
+    t.amplifierIndex = 5;
+    t.paradoxIndex = 6;
+    t.serialFrom = 1.14f;
+    t.waitingFrom = 1.29f;
+    t.brandFrom = 1.33f;
+    t.meterFrom = 1.75f;
+    t.solarFrom = 2.12f;
+    t.consoleFrom = 1.48f;
+    t.rs485Minimum = 4;
+    t.jobs[0] = 5;
+    t.jobs[1] = 6;
+    t.jobs[2] = 7;
+    t.tabWord = 1;
+    t.passwordLength = 6;
+    return t;
+}
+
+SerialGatewayPage::Tables converterTables()
+{
+    SerialGatewayPage::Tables t;
+    t.type = 32912;
+    t.rs232Modes = {{"Invalid", 0},    {"UPB", 1}, {"CoolMaster", 2}, {"Convert", 3}, {"HDBASET VIDEO MATRIX", 6},
+                    {"4ZONE AMPLIFIER", 9, 1.04f}};
+    t.rs232Rules = {{false, -1},         {false, baud4800}, {false, baud9600}, {true, -1}, {false, baud115200},
+                    {false, baud115200}};
+    t.rs485Modes = rs485Modes;
+    t.brands = fixedBrands
+        + QVector<SerialGatewayPage::Item>{{"AER.MT.MODBUS", 6, 1.02f},        {"Schneider-TC900", 7, 1.02f},
+                                           {"Honeywell TF228", 8, 1.02f},      {"Actron-Air-BMS", 9, 1.02f},
+                                           {"TemperZone UC8", 10, 1.02f},      {"Daikin Altherma HPC", 11, 1.04f},
+                                           {"SUMSUNG-MIM-B19N", 12, 1.05f},    {"Carrier Thermostat", 21, 1.10f},
+                                           {"York Thermostat", 23, 1.13f},     {"SABIANA", 24, 1.14f},
+                                           {"Vaillant-aro-VAIR-pro", 26, 1.15f}, {"Midea GW MOD", 27, 1.16f}};
+    t.meterFrom = 1.02f;
+    t.networkId = true;
+    t.upbIndex = 1;
+    t.amplifierIndex = 5;
+    return t;
+}
+
+SerialGatewayPage::Tables cBusTables()
+{
+    SerialGatewayPage::Tables t;
+    t.type = 32952;
+    t.rs232Modes = {{"Invalid", 0}, {"Convert", 3}, {"CLIPSAL C-BUS", 10}};
+    t.rs232Rules = {{false, -1}, {true, -1}, {false, baud9600}};
+    t.rs485Modes = rs485Modes;
+    t.brands = fixedBrands
+        + QVector<SerialGatewayPage::Item>{{"AER.MT.MODBUS", 6},   {"Schneider-TC900", 7},    {"Honeywell TF228", 8},
+                                           {"Actron-Air-BMS", 9},  {"TemperZone UC8", 10},    {"Daikin Altherma HPC", 11},
+                                           {"SUMSUNG-MIM-B19N", 12}};
+    return t;
+}
+
+} // namespace
+
+bool GeneralTemplate7::hasServerStyle(const DeviceState &device)
+{
+    return device.type != 32856 || device.version >= 1.93f;
+}
+
+GeneralTemplate7::GeneralTemplate7(QWidget *parent)
+    : SerialGatewayPage(parent, gatewayTables())
+{
+    setObjectName(QStringLiteral("GeneralTemplate7"));
+    const auto from = [](float version) {
+        return [version](const DeviceState &device) { return device.type != 32856 || device.version >= version; };
+    };
+    deviceLock = new DeviceLock(this, 4, from(1.23f));
+    addSelectExtra(deviceLock->box());
+    lockHelp = addHelpIcon(DeviceLock::helpText);
+    addSelectExtra(lockHelp);
+    addEarlyReadStep([this] { return deviceLock->read(); });
+    addJob(4, [this] { deviceLock->save(); });
+
+    network = new NetworkInterface(*this, hasServerStyle, {8, 9, 10});
+    giveHelp(network->helpIcon(), NetworkInterface::helpText);
+    addGroup(network->widget(), RightColumn);
+    const Gate hasNetwork = from(1.03f);
+    addReadStep([this, hasNetwork] { return !hasNetwork(target().state()) || network->read(); });
+    addJob(8, [this] { network->saveServer(); });
+    addJob(9, [this] { network->saveDns(); });
+    addJob(10, [this] { network->saveLan(); });
+
+    Block paradox(tr("Paradox Univer Swtich Command"), SerialOperations::readParadox, SerialOperations::writeParadox,
+                  11);
+    const QStringList columns{tr("Subnet ID"), tr("Device ID"), tr("UV NO"), tr("Status")};
+    const QStringList rows{tr("Vacation:"), tr("Away:"), tr("Night:"), tr("Disarm:"),
+                           tr("Burglar:"),  tr("Fire:"), tr("Panic:")};
+    for (int c = 0; c < 4; ++c)
+        paradox.caption(0, 1 + c, columns.at(c), Qt::AlignCenter);
+    for (int r = 0; r < 7; ++r) {
+        paradox.caption(1 + r, 0, rows.at(r));
+        for (int c = 0; c < 4; ++c)
+            paradox.cell(1 + r, 1 + c, Field::u8(4 * r + c).shownAs(EditorKind::LineEdit));
+    }
+    paradox.length(28).gate(from(2.05f));
+    Block &table = addBlock(std::move(paradox), RightColumn);
+    table.guard([this, &table] {
+        for (int i = 0; i < table.fieldCount(); ++i) {
+            if (table.widgetAs<QLineEdit>(i)->text().isEmpty()) {
+                emit signalsMessage(QStringLiteral("Please input subnet id and device id!"), InfoFailure);
+                return false;
+            }
+        }
+        return true;
+    });
+    paradoxGroup = table.group();
+    paradoxGroup->hide();
+}
+
+void GeneralTemplate7::setDlgChanged()
+{
+    const DeviceState device = deviceState();
+    deviceLock->box()->setVisible(device.type != 32856 || device.version >= 1.23f);
+    SerialGatewayPage::setDlgChanged();
+    network->widget()->setVisible(device.type != 32856 || device.version >= 1.03f);
+    network->applyGate(device);
+}
+
+void GeneralTemplate7::clearFields()
+{
+    SerialGatewayPage::clearFields();
+    deviceLock->clear();
+    network->clear();
+}
+
+void GeneralTemplate7::captureInputs(int job)
+{
+    SerialGatewayPage::captureInputs(job);
+    network->capture(job);
+}
+
 GeneralTemplate8::GeneralTemplate8(QWidget *parent)
-    : SerialGatewayPage(parent,
-                        Tables{32912,
-                               {{"Invalid", 0},
-                                {"UPB", 1},
-                                {"CoolMaster", 2},
-                                {"Convert", 3},
-                                {"HDBASET VIDEO MATRIX", 6},
-                                {"4ZONE AMPLIFIER", 9, 1.04f}},
-                               {{false, -1}, {false, baud4800}, {false, baud9600}, {true, -1},
-                                {false, baud115200}, {false, baud115200}},
-                               {{"Toshiba-TCB-IFMB640TLE", 0},
-                                {"Toshiba-TCB-IFMB641TLE", 1},
-                                {"Daikin-DTA116A51", 2},
-                                {"IntesisBox-Single", 3},
-                                {"IntesisBox-Multi", 4},
-                                {"AER.MT.MODBUS", 6, 1.02f},
-                                {"Schneider-TC900", 7, 1.02f},
-                                {"Honeywell TF228", 8, 1.02f},
-                                {"Actron-Air-BMS", 9, 1.02f},
-                                {"TemperZone UC8", 10, 1.02f},
-                                {"Daikin Altherma HPC", 11, 1.04f},
-                                {"SUMSUNG-MIM-B19N", 12, 1.05f},
-                                {"Carrier Thermostat", 21, 1.10f},
-                                {"York Thermostat", 23, 1.13f},
-                                {"SABIANA", 24, 1.14f},
-                                {"Vaillant-aro-VAIR-pro", 26, 1.15f},
-                                {"Midea GW MOD", 27, 1.16f}},
-                               1.02f,
-                               true,
-                               1,
-                               5,
-                               true,
-                               {4, 5, 6}})
+    : SerialGatewayPage(parent, converterTables())
 {
     setObjectName(QStringLiteral("GeneralTemplate8"));
 }
 
 GeneralTemplate59::GeneralTemplate59(QWidget *parent)
-    : SerialGatewayPage(parent,
-                        Tables{32952,
-                               {{"Invalid", 0}, {"Convert", 3}, {"CLIPSAL C-BUS", 10}},
-                               {{false, -1}, {true, -1}, {false, baud9600}},
-                               {{"Toshiba-TCB-IFMB640TLE", 0},
-                                {"Toshiba-TCB-IFMB641TLE", 1},
-                                {"Daikin-DTA116A51", 2},
-                                {"IntesisBox-Single", 3},
-                                {"IntesisBox-Multi", 4},
-                                {"AER.MT.MODBUS", 6},
-                                {"Schneider-TC900", 7},
-                                {"Honeywell TF228", 8},
-                                {"Actron-Air-BMS", 9},
-                                {"TemperZone UC8", 10},
-                                {"Daikin Altherma HPC", 11},
-                                {"SUMSUNG-MIM-B19N", 12}},
-                               0.0f,
-                               false,
-                               -1,
-                               -1,
-                               false,
-                               {4, 5, 6}})
+    : SerialGatewayPage(parent, cBusTables())
 {
     setObjectName(QStringLiteral("GeneralTemplate59"));
 }

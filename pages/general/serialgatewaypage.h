@@ -9,6 +9,7 @@ class QLineEdit;
 class ThreadLineEdit;
 class ThreadComboBox;
 class ThreadLineEdit;
+class ThreadLabel;
 class ThreadRadioButton;
 
 // The General page of the gateways between the bus and serial equipment of
@@ -40,19 +41,28 @@ public:
         int baud = -1;
     };
 
+    // A feature's firmware for the page's type: 0 always there, below 0 never.
     struct Tables
     {
         int type = 0;                 // the type the firmware gates hold for
         QVector<Item> rs232Modes;
         QVector<ModeRule> rs232Rules; // by RS232 mode index
+        QVector<Item> rs485Modes;
         QVector<Item> brands;
-        float meterFrom = 0.0f;       // the "Water/Energy Meter" choice
         bool networkId = false;       // UPB network ID and amplifier zones
         int upbIndex = -1;
         int amplifierIndex = -1;
-        // The brand byte is left out when no brand is chosen below meterFrom.
-        bool brandByteGated = false;
+        int paradoxIndex = -1;        // the RS232 mode with a link to a panel
+        float serialFrom = 0.0f;      // both port groups
+        float waitingFrom = 0.0f;
+        float brandFrom = 0.0f;
+        float meterFrom = 0.0f;       // the "Water/Energy Meter" choice
+        float solarFrom = -1.0f;      // the "Solar System" choice
+        float consoleFrom = 0.0f;
+        int rs485Minimum = 7;         // bytes an RS485 reply must bring
         int jobs[3] = {4, 5, 6};      // RS232, RS485, console saves
+        int tabWord = 2;              // what the flags word is, to the window
+        int passwordLength = 4;       // 4, or 4 or 6
     };
 
     ThreadComboBox *rs232Mode() const { return modes[0]; }
@@ -84,7 +94,12 @@ protected:
     SerialGatewayPage(QWidget *parent, Tables tables);
 
     void captureInputs(int job) override;
-    bool meterAllowed(const DeviceState &device) const;
+    bool has(float from, const DeviceState &device) const;
+    bool meterAllowed(const DeviceState &device) const { return has(tables.meterFrom, device); }
+    // The page's own groups that follow the RS232 mode (worker thread: the
+    // mode the job read or saved).
+    QWidget *paradoxGroup = nullptr;
+    void testLink(int rs232Mode);
 
 private:
     struct Port
@@ -100,6 +115,8 @@ private:
     uint serialFlags(const QByteArray &rs232, const QByteArray &rs485, const DeviceState &device) const;
     bool rs232Saved(const QByteArray &record);
     void clearSerial();
+    void applyConsoleRule();
+    QByteArray passwordBytes(const QString &text) const;
 
     Tables tables;
     Port ports[2];
@@ -112,10 +129,13 @@ private:
     ThreadLineEdit *password = nullptr;
     ThreadRadioButton *brandChoice = nullptr;
     ThreadRadioButton *meter = nullptr;
+    ThreadRadioButton *solar = nullptr;
+    ThreadLabel *linkStatus = nullptr;
+    QVector<QWidget *> lightingRows;
     QWidget *networkRow[2] = {};
     QWidget *zoneRow[4] = {};
     QWidget *waitingRow[3] = {};
-    Block *blocks[4] = {};   // RS232, network ID, RS485, console
+    Block *blocks[4] = {};   // RS232, (none), RS485, console
     // What the read showed, so untouched values go back as they came.
     int shown[2][4] = {{-1, -1, -1, -1}, {-1, -1, -1, -1}};
     int shownBrand = -1;
@@ -137,6 +157,36 @@ class GeneralTemplate8 : public SerialGatewayPage
 
 public:
     explicit GeneralTemplate8(QWidget *parent = nullptr);
+};
+
+// The COM-port gateway: the serial ports with every mode by firmware, the
+// Paradox panel's commands and link, the device lock and the network
+// interface.
+class DeviceLock;
+class NetworkInterface;
+class GeneralTemplate7 : public SerialGatewayPage
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralTemplate7(QWidget *parent = nullptr);
+
+    // Below 1.93 of type 32856, the older server records.
+    static bool hasServerStyle(const DeviceState &device);
+    DeviceLock *lock() const { return deviceLock; }
+    NetworkInterface *networkInterface() const { return network; }
+
+public slots:
+    void setDlgChanged() override;
+
+protected:
+    void clearFields() override;
+    void captureInputs(int job) override;
+
+private:
+    DeviceLock *deviceLock;
+    QWidget *lockHelp;
+    NetworkInterface *network;
 };
 
 // The C-Bus converter: no UPB, no zones, no firmware gates.

@@ -80,7 +80,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "GeneralTemplate24",
                              "GeneralTemplate6",       "GeneralTemplate40",      "GeneralTemplate49",
                              "GeneralTemplate64",      "GeneralTemplate65",      "GeneralTemplate74",
-                             "GeneralTemplate8",       "GeneralTemplate59"};
+                             "GeneralTemplate7",       "GeneralTemplate8",       "GeneralTemplate59",
+                             "GeneralTemplate82"};
 
 int keepAlives(const SimDevice *sim)
 {

@@ -10,6 +10,7 @@
 #include "hotelgeneralpage.h"
 #include "panelgeneralpages.h"
 #include "motorgeneralpage.h"
+#include "airpurifierpage.h"
 #include "outputgeneralpages.h"
 #include "serialgatewaypage.h"
 #include "securitygeneralpage.h"
@@ -330,6 +331,9 @@ const QVector<PageRow> &pageRows()
           {0x2024, 0x00, hex("00f8013c"), "Failed To Get Black Out Setting!"},
           {0xF00E, 1, commentReply(1, "Lamp"), "Failed To Get 1th Comment!"}},
          {{"Dimming Setting", 0x2024, hex("0b0101")}, {"Black Out Setting", 0x2024, hex("01013c")}}},
+        // The same value as before the cut, "On" (any value but 0); both go back as read.
+        {"GeneralTemplate82", 33093, {{0xA109, -1, hex("0105"), "Failed To Get Black Out Setting!"}},
+         {{"Black Out Setting", 0xA10B, hex("0105")}}},
         // RS232 "Convert" at 9600, RS485 "Modbus-Master" at 300 ms with the meter.
         {"GeneralTemplate8", 32912,
          {{0x201C, 0x00, hex("00 03 05 00 01"), "Failed To Get RS232 Parameter!"},
@@ -413,6 +417,7 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate49", [] { return new GeneralTemplate49; }},
         {"GeneralTemplate64", [] { return new GeneralTemplate64; }},
         {"GeneralTemplate65", [] { return new GeneralTemplate65; }},
+        {"GeneralTemplate82", [] { return new GeneralTemplate82; }},
         {"GeneralTemplate8", [] { return new GeneralTemplate8; }},
         {"GeneralTemplate59", [] { return new GeneralTemplate59; }},
     };

@@ -435,6 +435,37 @@ private slots:
         QCOMPARE(messages(spoken), QStringList{said});
     }
 
+    // The trailing-edge dimmer's channel: a dimmed light; "N/A" removes it.
+    void singleChannelLight()
+    {
+        answer2024({{0x0A, hex("0af80101")}, {0x00, hex("00f8013c")}});
+        device->setResponder(0xF00E, [](const QByteArray &request) {
+            return QByteArray(1, request.at(25)) + QByteArray("Lamp") + QByteArray(16, '\0');
+        });
+        auto page = readPage<GeneralTemplate65>(32798);
+        MultiListCtrl *table = page->comments()->table();
+        QCOMPARE(PageFixture::rows(table), (QList<QStringList>{{"1", "Lamp", "N/A"}}));
+        page->comments()->channelCommentTableWidgetItemClicked(table->item(0, 1));
+        auto *room = qobject_cast<QComboBox *>(table->cellWidget(0, 2));
+        QVERIFY(room);
+        // No homepage here: the rooms above 0 only.
+        QCOMPARE(room->itemText(1), QStringLiteral("Kitchen"));
+        room->setCurrentIndex(1);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(page.get(), "Channel Comment")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QVERIFY(device->requests().isEmpty());
+        QCOMPARE(PageFixture::sqliteRows(lights),
+                 QStringLiteral("1|1|Lamp|1|2|1|light_01_on|light_01_off|0|0|0|0|0||3"));
+        page->comments()->channelCommentTableWidgetItemClicked(table->item(0, 1));
+        qobject_cast<QComboBox *>(table->cellWidget(0, 2))->setCurrentIndex(0);
+        button(page.get(), "Channel Comment")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(PageFixture::sqliteRows(lights), QString());
+    }
+
     // Only a table read whole is saved: a channel that did not answer
     // leaves the rows before it, and the Save refuses.
     void partialCommentReadRefusesSave()

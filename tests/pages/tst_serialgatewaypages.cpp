@@ -4,6 +4,7 @@
 // word the window gets.
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
+#include "devicelock.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "serialgatewaypage.h"
@@ -41,12 +42,27 @@ std::unique_ptr<SerialGatewayPage> makePage(const QString &name)
 {
     if (name == QLatin1String("GeneralTemplate8"))
         return std::make_unique<GeneralTemplate8>();
+    if (name == QLatin1String("GeneralTemplate7"))
+        return std::make_unique<GeneralTemplate7>();
     return std::make_unique<GeneralTemplate59>();
 }
 
 int typeOf(const QString &name)
 {
-    return name == QLatin1String("GeneralTemplate8") ? 32912 : 32952;
+    return name == QLatin1String("GeneralTemplate8") ? 32912 : name == QLatin1String("GeneralTemplate7") ? 32856 : 32952;
+}
+
+// The requests as operation and sub-command, in order.
+QStringList steps(const SimDevice *device)
+{
+    QStringList list;
+    for (const QByteArray &request : device->requests()) {
+        const quint16 operation = quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
+        const bool sub = operation == 0x201C || operation == 0x201A || operation == 0x2024;
+        list << (sub ? QString::asprintf("%04X/%02X", operation, uchar(request.at(25)))
+                     : QString::asprintf("%04X", operation));
+    }
+    return list;
 }
 
 QStringList sent(const SimDevice *device)
@@ -109,6 +125,49 @@ class TestSerialGatewayPages : public QObject
 
     QByteArray recordReply = hex("82 f8");
 
+    // The COM-port gateway's device: every record answered, in its shape.
+    void answerGateway()
+    {
+        device->setResponder(0x201C, [this](const QByteArray &request) {
+            const int sub = uchar(request.at(25));
+            if (sub == 0)
+                return rs232;
+            if (sub == 2)
+                return rs485;
+            if (sub == 0x15)
+                return hex("15f8");
+            return QByteArray(1, char(sub)) + QByteArray(20, '\0');
+        });
+        device->setResponder(0x201A, [](const QByteArray &request) { return QByteArray(1, request.at(25)) + hex("07"); });
+        device->setResponder(0x2024, [this](const QByteArray &request) {
+            const int sub = uchar(request.at(25));
+            if (sub == 0xBC || sub == 0xBD)
+                return request.mid(25, 2) + QByteArray(48, '\0');
+            if (sub == 0x81)
+                return consoleReply;
+            if (sub == 0xC6)
+                return linkReply;
+            if (sub == 0xC8)
+                return hex("c8f8") + paradoxTable;
+            return QByteArray(1, char(sub)) + hex("f8") + QByteArray(30, '\0');
+        });
+    }
+
+    std::unique_ptr<GeneralTemplate7> readGateway(const QByteArray &firmware)
+    {
+        device->setReply(0xEFFD, firmware);
+        answerGateway();
+        auto page = std::make_unique<GeneralTemplate7>();
+        page->setDeviceContext(1, 2, 32856, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->show();
+        page->refresh();
+        waitIdle(page.get());
+        return page;
+    }
+
+    QByteArray linkReply = hex("c6f800");
+    QByteArray paradoxTable;
+
 private slots:
     void initTestCase()
     {
@@ -128,6 +187,10 @@ private slots:
         rs232 = hex("00 03 05 00 01");
         rs485 = hex("02 05 05 00 01 01 2c 05");
         recordReply = hex("82 f8");
+        linkReply = hex("c6f800");
+        paradoxTable.clear();
+        for (int i = 0; i < 28; ++i)
+            paradoxTable.append(char(i + 1));
         UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Ok, {}}; });
     }
 
@@ -336,6 +399,35 @@ private slots:
         QVERIFY(SerialGatewayPage::rs232HelpText().contains(QStringLiteral("PRM3: 70,PRM4: 0\r\n\n")));
     }
 
+    // Help icons: the lock, both ports and the network interface on the
+    // gateway; both ports on the converters.
+    void helpIcons_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("icons");
+        QTest::newRow("7") << "GeneralTemplate7" << 4;
+        QTest::newRow("8") << "GeneralTemplate8" << 2;
+        QTest::newRow("59") << "GeneralTemplate59" << 2;
+    }
+
+    void helpIcons()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, icons);
+        auto built = makePage(page);
+        built->setDeviceContext(1, 2, typeOf(page), QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        int pressed = 0;
+        for (QLabel *label : built->findChildren<QLabel *>()) {
+            if (!label->pixmap() || label->pixmap()->isNull())
+                continue;
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(label, &press);
+            ++pressed;
+        }
+        QCOMPARE(pressed, icons);
+        QCOMPARE(UserPrompt::asked().size(), icons);
+    }
+
     // The amplifier's zone takes a room of its own: the room's other audio
     // source goes, "N/A" takes the zone out.
     void amplifierZoneRoom()
@@ -358,6 +450,182 @@ private slots:
         button(page.get(), "RS232 Parameter")->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral("select count(*) from tbl_project_audio")), QStringLiteral("0"));
+    }
+
+    // The COM-port gateway by firmware: which reads job 1 sends, in order,
+    // and which groups show, just below and at each threshold.
+    void gatewayGates_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        const QStringList head{"EFFD", "000E", "F003"};
+        const QStringList oldNetwork{"201C/0E", "201C/04", "201C/06", "201C/08", "201C/0A", "201C/0C"};
+        const QStringList newNetwork{"2024/08", "2024/BC", "2024/BC", "201C/08", "201C/0A", "201C/0C"};
+        const QStringList serial{"201C/00", "201A/64", "201C/02"};
+        const QString ports232 = QStringLiteral("RS232 Parameter");
+        const QString ports485 = QStringLiteral("RS485 Parameter");
+        const QString network = QStringLiteral("Network Interface");
+        QTest::newRow("1.02") << QByteArray("Kez V1.02") << head << QStringList()
+                              << QStringList{ports232, ports485, network};
+        QTest::newRow("1.03") << QByteArray("Kez V1.03") << head + oldNetwork << QStringList{network}
+                              << QStringList{ports232, ports485};
+        QTest::newRow("1.13") << QByteArray("Kez V1.13") << head + oldNetwork << QStringList{network}
+                              << QStringList{ports232, ports485};
+        QTest::newRow("1.14") << QByteArray("Kez V1.14") << head + serial + oldNetwork
+                              << QStringList{ports232, ports485, network} << QStringList();
+        QTest::newRow("1.22") << QByteArray("Kez V1.22") << head + serial + oldNetwork << QStringList()
+                              << QStringList();
+        QTest::newRow("1.23") << QByteArray("Kez V1.23")
+                              << QStringList{"EFFD", "201C/14", "000E", "F003"} + serial + oldNetwork << QStringList()
+                              << QStringList();
+        QTest::newRow("1.47") << QByteArray("Kez V1.47")
+                              << QStringList{"EFFD", "201C/14", "000E", "F003"} + serial + oldNetwork << QStringList()
+                              << QStringList();
+        QTest::newRow("1.48") << QByteArray("Kez V1.48")
+                              << QStringList{"EFFD", "201C/14", "000E", "F003"} + serial + QStringList{"2024/81"}
+                                     + oldNetwork
+                              << QStringList() << QStringList();
+        QTest::newRow("1.92") << QByteArray("Kez V1.92")
+                              << QStringList{"EFFD", "201C/14", "000E", "F003"} + serial + QStringList{"2024/81"}
+                                     + oldNetwork
+                              << QStringList() << QStringList{"DNS Server Information"};
+        QTest::newRow("1.93") << QByteArray("Kez V1.93")
+                              << QStringList{"EFFD", "201C/14", "000E", "F003"} + serial + QStringList{"2024/81"}
+                                     + newNetwork
+                              << QStringList{"DNS Server Information"} << QStringList();
+        QTest::newRow("2.04") << QByteArray("Kez V2.04")
+                              << QStringList{"EFFD", "201C/14", "000E", "F003"} + serial + QStringList{"2024/81"}
+                                     + newNetwork
+                              << QStringList() << QStringList();
+        QTest::newRow("2.05") << QByteArray("Kez V2.05")
+                              << QStringList{"EFFD", "201C/14", "000E", "F003"} + serial + QStringList{"2024/81"}
+                                     + newNetwork + QStringList{"2024/C8"}
+                              << QStringList() << QStringList();
+    }
+
+    void gatewayGates()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        rs232 = hex("00 00 05 00 01");
+        rs485 = hex("02 00 05 00 01");
+        auto page = readGateway(firmware);
+        QCOMPARE(steps(device), asked);
+        for (const QString &title : shown)
+            QVERIFY2(PageFixture::group(page.get(), title)->isVisible(), qPrintable(title));
+        for (const QString &title : hidden)
+            QVERIFY2(!PageFixture::group(page.get(), title)->isVisible(), qPrintable(title));
+        const bool lock = firmware >= QByteArray("Kez V1.23");
+        QCOMPARE(page->lock()->box()->isVisible(), lock);
+    }
+
+    // Lists by firmware keep their code order when the page moves between
+    // devices; the RS485 record is 5, 7 or 8 bytes by firmware.
+    void gatewayListsAndRecord()
+    {
+        rs232 = hex("00 00 05 00 01");
+        rs485 = hex("02 05 05 00 01 01 2c 01");
+        auto page = readGateway("Kez V2.24");
+        const QStringList full = items(page->brandCombo());
+        QCOMPARE(full.size(), 22);
+        QCOMPARE(full.last(), QStringLiteral("Sanys"));
+        QCOMPARE(page->rs232Mode()->count(), 7);
+        device->setReply(0xEFFD, QByteArray("Kez V1.70"));
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(items(page->brandCombo()), full.mid(0, 8));
+        QCOMPARE(items(page->rs485Mode()), (QStringList{"Invalid", "Convert", "Modbus-Slave", "Modbus-Master",
+                                                        "Jablotron", "Dynalite"}));
+        device->setReply(0xEFFD, QByteArray("Kez V2.24"));
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(items(page->brandCombo()), full);
+        // The record's length by firmware: brand, waiting time, neither.
+        const QList<QPair<QByteArray, QString>> lengths{{"Kez V1.33", "201C:03050500010" "12c01"},
+                                                        {"Kez V1.32", "201C:03050500010" "12c"},
+                                                        {"Kez V1.28", "201C:0300050001"}};
+        for (const auto &length : lengths) {
+            device->setReply(0xEFFD, length.first);
+            if (length.first == "Kez V1.28")
+                rs485 = hex("02 00 05 00 01");
+            page->refresh();
+            QVERIFY(waitIdle(page.get()));
+            device->clearRequests();
+            button(page.get(), "RS485 Parameter")->click();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(sent(device).first(), length.second);
+        }
+    }
+
+    // The lock is asked before the remark; "Yes" locks the device.
+    void gatewayLock()
+    {
+        device->setResponder(0x201C, [](const QByteArray &request) {
+            return uchar(request.at(25)) == 0x15 ? hex("15f8") : QByteArray(1, request.at(25)) + QByteArray(20, '\0');
+        });
+        auto page = readGateway("Kez V1.23");
+        QCOMPARE(steps(device).mid(0, 3), (QStringList{"EFFD", "201C/14", "000E"}));
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
+        device->clearRequests();
+        page->lock()->box()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device), QStringList{"201C:1501"});
+        QVERIFY(!page->lock()->box()->isEnabled());
+    }
+
+    // The Paradox panel: its 28 commands read and saved whole (40 bytes on
+    // the bus), its link shown after the read; the console's six-character
+    // password, or four and two zero bytes.
+    void gatewayParadoxAndConsole_data()
+    {
+        QTest::addColumn<QByteArray>("link");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("link up") << hex("c6f800") << "Link Successfully!";
+        QTest::newRow("link down") << hex("c6f801") << "Link Fail!";
+    }
+
+    void gatewayParadoxAndConsole()
+    {
+        QFETCH(QByteArray, link);
+        QFETCH(QString, status);
+        linkReply = link;
+        rs232 = hex("00 0a 05 00 01");
+        rs485 = hex("02 07 05 00 01 00 02 03");
+        auto page = readGateway("Kez V2.05");
+        QCOMPARE(page->rs232Mode()->currentText(), QStringLiteral("Paradox"));
+        QVERIFY(steps(device).contains(QStringLiteral("2024/C6")));
+        QVERIFY(PageFixture::group(page.get(), "Paradox Univer Swtich Command")->isVisible());
+        QVERIFY(page->consoleGroup()->isVisible());
+        // A Paradox panel has its console without the lighting.
+        QVERIFY(!PageFixture::group(page.get(), "Lighting")->isVisible());
+        QLabel *line = nullptr;
+        for (QLabel *label : page->findChildren<QLabel *>()) {
+            if (label->text() == status)
+                line = label;
+        }
+        QVERIFY(line);
+        const QList<QLineEdit *> cells = PageFixture::edits(page.get(), "Paradox Univer Swtich Command");
+        QCOMPARE(cells.size(), 28);
+        QCOMPARE(cells.at(27)->text(), QStringLiteral("28"));
+        device->clearRequests();
+        button(page.get(), "Paradox Univer Swtich Command")->click();
+        QVERIFY(waitIdle(page.get()));
+        const QByteArray request = device->requests().first();
+        QCOMPARE(int(uchar(request.at(16))), 40);
+        QCOMPARE(request.mid(25, 29).toHex(), (QByteArray(1, char(0xC9)) + paradoxTable).toHex());
+        for (const auto &typed : {qMakePair(QStringLiteral("1234"), QString("2024:83313233340000")),
+                                  qMakePair(QStringLiteral("123456"), QString("2024:83313233343536"))}) {
+            page->consolePassword()->setText(typed.first);
+            device->clearRequests();
+            button(page.get(), "Console Setting")->click();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(sent(device).last(), typed.second);
+            QCOMPARE(int(uchar(device->requests().last().at(16))), 18);
+        }
     }
 };
 
