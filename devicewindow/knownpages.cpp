@@ -89,6 +89,8 @@
 #include "imagesettingpages.h"
 #include "hotelgeneralpage.h"
 #include "dmxgeneralpage.h"
+#include "comgatewaygeneralpage.h"
+#include "cardreadergeneralpage.h"
 #include "watermetertemplate0.h"
 #include "energypage.h"
 #include "meterparametertemplate0.h"
@@ -298,6 +300,8 @@ void registerKnownPages()
     PageRegistry::add<ImageSettingTemplate2>(QStringLiteral("ImageSettingTemplate2"));
     PageRegistry::add<GeneralTemplate75>(QStringLiteral("GeneralTemplate75"));
     PageRegistry::add<GeneralTemplate5>(QStringLiteral("GeneralTemplate5"));
+    PageRegistry::add<GeneralTemplate53>(QStringLiteral("GeneralTemplate53"));
+    PageRegistry::add<GeneralTemplate79>(QStringLiteral("GeneralTemplate79"));
     PageRegistry::add<WaterMeterTemplate0>(QStringLiteral("WaterMeterTemplate0"));
     PageRegistry::add<EnergyTemplate0>(QStringLiteral("EnergyTemplate0"));
     PageRegistry::add<EnergyTemplate1>(QStringLiteral("EnergyTemplate1"));
