@@ -4,6 +4,7 @@
 // saves (refused before a read, then the bytes sent), the caps of the edits
 // and device texts shown as they are.
 #include "broadcastsocket.h"
+#include "comgatewaygeneralpage.h"
 #include "convertergeneralpage.h"
 #include "generaltemplates.h"
 #include "dmxgeneralpage.h"
@@ -132,6 +133,14 @@ const QVector<PageRow> &pageRows()
         {"GeneralTemplate5", 32,
          {{0xF037, -1, hex("c0a800ff0a0000010102030405061f90070050"), "Failed To Get Network Parameters!"}},
          {{"Network Parameters", 0xF039, hex("c0a800ff0a0000010102030405061f90070050")}}},
+        {"GeneralTemplate53", 1201,
+         {{0xE42C, -1, hex("f802"), "Failed To Get Mode!"},
+          {0xE41C, -1, hex("f80806"), "Failed To Get RS232 Parameter!"},
+          {0xDA5D, -1, hex("f80301"), "Failed To Get RS485 Parameter!"},
+          {0xF037, -1, hex("c0a800ff0a0000010102030405061f90"), "Failed To Get Network Parameters!"}},
+         {{"RS232 Parameter", 0xE41E, hex("0806")},
+          {"RS485 Parameter", 0xDA5F, hex("0301")},
+          {"Network Parameters", 0xF039, hex("c0a800ff0a0000010102030405061f90")}}},
         {"GeneralTemplate12", 3049,
          {{0xDA00, -1, hex("f818060a0a141e"), "Failed To Get Device Time!"},
           {0xDA04, -1, hex("f801031d0a19"), "Failed To Get Daylight Saving Date!"},
@@ -239,6 +248,7 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate75", [] { return new GeneralTemplate75; }},
         {"GeneralTemplate5", [] { return new GeneralTemplate5; }},
         {"GeneralTemplate12", [] { return new GeneralTemplate12; }},
+        {"GeneralTemplate53", [] { return new GeneralTemplate53; }},
         {"GeneralTemplate34", [] { return new GeneralTemplate34; }},
         {"GeneralTemplate13", [] { return new GeneralTemplate13; }},
         {"GeneralTemplate14", [] { return new GeneralTemplate14; }},
@@ -724,6 +734,7 @@ private slots:
             {32853, "GeneralTemplate10"}, {32892, "GeneralTemplate10"},  {33040, "GeneralTemplate10"},
             {3049, "GeneralTemplate12"},  {32890, "GeneralTemplate17"},  {32819, "GeneralTemplate75"},
             {32848, "GeneralTemplate75"}, {32941, "GeneralTemplate75"},  {32, "GeneralTemplate5"},
+            {1201, "GeneralTemplate53"},  {32938, "GeneralTemplate79"},
         };
         for (const auto &type : types)
             QTest::addRow("%d", type.first) << type.first << type.second;
