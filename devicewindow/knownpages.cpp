@@ -16,6 +16,7 @@
 #include "fhscheduletemplate0.h"
 #include "floorheattemplates.h"
 #include "digitaloutputtemplates.h"
+#include "arminggeneralpage.h"
 #include "convertergeneralpage.h"
 #include "generaltemplates.h"
 #include "gatewaydialogtable.h"
@@ -302,6 +303,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate5>(QStringLiteral("GeneralTemplate5"));
     PageRegistry::add<GeneralTemplate53>(QStringLiteral("GeneralTemplate53"));
     PageRegistry::add<GeneralTemplate79>(QStringLiteral("GeneralTemplate79"));
+    PageRegistry::add<GeneralTemplate55>(QStringLiteral("GeneralTemplate55"));
     PageRegistry::add<WaterMeterTemplate0>(QStringLiteral("WaterMeterTemplate0"));
     PageRegistry::add<EnergyTemplate0>(QStringLiteral("EnergyTemplate0"));
     PageRegistry::add<EnergyTemplate1>(QStringLiteral("EnergyTemplate1"));

@@ -1,23 +1,14 @@
 #include "convertergeneralpage.h"
 
-#include "generaloperations.h"
 #include "networkinterface.h"
-#include "projectrows.h"
-#include "queryhelpers.h"
-#include "threadwidgets.h"
 #include "userprompt.h"
 
-#include <QButtonGroup>
 #include <QEvent>
-#include <QGridLayout>
-#include <QPushButton>
-#include <QTimeEdit>
+#include <QLabel>
 
 namespace {
 
 constexpr int converterType = 32890;
-// Arming mode codes, and the bits of the disarming modes, in widget order.
-constexpr int armingCodes[4] = {1, 2, 4, 8};
 
 } // namespace
 
@@ -27,67 +18,9 @@ bool GeneralTemplate17::hasNewServerBlock(const DeviceState &device)
 }
 
 GeneralTemplate17::GeneralTemplate17(QWidget *parent)
-    : GeneralPage(parent)
+    : ArmingGeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate17"));
-    deviceLock = new ThreadCheckBox(tr("Device Lock"), this);
-    lockHelp = new QLabel(this);
-    lockHelp->setFixedSize(24, 24);
-    lockHelp->setScaledContents(true);
-    lockHelp->setPixmap(QPixmap(QStringLiteral(":/myImages/png/help.png")));
-    lockHelp->installEventFilter(this);
-    addSelectExtra(deviceLock);
-    addSelectExtra(lockHelp);
-    // Only the user's tick asks; a read setting the box starts nothing.
-    connect(deviceLock, &QCheckBox::clicked, this, &GeneralTemplate17::checkBoxDeviceLock_toggled);
-    addEarlyReadStep([this] { return readLock(); });
-    addJob(4, [this] { saveLock(); });
-
-    addToHomepage = new ThreadCheckBox(tr("Add To Homepage"), this);
-    addCommentExtra(addToHomepage);
-
-    auto *arming = new QGroupBox(tr("Arming Setting"), this);
-    auto *grid = new QGridLayout(arming);
-    grid->addWidget(new QLabel(tr("Mode:"), arming), 0, 0);
-    modeCombo = new ThreadComboBox(arming);
-    modeCombo->setEditable(false);
-    modeCombo->QComboBox::addItems({tr("Auto Arming"), tr("Auto Disarming")});
-    grid->addWidget(modeCombo, 0, 1, 1, 2);
-    const QStringList modeTexts{tr("Away"), tr("Night"), tr("Night With Guest"), tr("Day")};
-    for (int r = 0; r < 3; ++r) {
-        ScheduleRow &row = schedules[r];
-        row.enable = new ThreadCheckBox(tr("Auto Arming"), arming);
-        row.time = new QTimeEdit(arming);
-        row.time->setDisplayFormat(QStringLiteral("HH:mm"));
-        grid->addWidget(row.enable, 1 + r, 0);
-        grid->addWidget(row.time, 1 + r, 1);
-        auto *group = new QButtonGroup(arming);
-        for (int m = 0; m < 4; ++m) {
-            row.modes[m] = new ThreadRadioButton(modeTexts[m], arming);
-            row.modeBits[m] = new ThreadCheckBox(modeTexts[m], arming);
-            group->addButton(row.modes[m], m);
-            grid->addWidget(row.modes[m], 1 + r, 2 + m);
-            grid->addWidget(row.modeBits[m], 1 + r, 2 + m);
-            row.modeBits[m]->QCheckBox::setVisible(false);
-            // "Night With Guest" and "Day" are never offered.
-            if (m >= 2)
-                row.modes[m]->QRadioButton::setVisible(false);
-        }
-        row.modes[0]->QRadioButton::setChecked(true);
-    }
-    auto *armingSave = new QPushButton(tr("Save"), arming);
-    grid->addWidget(armingSave, 0, 6, Qt::AlignRight);
-    addGroup(arming);
-    connect(armingSave, &QPushButton::clicked, this, &GeneralTemplate17::pushButtonArmingSetting_clicked);
-    connect(modeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &GeneralTemplate17::modeChanged);
-    addReadStep([this] { return readArming(); });
-    addJob(5, [this] { saveArming(); });
-
-    addBlock(Block(tr("Voltage Parameters"), ConverterOperations::readVoltages)
-                 .readButton(tr("Read"), 6)
-                 .field(tr("Battery Voltage:"), Field::f32be(0).format(QStringLiteral("%.2f(V)")))
-                 .field(tr("Main Voltage:"), Field::f32be(4).format(QStringLiteral("%.2f(V)"))));
-
     network = new NetworkInterface(*this, hasNewServerBlock, {7, 8, 9});
     network->helpIcon()->installEventFilter(this);
     addGroup(network->widget(), RightColumn);
@@ -99,192 +32,25 @@ GeneralTemplate17::GeneralTemplate17(QWidget *parent)
 
 void GeneralTemplate17::setDlgChanged()
 {
+    ArmingGeneralPage::setDlgChanged();
     network->applyGate(deviceState());
 }
 
 void GeneralTemplate17::clearFields()
 {
-    GeneralPage::clearFields();
-    deviceLock->setChecked(false);
-    armingBytes.fill('\0', 24);
-    armingRead = false;
-    for (ScheduleRow &row : schedules) {
-        row.enable->setChecked(false);
-        row.time->setTime(QTime(0, 0));
-        for (ThreadCheckBox *bit : row.modeBits)
-            bit->setChecked(false);
-    }
+    ArmingGeneralPage::clearFields();
     network->clear();
-}
-
-void GeneralTemplate17::beforeRead()
-{
-    addToHomepage->setChecked(queryExists(
-        QStringLiteral("select id from tbl_project_security where subnet_id=? and device_id=?"), {subnetId, deviceId}));
 }
 
 void GeneralTemplate17::captureInputs(int job)
 {
-    GeneralPage::captureInputs(job);
-    homepage = addToHomepage->isChecked();
-    if (job == 5)
-        pendingArming = armingFromRows();
+    ArmingGeneralPage::captureInputs(job);
     network->capture(job);
-}
-
-bool GeneralTemplate17::commentSaved(const QString &comment)
-{
-    if (ProjectRows::rewriteSecurity(target().subnetId, target().deviceId, homepage, comment))
-        return true;
-    reportProjectFailure();
-    return false;
 }
 
 bool GeneralTemplate17::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && (watched == lockHelp || watched == network->helpIcon())) {
-        const QString text = watched == lockHelp
-            ? tr("The device lock serves the network security of large projects such as hotels and commercial "
-                 "buildings, against data modification and searching between gateways. While it is enabled no "
-                 "configuration software can work with, search or change the data of the devices in the network; "
-                 "only the authorised management software or the authorised app can control and monitor the "
-                 "system, and the devices' programming cannot be changed.\r\n\n")
-                + tr("To lock the device,goto general tab then press on Device Lock.\r\n\n")
-                + tr("If the gateway is locked by software,then it can not be unlocked by software.You can only "
-                     "unlock the device by physically pressing on the PRG button of the module for 5 seconds.\r\n")
-            : NetworkInterface::helpText();
-        UserPrompt::information(this, info, text);
-    }
-    return GeneralPage::eventFilter(watched, event);
-}
-
-// ---- Device lock
-
-bool GeneralTemplate17::readLock()
-{
-    BusReply reply = call(ConverterOperations::readLock);
-    reply.need(1);
-    if (!check(reply, ConverterOperations::readLock))
-        return false;
-    const bool locked = reply.byte(0) != 0;
-    deviceLock->setChecked(locked);
-    // A locked device is unlocked only at the device itself.
-    deviceLock->setEnabled(!locked);
-    return true;
-}
-
-void GeneralTemplate17::checkBoxDeviceLock_toggled(bool checked)
-{
-    if (!checked)
-        return;
-    const auto answer = UserPrompt::warning(
-        this, QStringLiteral("warning"),
-        tr("<font color='#ff0000'>The device will be locked,you can unlock the device through press the PRG 5 "
-           "seconds,do you want to continue?</font>"),
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes || !startJob(4))
-        deviceLock->setChecked(false);
-}
-
-void GeneralTemplate17::saveLock()
-{
-    if (check(call(ConverterOperations::writeLock, QByteArray(1, 0x01)), ConverterOperations::writeLock))
-        deviceLock->setEnabled(false);
-}
-
-// ---- Arming schedules
-
-bool GeneralTemplate17::readArming()
-{
-    BusReply reply = call(ConverterOperations::readArming);
-    reply.need(24);
-    if (!check(reply, ConverterOperations::readArming))
-        return false;
-    const QByteArray bytes = reply.content().left(24);
-    QMetaObject::invokeMethod(this, [this, bytes] {
-        armingBytes = bytes;
-        armingRead = true;
-        showSchedules();
-    }, Qt::QueuedConnection);
-    return true;
-}
-
-void GeneralTemplate17::showSchedules()
-{
-    const bool disarming = modeCombo->currentIndex() >= 1;
-    for (int r = 0; r < 3; ++r) {
-        const int at = (disarming ? 12 : 0) + 4 * r;
-        ScheduleRow &row = schedules[r];
-        row.enable->setChecked(armingBytes.at(at) != 0);
-        row.time->setTime(QTime(uchar(armingBytes.at(at + 1)), uchar(armingBytes.at(at + 2))));
-        const int mode = uchar(armingBytes.at(at + 3));
-        if (!disarming) {
-            const int index = mode == 4 ? 2 : mode == 8 ? 3 : mode == 2 ? 1 : 0;
-            row.modes[index]->setChecked(true);
-        } else {
-            // Boxes whose bit is clear keep what they show.
-            for (int m = 0; m < 4; ++m) {
-                if (mode & armingCodes[m])
-                    row.modeBits[m]->setChecked(true);
-            }
-        }
-    }
-}
-
-void GeneralTemplate17::modeChanged(int index)
-{
-    if (index < 0)
-        return;
-    const bool disarming = index != 0;
-    for (ScheduleRow &row : schedules) {
-        row.enable->QCheckBox::setText(disarming ? tr("Auto Disarming") : tr("Auto Arming"));
-        for (int m = 0; m < 2; ++m) {
-            row.modes[m]->QRadioButton::setVisible(!disarming);
-            row.modeBits[m]->QCheckBox::setVisible(disarming);
-        }
-    }
-    showSchedules();
-}
-
-QByteArray GeneralTemplate17::armingFromRows() const
-{
-    QByteArray bytes = armingBytes;
-    const bool disarming = modeCombo->currentIndex() >= 1;
-    for (int r = 0; r < 3; ++r) {
-        const ScheduleRow &row = schedules[r];
-        const int at = (disarming ? 12 : 0) + 4 * r;
-        bytes[at] = char(row.enable->isChecked() ? 1 : 0);
-        bytes[at + 1] = char(row.time->time().hour());
-        bytes[at + 2] = char(row.time->time().minute());
-        int mode = 0;
-        if (disarming) {
-            for (int m = 0; m < 4; ++m)
-                mode |= row.modeBits[m]->isChecked() ? armingCodes[m] : 0;
-        } else {
-            mode = row.modes[3]->isChecked() ? 8 : row.modes[2]->isChecked() ? 4 : row.modes[1]->isChecked() ? 2 : 1;
-        }
-        bytes[at + 3] = char(mode);
-    }
-    return bytes;
-}
-
-void GeneralTemplate17::pushButtonArmingSetting_clicked()
-{
-    if (isThreadRunning())
-        return;
-    // The half not shown goes back as read: never before a read.
-    if (!armingRead) {
-        emit signalsMessage(notReadYet, InfoFailure);
-        return;
-    }
-    startJob(5);
-}
-
-void GeneralTemplate17::saveArming()
-{
-    const QByteArray sent = pendingArming;
-    if (!check(call(ConverterOperations::writeArming, sent), ConverterOperations::writeArming))
-        return;
-    QMetaObject::invokeMethod(this, [this, sent] { armingBytes = sent; }, Qt::QueuedConnection);
-    report(QStringLiteral("Success!"), InfoSuccess);
+    if (event->type() == QEvent::MouseButtonPress && watched == network->helpIcon())
+        UserPrompt::information(this, info, NetworkInterface::helpText());
+    return ArmingGeneralPage::eventFilter(watched, event);
 }

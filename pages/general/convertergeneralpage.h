@@ -1,16 +1,12 @@
 #pragma once
 
-#include "generalpage.h"
+#include "arminggeneralpage.h"
 
 class NetworkInterface;
-class QLabel;
-class QTimeEdit;
-class ThreadRadioButton;
 
-// The Zigbee converter: device lock, the three auto-arming and three
-// auto-disarming schedules, the voltages, its place in the project's
-// security rows, and the network interface column.
-class GeneralTemplate17 : public GeneralPage
+// The Zigbee converter: the security module's page with the network
+// interface column.
+class GeneralTemplate17 : public ArmingGeneralPage
 {
     Q_OBJECT
 
@@ -23,41 +19,12 @@ public:
 
 public slots:
     void setDlgChanged() override;
-    void checkBoxDeviceLock_toggled(bool checked);
-    void pushButtonArmingSetting_clicked();
-    void modeChanged(int index);
 
 protected:
     void clearFields() override;
-    void beforeRead() override;
     void captureInputs(int job) override;
-    bool commentSaved(const QString &comment) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    ThreadCheckBox *deviceLock;
-    QLabel *lockHelp;
-    ThreadCheckBox *addToHomepage;
-    ThreadComboBox *modeCombo;
-    struct ScheduleRow
-    {
-        ThreadCheckBox *enable;
-        QTimeEdit *time;
-        ThreadRadioButton *modes[4];
-        ThreadCheckBox *modeBits[4];
-    } schedules[3];
-
 private:
-    bool readLock();
-    void saveLock();
-    bool readArming();
-    void saveArming();
-    void showSchedules();
-    QByteArray armingFromRows() const;
-
     NetworkInterface *network;
-    // Owned by the GUI thread: the schedules as last read or saved.
-    QByteArray armingBytes = QByteArray(24, '\0');
-    bool armingRead = false;
-    bool homepage = false;
-    QByteArray pendingArming;
 };

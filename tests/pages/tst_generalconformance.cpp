@@ -734,7 +734,7 @@ private slots:
             {32853, "GeneralTemplate10"}, {32892, "GeneralTemplate10"},  {33040, "GeneralTemplate10"},
             {3049, "GeneralTemplate12"},  {32890, "GeneralTemplate17"},  {32819, "GeneralTemplate75"},
             {32848, "GeneralTemplate75"}, {32941, "GeneralTemplate75"},  {32, "GeneralTemplate5"},
-            {1201, "GeneralTemplate53"},  {32938, "GeneralTemplate79"},
+            {1201, "GeneralTemplate53"},  {32938, "GeneralTemplate79"},  {32935, "GeneralTemplate55"},
         };
         for (const auto &type : types)
             QTest::addRow("%d", type.first) << type.first << type.second;
