@@ -91,6 +91,7 @@
 #include "hotelgeneralpage.h"
 #include "dmxgeneralpage.h"
 #include "comgatewaygeneralpage.h"
+#include "knxgeneralpage.h"
 #include "cardreadergeneralpage.h"
 #include "watermetertemplate0.h"
 #include "energypage.h"
@@ -304,6 +305,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate53>(QStringLiteral("GeneralTemplate53"));
     PageRegistry::add<GeneralTemplate79>(QStringLiteral("GeneralTemplate79"));
     PageRegistry::add<GeneralTemplate55>(QStringLiteral("GeneralTemplate55"));
+    PageRegistry::add<GeneralTemplate51>(QStringLiteral("GeneralTemplate51"));
     PageRegistry::add<WaterMeterTemplate0>(QStringLiteral("WaterMeterTemplate0"));
     PageRegistry::add<EnergyTemplate0>(QStringLiteral("EnergyTemplate0"));
     PageRegistry::add<EnergyTemplate1>(QStringLiteral("EnergyTemplate1"));

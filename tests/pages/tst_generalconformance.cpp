@@ -6,6 +6,7 @@
 #include "broadcastsocket.h"
 #include "comgatewaygeneralpage.h"
 #include "convertergeneralpage.h"
+#include "knxgeneralpage.h"
 #include "generaltemplates.h"
 #include "dmxgeneralpage.h"
 #include "hotelgeneralpage.h"
@@ -141,6 +142,13 @@ const QVector<PageRow> &pageRows()
          {{"RS232 Parameter", 0xE41E, hex("0806")},
           {"RS485 Parameter", 0xDA5F, hex("0301")},
           {"Network Parameters", 0xF039, hex("c0a800ff0a0000010102030405061f90")}}},
+        {"GeneralTemplate51", 32865,
+         {{0x2024, 0x3E,
+           hex("3e 00 0001020f0703 01 0a01020f0703 02 000000010000 03 020000020000 04 0300001f07ff"),
+           "Failed To Get Address Range Setting!"},
+          {0x2024, 0x44, hex("44 00 01 00 0105 010203 040506 070001 000203 010101 020202"), "Failed To Get AC Setting!"}},
+         {{"Address Range", 0x2024,
+           hex("3f 00 0001020f0703 01 0a01020f0703 02 000000010000 03 020000020000 04 0300001f07ff")}}},
         {"GeneralTemplate12", 3049,
          {{0xDA00, -1, hex("f818060a0a141e"), "Failed To Get Device Time!"},
           {0xDA04, -1, hex("f801031d0a19"), "Failed To Get Daylight Saving Date!"},
@@ -249,6 +257,7 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate5", [] { return new GeneralTemplate5; }},
         {"GeneralTemplate12", [] { return new GeneralTemplate12; }},
         {"GeneralTemplate53", [] { return new GeneralTemplate53; }},
+        {"GeneralTemplate51", [] { return new GeneralTemplate51; }},
         {"GeneralTemplate34", [] { return new GeneralTemplate34; }},
         {"GeneralTemplate13", [] { return new GeneralTemplate13; }},
         {"GeneralTemplate14", [] { return new GeneralTemplate14; }},
@@ -581,6 +590,11 @@ private slots:
         QTest::newRow("0x809E") << "GeneralTemplate33" << 0x809E << QByteArray("Kez V1.00")
                                 << QStringList{"A105", "A138", "E010", "2024/A6"} << QStringList()
                                 << QStringList{showing, card};
+        const QString acSetting = QStringLiteral("AC Setting");
+        QTest::newRow("32865 1.00") << "GeneralTemplate51" << 32865 << QByteArray("Kez V1.00")
+                                    << QStringList{"2024/3E"} << QStringList{acSetting} << QStringList();
+        QTest::newRow("32865 1.01") << "GeneralTemplate51" << 32865 << QByteArray("Kez V1.01")
+                                    << QStringList{"2024/3E", "2024/44"} << QStringList() << QStringList{acSetting};
         QTest::newRow("3049 2.00") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.00")
                                    << QStringList{"DA00", "DA04"} << QStringList{broadcast} << QStringList();
         QTest::newRow("3049 2.01") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.01")
@@ -628,6 +642,13 @@ private slots:
         QTest::newRow("key area 256") << "GeneralTemplate3" << "Key Configuration" << 0 << "256" << "255";
         QTest::newRow("key scene 255") << "GeneralTemplate3" << "Key Configuration" << 3 << "255" << "255";
         QTest::newRow("working time 999") << "GeneralTemplate34" << "Bell Relay Parameters" << 3 << "999" << "255";
+        QTest::newRow("control main 25") << "GeneralTemplate51" << "Address Range" << 0 << "25" << "21";
+        QTest::newRow("motor main 40") << "GeneralTemplate51" << "Address Range" << 24 << "40" << "31";
+        QTest::newRow("range middle 9") << "GeneralTemplate51" << "Address Range" << 13 << "9" << "7";
+        QTest::newRow("range sub 300") << "GeneralTemplate51" << "Address Range" << 14 << "300" << "255";
+        QTest::newRow("AC target 256") << "GeneralTemplate51" << "AC Setting" << 0 << "256" << "255";
+        QTest::newRow("AC main 40") << "GeneralTemplate51" << "AC Setting" << 2 << "40" << "31";
+        QTest::newRow("AC middle 8") << "GeneralTemplate51" << "AC Setting" << 3 << "8" << "7";
         QTest::newRow("bell emptied") << "GeneralTemplate34" << "Bell Relay Parameters" << 0 << "" << "0";
     }
 
@@ -735,6 +756,7 @@ private slots:
             {3049, "GeneralTemplate12"},  {32890, "GeneralTemplate17"},  {32819, "GeneralTemplate75"},
             {32848, "GeneralTemplate75"}, {32941, "GeneralTemplate75"},  {32, "GeneralTemplate5"},
             {1201, "GeneralTemplate53"},  {32938, "GeneralTemplate79"},  {32935, "GeneralTemplate55"},
+            {32865, "GeneralTemplate51"},
         };
         for (const auto &type : types)
             QTest::addRow("%d", type.first) << type.first << type.second;
