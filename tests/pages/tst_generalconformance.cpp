@@ -5,6 +5,7 @@
 // and device texts shown as they are.
 #include "broadcastsocket.h"
 #include "comgatewaygeneralpage.h"
+#include "audiomatrixgeneralpage.h"
 #include "convertergeneralpage.h"
 #include "knxgeneralpage.h"
 #include "generaltemplates.h"
@@ -149,6 +150,10 @@ const QVector<PageRow> &pageRows()
           {0x2024, 0x44, hex("44 00 01 00 0105 010203 040506 070001 000203 010101 020202"), "Failed To Get AC Setting!"}},
          {{"Address Range", 0x2024,
            hex("3f 00 0001020f0703 01 0a01020f0703 02 000000010000 03 020000020000 04 0300001f07ff")}}},
+        {"GeneralTemplate52", 32891,
+         {{0x2024, 0x84, hex("84f8 04 01020304"), "Failed To Get Zone Setting!"},
+          {0x2024, 0xA0, hex("a0f8 01 32"), "Failed To Get Volume Setting!"}},
+         {{"Zone Setting", 0x2024, hex("8501020304")}, {"Volume Setting", 0x2024, hex("a10132"), Save::Silent}}},
         {"GeneralTemplate12", 3049,
          {{0xDA00, -1, hex("f818060a0a141e"), "Failed To Get Device Time!"},
           {0xDA04, -1, hex("f801031d0a19"), "Failed To Get Daylight Saving Date!"},
@@ -258,6 +263,7 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate12", [] { return new GeneralTemplate12; }},
         {"GeneralTemplate53", [] { return new GeneralTemplate53; }},
         {"GeneralTemplate51", [] { return new GeneralTemplate51; }},
+        {"GeneralTemplate52", [] { return new GeneralTemplate52; }},
         {"GeneralTemplate34", [] { return new GeneralTemplate34; }},
         {"GeneralTemplate13", [] { return new GeneralTemplate13; }},
         {"GeneralTemplate14", [] { return new GeneralTemplate14; }},
@@ -595,6 +601,11 @@ private slots:
                                     << QStringList{"2024/3E"} << QStringList{acSetting} << QStringList();
         QTest::newRow("32865 1.01") << "GeneralTemplate51" << 32865 << QByteArray("Kez V1.01")
                                     << QStringList{"2024/3E", "2024/44"} << QStringList() << QStringList{acSetting};
+        const QString volume = QStringLiteral("Volume Setting");
+        QTest::newRow("32891 1.04") << "GeneralTemplate52" << 32891 << QByteArray("Kez V1.04")
+                                    << QStringList{"2024/84"} << QStringList{volume} << QStringList();
+        QTest::newRow("32891 1.05") << "GeneralTemplate52" << 32891 << QByteArray("Kez V1.05")
+                                    << QStringList{"2024/84", "2024/A0"} << QStringList() << QStringList{volume};
         QTest::newRow("3049 2.00") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.00")
                                    << QStringList{"DA00", "DA04"} << QStringList{broadcast} << QStringList();
         QTest::newRow("3049 2.01") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.01")
@@ -756,7 +767,7 @@ private slots:
             {3049, "GeneralTemplate12"},  {32890, "GeneralTemplate17"},  {32819, "GeneralTemplate75"},
             {32848, "GeneralTemplate75"}, {32941, "GeneralTemplate75"},  {32, "GeneralTemplate5"},
             {1201, "GeneralTemplate53"},  {32938, "GeneralTemplate79"},  {32935, "GeneralTemplate55"},
-            {32865, "GeneralTemplate51"},
+            {32865, "GeneralTemplate51"},  {32891, "GeneralTemplate52"},
         };
         for (const auto &type : types)
             QTest::addRow("%d", type.first) << type.first << type.second;

@@ -1,10 +1,14 @@
-// The KNX gateway's General page against the simulated device: the feedback
-// range following the control range, the AC settings of the chosen AC and
-// what its saves say.
+// The KNX gateway's and the audio matrix player's General pages against the
+// simulated device: the feedback range following the control range, the AC
+// settings of the chosen AC and what its saves say; the player's zone types,
+// its volume and the zones' rooms in the project.
 #include "broadcastsocket.h"
 #include "busrequests.h"
 #include "globals.h"
 #include "knxgeneralpage.h"
+#include "audiomatrixgeneralpage.h"
+#include "cppsqlite3db.h"
+#include "workingschema.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -15,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -63,7 +68,25 @@ class TestKnxAudioPages : public QObject
     }
 
 private slots:
-    void initTestCase() { PageFixture::prepare(); }
+    std::unique_ptr<GeneralTemplate52> readPlayer()
+    {
+        auto page = std::make_unique<GeneralTemplate52>();
+        page->setDeviceContext(1, 2, 32891, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->resize(1000, 900);
+        page->show();
+        page->refresh();
+        waitIdle(page.get());
+        return page;
+    }
+
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        for (const char *table : {"tbl_project_room", "tbl_project_audio"})
+            QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_room(id,room_id,room_name) values(1,5,'Hall'),(2,6,'Kitchen')")));
+    }
 
     void init()
     {
@@ -79,6 +102,10 @@ private slots:
             return hex("44") + content.mid(1, 1) + acRecord("0100 0105");
         };
         replies[0x45] = [](const QByteArray &content) { return hex("45") + content.mid(1, 1) + hex("f8"); };
+        replies[0x84] = [](const QByteArray &) { return hex("84f8 04 01010202"); };
+        replies[0x85] = [](const QByteArray &) { return hex("85f8"); };
+        replies[0xA0] = [](const QByteArray &) { return hex("a0f8 00 32"); };
+        replies[0xA1] = [](const QByteArray &) { return hex("a1f8"); };
         device->setResponder(0x2024, [this](const QByteArray &request) {
             const QByteArray content = contentOf(request);
             const auto found = replies.find(uchar(content.at(0)));
@@ -252,6 +279,130 @@ private slots:
         QVERIFY(!page->acNumber()->isEnabled());
         QVERIFY(waitIdle(page.get()));
         QVERIFY(page->acNumber()->isEnabled());
+    }
+
+    // The zone bytes of R1, L1, L2, R2 and the type they make.
+    void zoneTypes_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QByteArray>("saved");
+        const QString z1 = QStringLiteral("Zone 1");
+        QTest::newRow("type 1") << hex("84f8 04 01010101") << 0 << QStringList{z1, z1, z1, z1} << hex("8501010101");
+        QTest::newRow("type 2") << hex("84f8 04 01010202") << 1
+                                << QStringList{z1, z1, "Zone 2", "Zone 2"} << hex("8501010202");
+        QTest::newRow("type 3") << hex("84f8 04 01010203") << 2
+                                << QStringList{z1, z1, "Zone 2", "Zone 3"} << hex("8501010203");
+        QTest::newRow("type 4") << hex("84f8 04 01020304") << 3
+                                << QStringList{z1, "Zone 2", "Zone 3", "Zone 4"} << hex("8501020304");
+        QTest::newRow("not in the table") << hex("84f8 04 04030201") << 0 << QStringList{z1, z1, z1, z1}
+                                          << hex("8501010101");
+        QTest::newRow("count 3") << hex("84f8 03 01020304") << -1 << QStringList{"", "", "", ""} << QByteArray();
+    }
+
+    void zoneTypes()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, index);
+        QFETCH(QStringList, shown);
+        QFETCH(QByteArray, saved);
+        replies[0x84] = [reply](const QByteArray &) { return reply; };
+        device->setReply(0xEFFD, QByteArray("Kez V1.05"));
+        auto page = readPlayer();
+        // The volume read follows in every case.
+        QVERIFY(sent(device, 0x2024).contains(hex("a0")));
+        QCOMPARE(page->zoneBlock().widgetAs<QComboBox>(0)->currentIndex(), index);
+        QCOMPARE(page->outputZones(), shown);
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->zoneBlock().saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "Please select zone type!" : "Success!"});
+        QCOMPARE(sent(device, 0x2024), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});
+    }
+
+    // The volume: above the slider's end the number is shown as it came;
+    // "Volume Setting By Quarnet" hides the volume row but still sends it.
+    void volumeSetting()
+    {
+        replies[0xA0] = [](const QByteArray &) { return hex("a0f8 00 96"); };
+        device->setReply(0xEFFD, QByteArray("Kez V1.05"));
+        auto page = readPlayer();
+        auto *slider = page->volumeBlock().widgetAs<QSlider>(1);
+        QCOMPARE(slider->value(), 100);
+        QCOMPARE(page->volumeText(), QStringLiteral("150"));
+        QVERIFY(slider->isVisible());
+        const QList<QRadioButton *> modes = page->volumeBlock().widget(0)->findChildren<QRadioButton *>();
+        modes.at(1)->click();
+        QVERIFY(!slider->isVisible());
+        slider->setValue(40);
+        QCOMPARE(page->volumeText(), QStringLiteral("40"));
+        device->clearRequests();
+        page->volumeBlock().saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("a10128")});
+    }
+
+    // The saves' own wording of a missing reply.
+    void playerSaveTimeOuts_data()
+    {
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("zone") << 0x85 << "Save Zone Setting(Time Out)!";
+        QTest::newRow("volume") << 0xA1 << "Save Volume Setting(Time Out)!";
+    }
+
+    void playerSaveTimeOuts()
+    {
+        QFETCH(int, sub);
+        QFETCH(QString, said);
+        device->setReply(0xEFFD, QByteArray("Kez V1.05"));
+        auto page = readPlayer();
+        // An answer to something else: never taken.
+        replies[sub] = [](const QByteArray &) { return hex("ee"); };
+        QSignalSpy messagesSaid(page.get(), &MyDialog::signalsMessage);
+        (sub == 0x85 ? page->zoneBlock() : page->volumeBlock()).saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(messagesSaid), QStringList{said});
+    }
+
+    // A zone's room: the room keeps one audio source, "N/A" only takes the
+    // zone out; choosing a zone shows its room.
+    void zoneRooms_data()
+    {
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("zone 2 into the hall")
+            << 1 << 5
+            << "5|0|0|0|0|0|0|0||2|||0|||||2|1|2\n6|0|0|0|0|0|0|0||2|||0|||||1|1|2";
+        QTest::newRow("zone 1 out of the kitchen") << 0 << -1 << "5|0|0|0|0|0|0|0||2|||0|||||3|1|9";
+    }
+
+    void zoneRooms()
+    {
+        QFETCH(int, zone);
+        QFETCH(int, room);
+        QFETCH(QString, rows);
+        QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_audio")));
+        // Zone 1 of this player in the kitchen, another player's zone 3 in the hall.
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_audio(room_id,subnet_id,device_id,music_num,file_num,status,volume,audio_type,"
+            "version,music_type,nuvo_ip,arylic_name,arylic_type,arylic_local,arylic_version,arylic_mac,arylic_ip,"
+            "zone_no,zone_subnet_id,zone_device_id) values(6,0,0,0,0,0,0,0,'',2,'','',0,'','','','',1,1,2),"
+            "(5,0,0,0,0,0,0,0,'',2,'','',0,'','','','',3,1,9)")));
+        auto page = readPlayer();
+        QCOMPARE(page->rooms()->currentText(), QStringLiteral("Kitchen"));
+        page->zoneNumber()->setCurrentIndex(zone);
+        QCOMPARE(page->rooms()->currentText(), zone == 0 ? QStringLiteral("Kitchen") : QStringLiteral("N/A"));
+        page->rooms()->setCurrentIndex(page->rooms()->findData(room));
+        QCOMPARE(PageFixture::saveComment(page.get(), QStringLiteral("Music")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
+                     "select room_id,subnet_id,device_id,music_num,file_num,status,volume,audio_type,version,"
+                     "music_type,nuvo_ip,arylic_name,arylic_type,arylic_local,arylic_version,arylic_mac,arylic_ip,"
+                     "zone_no,zone_subnet_id,zone_device_id from tbl_project_audio order by room_id,zone_no")),
+                 rows);
     }
 };
 
