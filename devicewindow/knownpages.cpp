@@ -92,6 +92,7 @@
 #include "dmxgeneralpage.h"
 #include "comgatewaygeneralpage.h"
 #include "knxgeneralpage.h"
+#include "busconvertergeneralpage.h"
 #include "audiomatrixgeneralpage.h"
 #include "cardreadergeneralpage.h"
 #include "watermetertemplate0.h"
@@ -308,6 +309,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate55>(QStringLiteral("GeneralTemplate55"));
     PageRegistry::add<GeneralTemplate51>(QStringLiteral("GeneralTemplate51"));
     PageRegistry::add<GeneralTemplate52>(QStringLiteral("GeneralTemplate52"));
+    PageRegistry::add<GeneralTemplate78>(QStringLiteral("GeneralTemplate78"));
     PageRegistry::add<WaterMeterTemplate0>(QStringLiteral("WaterMeterTemplate0"));
     PageRegistry::add<EnergyTemplate0>(QStringLiteral("EnergyTemplate0"));
     PageRegistry::add<EnergyTemplate1>(QStringLiteral("EnergyTemplate1"));

@@ -1,14 +1,18 @@
 // The older COM-port gateway's General page (mode, serial parameters and what
-// the window is told of the mode) and the card reader's card numbers (the
+// the window is told of the mode), the card reader's card numbers (the
 // current card, the two lists, the checks before a save, announcements and
-// the firmware gate), against the simulated device.
+// the firmware gate) and the Zigbee bus converter's whitelist, against the
+// simulated device.
 #include "broadcastsocket.h"
 #include "busframes.h"
 #include "busrequests.h"
 #include "cardnumberblock.h"
+#include "busconvertergeneralpage.h"
 #include "cardreadergeneralpage.h"
 #include "comgatewaygeneralpage.h"
 #include "editlistctrl.h"
+#include "editwhitelistdlg.h"
+#include "multilistctrl.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "simdevice.h"
@@ -21,6 +25,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -545,6 +550,78 @@ private slots:
             QVERIFY(device->requests().isEmpty());
             QVERIFY(said.isEmpty());
         }
+    }
+
+    // The whitelist as read: its checksum is the complement of the entries' sum.
+    void whitelistRead_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QStringList>("first");   // empty: no rows
+        QTest::addColumn<QStringList>("said");
+        const QByteArray zeros(48, '\0');
+        QTest::newRow("all zero") << zeros + hex("ff") << QStringList{"1", "Disable", "0", "0"} << QStringList();
+        QTest::newRow("first entry 1.5") << hex("010105") + zeros.mid(3) + hex("f8")
+                                         << QStringList{"1", "Enable", "1", "5"} << QStringList();
+        QTest::newRow("flag 2 enables") << hex("020105") + zeros.mid(3) + hex("f7")
+                                        << QStringList{"1", "Enable", "1", "5"} << QStringList();
+        QTest::newRow("checksum mismatch") << hex("010105") + zeros.mid(3) + hex("ff") << QStringList()
+                                           << QStringList{"Failed To Get Whitelist Address Information!"};
+        QTest::newRow("short") << hex("010105") << QStringList()
+                               << QStringList{"Failed To Get Whitelist Address Information!"};
+    }
+
+    void whitelistRead()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, said);
+        device->setResponder(0x2024, [list](const QByteArray &) { return hex("6802f8") + list; });
+        auto page = std::make_unique<GeneralTemplate78>();
+        page->setDeviceContext(1, 2, 33078, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->show();
+        QSignalSpy messagesSaid(page.get(), &MyDialog::signalsMessage);
+        // Twice: a second read never adds to the first one's rows.
+        for (int i = 0; i < 2; ++i) {
+            page->refresh();
+            QVERIFY(waitIdle(page.get()));
+        }
+        QCOMPARE(messages(messagesSaid), said + said);
+        const QList<QStringList> rows = PageFixture::rows(page->whitelist());
+        QCOMPARE(rows.size(), first.isEmpty() ? 0 : 16);
+        if (!first.isEmpty()) {
+            QCOMPARE(rows.first(), first);
+            QCOMPARE(rows.last(), (QStringList{"16", "Disable", "0", "0"}));
+        }
+    }
+
+    // A double-click opens the whitelist dialog on the rows read; with no
+    // rows it says the list was not read.
+    void whitelistDialog()
+    {
+        device->setResponder(0x2024, [](const QByteArray &) {
+            return hex("6802f8 010105") + QByteArray(45, '\0') + hex("f8");
+        });
+        auto page = std::make_unique<GeneralTemplate78>();
+        page->setDeviceContext(1, 2, 33078, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->show();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QTableWidgetItem probe;
+        page->whitelistTableWidgetItemDoubleClicked(&probe);
+        QCOMPARE(messages(said), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QList<QStringList> shown;
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            auto *dialog = qobject_cast<EditWhitelistDlg *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = PageFixture::rows(dialog->table());
+            dialog->close();
+        });
+        page->whitelistTableWidgetItemDoubleClicked(page->whitelist()->QTableWidget::item(3, 0));
+        QCOMPARE(shown.size(), 16);
+        QCOMPARE(shown.first(), (QStringList{"1", "Enable", "1", "5"}));
     }
 };
 

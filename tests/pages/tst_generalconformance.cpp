@@ -6,6 +6,7 @@
 #include "broadcastsocket.h"
 #include "comgatewaygeneralpage.h"
 #include "audiomatrixgeneralpage.h"
+#include "busconvertergeneralpage.h"
 #include "convertergeneralpage.h"
 #include "knxgeneralpage.h"
 #include "generaltemplates.h"
@@ -154,6 +155,10 @@ const QVector<PageRow> &pageRows()
          {{0x2024, 0x84, hex("84f8 04 01020304"), "Failed To Get Zone Setting!"},
           {0x2024, 0xA0, hex("a0f8 01 32"), "Failed To Get Volume Setting!"}},
          {{"Zone Setting", 0x2024, hex("8501020304")}, {"Volume Setting", 0x2024, hex("a10132"), Save::Silent}}},
+        {"GeneralTemplate78", 33078,
+         {{0x2024, 0x68, hex("6802f8") + QByteArray(48, '\0') + hex("ff"),
+           "Get Whitelist Address Information (Time Out)!"}},
+         {}},
         {"GeneralTemplate12", 3049,
          {{0xDA00, -1, hex("f818060a0a141e"), "Failed To Get Device Time!"},
           {0xDA04, -1, hex("f801031d0a19"), "Failed To Get Daylight Saving Date!"},
@@ -264,6 +269,7 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate53", [] { return new GeneralTemplate53; }},
         {"GeneralTemplate51", [] { return new GeneralTemplate51; }},
         {"GeneralTemplate52", [] { return new GeneralTemplate52; }},
+        {"GeneralTemplate78", [] { return new GeneralTemplate78; }},
         {"GeneralTemplate34", [] { return new GeneralTemplate34; }},
         {"GeneralTemplate13", [] { return new GeneralTemplate13; }},
         {"GeneralTemplate14", [] { return new GeneralTemplate14; }},
@@ -768,6 +774,7 @@ private slots:
             {32848, "GeneralTemplate75"}, {32941, "GeneralTemplate75"},  {32, "GeneralTemplate5"},
             {1201, "GeneralTemplate53"},  {32938, "GeneralTemplate79"},  {32935, "GeneralTemplate55"},
             {32865, "GeneralTemplate51"},  {32891, "GeneralTemplate52"},
+            {33078, "GeneralTemplate78"},
         };
         for (const auto &type : types)
             QTest::addRow("%d", type.first) << type.first << type.second;
