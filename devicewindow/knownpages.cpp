@@ -95,6 +95,7 @@
 #include "busconvertergeneralpage.h"
 #include "audiomatrixgeneralpage.h"
 #include "cardreadergeneralpage.h"
+#include "cardholdergeneralpage.h"
 #include "watermetertemplate0.h"
 #include "energypage.h"
 #include "meterparametertemplate0.h"
@@ -310,6 +311,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate51>(QStringLiteral("GeneralTemplate51"));
     PageRegistry::add<GeneralTemplate52>(QStringLiteral("GeneralTemplate52"));
     PageRegistry::add<GeneralTemplate78>(QStringLiteral("GeneralTemplate78"));
+    PageRegistry::add<GeneralTemplate84>(QStringLiteral("GeneralTemplate84"));
     PageRegistry::add<WaterMeterTemplate0>(QStringLiteral("WaterMeterTemplate0"));
     PageRegistry::add<EnergyTemplate0>(QStringLiteral("EnergyTemplate0"));
     PageRegistry::add<EnergyTemplate1>(QStringLiteral("EnergyTemplate1"));

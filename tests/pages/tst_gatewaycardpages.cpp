@@ -1,14 +1,16 @@
 // The older COM-port gateway's General page (mode, serial parameters and what
 // the window is told of the mode), the card reader's card numbers (the
 // current card, the two lists, the checks before a save, announcements and
-// the firmware gate) and the Zigbee bus converter's whitelist, against the
-// simulated device.
+// the firmware gate), the card-holder panel built on the same block, and the
+// Zigbee bus converter's whitelist, against the simulated device.
 #include "broadcastsocket.h"
 #include "busframes.h"
 #include "busrequests.h"
 #include "cardnumberblock.h"
 #include "busconvertergeneralpage.h"
+#include "cardholdergeneralpage.h"
 #include "cardreadergeneralpage.h"
+#include "ledcolourblock.h"
 #include "comgatewaygeneralpage.h"
 #include "editlistctrl.h"
 #include "editwhitelistdlg.h"
@@ -622,6 +624,85 @@ private slots:
         page->whitelistTableWidgetItemDoubleClicked(page->whitelist()->QTableWidget::item(3, 0));
         QCOMPARE(shown.size(), 16);
         QCOMPARE(shown.first(), (QStringList{"1", "Enable", "1", "5"}));
+    }
+
+    // The card-holder panel: its own reads, then the card block from 1.15.
+    void cardHolderReads_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<bool>("cards");
+        QTest::newRow("1.14") << QByteArray("Kez V1.14") << false;
+        QTest::newRow("1.15") << QByteArray("Kez V1.15") << true;
+    }
+
+    void cardHolderReads()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(bool, cards);
+        firmware(version.constData());
+        device->setReply(0xA105, hex("03"));
+        device->setReply(0xA138, hex("ee 102030 405060 708090"));
+        device->setReply(0xE010, hex("f8 0a 14 3c 32 07"));
+        auto page = std::make_unique<GeneralTemplate84>();
+        page->setDeviceContext(1, 2, 32870, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->resize(1200, 900);
+        page->show();
+        // The card groups wait for the firmware.
+        for (QGroupBox *group : page->cardBlock()->groups())
+            QVERIFY(!group->isVisible());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(said.isEmpty());
+        QStringList expected{"EFFD", "000E", "F003", "A105", "A138", "E010"};
+        if (cards)
+            expected << "2024/6810" << "2024/6812" << "2024/6814";
+        QCOMPARE(operationsAsked(device), expected);
+        for (QGroupBox *group : page->cardBlock()->groups())
+            QCOMPARE(group->isVisible(), cards);
+        QCOMPARE(PageFixture::group(page.get(), QStringLiteral("LED Luminance Setting"))
+                     ->findChild<QComboBox *>()
+                     ->currentText(),
+                 QStringLiteral("1 minute"));
+        QCOMPARE(PageFixture::edits(page.get(), QStringLiteral("LED Luminance Setting")).value(0)->text(),
+                 QStringLiteral("50"));
+        // The bytes the page does not edit go back as read.
+        device->setReply(0xE012, hex("f8"));
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("LED Luminance Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xE012), QList<QByteArray>{hex("0a143c3207")});
+    }
+
+    // The three buttons' colours, one row edited with the others following.
+    void cardHolderColours()
+    {
+        device->setReply(0xA105, hex("01"));
+        device->setReply(0xA138, hex("ee 000000 000000 000000"));
+        device->setReply(0xE010, hex("f8 0a 14 3c 32 07"));
+        device->setReply(0xA136, hex("f8"));
+        auto page = std::make_unique<GeneralTemplate84>();
+        page->setDeviceContext(1, 2, 32870, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->show();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        LedColourBlock *colours = page->colourBlock();
+        const auto &rows = colours->rows().fields();
+        const char *values[3][3] = {{"255", "0", "0"}, {"0", "255", "0"}, {"0", "0", "255"}};
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c)
+                rows[r][c]->setText(QString::fromLatin1(values[r][c]));
+        }
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("LED Color"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xA136), QList<QByteArray>{hex("01 ff0000 00ff00 0000ff")});
+        QCOMPARE(int(uchar(device->requests().value(0).at(16))), 21);
+        // Synchronously: row 2's colour goes to the other rows.
+        colours->syncBox()->setChecked(true);
+        rows[1][0]->setText(QStringLiteral("10"));
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(rows[r][0]->text(), QStringLiteral("10"));
     }
 };
 

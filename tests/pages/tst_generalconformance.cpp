@@ -774,7 +774,7 @@ private slots:
             {32848, "GeneralTemplate75"}, {32941, "GeneralTemplate75"},  {32, "GeneralTemplate5"},
             {1201, "GeneralTemplate53"},  {32938, "GeneralTemplate79"},  {32935, "GeneralTemplate55"},
             {32865, "GeneralTemplate51"},  {32891, "GeneralTemplate52"},
-            {33078, "GeneralTemplate78"},
+            {33078, "GeneralTemplate78"},  {32870, "GeneralTemplate84"},
         };
         for (const auto &type : types)
             QTest::addRow("%d", type.first) << type.first << type.second;
