@@ -92,6 +92,7 @@
 #include "dmxgeneralpage.h"
 #include "comgatewaygeneralpage.h"
 #include "knxgeneralpage.h"
+#include "lcdpanelgeneralpage.h"
 #include "busconvertergeneralpage.h"
 #include "audiomatrixgeneralpage.h"
 #include "cardreadergeneralpage.h"
@@ -312,6 +313,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate52>(QStringLiteral("GeneralTemplate52"));
     PageRegistry::add<GeneralTemplate78>(QStringLiteral("GeneralTemplate78"));
     PageRegistry::add<GeneralTemplate84>(QStringLiteral("GeneralTemplate84"));
+    PageRegistry::add<GeneralTemplate9>(QStringLiteral("GeneralTemplate9"));
     PageRegistry::add<WaterMeterTemplate0>(QStringLiteral("WaterMeterTemplate0"));
     PageRegistry::add<EnergyTemplate0>(QStringLiteral("EnergyTemplate0"));
     PageRegistry::add<EnergyTemplate1>(QStringLiteral("EnergyTemplate1"));

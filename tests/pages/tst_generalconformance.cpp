@@ -9,6 +9,7 @@
 #include "busconvertergeneralpage.h"
 #include "convertergeneralpage.h"
 #include "knxgeneralpage.h"
+#include "lcdpanelgeneralpage.h"
 #include "generaltemplates.h"
 #include "dmxgeneralpage.h"
 #include "hotelgeneralpage.h"
@@ -159,6 +160,12 @@ const QVector<PageRow> &pageRows()
          {{0x2024, 0x68, hex("6802f8") + QByteArray(48, '\0') + hex("ff"),
            "Get Whitelist Address Information (Time Out)!"}},
          {}},
+        {"GeneralTemplate9", 9010,
+         {manualStep,
+          {0xA138, -1, hex("f8 00 00 102030 405060 708090 a0b0c0"), "Failed To Get Back Color Setting!"},
+          {0xE010, -1, hex("f8 65 3c 5a 14 3c 01 1e 50 14 02"), "Failed To LED Luminance Setting (Time Out)!"}},
+         {manualSave, {"Back Color Setting", 0xA136, hex("00 01 102030 405060 405060 a0b0c0")},
+          {"LED Luminance Setting", 0xE012, hex("653c5a143c011e501402")}}},
         {"GeneralTemplate12", 3049,
          {{0xDA00, -1, hex("f818060a0a141e"), "Failed To Get Device Time!"},
           {0xDA04, -1, hex("f801031d0a19"), "Failed To Get Daylight Saving Date!"},
@@ -270,6 +277,7 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate51", [] { return new GeneralTemplate51; }},
         {"GeneralTemplate52", [] { return new GeneralTemplate52; }},
         {"GeneralTemplate78", [] { return new GeneralTemplate78; }},
+        {"GeneralTemplate9", [] { return new GeneralTemplate9; }},
         {"GeneralTemplate34", [] { return new GeneralTemplate34; }},
         {"GeneralTemplate13", [] { return new GeneralTemplate13; }},
         {"GeneralTemplate14", [] { return new GeneralTemplate14; }},
@@ -413,8 +421,10 @@ private slots:
                 const bool hasStatus = step.reply.size() > 1 && uchar(step.reply.at(1)) == 0xF8;
                 answered.steps[i].reply = step.sub < 0 ? QByteArray() : step.reply.left(1) + (hasStatus ? hex("f5") : "");
                 expectedSaid << step.failed;
-                // A reply never taken is asked for on each of the three tries.
-                if (step.failed.endsWith(QLatin1String("(Time Out)!")))
+                // A reply never taken is asked for on each of the three tries
+                // (a refusal may be worded as a time-out, but says "Failed To").
+                if (step.failed.endsWith(QLatin1String("(Time Out)!"))
+                    && !step.failed.startsWith(QLatin1String("Failed To ")))
                     expectedAsked << stepName(step.operation, step.sub) << stepName(step.operation, step.sub);
                 break;
             }
@@ -775,6 +785,7 @@ private slots:
             {1201, "GeneralTemplate53"},  {32938, "GeneralTemplate79"},  {32935, "GeneralTemplate55"},
             {32865, "GeneralTemplate51"},  {32891, "GeneralTemplate52"},
             {33078, "GeneralTemplate78"},  {32870, "GeneralTemplate84"},
+            {9010, "GeneralTemplate9"},
         };
         for (const auto &type : types)
             QTest::addRow("%d", type.first) << type.first << type.second;
