@@ -1,7 +1,7 @@
 #include "audiomatrixgeneralpage.h"
 
-#include "projectids.h"
 #include "projectrows.h"
+#include "roomchoice.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
@@ -48,13 +48,7 @@ GeneralTemplate52::GeneralTemplate52(QWidget *parent)
     for (int n = 1; n <= 4; ++n)
         zoneCombo->QComboBox::addItem(tr("Zone %1").arg(n));
     addCommentRow(tr("Zone NO:"), zoneCombo);
-    roomCombo = new ThreadComboBox(this);
-    roomCombo->setEditable(false);
-    QStringList names;
-    QStringList ids;
-    projectRoomChoices(QStringLiteral("N/A"), names, ids);
-    for (int i = 0; i < names.size(); ++i)
-        roomCombo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    roomCombo = RoomChoice::make(this);
     addCommentRow(tr("Room:"), roomCombo);
     connect(zoneCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &GeneralTemplate52::zoneNumberChanged);
@@ -138,10 +132,7 @@ void GeneralTemplate52::zoneNumberChanged(int index)
 {
     if (index < 0)
         return;
-    const int room = ProjectRows::audioRoom(zoneServer, subnetId, deviceId, index + 1);
-    const int found = roomCombo->findData(room);
-    if (found >= 0)
-        roomCombo->setCurrentIndex(found);
+    RoomChoice::select(roomCombo, ProjectRows::audioRoom(zoneServer, subnetId, deviceId, index + 1));
 }
 
 void GeneralTemplate52::showVolumeRow()
@@ -181,7 +172,7 @@ void GeneralTemplate52::captureInputs(int job)
 {
     GeneralPage::captureInputs(job);
     savedZone = zoneCombo->currentIndex() + 1;
-    savedRoom = roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
+    savedRoom = RoomChoice::chosen(roomCombo);
 }
 
 bool GeneralTemplate52::commentSaved(const QString &comment)

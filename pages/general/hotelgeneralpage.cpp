@@ -1,8 +1,8 @@
 #include "hotelgeneralpage.h"
 
-#include "projectids.h"
 #include "projectrows.h"
 #include "restorepassworddlg.h"
+#include "roomchoice.h"
 #include "threadwidgets.h"
 
 #include <QHBoxLayout>
@@ -21,13 +21,7 @@ GeneralTemplate75::GeneralTemplate75(QWidget *parent)
     : GeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate75"));
-    roomCombo = new ThreadComboBox(this);
-    roomCombo->setEditable(false);
-    QStringList names;
-    QStringList ids;
-    projectRoomChoices(QStringLiteral("N/A"), names, ids);
-    for (int i = 0; i < names.size(); ++i)
-        roomCombo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    roomCombo = RoomChoice::make(this);
     addCommentRow(tr("Room:"), roomCombo);
 
     restore = new ThreadGroupBox(tr("Restore The Card Reader To Factory Settings"), this);
@@ -81,7 +75,7 @@ void GeneralTemplate75::beforeRead()
 void GeneralTemplate75::captureInputs(int job)
 {
     GeneralPage::captureInputs(job);
-    savedRoom = roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
+    savedRoom = RoomChoice::chosen(roomCombo);
 }
 
 bool GeneralTemplate75::commentSaved(const QString &comment)
