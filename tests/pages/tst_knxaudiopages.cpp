@@ -273,7 +273,6 @@ private slots:
     void acNumberHeldDuringJob()
     {
         auto page = readKnx();
-        device->setReplyDelay(300);
         page->rangeBlock().saveButton()->click();
         QVERIFY(page->isThreadRunning());
         QVERIFY(!page->acNumber()->isEnabled());
