@@ -16,6 +16,7 @@
 #include "fhscheduletemplate0.h"
 #include "floorheattemplates.h"
 #include "digitaloutputtemplates.h"
+#include "arminggeneralpage.h"
 #include "convertergeneralpage.h"
 #include "generaltemplates.h"
 #include "converterdialogtable.h"
@@ -99,6 +100,13 @@
 #include "imagesettingpages.h"
 #include "hotelgeneralpage.h"
 #include "dmxgeneralpage.h"
+#include "comgatewaygeneralpage.h"
+#include "knxgeneralpage.h"
+#include "lcdpanelgeneralpage.h"
+#include "busconvertergeneralpage.h"
+#include "audiomatrixgeneralpage.h"
+#include "cardreadergeneralpage.h"
+#include "cardholdergeneralpage.h"
 #include "watermetertemplate0.h"
 #include "energypage.h"
 #include "meterparametertemplate0.h"
@@ -339,6 +347,14 @@ void registerKnownPages()
     PageRegistry::add<ImageSettingTemplate2>(QStringLiteral("ImageSettingTemplate2"));
     PageRegistry::add<GeneralTemplate75>(QStringLiteral("GeneralTemplate75"));
     PageRegistry::add<GeneralTemplate5>(QStringLiteral("GeneralTemplate5"));
+    PageRegistry::add<GeneralTemplate53>(QStringLiteral("GeneralTemplate53"));
+    PageRegistry::add<GeneralTemplate79>(QStringLiteral("GeneralTemplate79"));
+    PageRegistry::add<GeneralTemplate55>(QStringLiteral("GeneralTemplate55"));
+    PageRegistry::add<GeneralTemplate51>(QStringLiteral("GeneralTemplate51"));
+    PageRegistry::add<GeneralTemplate52>(QStringLiteral("GeneralTemplate52"));
+    PageRegistry::add<GeneralTemplate78>(QStringLiteral("GeneralTemplate78"));
+    PageRegistry::add<GeneralTemplate84>(QStringLiteral("GeneralTemplate84"));
+    PageRegistry::add<GeneralTemplate9>(QStringLiteral("GeneralTemplate9"));
     PageRegistry::add<WaterMeterTemplate0>(QStringLiteral("WaterMeterTemplate0"));
     PageRegistry::add<EnergyTemplate0>(QStringLiteral("EnergyTemplate0"));
     PageRegistry::add<EnergyTemplate1>(QStringLiteral("EnergyTemplate1"));

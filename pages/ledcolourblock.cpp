@@ -26,7 +26,10 @@ ColourRows::ColourRows(QWidget *owner, QVector<QVector<QLineEdit *>> fields, QGr
         buttons << button;
         for (QLineEdit *field : qAsConst(rows.at(row)))
             connect(field, &QLineEdit::textChanged, this, [this, row] { rowEdited(row); });
-        connect(button, &QPushButton::clicked, this, [this, row] { chooseColour(row); });
+        connect(button, &QPushButton::clicked, this, [this, row] {
+            if (!choiceAllowed || choiceAllowed())
+                chooseColour(row);
+        });
     }
 }
 

@@ -32,6 +32,8 @@ public:
 
     // Without a box the rows are never copied.
     void setSyncBox(ThreadCheckBox *box) { sync = box; }
+    // A colour button opens its dialog only while allowed says so.
+    void setChoiceAllowed(std::function<bool()> allowed) { choiceAllowed = std::move(allowed); }
     // Unchecks the box and forgets a copy in progress.
     void stopSync();
     void chooseColour(int row);
@@ -50,6 +52,7 @@ private:
     QVector<ColorButton *> buttons;
     ThreadCheckBox *sync = nullptr;
     bool synchronising = false;
+    std::function<bool()> choiceAllowed;
 };
 
 // How a panel keeps its LED colours: the rows' captions, the save job, the

@@ -7,6 +7,7 @@
 #include "ledcolourblock.h"
 #include "sensorblocks.h"
 #include "projectids.h"
+#include "roomchoice.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 #include "utilities.h"
@@ -230,13 +231,7 @@ QWidget *GeneralPage::addCommentRow(const QString &label, QWidget *widget)
 
 ThreadComboBox *GeneralPage::addRoomRow()
 {
-    auto *rooms = new ThreadComboBox(this);
-    rooms->setEditable(false);
-    QStringList names;
-    QStringList ids;
-    projectRoomChoices(QStringLiteral("N/A"), names, ids);
-    for (int i = 0; i < names.size(); ++i)
-        rooms->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    ThreadComboBox *rooms = RoomChoice::make(this);
     addCommentRow(tr("Room:"), rooms);
     return rooms;
 }

@@ -1,8 +1,8 @@
 #include "hotelgeneralpage.h"
 
-#include "projectids.h"
 #include "projectrows.h"
 #include "restorepassworddlg.h"
+#include "roomchoice.h"
 #include "threadwidgets.h"
 
 #include <QHBoxLayout>
@@ -74,7 +74,7 @@ void GeneralTemplate75::beforeRead()
 void GeneralTemplate75::captureInputs(int job)
 {
     GeneralPage::captureInputs(job);
-    savedRoom = roomCombo->currentData().isValid() ? roomCombo->currentData().toInt() : -1;
+    savedRoom = RoomChoice::chosen(roomCombo);
 }
 
 bool GeneralTemplate75::commentSaved(const QString &comment)

@@ -4,7 +4,12 @@
 // saves (refused before a read, then the bytes sent), the caps of the edits
 // and device texts shown as they are.
 #include "broadcastsocket.h"
+#include "comgatewaygeneralpage.h"
+#include "audiomatrixgeneralpage.h"
+#include "busconvertergeneralpage.h"
 #include "convertergeneralpage.h"
+#include "knxgeneralpage.h"
+#include "lcdpanelgeneralpage.h"
 #include "generaltemplates.h"
 #include "dmxgeneralpage.h"
 #include "hotelgeneralpage.h"
@@ -174,6 +179,35 @@ const QVector<PageRow> &pageRows()
         {"GeneralTemplate5", 32,
          {{0xF037, -1, hex("c0a800ff0a0000010102030405061f90070050"), "Failed To Get Network Parameters!"}},
          {{"Network Parameters", 0xF039, hex("c0a800ff0a0000010102030405061f90070050")}}},
+        {"GeneralTemplate53", 1201,
+         {{0xE42C, -1, hex("f802"), "Failed To Get Mode!"},
+          {0xE41C, -1, hex("f80806"), "Failed To Get RS232 Parameter!"},
+          {0xDA5D, -1, hex("f80301"), "Failed To Get RS485 Parameter!"},
+          {0xF037, -1, hex("c0a800ff0a0000010102030405061f90"), "Failed To Get Network Parameters!"}},
+         {{"RS232 Parameter", 0xE41E, hex("0806")},
+          {"RS485 Parameter", 0xDA5F, hex("0301")},
+          {"Network Parameters", 0xF039, hex("c0a800ff0a0000010102030405061f90")}}},
+        {"GeneralTemplate51", 32865,
+         {{0x2024, 0x3E,
+           hex("3e 00 0001020f0703 01 0a01020f0703 02 000000010000 03 020000020000 04 0300001f07ff"),
+           "Failed To Get Address Range Setting!"},
+          {0x2024, 0x44, hex("44 00 01 00 0105 010203 040506 070001 000203 010101 020202"), "Failed To Get AC Setting!"}},
+         {{"Address Range", 0x2024,
+           hex("3f 00 0001020f0703 01 0a01020f0703 02 000000010000 03 020000020000 04 0300001f07ff")}}},
+        {"GeneralTemplate52", 32891,
+         {{0x2024, 0x84, hex("84f8 04 01020304"), "Failed To Get Zone Setting!"},
+          {0x2024, 0xA0, hex("a0f8 01 32"), "Failed To Get Volume Setting!"}},
+         {{"Zone Setting", 0x2024, hex("8501020304")}, {"Volume Setting", 0x2024, hex("a10132"), Save::Silent}}},
+        {"GeneralTemplate78", 33078,
+         {{0x2024, 0x68, hex("6802f8") + QByteArray(48, '\0') + hex("ff"),
+           "Get Whitelist Address Information (Time Out)!"}},
+         {}},
+        {"GeneralTemplate9", 9010,
+         {manualStep,
+          {0xA138, -1, hex("f8 00 00 102030 405060 708090 a0b0c0"), "Failed To Get Back Color Setting!"},
+          {0xE010, -1, hex("f8 65 3c 5a 14 3c 01 1e 50 14 02"), "Failed To LED Luminance Setting (Time Out)!"}},
+         {manualSave, {"Back Color Setting", 0xA136, hex("00 01 102030 405060 405060 a0b0c0")},
+          {"LED Luminance Setting", 0xE012, hex("653c5a143c011e501402")}}},
         {"GeneralTemplate12", 3049,
          {{0xDA00, -1, hex("f818060a0a141e"), "Failed To Get Device Time!"},
           {0xDA04, -1, hex("f801031d0a19"), "Failed To Get Daylight Saving Date!"},
@@ -379,6 +413,11 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate75", [] { return new GeneralTemplate75; }},
         {"GeneralTemplate5", [] { return new GeneralTemplate5; }},
         {"GeneralTemplate12", [] { return new GeneralTemplate12; }},
+        {"GeneralTemplate53", [] { return new GeneralTemplate53; }},
+        {"GeneralTemplate51", [] { return new GeneralTemplate51; }},
+        {"GeneralTemplate52", [] { return new GeneralTemplate52; }},
+        {"GeneralTemplate78", [] { return new GeneralTemplate78; }},
+        {"GeneralTemplate9", [] { return new GeneralTemplate9; }},
         {"GeneralTemplate34", [] { return new GeneralTemplate34; }},
         {"GeneralTemplate13", [] { return new GeneralTemplate13; }},
         {"GeneralTemplate14", [] { return new GeneralTemplate14; }},
@@ -543,8 +582,10 @@ private slots:
                 const bool hasStatus = step.reply.size() > 1 && uchar(step.reply.at(1)) == 0xF8;
                 answered.steps[i].reply = step.sub < 0 ? QByteArray() : step.reply.left(1) + (hasStatus ? hex("f5") : "");
                 expectedSaid << step.failed;
-                // A reply never taken is asked for on each of the three tries.
-                if (step.failed.endsWith(QLatin1String("(Time Out)!")))
+                // A reply never taken is asked for on each of the three tries
+                // (a refusal may be worded as a time-out, but says "Failed To").
+                if (step.failed.endsWith(QLatin1String("(Time Out)!"))
+                    && !step.failed.startsWith(QLatin1String("Failed To ")))
                     expectedAsked << stepName(step.operation, step.sub) << stepName(step.operation, step.sub);
                 break;
             }
@@ -742,6 +783,16 @@ private slots:
                                     << QStringList{server};
         QTest::newRow("GT22 32915") << "GeneralTemplate22" << 32915 << QByteArray("Kez V1.00")
                                     << QStringList{"A138", "E010"} << QStringList{server} << QStringList();
+        const QString acSetting = QStringLiteral("AC Setting");
+        QTest::newRow("32865 1.00") << "GeneralTemplate51" << 32865 << QByteArray("Kez V1.00")
+                                    << QStringList{"2024/3E"} << QStringList{acSetting} << QStringList();
+        QTest::newRow("32865 1.01") << "GeneralTemplate51" << 32865 << QByteArray("Kez V1.01")
+                                    << QStringList{"2024/3E", "2024/44"} << QStringList() << QStringList{acSetting};
+        const QString volume = QStringLiteral("Volume Setting");
+        QTest::newRow("32891 1.04") << "GeneralTemplate52" << 32891 << QByteArray("Kez V1.04")
+                                    << QStringList{"2024/84"} << QStringList{volume} << QStringList();
+        QTest::newRow("32891 1.05") << "GeneralTemplate52" << 32891 << QByteArray("Kez V1.05")
+                                    << QStringList{"2024/84", "2024/A0"} << QStringList() << QStringList{volume};
         QTest::newRow("3049 2.00") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.00")
                                    << QStringList{"DA00", "DA04"} << QStringList{broadcast} << QStringList();
         const QStringList fans{"F00E/01", "F00E/02", "F00E/03", "F00E/04"};
@@ -802,6 +853,13 @@ private slots:
         QTest::newRow("key area 256") << "GeneralTemplate3" << "Key Configuration" << 0 << "256" << "255";
         QTest::newRow("key scene 255") << "GeneralTemplate3" << "Key Configuration" << 3 << "255" << "255";
         QTest::newRow("working time 999") << "GeneralTemplate34" << "Bell Relay Parameters" << 3 << "999" << "255";
+        QTest::newRow("control main 25") << "GeneralTemplate51" << "Address Range" << 0 << "25" << "21";
+        QTest::newRow("motor main 40") << "GeneralTemplate51" << "Address Range" << 24 << "40" << "31";
+        QTest::newRow("range middle 9") << "GeneralTemplate51" << "Address Range" << 13 << "9" << "7";
+        QTest::newRow("range sub 300") << "GeneralTemplate51" << "Address Range" << 14 << "300" << "255";
+        QTest::newRow("AC target 256") << "GeneralTemplate51" << "AC Setting" << 0 << "256" << "255";
+        QTest::newRow("AC main 40") << "GeneralTemplate51" << "AC Setting" << 2 << "40" << "31";
+        QTest::newRow("AC middle 8") << "GeneralTemplate51" << "AC Setting" << 3 << "8" << "7";
         QTest::newRow("bell emptied") << "GeneralTemplate34" << "Bell Relay Parameters" << 0 << "" << "0";
         QTest::newRow("fade time 25") << "GeneralTemplate40" << "Dimming Setting" << 0 << "25" << "10";
         QTest::newRow("fade time 0") << "GeneralTemplate40" << "Dimming Setting" << 0 << "0" << "1";
@@ -916,6 +974,10 @@ private slots:
             {32853, "GeneralTemplate10"}, {32892, "GeneralTemplate10"},  {33040, "GeneralTemplate10"},
             {3049, "GeneralTemplate12"},  {32890, "GeneralTemplate17"},  {32819, "GeneralTemplate75"},
             {32848, "GeneralTemplate75"}, {32941, "GeneralTemplate75"},  {32, "GeneralTemplate5"},
+            {1201, "GeneralTemplate53"},  {32938, "GeneralTemplate79"},  {32935, "GeneralTemplate55"},
+            {32865, "GeneralTemplate51"},  {32891, "GeneralTemplate52"},
+            {33078, "GeneralTemplate78"},  {32870, "GeneralTemplate84"},
+            {9010, "GeneralTemplate9"},
         };
         for (const auto &type : types)
             QTest::addRow("%d", type.first) << type.first << type.second;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "servergeneralpage.h"
+
+class DeviceLock;
+class QLabel;
+class QTimeEdit;
+class ThreadRadioButton;
+
+// What the security-capable modules' General pages share: the device lock
+// beside the device combo (read right after the firmware, saved by job 4),
+// the three auto-arming and three auto-disarming schedules (job 5), the
+// voltages (job 6), and the module's place in the project's security rows,
+// rewritten when the comment is saved.
+class ArmingGeneralPage : public ServerGeneralPage
+{
+    Q_OBJECT
+
+public:
+    explicit ArmingGeneralPage(QWidget *parent = nullptr);
+
+public slots:
+    void pushButtonArmingSetting_clicked();
+    void modeChanged(int index);
+
+protected:
+    void clearFields() override;
+    void beforeRead() override;
+    void captureInputs(int job) override;
+    bool commentSaved(const QString &comment) override;
+
+    DeviceLock *deviceLock;
+    ThreadCheckBox *addToHomepage;
+    ThreadComboBox *modeCombo;
+    struct ScheduleRow
+    {
+        ThreadCheckBox *enable;
+        QTimeEdit *time;
+        ThreadRadioButton *modes[4];
+        ThreadCheckBox *modeBits[4];
+    } schedules[3];
+
+private:
+    bool readArming();
+    void saveArming();
+    void showSchedules();
+    QByteArray armingFromRows() const;
+
+    // Owned by the GUI thread: the schedules as last read or saved.
+    QByteArray armingBytes = QByteArray(24, '\0');
+    bool armingRead = false;
+    bool homepage = false;
+    QByteArray pendingArming;
+};
+
+// The SMS security module: the shared security page and, from firmware 1.24,
+// the module's information text (read in job 1 and by job 7).
+class GeneralTemplate55 : public ArmingGeneralPage
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralTemplate55(QWidget *parent = nullptr);
+
+    static bool hasInformation(const DeviceState &device);
+    Block &informationBlock() const { return *information; }
+
+private:
+    Block *information;
+};

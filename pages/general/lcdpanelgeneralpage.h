@@ -1,0 +1,69 @@
+#pragma once
+
+#include "generalpage.h"
+
+class ColourRows;
+class QPushButton;
+class ThreadGroupBox;
+
+// The colour-LCD touch panel: its colour themes (the theme combo reads a
+// theme, job 5; job 6 saves the shown one), its LED luminance record (job 7;
+// a read value the page had to correct is written back at the end of
+// job 1), its IR emitter method (firmware 3.2 on, job 8, reported to the
+// window), and the dialogs of its screen pages.
+class GeneralTemplate9 : public GeneralPage
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralTemplate9(QWidget *parent = nullptr);
+
+    static bool hasPages(const DeviceState &device);
+    static bool hasTouchType(const DeviceState &device);
+    static bool hasLockPages(const DeviceState &device);
+    static bool hasIrEmitterType(const DeviceState &device);
+    // Whether the pages group is the newer "Pages Show".
+    static bool showsPages(const DeviceState &device);
+    // The record as the page shows it: values it cannot show become those
+    // it does; corrected is set when a limit or the dim delay had to change.
+    static QByteArray shownLuminance(const QByteArray &record, bool touchType, bool *corrected);
+
+    Block &backColourBlock() const { return *back; }
+    Block &luminanceBlock() const { return *luminance; }
+    Block &irBlock() const { return *ir; }
+    ThreadComboBox *themes() const { return themeCombo; }
+    ThreadCheckBox *useBox() const { return use; }
+    ThreadGroupBox *pagesGroup() const { return pages; }
+    ThreadGroupBox *lockPagesGroup() const { return lockPages; }
+
+public slots:
+    void setDlgChanged() override;
+    void pushButtonPagesSetting_clicked();
+    void pushButtonLockPages_clicked();
+
+protected:
+    void clearFields() override;
+    void captureInputs(int job) override;
+
+private:
+    bool readThemes();
+    bool writeBackCorrected();
+    void reportIrMethod(const QByteArray &record);
+
+    Block *back;
+    Block *luminance;
+    Block *ir;
+    ThreadComboBox *themeCombo;
+    ThreadCheckBox *use;
+    ColourRows *colours;
+    ThreadGroupBox *pages;
+    QPushButton *pagesButton;
+    ThreadGroupBox *lockPages;
+    QWidget *touchCaption;
+    // The theme the job reads, and whether it is job 1's first reads.
+    int readTheme = 0;
+    bool initialRead = false;
+    // Written by job 1's luminance read, sent back at its end.
+    bool corrected = false;
+    QByteArray correctedRecord;
+};
