@@ -275,6 +275,14 @@ QByteArray ZigbeeEditFunctionDlg::blockTrailer(const QByteArray &rows) const
     return kept;
 }
 
+QString ZigbeeEditFunctionDlg::rowRefusal(int row)
+{
+    Q_UNUSED(row)
+    if (readComplete)
+        return {};
+    return QCoreApplication::translate(context, "Data have not been read yet,it can not be modified,Please read again!");
+}
+
 QStringList ZigbeeEditFunctionDlg::commandTypeNames() const
 {
     return policyTypes(1);

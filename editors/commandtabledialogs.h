@@ -154,6 +154,9 @@ public:
     // The entry's commands that the opener's table does not show: they go
     // out after the rows, so a save keeps them on the device.
     QVector<QByteArray> keptRecords;
+    // Whether the opener's read reached the entry's last page: a table read
+    // short of it is not saved, as it would drop the commands never read.
+    bool readComplete = true;
 
     // What the openers call after setting the members.
     void loadCommandTable() { initDevice(); }
@@ -163,4 +166,5 @@ public:
 protected:
     void prepare() override;
     QByteArray blockTrailer(const QByteArray &rows) const override;
+    QString rowRefusal(int row) override;
 };
