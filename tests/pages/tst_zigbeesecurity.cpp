@@ -5,6 +5,7 @@
 // dialogs. Expected bytes are written out as the gateway takes them.
 #include "broadcastsocket.h"
 #include "busrequests.h"
+#include "busvaluetypes.h"
 #include "commandtabledialogs.h"
 #include "globals.h"
 #include "logdialogs.h"
@@ -165,6 +166,8 @@ class TestZigbeeSecurity : public QObject
 private slots:
     void initTestCase()
     {
+        // As the program does at start: the long frames go out with their address queued.
+        registerBusValueTypes();
         PageFixture::prepare();
         PageFixture::fillCommandReferenceTables();
     }
@@ -411,7 +414,7 @@ private slots:
     {
         QByteArray record = hex("01") + char(autoBypass ? 1 : 0);
         for (int n = 1; n <= 16; ++n)
-            record += char(n % 2) + char(1) + char(n) + char(n + 100);
+            record += QByteArray(1, char(n % 2)) + char(1) + char(n) + char(n + 100);
         return record;
     }
 
@@ -604,7 +607,9 @@ private slots:
         page->searchEdit->setText(QStringLiteral("door"));
         page->pushButtonSearch_clicked();
         QCOMPARE(page->searchResult().size(), 1);
+        QCoreApplication::sendPostedEvents(page.get(), QEvent::MetaCall);
         QCOMPARE(page->countLabel->text(), QStringLiteral("Total Log Records:1"));
+        QVERIFY(page->logView->toPlainText().contains(QStringLiteral("Door Detected")));
     }
 
     // A record of another kind ends the read: later pages are not asked for.
