@@ -1,11 +1,14 @@
 #include "commandtabledialogs.h"
 
+#include "easycommandctrl.h"
 #include "firmwaregate.h"
 #include "multilistctrl.h"
 #include "queryhelpers.h"
 #include "textnumbers.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QTableWidget>
 
 namespace {
@@ -273,6 +276,36 @@ QByteArray ZigbeeEditFunctionDlg::blockTrailer(const QByteArray &rows) const
     for (const QByteArray &record : keptRecords)
         kept += record;
     return kept;
+}
+
+void ZigbeeEditFunctionDlg::embed()
+{
+    setWindowFlags(Qt::Widget);
+    generalBox->hide();
+    pushButtonOk->hide();
+    pushButtonExit->hide();
+}
+
+void ZigbeeEditFunctionDlg::reload(QTableWidget *rows)
+{
+    clearRows();
+    srcTable = rows;
+    copySourceRows();
+    QStringList numbers;
+    for (int row = 0; row < commandTableWidget->rowCount(); ++row)
+        numbers << cellText(row, 0);
+    easyCommandCtrl->setCommandNumbers(numbers);
+    if (commandTableWidget->rowCount() > 0)
+        emit easyCommandCtrl->initEasyCommand(easyCommandOf(0));
+}
+
+QVector<QByteArray> ZigbeeEditFunctionDlg::rowRecords()
+{
+    closeEditedRow();
+    QVector<QByteArray> records;
+    for (int row = 0; row < commandTableWidget->rowCount(); ++row)
+        records << record(row);
+    return records;
 }
 
 QString ZigbeeEditFunctionDlg::rowRefusal(int row)

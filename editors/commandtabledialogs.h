@@ -161,6 +161,15 @@ public:
     // What the openers call after setting the members.
     void loadCommandTable() { initDevice(); }
 
+    // Inside a dialog that reads and saves the entry itself (a gateway's
+    // key): no "General" box and no buttons of its own.
+    void embed();
+    // The rows that dialog read, in place of the table's (GUI thread).
+    void reload(QTableWidget *rows);
+    // Every row's record as it goes out, the edited row committed first.
+    QVector<QByteArray> rowRecords();
+    void clearChanged() { markUnchanged(); }
+
     QStringList commandTypeNames() const override;
 
 protected:

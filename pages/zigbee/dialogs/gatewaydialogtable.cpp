@@ -4,6 +4,7 @@
 #include "disbanddialog.h"
 #include "gatewayacdialog.h"
 #include "gatewaycurtaindialog.h"
+#include "gatewaykeydialogs.h"
 #include "gatewaylightdialogs.h"
 #include "gatewaylockdialog.h"
 #include "gatewaysecuritydialogs.h"
@@ -91,6 +92,11 @@ GatewayDialogChoice gatewayDialogFor(const FanTemperatureRecord &record, const G
     }
 }
 
+GatewayDialogChoice gatewayDialogFor(const SceneSwitchRecord &, const GatewayInfo &)
+{
+    return choose<KezSceneSwitchDlg>("KezSceneSwitchDlg", nameAndNumber | EditStatusReverse);
+}
+
 GatewayDialogChoice gatewayDialogFor(const EnvironmentRecord &, const GatewayInfo &)
 {
     return choose<KezEnvironmentDlg>("KezEnvironmentDlg", nameAndNumber);
@@ -161,6 +167,7 @@ void registerGatewayDialogs()
     registerRecordDialog<SecurityRecord>();
     registerRecordDialog<CurtainRecord>();
     registerRecordDialog<FanTemperatureRecord>();
+    registerRecordDialog<SceneSwitchRecord>();
     registerRecordDialog<EnvironmentRecord>();
     ZigbeeNetworkDialogs &network = ZigbeeNetworkDialogs::instance();
     network.disband = [](QWidget *parent, const ZigbeeDialogContext &context) {
