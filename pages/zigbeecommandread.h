@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QVector>
 
+#include <functional>
+
 class DevicePage;
 
 // The commands of one entry of a Zigbee-generation device (a logic block, an
@@ -25,4 +27,10 @@ public:
     // Worker thread, in a job of page: reads every page of entry. False after
     // a failure it reported; records then holds the pages that came before it.
     static bool read(DevicePage &page, const BusOperation &operation, int entry, QVector<QByteArray> &records);
+
+    // The same for a dialog: call sends to its device, report shows a message.
+    using Call = std::function<BusReply(const BusOperation &, const QByteArray &)>;
+    using Report = std::function<void(const QString &)>;
+    static bool read(const Call &call, const Report &report, const BusOperation &operation, int entry,
+                     QVector<QByteArray> &records);
 };

@@ -176,6 +176,7 @@ enum ConverterEditField : unsigned {
     ConverterEditCurtainLevel = 0x10,
     ConverterEditSecurity = 0x20,    // function flag, 24-hour mode, modes, delay
     ConverterEditCombination = 0x40,
+    ConverterEditRemoteType = 0x80,  // wall or hand-held key
 };
 
 void copyEditedFields(ConverterLightRecord &to, const ConverterLightRecord &from, unsigned fields);

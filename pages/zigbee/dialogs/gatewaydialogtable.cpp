@@ -1,6 +1,7 @@
 #include "gatewaydialogtable.h"
 
 #include "channellinkingdialog.h"
+#include "converterkeydialog.h"
 #include "disbanddialog.h"
 #include "gatewayacdialog.h"
 #include "gatewaycurtaindialog.h"
@@ -169,6 +170,8 @@ void registerGatewayDialogs()
     registerRecordDialog<FanTemperatureRecord>();
     registerRecordDialog<SceneSwitchRecord>();
     registerRecordDialog<EnvironmentRecord>();
+    // The converter's remote keys.
+    ZigbeeDialogs<ConverterKeyRecord>::add(ZigbeeDialogs<ConverterKeyRecord>::anyModel, execRemoteKeyDialog);
     ZigbeeNetworkDialogs &network = ZigbeeNetworkDialogs::instance();
     network.disband = [](QWidget *parent, const ZigbeeDialogContext &context) {
         return runGatewayDisband(gatewayContextOf(context), parent);
