@@ -38,14 +38,6 @@ QByteArray command(int k)
     return QByteArray(1, char(k)) + hex("59 01 0c 05 50 00 7d");
 }
 
-QStringList sentHex(const SimDevice *device, const QByteArray &lead)
-{
-    QStringList texts;
-    for (const QByteArray &content : BusRequests::sent(device, 0x2024, lead))
-        texts << QString::fromLatin1(content.toHex(' '));
-    return texts;
-}
-
 } // namespace
 
 class TestZigbeeKeyDialogs : public QObject
@@ -166,7 +158,7 @@ private slots:
         keepCommands(11);
         auto dialog = openKey();
         QVERIFY(dialog);
-        QCOMPARE(sentHex(gateway, hex("f1")), (QStringList{"f1 01 23 00", "f1 01 23 01"}));
+        QCOMPARE(BusRequests::sentHex(gateway, 0x2024, hex("f1")), (QStringList{"f1 01 23 00", "f1 01 23 01"}));
         QCOMPARE(dialog->commands->table()->rowCount(), 11);
         QCOMPARE(PageFixture::column(dialog->commands->table(), 0).last(), QStringLiteral("11"));
         QVERIFY(dialog->commandsWhole());
@@ -265,10 +257,7 @@ private slots:
         if (press == 0)
             dialog->refresh();
         QVERIFY(waitIdle(dialog.get()));
-        QStringList sent;
-        for (const QByteArray &content : BusRequests::sent(gateway, 0xDC2B))
-            sent << QString::fromLatin1(content.toHex(' '));
-        QCOMPARE(sent, asked);
+        QCOMPARE(BusRequests::sentHex(gateway, 0xDC2B), asked);
         QCOMPARE(dialog->commands->table()->rowCount(), 2);
     }
 

@@ -35,6 +35,7 @@
 
 using BusRequests::contentOf;
 using BusRequests::hex;
+using BusRequests::sentHex;
 using PageFixture::messages;
 using PageFixture::waitIdle;
 
@@ -42,14 +43,6 @@ namespace {
 
 const QHostAddress gatewayAddress(QStringLiteral("127.0.0.2"));
 const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
-
-QStringList sentHex(const SimDevice *device, quint16 operation, const QByteArray &lead = QByteArray())
-{
-    QStringList texts;
-    for (const QByteArray &content : BusRequests::sent(device, operation, lead))
-        texts << QString::fromLatin1(content.toHex(' '));
-    return texts;
-}
 
 // A command record of the gateway: number k (NO. k + 1), a lighting command to 1/12.
 QByteArray command(int k)

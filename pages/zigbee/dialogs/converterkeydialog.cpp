@@ -4,6 +4,7 @@
 #include "commandtabledialogs.h"
 #include "commandtableoperations.h"
 #include "converterlists.h"
+#include "gatewaykeydialogs.h"
 #include "tabledialogframe.h"
 #include "textcut.h"
 #include "threadtablewidget.h"
@@ -47,17 +48,13 @@ ZigbeeRemoteKeyDlg::ZigbeeRemoteKeyDlg(QWidget *parent)
     , pushButtonOk(new QPushButton(tr("Save"), this))
     , pushButtonExit(new QPushButton(tr("Exit"), this))
     , commands(new ZigbeeEditFunctionDlg(this))
-    , readTable(ThreadTableWidget::withColumns({QStringLiteral("NO."), QStringLiteral("Type"), QStringLiteral("SubID"),
-                                                QStringLiteral("DevID"), QStringLiteral("Prm1"), QStringLiteral("Prm2"),
-                                                QStringLiteral("Prm3"), QStringLiteral("Prm4")},
-                                               {}, this))
+    , readTable(KeyCommandTable::readTable(this))
     , pressGroup(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("ZigbeeRemoteKeyDlg"));
     setWindowTitle(tr("Remote Key"));
     resize(400, 300);
     setMinimumSize(1280, 728);
-    readTable->hide();
     commentEdit->setMaxLength(commentBytes);
 
     auto *keyBox = new QGroupBox(tr("Remote Key"), this);
@@ -386,7 +383,7 @@ bool ZigbeeRemoteKeyDlg::saveCommands()
 
 void ZigbeeRemoteKeyDlg::closeEvent(QCloseEvent *event)
 {
-    if (commands->isChanged() && TableDialogFrame::saveWantedOnClose(this, "ZigbeeRemoteKeyDlg")) {
+    if (KeyCommandTable::saveWanted(commands, this, "ZigbeeRemoteKeyDlg")) {
         pushButtonOk_clicked();
         event->ignore();
         return;

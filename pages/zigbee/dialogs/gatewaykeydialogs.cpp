@@ -20,6 +20,21 @@ const QString notRead = QStringLiteral("Data have not been read yet,it can not b
 
 } // namespace
 
+ThreadTableWidget *KeyCommandTable::readTable(QWidget *parent)
+{
+    auto *table = ThreadTableWidget::withColumns({QStringLiteral("NO."), QStringLiteral("Type"), QStringLiteral("SubID"),
+                                                  QStringLiteral("DevID"), QStringLiteral("Prm1"), QStringLiteral("Prm2"),
+                                                  QStringLiteral("Prm3"), QStringLiteral("Prm4")},
+                                                 {}, parent);
+    table->hide();
+    return table;
+}
+
+bool KeyCommandTable::saveWanted(ZigbeeEditFunctionDlg *commands, QWidget *dialog, const char *context)
+{
+    return commands->isChanged() && TableDialogFrame::saveWantedOnClose(dialog, context);
+}
+
 KezSceneSwitchDlg::KezSceneSwitchDlg(QWidget *parent)
     : GatewayRecordDialog(GatewayDialogSpec{tr("Scene Switch Device"), tr("Key NO:"), 255,
                                             DeviceSaveLayout{DeviceCategory::sceneSwitch, 27, true},
@@ -27,12 +42,8 @@ KezSceneSwitchDlg::KezSceneSwitchDlg(QWidget *parent)
                           parent)
     , reverseCheck(new ThreadCheckBox(frameGroup))
     , commands(new ZigbeeEditFunctionDlg(this))
-    , readTable(ThreadTableWidget::withColumns({QStringLiteral("NO."), QStringLiteral("Type"), QStringLiteral("SubID"),
-                                                QStringLiteral("DevID"), QStringLiteral("Prm1"), QStringLiteral("Prm2"),
-                                                QStringLiteral("Prm3"), QStringLiteral("Prm4")},
-                                               {}, this))
+    , readTable(KeyCommandTable::readTable(this))
 {
-    readTable->hide();
     reverseCheck->setText(tr("On/Off Status Reverse"));
     grid->addWidget(reverseCheck, 2, 1);
     grid->setRowStretch(3, 1);
@@ -155,7 +166,7 @@ bool KezSceneSwitchDlg::saved(const PendingSave &)
 
 void KezSceneSwitchDlg::closeEvent(QCloseEvent *event)
 {
-    if (commands->isChanged() && TableDialogFrame::saveWantedOnClose(this, "KezSceneSwitchDlg")) {
+    if (KeyCommandTable::saveWanted(commands, this, "KezSceneSwitchDlg")) {
         pushButtonOk_clicked();
         event->ignore();
         return;

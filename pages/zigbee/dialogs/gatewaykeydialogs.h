@@ -22,6 +22,14 @@ constexpr int perPacket = 8;
 constexpr int recordLength = 8;
 } // namespace GatewayKeyOps
 
+// What the key dialogs share about their embedded command table.
+namespace KeyCommandTable {
+// The hidden table a dialog's read fills, for the command table to copy.
+ThreadTableWidget *readTable(QWidget *parent);
+// On leaving with unsaved commands: true when the user wants them saved.
+bool saveWanted(ZigbeeEditFunctionDlg *commands, QWidget *dialog, const char *context);
+} // namespace KeyCommandTable
+
 // A key of a scene switch on a gateway: the frame's comment and key number,
 // "On/Off Status Reverse" (both in the device save), and the key's commands.
 // The device save goes first; the commands follow only when they changed,
