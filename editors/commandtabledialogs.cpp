@@ -248,8 +248,8 @@ QStringList SecurityCommandDlg::commandTypeNames() const
 
 // --- Zigbee command tables -------------------------------------------------
 
-ZigbeeEditFunctionDlg::ZigbeeEditFunctionDlg(QWidget *parent)
-    : CommandTableDialog({"ZigbeeEditFunctionDlg", "Edit Key Function", Vocabularies::general, {}, -1}, parent)
+ZigbeeEditFunctionDlg::ZigbeeEditFunctionDlg(QWidget *parent, const CommandVocabulary &words)
+    : CommandTableDialog({"ZigbeeEditFunctionDlg", "Edit Key Function", words, {}, -1}, parent)
 {
 }
 

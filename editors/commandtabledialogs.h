@@ -148,7 +148,7 @@ class ZigbeeEditFunctionDlg : public CommandTableDialog
     Q_OBJECT
 
 public:
-    explicit ZigbeeEditFunctionDlg(QWidget *parent = nullptr);
+    explicit ZigbeeEditFunctionDlg(QWidget *parent = nullptr, const CommandVocabulary &words = Vocabularies::zigbee);
 
     int entryNumber = 0;
     // The entry's commands that the opener's table does not show: they go

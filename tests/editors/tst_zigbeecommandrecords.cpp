@@ -3,6 +3,8 @@
 // records a device reports shown and encoded again unchanged.
 #include "commandrows.h"
 #include "commandtabledialogs.h"
+#include "commandvocabulary.h"
+#include "multilistctrl.h"
 #include "pagefixture.h"
 #include "threadtablewidget.h"
 
@@ -89,6 +91,31 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(source.QTableWidget::rowCount(), 1);
         QCOMPARE(recordOf(&source).toHex(' '), record);
+    }
+
+    // A gateway key's table words one hint apart from the Zigbee editor's;
+    // the bytes are the same.
+    void hintsWordedApart_data()
+    {
+        QTest::addColumn<bool>("gatewayKey");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("zigbee editor") << false << "5(Sequene NO.)";
+        QTest::newRow("gateway key") << true << "5(Sequence NO.)";
+    }
+
+    void hintsWordedApart()
+    {
+        QFETCH(bool, gatewayKey);
+        QFETCH(QString, cell);
+        auto source = PageFixture::sourceTable({{"1", "Sequence Switch", "1", "2", "1(Area NO.)", "5", "N/A", "N/A"}});
+        ZigbeeEditFunctionDlg editor(nullptr, gatewayKey ? Vocabularies::gatewayKey : Vocabularies::zigbee);
+        editor.setDeviceContext(1, 100, 32943, QStringLiteral("1-100-Gateway"), QStringLiteral("ZB"), QString());
+        editor.srcTable = source.get();
+        editor.loadCommandTable();
+        editor.commandTableWidgetItemClicked(editor.table()->QTableWidget::item(0, 0));
+        const QVector<QByteArray> records = editor.rowRecords();
+        QCOMPARE(editor.table()->QTableWidget::item(0, 5)->text(), cell);
+        QCOMPARE(records.value(0).toHex(' '), QByteArray("00 56 01 02 01 05 00 00"));
     }
 };
 

@@ -41,7 +41,7 @@ KezSceneSwitchDlg::KezSceneSwitchDlg(QWidget *parent)
                                             tr("The key no has existed,please input new value!"), 2, tr("General")},
                           parent)
     , reverseCheck(new ThreadCheckBox(frameGroup))
-    , commands(new ZigbeeEditFunctionDlg(this))
+    , commands(new ZigbeeEditFunctionDlg(this, Vocabularies::gatewayKey))
     , readTable(KeyCommandTable::readTable(this))
 {
     reverseCheck->setText(tr("On/Off Status Reverse"));
