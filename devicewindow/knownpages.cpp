@@ -37,6 +37,8 @@
 #include "dryinputsecuritypage.h"
 #include "panelsecuritypage.h"
 #include "securitytabs.h"
+#include "zigbeelogpage.h"
+#include "zigbeesecuritytabs.h"
 #include "logictemplate15.h"
 #include "logictemplate16.h"
 #include "logictemplate17.h"
@@ -181,6 +183,9 @@ void registerKnownPages()
     PageRegistry::add<SecurityAutoDialOutDlg>(QStringLiteral("SecurityAutoDialOutDlg"));
     PageRegistry::add<SecurityBypassDlg>(QStringLiteral("SecurityBypassDlg"));
     PageRegistry::add<SecurityVacationDlg>(QStringLiteral("SecurityVacationDlg"));
+    PageRegistry::add<ZigbeeSecurityBasicDlg>(QStringLiteral("ZigbeeSecurityBasicDlg"));
+    PageRegistry::add<ZigbeeSecurityBypassDlg>(QStringLiteral("ZigbeeSecurityBypassDlg"));
+    PageRegistry::add<ZigbeeLogDlg>(QStringLiteral("ZigbeeLogDlg"));
     PageRegistry::add<LogicTemplate3>(QStringLiteral("LogicTemplate3"));
     PageRegistry::add<LogicTemplate4>(QStringLiteral("LogicTemplate4"));
     PageRegistry::add<LogicTemplate5>(QStringLiteral("LogicTemplate5"));

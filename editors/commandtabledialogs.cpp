@@ -1,11 +1,14 @@
 #include "commandtabledialogs.h"
 
+#include "easycommandctrl.h"
 #include "firmwaregate.h"
 #include "multilistctrl.h"
 #include "queryhelpers.h"
 #include "textnumbers.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QTableWidget>
 
 namespace {
@@ -245,8 +248,8 @@ QStringList SecurityCommandDlg::commandTypeNames() const
 
 // --- Zigbee command tables -------------------------------------------------
 
-ZigbeeEditFunctionDlg::ZigbeeEditFunctionDlg(QWidget *parent)
-    : CommandTableDialog({"ZigbeeEditFunctionDlg", "Edit Key Function", Vocabularies::general, {}, -1}, parent)
+ZigbeeEditFunctionDlg::ZigbeeEditFunctionDlg(QWidget *parent, const CommandVocabulary &words)
+    : CommandTableDialog({"ZigbeeEditFunctionDlg", "Edit Key Function", words, {}, -1}, parent)
 {
 }
 
@@ -273,6 +276,44 @@ QByteArray ZigbeeEditFunctionDlg::blockTrailer(const QByteArray &rows) const
     for (const QByteArray &record : keptRecords)
         kept += record;
     return kept;
+}
+
+void ZigbeeEditFunctionDlg::embed()
+{
+    setWindowFlags(Qt::Widget);
+    generalBox->hide();
+    pushButtonOk->hide();
+    pushButtonExit->hide();
+}
+
+void ZigbeeEditFunctionDlg::reload(QTableWidget *rows)
+{
+    clearRows();
+    srcTable = rows;
+    copySourceRows();
+    QStringList numbers;
+    for (int row = 0; row < commandTableWidget->rowCount(); ++row)
+        numbers << cellText(row, 0);
+    easyCommandCtrl->setCommandNumbers(numbers);
+    if (commandTableWidget->rowCount() > 0)
+        emit easyCommandCtrl->initEasyCommand(easyCommandOf(0));
+}
+
+QVector<QByteArray> ZigbeeEditFunctionDlg::rowRecords()
+{
+    closeEditedRow();
+    QVector<QByteArray> records;
+    for (int row = 0; row < commandTableWidget->rowCount(); ++row)
+        records << record(row);
+    return records;
+}
+
+QString ZigbeeEditFunctionDlg::rowRefusal(int row)
+{
+    Q_UNUSED(row)
+    if (readComplete)
+        return {};
+    return QCoreApplication::translate(context, "Data have not been read yet,it can not be modified,Please read again!");
 }
 
 QStringList ZigbeeEditFunctionDlg::commandTypeNames() const

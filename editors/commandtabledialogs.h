@@ -148,19 +148,32 @@ class ZigbeeEditFunctionDlg : public CommandTableDialog
     Q_OBJECT
 
 public:
-    explicit ZigbeeEditFunctionDlg(QWidget *parent = nullptr);
+    explicit ZigbeeEditFunctionDlg(QWidget *parent = nullptr, const CommandVocabulary &words = Vocabularies::zigbee);
 
     int entryNumber = 0;
     // The entry's commands that the opener's table does not show: they go
     // out after the rows, so a save keeps them on the device.
     QVector<QByteArray> keptRecords;
+    // Whether the opener's read reached the entry's last page: a table read
+    // short of it is not saved, as it would drop the commands never read.
+    bool readComplete = true;
 
     // What the openers call after setting the members.
     void loadCommandTable() { initDevice(); }
+
+    // Inside a dialog that reads and saves the entry itself (a gateway's
+    // key): no "General" box and no buttons of its own.
+    void embed();
+    // The rows that dialog read, in place of the table's (GUI thread).
+    void reload(QTableWidget *rows);
+    // Every row's record as it goes out, the edited row committed first.
+    QVector<QByteArray> rowRecords();
+    void clearChanged() { markUnchanged(); }
 
     QStringList commandTypeNames() const override;
 
 protected:
     void prepare() override;
     QByteArray blockTrailer(const QByteArray &rows) const override;
+    QString rowRefusal(int row) override;
 };

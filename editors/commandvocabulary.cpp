@@ -373,6 +373,18 @@ const CommandVocabulary general = [] {
     return v;
 }();
 
+const CommandVocabulary zigbee = [] {
+    CommandVocabulary v = general;
+    v.audioZoneWarns = false;
+    return v;
+}();
+
+const CommandVocabulary gatewayKey = [] {
+    CommandVocabulary v = general;
+    v.sequenceHint = "(Sequence NO.)";
+    return v;
+}();
+
 const CommandVocabulary cbus = CommandVocabulary();
 
 const CommandVocabulary acControl = [] {
@@ -475,7 +487,7 @@ CellEditor parameterEditor(const CommandVocabulary &vocabulary, const CommandCon
     case K::Scene:
         return pick(E::number(1, 48, "(Area NO.)"), E::number(0, 255, "(Scene NO.)"), na, na);
     case K::Sequence:
-        return pick(E::number(1, 48, "(Area NO.)"), E::number(0, 99, "(Sequene NO.)"), na, na);
+        return pick(E::number(1, 48, "(Area NO.)"), E::number(0, 99, QString::fromLatin1(vocabulary.sequenceHint)), na, na);
     case K::Universal:
         return pick(E::number(1, 255, "(Switch NO.)"), listOf(comp2, 1, switchStatus),
                     vocabulary.universalSeconds ? E::number(0, 60, "(Second)") : na, na);

@@ -32,6 +32,7 @@ struct CommandVocabulary
     bool riseReduceWithoutPrm3 = false; // panel AC "Rise"/"Reduce" take no Prm3 (sent as 0)
     bool upbFadeAlways = true;       // UPB Scene Prm4 also without a chosen operation
     bool keyModeFixesIntensity = false; // key modes 3 and 5 keep the intensity at 0
+    const char *sequenceHint = "(Sequene NO.)"; // Sequence Switch Prm2, as the table words it
     QVector<CommandKind> withoutRule; // kinds of the numbering that get no editors here
 
     // The kind a Type text names in this numbering (Invalid when it names none).
@@ -50,6 +51,11 @@ extern const CommandVocabulary digitalInput;
 // Motion sensors (policy 2 without security and UPB rules) and sensor functions (policy 3).
 extern const CommandVocabulary motionSensor;
 extern const CommandVocabulary sensorFunction;
+// The Zigbee generation's tables (logic blocks, SMS, alarm actions, remote
+// keys): the general words, the audio zone without a warning.
+extern const CommandVocabulary zigbee;
+// A gateway's scene switch keys: the general words, "(Sequence NO.)" spelled out.
+extern const CommandVocabulary gatewayKey;
 // The IP-port gateway's C-Bus group commands: the general words without key modes.
 extern const CommandVocabulary cbus;
 } // namespace Vocabularies

@@ -424,7 +424,10 @@ void TableDialogFrame::saveEachRow()
 void TableDialogFrame::saveBlock()
 {
     QByteArray content = blockSave.writePrefix;
-    if (strategy == Strategy::BlockReadModifyWrite) {
+    QByteArray block;
+    if (strategy == Strategy::BlockReadModifyWrite && !blockSave.knownBlock.isEmpty()) {
+        block = blockSave.knownBlock;
+    } else if (strategy == Strategy::BlockReadModifyWrite) {
         RowWrite read{blockSave.readCode, 0, false};
         switch (sendWrite(read, blockSave.readContent, false)) {
         case WriteResult::Cancelled: return;
@@ -432,7 +435,9 @@ void TableDialogFrame::saveBlock()
         case WriteResult::Refused: emit signalsMessage(blockSave.failedText, InfoFailure); return;
         case WriteResult::Ok: break;
         }
-        QByteArray block = busSocket.replyContent().mid(blockSave.readSkip);
+        block = busSocket.replyContent().mid(blockSave.readSkip);
+    }
+    if (strategy == Strategy::BlockReadModifyWrite) {
         // Rows the device did not send cannot be written back in place.
         const int needed =
             pending.isEmpty() ? 0 : blockSave.blockOffset + (pending.last().row + 1) * blockSave.recordSize;
@@ -455,6 +460,7 @@ void TableDialogFrame::saveBlock()
     case WriteResult::Refused: emit signalsMessage(blockSave.write.failedFormat, InfoFailure); return;
     case WriteResult::Ok: break;
     }
+    savedBlock = content.mid(blockSave.writePrefix.size());
     for (const PendingRow &row : qAsConst(pending))
         copyBack(row.row, row.texts);
     finishSave();

@@ -77,7 +77,14 @@ public:
         QByteArray writePrefix;   // sent before the block
         QString readTimeoutText;
         QString failedText;       // a refused or short reply
+        // The block as the opener read it: the rows are put in place there,
+        // and nothing is read first.
+        QByteArray knownBlock;
     };
+
+    // A block save that succeeded: the block as written, after the prefix
+    // (read by the opener after exec()).
+    QByteArray savedBlock;
 
 protected:
     TableDialogFrame(const char *context, const QString &title, const QStringList &headers, QWidget *parent);

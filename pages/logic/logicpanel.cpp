@@ -1,5 +1,7 @@
 #include "logicpanel.h"
 
+#include "zigbeecommandread.h"
+
 #include "broadcastsocket.h"
 #include "commandtabledialogs.h"
 #include "commandrows.h"
@@ -16,6 +18,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
+#include "zigbeecommandread.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -743,7 +746,8 @@ void LogicPanel::openCommandEditor()
     if (declared.pagedCommands) {
         ZigbeeEditFunctionDlg dialog(page());
         host.handDeviceTo(dialog);
-        dialog.entryNumber = logicNumber() - 1;
+        dialog.entryNumber = commandsEntry >= 0 ? commandsEntry : logicNumber() - 1;
+        dialog.readComplete = commandsWhole;
         dialog.srcTable = commandTableWidget;
         dialog.loadCommandTable();
         dialog.exec();
@@ -1079,23 +1083,13 @@ bool LogicPanel::readConditionStatus()
 // when a later one fails.
 bool LogicPanel::readCommandPages()
 {
-    const int index = block.number - 1;
-    int pages = 1;
-    for (int page = 0; page < pages; ++page) {
-        BusReply reply = host.call(LogicOps::readCommandPage, QByteArray(1, char(index)) + char(page));
-        const bool whole = reply.need(4) && reply.need(4 + 8 * reply.byte(3));
-        if (whole && (reply.byte(0) != index || reply.byte(1) != page))
-            reply = BusReply(BusReply::Refused);
-        if (!host.check(reply, LogicOps::readCommandPage))
-            return false;
-        pages = reply.byte(2);
-        for (int n = 0; n < reply.byte(3); ++n) {
-            const QByteArray record = reply.content().mid(4 + 8 * n, 8);
-            appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 1, false,
-                             QString());
-        }
-    }
-    return true;
+    QVector<QByteArray> records;
+    commandsEntry = block.number - 1;
+    const bool whole = ZigbeeCommandRead::read(host, LogicOps::readCommandPage, commandsEntry, records);
+    for (const QByteArray &record : qAsConst(records))
+        appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 1, false, QString());
+    commandsWhole = whole;
+    return whole;
 }
 
 bool LogicPanel::readCommands()

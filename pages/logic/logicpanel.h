@@ -271,6 +271,10 @@ public:
     int blockRow = -1;
     // Written by jobs only (and cleared before job 1).
     QByteArray logicStatusBytes;
+    // The entry the paged command table was read for, and whether its last
+    // page came: the editor saves under that entry, and only a whole table.
+    int commandsEntry = -1;
+    bool commandsWhole = false;
 
 public slots:
     // Shows the items and status lines the device has (the host calls it

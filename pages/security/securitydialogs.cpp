@@ -98,6 +98,37 @@ QByteArray BypassCommandDlg::rowContent(int row)
     return content;
 }
 
+ZigbeeBypassCommandDlg::ZigbeeBypassCommandDlg(QWidget *parent)
+    : BypassCommandDlg(parent)
+{
+    setObjectName(QStringLiteral("ZigbeeBypassCommandDlg"));
+}
+
+void ZigbeeBypassCommandDlg::loadCommands()
+{
+    initDevice();
+    // The rows are the entries from the first row's number on.
+    const int first = commandTableWidget->rowCount() > 0 ? TextNumbers::leadingInt(cellText(0, 0)) : 1;
+    BlockSave save;
+    save.recordSize = ZigbeeSecurityOps::bypassEntryLength;
+    save.blockOffset = first >= 1 ? (first - 1) * ZigbeeSecurityOps::bypassEntryLength : -1;
+    save.knownBlock = bypassEntries;
+    save.write = ZigbeeSecurityOps::saveBypass;
+    save.writePrefix = QByteArray(1, char(byteOf(areaText))) + char(autoBypass ? 1 : 0);
+    save.failedText = save.write.failedFormat;
+    setBlockSave(save);
+    setStrategy(Strategy::BlockReadModifyWrite);
+}
+
+QByteArray ZigbeeBypassCommandDlg::rowContent(int row)
+{
+    QByteArray content;
+    content += char(cellText(row, 1) == text(context, "Enable") ? 1 : 0);
+    for (int column = 2; column <= 4; ++column)
+        content += char(byteOf(cellText(row, column)));
+    return content;
+}
+
 // --- vacation -------------------------------------------------------------
 
 VacationCommandDlg::VacationCommandDlg(QWidget *parent)

@@ -29,6 +29,27 @@ private:
     QCheckBox *syncDevice;
 };
 
+// The bypass list of a Zigbee gateway, one record of the area: [area, auto
+// bypass, 16 entries of status, subnet, device, parameter]. The rows shown
+// are put in place in the entries as the tab read them, and the record goes
+// out whole; the tab takes the entries back after a save.
+class ZigbeeBypassCommandDlg : public BypassCommandDlg
+{
+    Q_OBJECT
+
+public:
+    explicit ZigbeeBypassCommandDlg(QWidget *parent = nullptr);
+
+    bool autoBypass = false;
+    QByteArray bypassEntries;
+
+    // What the tab calls after setting the members.
+    void loadCommands();
+
+protected:
+    QByteArray rowContent(int row) override;
+};
+
 // The eight vacation periods of an area: start, end and status.
 class VacationCommandDlg : public TableDialogFrame
 {

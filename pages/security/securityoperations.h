@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busoperation.h"
+#include "commandtableoperations.h"
 
 // The security module's operations (device type 3049), and the panels' that
 // operate one. Every request of the module's tabs starts with the area number.
@@ -49,6 +50,24 @@ const quint16 readVacationPeriod = 0x0112;
 const quint16 writeVacationPeriod = 0x0114;
 const CommandList vacationCommands{0x0116, 0x0118};
 } // namespace SecurityOps
+
+// The security function of the Zigbee gateways: the module's delay setting
+// (area 1), the console address, each action's commands read a page at a time,
+// and the bypass setting as one record of the area.
+namespace ZigbeeSecurityOps {
+const BusOperation readConsole{"Get Console Address", 0x2024, QByteArray(1, char(0x81)), 1, 0,
+                               3, 2000, -1, QString(), QStringLiteral("Get Console Address (Time Out)!")};
+const BusOperation writeConsole{"Save Console Address", 0x2024, QByteArray(1, char(0x82)), 1, 0};
+const char *const readCommands = "Refresh Command";
+// [area] -> [area, auto bypass, 16 entries of status, subnet, device, parameter].
+const BusOperation readBypass{"Refresh Command", 0x012E, QByteArray(1, char(0x01)), 1, -1};
+const BusOperation writeAutoBypass{"Save Auto Bypass Status", 0x0130, {}, 0, 0};
+// The bypass dialog's write of the same record.
+const RowWrite saveBypass{0x0130, 0, true, QStringLiteral("Save Current Command (Time Out)!"),
+                          QStringLiteral("Failed To Save Current Command!")};
+constexpr int bypassEntries = 16;
+constexpr int bypassEntryLength = 4;
+} // namespace ZigbeeSecurityOps
 
 // The panels' security tab.
 namespace PanelSecurityOps {

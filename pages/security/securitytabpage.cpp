@@ -9,6 +9,7 @@
 #include "textnumbers.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "zigbeecommandread.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -105,18 +106,59 @@ void SecurityTabPage::setActions(const QVector<Action> &declared, int firstIcon)
     previewTableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     previewTableWidget->horizontalHeader()->setStretchLastSection(true);
     for (int row = 0; row < actions.size(); ++row) {
-        previewTableWidget->insertRow(row);
-        auto *item = new QTableWidgetItem(
-            QIcon(QStringLiteral(":/myImages/gif/security_module/icon%1.gif").arg(firstIcon + row)),
-            tr(actions.at(row).name));
-        previewTableWidget->setItem(row, 0, item);
-        previewTableWidget->setRowHeight(row, 48);
+        if (actions.at(row).icon == 0)
+            actions[row].icon = firstIcon + row;
+        addPreviewRow(actions.at(row));
     }
     if (!actions.isEmpty()) {
         actionRow = 0;
         previewTableWidget->selectRow(0);
     }
     connect(previewTableWidget, &QTableWidget::itemClicked, this, &SecurityTabPage::previewTableWidgetItemClicked);
+}
+
+void SecurityTabPage::addPreviewRow(const Action &action)
+{
+    const int row = previewTableWidget->QTableWidget::rowCount();
+    previewTableWidget->insertRow(row);
+    auto *item = new QTableWidgetItem(
+        QIcon(QStringLiteral(":/myImages/gif/security_module/icon%1.gif").arg(action.icon)), tr(action.name));
+    previewTableWidget->setItem(row, 0, item);
+    previewTableWidget->setRowHeight(row, 48);
+}
+
+void SecurityTabPage::appendAction(const Action &action)
+{
+    actions << action;
+    addPreviewRow(action);
+    keepActionPick();
+}
+
+void SecurityTabPage::removeAction(int row)
+{
+    if (row < 0 || row >= actions.size())
+        return;
+    actions.remove(row);
+    previewTableWidget->removeRow(row);
+    keepActionPick();
+}
+
+void SecurityTabPage::keepActionPick()
+{
+    if (actions.isEmpty()) {
+        actionRow = -1;
+        return;
+    }
+    if (actionRow < 0 || actionRow >= actions.size())
+        actionRow = 0;
+    previewTableWidget->selectRow(actionRow);
+}
+
+void SecurityTabPage::withoutAreaSelector()
+{
+    areaCombo->hide();
+    if (QLayoutItem *label = selectGrid->itemAtPosition(0, 2))
+        label->widget()->hide();
 }
 
 void SecurityTabPage::setList(const ListDeclaration &declaration)
@@ -246,6 +288,8 @@ bool SecurityTabPage::readList()
     if (previewTableWidget && actionRow < 0)
         return false;
     commandTableWidget->setRowCount(0);
+    if (list.reader)
+        return list.reader();
     QByteArray prefix(1, char(jobArea));
     if (list.actionByte)
         prefix += char(jobAction);
@@ -254,6 +298,8 @@ bool SecurityTabPage::readList()
     const int area = jobArea;
     const int action = jobAction;
     const int extra = jobExtra;
+    if (!list.pagedName.isEmpty())
+        return readPagedList();
     for (int number = jobFrom; number <= jobTo; ++number) {
         const QByteArray request = prefix + char(number);
         BusOperation read{QString(), list.readCode, {}, list.statusFirst ? 0 : request.size(),
@@ -311,8 +357,28 @@ bool SecurityTabPage::readList()
         listArea = area;
         listAction = action;
         listExtra = extra;
+        listWhole = true;
     }, Qt::QueuedConnection);
     return true;
+}
+
+bool SecurityTabPage::readPagedList()
+{
+    jobAction = actionForList(jobAction);
+    QVector<QByteArray> records;
+    const bool whole = ZigbeeCommandRead::read(*this, ZigbeeCommandRead::operation(list.pagedName), jobAction, records);
+    for (const QByteArray &record : qAsConst(records))
+        appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 1, false, QString());
+    // The rows shown, whole or not, are the action's: a save goes under it.
+    const int area = jobArea;
+    const int action = jobAction;
+    QMetaObject::invokeMethod(this, [this, area, action, whole] {
+        listArea = area;
+        listAction = action;
+        listExtra = -1;
+        listWhole = whole;
+    }, Qt::QueuedConnection);
+    return whole;
 }
 
 void SecurityTabPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)

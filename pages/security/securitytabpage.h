@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
@@ -33,6 +35,7 @@ public:
     {
         const char *name;
         int code;
+        int icon = 0;   // the number of its picture; 0: the tab's next in turn
     };
 
     // How a tab's list is read and shown.
@@ -48,6 +51,11 @@ public:
         bool statusFirst = false;        // the reply starts with a status byte, no echo
         int recordOffset = 0;            // where the command bytes start in the reply (after the echo)
         bool bypassRecords = false;      // rows of status, subnet, device, parameter
+        // The Zigbee generation's list: every command of the action, read a
+        // page at a time (ZigbeeCommandRead) under this name; no range.
+        QString pagedName;
+        // A tab that reads its list itself (worker thread).
+        std::function<bool()> reader;
     };
 
     ThreadComboBox *deviceCombo;
@@ -64,6 +72,8 @@ public:
     // The area and action of the list shown (for the command dialog).
     int shownArea() const { return listArea; }
     int shownAction() const { return listAction; }
+    // Whether the list shown came whole (a paged read reached its last page).
+    bool shownWhole() const { return listWhole; }
 
 public slots:
     void comboBoxChange(int index);
@@ -88,17 +98,29 @@ protected:
     Block &addSetting(Block &block);
     // The action of the list (GUI thread): the preview's row, or the tab's choice.
     virtual int currentAction() const;
+    // Worker thread: the action a paged list is read for, given the one
+    // picked when the job started (a tab whose actions follow the firmware
+    // the job read falls back where that action is gone).
+    virtual int actionForList(int action) const { return action; }
     // A byte after the action (vacation's On or Off list); -1: none.
     virtual int currentExtra() const { return -1; }
     // A read the list job runs first (worker thread), and a new pick in the preview (GUI thread).
     virtual bool beforeListRead() { return true; }
     virtual void actionChanged() {}
+    // A tab of a device with one area: no area combo, every request names area 1.
+    void withoutAreaSelector();
+    // The preview's rows follow the actions (GUI thread, no job running):
+    // after rows were added or removed, the pick stays or falls back to the first.
+    void appendAction(const Action &action);
+    void removeAction(int row);
     // The combo box of 16 sums of four flag bits, as the modes are shown.
     static QVector<Choice> flagSums(const QStringList &names);
     int selectedActionRow() const { return actionRow; }
     int area() const;
-    // The area the running job works on.
+    // The area the running job works on, and the range it shows.
     int runningArea() const { return jobArea; }
+    int runningFrom() const { return jobFrom; }
+    int runningTo() const { return jobTo; }
 
     void captureInputs(int job) override;
     void clearFields() override;
@@ -116,6 +138,9 @@ protected:
 
 private:
     void clampRange(QLineEdit *edit, bool finished);
+    void addPreviewRow(const Action &action);
+    void keepActionPick();
+    bool readPagedList();
 
     QVector<Block *> settings;
     int selectColumn = 4;
@@ -132,4 +157,5 @@ private:
     int listArea = 0;
     int listAction = 0;
     int listExtra = -1;
+    bool listWhole = false;
 };

@@ -57,25 +57,31 @@ SecurityBasicDlg::SecurityBasicDlg(QWidget *parent)
                      .field(tr("Area Comment:"), Field::text(1, 20))
                      .field(tr("Enable/Disable"), Field::flag(0))
                      .guard(guard));
-    addAreaBlock(Block(tr("Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please "
-                          "set in further acconding to need. At any condition you can set 8 objectives at most.)"),
-                       SecurityOps::readDelaySetting, SecurityOps::writeDelaySetting, 3)
-                     .cell(0, 0, Field::flag(0))
-                     .caption(0, 0, tr("Siren Delay(10~180s)"))
-                     .cell(0, 1, Field::u8(1).range(10, 180))
-                     .caption(0, 2, tr("Reset After Alarm(1-30m):"))
-                     .cell(0, 3, Field::u8(4).range(1, 30))
-                     .caption(1, 0, tr("Entry Delay(10-180s):"))
-                     .cell(1, 1, Field::u8(2).range(10, 180))
-                     .caption(1, 2, tr("Exit Delay(10-180s):"))
-                     .cell(1, 3, Field::u8(3).range(10, 180))
-                     .cell(1, 4, Field::flag(5))
-                     .caption(1, 5, tr("Exit Delay Restart Mode"))
-                     .guard(guard));
+    addAreaBlock(delaySetting().guard(guard));
     ListDeclaration list = commandList(SecurityOps::basicCommands, QString());
     list.fixedCount = 8;
     setList(list);
     listGroup(QString());
+}
+
+Block SecurityBasicDlg::delaySetting()
+{
+    // After the area: siren delay used and its seconds, entry and exit delay,
+    // minutes to reset after an alarm, exit delay restart mode.
+    return std::move(Block(tr("Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please "
+                              "set in further acconding to need. At any condition you can set 8 objectives at most.)"),
+                           SecurityOps::readDelaySetting, SecurityOps::writeDelaySetting, 3)
+                         .cell(0, 0, Field::flag(0))
+                         .caption(0, 0, tr("Siren Delay(10~180s)"))
+                         .cell(0, 1, Field::u8(1).range(10, 180))
+                         .caption(0, 2, tr("Reset After Alarm(1-30m):"))
+                         .cell(0, 3, Field::u8(4).range(1, 30))
+                         .caption(1, 0, tr("Entry Delay(10-180s):"))
+                         .cell(1, 1, Field::u8(2).range(10, 180))
+                         .caption(1, 2, tr("Exit Delay(10-180s):"))
+                         .cell(1, 3, Field::u8(3).range(10, 180))
+                         .cell(1, 4, Field::flag(5))
+                         .caption(1, 5, tr("Exit Delay Restart Mode")));
 }
 
 // --- Arming ---------------------------------------------------------------

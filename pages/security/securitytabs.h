@@ -17,6 +17,9 @@ class SecurityBasicDlg : public SecurityTabPage
     Q_OBJECT
 public:
     explicit SecurityBasicDlg(QWidget *parent = nullptr);
+    // The delay setting of the area: the same record on the module and on
+    // the Zigbee gateways with a security function.
+    static Block delaySetting();
 };
 
 class SecurityArmingDlg : public SecurityTabPage

@@ -8,6 +8,7 @@
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
 #include "utilities.h"
+#include "zigbeecommandread.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -115,9 +116,11 @@ void SMSToSBUSDlg::pushButtonSBUS_clicked()
 void SMSToSBUSDlg::prepareBusEditor(ZigbeeEditFunctionDlg &dialog)
 {
     handDeviceTo(dialog);
-    dialog.entryNumber = masterText(detailOwner(), 0).toInt() - 1;
     {
+        // The commands go back under the SMS command they were read for.
         QMutexLocker locked(&hiddenLock);
+        dialog.entryNumber = busEntry >= 0 ? busEntry : masterText(detailOwner(), 0).toInt() - 1;
+        dialog.readComplete = busWhole;
         dialog.keptRecords = hiddenRecords;
     }
     dialog.srcTable = busTable;
@@ -150,36 +153,26 @@ bool SMSToSBUSDlg::readMasterRows(const Range &range)
 
 bool SMSToSBUSDlg::readDetailRows(int row, const Range &range)
 {
-    const char entry = char(masterText(row, 0).toInt() - 1);
+    const int entry = masterText(row, 0).toInt() - 1;
+    QVector<QByteArray> records;
+    const bool whole = ZigbeeCommandRead::read(*this, SmsOps::readBusCommands, entry, records);
     QVector<QByteArray> hidden;
-    int pages = 0;
-    int page = 0;
-    do {
-        BusReply reply = call(SmsOps::readBusCommands, QByteArray(1, entry) + char(page));
-        const QByteArray content = reply.content();
-        if (reply.ok()
-            && (content.size() < 5 || uchar(content.at(0)) != 0xF8 || content.at(1) != entry || content.at(2) != char(page)))
-            reply = BusReply(BusReply::Refused);
-        if (!check(reply, SmsOps::readBusCommands))
-            return false;
-        pages = uchar(content.at(3));
-        const int count = countedItems(content, 4, 5, SmsOps::recordWidth);
-        for (int i = 0; i < count; ++i) {
-            const QByteArray record = content.mid(5 + SmsOps::recordWidth * i, SmsOps::recordWidth);
-            const int k = uchar(record.at(0));
-            if (k + 1 >= range.from && k < range.to)
-                appendCommandRow(busTable, reinterpret_cast<const uchar *>(record.constData()), 1, false, QString());
-            else
-                hidden << record;
-        }
-    } while (++page < pages);
+    for (const QByteArray &record : qAsConst(records)) {
+        const int k = uchar(record.at(0));
+        if (k + 1 >= range.from && k < range.to)
+            appendCommandRow(busTable, reinterpret_cast<const uchar *>(record.constData()), 1, false, QString());
+        else
+            hidden << record;
+    }
     {
         QMutexLocker locked(&hiddenLock);
         hiddenRecords = hidden;
+        busEntry = entry;
+        busWhole = whole;
     }
     QMetaObject::invokeMethod(busTable, [this] {
         if (busTable->rowCount() > 0)
             busTable->selectRow(0);
     }, Qt::QueuedConnection);
-    return true;
+    return whole;
 }

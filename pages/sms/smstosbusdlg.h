@@ -2,6 +2,7 @@
 
 #include "busoperation.h"
 #include "masterdetailpage.h"
+#include "zigbeecommandread.h"
 
 #include <QMutex>
 #include <QVector>
@@ -18,8 +19,8 @@ class ThreadTableWidget;
 namespace SmsOps {
 // [0xAA, number - 1], both echoed; status, enable flag, 32 text bytes.
 inline const BusOperation readCommand{QStringLiteral("Get %1th SMS Command"), 0x2024, QByteArray(1, char(0xAA)), 2, 0};
-// [number - 1, page]; status, the echo of both, page count, record count, records.
-inline const BusOperation readBusCommands{QStringLiteral("Get Kez-BUS Command"), 0xDC2B};
+// [number - 1, page]; the paged command read of the Zigbee generation.
+inline const BusOperation readBusCommands = ZigbeeCommandRead::operation(QStringLiteral("Get Kez-BUS Command"));
 constexpr int commandCount = 20;
 constexpr int textWidth = 32;
 constexpr int recordWidth = 8;
@@ -69,4 +70,7 @@ private:
     // The current SMS command's bus commands that the range does not show.
     QMutex hiddenLock;
     QVector<QByteArray> hiddenRecords;
+    // The SMS command whose bus commands were read last, and whether all their pages came.
+    int busEntry = -1;
+    bool busWhole = false;
 };

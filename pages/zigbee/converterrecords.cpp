@@ -279,4 +279,6 @@ void copyEditedFields(ConverterKeyRecord &to, const ConverterKeyRecord &from, un
         std::memcpy(to.comment, from.comment, sizeof to.comment);
     if (fields & ConverterEditCombination)
         to.combinationMode = from.combinationMode;
+    if (fields & ConverterEditRemoteType)
+        to.remoteType = from.remoteType;
 }

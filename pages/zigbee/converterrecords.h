@@ -185,6 +185,7 @@ enum ConverterEditField : unsigned {
     ConverterEditSecurity = 0x20,    // function flag, 24-hour mode, modes, delay
     ConverterEditCombination = 0x40,
     ConverterEditSensorStatus = 0x80,   // the status a siren's test set
+    ConverterEditRemoteType = 0x100,    // wall or hand-held key
 };
 
 void copyEditedFields(ConverterLightRecord &to, const ConverterLightRecord &from, unsigned fields);

@@ -95,3 +95,20 @@ bool LongFramePager::read(int page, int &total, QByteArray &data, int tries, int
     return FrameWait::sendAndWait(readRequest(subnetId, deviceId, objectCode, page, total), QHostAddress::Broadcast,
                                   BroadcastSocket::busPort(), tries, timeoutMs, accept);
 }
+
+bool LongFramePager::readFilled(int page, int &total, QByteArray &data, int tries, int timeoutMs) const
+{
+    const auto accept = [this, page, &total, &data](const uchar *bytes, qint64 length) {
+        // Only the page asked for, and one that names itself within the count.
+        if (!isReply(bytes, length, 0x01) || wordAt(bytes, 28) != page)
+            return false;
+        const int frameEnd = frameStart + 2 + wordAt(bytes, 16) - 2;
+        if (frameEnd < 34)
+            return false;
+        total = wordAt(bytes, 30);
+        data = QByteArray(reinterpret_cast<const char *>(bytes + 34), qMin(frameEnd - 34, maxFilledLength));
+        return true;
+    };
+    return FrameWait::sendAndWait(readRequest(subnetId, deviceId, objectCode, page, total), QHostAddress::Broadcast,
+                                  BroadcastSocket::busPort(), tries, timeoutMs, accept);
+}

@@ -21,6 +21,12 @@ public:
     // On success data holds the page and total the count the device names.
     bool read(int page, int &total, QByteArray &data, int tries, int timeoutMs) const;
 
+    // A read whose answer fills the frame up to its CRC (its own length bytes
+    // unused): on success data holds the bytes after them, at most
+    // maxFilledLength, and total the count the device names.
+    static constexpr int maxFilledLength = 6000;
+    bool readFilled(int page, int &total, QByteArray &data, int tries, int timeoutMs) const;
+
     // Whether bytes are the device's answer to a request of sub-command sub
     // (datagram from its prefix on; the frame's length lies within them).
     bool isReply(const uchar *bytes, qint64 length, int sub) const;

@@ -62,6 +62,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "DeviceStatusTemplate0",  "DeviceStatusTemplate1",
 
                              "ZigbeeDeviceTemplate0",  "ZigbeeDeviceTemplate1",
+                             "ZigbeeSecurityBasicDlg", "ZigbeeSecurityBypassDlg", "ZigbeeLogDlg",
 
                              "GeneralTemplate13",      "GeneralTemplate14",
                              "GeneralTemplate15",      "GeneralTemplate18",      "GeneralTemplate20",      "GeneralTemplate29",

@@ -38,6 +38,15 @@ inline QList<QByteArray> sent(const SimDevice *device, quint16 operation, const 
     return out;
 }
 
+// The same, each as "f8 01 02".
+inline QStringList sentHex(const SimDevice *device, quint16 operation, const QByteArray &lead = QByteArray())
+{
+    QStringList texts;
+    for (const QByteArray &content : sent(device, operation, lead))
+        texts << QString::fromLatin1(content.toHex(' '));
+    return texts;
+}
+
 // Each request as "DA00", or "2024:BA" with the sub-command of the shared
 // operations given; tries of one request count once.
 inline QStringList asked(const SimDevice *device, const QList<quint16> &withSubCommand = {0x2024})

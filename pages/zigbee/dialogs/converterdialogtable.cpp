@@ -69,7 +69,7 @@ void registerConverterDialogs()
     add<ZigbeeSecuritySensorDlg, ConverterSensorRecord>(
         ZigbeeDialogs<ConverterSensorRecord>::anyModel,
         nameAndNumber | ConverterEditSecurity | ConverterEditSensorStatus);
-    // The remote keys' dialog comes with the command editors.
+    // The remote keys' dialog is registered with the gateway's (registerGatewayDialogs).
 
     ZigbeeNetworkDialogs &network = ZigbeeNetworkDialogs::instance(ZigbeeFamily::converter);
     network.disband = [](QWidget *parent, const ZigbeeDialogContext &context) {

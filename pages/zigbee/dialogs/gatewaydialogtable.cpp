@@ -1,9 +1,11 @@
 #include "gatewaydialogtable.h"
 
 #include "channellinkingdialog.h"
+#include "converterkeydialog.h"
 #include "disbanddialog.h"
 #include "gatewayacdialog.h"
 #include "gatewaycurtaindialog.h"
+#include "gatewaykeydialogs.h"
 #include "gatewaylightdialogs.h"
 #include "gatewaylockdialog.h"
 #include "gatewaysecuritydialogs.h"
@@ -84,6 +86,11 @@ GatewayDialogChoice gatewayDialogFor(const FanTemperatureRecord &record, const G
     }
 }
 
+GatewayDialogChoice gatewayDialogFor(const SceneSwitchRecord &, const GatewayInfo &)
+{
+    return choose<KezSceneSwitchDlg>("KezSceneSwitchDlg", nameAndNumber | EditStatusReverse);
+}
+
 GatewayDialogChoice gatewayDialogFor(const EnvironmentRecord &, const GatewayInfo &)
 {
     return choose<KezEnvironmentDlg>("KezEnvironmentDlg", nameAndNumber);
@@ -154,7 +161,10 @@ void registerGatewayDialogs()
     registerRecordDialog<SecurityRecord>();
     registerRecordDialog<CurtainRecord>();
     registerRecordDialog<FanTemperatureRecord>();
+    registerRecordDialog<SceneSwitchRecord>();
     registerRecordDialog<EnvironmentRecord>();
+    // The converter's remote keys.
+    ZigbeeDialogs<ConverterKeyRecord>::add(ZigbeeDialogs<ConverterKeyRecord>::anyModel, execRemoteKeyDialog);
     ZigbeeNetworkDialogs &network = ZigbeeNetworkDialogs::instance();
     network.disband = [](QWidget *parent, const ZigbeeDialogContext &context) {
         return runGatewayDisband(dialogDeviceContext(context), parent);

@@ -27,6 +27,7 @@ GatewayDialogChoice gatewayDialogFor(const LightingRecord &record, const Gateway
 GatewayDialogChoice gatewayDialogFor(const SecurityRecord &record, const GatewayInfo &gateway);
 GatewayDialogChoice gatewayDialogFor(const CurtainRecord &record, const GatewayInfo &gateway);
 GatewayDialogChoice gatewayDialogFor(const FanTemperatureRecord &record, const GatewayInfo &gateway);
+GatewayDialogChoice gatewayDialogFor(const SceneSwitchRecord &record, const GatewayInfo &gateway);
 GatewayDialogChoice gatewayDialogFor(const EnvironmentRecord &record, const GatewayInfo &gateway);
 
 // The model identifier of the door locks of the second kind, which newer

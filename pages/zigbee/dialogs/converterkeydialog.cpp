@@ -1,0 +1,408 @@
+#include "converterkeydialog.h"
+
+#include "commandrows.h"
+#include "commandtabledialogs.h"
+#include "commandtableoperations.h"
+#include "converterlists.h"
+#include "gatewaykeydialogs.h"
+#include "tabledialogframe.h"
+#include "textcut.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+#include "zigbeecommandread.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstring>
+
+namespace {
+
+const BusOperation saveKey{QStringLiteral("Save Remote Key"), 0x2024, QByteArray(1, char(0x7C)), 3, 0};
+const BusOperation saveKeyCommands{QStringLiteral("Save Current Command"), 0xDC2D, {}, 0, 0};
+constexpr int commentBytes = 10;
+constexpr int maxRows = (maxPacketContent - 4) / 8;
+
+QString recordComment(const ConverterKeyRecord &record)
+{
+    return QString::fromUtf8(record.comment, int(qstrnlen(record.comment, sizeof record.comment)));
+}
+
+} // namespace
+
+ZigbeeRemoteKeyDlg::ZigbeeRemoteKeyDlg(QWidget *parent)
+    : MyDialog(parent)
+    , commentEdit(new ThreadLineEdit(this))
+    , keyNoEdit(new ThreadLineEdit(this))
+    , wallButton(new QRadioButton(tr("Wall"), this))
+    , handButton(new QRadioButton(tr("Hand"), this))
+    , combinationOnOff(new QRadioButton(tr("Combination On/Off"), this))
+    , combinationOn(new QRadioButton(tr("Combination On"), this))
+    , keySaveButton(new QPushButton(tr("Save"), this))
+    , pushButtonOk(new QPushButton(tr("Save"), this))
+    , pushButtonExit(new QPushButton(tr("Exit"), this))
+    , commands(new ZigbeeEditFunctionDlg(this))
+    , readTable(KeyCommandTable::readTable(this))
+    , pressGroup(new QButtonGroup(this))
+{
+    setObjectName(QStringLiteral("ZigbeeRemoteKeyDlg"));
+    setWindowTitle(tr("Remote Key"));
+    resize(400, 300);
+    setMinimumSize(1280, 728);
+    commentEdit->setMaxLength(commentBytes);
+
+    auto *keyBox = new QGroupBox(tr("Remote Key"), this);
+    auto *keyGrid = new QGridLayout(keyBox);
+    keyGrid->addWidget(new QLabel(tr("Comment:"), keyBox), 0, 0);
+    keyGrid->addWidget(commentEdit, 0, 1);
+    keyGrid->addWidget(keySaveButton, 0, 2, Qt::AlignRight);
+    auto *types = new QButtonGroup(this);
+    types->addButton(wallButton, 0);
+    types->addButton(handButton, 1);
+    wallButton->setChecked(true);
+    keyGrid->addWidget(wallButton, 1, 0);
+    keyGrid->addWidget(handButton, 1, 1);
+    keyGrid->addWidget(new QLabel(tr("Key NO:"), keyBox), 2, 0);
+    keyGrid->addWidget(keyNoEdit, 2, 1);
+    keyGrid->setRowStretch(3, 1);
+
+    auto *pressRow = new QHBoxLayout;
+    const char *const pressNames[] = {"Single Click", "Double Click", "Long Press"};
+    for (int kind = SingleClick; kind <= LongPress; ++kind) {
+        pressButtons[kind] = new QRadioButton(tr(pressNames[kind]), this);
+        pressGroup->addButton(pressButtons[kind], kind);
+        pressRow->addWidget(pressButtons[kind]);
+    }
+    pressButtons[SingleClick]->setChecked(true);
+    auto *combinations = new QButtonGroup(this);
+    combinations->addButton(combinationOnOff, 0);
+    combinations->addButton(combinationOn, 1);
+    combinationOnOff->setChecked(true);
+    combinationOnOff->hide();
+    combinationOn->hide();
+    pressRow->addWidget(combinationOnOff);
+    pressRow->addWidget(combinationOn);
+    pressRow->addStretch(1);
+
+    commands->embed();
+    auto *outer = new QGridLayout(this);
+    outer->addWidget(keyBox, 0, 0);
+    outer->addLayout(pressRow, 1, 0);
+    outer->addWidget(commands, 2, 0);
+    outer->setRowStretch(2, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(pushButtonOk);
+    buttons->addWidget(pushButtonExit);
+    outer->addLayout(buttons, 3, 0);
+
+    connect(keyNoEdit, &QLineEdit::textChanged, this, &ZigbeeRemoteKeyDlg::textChanged);
+    connect(keyNoEdit, &QLineEdit::editingFinished, this, &ZigbeeRemoteKeyDlg::editingFinished);
+    connect(pressGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+            &ZigbeeRemoteKeyDlg::radioButtonRemoteKey_clicked);
+    connect(keySaveButton, &QPushButton::clicked, this, &ZigbeeRemoteKeyDlg::pushButtonRemoteKey_clicked);
+    connect(pushButtonOk, &QPushButton::clicked, this, &ZigbeeRemoteKeyDlg::pushButtonOk_clicked);
+    connect(pushButtonExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(commands, &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
+}
+
+bool ZigbeeRemoteKeyDlg::combinationAvailable() const
+{
+    return deviceType == ConverterInfo::converterType && !(firmwareVersion < 1.12f);
+}
+
+int ZigbeeRemoteKeyDlg::keyNo() const
+{
+    return keyNoEdit->text().toInt();
+}
+
+int ZigbeeRemoteKeyDlg::checkedPress() const
+{
+    const int kind = pressGroup->checkedId();
+    return kind < 0 ? SingleClick : kind;
+}
+
+void ZigbeeRemoteKeyDlg::loadDeviceRecord()
+{
+    commentEdit->QLineEdit::setText(recordComment(record));
+    keyNoEdit->QLineEdit::setText(QString::number(record.keyNo));
+    (record.remoteType != 0 ? handButton : wallButton)->setChecked(true);
+    if (combinationAvailable())
+        (record.combinationMode != 0 ? combinationOn : combinationOnOff)->setChecked(true);
+    combinationOnOff->setVisible(combinationAvailable() && checkedPress() == SingleClick);
+    combinationOn->setVisible(combinationOnOff->isVisibleTo(this));
+    handDeviceTo(*commands);
+    commands->srcTable = readTable;
+    commands->loadCommandTable();
+    updateCommandArea();
+    refresh();
+}
+
+void ZigbeeRemoteKeyDlg::updateCommandArea()
+{
+    const bool withCommands = keyNo() <= maxCommandKeyNo;
+    // Keys above 16 have no commands: what was edited for them is dropped.
+    if (!withCommands)
+        commands->clearChanged();
+    commands->setEnabled(withCommands);
+    for (QRadioButton *button : {pressButtons[0], pressButtons[1], pressButtons[2], combinationOnOff, combinationOn})
+        button->setEnabled(withCommands);
+    pushButtonOk->setEnabled(withCommands && !isThreadRunning());
+}
+
+void ZigbeeRemoteKeyDlg::textChanged(const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (edit && text.toInt() > maxKeyNo)
+        edit->setText(QString::number(maxKeyNo));
+    updateCommandArea();
+}
+
+void ZigbeeRemoteKeyDlg::editingFinished()
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (edit && edit->text().toInt() <= 0)
+        edit->setText(QStringLiteral("1"));
+    updateCommandArea();
+    // Unsaved commands of the key read: saved to their own block, or dropped.
+    if (commands->isChanged() && !isThreadRunning() && commandBlock(keyNo(), shownPress) != readBlock) {
+        if (TableDialogFrame::saveWantedOnClose(this, "ZigbeeRemoteKeyDlg"))
+            pushButtonOk_clicked();
+        else
+            commands->clearChanged();
+    }
+}
+
+void ZigbeeRemoteKeyDlg::radioButtonRemoteKey_clicked(int kind)
+{
+    // The list shown stays while a job runs, and until its edits are saved or dropped.
+    if (isThreadRunning()) {
+        pressButtons[shownPress]->setChecked(true);
+        return;
+    }
+    if (kind != shownPress && commands->isChanged()) {
+        if (TableDialogFrame::saveWantedOnClose(this, "ZigbeeRemoteKeyDlg")) {
+            pressButtons[shownPress]->setChecked(true);
+            pushButtonOk_clicked();
+            return;
+        }
+        commands->clearChanged();
+    }
+    combinationOnOff->setVisible(combinationAvailable() && kind == SingleClick);
+    combinationOn->setVisible(combinationAvailable() && kind == SingleClick);
+    shownPress = kind;
+    refresh();
+}
+
+void ZigbeeRemoteKeyDlg::refresh()
+{
+    if (isThreadRunning())
+        return;
+    commands->reload(nullptr);
+    readTable->QTableWidget::setRowCount(0);
+    readWhole = false;
+    startJob(ReadJob);
+}
+
+bool ZigbeeRemoteKeyDlg::startJob(int number)
+{
+    if (isThreadRunning())
+        return false;
+    jobBlock = keyNo() <= maxCommandKeyNo ? commandBlock(keyNo(), checkedPress()) : 0;
+    setBusy(true);
+    job = number;
+    startThread(true);
+    return true;
+}
+
+void ZigbeeRemoteKeyDlg::setBusy(bool busy)
+{
+    MyDialog::setBusy(busy);
+    pushButtonOk->setEnabled(!busy && keyNo() <= maxCommandKeyNo);
+}
+
+bool ZigbeeRemoteKeyDlg::isKeyNumberFree()
+{
+    for (const ConverterKeyRecord &other : qAsConst(otherKeys)) {
+        if (other.keyNo == keyNo() && other.recordNumber() != record.recordNumber())
+            return false;
+    }
+    return true;
+}
+
+bool ZigbeeRemoteKeyDlg::remoteKeyChanged() const
+{
+    if (commentEdit->text() != recordComment(record) || keyNo() != record.keyNo
+        || (handButton->isChecked() ? 1 : 0) != record.remoteType)
+        return true;
+    return combinationAvailable() && checkedPress() == SingleClick
+           && (combinationOn->isChecked() ? 1 : 0) != record.combinationMode;
+}
+
+ZigbeeRemoteKeyDlg::PendingKey ZigbeeRemoteKeyDlg::takeKey() const
+{
+    PendingKey key;
+    key.comment = commentEdit->text();
+    key.keyNo = keyNo();
+    key.remoteType = handButton->isChecked() ? 1 : 0;
+    QByteArray comment = TextCut::withinUtf8Bytes(key.comment, commentBytes).toUtf8();
+    comment.append(QByteArray(commentBytes - comment.size(), '\0'));
+    key.content = QByteArray(1, char(record.recordNo[0])) + char(record.recordNo[1]) + comment + char(key.keyNo)
+                  + char(key.remoteType);
+    if (combinationAvailable()) {
+        if (checkedPress() == SingleClick)
+            key.combination = combinationOn->isChecked() ? 1 : 0;
+        key.content += char(key.combination >= 0 ? key.combination : record.combinationMode);
+    }
+    key.changed = remoteKeyChanged();
+    return key;
+}
+
+void ZigbeeRemoteKeyDlg::pushButtonRemoteKey_clicked()
+{
+    if (!isKeyNumberFree()) {
+        emit signalsMessage(tr("The key no has existed,please input new value!"), InfoFailure);
+        return;
+    }
+    if (isThreadRunning())
+        return;
+    pendingKey = takeKey();
+    startJob(KeySaveJob);
+}
+
+void ZigbeeRemoteKeyDlg::pushButtonOk_clicked()
+{
+    if (!isKeyNumberFree()) {
+        emit signalsMessage(tr("The key no has existed,please input new value!"), InfoFailure);
+        return;
+    }
+    const QVector<QByteArray> records = commands->rowRecords();
+    if (isThreadRunning())
+        return;
+    pendingKey = takeKey();
+    pendingCommands = commands->isChanged();
+    pendingRecords = records;
+    if (pendingCommands && !readWhole) {
+        // A list read short of its last page would drop the commands never read.
+        emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
+        if (!pendingKey.changed)
+            return;
+        pendingCommands = false;
+    } else if (pendingCommands && records.size() > maxRows) {
+        emit signalsMessage(tr("Too many entries to save in one packet (at most %1)!").arg(maxRows), InfoFailure);
+        return;
+    }
+    startJob(SaveAllJob);
+}
+
+void ZigbeeRemoteKeyDlg::run()
+{
+    switch (job) {
+    case ReadJob:
+        if (jobBlock != 0)
+            readCommands();
+        break;
+    case KeySaveJob:
+        if (saveRemoteKey())
+            emit signalsMessage(tr("Success!"), InfoSuccess);
+        break;
+    case SaveAllJob:
+        if (pendingKey.changed && !saveRemoteKey())
+            break;
+        if (pendingCommands && !saveCommands())
+            break;
+        emit signalsMessage(tr("Success!"), InfoSuccess);
+        break;
+    default:
+        break;
+    }
+}
+
+bool ZigbeeRemoteKeyDlg::readCommands()
+{
+    QVector<QByteArray> records;
+    const int subnet = subnetId;
+    const int device = deviceId;
+    const bool whole = ZigbeeCommandRead::read(
+        [subnet, device](const BusOperation &operation, const QByteArray &data) {
+            return callDevice(operation, subnet, device, data);
+        },
+        [this](const QString &text) { emit signalsMessage(text, InfoFailure); },
+        ZigbeeCommandRead::operation(QStringLiteral("Refresh Command")), jobBlock, records);
+    for (const QByteArray &bytes : qAsConst(records))
+        appendCommandRow(readTable, reinterpret_cast<const uchar *>(bytes.constData()), 1, false, QString());
+    readBlock = jobBlock;
+    readWhole = whole;
+    QMetaObject::invokeMethod(this, [this] { commands->reload(readTable); }, Qt::QueuedConnection);
+    return whole;
+}
+
+bool ZigbeeRemoteKeyDlg::saveRemoteKey()
+{
+    const BusReply reply = callDevice(saveKey, subnetId, deviceId, pendingKey.content);
+    if (!reply.ok()) {
+        const QString text = reply.message(saveKey);
+        if (!text.isEmpty())
+            emit signalsMessage(text, InfoFailure);
+        return false;
+    }
+    noteDeviceChanged();
+    // The record copy follows what the converter took.
+    std::memset(record.comment, 0, sizeof record.comment);
+    const QByteArray comment = TextCut::withinUtf8Bytes(pendingKey.comment, int(sizeof record.comment) - 1).toUtf8();
+    std::memcpy(record.comment, comment.constData(), size_t(comment.size()));
+    record.keyNo = quint8(pendingKey.keyNo);
+    record.remoteType = quint8(pendingKey.remoteType);
+    if (pendingKey.combination >= 0)
+        record.combinationMode = quint8(pendingKey.combination);
+    return true;
+}
+
+bool ZigbeeRemoteKeyDlg::saveCommands()
+{
+    // The list goes back to the block it was read from, as page 0 of 1.
+    QByteArray content = QByteArray(1, char(int(readBlock))) + char(0) + char(1) + char(pendingRecords.size());
+    for (const QByteArray &bytes : qAsConst(pendingRecords))
+        content += bytes;
+    const BusReply reply = callDevice(saveKeyCommands, subnetId, deviceId, content);
+    if (!reply.ok()) {
+        const QString text = reply.message(saveKeyCommands);
+        if (!text.isEmpty())
+            emit signalsMessage(text, InfoFailure);
+        return false;
+    }
+    noteDeviceChanged();
+    QMetaObject::invokeMethod(this, [this] { commands->clearChanged(); }, Qt::QueuedConnection);
+    return true;
+}
+
+void ZigbeeRemoteKeyDlg::closeEvent(QCloseEvent *event)
+{
+    if (KeyCommandTable::saveWanted(commands, this, "ZigbeeRemoteKeyDlg")) {
+        pushButtonOk_clicked();
+        event->ignore();
+        return;
+    }
+    MyDialog::closeEvent(event);
+}
+
+unsigned execRemoteKeyDialog(QWidget *parent, const ZigbeeDialogContext &context, ConverterKeyRecord &record)
+{
+    ZigbeeRemoteKeyDlg dialog(parent);
+    dialog.setDeviceContext(context.gateway.subnetId, context.gateway.deviceId, context.gateway.deviceType, context.info,
+                            context.model, context.description);
+    dialog.firmwareVersion = context.gateway.firmwareVersion;
+    dialog.record = record;
+    const BusAddress converter{context.gateway.subnetId, context.gateway.deviceId};
+    for (const ConverterKeyRecord &other : zigbeeConverterLists().remoteKeys.records(converter))
+        dialog.otherKeys << other;
+    dialog.loadDeviceRecord();
+    dialog.exec();
+    record = dialog.record;
+    return ConverterEditNumber | ConverterEditComment | ConverterEditCombination | ConverterEditRemoteType;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "busoperation.h"
+#include "converterrecords.h"
+#include "mydialog.h"
+#include "zigbeedialogs.h"
+
+#include <QVector>
+#include <atomic>
+
+class QButtonGroup;
+class QCloseEvent;
+class QPushButton;
+class QRadioButton;
+class ThreadLineEdit;
+class ThreadTableWidget;
+class ZigbeeEditFunctionDlg;
+
+// A remote key joined to a Zigbee converter: its record (comment, key NO,
+// wall or hand-held, the combination mode on converters from 1.12) saved with
+// 0x2024 0x7C, and for keys 1 to 16 the commands of each press kind, one
+// block each (key NO x 3 + 0x61, 0x62, 0x63: 0x64 to 0x93), read a page at a
+// time and written whole with 0xDC2D. The commands are edited in the Zigbee
+// command table, embedded; they go back to the block they were read from.
+class ZigbeeRemoteKeyDlg : public MyDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int maxKeyNo = 32;
+    static constexpr int maxCommandKeyNo = 16;
+    enum PressKind { SingleClick, DoubleClick, LongPress };
+    static int commandBlock(int keyNo, int pressKind) { return keyNo * 3 + 0x61 + pressKind; }
+
+    explicit ZigbeeRemoteKeyDlg(QWidget *parent = nullptr);
+
+    ConverterKeyRecord record;
+    // The other remote keys of the converter, for the key NO check.
+    QVector<ConverterKeyRecord> otherKeys;
+
+    ThreadLineEdit *commentEdit;
+    ThreadLineEdit *keyNoEdit;
+    QRadioButton *wallButton;
+    QRadioButton *handButton;
+    QRadioButton *pressButtons[3];
+    QRadioButton *combinationOnOff;
+    QRadioButton *combinationOn;
+    QPushButton *keySaveButton;
+    QPushButton *pushButtonOk;
+    QPushButton *pushButtonExit;
+    ZigbeeEditFunctionDlg *commands;
+
+    void loadDeviceRecord();
+    void refresh() override;
+    void run() override;
+    void setBusy(bool busy) override;
+    bool combinationAvailable() const;
+    // GUI thread, no job running: the block the table shows and whether all its pages came.
+    int shownBlock() const { return readBlock; }
+    bool commandsWhole() const { return readWhole; }
+
+public slots:
+    void textChanged(const QString &text);
+    void editingFinished();
+    void radioButtonRemoteKey_clicked(int kind);
+    void pushButtonRemoteKey_clicked();
+    void pushButtonOk_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum Job { ReadJob = 1, KeySaveJob = 2, SaveAllJob = 3 };
+    int keyNo() const;
+    int checkedPress() const;
+    void updateCommandArea();
+    bool isKeyNumberFree();
+    bool remoteKeyChanged() const;
+    // What a save sends, taken in the GUI thread.
+    struct PendingKey
+    {
+        QByteArray content;
+        QString comment;
+        int keyNo = 0;
+        int remoteType = 0;
+        int combination = -1;   // -1: the record's stays
+        bool changed = false;
+    };
+    PendingKey takeKey() const;
+    bool startJob(int number);
+    bool readCommands();
+    bool saveRemoteKey();
+    bool saveCommands();
+
+    ThreadTableWidget *readTable;
+    QButtonGroup *pressGroup;
+    int shownPress = SingleClick;
+    // Taken when a job starts (GUI thread).
+    int jobBlock = 0;
+    PendingKey pendingKey;
+    QVector<QByteArray> pendingRecords;
+    bool pendingCommands = false;
+    // Written by the read job.
+    std::atomic<int> readBlock{0};
+    std::atomic<bool> readWhole{false};
+};
+
+// The converter's remote key rows open it; the fields it hands back.
+unsigned execRemoteKeyDialog(QWidget *parent, const ZigbeeDialogContext &context, ConverterKeyRecord &record);

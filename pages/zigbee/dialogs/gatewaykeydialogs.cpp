@@ -1,0 +1,175 @@
+#include "gatewaykeydialogs.h"
+
+#include "bytelist.h"
+#include "commandrows.h"
+#include "commandtabledialogs.h"
+#include "multilistctrl.h"
+#include "tabledialogframe.h"
+#include "threadtablewidget.h"
+#include "threadwidgets.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+
+const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+
+} // namespace
+
+ThreadTableWidget *KeyCommandTable::readTable(QWidget *parent)
+{
+    auto *table = ThreadTableWidget::withColumns({QStringLiteral("NO."), QStringLiteral("Type"), QStringLiteral("SubID"),
+                                                  QStringLiteral("DevID"), QStringLiteral("Prm1"), QStringLiteral("Prm2"),
+                                                  QStringLiteral("Prm3"), QStringLiteral("Prm4")},
+                                                 {}, parent);
+    table->hide();
+    return table;
+}
+
+bool KeyCommandTable::saveWanted(ZigbeeEditFunctionDlg *commands, QWidget *dialog, const char *context)
+{
+    return commands->isChanged() && TableDialogFrame::saveWantedOnClose(dialog, context);
+}
+
+KezSceneSwitchDlg::KezSceneSwitchDlg(QWidget *parent)
+    : GatewayRecordDialog(GatewayDialogSpec{tr("Scene Switch Device"), tr("Key NO:"), 255,
+                                            DeviceSaveLayout{DeviceCategory::sceneSwitch, 27, true},
+                                            tr("The key no has existed,please input new value!"), 2, tr("General")},
+                          parent)
+    , reverseCheck(new ThreadCheckBox(frameGroup))
+    , commands(new ZigbeeEditFunctionDlg(this, Vocabularies::gatewayKey))
+    , readTable(KeyCommandTable::readTable(this))
+{
+    reverseCheck->setText(tr("On/Off Status Reverse"));
+    grid->addWidget(reverseCheck, 2, 1);
+    grid->setRowStretch(3, 1);
+    commands->embed();
+    auto *outer = new QGridLayout(this);
+    outer->addWidget(frameGroup, 0, 0);
+    outer->addWidget(commands, 1, 0);
+    outer->setRowStretch(1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addWidget(exitButton);
+    outer->addLayout(buttons, 2, 0);
+    setMinimumSize(1280, 728);
+    connect(commands, &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
+}
+
+void KezSceneSwitchDlg::loadDeviceRecord()
+{
+    GatewayDeviceDialog::loadDeviceRecord();
+    reverseCheck->QCheckBox::setChecked(record.statusReverse != 0);
+    handDeviceTo(*commands);
+    commands->entryNumber = record.keyNo;
+    commands->srcTable = readTable;
+    commands->loadCommandTable();
+    refresh();
+}
+
+void KezSceneSwitchDlg::refresh()
+{
+    if (isThreadRunning())
+        return;
+    commands->reload(nullptr);
+    readTable->QTableWidget::setRowCount(0);
+    readWhole = false;
+    setBusy(true);
+    job = readJob;
+    startThread(true);
+}
+
+void KezSceneSwitchDlg::runJob(int number)
+{
+    if (number == readJob)
+        readKeyCommands();
+}
+
+bool KezSceneSwitchDlg::readKeyCommands()
+{
+    readWhole = false;
+    const QByteArray key = byteList({record.recordNo >> 8, record.recordNo});
+    int packets = 1;
+    bool whole = true;
+    for (int packet = 0; packet < packets && whole; ++packet) {
+        // After the echo and the status: packet count, record count, records.
+        BusReply reply = callDevice(GatewayKeyOps::readCommands, subnetId, deviceId, key + char(packet));
+        if (reply.ok())
+            reply.need(2 + GatewayKeyOps::recordLength * qMax(0, reply.byte(1)));
+        if (!reply.ok()) {
+            report(reply, GatewayKeyOps::readCommands);
+            whole = false;
+            break;
+        }
+        packets = reply.byte(0);
+        for (int k = 0; k < reply.byte(1); ++k) {
+            const QByteArray bytes = reply.content().mid(2 + GatewayKeyOps::recordLength * k, GatewayKeyOps::recordLength);
+            appendCommandRow(readTable, reinterpret_cast<const uchar *>(bytes.constData()), 1, false, QString());
+        }
+    }
+    readWhole = whole;
+    QMetaObject::invokeMethod(this, [this] { commands->reload(readTable); }, Qt::QueuedConnection);
+    return whole;
+}
+
+bool KezSceneSwitchDlg::acceptSave(int)
+{
+    if (commands->table()->rowCount() == 0) {
+        emit signalsMessage(notRead, InfoFailure);
+        return false;
+    }
+    pendingRecords.clear();
+    const QVector<QByteArray> records = commands->rowRecords();
+    if (commands->isChanged())
+        pendingRecords = records;
+    pendingReverse = reverseCheck->isChecked();
+    return true;
+}
+
+QByteArray KezSceneSwitchDlg::tailBytes(int)
+{
+    return QByteArray(1, char(pendingReverse ? 1 : 0));
+}
+
+bool KezSceneSwitchDlg::saved(const PendingSave &)
+{
+    record.statusReverse = pendingReverse ? 1 : 0;
+    if (pendingRecords.isEmpty())
+        return true;
+    // Commands read short of their last packet would drop the rest on the gateway.
+    if (!readWhole) {
+        emit signalsMessage(notRead, InfoFailure);
+        return false;
+    }
+    const QByteArray key = byteList({record.recordNo >> 8, record.recordNo});
+    const int rows = pendingRecords.size();
+    const int packets = (rows + GatewayKeyOps::perPacket - 1) / GatewayKeyOps::perPacket;
+    for (int packet = 0; packet < packets; ++packet) {
+        const int first = packet * GatewayKeyOps::perPacket;
+        const int count = qMin(GatewayKeyOps::perPacket, rows - first);
+        QByteArray data = key + char(packet) + char(packets) + char(count);
+        for (int row = first; row < first + count; ++row)
+            data += pendingRecords.at(row);
+        const BusReply reply = callDevice(GatewayKeyOps::saveCommands, subnetId, deviceId, data);
+        if (!reply.ok()) {
+            report(reply, GatewayKeyOps::saveCommands);
+            return false;
+        }
+    }
+    QMetaObject::invokeMethod(this, [this] { commands->clearChanged(); }, Qt::QueuedConnection);
+    return true;
+}
+
+void KezSceneSwitchDlg::closeEvent(QCloseEvent *event)
+{
+    if (KeyCommandTable::saveWanted(commands, this, "KezSceneSwitchDlg")) {
+        pushButtonOk_clicked();
+        event->ignore();
+        return;
+    }
+    GatewayDeviceDialog::closeEvent(event);
+}

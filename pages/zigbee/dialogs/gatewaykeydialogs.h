@@ -1,0 +1,69 @@
+#pragma once
+
+#include "gatewaydevicedialog.h"
+
+#include <QVector>
+#include <atomic>
+
+class QCloseEvent;
+class ThreadCheckBox;
+class ThreadTableWidget;
+class ZigbeeEditFunctionDlg;
+
+// The commands a gateway keeps for one key of a scene switch: read a packet
+// of up to 8 at a time with 0x2024 0xF1 [key, packet] -> [n packets, m,
+// m records], written with 0xF2 [key, packet, n, m, m records] in packets of
+// 8. The rows are edited in the Zigbee command table, embedded.
+namespace GatewayKeyOps {
+const BusOperation readCommands{QStringLiteral("Refresh Command"), 0x2024, QByteArray(1, char(0xF1)), 4, 0,
+                                3, 2000, -1, QString(), QStringLiteral("Failed To Refresh Commands!")};
+const BusOperation saveCommands{QStringLiteral("Modify Commands"), 0x2024, QByteArray(1, char(0xF2)), 4, 0};
+constexpr int perPacket = 8;
+constexpr int recordLength = 8;
+} // namespace GatewayKeyOps
+
+// What the key dialogs share about their embedded command table.
+namespace KeyCommandTable {
+// The hidden table a dialog's read fills, for the command table to copy.
+ThreadTableWidget *readTable(QWidget *parent);
+// On leaving with unsaved commands: true when the user wants them saved.
+bool saveWanted(ZigbeeEditFunctionDlg *commands, QWidget *dialog, const char *context);
+} // namespace KeyCommandTable
+
+// A key of a scene switch on a gateway: the frame's comment and key number,
+// "On/Off Status Reverse" (both in the device save), and the key's commands.
+// The device save goes first; the commands follow only when they changed,
+// and only when every packet of them had been read.
+class KezSceneSwitchDlg : public GatewayRecordDialog<GatewayDeviceDialog, SceneSwitchRecord>
+{
+    Q_OBJECT
+
+public:
+    explicit KezSceneSwitchDlg(QWidget *parent = nullptr);
+
+    ThreadCheckBox *reverseCheck;
+    ZigbeeEditFunctionDlg *commands;
+
+    void loadDeviceRecord() override;
+    void refresh() override;
+    // GUI thread, no job running: whether the last read got every packet.
+    bool commandsWhole() const { return readWhole; }
+
+protected:
+    bool acceptSave(int kind) override;
+    QByteArray tailBytes(int kind) override;
+    bool saved(const PendingSave &sent) override;
+    void runJob(int number) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    static constexpr int readJob = 1;
+    bool readKeyCommands();
+
+    // The read fills this table; the command editor copies it.
+    ThreadTableWidget *readTable;
+    std::atomic<bool> readWhole{false};
+    // Taken at Save (GUI thread).
+    QVector<QByteArray> pendingRecords;
+    bool pendingReverse = false;
+};

@@ -1,0 +1,385 @@
+// The key dialogs of the Zigbee gateway and converter against a simulated
+// device on loopback: a scene switch key's commands read in packets of up to
+// 8 and written back in packets of 8 after the device save; a remote key's
+// record and the commands of each press kind, byte by byte.
+#include "broadcastsocket.h"
+#include "globals.h"
+#include "busrequests.h"
+#include "commandtabledialogs.h"
+#include "converterkeydialog.h"
+#include "gatewaykeydialogs.h"
+#include "multilistctrl.h"
+#include "pagefixture.h"
+#include "simdevice.h"
+#include "testenv.h"
+#include "threadwidgets.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+using BusRequests::contentOf;
+using BusRequests::hex;
+using PageFixture::messages;
+using PageFixture::waitIdle;
+
+namespace {
+
+const QHostAddress gatewayAddress(QStringLiteral("127.0.0.2"));
+
+// Command k of the key: NO. k + 1, lighting 1/12 channel 5 at 80 % in 02:05.
+QByteArray command(int k)
+{
+    return QByteArray(1, char(k)) + hex("59 01 0c 05 50 00 7d");
+}
+
+} // namespace
+
+class TestZigbeeKeyDialogs : public QObject
+{
+    Q_OBJECT
+
+    SimDevice *gateway = nullptr;
+
+    // The gateway keeps count commands for key 0x0123; packets up to silentFrom are answered.
+    void keepCommands(int count, int silentFrom = 99)
+    {
+        gateway->setResponder(0x2024, [count](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            if (uchar(content.at(0)) != 0xF1)
+                return content.left(4) + char(0xF8);
+            const int packet = uchar(content.at(3));
+            const int packets = (count + 7) / 8;
+            const int first = packet * 8;
+            const int m = qMax(0, qMin(8, count - first));
+            QByteArray reply = content.left(4) + char(0xF8) + char(packets) + char(m);
+            for (int k = first; k < first + m; ++k)
+                reply += command(k);
+            return reply;
+        });
+        gateway->setSilentWhen(0x2024, [silentFrom](const QByteArray &content) {
+            return uchar(content.at(0)) == 0xF1 && uchar(content.at(3)) >= silentFrom;
+        });
+    }
+
+    std::unique_ptr<KezSceneSwitchDlg> openKey()
+    {
+        auto dialog = std::make_unique<KezSceneSwitchDlg>();
+        dialog->setDeviceContext(1, 2, 0x80B0, QStringLiteral("1-2-Gateway"), QStringLiteral("ZB"), QString());
+        dialog->record.recordNo = 0x0123;
+        dialog->record.keyNo = 4;
+        dialog->record.statusReverse = 1;
+        std::memcpy(dialog->record.comment, "Hall", 4);
+        dialog->loadDeviceRecord();
+        if (!waitIdle(dialog.get()))
+            return nullptr;
+        return dialog;
+    }
+
+    // A person's edit: row's DevID typed.
+    static void typeDevice(KezSceneSwitchDlg *dialog, int row, const QString &text)
+    {
+        MultiListCtrl *table = dialog->commands->table();
+        dialog->commands->commandTableWidgetItemClicked(table->QTableWidget::item(row, 0));
+        auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(row, 3));
+        QVERIFY(edit);
+        edit->setText(text);
+    }
+
+    // Every block holds two commands on one page, or three pages when asked.
+    void keepKeyCommands(int pages = 1, int silentPage = 99)
+    {
+        gateway->setReply(0xDC2D, hex("f8"));
+        gateway->setResponder(0x2024, [](const QByteArray &request) { return contentOf(request).left(3) + char(0xF8); });
+        gateway->setResponder(0xDC2B, [pages](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            return hex("f8") + content.left(2) + char(pages) + char(2) + command(0) + command(1);
+        });
+        gateway->setSilentWhen(0xDC2B, [silentPage](const QByteArray &content) {
+            return uchar(content.at(1)) >= silentPage;
+        });
+    }
+
+    std::unique_ptr<ZigbeeRemoteKeyDlg> openKey(int keyNo, float firmware = 1.12f, int combination = 0)
+    {
+        auto dialog = std::make_unique<ZigbeeRemoteKeyDlg>();
+        dialog->setDeviceContext(1, 2, 32890, QStringLiteral("1-2-Converter"), QStringLiteral("ZC"), QString());
+        dialog->firmwareVersion = firmware;
+        dialog->record.recordNo[0] = 0x01;
+        dialog->record.recordNo[1] = 0x23;
+        dialog->record.keyNo = quint8(keyNo);
+        dialog->record.combinationMode = quint8(combination);
+        std::memcpy(dialog->record.comment, "Door", 4);
+        dialog->loadDeviceRecord();
+        if (!waitIdle(dialog.get()))
+            return nullptr;
+        return dialog;
+    }
+
+    static void typeKeyDevice(ZigbeeRemoteKeyDlg *dialog, int row, const QString &text)
+    {
+        MultiListCtrl *table = dialog->commands->table();
+        dialog->commands->commandTableWidgetItemClicked(table->QTableWidget::item(row, 0));
+        auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(row, 3));
+        QVERIFY(edit);
+        edit->setText(text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PageFixture::prepare();
+        PageFixture::fillCommandReferenceTables();
+    }
+
+    void init()
+    {
+        QVERIFY(TestEnv::openLoopbackBus(gatewayAddress.toString()));
+        gateway = new SimDevice(gatewayAddress, TestEnv::busPort(), 1, 2, 0x80B0, this);
+    }
+
+    void cleanup()
+    {
+        delete gateway;
+        gateway = nullptr;
+        busSocket.closeSockets();
+    }
+
+    // 11 commands come in two packets (8 and 3); an unchanged table saves
+    // only the key; after an edit both packets follow the key, and a second
+    // Save sends only the key again.
+    void sceneSwitchReadAndSave()
+    {
+        keepCommands(11);
+        auto dialog = openKey();
+        QVERIFY(dialog);
+        QCOMPARE(BusRequests::sentHex(gateway, 0x2024, hex("f1")), (QStringList{"f1 01 23 00", "f1 01 23 01"}));
+        QCOMPARE(dialog->commands->table()->rowCount(), 11);
+        QCOMPARE(PageFixture::column(dialog->commands->table(), 0).last(), QStringLiteral("11"));
+        QVERIFY(dialog->commandsWhole());
+
+        const QByteArray keySave = hex("7c 15 01 23 00") + QByteArray("Hall") + QByteArray(16, '\0') + hex("04 01");
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")), QList<QByteArray>{keySave});
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("f2")), QList<QByteArray>());
+
+        typeDevice(dialog.get(), 2, QStringLiteral("23"));
+        QVERIFY(dialog->commands->isChanged());
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QByteArray first = hex("f2 01 23 00 02 08");
+        for (int k = 0; k < 8; ++k)
+            first += k == 2 ? hex("02 59 01 17 05 50 00 7d") : command(k);
+        const QByteArray second = hex("f2 01 23 01 02 03") + command(8) + command(9) + command(10);
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("f2")), (QList<QByteArray>{first, second}));
+        // Packet lengths 81 and 41.
+        QCOMPARE(11 + first.size(), 81);
+        QCOMPARE(11 + second.size(), 41);
+        QVERIFY(!dialog->commands->isChanged());
+
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")).size(), 3);
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("f2")).size(), 2);
+        QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
+    }
+
+    // A time-out on the second packet keeps the first 8 rows; the key still
+    // saves, the commands read short do not.
+    void sceneSwitchReadShort()
+    {
+        keepCommands(11, 1);
+        auto dialog = std::make_unique<KezSceneSwitchDlg>();
+        dialog->setDeviceContext(1, 2, 0x80B0, QStringLiteral("1-2-Gateway"), QStringLiteral("ZB"), QString());
+        dialog->record.recordNo = 0x0123;
+        dialog->record.keyNo = 4;
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->loadDeviceRecord();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Refresh Command (Time Out)!"});
+        QCOMPARE(dialog->commands->table()->rowCount(), 8);
+        QVERIFY(!dialog->commandsWhole());
+
+        typeDevice(dialog.get(), 0, QStringLiteral("23"));
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")).size(), 1);
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("f2")), QList<QByteArray>());
+        QCOMPARE(messages(said).last(),
+                 QStringLiteral("Data have not been read yet,it can not be modified,Please read again!"));
+        QVERIFY(dialog->commands->isChanged());
+    }
+
+    // No commands read: Save is refused before anything is sent.
+    void sceneSwitchWithoutCommands()
+    {
+        keepCommands(0);
+        auto dialog = openKey();
+        QVERIFY(dialog);
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")), QList<QByteArray>());
+    }
+
+    // --- remote key -------------------------------------------------------
+
+    // Key NO x 3 + 0x61, 0x62, 0x63: keys 1 to 16 give 0x64 to 0x93; every
+    // page of the block is read.
+    void remoteKeyBlocks_data()
+    {
+        QTest::addColumn<int>("keyNo");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("1 single") << 1 << 0 << QStringList{"64 00"};
+        QTest::newRow("3 double") << 3 << 1 << QStringList{"6b 00"};
+        QTest::newRow("16 long") << 16 << 2 << QStringList{"93 00"};
+    }
+
+    void remoteKeyBlocks()
+    {
+        QFETCH(int, keyNo);
+        QFETCH(int, press);
+        QFETCH(QStringList, asked);
+        keepKeyCommands();
+        auto dialog = openKey(keyNo);
+        QVERIFY(dialog);
+        gateway->clearRequests();
+        dialog->pressButtons[press]->click();
+        if (press == 0)
+            dialog->refresh();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(BusRequests::sentHex(gateway, 0xDC2B), asked);
+        QCOMPARE(dialog->commands->table()->rowCount(), 2);
+    }
+
+    void remoteKeyThreePages()
+    {
+        keepKeyCommands(3);
+        auto dialog = openKey(2);
+        QVERIFY(dialog);
+        QCOMPARE(BusRequests::sent(gateway, 0xDC2B), (QList<QByteArray>{hex("67 00"), hex("67 01"), hex("67 02")}));
+        QCOMPARE(dialog->commands->table()->rowCount(), 6);
+        QVERIFY(dialog->commandsWhole());
+    }
+
+    // A key without a number shows 32: no commands, nothing read.
+    void remoteKeyWithoutNumber()
+    {
+        keepKeyCommands();
+        auto dialog = openKey(255);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->keyNoEdit->text(), QStringLiteral("32"));
+        QVERIFY(!dialog->commands->isEnabled());
+        QVERIFY(!dialog->pushButtonOk->isEnabled());
+        QCOMPARE(gateway->requestCount(0xDC2B), 0);
+    }
+
+    // The commands go back to the block they were read from, after the key
+    // record with its new number.
+    void remoteKeySaveGoesToTheBlockRead()
+    {
+        keepKeyCommands();
+        auto dialog = openKey(3);
+        QVERIFY(dialog);
+        typeKeyDevice(dialog.get(), 1, QStringLiteral("23"));
+        dialog->keyNoEdit->setText(QStringLiteral("5"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QByteArray key = hex("7c 01 23") + QByteArray("Door") + QByteArray(6, '\0') + hex("05 00 00");
+        QCOMPARE(BusRequests::sent(gateway, 0x2024), QList<QByteArray>{key});
+        QCOMPARE(BusRequests::sent(gateway, 0xDC2D),
+                 QList<QByteArray>{hex("6a 00 01 02") + command(0) + hex("01 59 01 17 05 50 00 7d")});
+        QVERIFY(!dialog->commands->isChanged());
+        QCOMPARE(int(dialog->record.keyNo), 5);
+    }
+
+    // A list read short of its last page is not saved; the key record is.
+    void remoteKeyShortRead()
+    {
+        keepKeyCommands(3, 1);
+        auto dialog = openKey(2);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->commandsWhole());
+        QCOMPARE(dialog->commands->table()->rowCount(), 2);
+        typeKeyDevice(dialog.get(), 0, QStringLiteral("23"));
+        dialog->commentEdit->setText(QStringLiteral("Gate"));
+        QSignalSpy messagesSaid(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(messagesSaid),
+                 (QStringList{"Data have not been read yet,it can not be modified,Please read again!", "Success!"}));
+        QCOMPARE(BusRequests::sent(gateway, 0x2024).size(), 1);
+        QCOMPARE(gateway->requestCount(0xDC2D), 0);
+        QVERIFY(dialog->commands->isChanged());
+    }
+
+    // The combination byte: from 1.12 only, chosen under "Single Click",
+    // the record's own under the other press kinds.
+    void remoteKeyCombinationByte_data()
+    {
+        QTest::addColumn<float>("firmware");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<bool>("chooseOn");
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("1.11") << 1.11f << 0 << true << hex("02 00");
+        QTest::newRow("1.12 single, on") << 1.12f << 0 << true << hex("02 00 01");
+        QTest::newRow("1.12 single, on/off") << 1.12f << 0 << false << hex("02 00 00");
+        QTest::newRow("1.12 double keeps the record's") << 1.12f << 1 << false << hex("02 00 01");
+    }
+
+    void remoteKeyCombinationByte()
+    {
+        QFETCH(float, firmware);
+        QFETCH(int, press);
+        QFETCH(bool, chooseOn);
+        QFETCH(QByteArray, tail);
+        keepKeyCommands();
+        auto dialog = openKey(2, firmware, 1);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->combinationOn->isVisibleTo(dialog.get()), firmware >= 1.12f);
+        if (press != 0) {
+            dialog->pressButtons[press]->click();
+            QVERIFY(waitIdle(dialog.get()));
+            QVERIFY(!dialog->combinationOn->isVisibleTo(dialog.get()));
+        }
+        (chooseOn ? dialog->combinationOn : dialog->combinationOnOff)->setChecked(true);
+        dialog->pushButtonRemoteKey_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        const QByteArray key = hex("7c 01 23") + QByteArray("Door") + QByteArray(6, '\0') + tail;
+        QCOMPARE(BusRequests::sent(gateway, 0x2024), QList<QByteArray>{key});
+    }
+
+    // Another key with the same number: neither Save sends anything.
+    void remoteKeyNumberClash()
+    {
+        keepKeyCommands();
+        auto dialog = openKey(2);
+        QVERIFY(dialog);
+        ConverterKeyRecord other;
+        other.recordNo[1] = 0x24;
+        other.keyNo = 7;
+        dialog->otherKeys << other;
+        dialog->keyNoEdit->setText(QStringLiteral("7"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonRemoteKey_clicked();
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        const QString clash = QStringLiteral("The key no has existed,please input new value!");
+        QCOMPARE(messages(said), (QStringList{clash, clash}));
+        QCOMPARE(gateway->requestCount(0x2024), 0);
+    }
+};
+
+QTEST_MAIN(TestZigbeeKeyDialogs)
+#include "tst_zigbeekeydialogs.moc"
