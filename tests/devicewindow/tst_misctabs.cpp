@@ -71,7 +71,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "GeneralTemplate67",      "GeneralTemplate68",      "GeneralTemplate73",
                              "GeneralTemplate76",      "GeneralTemplate37",      "GeneralTemplate42",
                              "GeneralTemplate45",      "GeneralTemplate77",      "GeneralTemplate16",
-                             "GeneralTemplate24"};
+                             "GeneralTemplate24",      "GeneralTemplate19"};
 
 int keepAlives(const SimDevice *sim)
 {
