@@ -23,11 +23,7 @@ GeneralTemplate75::GeneralTemplate75(QWidget *parent)
     setObjectName(QStringLiteral("GeneralTemplate75"));
     roomCombo = new ThreadComboBox(this);
     roomCombo->setEditable(false);
-    QStringList names;
-    QStringList ids;
-    projectRoomChoices(QStringLiteral("N/A"), names, ids);
-    for (int i = 0; i < names.size(); ++i)
-        roomCombo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    ProjectRows::fillRoomCombo(roomCombo);
     addCommentRow(tr("Room:"), roomCombo);
 
     restore = new ThreadGroupBox(tr("Restore The Card Reader To Factory Settings"), this);

@@ -219,7 +219,8 @@ private slots:
         QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
         QVERIFY(save(shown.get(), QStringLiteral("LED Luminance Setting")));
         if (saved.isEmpty()) {
-            QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+            // Nothing was read, so nothing is chosen: the Save asks for the first choice.
+            QCOMPARE(messages(said), QStringList{"Please select lock screen delay time!"});
             QVERIFY(sent(0xE012).isEmpty());
             return;
         }
