@@ -204,13 +204,14 @@ bool DevicePage::requestSave(int number)
         if (!block->present(state))
             continue;
         anyPresent = true;
+        // An unread block shows nothing chosen, so that is what it is told.
+        if (block->needsRead && !block->readOk) {
+            emit signalsMessage(notReadYet, InfoFailure);
+            return false;
+        }
         const QString missing = block->missingChoice(state);
         if (!missing.isEmpty()) {
             emit signalsMessage(missing, InfoFailure);
-            return false;
-        }
-        if (block->needsRead && !block->readOk) {
-            emit signalsMessage(notReadYet, InfoFailure);
             return false;
         }
         if (block->saveGuard && !block->saveGuard())

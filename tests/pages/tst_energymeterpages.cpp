@@ -659,8 +659,8 @@ private slots:
         PageFixture::button(page.get(), QStringLiteral("Basic Monthly Service Fee"))->click();
         page->alertAction()->widgetAs<QLineEdit>(0)->setText(QStringLiteral("2"));
         PageFixture::button(page.get(), QStringLiteral("Alert/Action Setting"))->click();
-        QCOMPARE(messages(said), QStringList({"Please input monthly fee!", DevicePage::notReadYet,
-                                              "Please input subnet id,device id and flagNO!"}));
+        // Unread settings are refused as unread before their empty fields are looked at.
+        QCOMPARE(messages(said), QStringList({DevicePage::notReadYet, DevicePage::notReadYet, DevicePage::notReadYet}));
         QCOMPARE(LogicSim::sent(device, 0x2010, 0xDD), QList<QByteArray>());
     }
 

@@ -228,8 +228,7 @@ const QVector<PageRow> &pageRows()
           {0xE0F8, -1, hex("01ffff0d01"), "Failed To Get Broadcast Temperature Setting!"}},
          {manualSave, {"LED Color", 0xA136, colourSave(12)},
           {"LED Luminance Setting", 0xE012, hex("3c01785003")},
-          {"Temperature Calibration && Broadcast Temperature", 0xE0FA, hex("01ffff0d01"), Save::Refused,
-           "Please input subnet id and device id!"}}},
+          {"Temperature Calibration && Broadcast Temperature", 0xE0FA, hex("01ffff0d01")}}},
         {"GeneralTemplate42", 33069, {temperatureSteps[0], temperatureSteps[1]}, {temperatureSave}},
         // Room brightness 300 (bytes 3 and 4 unused), calibration 120 %, sensitivity 50, switch on.
         {"GeneralTemplate45", 32824,
@@ -260,7 +259,7 @@ const QVector<PageRow> &pageRows()
          {manualStep, {0xE010, -1, hex("f8 3c 01 78 14 03 b4 5a"), "Failed To Get LED Luminance Setting!"},
           {0x1934, -1, hex("05140003"), "Failed To Get Music Zone Address!"}},
          {manualSave, {"LED Luminance Setting", 0xE012, hex("3c01781403b45a")},
-          {"Music Zone Address", 0x1936, hex("05140003"), Save::Refused, "Please input subnet id and device id!"}}},
+          {"Music Zone Address", 0x1936, hex("05140003")}}},
         // The reply repeats the state: one that does not is never taken.
         {"GeneralTemplate76", 33065, {manualStep, {0xA138, -1, colourReply(8, 0), "Get LED Color (Time Out)!"}, limits},
          {manualSave, {"LED Color", 0xA136, colourSave(8)}, limitsSave}},

@@ -219,8 +219,7 @@ private slots:
         QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
         QVERIFY(save(shown.get(), QStringLiteral("LED Luminance Setting")));
         if (saved.isEmpty()) {
-            // Nothing was read, so nothing is chosen: the Save asks for the first choice.
-            QCOMPARE(messages(said), QStringList{"Please select lock screen delay time!"});
+            QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
             QVERIFY(sent(0xE012).isEmpty());
             return;
         }
