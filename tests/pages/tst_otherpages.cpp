@@ -709,10 +709,9 @@ private slots:
                                      QStringLiteral("Switch3(Sequence Running Time(min))"),
                                      QStringLiteral("CPH Time Setting")})
             PageFixture::button(&page, title)->click();
-        QCOMPARE(messages(said),
-                 QStringList({"Please select mode off delay!", "Please select high voltage!",
-                              "Please select ac mode function switch1!", "Please select ac mode function switch2!",
-                              "Please select ac mode function switch3!"}));
+        // Unread blocks are refused as unread before their missing choices are named.
+        QCOMPARE(messages(said), QStringList({DevicePage::notReadYet, DevicePage::notReadYet, DevicePage::notReadYet,
+                                              DevicePage::notReadYet, DevicePage::notReadYet}));
         // Choices made by hand still do not go out unread.
         said.clear();
         for (int i = 0; i < 3; ++i)
