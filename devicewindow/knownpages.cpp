@@ -29,6 +29,7 @@
 #include "sensorgeneralpages.h"
 #include "musicpanelpage.h"
 #include "universaldimmerpage.h"
+#include "touchscreenpage.h"
 #include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
@@ -304,6 +305,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate15>(QStringLiteral("GeneralTemplate15"));
     PageRegistry::add<GeneralTemplate20>(QStringLiteral("GeneralTemplate20"));
     PageRegistry::add<GeneralTemplate16>(QStringLiteral("GeneralTemplate16"));
+    PageRegistry::add<GeneralTemplate19>(QStringLiteral("GeneralTemplate19"));
     PageRegistry::add<GeneralTemplate24>(QStringLiteral("GeneralTemplate24"));
     PageRegistry::add<GeneralTemplate37>(QStringLiteral("GeneralTemplate37"));
     PageRegistry::add<GeneralTemplate42>(QStringLiteral("GeneralTemplate42"));

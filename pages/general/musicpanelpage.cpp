@@ -1,7 +1,6 @@
 #include "musicpanelpage.h"
 
 #include "panelblocks.h"
-#include "projectids.h"
 #include "projectrows.h"
 #include "threadwidgets.h"
 
@@ -94,13 +93,9 @@ GeneralTemplate16::GeneralTemplate16(QWidget *parent)
     roomCombo = new ThreadComboBox(zone->group());
     roomCombo->setEditable(false);
     roomCombo->setMinimumWidth(200);
-    QStringList names;
-    QStringList ids;
-    projectRoomChoices(QStringLiteral("N/A"), names, ids);
-    for (int i = 0; i < names.size(); ++i) {
-        roomCombo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
-        roomIds << ids.at(i).toInt();
-    }
+    ProjectRows::fillRoomCombo(roomCombo);
+    for (int i = 0; i < roomCombo->count(); ++i)
+        roomIds << roomCombo->itemData(i).toInt();
     roomLabel = new QLabel(tr("Room:"), zone->group());
     zone->grid()->addWidget(roomLabel, 4, 0);
     zone->grid()->addWidget(roomCombo, 4, 1);

@@ -6,6 +6,9 @@
 #include "queryhelpers.h"
 #include "settings.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+
 
 namespace {
 
@@ -189,6 +192,15 @@ int ProjectRows::audioRoom(int kind, int subnetId, int deviceId, int zoneNo)
         return -1;
     }
     return queryExists(sql, key) ? queryInt(sql, QStringLiteral("room_id"), key) : -1;
+}
+
+void ProjectRows::fillRoomCombo(QComboBox *combo)
+{
+    QStringList names;
+    QStringList ids;
+    projectRoomChoices(QCoreApplication::translate("ProjectRows", "N/A"), names, ids);
+    for (int i = 0; i < names.size(); ++i)
+        combo->addItem(names.at(i), ids.at(i).toInt());
 }
 
 bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &channels,

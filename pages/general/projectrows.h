@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+class QComboBox;
 #include <QVector>
 
 // The rows of the app project that the General pages keep in step with a
@@ -36,6 +38,10 @@ bool rewriteAudio(int kind, int subnetId, int deviceId, int zoneNo, int roomId);
 bool rewriteUniversalSwitch(int type, int subnetId, int deviceId, int roomId, const QString &remark);
 // The room of such a switch; -1 when the device has none.
 int universalSwitchRoom(int type, int subnetId, int deviceId);
+
+// Fills combo with "N/A" (item data -1), then the project's rooms, each
+// with its room id as item data.
+void fillRoomCombo(QComboBox *combo);
 
 // The name of room roomId; empty when the project has no such room.
 QString roomName(int roomId);

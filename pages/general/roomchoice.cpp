@@ -1,6 +1,6 @@
 #include "roomchoice.h"
 
-#include "projectids.h"
+#include "projectrows.h"
 #include "threadwidgets.h"
 
 #include <QStringList>
@@ -11,11 +11,7 @@ ThreadComboBox *make(QWidget *parent)
 {
     auto *combo = new ThreadComboBox(parent);
     combo->setEditable(false);
-    QStringList names;
-    QStringList ids;
-    projectRoomChoices(QStringLiteral("N/A"), names, ids);
-    for (int i = 0; i < names.size(); ++i)
-        combo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    ProjectRows::fillRoomCombo(combo);
     return combo;
 }
 

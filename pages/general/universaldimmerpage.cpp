@@ -7,7 +7,6 @@
 #include "multilistctrl.h"
 #include "panelblocks.h"
 #include "paneloperations.h"
-#include "projectids.h"
 #include "projectrows.h"
 #include "threadwidgets.h"
 
@@ -42,11 +41,7 @@ GeneralTemplate24::GeneralTemplate24(QWidget *parent)
     setObjectName(QStringLiteral("GeneralTemplate24"));
     roomCombo = new ThreadComboBox(this);
     roomCombo->setEditable(false);
-    QStringList names;
-    QStringList ids;
-    projectRoomChoices(tr("N/A"), names, ids);
-    for (int i = 0; i < names.size(); ++i)
-        roomCombo->QComboBox::addItem(names.at(i), ids.at(i).toInt());
+    ProjectRows::fillRoomCombo(roomCombo);
     addCommentRow(tr("Room:"), roomCombo);
     // A light in a room needs a name there.
     commentBlock().guard([this] {

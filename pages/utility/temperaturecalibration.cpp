@@ -52,7 +52,7 @@ Block declaration(int saveJob)
     return block;
 }
 
-void attach(Block &added)
+ThreadLabel *attach(Block &added)
 {
     QGroupBox *group = added.group();
     QGridLayout *grid = added.grid();
@@ -83,6 +83,7 @@ void attach(Block &added)
     added.onCleared([label, slider, reported] {
         label->QLabel::setText(TemperatureRecords::calibrationText(slider->minimum(), *reported));
     });
+    return label;
 }
 
 } // namespace TemperatureCalibration

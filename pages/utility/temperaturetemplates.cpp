@@ -4,6 +4,7 @@
 #include "commandtabledialogs.h"
 #include "commandtexts.h"
 #include "globals.h"
+#include "temperaturecalibration.h"
 #include "temperatureoperations.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -79,33 +80,14 @@ TemperatureTemplate0::TemperatureTemplate0(QWidget *parent)
     nameTabPage("TemperatureTemplate0");
     QGroupBox *select = buildDeviceSelector();
 
-    auto *setting = new QGroupBox(tr("Temperature Calibration && Broadcast Temperature"), this);
-    auto *grid = new QGridLayout(setting);
-    calibrationSlider = new ThreadSlider(Qt::Horizontal, setting);
-    calibrationSlider->setFocusPolicy(Qt::StrongFocus);
-    calibrationSlider->setRange(-8, 8);
-    calibrationSlider->setSingleStep(1);
-    calibrationSlider->setTickPosition(QSlider::TicksBothSides);
-    calibrationSlider->setTickInterval(1);
-    calibrationSlider->setValue(0);
-    calibrationLabel = new ThreadLabel(calibrationText(0, 0), setting);
-    calibrationLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
-    saveButton = new QPushButton(tr("Save"), setting);
-    broadcastBox = new ThreadCheckBox(tr("Enable Temperature Broadcast"), setting);
-    targetSubnet = new ThreadLineEdit(setting);
-    targetDevice = new ThreadLineEdit(setting);
-    grid->addWidget(new QLabel(tr("Panel Temperature:"), setting), 0, 0);
-    grid->addWidget(calibrationSlider, 0, 1, 1, 2);
-    grid->addWidget(calibrationLabel, 0, 3);
-    grid->addWidget(saveButton, 0, 4, Qt::AlignRight);
-    grid->addWidget(broadcastBox, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("Subnet ID Of Target Device:"), setting), 2, 0);
-    grid->addWidget(targetSubnet, 2, 1);
-    grid->addWidget(new QLabel(tr("Device ID Of Target Device:"), setting), 2, 2);
-    grid->addWidget(targetDevice, 2, 3);
-    auto *hint = new QLabel(tr("(If both subnet id and device id is 255 = broadcast to all network)"), setting);
-    hint->setPalette(textPaletteRed);
-    grid->addWidget(hint, 3, 0, 1, 5);
+    // The calibration and broadcast record, job 3 its Save.
+    setting = &addBlock(TemperatureCalibration::declaration(3));
+    calibrationLabel = TemperatureCalibration::attach(*setting);
+    broadcastBox = setting->widgetAs<ThreadCheckBox>(0);
+    targetSubnet = setting->widgetAs<ThreadLineEdit>(1);
+    targetDevice = setting->widgetAs<ThreadLineEdit>(2);
+    calibrationSlider = setting->widgetAs<ThreadSlider>(3);
+    saveButton = setting->saveButton();
 
     auto *measured = new QGroupBox(tr("Temperature"), this);
     auto *measuredGrid = new QGridLayout(measured);
@@ -131,41 +113,18 @@ TemperatureTemplate0::TemperatureTemplate0(QWidget *parent)
 
     auto *column = new QVBoxLayout;
     column->addWidget(select);
-    column->addWidget(setting);
+    column->addWidget(setting->group());
     column->addWidget(measured);
     column->addStretch(1);
     leftHalf(this, column)->addStretch(1);
 
-    addReadStep([this] { return readBroadcastSetting() && readTemperature(); });
+    addReadStep([this] { return readTemperature(); });
     addJob(2, [this] { readTemperature(); });
-    addJob(3, [this] { saveBroadcastSetting(); });
 
     connect(this, &MyDialog::dlgChanged, this, &TemperatureTemplate0::setDlgChanged);
-    for (ThreadLineEdit *field : {targetSubnet, targetDevice}) {
-        connect(field, &QLineEdit::textChanged, this, &TemperatureTemplate0::textChanged);
-        connect(field, &QLineEdit::editingFinished, this, &TemperatureTemplate0::editingFinished);
-    }
-    connect(calibrationSlider, &QSlider::valueChanged, this, &TemperatureTemplate0::valueChanged);
     connect(celsius, &QRadioButton::clicked, this, &TemperatureTemplate0::radioButtonTemperature_clicked);
     connect(fahrenheit, &QRadioButton::clicked, this, &TemperatureTemplate0::radioButtonTemperature_clicked);
     connect(readButton, &QPushButton::clicked, this, &TemperatureTemplate0::pushButtonRead_clicked);
-    connect(saveButton, &QPushButton::clicked, this, &TemperatureTemplate0::pushButtonTemperature_clicked);
-}
-
-void TemperatureTemplate0::textChanged(QString text)
-{
-    capAt(sender(), text, 255);
-}
-
-void TemperatureTemplate0::editingFinished()
-{
-    if (auto *field = qobject_cast<QLineEdit *>(sender()); field && field->text().isEmpty())
-        field->setText(QStringLiteral("0"));
-}
-
-void TemperatureTemplate0::valueChanged(int value)
-{
-    calibrationLabel->setText(calibrationText(value, deviceUnit));
 }
 
 void TemperatureTemplate0::radioButtonTemperature_clicked()
@@ -181,52 +140,18 @@ void TemperatureTemplate0::pushButtonRead_clicked()
 
 void TemperatureTemplate0::pushButtonTemperature_clicked()
 {
-    if (targetSubnet->text().isEmpty() || targetDevice->text().isEmpty()) {
-        emit signalsMessage(tr("Please input subnet id and device id!"), InfoFailure);
-        return;
-    }
-    startJob(3);
+    requestSave(3);
 }
 
 void TemperatureTemplate0::clearFields()
 {
-    calibrationSlider->setValue(calibrationSlider->minimum());
-    calibrationLabel->setText(calibrationText(calibrationSlider->minimum(), deviceUnit));
-    broadcastBox->setChecked(false);
-    targetSubnet->setText(QString());
-    targetDevice->setText(QString());
     temperatureLabel->setText(QString());
 }
 
 void TemperatureTemplate0::captureInputs(int job)
 {
+    Q_UNUSED(job)
     showFahrenheit = fahrenheit->isChecked();
-    if (job != 3)
-        return;
-    pendingRecord = QByteArray(5, '\0');
-    pendingRecord[0] = char(broadcastBox->isChecked() ? 1 : 0);
-    pendingRecord[1] = char(targetSubnet->text().toInt() & 0xFF);
-    pendingRecord[2] = char(targetDevice->text().toInt() & 0xFF);
-    pendingRecord[3] = char(calibrationSlider->value() + 10);
-    pendingRecord[4] = char(deviceUnit);
-}
-
-bool TemperatureTemplate0::readBroadcastSetting()
-{
-    BusReply reply = call(TemperatureOps::readBroadcast);
-    reply.need(5);
-    if (!check(reply, TemperatureOps::readBroadcast))
-        return false;
-    const QByteArray setting = reply.content();
-    QMetaObject::invokeMethod(this, [this, setting] {
-        broadcastBox->setChecked(setting.at(0) != 0);
-        targetSubnet->setText(QString::number(uchar(setting.at(1))));
-        targetDevice->setText(QString::number(uchar(setting.at(2))));
-        deviceUnit = uchar(setting.at(4));
-        calibrationSlider->setValue(uchar(setting.at(3)) - 10);
-        calibrationLabel->setText(calibrationText(uchar(setting.at(3)) - 10, deviceUnit));
-    }, Qt::QueuedConnection);
-    return true;
 }
 
 bool TemperatureTemplate0::readTemperature()
@@ -238,12 +163,6 @@ bool TemperatureTemplate0::readTemperature()
     const int celsiusValue = qint8(reply.content().at(0));
     temperatureLabel->setText(QString::number(showFahrenheit ? celsiusToFahrenheit(celsiusValue) : celsiusValue));
     return true;
-}
-
-void TemperatureTemplate0::saveBroadcastSetting()
-{
-    if (check(call(TemperatureOps::writeBroadcast, pendingRecord), TemperatureOps::writeBroadcast))
-        report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 // ---- TemperatureTemplate1 --------------------------------------------------

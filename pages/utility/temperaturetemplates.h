@@ -23,8 +23,8 @@ QString calibrationText(int value, int unit);
 } // namespace TemperatureRecords
 
 // The "Temperature" tab of panels: the sensor calibration and the temperature
-// broadcast target (job 3 saves them) and the measured temperature in °C or
-// °F (job 2 reads it).
+// broadcast target (one record, temperaturecalibration.h; job 3 saves it)
+// and the measured temperature in °C or °F (job 2 reads it).
 class TemperatureTemplate0 : public DevicePage
 {
     Q_OBJECT
@@ -34,9 +34,6 @@ public:
 
 public slots:
     void setDlgChanged() {}
-    void textChanged(QString text);
-    void editingFinished();
-    void valueChanged(int value);
     void radioButtonTemperature_clicked();
     void pushButtonRead_clicked();
     void pushButtonTemperature_clicked();
@@ -45,6 +42,7 @@ protected:
     void clearFields() override;
     void captureInputs(int job) override;
 
+    Block *setting;
     ThreadSlider *calibrationSlider;
     ThreadLabel *calibrationLabel;
     ThreadCheckBox *broadcastBox;
@@ -58,14 +56,9 @@ protected:
     QPushButton *readButton;
 
 private:
-    bool readBroadcastSetting();
     bool readTemperature();
-    void saveBroadcastSetting();
 
-    // The unit the device reported last; sent back as it was.
-    int deviceUnit = 0;
     bool showFahrenheit = false;
-    QByteArray pendingRecord;
 };
 
 // The "Temperature" tab of devices with two temperature logics: each logic's

@@ -1,7 +1,7 @@
 // The one-off panel General pages against the simulated device: the music
 // panel's zone record by firmware and the project's audio rows it keeps,
 // the universal dimmer's black-out, dimming and light row, read back with
-// sqlite3.
+// sqlite3, and the touch screen's theme, display settings and pictures.
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
@@ -10,9 +10,11 @@
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadwidgets.h"
+#include "touchscreenpage.h"
 #include "universaldimmerpage.h"
 #include "workingschema.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -388,6 +390,115 @@ private slots:
         page.show();
         QSignalSpy spoken(&page, &MyDialog::signalsMessage);
         button(&page, QStringLiteral("IR And Others"), QStringLiteral("IR And Others"))->click();
+        QCOMPARE(messages(spoken),
+                 QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+    }
+
+    void touchScreenReplies(const QByteArray &firmware)
+    {
+        device->setReply(0xEFFD, firmware);
+        // Theme 0's colours name theme 3 as the one in use: theme 3 is read.
+        device->setResponder(0xA138, [](const QByteArray &request) {
+            return uchar(request.at(25)) == 0
+                ? hex("f8 00 03 010203 040506 070809 0a0b0c")
+                : hex("f8 03 03 102030 405060 708090 a0b0c0");
+        });
+        // Jump to Light after 30 s, LED 80/70, dim 60 s, display time,
+        // lock 60 s, buttons 80/40.
+        device->setReply(0xE010, hex("f8 65 1e 50 46 3c 01 3c 50 28"));
+        device->setReply(0xE012, hex("f8"));
+        device->setReply(0xA146, hex("21 01 03 ff"));
+        device->setReply(0xA136, hex("f8"));
+    }
+
+    QStringList touchScreenAsked() const
+    {
+        QStringList names;
+        for (const QByteArray &request : device->requests()) {
+            const quint16 operation = operationOf(request);
+            if (operation == 0xA138 || operation == 0xE010 || operation == 0xE012 || operation == 0xA146)
+                names << QString::asprintf("%04X:", operation) + QString::fromLatin1(contentOf(request).toHex());
+        }
+        return names;
+    }
+
+    // Job 1 follows the theme in use once, reads the display settings and
+    // the pictures, and writes back the low limit it had to hold at 50.
+    void touchScreenRead()
+    {
+        touchScreenReplies(QByteArray("Kez V2.15"));
+        auto page = readPage<GeneralTemplate19>(32812);
+        QCOMPARE(touchScreenAsked(), QStringList({"A138:00", "A138:03", "E010:", "A146:21",
+                                                  "E012:651e50323c013c502800"}));
+        QCOMPARE(page->pictures(), QStringList({"1.jpg", "3.jpg", "255.jpg"}));
+        QGroupBox *theme = group(page.get(), QStringLiteral("Back Color Setting"));
+        QCOMPARE(theme->findChild<QComboBox *>()->currentIndex(), 3);
+        QVERIFY(theme->findChild<QCheckBox *>()->isChecked());
+        const QList<QLineEdit *> colours = theme->findChildren<QLineEdit *>();
+        QCOMPARE(colours.first()->text(), QStringLiteral("16"));
+        QVERIFY(!colours.first()->isEnabled());
+        // The colour save carries the main line twice.
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(page.get(), QStringLiteral("Back Color Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(contentOf(device->requests().first()).toHex(), QByteArray("0301102030405060405060a0b0c0"));
+        // The display Save sends the ten bytes the page shows.
+        said.clear();
+        device->clearRequests();
+        button(page.get(), QStringLiteral("LED Luminance Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(touchScreenAsked(), QStringList{"E012:651e50323c013c502800"});
+    }
+
+    // Gates: no themes from 5.0 on the 32812; the warning once per device.
+    void touchScreenGates_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<bool>("themes");
+        QTest::addColumn<QStringList>("said");
+        const QString warning =
+            QStringLiteral("The Firmware Version Is Too Low,It Is Recommended To Upgrade The Device!");
+        QTest::newRow("32812 5.0") << 32812 << QByteArray("Kez V5.00") << false << QStringList();
+        QTest::newRow("32812 4.99") << 32812 << QByteArray("Kez V4.99") << true << QStringList();
+        QTest::newRow("32812 2.0") << 32812 << QByteArray("Kez V2.00") << true << QStringList{warning};
+        QTest::newRow("32918 1.0") << 32918 << QByteArray("Kez V1.00") << true << QStringList();
+    }
+
+    void touchScreenGates()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(bool, themes);
+        QFETCH(QStringList, said);
+        touchScreenReplies(firmware);
+        auto page = std::make_unique<GeneralTemplate19>();
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->show();
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(touchScreenAsked().contains(QStringLiteral("A138:00")), themes);
+        QCOMPARE(group(page.get(), QStringLiteral("Back Color Setting"))->isVisible(), themes);
+        QCOMPARE(group(page.get(), QStringLiteral("Pages Show"))->isVisible(), themes);
+        QCOMPARE(messages(spoken), said);
+        // A second read of the same device warns no more.
+        spoken.clear();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), QStringList());
+    }
+
+    // The pages-show dialog needs the pictures read.
+    void pagesShowNeedsPictures()
+    {
+        GeneralTemplate19 page;
+        page.show();
+        QSignalSpy spoken(&page, &MyDialog::signalsMessage);
+        button(&page, QStringLiteral("Pages Show"), QStringLiteral("Pages Show"))->click();
         QCOMPARE(messages(spoken),
                  QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
     }

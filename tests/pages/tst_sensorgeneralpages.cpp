@@ -14,6 +14,7 @@
 #include "threadwidgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -473,31 +474,35 @@ private slots:
         QCOMPARE(contentOf(device->requests().first()).toHex(), saved.toHex());
     }
 
-    // After a luminance read that failed the choices stand empty: the Save
-    // asks for the first one missing and sends nothing.
+    // A choice left unmade (a list that lost the item shown) is asked for by
+    // the Save, which then sends nothing.
     void luminanceChoicesAskedFor_data()
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("said");
         const QString lockDelay = QStringLiteral("Please select lock screen delay time!");
-        QTest::newRow("2-gang") << "GeneralTemplate13" << 32917 << lockDelay;
-        QTest::newRow("4-gang") << "GeneralTemplate14" << 6000 << lockDelay;
-        QTest::newRow("AC panel") << "GeneralTemplate15" << 6010 << lockDelay;
-        QTest::newRow("bedside") << "GeneralTemplate37" << 32911 << lockDelay;
-        QTest::newRow("IR-emitter panel") << "GeneralTemplate77" << 33074 << "Please select dim led after time!";
+        const QByteArray full = hex("f83c01781403b45a");
+        QTest::newRow("2-gang") << "GeneralTemplate13" << 32917 << full << lockDelay;
+        QTest::newRow("4-gang") << "GeneralTemplate14" << 6000 << full << lockDelay;
+        QTest::newRow("AC panel") << "GeneralTemplate15" << 6010 << full << lockDelay;
+        QTest::newRow("bedside") << "GeneralTemplate37" << 32911 << hex("f83c01785003") << lockDelay;
+        QTest::newRow("IR-emitter panel") << "GeneralTemplate77" << 33074 << hex("f8111111113c1111284611")
+                                          << "Please select dim led after time!";
     }
 
     void luminanceChoicesAskedFor()
     {
         QFETCH(QString, page);
         QFETCH(int, type);
+        QFETCH(QByteArray, reply);
         QFETCH(QString, said);
         device->setReply(0x0280, hex("0000"));
         device->setReply(0xA138, QByteArray(37, '\0'));
         device->setReply(0xA105, hex("01"));
         device->setResponder(0x2024, [](const QByteArray &request) { return QByteArray(1, request.at(25)) + hex("f80000"); });
-        device->setReply(0xE010, hex("f5"));
+        device->setReply(0xE010, reply);
         GeneralPage *made = nullptr;
         if (page == QLatin1String("GeneralTemplate13"))
             made = new GeneralTemplate13;
@@ -510,6 +515,7 @@ private slots:
         else
             made = new GeneralTemplate77;
         auto shown = readPage(made, type);
+        group(shown.get(), "LED Luminance Setting")->findChild<QComboBox *>()->setCurrentIndex(-1);
         QSignalSpy spoken(shown.get(), &MyDialog::signalsMessage);
         device->clearRequests();
         button(shown.get(), "LED Luminance Setting")->click();
