@@ -307,6 +307,29 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
     </message>
 </context>
 <context>
+    <name>AddressInfoPage</name>
+    <message>
+        <source>On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the complete content!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AirConditionerInfoMainPlatform</name>
     <message>
         <source>MainWindow</source>
@@ -863,6 +886,65 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
     </message>
 </context>
 <context>
+    <name>ArmingGeneralPage</name>
+    <message>
+        <source>Add To Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arming Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Arming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Disarming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night With Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Voltage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Voltage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AutoIREmitterPage</name>
     <message>
         <source>Infrared Library-Ready Integration</source>
@@ -942,6 +1024,68 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
     </message>
 </context>
 <context>
+    <name>BlackOutBlock</name>
+    <message>
+        <source>Black Out Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume The Same Value As Before Power Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume The Specified Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To last status before power off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To specified value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BrightnessBlock</name>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BroadcastSocket</name>
     <message>
         <source>invalid server ip or mac address!</source>
@@ -949,6 +1093,57 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
     </message>
     <message>
         <source>invalid domain name or mac address!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CardNumberBlock</name>
+    <message>
+        <source>Current Card NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Card NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid Card NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid Card NO Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Card NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Card NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Card!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card no has not been read yet!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1151,6 +1346,33 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
     </message>
     <message>
         <source>The number of lights in the homepage exceeds the limit(12)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comments were saved, but the project could not be updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCommentTable</name>
+    <message>
+        <source>Channel Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1640,6 +1862,57 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
     </message>
     <message>
         <source>Edit Subnet ID And Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConverterLightDialog</name>
+    <message>
+        <source>OnOff Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmable Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Dimmable Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel no has existed,please input new value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Specify Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Same Before Power Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel no can not be 255,please input new value!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2510,6 +2783,34 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>DeviceLock</name>
+    <message>
+        <source>Device Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device lock serves the network security of large projects such as hotels and commercial buildings, against data modification and searching between gateways. While it is enabled no configuration software can work with, search or change the data of the devices in the network; only the authorised management software or the authorised app can control and monitor the system, and the devices&apos; programming cannot be changed.<byte value="xd"/>
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To lock the device,goto general tab then press on Device Lock.<byte value="xd"/>
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the gateway is locked by software,then it can not be unlocked by software.You can only unlock the device by physically pressing on the PRG button of the module for 5 seconds.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#ff0000&apos;&gt;The device will be locked,you can unlock the device through press the PRG 5 seconds,do you want to continue?&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DevicePage</name>
     <message>
         <source>Select Devices</source>
@@ -3275,6 +3576,49 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>DimmingBlock</name>
+    <message>
+        <source>Z1 Dimming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z2 Dimming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimming Fade Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(1 is the fastest,10 is slowest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum Dimming Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TE Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimming Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DisbandDialog</name>
     <message>
         <source>Disbind Zigbee Network</source>
@@ -3294,6 +3638,14 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Disband successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disbinding...,please wait for moment!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4556,6 +4908,29 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>FanSpeedColours</name>
+    <message>
+        <source>Close:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fan Speed Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FilterSubnetDlg</name>
     <message>
         <source>Subnet Filtered List</source>
@@ -4881,23 +5256,11 @@ When the System Failure Level is 255,it indicates that the current state remains
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Room:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Power On Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The comment can not be empty!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The number of lights in the homepage exceeds the limit(12)!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5117,6 +5480,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The comment was saved, but the project could not be updated!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Room:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeneralTemplate10</name>
@@ -5224,45 +5591,80 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
-    <name>GeneralTemplate17</name>
+    <name>GeneralTemplate16</name>
     <message>
-        <source>Device Lock</source>
+        <source>Please input subnet id and device id!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add To Homepage</source>
+        <source>Please select audio player device!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Arming Setting</source>
+        <source>Music Zone Address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Mode:</source>
+        <source>Subnet ID Of Audio Player:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Auto Arming</source>
+        <source>Device ID Of Audio Player:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Auto Disarming</source>
+        <source>Audio Player Device:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Away</source>
+        <source>Zone NO:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Night</source>
+        <source>Please input zone no!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Night With Guest</source>
+        <source>Room:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Day</source>
+        <source>The music zone address was saved, but the project could not be updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate19</name>
+    <message>
+        <source>Back Color Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvelia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pharbitis Nil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Woods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5270,71 +5672,110 @@ When the System Failure Level is 255,it indicates that the current state remains
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Voltage Parameters</source>
+        <source>Main_Back_Color:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Read</source>
+        <source>Main_Line_Color:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Battery Voltage:</source>
+        <source>Menu_Line_Color:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Main Voltage:</source>
+        <source>LED Luminance Setting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The device lock serves the network security of large projects such as hotels and commercial buildings, against data modification and searching between gateways. While it is enabled no configuration software can work with, search or change the data of the devices in the network; only the authorised management software or the authorised app can control and monitor the system, and the devices&apos; programming cannot be changed.<byte value="xd"/>
-
-</source>
+        <source>Please select dim lcd after!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>To lock the device,goto general tab then press on Device Lock.<byte value="xd"/>
-
-</source>
+        <source>Please select jump after!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>If the gateway is locked by software,then it can not be unlocked by software.You can only unlock the device by physically pressing on the PRG button of the module for 5 seconds.<byte value="xd"/>
-</source>
+        <source>Please select lock screen delay time!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;font color=&apos;#ff0000&apos;&gt;The device will be locked,you can unlock the device through press the PRG 5 seconds,do you want to continue?&lt;/font&gt;</source>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AirConditioner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED-Low-Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED-High-Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button-Low-Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button-High-Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim LED After:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump After:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Screen Delay Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Firmware Version Is Too Low,It Is Recommended To Upgrade The Device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select back color no!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>GeneralTemplate2</name>
     <message>
-        <source>Dimming Setting</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LE Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel NO.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Working Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TE Mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5347,6 +5788,44 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>CH %1 Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate21</name>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate24</name>
+    <message>
+        <source>Room:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comment can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim Up:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim Down:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimming Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR And Others</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5442,6 +5921,17 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>GeneralTemplate37</name>
+    <message>
+        <source>Enable Manual Unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Manual Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneralTemplate38</name>
     <message>
         <source>Data is invalid,Please check the data again!</source>
@@ -5472,6 +5962,227 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>GeneralTemplate51</name>
+    <message>
+        <source>KNX Actuator Control Group Address Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KNX Actuator Feedback Group Address Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kez Relays/Dimmers Address Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kez Flag/IR Address Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kez Curtain Motor Address Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HVAC/AUTO IR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LEARN IR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID Of Kez Target Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID Of Kez Target Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M(0~31)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mi(0~7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S(0~255)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KNX Setting Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KNX Setting Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KNX Setting Fan Speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KNX Setting Fan Auto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KNX Room Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KNX On/Off:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate52</name>
+    <message>
+        <source>Zone %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select zone type!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Restore To Last Setting From Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Setting By Quarnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate53</name>
+    <message>
+        <source>ASCll Control And Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUVO Music Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bit:1 Parity Bit:None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bit:1 Parity Bit:Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bit:1 Parity Bit:Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bit:2 Parity Bit:None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bit:2 Parity Bit:Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bit:2 Parity Bit:Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select baud rate!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select stop bit and parity bit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232&lt;-&gt;Kez-BUS Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select mode!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bit And Parity Bit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232 Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485 Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneralTemplate54</name>
     <message>
         <source>Pages Setting</source>
@@ -5479,17 +6190,381 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
-    <name>GeneralTemplate75</name>
+    <name>GeneralTemplate55</name>
     <message>
-        <source>Room:</source>
+        <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate6</name>
+    <message>
+        <source>Network Power Supply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate64</name>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate7</name>
+    <message>
+        <source>Paradox Univer Swtich Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UV NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarm:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burglar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panic:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate75</name>
     <message>
         <source>Restore The Card Reader To Factory Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate77</name>
+    <message>
+        <source>On White/Off Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Blue/Off White</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate78</name>
+    <message>
+        <source>Whitelist Address Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate82</name>
+    <message>
+        <source>OTA Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade File Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Function<byte value="xd"/>
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By configuring the server function, you can link your system to the internet,and you can use your mobile app to control your system.You can also program your devices remotely.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To do that, configure the server information as the following:<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In server information, enable the server function by clicking on Enable, and select one Kez server from the Server IP Address List.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create any 4-digitServer Password; then press Save.<byte value="xd"/>
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You need to press the PRG button on the module for 7 seconds to allow the new network setting to be saved by the software.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIN(*.bin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of the upgrade file is too long!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing to enter boot loader.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter boot loader timeout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device fetched the firmware in time: the server has stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate9</name>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AirConditioner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barbie Girl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lovely Boy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Woods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Color Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main_Back_Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main_Line_Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu_Line_Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select back color no!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select dim lcd after!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select jump after!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select lock screen delay time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select type!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Luminance Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dim LED After:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump After:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Screen Delay Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCD-High-Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCD-Low-Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button-High-Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button-Low-Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR Emitter Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto IR Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages Show</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5521,6 +6596,30 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equipment Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Heat Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appliance Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor Information</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6638,22 +7737,6 @@ When the System Failure Level is 255,it indicates that the current state remains
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Curtain Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curtain Switch/Old Q9 Motor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Motors With Position Feedback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Room:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Curtain Mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7080,6 +8163,29 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>KezSceneSwitchDlg</name>
+    <message>
+        <source>Scene Switch Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key no has existed,please input new value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On/Off Status Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KezSecurityAlarmDlg</name>
     <message>
         <source>Siren</source>
@@ -7458,78 +8564,6 @@ When the System Failure Level is 255,it indicates that the current state remains
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enable Security Function </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Mode:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>24 Hours Active Zone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Security Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Panic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Salience Emergency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vacation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Away</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Night</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Night With Guest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delay</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Security Limit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7750,6 +8784,67 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>OFF_</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogClearDlg</name>
+    <message>
+        <source>Clear Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of password is 4 characters,please input again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogPasswordDialogBase</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LogPasswordDlg</name>
+    <message>
+        <source>Modify Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of old password is 4 characters,please input again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of new password is 4 characters,please input again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to confirm password,please input again!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9019,6 +10114,80 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>MediaItem</name>
+    <message>
+        <source>TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV BOX/IPTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD/Bluray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PJT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select open function button!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaManualRemoteItem</name>
+    <message>
+        <source>Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MenuBackupDlg</name>
     <message>
         <source>Device Backup</source>
@@ -9631,6 +10800,29 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>MotionSensorBlock</name>
+    <message>
+        <source>Motion Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED On When Motion Sensor Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input sensitivity!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MultiListCtrl</name>
     <message>
         <source>:</source>
@@ -9642,6 +10834,21 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>valid hex value 0x00~0xFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MusicMatrix</name>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9709,6 +10916,57 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MusicWifiPlayer</name>
+    <message>
+        <source>Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music Link List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Subnet ID/Device ID/Zone NO to control the zone volume.if you don&apos;t enter,it will not be displayed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not support!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9865,47 +11123,7 @@ When the System Failure Level is 255,it indicates that the current state remains
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Server Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disable Server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Access Server By Static IP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Access Server By DomainName</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server IP Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Domain Name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DNS Server Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DNS Server:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9973,35 +11191,6 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>You need to press the PRG button on the module for 7 seconds to allow the new network setting to be saved by the software.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;font color=&apos;#0000ff&apos;&gt;Network interface setting will be modified,do you want to change it?<byte value="xd"/>
-Click &apos;Yes&apos; to restart the device and use the new setting.<byte value="xd"/>
-Cilck &apos;No&apos; to return.<byte value="xd"/>
-&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please input server ip address!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please input domain name!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The length of server password is 4 characters,please input again!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please input dns server!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;font color=&apos;#0000ff&apos;&gt;If the DNS server address is modified,the connection to the remote server may be lost,which may cause remote control and push messages to become unusable,are you sure to continue?<byte value="xd"/>
-
-&lt;/font&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10660,6 +11849,419 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     </message>
 </context>
 <context>
+    <name>PageHomepageEnergyMeter</name>
+    <message>
+        <source>Pexa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Phase Meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Source </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grade Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tier Power Level(KWH)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageHomepageSecurity</name>
+    <message>
+        <source>Change Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageHomepageWaterManagerInformation</name>
+    <message>
+        <source>Water Meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Temp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Tank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Pump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the complete content!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input a valid range value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageHomepageWeatherStation</name>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Source </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server IP/Domain Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageRoomManagerApplianceInformation</name>
+    <message>
+        <source>Subnet ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageRoomManagerEdit</name>
+    <message>
+        <source>Room Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appliance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageRoomManagerLightingInformation</name>
+    <message>
+        <source>On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSB RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dali DT8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageRoomManagerMedia</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageRoomManagerMediaManualRemote</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Remote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageRoomManagerMotorInformation</name>
+    <message>
+        <source>Curtain Switch/Old Q9 Motor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blinds QV480</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motors With Position Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kez Relays/Shutters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd Party Serial Motor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motors With 3 Relays Controlers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect To Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect To Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange The Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageRoomManagerMusic</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kez Audio Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kez Wifi Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PageSettingAbout</name>
     <message>
         <source>The phone app is our free application for the remote control of smart products; see its privacy statement for how it treats your data.</source>
@@ -10687,6 +12289,25 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     </message>
     <message>
         <source>Database Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageSettingChangeDeviceAddress</name>
+    <message>
+        <source>Please input the complete content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ID must be between 1 and 254!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change successfully</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10726,6 +12347,219 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     </message>
     <message>
         <source>Equipment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageSettingNetwork</name>
+    <message>
+        <source>Enable device join,you need to press the PRG button on the module for 7 seconds to allow the new network setting to be saved by the software!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>allows to connect via moblie network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Network Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain Name(By Router)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device refresh network connection options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server request options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This save will also synchronize the modification of information in the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input server ip address!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input domain name!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of password is 4 characters,please input again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronize successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to change project!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change project successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageSettingProject</name>
+    <message>
+        <source>Add Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project name is invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select database!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressed Files(*.zip)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The imported compressed file is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import the projects!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create the project database!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to pack the projects!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageSettingProjectInformation</name>
+    <message>
+        <source>Project Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electricity Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the complete content!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project name is invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project name has existed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to rename the project!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10793,6 +12627,80 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     </message>
     <message>
         <source>The project name has existed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project name is invalid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDialog</name>
+    <message>
+        <source>Subnet ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDownloadDlg</name>
+    <message>
+        <source>Project Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the code from sending device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the complete content!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid code,please input new value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading...,please wait a moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start server(%1:%2)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receive the data successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The receiving database is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to import the projects!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10916,9 +12824,63 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     </message>
 </context>
 <context>
+    <name>ProjectRows</name>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProjectSelectDlg</name>
     <message>
         <source>Project Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectUploadDlg</name>
+    <message>
+        <source>Project Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select upload method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send To Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send To Other Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to pack the projects!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading...,please wait a moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter this code in receiving device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>success.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11661,6 +13623,153 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
         <source>Clear Changing Devices Color</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Audio Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-Zone Audio Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-Zone Amplifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;Network interface setting will be modified,do you want to change it?<byte value="xd"/>
+Click &apos;Yes&apos; to restart the device and use the new setting.<byte value="xd"/>
+Cilck &apos;No&apos; to return.<byte value="xd"/>
+&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select lock screen delay time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select led brightness reduce time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select type!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select display turn off time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select dim led after time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Direction Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizantal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain Switch/Old Q9 Motor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comment can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of lights in the homepage exceeds the limit(12)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Security Function </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 Hours Active Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salience Emergency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night With Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4X</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ROTDeviceAddressConflictDlg</name>
@@ -12023,6 +14132,37 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     </message>
 </context>
 <context>
+    <name>RemoteControlDlg</name>
+    <message>
+        <source>Remote Control Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the complete content!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RemoteControlPage</name>
     <message>
         <source>Remote Key:</source>
@@ -12258,6 +14398,105 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     </message>
     <message>
         <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomClimateInfoPage</name>
+    <message>
+        <source>AC NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Heat NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Via </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patch A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patch B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Room Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomControllerGeneralPage</name>
+    <message>
+        <source>Please select dim led after time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomDeviceInfoPage</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Heat Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the complete content!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomLightPage</name>
+    <message>
+        <source>The comment can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomListPage</name>
+    <message>
+        <source>Beyond the limit!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13456,6 +15695,65 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     </message>
 </context>
 <context>
+    <name>SecurityPasswordDlg</name>
+    <message>
+        <source>Security Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the old security password and new security password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the old unlock password and new unlock password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the old password!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the new password!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the confirm password!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The confirm password error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The old password error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SecurityTabPage</name>
     <message>
         <source>Dialog</source>
@@ -13566,6 +15864,33 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     </message>
     <message>
         <source>Security Device Comment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SecurityUnlockDlg</name>
+    <message>
+        <source>Security Unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the unlock password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the unlock password!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14069,6 +16394,408 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     </message>
 </context>
 <context>
+    <name>SerialGatewayPage</name>
+    <message>
+        <source>Network ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Console Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Console Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Console Subnet ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Console Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighting Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighting Subnet ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighting Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password(0~9):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of password is 4 characters or 6 characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of password is 4 characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232 Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485 Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baud Rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity Bit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Brand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water/Energy Meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solar System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Fail!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings were saved, but the project could not be updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device sends and receives ASCII or HEX codes to control devices of other makers. First set the port&apos;s basic parameters in this device&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can set it as UPB,Cool Master,or Convert Funcation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maker of UPB is one of the oldest makers of X10 lighting products and of UPB, a technology more advanced than X10 that sends its data over the neutral wire between lights and plugs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system works with that lighting system through its RS232 gateway, wired to this device&apos;s RS232 connection with 4 wires on the pins TX, RX, GND and DTR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To configure it, open this device&apos;s module setting and select UPB in the RS232 parameter configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:UPB Channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRM1:Unit ID (UID) is the UPB device address;can be from 1-250.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRM2:Channel Number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRM3:Level,such as brightness,can be from 0-100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRM4:Fade Rate There are 16 fade rates in UPB,from 0-15.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For example, to set UPB unit 8, channel 1 to 70% at once, without fade, through this device at subnet ID 1 and device ID 99, send:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID: 1,Device ID: 99,Type: UPB Channel,PRM1: 8,PRM2: 1,PRM3: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,PRM4: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cool Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The VRF protocols of many brands are built in, so the system links directly to the CoolMaster interface gateway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To control a VRF AC system, link this device&apos;s serial port to that gateway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One UPB RS232 gateway serves one UPB network ID: two network IDs need two of these devices and two UPB RS232 gateways.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system&apos;s panels and devices control UPB lights with bus commands, and so does the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the RS232 or RS485 Parameter Configuration,set the following:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode: Select Convert Mode so that you can enable the ASCII or HEX code sending and receiving function that controls 3rd-party devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baud Rate: You can set it to be the same baud rate of your 3rd-party device,from 300~256000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity Bit: Can be None,Even,or Odd. Set it as your 3rd-party device setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bit: Can be 0.5, 1, 1.5, or 2. Set it as the 3rd-party device setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Save after you finish your settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once you saved your RS232 or RS485 settings,goto the Kez to RS232 tab or the Kez to RS485 tab,depending on which port you&apos;re using to control the 3rd-party device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the RS232 or RS485 Parameter Configuration, set the following:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity Bit: Can be None,Even,or Odd.Set it as your 3rd-party device setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bit: Can be 0.5,1,1.5,or 2.Set it as the 3rd-party device setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus Slave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Modbus RTU network has one master only. When other software is to read and control all the system&apos;s devices, set this device up as a Modbus slave.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To do so, select the &quot;Modbus-Slave&quot; mode in the RS485 parameter configuration and set the other parameters to the speed and communication settings of the Modbus RTU network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device can also be the Modbus master and control other Modbus devices, such as VRF air conditioners, or send other Modbus commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To do so, set the RS485 mode to &quot;Modbus-Master&quot; and the baud rate and the rest as the Modbus RTU network requires.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The master settings offer ready integrations with some VRF ACs, such as Toshiba and Daikin, and read the values of water meters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additionally,you can send other Modbus RTU commands from the Kez network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The VRF Modbus RTU protocols of many brands are built in, so the system links directly to their Modbus interface gateways; it already works with gateways such as IntesisBox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To control a VRF AC system, link this device&apos;s RS232 or RS485 port to the VRF gateway or VRF Modbus converter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To do that:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this device&apos;s settings and set the RS232 or RS485 parameter configuration as the following table shows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway/interface          Port    	Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toshiba TCB-IFMB641T       RS485   	Modbus-Master AC brand Toshiba TCB-IFMB641T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daikin-DTA116A51           RS485   	Modbus-Master AC brand Daikin-DTA116A51</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IntesisBox Modbus Single   RS485   	Modbus-Master AC brand IntesisBox Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IntesisBox Modbus Multi    RS485   	Modbus-Master AC brand IntesisBox Multi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the Modbus baud rate, stop bit and parity bit as the interface requires: read each interface&apos;s (gateway&apos;s) setting and set its DIP switches to match this device&apos;s settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServerBlock</name>
+    <message>
+        <source>Server Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Server By Static IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Server By DomainName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS Server Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input server ip address!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input domain name!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length of server password is 4 characters,please input again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input dns server!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input a valid dns server!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the DNS server address is modified,the connection to the remote server may be lost,which may cause remote control and push messages to become unusable,are you sure to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetFunctionDialog</name>
     <message>
         <source>Set Function</source>
@@ -14255,9 +16982,21 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     </message>
 </context>
 <context>
-    <name>TemperatureTemplate0</name>
+    <name>TemperatureBlock</name>
     <message>
-        <source>Temperature Calibration &amp;&amp; Broadcast Temperature</source>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14265,7 +17004,18 @@ the lower the energy coefficient value,the easier it is to trigger the response.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enable Temperature Broadcast</source>
+        <source>Calibration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureCalibration</name>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Calibration &amp;&amp; Broadcast Temperature</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14281,19 +17031,22 @@ the lower the energy coefficient value,the easier it is to trigger the response.
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Enable Temperature Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>(If both subnet id and device id is 255 = broadcast to all network)</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>TemperatureTemplate0</name>
     <message>
         <source>Temperature</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please input subnet id and device id!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14906,6 +17659,41 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     </message>
 </context>
 <context>
+    <name>ZigbeeCurtainDlg</name>
+    <message>
+        <source>Curtain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The curtain no has existed,please input new value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comment can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>curtain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The curtain no can not be 255,please input new value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZigbeeDeviceItem</name>
     <message>
         <source>Security Sensor</source>
@@ -15047,6 +17835,13 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     </message>
     <message>
         <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeDisbindNetworkDlg</name>
+    <message>
+        <source>The zigbee network will be disbanded,all devices will leave the network,and short addresses in the current network will no longer be available.The operation takes 20 seconds.Continue to do this?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15290,6 +18085,100 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     </message>
 </context>
 <context>
+    <name>ZigbeeLogDlg</name>
+    <message>
+        <source>Log Recrod List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Log Records (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeRemoteKeyDlg</name>
+    <message>
+        <source>Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combination On/Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combination On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key no has existed,please input new value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many entries to save in one packet (at most %1)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZigbeeSceneSetupDlg</name>
     <message>
         <source>Scene Setup</source>
@@ -15365,6 +18254,127 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     </message>
     <message>
         <source>On Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeSecurityBasicDlg</name>
+    <message>
+        <source>Console Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeSecurityBypassDlg</name>
+    <message>
+        <source>Auto Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DevID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prm1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When about to arm,this module will be checked if everyone is ok.for example,if windows are closed,you can select up to 16 devices for checking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeSecuritySensorDlg</name>
+    <message>
+        <source>Security Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zone no has existed,please input new value!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add To Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burglar Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Police Panic Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DoorBell Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comment can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>homepage sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing...,you need to stop the test,are you sure to continue?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
