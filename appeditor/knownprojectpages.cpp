@@ -1,5 +1,6 @@
 // The editor pages that exist; the rest open as placeholders naming their class.
 #include "homepagebmsinformation.h"
+#include "moodstepeditor.h"
 #include "pagesetting.h"
 #include "pagesettingabout.h"
 #include "pagesettinghomepage.h"
@@ -32,6 +33,8 @@ void registerKnownProjectPages()
             QStringLiteral("PageRoomManagerLightingInformation"));
         ProjectPageRegistry::add<PageRoomManagerMotorInformation>(QStringLiteral("PageRoomManagerMotorInformation"));
         ProjectPageRegistry::add<PageRoomManagerMediaManualRemote>(QStringLiteral("PageRoomManagerMediaManualRemote"));
+        ProjectPageRegistry::add<PageHomepageMoodsDiyCommand>(QStringLiteral("PageHomepageMoodsDiyCommand"));
+        ProjectPageRegistry::add<PageRoomManagerMoodsDiyCommand>(QStringLiteral("PageRoomManagerMoodsDiyCommand"));
         return true;
     }();
     Q_UNUSED(registered)
