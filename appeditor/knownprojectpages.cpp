@@ -1,5 +1,6 @@
 // The editor pages that exist; the rest open as placeholders naming their class.
 #include "homepagebmsinformation.h"
+#include "moodinformation.h"
 #include "moodstepeditor.h"
 #include "pagesetting.h"
 #include "pagesettingabout.h"
@@ -33,6 +34,8 @@ void registerKnownProjectPages()
             QStringLiteral("PageRoomManagerLightingInformation"));
         ProjectPageRegistry::add<PageRoomManagerMotorInformation>(QStringLiteral("PageRoomManagerMotorInformation"));
         ProjectPageRegistry::add<PageRoomManagerMediaManualRemote>(QStringLiteral("PageRoomManagerMediaManualRemote"));
+        ProjectPageRegistry::add<PageHomepageMoodsInformation>(QStringLiteral("PageHomepageMoodsInformation"));
+        ProjectPageRegistry::add<PageRoomManagerMoodsInformation>(QStringLiteral("PageRoomManagerMoodsInformation"));
         ProjectPageRegistry::add<PageHomepageMoodsDiyCommand>(QStringLiteral("PageHomepageMoodsDiyCommand"));
         ProjectPageRegistry::add<PageRoomManagerMoodsDiyCommand>(QStringLiteral("PageRoomManagerMoodsDiyCommand"));
         return true;

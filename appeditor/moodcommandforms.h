@@ -1,27 +1,10 @@
 #pragma once
 
+#include "moodcommandrows.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-#include <array>
-
-// One command of a mood as the mood pages hold it: a row of
-// tbl_project_mood_command without its row id, mood id and room id.
-struct MoodCommandRow
-{
-    int commandId = 0;
-    quint8 subnetId = 0;
-    quint8 deviceId = 0;
-    quint8 commandType = 0;
-    std::array<quint8, 4> prm{{0, 0, 0, 0}};
-
-    bool operator==(const MoodCommandRow &other) const
-    {
-        return commandId == other.commandId && subnetId == other.subnetId && deviceId == other.deviceId
-            && commandType == other.commandType && prm == other.prm;
-    }
-};
 
 // What one parameter row of a mood command shows and which bytes it packs.
 struct MoodParamForm

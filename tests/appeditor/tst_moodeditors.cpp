@@ -7,13 +7,16 @@
 #include "globals.h"
 #include "moodcommandforms.h"
 #include "moodcontrols.h"
+#include "moodinformation.h"
 #include "moodstepeditor.h"
 #include "projecttables.h"
+#include "qtmaterialcheckbox.h"
 #include "qtmaterialcombobox.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "referencetables.h"
 #include "testenv.h"
+#include "tiles.h"
 #include "workingschema.h"
 
 #include <QSignalSpy>
@@ -510,6 +513,190 @@ private slots:
         QVERIFY(pageChanges.isEmpty());
         QCOMPARE(sql(QString::fromLatin1(commandRows).arg(7)), QStringLiteral("2|1|20|85|60|1|0|0"));
         QCOMPARE(page.commandIdLabel->text(), QStringLiteral("3"));
+    }
+    void homepageMoodNeedsANameAndACommand()
+    {
+        PageHomepageMoodsInformation page(QStringLiteral("Homepage Moods Information"), QStringLiteral("Moods Information"));
+        page.show();
+        emit busSocket.signalsPageEnter(QStringLiteral("4-0"), QStringLiteral("1"));
+        QCOMPARE(page.nameEdit->text(), QString());
+        QCOMPARE(page.pictureTile->iconName(), QStringLiteral("moods_1"));
+        QVERIFY(page.groupBoxes.isEmpty());
+        page.pushButtonSave_clicked();
+        page.nameEdit->setText(QStringLiteral("Night"));
+        page.pictureTile->setIconName(QStringLiteral("moods_7"));
+        page.pushButtonSave_clicked();
+        QCOMPARE(information, (QStringList{"Please input the complete content!", "Please input the complete content!"}));
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_mood")), QStringLiteral("0"));
+
+        page.pushButtonExtraDiyCommand_clicked();
+        QCOMPARE(pageChanges, QStringList{QStringLiteral("Homepage Diy Command|Diy Command 4/0")});
+        // What the step editor stores, then its return with "0".
+        insertCommands(0, {"1,1,20,85,12,1,0,0", "2,1,21,89,1,100,0,3"});
+        QCOMPARE(sql(QStringLiteral("update tbl_project_mood_command set mood_id=4")), QString());
+        emit busSocket.signalsPageEnter(QStringLiteral("4-0"), QStringLiteral("0"));
+        QCOMPARE(page.nameEdit->text(), QStringLiteral("Night"));
+        QCOMPARE(page.pictureTile->iconName(), QStringLiteral("moods_7"));
+        QCOMPARE(page.commands().size(), 2);
+        pageChanges.clear();
+        page.pushButtonSave_clicked();
+        QCOMPARE(sql(QStringLiteral("select mood_id,mood_name,mood_icon_name,light_bool,ac1_bool,ac2_bool,"
+                                    "floor_heat_bool,curtain_bool,audio_bool,diy_bool,room_id from tbl_project_mood")),
+                 QStringLiteral("4|Night|moods_7|0|0|0|0|0|0|1|0"));
+        QCOMPARE(sql(QStringLiteral("select command_id,subnet_id,device_id,command_type,prm1,prm2,prm3,prm4 "
+                                    "from tbl_project_mood_command where mood_id=4 and room_id=0 order by id")),
+                 QStringLiteral("1|1|20|85|12|1|0|0\n2|1|21|89|1|100|0|3"));
+        QCOMPARE(pageChanges, QStringList{QStringLiteral("Homepage Setting|Homepage Setting 0/0")});
+    }
+
+    void homepageMoodWritesItsFlagsAsZero()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_mood(mood_id,mood_name,mood_icon_name,light_bool,ac1_bool,"
+                                    "ac2_bool,floor_heat_bool,curtain_bool,audio_bool,diy_bool,room_id) "
+                                    "values(3,'It''s late','moods_2',1,1,1,1,1,1,0,0)")),
+                 QString());
+        insertCommands(0, {"1,1,20,85,12,1,0,0"});
+        PageHomepageMoodsInformation page(QStringLiteral("Homepage Moods Information"), QStringLiteral("Moods Information"));
+        page.show();
+        emit busSocket.signalsPageEnter(QStringLiteral("3-0"), QStringLiteral("1"));
+        QCOMPARE(page.nameEdit->text(), QStringLiteral("It's late"));
+        page.pushButtonSave_clicked();
+        QCOMPARE(sql(QStringLiteral("select mood_name,mood_icon_name,light_bool,ac1_bool,ac2_bool,floor_heat_bool,"
+                                    "curtain_bool,audio_bool,diy_bool from tbl_project_mood")),
+                 QStringLiteral("It's late|moods_2|0|0|0|0|0|0|1"));
+    }
+
+    void abandoningDropsOnlyTheCommandsOfAnUnsavedMood()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_mood(mood_id,mood_name,mood_icon_name,room_id) "
+                                    "values(3,'Kept','moods_1',7)")),
+                 QString());
+        insertCommands(7, {"1,1,20,85,12,1,0,0"});
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_mood_command(command_id,mood_id,room_id,subnet_id,"
+                                    "device_id) values(1,5,7,1,1)")),
+                 QString());
+        PageRoomManagerMoodsInformation page(QStringLiteral("RoomManager Moods Information"),
+                                             QStringLiteral("Moods Information"));
+        page.show();
+        struct Case
+        {
+            const char *ids;
+            int commandsLeft;
+        };
+        const Case cases[] = {{"3-7", 2}, {"5-7", 1}};
+        for (const Case &c : cases) {
+            emit busSocket.signalsPageEnter(QLatin1String(c.ids), QStringLiteral("1"));
+            emit busSocket.signalsPageRemoveMoodsInformation();
+            QCOMPARE(page.moodId(), 0);
+            QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_mood_command")), QString::number(c.commandsLeft));
+        }
+        // With no mood, the signal does nothing.
+        emit busSocket.signalsPageRemoveMoodsInformation();
+        QCOMPARE(sql(QStringLiteral("select mood_id from tbl_project_mood_command")), QStringLiteral("3"));
+    }
+
+    void roomMoodCapturesTheTickedGroups()
+    {
+        for (int no = 0; no < 4; ++no)
+            QCOMPARE(sql(QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,air_conditioner_type,"
+                                        "remark,subnet_id,device_id,channel,status,mode,speed,current_temperature,"
+                                        "room_id) values(%1,0,'unit %1',1,%2,1,1,2,3,24,7)")
+                             .arg(no)
+                             .arg(10 + no)),
+                     QString());
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,"
+                                    "channel,icon_name_of_light_on,icon_name_of_light_off,brightness,rgb,room_id) "
+                                    "values(2,1,'Léa''s \"lamp\"',1,30,4,'light_01_on','light_01_off',80,0,7)")),
+                 QString());
+        // States of an earlier save, of a group now unticked.
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_mood(mood_id,mood_name,mood_icon_name,light_bool,room_id) "
+                                    "values(2,'Eve','moods_3',0,7);"
+                                    "insert into tbl_project_mood_curtain_status(mood_id,curtain_id,room_id) "
+                                    "values(2,1,7)")),
+                 QString());
+        PageRoomManagerMoodsInformation page(QStringLiteral("RoomManager Moods Information"),
+                                             QStringLiteral("Moods Information"));
+        page.show();
+        emit busSocket.signalsPageEnter(QStringLiteral("2-7"), QStringLiteral("1"));
+        QCOMPARE(page.nameEdit->text(), QStringLiteral("Eve"));
+
+        struct Tick
+        {
+            int group;
+            const char *message;
+        };
+        // Lighting, AC 1, AC 2, Floor Heat, Music, Motors.
+        const Tick ticks[] = {{4, "Please add music"}, {5, "Please add motor"}, {1, nullptr}, {3, nullptr}, {0, nullptr}};
+        for (const Tick &tick : ticks) {
+            information.clear();
+            page.groupBoxes.at(tick.group)->setChecked(true);
+            QCOMPARE(page.groupBoxes.at(tick.group)->isChecked(), tick.message == nullptr);
+            QCOMPARE(information, tick.message ? QStringList{QLatin1String(tick.message)} : QStringList());
+        }
+        // A press on the lighting icon unticks it again.
+        QTest::mousePress(page.groupIcons.at(0), Qt::LeftButton);
+        QVERIFY(!page.groupBoxes.at(0)->isChecked());
+        QTest::mousePress(page.groupIcons.at(0), Qt::LeftButton);
+        QVERIFY(page.groupBoxes.at(0)->isChecked());
+
+        page.pushButtonSave_clicked();
+        QCOMPARE(sql(QStringLiteral("select air_conditioner_no,air_conditioner_type,remark,device_id,status,mode,speed,"
+                                    "current_temperature,mood_id,room_id from tbl_project_mood_air_conditioner_status "
+                                    "order by id")),
+                 QStringLiteral("0|0|unit 0|10|1|2|3|24|2|7\n2|0|unit 2|12|1|2|3|24|2|7\n3|0|unit 3|13|1|2|3|24|2|7"));
+        QCOMPARE(sql(QStringLiteral("select light_id,light_type,light_remark,device_id,channel,icon_name_of_light_on,"
+                                    "icon_name_of_light_off,brightness,mood_id,room_id from tbl_project_mood_light_status")),
+                 QStringLiteral("2|1|Léa's \"lamp\"|30|4|light_01_on|light_01_off|80|2|7"));
+        QCOMPARE(sql(QStringLiteral("select count(*) from tbl_project_mood_curtain_status")), QStringLiteral("0"));
+        QCOMPARE(sql(QStringLiteral("select mood_id,mood_name,light_bool,ac1_bool,ac2_bool,floor_heat_bool,curtain_bool,"
+                                    "audio_bool,diy_bool,room_id from tbl_project_mood")),
+                 QStringLiteral("2|Eve|1|1|0|1|0|0|0|7"));
+        QCOMPARE(pageChanges, QStringList{QStringLiteral("Edit Room|Edit Room 7/0")});
+
+        // Commands alone make a mood; diy_bool follows them and unticked groups lose their states.
+        insertCommands(7, {"1,1,20,85,12,1,0,0"});
+        QCOMPARE(sql(QStringLiteral("update tbl_project_mood_command set mood_id=2")), QString());
+        emit busSocket.signalsPageEnter(QStringLiteral("2-7"), QStringLiteral("1"));
+        for (QtMaterialCheckBox *box : qAsConst(page.groupBoxes))
+            box->setChecked(false);
+        page.pushButtonSave_clicked();
+        QCOMPARE(sql(QStringLiteral("select light_bool,ac1_bool,ac2_bool,floor_heat_bool,curtain_bool,audio_bool,diy_bool "
+                                    "from tbl_project_mood")),
+                 QStringLiteral("0|0|0|0|0|0|1"));
+        QCOMPARE(sql(QStringLiteral("select (select count(*) from tbl_project_mood_air_conditioner_status)"
+                                    "+(select count(*) from tbl_project_mood_light_status)")),
+                 QStringLiteral("0"));
+        QCOMPARE(sql(QStringLiteral("select command_id,mood_id,room_id from tbl_project_mood_command")),
+                 QStringLiteral("1|2|7"));
+    }
+
+    void roomMoodRefusesAnEmptyMoodAndKeepsRowsOnFailure()
+    {
+        QCOMPARE(sql(QStringLiteral("insert into tbl_project_air_conditioner(air_conditioner_no,room_id) values(0,7);"
+                                    "insert into tbl_project_mood(mood_id,mood_name,mood_icon_name,ac1_bool,room_id) "
+                                    "values(2,'Old','moods_1',1,7);"
+                                    "insert into tbl_project_mood_air_conditioner_status(mood_id,air_conditioner_no,"
+                                    "remark,room_id) values(2,0,'before',7);"
+                                    "create trigger refuse before insert on tbl_project_mood_air_conditioner_status "
+                                    "begin select raise(abort, 'refused'); end")),
+                 QString());
+        const char *rows = "select mood_name,ac1_bool from tbl_project_mood; "
+                           "select remark from tbl_project_mood_air_conditioner_status";
+        PageRoomManagerMoodsInformation page(QStringLiteral("RoomManager Moods Information"),
+                                             QStringLiteral("Moods Information"));
+        page.show();
+        emit busSocket.signalsPageEnter(QStringLiteral("2-7"), QStringLiteral("1"));
+        QVERIFY(page.groupBoxes.at(1)->isChecked());
+        page.groupBoxes.at(1)->setChecked(false);
+        page.pushButtonSave_clicked();
+        QCOMPARE(information, QStringList{QStringLiteral("Please input the complete content!")});
+        page.groupBoxes.at(1)->setChecked(true);
+        page.nameEdit->setText(QStringLiteral("New"));
+        page.pushButtonSave_clicked();
+        QCOMPARE(information.last(), QStringLiteral("Failed to save!"));
+        QVERIFY(pageChanges.isEmpty());
+        QCOMPARE(sql(QLatin1String(rows)), QStringLiteral("Old|1\nbefore"));
+        QCOMPARE(page.nameEdit->text(), QStringLiteral("New"));
     }
 };
 
