@@ -9,6 +9,9 @@
 #include "moodcontrols.h"
 #include "moodinformation.h"
 #include "moodstepeditor.h"
+#include "homepagelist.h"
+#include "projectplatform.h"
+#include "roomlists.h"
 #include "projecttables.h"
 #include "qtmaterialcheckbox.h"
 #include "qtmaterialcombobox.h"
@@ -697,6 +700,40 @@ private slots:
         QVERIFY(pageChanges.isEmpty());
         QCOMPARE(sql(QLatin1String(rows)), QStringLiteral("Old|1\nbefore"));
         QCOMPARE(page.nameEdit->text(), QStringLiteral("New"));
+    }
+    void moodPagesOpenFromTheirTiles()
+    {
+        ProjectPlatform window;
+        PageHomepageMoods homepageMoods;
+        homepageMoods.loadFromProject(0);
+        PageRoomManagerMoods roomMoods;
+        roomMoods.loadFromProject(7);
+        struct Case
+        {
+            HomepageListPage *list;
+            const char *moodClass;
+            const char *stepClass;
+            int room;
+        };
+        const Case cases[] = {{&homepageMoods, "PageHomepageMoodsInformation", "PageHomepageMoodsDiyCommand", 0},
+                              {&roomMoods, "PageRoomManagerMoodsInformation", "PageRoomManagerMoodsDiyCommand", 7}};
+        for (const Case &c : cases) {
+            c.list->slotsEdit(ManagerItem::Mood, 2);
+            auto *moodPage = qobject_cast<MoodInformationPage *>(window.visiblePage());
+            QVERIFY(moodPage);
+            QCOMPARE(moodPage->metaObject()->className(), c.moodClass);
+            QCOMPARE(moodPage->moodId(), 2);
+            QCOMPARE(moodPage->roomId(), c.room);
+            moodPage->pushButtonExtraDiyCommand_clicked();
+            auto *stepPage = qobject_cast<MoodStepEditor *>(window.visiblePage());
+            QVERIFY(stepPage);
+            QCOMPARE(stepPage->metaObject()->className(), c.stepClass);
+            stepPage->subnetEdit->setText(QStringLiteral("1"));
+            stepPage->deviceEdit->setText(QStringLiteral("2"));
+            stepPage->pushButtonSave_clicked();
+            QCOMPARE(window.visiblePage(), moodPage);
+            QCOMPARE(moodPage->commands().size(), 1);
+        }
     }
 };
 
