@@ -132,7 +132,6 @@ void MoodInformationPage::slotsPageEnter(QString mood_room_Id, QString resetPage
     parseIdPair(mood_room_Id, mood, room);
     list.clear();
     if (resetPage.toInt() > 0) {
-        moodExists = false;
         nameEdit->clear();
         pictureTile->setIconName(QStringLiteral("moods_1"));
         for (QtMaterialCheckBox *box : qAsConst(groupBoxes))
@@ -140,7 +139,6 @@ void MoodInformationPage::slotsPageEnter(QString mood_room_Id, QString resetPage
         const QString select = QStringLiteral("select * from tbl_project_mood where mood_id = ? and room_id = ?");
         const QVariantList key{mood, room};
         if (queryExists(select, key)) {
-            moodExists = true;
             QString name;
             QString icon;
             queryString(select, QStringLiteral("mood_name"), name, key);
@@ -226,7 +224,6 @@ void MoodInformationPage::pushButtonSave_clicked()
         emit busSocket.signalsInformation(tr("Failed to save!"));
         return;
     }
-    moodExists = true;
     const QString host = ProjectPageRegistry::idText(kind.hostId);
     emit busSocket.signalsPageIdChanged(host, host, QString::number(room), QStringLiteral("0"));
 }

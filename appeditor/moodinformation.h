@@ -78,7 +78,6 @@ private:
     MoodEditorKind kind;
     int room = 0;
     int mood = 0;
-    bool moodExists = false;
     QVector<MoodCommandRow> list;
 };
 
