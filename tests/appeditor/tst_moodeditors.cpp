@@ -735,6 +735,38 @@ private slots:
             QCOMPARE(moodPage->commands().size(), 1);
         }
     }
+    void choicesLayTheRowsBelowOutAgain()
+    {
+        PageHomepageMoodsDiyCommand page(QStringLiteral("Homepage Diy Command"), QStringLiteral("Diy Command"));
+        page.show();
+        emit busSocket.signalsPageEnter(QStringLiteral("3"), QStringLiteral("0"));
+        page.subnetEdit->setText(QStringLiteral("1"));
+        page.deviceEdit->setText(QStringLiteral("2"));
+        page.typeList->setCurrentText(QStringLiteral("UPB Scene"));
+        page.rows[1].list->setCurrentText(QStringLiteral("Go To Level"));
+        QVERIFY(page.rows[2].number->isVisibleTo(&page));
+        page.rows[2].number->setText(QStringLiteral("150"));
+        QCOMPARE(page.rows[2].number->text(), QStringLiteral("100"));
+        page.rows[1].list->setCurrentText(QStringLiteral("Scene"));
+        QVERIFY(!page.rows[2].number->isVisibleTo(&page));
+        QCOMPARE(page.rows[2].list->count(), 2);
+        QCOMPARE(page.rows[2].list->itemText(1), QStringLiteral("Activate"));
+        page.rows[2].list->setCurrentText(QStringLiteral("Activate"));
+        page.pushButtonNext_clicked();
+
+        page.subnetEdit->setText(QStringLiteral("1"));
+        page.deviceEdit->setText(QStringLiteral("3"));
+        page.typeList->setCurrentText(QStringLiteral("Audio Player"));
+        page.rows[0].list->setCurrentText(QStringLiteral("Volume Control"));
+        QVERIFY(!page.rows[3].caption->isVisibleTo(&page));
+        page.rows[2].list->setCurrentText(QStringLiteral("Zone2 Mute"));
+        QVERIFY(page.rows[3].caption->isVisibleTo(&page));
+        QCOMPARE(page.rows[3].list->count(), 2);
+        page.rows[3].list->setCurrentText(QStringLiteral("OFF"));
+        page.pushButtonSave_clicked();
+        QCOMPARE(sql(QString::fromLatin1(commandRows).arg(0)),
+                 QStringLiteral("1|1|2|113|0|0|1|0\n2|1|3|103|5|1|14|1"));
+    }
 };
 
 QTEST_MAIN(TestMoodEditors)
