@@ -2,6 +2,8 @@
 #include "addressinfopage.h"
 #include "homepagebmsinformation.h"
 #include "homepagewatermanagerinformation.h"
+#include "moodinformation.h"
+#include "moodstepeditor.h"
 #include "pagesetting.h"
 #include "pagesettingabout.h"
 #include "pagesettingchangedeviceaddress.h"
@@ -48,6 +50,10 @@ void registerKnownProjectPages()
             QStringLiteral("PageHomepageWaterManagerInformation"));
         ProjectPageRegistry::add<PageSettingNetwork>(QStringLiteral("PageSettingNetwork"));
         ProjectPageRegistry::add<PageSettingChangeDeviceAddress>(QStringLiteral("PageSettingChangeDeviceAddress"));
+        ProjectPageRegistry::add<PageHomepageMoodsInformation>(QStringLiteral("PageHomepageMoodsInformation"));
+        ProjectPageRegistry::add<PageRoomManagerMoodsInformation>(QStringLiteral("PageRoomManagerMoodsInformation"));
+        ProjectPageRegistry::add<PageHomepageMoodsDiyCommand>(QStringLiteral("PageHomepageMoodsDiyCommand"));
+        ProjectPageRegistry::add<PageRoomManagerMoodsDiyCommand>(QStringLiteral("PageRoomManagerMoodsDiyCommand"));
         return true;
     }();
     Q_UNUSED(registered)

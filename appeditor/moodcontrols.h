@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+class QtMaterialLineEdit;
+class QtMaterialSlider;
+
+// A level slider of the mood command forms; every change of its value, by
+// the user or by setValue, is reported once through valueChanged.
+class MoodSliderCtrl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MoodSliderCtrl(QWidget *parent = nullptr);
+
+    void setValue(int value);
+    int value() const;
+    void setRange(int minimum, int maximum);
+    void setOrientation(Qt::Orientation orientation);
+
+signals:
+    void valueChanged(int value);
+
+public slots:
+    void slotsValueChanged(int value);
+
+private:
+    QtMaterialSlider *slider;
+};
+
+// Minutes and seconds in two number fields, each held to 59 as it is typed;
+// the fields' texts are the whole state.
+class MoodTimeCtrl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MoodTimeCtrl(QWidget *parent = nullptr);
+
+    // "minutes:seconds" without leading zeros; a field that is no number counts as 0.
+    QString timeText() const;
+    // Two numbers separated by ":", each 0 when it cannot be read.
+    void setTimeText(const QString &text);
+
+    QtMaterialLineEdit *minutesField() const { return minutes; }
+    QtMaterialLineEdit *secondsField() const { return seconds; }
+
+public slots:
+    void textChanged(QString text);
+    void editingFinished();
+
+private:
+    QtMaterialLineEdit *makeField();
+
+    QtMaterialLineEdit *minutes;
+    QtMaterialLineEdit *seconds;
+};

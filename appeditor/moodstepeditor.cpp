@@ -1,0 +1,441 @@
+#include "moodstepeditor.h"
+
+#include "broadcastsocket.h"
+#include "busnetwork.h"
+#include "cppsqlite3db.h"
+#include "formpieces.h"
+#include "globals.h"
+#include "moodcontrols.h"
+#include "projectpageregistry.h"
+#include "qtmaterialcombobox.h"
+#include "qtmaterialflatbutton.h"
+#include "qtmateriallabel.h"
+#include "qtmateriallineedit.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QSignalBlocker>
+
+namespace {
+
+QtMaterialLineEdit *numberField()
+{
+    auto *field = new QtMaterialLineEdit;
+    field->setValidator(new QIntValidator(field));
+    return field;
+}
+
+const MoodStepEditorKind homepageKind = {"PageHomepageMoodsDiyCommand", "Homepage Moods Information"};
+const MoodStepEditorKind roomKind = {"PageRoomManagerMoodsDiyCommand", "RoomManager Moods Information"};
+
+} // namespace
+
+MoodStepEditor::MoodStepEditor(const MoodStepEditorKind &editorKind, const QString &pageId, const QString &pageName,
+                               QWidget *parent)
+    : ProjectDialog(pageId, pageName, parent), kind(editorKind)
+{
+    setObjectName(QLatin1String(kind.objectName));
+    setWindowTitle(QStringLiteral("Dialog"));
+    resize(400, 300);
+    auto *grid = new QGridLayout(this);
+    grid->setSpacing(20);
+
+    commandIdLabel = plainLabel(QStringLiteral("1"));
+    subnetEdit = numberField();
+    deviceEdit = numberField();
+    typeList = new QtMaterialComboBox;
+    typeList->setEditable(false);
+    typeList->addItems(MoodCommandForms::typeListItems());
+    grid->addWidget(plainLabel(tr("Command ID:")), 0, 0);
+    grid->addWidget(commandIdLabel, 0, 1);
+    grid->addWidget(plainLabel(tr("Subnet ID:")), 1, 0);
+    grid->addWidget(subnetEdit, 1, 1);
+    grid->addWidget(plainLabel(tr("Device ID:")), 2, 0);
+    grid->addWidget(deviceEdit, 2, 1);
+    grid->addWidget(plainLabel(tr("Type:")), 3, 0);
+    grid->addWidget(typeList, 3, 1);
+    connect(subnetEdit, &QLineEdit::textChanged, this, &MoodStepEditor::textChanged);
+    connect(deviceEdit, &QLineEdit::textChanged, this, &MoodStepEditor::textChanged);
+    connect(typeList, qOverload<int>(&QComboBox::currentIndexChanged), this, &MoodStepEditor::comboBoxChange);
+
+    for (int k = 0; k < 4; ++k) {
+        ParamRow &row = rows[k];
+        row.caption = plainLabel(tr("Prm%1:").arg(k + 1));
+        row.number = numberField();
+        row.list = new QtMaterialComboBox;
+        row.list->setEditable(false);
+        row.hint = plainLabel(QString());
+        auto *cell = new QHBoxLayout;
+        cell->addWidget(row.number);
+        cell->addWidget(row.list);
+        if (k == 1) {
+            row.slider = new MoodSliderCtrl;
+            row.slider->setRange(0, 100);
+            cell->addWidget(row.slider);
+            connect(row.slider, &MoodSliderCtrl::valueChanged, this, &MoodStepEditor::valueChanged);
+        }
+        if (k == 2) {
+            row.time = new MoodTimeCtrl;
+            cell->addWidget(row.time);
+            connect(row.time->minutesField(), &QLineEdit::textChanged, this, &MoodStepEditor::markEdited);
+            connect(row.time->secondsField(), &QLineEdit::textChanged, this, &MoodStepEditor::markEdited);
+        }
+        grid->addWidget(row.caption, 4 + k, 0);
+        grid->addLayout(cell, 4 + k, 1);
+        grid->addWidget(row.hint, 4 + k, 2);
+        connect(row.number, &QLineEdit::textChanged, this, &MoodStepEditor::textChanged);
+        if (k < 3)
+            connect(row.list, qOverload<int>(&QComboBox::currentIndexChanged), this, &MoodStepEditor::comboBoxChange);
+        else
+            connect(row.list, qOverload<int>(&QComboBox::currentIndexChanged), this, &MoodStepEditor::markEdited);
+    }
+
+    prevButton = new QtMaterialFlatButton(tr("Prev"), 7);
+    saveButton = new QtMaterialFlatButton(tr("Save"), 7);
+    nextButton = new QtMaterialFlatButton(tr("Next"), 7);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(prevButton);
+    buttons->addWidget(saveButton);
+    buttons->addWidget(nextButton);
+    grid->addLayout(buttons, 8, 0, 1, 3);
+    grid->setRowStretch(9, 1);
+    connect(prevButton, &QAbstractButton::clicked, this, &MoodStepEditor::pushButtonPrev_clicked);
+    connect(saveButton, &QAbstractButton::clicked, this, &MoodStepEditor::pushButtonSave_clicked);
+    connect(nextButton, &QAbstractButton::clicked, this, &MoodStepEditor::pushButtonNext_clicked);
+    connect(&busSocket, qOverload<QString, QString>(&BroadcastSocket::signalsPageEnter), this,
+            &MoodStepEditor::slotsPageEnter);
+
+    resetForm(1);
+}
+
+void MoodStepEditor::markEdited()
+{
+    if (!filling)
+        edited = true;
+}
+
+void MoodStepEditor::slotsPageEnter(QString moodId, QString roomId)
+{
+    if (!isVisible())
+        return;
+    current = 0;
+    command = MoodCommandRow();
+    mood = moodId.toInt();
+    room = roomId.toInt();
+    list.clear();
+    resetForm(1);
+    loadMoodCommands();
+    if (!list.isEmpty()) {
+        command = list.first();
+        showCommand();
+    }
+}
+
+void MoodStepEditor::loadMoodCommands()
+{
+    list += readMoodCommands(mood, room);
+}
+
+void MoodStepEditor::resetForm(int commandId)
+{
+    const bool wasFilling = filling;
+    filling = true;
+    commandIdLabel->setText(QString::number(commandId));
+    subnetEdit->clear();
+    deviceEdit->clear();
+    {
+        const QSignalBlocker blocker(typeList);
+        if (unknownEntry >= 0)
+            typeList->removeItem(unknownEntry);
+        unknownEntry = -1;
+        typeList->setCurrentIndex(0);
+    }
+    for (int k = 0; k < 4; ++k)
+        showParameter(k);
+    for (ParamRow &row : rows) {
+        row.number->clear();
+        row.hint->clear();
+    }
+    filling = wasFilling;
+    edited = false;
+}
+
+void MoodStepEditor::showCommand()
+{
+    const bool wasFilling = filling;
+    filling = true;
+    commandIdLabel->setText(QString::number(command.commandId));
+    subnetEdit->setText(QString::number(command.subnetId));
+    deviceEdit->setText(QString::number(command.deviceId));
+    {
+        const QSignalBlocker blocker(typeList);
+        if (unknownEntry >= 0)
+            typeList->removeItem(unknownEntry);
+        unknownEntry = -1;
+        const int typeIndex = MoodCommandForms::typeIndexOfCommand(command);
+        if (typeIndex == MoodCommandForms::UnknownType) {
+            typeList->addItem(tr("Unknown (%1)").arg(command.commandType));
+            unknownEntry = typeList->count() - 1;
+            typeList->setCurrentIndex(unknownEntry);
+        } else {
+            typeList->setCurrentIndex(typeList->findText(MoodCommandForms::typeItem(typeIndex)));
+        }
+    }
+    for (int k = 0; k < 4; ++k)
+        showParameter(k);
+    filling = wasFilling;
+    edited = false;
+}
+
+int MoodStepEditor::shownTypeIndex() const
+{
+    if (unknownEntry >= 0 && typeList->currentIndex() == unknownEntry)
+        return MoodCommandForms::UnknownType;
+    return MoodCommandForms::typeIndexOf(typeList->currentText());
+}
+
+QString MoodStepEditor::shownText(int k) const
+{
+    const ParamRow &row = rows[k];
+    switch (laidOut[k].kind) {
+    case MoodParamForm::Number:
+    case MoodParamForm::Pair:
+    case MoodParamForm::Fixed:
+        return row.number->text();
+    case MoodParamForm::List:
+    case MoodParamForm::TwoChoice:
+        return row.list->currentText();
+    case MoodParamForm::Slider:
+        return row.slider ? QString::number(row.slider->value()) : QString();
+    case MoodParamForm::Time:
+        return row.time ? row.time->timeText() : QString();
+    case MoodParamForm::None:
+        break;
+    }
+    return QString();
+}
+
+void MoodStepEditor::showParameter(int k)
+{
+    const bool wasFilling = filling;
+    filling = true;
+    ParamRow &row = rows[k];
+    // The row as it is before any form.
+    row.caption->setVisible(k < 2);
+    row.number->clear();
+    row.number->setEnabled(true);
+    row.number->hide();
+    {
+        const QSignalBlocker blocker(row.list);
+        row.list->clear();
+    }
+    row.list->hide();
+    if (row.slider) {
+        row.slider->setValue(0);
+        row.slider->hide();
+    }
+    if (row.time) {
+        row.time->setTimeText(QString());
+        row.time->hide();
+    }
+    row.hint->clear();
+    row.hint->setVisible(k < 2);
+
+    const int typeIndex = shownTypeIndex();
+    MoodParamForm form;
+    if (typeIndex == MoodCommandForms::UnknownType) {
+        // A type this editor does not offer: its bytes are shown, not edited.
+        form.kind = MoodParamForm::Number;
+        form.byte = k;
+    } else {
+        QVector<int> choices;
+        for (int j = 0; j < k; ++j)
+            choices.append(MoodCommandForms::choiceOf(laidOut[j], shownText(j)));
+        form = MoodCommandForms::formsFor(typeIndex, choices)[k];
+    }
+    laidOut[k] = form;
+
+    const QString shown = MoodCommandForms::shownValue(form, command);
+    switch (form.kind) {
+    case MoodParamForm::Number:
+    case MoodParamForm::Pair:
+    case MoodParamForm::Fixed:
+        row.number->setText(shown);
+        row.number->setEnabled(form.kind != MoodParamForm::Fixed && typeIndex != MoodCommandForms::UnknownType);
+        row.number->show();
+        break;
+    case MoodParamForm::List:
+    case MoodParamForm::TwoChoice: {
+        const QSignalBlocker blocker(row.list);
+        row.list->addItems(form.items);
+        row.list->setCurrentIndex(qMax(0, form.items.indexOf(shown)));
+        row.list->show();
+        break;
+    }
+    case MoodParamForm::Slider:
+        if (row.slider) {
+            row.slider->setValue(command.prm[form.byte]);
+            row.slider->show();
+        }
+        break;
+    case MoodParamForm::Time:
+        if (row.time) {
+            row.time->setTimeText(shown);
+            row.time->show();
+        }
+        break;
+    case MoodParamForm::None:
+        break;
+    }
+    const QString hint = MoodCommandForms::shownHint(form, command);
+    row.hint->setText(hint);
+    if (k >= 2) {
+        row.caption->setVisible(form.kind != MoodParamForm::None);
+        row.hint->setVisible(form.kind != MoodParamForm::None && !hint.isEmpty());
+    }
+    if (k == 1)
+        row.caption->setVisible(!form.captionHidden);
+    filling = wasFilling;
+}
+
+void MoodStepEditor::readCommandFromForm()
+{
+    const int typeIndex = shownTypeIndex();
+    MoodCommandRow row = command;
+    if (typeIndex != MoodCommandForms::UnknownType) {
+        QStringList shown;
+        for (int k = 0; k < 4; ++k)
+            shown.append(shownText(k));
+        row = MoodCommandForms::encode(typeIndex, shown);
+    }
+    row.commandId = commandIdLabel->text().toInt();
+    row.subnetId = quint8(subnetEdit->text().toInt() & 0xFF);
+    row.deviceId = quint8(deviceEdit->text().toInt() & 0xFF);
+    command = row;
+}
+
+bool MoodStepEditor::complete()
+{
+    if (fieldNumber(subnetEdit) != 0 && fieldNumber(deviceEdit) != 0)
+        return true;
+    emit busSocket.signalsInformation(tr("Please input the complete content!"));
+    return false;
+}
+
+void MoodStepEditor::storeShown()
+{
+    if (edited)
+        readCommandFromForm();
+    else
+        command.commandId = commandIdLabel->text().toInt();
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const MoodCommandRow &row) { return row.commandId == command.commandId; });
+    if (it != list.end())
+        *it = command;
+    else
+        list.append(command);
+}
+
+void MoodStepEditor::pushButtonPrev_clicked()
+{
+    if (!complete())
+        return;
+    if (current == 0) {
+        emit busSocket.signalsInformation(tr("End!"));
+        return;
+    }
+    storeShown();
+    --current;
+    command = list.value(current);
+    showCommand();
+}
+
+void MoodStepEditor::pushButtonNext_clicked()
+{
+    if (!complete())
+        return;
+    storeShown();
+    ++current;
+    if (current < list.size()) {
+        command = list.at(current);
+        showCommand();
+        return;
+    }
+    const int nextId = commandIdLabel->text().toInt() + 1;
+    command = MoodCommandRow();
+    resetForm(nextId);
+}
+
+void MoodStepEditor::pushButtonSave_clicked()
+{
+    if (!complete())
+        return;
+    storeShown();
+    const bool saved = workDatabase.transaction([&]() { return writeMoodCommands(mood, room, list); });
+    if (!saved) {
+        emit busSocket.signalsInformation(tr("Failed to save!"));
+        return;
+    }
+    emit busSocket.signalsPageIdChanged(ProjectPageRegistry::idText(kind.moodPageId),
+                                        tr("Moods Information"),
+                                        QStringLiteral("%1-%2").arg(mood).arg(room), QStringLiteral("0"));
+}
+
+void MoodStepEditor::textChanged(QString text)
+{
+    QObject *from = sender();
+    int bound = 255;
+    for (int k = 0; k < 4; ++k) {
+        if (from == rows[k].number
+            && (laidOut[k].kind == MoodParamForm::Number || laidOut[k].kind == MoodParamForm::Pair))
+            bound = laidOut[k].bound;
+    }
+    auto *field = qobject_cast<QLineEdit *>(from);
+    if (field && text.toInt() > bound)
+        field->setText(QString::number(bound));
+    markEdited();
+}
+
+void MoodStepEditor::comboBoxChange(int index)
+{
+    if (index < 0)
+        return;
+    QObject *from = sender();
+    int first = 4;
+    if (from == typeList)
+        first = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (from == rows[k].list)
+            first = k + 1;
+    }
+    if (first > 3)
+        return;
+    markEdited();
+    for (int k = first; k < 4; ++k)
+        showParameter(k);
+}
+
+void MoodStepEditor::valueChanged(int value)
+{
+    if (!rows[1].slider || sender() != rows[1].slider)
+        return;
+    markEdited();
+    const QString hint = rows[1].hint->text();
+    const int percent = hint.indexOf(QLatin1Char('%'));
+    if (percent < 0)
+        return;
+    rows[1].hint->setText(hint.left(percent) + QStringLiteral("%%1)").arg(value));
+}
+
+PageHomepageMoodsDiyCommand::PageHomepageMoodsDiyCommand(const QString &pageId, const QString &pageName,
+                                                         QWidget *parent)
+    : MoodStepEditor(homepageKind, pageId, pageName, parent)
+{
+}
+
+PageRoomManagerMoodsDiyCommand::PageRoomManagerMoodsDiyCommand(const QString &pageId, const QString &pageName,
+                                                               QWidget *parent)
+    : MoodStepEditor(roomKind, pageId, pageName, parent)
+{
+}
