@@ -10689,6 +10689,180 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>MoodCommandForms</name>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Switch Status)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Temperature)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(FAN Speed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Mode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°C(Temperature)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AC NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(FH NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(ZONE NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Area NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Scene NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Channel NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Level)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Fade)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Address NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Sequene NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Switch NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Second)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(UID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Scene ID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go To Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deactivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Hue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Intensity %%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoodInformationPage</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mood Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mood Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Devices In Current State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Diy Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diy Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the complete content!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MoodPictureDialog</name>
     <message>
         <source>Edit Key Picture</source>
@@ -10747,6 +10921,61 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoodStepEditor</name>
+    <message>
+        <source>Command ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prm%1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input the complete content!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moods Information</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12168,6 +12397,57 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     </message>
     <message>
         <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageRoomManagerMoodsInformation</name>
+    <message>
+        <source>Lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add ac 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add ac 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floor Heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add floor heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add motor</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
