@@ -233,13 +233,14 @@ void KezQuarnet::createStatusBar()
     networkStatusLabel->setMinimumSize(300, 20);
     networkStatusLabel->setPalette(contrast);
     totalLabel = new ThreadLabel(tr("Total Devices: 0"), this);
-    totalLabel->setMinimumSize(200, 20);
+    // At least as wide as its text, which the translations make longer.
+    totalLabel->setMinimumSize(qMax(200, totalLabel->sizeHint().width()), 20);
     totalLabel->setPalette(textPaletteRed);
     currentIpLabel = new ThreadLabel(tr("Current IP: 127.0.0.1"), this);
-    currentIpLabel->setMinimumSize(200, 20);
+    currentIpLabel->setMinimumSize(qMax(200, currentIpLabel->sizeHint().width()), 20);
     currentIpLabel->setPalette(textPaletteRed);
     auto *resolution = new QLabel(tr("Best Viewed At 1920*1080 Resolution"), this);
-    resolution->setMinimumSize(300, 20);
+    resolution->setMinimumSize(qMax(300, resolution->sizeHint().width()), 20);
     resolution->setPalette(contrast);
 
     mainStatusBar->addWidget(networkIconLabel, 0);

@@ -768,7 +768,8 @@ private slots:
         QVERIFY(UserPrompt::asked().isEmpty());
         QVERIFY(window.englishAction()->isChecked());
         window.onLanguageSpanish();
-        QCOMPARE(askedTexts(), QStringList{"Need to restart,are you sure?"});
+        // The question comes in the language just chosen.
+        QCOMPARE(askedTexts(), QStringList{QString::fromUtf8("Es necesario reiniciar, \u00bfest\u00e1 seguro?")});
         QVERIFY(window.spanishAction()->isChecked());
         QVERIFY(!window.englishAction()->isChecked());
         readIniSetting(QStringLiteral("project"), QStringLiteral("language"), stored);

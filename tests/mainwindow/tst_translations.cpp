@@ -1,6 +1,7 @@
 // The translations: each language's compiled file is embedded and loads at
 // start without a warning, and the main window's menus and the search dialog
 // show the texts that the language's translation source gives.
+#include "generaltemplates.h"
 #include "globals.h"
 #include "kezquarnet.h"
 #include "searchdlg.h"
@@ -114,6 +115,29 @@ QSet<QString> shownTexts(QWidget &widget)
     return texts;
 }
 
+// The buttons and labels of a shown window whose text does not fit: a
+// button or one-line label narrower than its text needs.
+QStringList clippedTexts(QWidget &window)
+{
+    QStringList clipped;
+    auto check = [&](QWidget *widget, const QString &text) {
+        if (!widget->isVisibleTo(&window) || text.isEmpty())
+            return;
+        if (widget->width() < widget->minimumSizeHint().width())
+            clipped << QStringLiteral("%1 \"%2\" (%3 < %4)")
+                           .arg(QString::fromLatin1(widget->metaObject()->className()), text)
+                           .arg(widget->width())
+                           .arg(widget->minimumSizeHint().width());
+    };
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        check(button, button->text());
+    for (QLabel *label : window.findChildren<QLabel *>()) {
+        if (!label->wordWrap() && !label->hasScaledContents())
+            check(label, label->text());
+    }
+    return clipped;
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -201,6 +225,37 @@ private slots:
             QVERIFY2(!translated.isEmpty() && plain(translated) != QLatin1String(source), source);
             QVERIFY2(shown.contains(translated), qPrintable(translated));
         }
+    }
+
+    void layoutsFitTheTexts_data()
+    {
+        languageLoadsAtStart_data();
+    }
+
+    // The longer Spanish and Greek texts still fit the main window, the
+    // search dialog and the General page at their opening sizes.
+    void layoutsFitTheTexts()
+    {
+        QFETCH(QString, language);
+        QCOMPARE(startWithLanguage(language), QStringList());
+        KezQuarnet window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList clippedWindow = clippedTexts(window);
+        QVERIFY2(clippedWindow.isEmpty(), qPrintable(clippedWindow.join(QStringLiteral("; "))));
+
+        SearchDlg search;
+        search.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&search));
+        const QStringList clippedSearch = clippedTexts(search);
+        QVERIFY2(clippedSearch.isEmpty(), qPrintable(clippedSearch.join(QStringLiteral("; "))));
+
+        GeneralTemplate0 page;
+        page.resize(800, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QStringList clippedPage = clippedTexts(page);
+        QVERIFY2(clippedPage.isEmpty(), qPrintable(clippedPage.join(QStringLiteral("; "))));
     }
 };
 
