@@ -227,6 +227,42 @@ private slots:
         }
     }
 
+    // A device page in the language: every text of the General page that
+    // the translation source translates is shown translated.
+    void devicePageInLanguage()
+    {
+        QFETCH(QString, language);
+        QCOMPARE(startWithLanguage(language), QStringList());
+        QHash<QString, QString> translated;
+        QSet<QString> keptAnywhere;
+        const Translations translations = readTranslations(language);
+        for (const QHash<QString, QString> &context : translations) {
+            for (auto entry = context.cbegin(); entry != context.cend(); ++entry) {
+                if (entry.value() == entry.key())
+                    keptAnywhere << entry.key();
+                else
+                    translated.insert(entry.key(), entry.value());
+            }
+        }
+        GeneralTemplate0 page;
+        const QSet<QString> shown = shownTexts(page);
+        int inLanguage = 0;
+        for (const QString &text : shown) {
+            // The page sits in a tab: its window title is never shown.
+            if (text.isEmpty() || text == page.windowTitle())
+                continue;
+            if (translated.values().contains(text))
+                ++inLanguage;
+            QVERIFY2(!translated.contains(text) || keptAnywhere.contains(text), qPrintable(text));
+        }
+        QVERIFY2(inLanguage >= 5, qPrintable(QString::number(inLanguage)));
+    }
+
+    void devicePageInLanguage_data()
+    {
+        mainWindowAndSearchInLanguage_data();
+    }
+
     void layoutsFitTheTexts_data()
     {
         languageLoadsAtStart_data();
