@@ -10,6 +10,23 @@ cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt5/bin/lupdate
 [ -x "$lupdate" ] || lupdate=$(command -v lupdate)
 
+# With --finished it changes nothing and fails when a Spanish or Greek text
+# is still untranslated.
+if [ "${1:-}" = "--finished" ]; then
+  lrelease=$(dirname "$lupdate")/lrelease
+  [ -x "$lrelease" ] || lrelease=$(command -v lrelease)
+  status=0
+  for language in spanish greek; do
+    report=$("$lrelease" "translations/$language.ts" -qm /dev/null)
+    if ! grep -q ' 0 unfinished' <<<"$report" || grep -q 'untranslated' <<<"$report"; then
+      echo "translations/$language.ts has texts still to translate:"
+      echo "$report"
+      status=1
+    fi
+  done
+  exit $status
+fi
+
 target=translations
 if [ "${1:-}" = "--check" ]; then
   target=$(mktemp -d)
