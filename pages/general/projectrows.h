@@ -37,6 +37,12 @@ bool rewriteUniversalSwitch(int type, int subnetId, int deviceId, int roomId, co
 // The room of such a switch; -1 when the device has none.
 int universalSwitchRoom(int type, int subnetId, int deviceId);
 
+// The health sensor's tile on the homepage (room 0): removed, and with
+// homepage added again under remark with the smallest free sensor number.
+// Its tiles in other rooms are the project editor's and stay.
+bool rewriteHealthSensor(int subnetId, int deviceId, bool homepage, const QString &remark);
+bool healthSensorOnHomepage(int subnetId, int deviceId);
+
 // The name of room roomId; empty when the project has no such room.
 QString roomName(int roomId);
 // The room a panel message is registered in; -1 when it is not.

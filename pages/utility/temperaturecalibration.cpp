@@ -27,32 +27,52 @@ QString tr(const char *text)
 }
 
 const Field broadcast = Field::flag(0);
-const Field calibration = Field::u8(3).plus(-10).range(-8, 8).shownAs(EditorKind::Slider);
-// What the panel sent, before the slider holds it to its range.
-const Field calibrationAsRead = Field::u8(3).plus(-10).range(-10, 245);
 const Field unit = Field::u8(4);
+
+Field calibrationByte(const Form &form)
+{
+    return form.signedByte ? Field::s8(3) : Field::u8(3);
+}
+
+Field calibration(const Form &form)
+{
+    return calibrationByte(form).plus(-10).range(form.lowest, form.highest).shownAs(EditorKind::Slider);
+}
+
+// What the device sent, before the slider holds it to its range.
+Field calibrationAsRead(const Form &form)
+{
+    return form.signedByte ? Field::s8(3).plus(-10).range(-138, 117) : Field::u8(3).plus(-10).range(-10, 245);
+}
+
+Field target(int offset, const Form &form)
+{
+    Field field = Field::u8(offset);
+    if (form.targetsRequired)
+        field.required(tr("Please input subnet id and device id!"));
+    return field;
+}
 
 enum Index { BroadcastBox, Subnet, Device, Calibration };
 
 } // namespace
 
-Block declaration(int saveJob)
+Block declaration(int saveJob, const Form &form)
 {
-    const QString missing = tr("Please input subnet id and device id!");
     Block block(tr("Temperature Calibration && Broadcast Temperature"), TemperatureOps::readBroadcast,
                 TemperatureOps::writeBroadcast, saveJob);
     block.caption(0, 0, tr("Panel Temperature:"))
         .caption(2, 0, tr("Subnet ID Of Target Device:"))
         .caption(2, 2, tr("Device ID Of Target Device:"))
         .cell(1, 0, broadcast)
-        .cell(2, 1, Field::u8(1).required(missing))
-        .cell(2, 3, Field::u8(2).required(missing))
-        .cell(0, 1, calibration)
+        .cell(2, 1, target(1, form))
+        .cell(2, 3, target(2, form))
+        .cell(0, 1, calibration(form))
         .length(5);
     return block;
 }
 
-void attach(Block &added)
+void attach(Block &added, const Form &form)
 {
     QGroupBox *group = added.group();
     QGridLayout *grid = added.grid();
@@ -76,9 +96,10 @@ void attach(Block &added)
     QObject::connect(slider, &QSlider::valueChanged, label, [label, reported](int value) {
         label->QLabel::setText(TemperatureRecords::calibrationText(value, *reported));
     });
-    added.onShown([label, reported](const QByteArray &record) {
+    const Field asRead = calibrationAsRead(form);
+    added.onShown([label, reported, asRead](const QByteArray &record) {
         *reported = unit.decode(record).toInt() ? 1 : 0;
-        label->setText(TemperatureRecords::calibrationText(calibrationAsRead.decode(record).toInt(), *reported));
+        label->setText(TemperatureRecords::calibrationText(asRead.decode(record).toInt(), *reported));
     });
     added.onCleared([label, slider, reported] {
         label->QLabel::setText(TemperatureRecords::calibrationText(slider->minimum(), *reported));

@@ -8,9 +8,21 @@
 // in, which goes back as read.
 namespace TemperatureCalibration {
 
-Block declaration(int saveJob);
+// What differs between the devices that carry the record: the slider's
+// range, whether the calibration byte is signed (the radar sensors send
+// -15 as 0xFB), and whether the targets must be typed before a save (the
+// sensors send an empty target as 0).
+struct Form
+{
+    int lowest = -8;
+    int highest = 8;
+    bool signedByte = false;
+    bool targetsRequired = true;
+};
+
+Block declaration(int saveJob, const Form &form = Form());
 // After adding: the check box's text, the slider's ticks, the calibration
 // label (the value as read, with the panel's unit) and the red note.
-void attach(Block &added);
+void attach(Block &added, const Form &form = Form());
 
 } // namespace TemperatureCalibration
