@@ -91,6 +91,8 @@ Block *MotionSensorPage::addBroadcast(int saveJob, const TemperatureCalibration:
         declared.readInJob(rereadJob);
     Block *added = &addBlock(declared, column);
     TemperatureCalibration::attach(*added, form);
+    if (rereadJob)
+        addJob(rereadJob, [this, added] { readBlock(*added); });
     // An emptied target goes back as 0, a number above 255 is held to 255.
     for (int index : {1, 2}) {
         if (auto *edit = added->widgetAs<QLineEdit>(index))
