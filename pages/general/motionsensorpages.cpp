@@ -59,7 +59,7 @@ void explain(Block &block, const QString &text)
 // ---- MotionSensorPage
 
 MotionSensorPage::MotionSensorPage(const QString &name, QWidget *parent)
-    : GeneralPage(parent)
+    : ServerGeneralPage(parent)
 {
     setObjectName(name);
 }
@@ -155,6 +155,24 @@ GeneralTemplate48::GeneralTemplate48(QWidget *parent)
     MotionForm form;
     form.saveJob = 5;
     form.switchPresent = switchFrom114(32823);
+    motion = addMotion(form);
+}
+
+// ---- GeneralTemplate46
+
+bool GeneralTemplate46::hasStyledServer(const DeviceState &device)
+{
+    return device.type == 32834 && device.version >= 1.16f;
+}
+
+GeneralTemplate46::GeneralTemplate46(QWidget *parent)
+    : MotionSensorPage(QStringLiteral("GeneralTemplate46"), parent)
+{
+    addServerBlock(ServerBlock::Layout::styledWhen(hasStyledServer, 4, 5));
+    brightness = addBrightness(6);
+    MotionForm form;
+    form.saveJob = 7;
+    form.switchPresent = switchFrom114(32834);
     motion = addMotion(form);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "generalpage.h"
 #include "sensorblocks.h"
+#include "servergeneralpage.h"
 #include "temperaturecalibration.h"
 
 #include <QPointer>
@@ -13,8 +13,8 @@ class ThreadCheckBox;
 // The General tabs of the motion, radar, health and smell sensors: the frame
 // with the brightness, motion sensor and temperature broadcast blocks and the
 // groups only some of them carry (blue LED action, noise, the monitor window,
-// retrigger and local control).
-class MotionSensorPage : public GeneralPage
+// retrigger and local control), and on the Wi-Fi sensor the server block.
+class MotionSensorPage : public ServerGeneralPage
 {
     Q_OBJECT
 
@@ -51,6 +51,19 @@ class GeneralTemplate48 : public MotionSensorPage
     Q_OBJECT
 public:
     explicit GeneralTemplate48(QWidget *parent = nullptr);
+protected:
+    BrightnessBlock *brightness;
+    MotionSensorBlock *motion;
+};
+
+// Wi-Fi PIR motion sensor: the server block (job 4, DNS job 5; the style
+// form from 1.16), then brightness (job 6) and motion sensor (job 7).
+class GeneralTemplate46 : public MotionSensorPage
+{
+    Q_OBJECT
+public:
+    explicit GeneralTemplate46(QWidget *parent = nullptr);
+    static bool hasStyledServer(const DeviceState &device);
 protected:
     BrightnessBlock *brightness;
     MotionSensorBlock *motion;

@@ -57,6 +57,18 @@ GeneralTemplate42::GeneralTemplate42(QWidget *parent)
     temperature = addSensorBlock(new TemperatureBlock(this, form));
 }
 
+// ---- GeneralTemplate69
+
+GeneralTemplate69::GeneralTemplate69(QWidget *parent)
+    : GeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate69"));
+    TemperatureForm form;
+    form.readJob = 4;
+    form.saveJob = 5;
+    temperature = addSensorBlock(new TemperatureBlock(this, form));
+}
+
 // ---- GeneralTemplate45
 
 bool GeneralTemplate45::isBrightnessSupported(const DeviceState &device)

@@ -39,6 +39,17 @@ protected:
     TemperatureBlock *temperature;
 };
 
+// Bus IR emitter: the temperature block, read again by job 4, its
+// compensation saved with the chosen unit by job 5.
+class GeneralTemplate69 : public GeneralPage
+{
+    Q_OBJECT
+public:
+    explicit GeneralTemplate69(QWidget *parent = nullptr);
+protected:
+    TemperatureBlock *temperature;
+};
+
 // Ten-function sensors: temperature, brightness and motion sensor, by type
 // and firmware.
 class GeneralTemplate45 : public GeneralPage

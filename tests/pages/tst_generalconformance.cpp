@@ -269,6 +269,8 @@ const QVector<PageRow> &pageRows()
         // The thermostat reads its server settings before the luminance.
         {"GeneralTemplate25", 32836, {currentAddressStep, serverStep, reduceTimeStep}, {serverSave, reduceTimeSave}},
         {"GeneralTemplate43", 32838, {currentAddressStep, serverStep}, {serverSave}},
+        {"GeneralTemplate72", 32840, {currentAddressStep, serverStep}, {serverSave}},
+        {"GeneralTemplate69", 32830, {temperatureSteps[0], temperatureSteps[1]}, {temperatureSave}},
         {"GeneralTemplate26", 32807, {reduceTimeStep}, {{"LED Luminance Setting", 0xE012, hex("07093c320b")}}},
         {"GeneralTemplate27", 32897,
          {{0xE010, -1, hex("f8 3c 01 78 14 03 b4 5a"), "Failed To Get LED Luminance Setting!"},
@@ -299,6 +301,13 @@ const QVector<PageRow> &pageRows()
          {sensorBrightness[0], sensorBrightness[1], {0xE010, -1, hex("01"), "Failed To Get Motion Sensor Switch!"},
           {0xD828, -1, hex("32"), "Failed To Get Sensitivity!"}},
          {{"Brightness", 0x2018, hex("0278")}}},
+        // The Wi-Fi PIR's gates hold for its own type only: another type
+        // keeps the enable form and the switch at any firmware.
+        {"GeneralTemplate46", 7000,
+         {currentAddressStep, serverStep, sensorBrightness[0], sensorBrightness[1],
+          {0xE010, -1, hex("01"), "Failed To Get Motion Sensor Switch!"},
+          {0xD828, -1, hex("32"), "Failed To Get Sensitivity!"}},
+         {serverSave, {"Brightness", 0x2018, hex("0278")}}},
         {"GeneralTemplate56", 32944, {sensorBrightness[0], sensorBrightness[1], sensorBroadcast, blueLedStep},
          {{"Brightness", 0x2018, hex("0278")}, sensorBroadcastSave, blueLedSave}},
         {"GeneralTemplate70", 32954, {sensorBrightness[0], sensorBrightness[1], sensorBroadcast, blueLedStep},
@@ -440,6 +449,9 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate26", [] { return new GeneralTemplate26; }},
         {"GeneralTemplate27", [] { return new GeneralTemplate27; }},
         {"GeneralTemplate43", [] { return new GeneralTemplate43; }},
+        {"GeneralTemplate46", [] { return new GeneralTemplate46; }},
+        {"GeneralTemplate69", [] { return new GeneralTemplate69; }},
+        {"GeneralTemplate72", [] { return new GeneralTemplate72; }},
         {"GeneralTemplate37", [] { return new GeneralTemplate37; }},
         {"GeneralTemplate16", [] { return new GeneralTemplate16; }},
         {"GeneralTemplate24", [] { return new GeneralTemplate24; }},
@@ -807,6 +819,15 @@ private slots:
         QTest::newRow("GT48 7000 1.00") << "GeneralTemplate48" << 7000 << QByteArray("Kez V1.00")
                                         << brightnessReads + QStringList{"E010", "D828"} << QStringList()
                                         << QStringList();
+        // The Wi-Fi PIR sensor: its server in the enable form below 1.16,
+        // then brightness and motion, the switch from 1.14.
+        const QStringList serverReads{"2024/04", "2024/08"};
+        QTest::newRow("GT46 32834 1.13") << "GeneralTemplate46" << 32834 << QByteArray("Kez V1.13")
+                                         << serverReads + brightnessReads + QStringList{"D828"} << QStringList()
+                                         << QStringList{server};
+        QTest::newRow("GT46 32834 1.15") << "GeneralTemplate46" << 32834 << QByteArray("Kez V1.15")
+                                         << serverReads + brightnessReads + QStringList{"E010", "D828"}
+                                         << QStringList{"DNS Server Information"} << QStringList{server};
         const QString monitor = QStringLiteral("Humidity/Temperature Sensor Monitor Setting");
         const QStringList healthReads = brightnessReads + QStringList{"2018/03", "E010", "D828", "E0F8"};
         QTest::newRow("GT47 32802 1.11") << "GeneralTemplate47" << 32802 << QByteArray("Kez V1.11") << healthReads
