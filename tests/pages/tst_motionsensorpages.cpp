@@ -8,6 +8,7 @@
 #include "globals.h"
 #include "motionsensorpages.h"
 #include "pagefixture.h"
+#include "sensorgeneralpages.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadwidgets.h"
@@ -64,6 +65,10 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
 {
     if (name == QLatin1String("GeneralTemplate47"))
         return std::make_unique<GeneralTemplate47>();
+    if (name == QLatin1String("GeneralTemplate46"))
+        return std::make_unique<GeneralTemplate46>();
+    if (name == QLatin1String("GeneralTemplate69"))
+        return std::make_unique<GeneralTemplate69>();
     if (name == QLatin1String("GeneralTemplate48"))
         return std::make_unique<GeneralTemplate48>();
     if (name == QLatin1String("GeneralTemplate56"))
@@ -467,6 +472,89 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device), QStringList{"E0F8:"});
         QCOMPARE(group(page.get(), broadcastTitle)->findChild<QSlider *>()->value(), 7);
+    }
+
+    // The Wi-Fi PIR's server form by firmware: from 1.16 the access styles,
+    // the domain row and the DNS group; the server read failing stops job 1
+    // before brightness and motion.
+    void wifiServerForm_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<bool>("styled");
+        QTest::newRow("1.15") << QByteArray("Kez V1.15") << false;
+        QTest::newRow("1.16") << QByteArray("Kez V1.16") << true;
+    }
+
+    void wifiServerForm()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(bool, styled);
+        device->setReply(0xEFFD, firmware);
+        // No answer to the current address: nothing after it is asked.
+        device->setResponder(0x2024, [](const QByteArray &) { return hex("00"); });
+        auto page = std::make_unique<GeneralTemplate46>();
+        page->setDeviceContext(1, 2, 32834, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->show();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Get Current Ip Address (Time Out)!"});
+        for (const QByteArray &request : device->requests())
+            QVERIFY(operationOf(request) != 0x2018 && operationOf(request) != 0xD828);
+        QGroupBox *server = group(page.get(), QStringLiteral("IP Address"));
+        QCOMPARE(server->findChild<QCheckBox *>()->isVisible(), !styled);
+        bool anyStyle = false;
+        for (QRadioButton *radio : server->findChildren<QRadioButton *>())
+            anyStyle = anyStyle || radio->isVisible();
+        QCOMPARE(anyStyle, styled);
+        QCOMPARE(group(page.get(), QStringLiteral("DNS Server Information"))->isVisible(), styled);
+    }
+
+    // The bus IR emitter's temperature: Celsius as read, Fahrenheit from it;
+    // the compensation saved with the unit chosen.
+    void irEmitterTemperature_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("celsius");
+        QTest::addColumn<QString>("fahrenheit");
+        QTest::newRow("EE") << hex("00ee") << "-18" << "0";
+        QTest::newRow("19") << hex("0019") << "25" << "77";
+        QTest::newRow("FF") << hex("00ff") << "-1" << "30";
+    }
+
+    void irEmitterTemperature()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, celsius);
+        QFETCH(QString, fahrenheit);
+        device->setReply(0xE3E7, reply);
+        device->setReply(0x02C6, hex("0b"));
+        device->setReply(0x02C8, hex("f8"));
+        auto page = readPage(QStringLiteral("GeneralTemplate69"), 32830);
+        QGroupBox *box = group(page.get(), QStringLiteral("Temperature"));
+        auto labelled = [box](const QString &text) {
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text() == text)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(labelled(celsius));
+        QRadioButton *inFahrenheit = nullptr;
+        for (QRadioButton *radio : box->findChildren<QRadioButton *>()) {
+            if (radio->text() == QString::fromUtf8("°F"))
+                inFahrenheit = radio;
+        }
+        QVERIFY(inFahrenheit);
+        inFahrenheit->click();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(labelled(fahrenheit));
+        device->clearRequests();
+        button(page.get(), QStringLiteral("Temperature"))->click();
+        QVERIFY(waitIdle(page.get()));
+        // Compensation 3 (+ 8), in °F, length byte 13.
+        QCOMPARE(sent(device), QStringList{"02C8:0b01"});
+        QCOMPARE(int(uchar(device->requests().first().at(16))), 13);
     }
 };
 
