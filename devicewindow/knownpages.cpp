@@ -27,6 +27,7 @@
 #include "wifigeneralpages.h"
 #include "sensorgeneralpages.h"
 #include "motionsensorpages.h"
+#include "temperaturemodulepage.h"
 #include "musicpanelpage.h"
 #include "universaldimmerpage.h"
 #include "irreceivertemplates.h"
@@ -302,6 +303,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate70>(QStringLiteral("GeneralTemplate70"));
     PageRegistry::add<GeneralTemplate81>(QStringLiteral("GeneralTemplate81"));
     PageRegistry::add<GeneralTemplate69>(QStringLiteral("GeneralTemplate69"));
+    PageRegistry::add<GeneralTemplate50>(QStringLiteral("GeneralTemplate50"));
     PageRegistry::add<GeneralTemplate72>(QStringLiteral("GeneralTemplate72"));
     PageRegistry::add<GeneralTemplate18>(QStringLiteral("GeneralTemplate18"));
     PageRegistry::add<GeneralTemplate29>(QStringLiteral("GeneralTemplate29"));

@@ -70,4 +70,22 @@ inline const BusOperation readLocalControl{QStringLiteral("Get Enable Setup Of D
 inline const BusOperation writeLocalControl{QStringLiteral("Save Enable Setup Of Device Local Control"), 0xE01C,
                                             QByteArray(1, char(0xFF)), 1};
 
+// The four-channel temperature module. Its broadcast record is the panels'
+// (0xE0F8/0xE0FA) with the calibrations of inputs 2 to 4 appended.
+// Calibration comments: [0x1A] echoed, the status, the count, four texts of
+// 20 bytes; saved as [0x1B, 4, the four texts].
+inline const BusOperation readCalibrationComments{QStringLiteral("Get Temperature Calibration Comment"), 0x201C,
+                                                  QByteArray(1, 0x1A), 1, 0};
+inline const BusOperation writeCalibrationComments{QStringLiteral("Save Temperature Calibration Comment"), 0x201C,
+                                                   QByteArray(1, 0x1B), 1, 0};
+// The present temperatures: [0x14, 0x00] echoed, the status, two bytes not
+// used, then the four inputs as signed bytes.
+inline const BusOperation readSensorStatus{QStringLiteral("Get Sensor Status"), 0x2024, QByteArray::fromHex("1400"), 2,
+                                           0};
+// The sensor type of each input: 1 PTC1000, else NTC3950.
+inline const BusOperation readSensorTypes{QStringLiteral("Get Temperature Sensor Type Setting"), 0x2024,
+                                          QByteArray(1, 0x54), 1, 0};
+inline const BusOperation writeSensorTypes{QStringLiteral("Save Temperature Sensor Type Setting"), 0x2024,
+                                           QByteArray(1, 0x55), 1, 0};
+
 } // namespace SensorOps

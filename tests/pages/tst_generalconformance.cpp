@@ -17,6 +17,7 @@
 #include "wifigeneralpages.h"
 #include "sensorgeneralpages.h"
 #include "motionsensorpages.h"
+#include "temperaturemodulepage.h"
 #include "musicpanelpage.h"
 #include "universaldimmerpage.h"
 #include "globals.h"
@@ -133,6 +134,11 @@ const Step sensorBroadcast{0xE0F8, -1, hex("0102030d00"), "Failed To Get Broadca
 const Save sensorBroadcastSave{"Temperature Calibration && Broadcast Temperature", 0xE0FA, hex("0102030d00")};
 const Step blueLedStep{0xE010, -1, hex("02"), "Failed To Get Blue LED Action Setting!"};
 const Save blueLedSave{"Blue LED Action When Radar Sensor", 0xE012, hex("02")};
+
+// The module's four comments after [0x1A], the status and their count.
+const QByteArray moduleComments = hex("1af804") + QByteArray("Hall").leftJustified(20, '\0')
+                                  + QByteArray("Den").leftJustified(20, '\0') + QByteArray(20, '\0')
+                                  + QByteArray("Roof").leftJustified(20, char(0xFF));
 
 // The networked units' server settings: the current address, the server
 // record (127.0.0.21, port 6000, password "1234", enabled), each with its
@@ -301,6 +307,15 @@ const QVector<PageRow> &pageRows()
          {sensorBrightness[0], sensorBrightness[1], {0xE010, -1, hex("01"), "Failed To Get Motion Sensor Switch!"},
           {0xD828, -1, hex("32"), "Failed To Get Sensitivity!"}},
          {{"Brightness", 0x2018, hex("0278")}}},
+        // The four-channel module: broadcast on to every device, calibrations
+        // 3, 1, 2, 3; comments; inputs at 25, -2, 30 and 0 degrees. The
+        // sensor types come only with an H mark (the gates); the save writes
+        // two records (the page's own tests).
+        {"GeneralTemplate50", 32815,
+         {{0xE0F8, -1, hex("01ffff0d000b0c0d"), "Failed To Get Broadcast Temperature Setting!"},
+          {0x201C, 0x1A, moduleComments, "Failed To Get Temperature Calibration Comment!"},
+          {0x2024, 0x14, hex("1400f8aaaa19fe1e00"), "Get Sensor Status (Time Out)!"}},
+         {}},
         // The Wi-Fi PIR's gates hold for its own type only: another type
         // keeps the enable form and the switch at any firmware.
         {"GeneralTemplate46", 7000,
@@ -450,6 +465,7 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate27", [] { return new GeneralTemplate27; }},
         {"GeneralTemplate43", [] { return new GeneralTemplate43; }},
         {"GeneralTemplate46", [] { return new GeneralTemplate46; }},
+        {"GeneralTemplate50", [] { return new GeneralTemplate50; }},
         {"GeneralTemplate69", [] { return new GeneralTemplate69; }},
         {"GeneralTemplate72", [] { return new GeneralTemplate72; }},
         {"GeneralTemplate37", [] { return new GeneralTemplate37; }},
@@ -828,6 +844,12 @@ private slots:
         QTest::newRow("GT46 32834 1.15") << "GeneralTemplate46" << 32834 << QByteArray("Kez V1.15")
                                          << serverReads + brightnessReads + QStringList{"E010", "D828"}
                                          << QStringList{"DNS Server Information"} << QStringList{server};
+        const QString sensorTypes = QStringLiteral("Temperature Sensor Type Setting");
+        QTest::newRow("GT50 1.18") << "GeneralTemplate50" << 32815 << QByteArray("Kez V1.18")
+                                   << QStringList{"E0F8", "2024/14"} << QStringList{sensorTypes} << QStringList();
+        QTest::newRow("GT50 1.19") << "GeneralTemplate50" << 32815 << QByteArray("Kez V1.19")
+                                   << QStringList{"E0F8", "201C/1A", "2024/14"} << QStringList{sensorTypes}
+                                   << QStringList();
         const QString monitor = QStringLiteral("Humidity/Temperature Sensor Monitor Setting");
         const QStringList healthReads = brightnessReads + QStringList{"2018/03", "E010", "D828", "E0F8"};
         QTest::newRow("GT47 32802 1.11") << "GeneralTemplate47" << 32802 << QByteArray("Kez V1.11") << healthReads

@@ -9,6 +9,7 @@
 #include "motionsensorpages.h"
 #include "pagefixture.h"
 #include "sensorgeneralpages.h"
+#include "temperaturemodulepage.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadwidgets.h"
@@ -69,6 +70,8 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         return std::make_unique<GeneralTemplate46>();
     if (name == QLatin1String("GeneralTemplate69"))
         return std::make_unique<GeneralTemplate69>();
+    if (name == QLatin1String("GeneralTemplate50"))
+        return std::make_unique<GeneralTemplate50>();
     if (name == QLatin1String("GeneralTemplate48"))
         return std::make_unique<GeneralTemplate48>();
     if (name == QLatin1String("GeneralTemplate56"))
@@ -555,6 +558,86 @@ private slots:
         // Compensation 3 (+ 8), in °F, length byte 13.
         QCOMPARE(sent(device), QStringList{"02C8:0b01"});
         QCOMPARE(int(uchar(device->requests().first().at(16))), 13);
+    }
+
+    // The four-channel module: a calibration per input at bytes 3, 5, 6, 7,
+    // the unit at 4 naming every value; the comments (trailing 0xFF cut)
+    // and the present temperatures beside them.
+    void moduleShown()
+    {
+        device->setReply(0xEFFD, QByteArray("KezH2 V1.19"));
+        device->setReply(0xE0F8, hex("01ffff0d01020c1d"));
+        device->setResponder(0x201C, [](const QByteArray &) {
+            return hex("1af804") + QByteArray("Hall").leftJustified(20, '\0')
+                + QByteArray::fromHex("4bc3bc636865").leftJustified(20, '\0') + QByteArray(20, '\0')
+                + QByteArray("Roof").leftJustified(20, char(0xFF));
+        });
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            return uchar(request.at(25)) == 0x14 ? hex("1400f8aaaa19fe1e80") : hex("54f801000201");
+        });
+        auto page = readPage(QStringLiteral("GeneralTemplate50"), 32815);
+        QGroupBox *box = group(page.get(), broadcastTitle);
+        QList<QSlider *> sliders = box->findChildren<QSlider *>();
+        QCOMPARE(sliders.size(), 4);
+        QCOMPARE((QList<int>{sliders[0]->value(), sliders[1]->value(), sliders[2]->value(), sliders[3]->value()}),
+                 (QList<int>{3, -8, 2, 8}));
+        QStringList texts;
+        for (QLabel *label : box->findChildren<QLabel *>())
+            texts << label->text();
+        for (const char *shown : {"3 °F", "-8 °F", "2 °F", "19 °F", "Temperature1 25 °F", "Temperature2 -2 °F",
+                                  "Temperature3 30 °F", "Temperature4 -128 °F"})
+            QVERIFY2(texts.contains(QString::fromUtf8(shown)), qPrintable(texts.join(QLatin1Char('|'))));
+        QStringList comments;
+        for (QLineEdit *field : edits(page.get(), broadcastTitle))
+            comments << field->text();
+        // The two targets, then the four comments.
+        QCOMPARE(comments, (QStringList{"255", "255", "Hall", QString::fromUtf8("Küche"), "", "Roof"}));
+        QStringList kinds;
+        for (QComboBox *combo : group(page.get(), QStringLiteral("Temperature Sensor Type Setting"))
+                                    ->findChildren<QComboBox *>())
+            kinds << combo->currentText();
+        QCOMPARE(kinds, (QStringList{"PTC1000", "NTC3950", "NTC3950", "PTC1000"}));
+    }
+
+    // Job 4 saves the record, then the comments when they were read; fewer
+    // than four comments, or firmware below 1.19, and only the record goes.
+    void moduleSaved_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("requests");
+        const QString record = QStringLiteral("E0FA:01ffff0d01020c12");
+        const QString comments = QStringLiteral("201C:1b04") + QString::fromLatin1(
+            (QByteArray("Hall").leftJustified(20, '\0') + QByteArray(40, '\0')
+             + QByteArray("abcdefghijklmnopqrst")).toHex());
+        QTest::newRow("four comments") << QByteArray("Kez V1.19") << 4 << QStringList{record, comments};
+        QTest::newRow("three comments") << QByteArray("Kez V1.19") << 3 << QStringList{record};
+        QTest::newRow("before 1.19") << QByteArray("Kez V1.18") << 4 << QStringList{record};
+    }
+
+    void moduleSaved()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(int, count);
+        QFETCH(QStringList, requests);
+        device->setReply(0xEFFD, firmware);
+        device->setReply(0xE0F8, hex("01ffff0d01020c1d"));
+        device->setReply(0xE0FA, hex("f8"));
+        device->setResponder(0x201C, [count](const QByteArray &request) {
+            if (uchar(request.at(25)) == 0x1B)
+                return hex("1bf8");
+            return hex("1af8") + QByteArray(1, char(count)) + QByteArray("Hall").leftJustified(80, '\0');
+        });
+        device->setResponder(0x2024, [](const QByteArray &) { return hex("1400f8aaaa19fe1e00"); });
+        auto page = readPage(QStringLiteral("GeneralTemplate50"), 32815);
+        QList<QLineEdit *> fields = edits(page.get(), broadcastTitle);
+        if (fields.at(5)->isVisible())
+            fields.at(5)->setText(QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        button(page.get(), broadcastTitle)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device), requests);
     }
 };
 
