@@ -134,13 +134,7 @@ void MotionSensorPage::openMonitor(bool humidity)
     // The window's first read stops any job of this page; its closing reads
     // the broadcast setting again.
     connect(window, &AirConditionerInfoMainPlatform::updateStatus, this, [this] { startJob(monitorReread); });
-    window->subnetId = subnetId;
-    window->deviceId = deviceId;
-    window->deviceType = deviceType;
-    window->firmwareVersion = firmwareVersion;
-    window->info = info;
-    window->model = model;
-    window->description = description;
+    handDeviceTo(*window);
     window->humidity = humidity;
     window->createPages();
     window->show();
