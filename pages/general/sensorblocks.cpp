@@ -333,14 +333,13 @@ MotionSensorBlock::MotionSensorBlock(DevicePage *page, MotionForm shape)
         grid->setRowStretch(2, 1);
     }
     // Held to 1 to highest: above it at once; when left, 0 or less (or no
-    // number), or on inverted devices only an empty text, becomes 1.
+    // number) becomes 1, so an inverted device is never sent highest + 1.
     connect(sensitivity, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text.toInt() > form.highest)
             sensitivity->QLineEdit::setText(QString::number(form.highest));
     });
     connect(sensitivity, &QLineEdit::editingFinished, this, [this] {
-        const QString text = sensitivity->text();
-        if (form.inverted ? text.isEmpty() : text.toInt() <= 0)
+        if (sensitivity->text().toInt() <= 0)
             sensitivity->QLineEdit::setText(QStringLiteral("1"));
     });
     connect(saver, &QPushButton::clicked, this, [this] {

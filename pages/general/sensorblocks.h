@@ -169,7 +169,7 @@ struct MotionForm
     // No switch at all: the group is the sensitivity row alone.
     bool withoutSwitch = false;
     // The highest sensitivity; inverted devices take highest + 1 minus the
-    // shown value, and fill only an emptied edit with 1.
+    // shown value.
     int highest = 100;
     bool inverted = false;
 };

@@ -909,7 +909,8 @@ private slots:
         QTest::newRow("sensitivity abc") << "GeneralTemplate47" << "Motion Sensor" << 0 << "abc" << "1";
         QTest::newRow("sensitivity emptied") << "GeneralTemplate48" << "Motion Sensor" << 0 << "" << "1";
         QTest::newRow("ceiling 150") << "GeneralTemplate61" << "Motion Sensor" << 0 << "150" << "114";
-        QTest::newRow("ceiling 0 kept") << "GeneralTemplate61" << "Motion Sensor" << 0 << "0" << "0";
+        QTest::newRow("ceiling 0") << "GeneralTemplate61" << "Motion Sensor" << 0 << "0" << "1";
+        QTest::newRow("ceiling -1") << "GeneralTemplate61" << "Motion Sensor" << 0 << "-1" << "1";
         QTest::newRow("ceiling emptied") << "GeneralTemplate61" << "Motion Sensor" << 0 << "" << "1";
         QTest::newRow("broadcast target 999") << "GeneralTemplate56" << "Temperature Calibration && Broadcast Temperature"
                                               << 0 << "999" << "255";

@@ -283,9 +283,10 @@ private slots:
         QTest::newRow("105 is 10") << hex("69") << "10" << "10" << hex("69");
         QTest::newRow("0 is held to 114") << hex("00") << "114" << "114" << hex("01");
         QTest::newRow("120 is -5") << hex("78") << "-5" << "1" << hex("72");
-        QTest::newRow("0 typed") << hex("69") << "10" << "0" << hex("73");
-        QTest::newRow("-1 typed") << hex("69") << "10" << "-1" << hex("74");
-        QTest::newRow("no number") << hex("69") << "10" << "abc" << hex("73");
+        // Left at 0 or less, or no number, the edit holds 1: never 115 or more.
+        QTest::newRow("0 typed") << hex("69") << "10" << "0" << hex("72");
+        QTest::newRow("-1 typed") << hex("69") << "10" << "-1" << hex("72");
+        QTest::newRow("no number") << hex("69") << "10" << "abc" << hex("72");
     }
 
     void ceilingSensitivity()
@@ -302,6 +303,7 @@ private slots:
         QLineEdit *field = edits(page.get(), QStringLiteral("Motion Sensor")).first();
         QCOMPARE(field->text(), shown);
         field->setText(typed);
+        QMetaObject::invokeMethod(field, "editingFinished");
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         button(page.get(), QStringLiteral("Motion Sensor"))->click();
         QVERIFY(waitIdle(page.get()));
