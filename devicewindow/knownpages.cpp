@@ -27,6 +27,8 @@
 #include "roomcontrollerpages.h"
 #include "wifigeneralpages.h"
 #include "sensorgeneralpages.h"
+#include "motionsensorpages.h"
+#include "temperaturemodulepage.h"
 #include "musicpanelpage.h"
 #include "universaldimmerpage.h"
 #include "touchscreenpage.h"
@@ -311,6 +313,16 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate42>(QStringLiteral("GeneralTemplate42"));
     PageRegistry::add<GeneralTemplate45>(QStringLiteral("GeneralTemplate45"));
     PageRegistry::add<GeneralTemplate77>(QStringLiteral("GeneralTemplate77"));
+    PageRegistry::add<GeneralTemplate46>(QStringLiteral("GeneralTemplate46"));
+    PageRegistry::add<GeneralTemplate47>(QStringLiteral("GeneralTemplate47"));
+    PageRegistry::add<GeneralTemplate48>(QStringLiteral("GeneralTemplate48"));
+    PageRegistry::add<GeneralTemplate56>(QStringLiteral("GeneralTemplate56"));
+    PageRegistry::add<GeneralTemplate61>(QStringLiteral("GeneralTemplate61"));
+    PageRegistry::add<GeneralTemplate70>(QStringLiteral("GeneralTemplate70"));
+    PageRegistry::add<GeneralTemplate81>(QStringLiteral("GeneralTemplate81"));
+    PageRegistry::add<GeneralTemplate69>(QStringLiteral("GeneralTemplate69"));
+    PageRegistry::add<GeneralTemplate50>(QStringLiteral("GeneralTemplate50"));
+    PageRegistry::add<GeneralTemplate72>(QStringLiteral("GeneralTemplate72"));
     PageRegistry::add<GeneralTemplate18>(QStringLiteral("GeneralTemplate18"));
     PageRegistry::add<GeneralTemplate29>(QStringLiteral("GeneralTemplate29"));
     PageRegistry::add<GeneralTemplate30>(QStringLiteral("GeneralTemplate30"));

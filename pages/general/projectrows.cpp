@@ -154,6 +154,29 @@ bool ProjectRows::rewriteUniversalSwitch(int type, int subnetId, int deviceId, i
     });
 }
 
+bool ProjectRows::rewriteHealthSensor(int subnetId, int deviceId, bool homepage, const QString &remark)
+{
+    return workDatabase.transaction([&] {
+        if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_health_sensor where subnet_id=? and "
+                                                 "device_id=? and room_id=0"),
+                                  {subnetId, deviceId}))
+            return false;
+        if (!homepage)
+            return true;
+        return workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_health_sensor(health_sensor_id,health_sensor_remark,subnet_id,"
+                           "device_id,room_id) values(?,?,?,?,0)"),
+            {nextFreeHealthSensorId(), remark, subnetId, deviceId});
+    });
+}
+
+bool ProjectRows::healthSensorOnHomepage(int subnetId, int deviceId)
+{
+    return queryExists(
+        QStringLiteral("select id from tbl_project_health_sensor where subnet_id=? and device_id=? and room_id=0"),
+        {subnetId, deviceId});
+}
+
 int ProjectRows::universalSwitchRoom(int type, int subnetId, int deviceId)
 {
     const QString sql = QStringLiteral(

@@ -42,6 +42,11 @@ int universalSwitchRoom(int type, int subnetId, int deviceId);
 // Fills combo with "N/A" (item data -1), then the project's rooms, each
 // with its room id as item data.
 void fillRoomCombo(QComboBox *combo);
+// The health sensor's tile on the homepage (room 0): removed, and with
+// homepage added again under remark with the smallest free sensor number.
+// Its tiles in other rooms are the project editor's and stay.
+bool rewriteHealthSensor(int subnetId, int deviceId, bool homepage, const QString &remark);
+bool healthSensorOnHomepage(int subnetId, int deviceId);
 
 // The name of room roomId; empty when the project has no such room.
 QString roomName(int roomId);

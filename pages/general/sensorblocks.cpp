@@ -315,18 +315,28 @@ MotionSensorBlock::MotionSensorBlock(DevicePage *page, MotionForm shape)
     ledOn = new ThreadCheckBox(tr("LED On When Motion Sensor Active"), box);
     saver = new QPushButton(tr("Save"), box);
     sensitivity = new ThreadLineEdit(box);
-    auto *hint = new QLabel(QStringLiteral("(1~100)"), box);
+    auto *hint = new QLabel(QStringLiteral("(1~%1)").arg(form.highest), box);
     hint->setPalette(valuePalette(box));
-    grid->addWidget(ledOn, 0, 0, 1, 2);
-    grid->addWidget(saver, 0, 3, Qt::AlignRight);
-    grid->addWidget(new QLabel(tr("Sensitivity:"), box), 1, 0);
-    grid->addWidget(sensitivity, 1, 1);
-    grid->addWidget(hint, 1, 2);
-    grid->setRowStretch(2, 1);
-    // Held to 1 to 100: above 100 at once, 0 or less (or no number) when left.
+    if (form.withoutSwitch) {
+        ledOn->hide();
+        grid->addWidget(new QLabel(tr("Sensitivity:"), box), 0, 0);
+        grid->addWidget(sensitivity, 0, 1);
+        grid->addWidget(hint, 0, 2);
+        grid->addWidget(saver, 0, 3, Qt::AlignRight);
+        grid->setRowStretch(1, 1);
+    } else {
+        grid->addWidget(ledOn, 0, 0, 1, 2);
+        grid->addWidget(saver, 0, 3, Qt::AlignRight);
+        grid->addWidget(new QLabel(tr("Sensitivity:"), box), 1, 0);
+        grid->addWidget(sensitivity, 1, 1);
+        grid->addWidget(hint, 1, 2);
+        grid->setRowStretch(2, 1);
+    }
+    // Held to 1 to highest: above it at once; when left, 0 or less (or no
+    // number) becomes 1, so an inverted device is never sent highest + 1.
     connect(sensitivity, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (text.toInt() > 100)
-            sensitivity->QLineEdit::setText(QStringLiteral("100"));
+        if (text.toInt() > form.highest)
+            sensitivity->QLineEdit::setText(QString::number(form.highest));
     });
     connect(sensitivity, &QLineEdit::editingFinished, this, [this] {
         if (sensitivity->text().toInt() <= 0)
@@ -357,39 +367,61 @@ void MotionSensorBlock::capture(int job)
 {
     if (job != form.saveJob)
         return;
+    const int shown = sensitivity->text().toInt();
     pendingSensitivity.clear();
-    sensitivityValue.encode(pendingSensitivity, sensitivity->text().toInt() & 0xFF);
+    sensitivityValue.encode(pendingSensitivity, (form.inverted ? form.highest + 1 - shown : shown) & 0xFF);
     pendingSwitch.clear();
     motionSwitch.encode(pendingSwitch, ledOn->isChecked());
 }
 
-bool MotionSensorBlock::read()
+bool MotionSensorBlock::readSensitivity()
 {
     BusReply reply = page->call(SensorOps::readSensitivity);
     reply.need(sensitivityValue.end());
     if (!page->check(reply, SensorOps::readSensitivity))
         return false;
-    sensitivity->setText(QString::number(sensitivityValue.decode(reply.content()).toInt()));
-    if (hasSwitch(page->target().state())) {
-        reply = page->call(SensorOps::readMotionSwitch);
-        reply.need(motionSwitch.end());
-        if (!page->check(reply, SensorOps::readMotionSwitch))
-            return false;
-        ledOn->setChecked(motionSwitch.decode(reply.content()).toBool());
-    }
-    readOk = true;
+    const int value = sensitivityValue.decode(reply.content()).toInt();
+    sensitivity->setText(QString::number(form.inverted ? form.highest + 1 - value : value));
     return true;
+}
+
+bool MotionSensorBlock::readSwitch()
+{
+    if (!hasSwitch(page->target().state()))
+        return true;
+    BusReply reply = page->call(SensorOps::readMotionSwitch);
+    reply.need(motionSwitch.end());
+    if (!page->check(reply, SensorOps::readMotionSwitch))
+        return false;
+    ledOn->setChecked(motionSwitch.decode(reply.content()).toBool());
+    return true;
+}
+
+bool MotionSensorBlock::read()
+{
+    const bool done = form.switchFirst ? readSwitch() && readSensitivity() : readSensitivity() && readSwitch();
+    if (done)
+        readOk = true;
+    return done;
+}
+
+bool MotionSensorBlock::saveSensitivity()
+{
+    return page->check(page->call(SensorOps::writeSensitivity, pendingSensitivity), SensorOps::writeSensitivity);
+}
+
+bool MotionSensorBlock::saveSwitch()
+{
+    return !hasSwitch(page->target().state())
+        || page->check(page->call(SensorOps::writeMotionSwitch, pendingSwitch), SensorOps::writeMotionSwitch);
 }
 
 void MotionSensorBlock::save()
 {
-    // A refused sensitivity stops the save before the switch is sent.
-    if (!page->check(page->call(SensorOps::writeSensitivity, pendingSensitivity), SensorOps::writeSensitivity))
-        return;
-    if (hasSwitch(page->target().state())
-        && !page->check(page->call(SensorOps::writeMotionSwitch, pendingSwitch), SensorOps::writeMotionSwitch))
-        return;
-    page->report(QStringLiteral("Success!"), InfoSuccess);
+    // A refused first record stops the save before the second is sent.
+    const bool done = form.switchFirst ? saveSwitch() && saveSensitivity() : saveSensitivity() && saveSwitch();
+    if (done)
+        page->report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void MotionSensorBlock::clear()

@@ -163,10 +163,20 @@ struct MotionForm
 {
     int saveJob = 0;
     Gate switchPresent;
+    // The switch is read and saved before the sensitivity, and a switch the
+    // device refused stops the save before the sensitivity is sent.
+    bool switchFirst = false;
+    // No switch at all: the group is the sensitivity row alone.
+    bool withoutSwitch = false;
+    // The highest sensitivity; inverted devices take highest + 1 minus the
+    // shown value.
+    int highest = 100;
+    bool inverted = false;
 };
 
 // "Motion Sensor": the sensitivity (1 to 100) and whether the LED lights
-// while the sensor is active. A save sends the sensitivity, then the switch.
+// while the sensor is active. A save sends the sensitivity, then the switch
+// (or the switch first, as the form says).
 class MotionSensorBlock : public SensorBlock
 {
     Q_OBJECT
@@ -185,7 +195,14 @@ public:
     QPushButton *saveButton() const { return saver; }
 
 private:
-    bool hasSwitch(const DeviceState &state) const { return !form.switchPresent || form.switchPresent(state); }
+    bool hasSwitch(const DeviceState &state) const
+    {
+        return !form.withoutSwitch && (!form.switchPresent || form.switchPresent(state));
+    }
+    bool readSensitivity();
+    bool readSwitch();
+    bool saveSensitivity();
+    bool saveSwitch();
     void save();
 
     MotionForm form;

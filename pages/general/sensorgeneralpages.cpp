@@ -47,14 +47,26 @@ void GeneralTemplate37::setDlgChanged()
 // ---- GeneralTemplate42
 
 GeneralTemplate42::GeneralTemplate42(QWidget *parent)
+    : GeneralTemplate42(QStringLiteral("GeneralTemplate42"), parent)
+{
+}
+
+GeneralTemplate42::GeneralTemplate42(const QString &name, QWidget *parent)
     : GeneralPage(parent)
 {
-    setObjectName(QStringLiteral("GeneralTemplate42"));
+    setObjectName(name);
     TemperatureForm form;
     form.readJob = 4;
     form.saveJob = 5;
     form.statusFormTypes = {119};
     temperature = addSensorBlock(new TemperatureBlock(this, form));
+}
+
+// ---- GeneralTemplate69
+
+GeneralTemplate69::GeneralTemplate69(QWidget *parent)
+    : GeneralTemplate42(QStringLiteral("GeneralTemplate69"), parent)
+{
 }
 
 // ---- GeneralTemplate45

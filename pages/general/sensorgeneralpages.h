@@ -36,7 +36,17 @@ class GeneralTemplate42 : public GeneralPage
 public:
     explicit GeneralTemplate42(QWidget *parent = nullptr);
 protected:
+    GeneralTemplate42(const QString &name, QWidget *parent);
     TemperatureBlock *temperature;
+};
+
+// Bus IR emitter: the same temperature block (read again by job 4, the
+// compensation saved with the chosen unit by job 5).
+class GeneralTemplate69 : public GeneralTemplate42
+{
+    Q_OBJECT
+public:
+    explicit GeneralTemplate69(QWidget *parent = nullptr);
 };
 
 // Ten-function sensors: temperature, brightness and motion sensor, by type

@@ -46,4 +46,46 @@ inline const BusOperation readFanSpeedColour{QStringLiteral("Get Fan Speed Color
 inline const BusOperation writeFanSpeedColour{QStringLiteral("Save Fan Speed Color"), 0x2024,
                                               QByteArray::fromHex("681b"), 2, 0};
 
+// The radar sensors' blue LED: one byte, 0 always off, 1 movement, 2
+// occupancy; the read has no status byte, the save's reply is the status.
+inline const BusOperation readBlueLedAction{QStringLiteral("Get Blue LED Action Setting"), 0xE010};
+inline const BusOperation writeBlueLedAction{QStringLiteral("Save Blue LED Action Setting"), 0xE012, {}, 0, 0};
+
+// The health sensor's noise percentage: [0x03] echoed, the status, the
+// percentage; saved as [0x04, percent].
+inline const BusOperation readNoise{QStringLiteral("Get Noise"), 0x2018, QByteArray(1, 0x03), 1, 0};
+inline const BusOperation writeNoise{QStringLiteral("Save Noise"), 0x2018, QByteArray(1, 0x04), 1, 0};
+
+// The ceiling sensor's retrigger: 1 on; the save's reply is the status, and
+// its refusal keeps the device's own wording.
+inline const BusOperation readRetrigger{QStringLiteral("Get Enable Setup Of Retrigger"), 0xD82C};
+inline const BusOperation writeRetrigger{QStringLiteral("Save Enable Setup Of Retrigger"), 0xD82A, {}, 0, 0, 3, 2000,
+                                         -1, QString(),
+                                         QStringLiteral("Failed To Save Enable Setup Of Retrigger (Time Out)!")};
+// Whether the ceiling sensor works: the state of its universal switch 255
+// (1 open), [0xFF] echoed either way; the save's reply is not examined.
+inline const BusOperation readLocalControl{QStringLiteral("Get Enable Setup Of Device Local Control"), 0xE018,
+                                           QByteArray(1, char(0xFF)), 1, -1, 3, 2000, -1,
+                                           QStringLiteral("Enable Setup Of Device Local Control (Time Out)!")};
+inline const BusOperation writeLocalControl{QStringLiteral("Save Enable Setup Of Device Local Control"), 0xE01C,
+                                            QByteArray(1, char(0xFF)), 1};
+
+// The four-channel temperature module. Its broadcast record is the panels'
+// (0xE0F8/0xE0FA) with the calibrations of inputs 2 to 4 appended.
+// Calibration comments: [0x1A] echoed, the status, the count, four texts of
+// 20 bytes; saved as [0x1B, 4, the four texts].
+inline const BusOperation readCalibrationComments{QStringLiteral("Get Temperature Calibration Comment"), 0x201C,
+                                                  QByteArray(1, 0x1A), 1, 0};
+inline const BusOperation writeCalibrationComments{QStringLiteral("Save Temperature Calibration Comment"), 0x201C,
+                                                   QByteArray(1, 0x1B), 1, 0};
+// The present temperatures: [0x14, 0x00] echoed, the status, two bytes not
+// used, then the four inputs as signed bytes.
+inline const BusOperation readSensorStatus{QStringLiteral("Get Sensor Status"), 0x2024, QByteArray::fromHex("1400"), 2,
+                                           0};
+// The sensor type of each input: 1 PTC1000, else NTC3950.
+inline const BusOperation readSensorTypes{QStringLiteral("Get Temperature Sensor Type Setting"), 0x2024,
+                                          QByteArray(1, 0x54), 1, 0};
+inline const BusOperation writeSensorTypes{QStringLiteral("Save Temperature Sensor Type Setting"), 0x2024,
+                                           QByteArray(1, 0x55), 1, 0};
+
 } // namespace SensorOps

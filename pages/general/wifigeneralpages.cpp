@@ -23,6 +23,13 @@ GeneralTemplate43::GeneralTemplate43(QWidget *parent)
     // here, after the server block.
 }
 
+GeneralTemplate72::GeneralTemplate72(QWidget *parent)
+    : ServerGeneralPage(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate72"));
+    addServerBlock(ServerBlock::Layout::enableOnly(4, false));
+}
+
 bool GeneralTemplate44::hasDnsServer(const DeviceState &device)
 {
     return device.type == 32831 && device.version >= 1.35f;

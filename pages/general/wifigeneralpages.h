@@ -25,6 +25,15 @@ public:
     explicit GeneralTemplate43(QWidget *parent = nullptr);
 };
 
+// The Wi-Fi IR emitter with two emitters: the enable form only, with the
+// address validator and the orange Save.
+class GeneralTemplate72 : public ServerGeneralPage
+{
+    Q_OBJECT
+public:
+    explicit GeneralTemplate72(QWidget *parent = nullptr);
+};
+
 // The Wi-Fi energy-saving sensor.
 class GeneralTemplate44 : public ServerGeneralPage
 {

@@ -2,6 +2,8 @@
 
 #include "block.h"
 
+#include <QVector>
+
 class ThreadLabel;
 
 // The panels' temperature calibration and broadcast, one record of 5 bytes:
@@ -10,9 +12,29 @@ class ThreadLabel;
 // in, which goes back as read.
 namespace TemperatureCalibration {
 
-Block declaration(int saveJob);
+// What differs between the devices that carry the record: the slider's
+// range, whether the calibration byte is signed (the radar sensors send
+// -15 as 0xFB), and whether the targets must be typed before a save (the
+// sensors send an empty target as 0). The four-channel module appends the
+// calibrations of its inputs 2 to 4 after the unit (8 bytes), one row each.
+struct Form
+{
+    int lowest = -8;
+    int highest = 8;
+    bool signedByte = false;
+    bool targetsRequired = true;
+    int channels = 1;
+};
+
+// Where a channel's calibration lies in the record, and the grid column
+// after its value label (where a page puts more of that channel's row).
+int calibrationOffset(int channel);
+constexpr int channelExtraColumn = 3;
+
+Block declaration(int saveJob, const Form &form = Form());
 // After adding: the check box's text, the slider's ticks, the calibration
-// label (the value as read, with the panel's unit; returned) and the red note.
-ThreadLabel *attach(Block &added);
+// label (the value as read, with the panel's unit) and the red note.
+// Returns the calibration labels, one per channel.
+QVector<ThreadLabel *> attach(Block &added, const Form &form = Form());
 
 } // namespace TemperatureCalibration

@@ -82,7 +82,7 @@ TemperatureTemplate0::TemperatureTemplate0(QWidget *parent)
 
     // The calibration and broadcast record, job 3 its Save.
     setting = &addBlock(TemperatureCalibration::declaration(3));
-    calibrationLabel = TemperatureCalibration::attach(*setting);
+    calibrationLabel = TemperatureCalibration::attach(*setting).value(0);
     broadcastBox = setting->widgetAs<ThreadCheckBox>(0);
     targetSubnet = setting->widgetAs<ThreadLineEdit>(1);
     targetDevice = setting->widgetAs<ThreadLineEdit>(2);

@@ -22,6 +22,8 @@
 #include "switchgeneralpages.h"
 #include "wifigeneralpages.h"
 #include "sensorgeneralpages.h"
+#include "motionsensorpages.h"
+#include "temperaturemodulepage.h"
 #include "musicpanelpage.h"
 #include "universaldimmerpage.h"
 #include "globals.h"
@@ -130,6 +132,19 @@ const Step keypadSteps[] = {{0xA105, -1, hex("02"), "Failed To Get LED Showing M
                             {0xE010, -1, hex("645a500a141e3c"), "Failed To Get Indicator Intensity!"}};
 const Save keypadSaves[] = {{"LED Showing Method", 0xA107, hex("02")},
                             {"Indicator Intensity", 0xE012, hex("645a500a141e3c")}};
+
+// The sensors' room brightness and calibration, broadcast setting and blue LED.
+const Step sensorBrightness[] = {{0x2024, 0x14, hex("1400f8aaaa012c"), "Get Room Brightness (Time Out)!"},
+                                 {0x2018, 0x01, hex("01f878"), "Failed To Get Brightness Calibration!"}};
+const Step sensorBroadcast{0xE0F8, -1, hex("0102030d00"), "Failed To Get Broadcast Temperature Setting!"};
+const Save sensorBroadcastSave{"Temperature Calibration && Broadcast Temperature", 0xE0FA, hex("0102030d00")};
+const Step blueLedStep{0xE010, -1, hex("02"), "Failed To Get Blue LED Action Setting!"};
+const Save blueLedSave{"Blue LED Action When Radar Sensor", 0xE012, hex("02")};
+
+// The module's four comments after [0x1A], the status and their count.
+const QByteArray moduleComments = hex("1af804") + QByteArray("Hall").leftJustified(20, '\0')
+                                  + QByteArray("Den").leftJustified(20, '\0') + QByteArray(20, '\0')
+                                  + QByteArray("Roof").leftJustified(20, char(0xFF));
 
 // The networked units' server settings: the current address, the server
 // record (127.0.0.21, port 6000, password "1234", enabled), each with its
@@ -295,6 +310,8 @@ const QVector<PageRow> &pageRows()
         // The thermostat reads its server settings before the luminance.
         {"GeneralTemplate25", 32836, {currentAddressStep, serverStep, reduceTimeStep}, {serverSave, reduceTimeSave}},
         {"GeneralTemplate43", 32838, {currentAddressStep, serverStep}, {serverSave}},
+        {"GeneralTemplate72", 32840, {currentAddressStep, serverStep}, {serverSave}},
+        {"GeneralTemplate69", 32830, {temperatureSteps[0], temperatureSteps[1]}, {temperatureSave}},
         {"GeneralTemplate26", 32807, {reduceTimeStep}, {{"LED Luminance Setting", 0xE012, hex("07093c320b")}}},
         {"GeneralTemplate27", 32897,
          {{0xE010, -1, hex("f8 3c 01 78 14 03 b4 5a"), "Failed To Get LED Luminance Setting!"},
@@ -318,6 +335,51 @@ const QVector<PageRow> &pageRows()
           {0xD828, -1, hex("32"), "Failed To Get Sensitivity!"},
           {0xE010, -1, hex("01"), "Failed To Get Motion Sensor Switch!"}},
          {temperatureSave, {"Brightness", 0x2018, hex("0278")}}},
+        // The sensors' brightness: 300 (bytes 3 and 4 unused), calibration
+        // 120 %; switch on, then sensitivity 50; the broadcast on to 2-3
+        // with calibration 3 in °C.
+        {"GeneralTemplate48", 32823,
+         {sensorBrightness[0], sensorBrightness[1], {0xE010, -1, hex("01"), "Failed To Get Motion Sensor Switch!"},
+          {0xD828, -1, hex("32"), "Failed To Get Sensitivity!"}},
+         {{"Brightness", 0x2018, hex("0278")}}},
+        // The four-channel module: broadcast on to every device, calibrations
+        // 3, 1, 2, 3; comments; inputs at 25, -2, 30 and 0 degrees. The
+        // sensor types come only with an H mark (the gates); the save writes
+        // two records (the page's own tests).
+        {"GeneralTemplate50", 32815,
+         {{0xE0F8, -1, hex("01ffff0d000b0c0d"), "Failed To Get Broadcast Temperature Setting!"},
+          {0x201C, 0x1A, moduleComments, "Failed To Get Temperature Calibration Comment!"},
+          {0x2024, 0x14, hex("1400f8aaaa19fe1e00"), "Get Sensor Status (Time Out)!"}},
+         {}},
+        // The Wi-Fi PIR's gates hold for its own type only: another type
+        // keeps the enable form and the switch at any firmware.
+        {"GeneralTemplate46", 7000,
+         {currentAddressStep, serverStep, sensorBrightness[0], sensorBrightness[1],
+          {0xE010, -1, hex("01"), "Failed To Get Motion Sensor Switch!"},
+          {0xD828, -1, hex("32"), "Failed To Get Sensitivity!"}},
+         {serverSave, {"Brightness", 0x2018, hex("0278")}}},
+        {"GeneralTemplate56", 32944, {sensorBrightness[0], sensorBrightness[1], sensorBroadcast, blueLedStep},
+         {{"Brightness", 0x2018, hex("0278")}, sensorBroadcastSave, blueLedSave}},
+        {"GeneralTemplate70", 32954, {sensorBrightness[0], sensorBrightness[1], sensorBroadcast, blueLedStep},
+         {{"Brightness", 0x2018, hex("0278")}, sensorBroadcastSave, blueLedSave}},
+        {"GeneralTemplate81", 33097,
+         {sensorBrightness[0], sensorBrightness[1], {0xE010, -1, hex("01"), "Failed To Get Motion Sensor Switch!"},
+          {0xD828, -1, hex("32"), "Failed To Get Sensitivity!"}, sensorBroadcast},
+         {{"Brightness", 0x2018, hex("0278")}, sensorBroadcastSave}},
+        // Noise 100 %.
+        {"GeneralTemplate47", 33076,
+         {sensorBrightness[0], sensorBrightness[1], {0x2018, 0x03, hex("03f864"), "Failed To Get Noise!"},
+          {0xE010, -1, hex("01"), "Failed To Get Motion Sensor Switch!"},
+          {0xD828, -1, hex("32"), "Failed To Get Sensitivity!"}, sensorBroadcast},
+         {{"Brightness", 0x2018, hex("0278")}, {"Noise", 0x2018, hex("0464")}, sensorBroadcastSave}},
+        // Sensitivity kept as 115 minus the shown 10; retrigger on; the
+        // sensor on (switch 255 open).
+        {"GeneralTemplate61", 133,
+         {{0xD828, -1, hex("69"), "Failed To Get Sensitivity!"},
+          {0xD82C, -1, hex("01"), "Failed To Get Enable Setup Of Retrigger!"},
+          {0xE018, 0xFF, hex("ff01"), "Failed To Get Enable Setup Of Device Local Control!"}},
+         {{"Motion Sensor", 0xD826, hex("69"), Save::Refused, "Please input sensitivity!"},
+          {"Enable Setup Of Retrigger", 0xD82A, hex("01")}}},
         {"GeneralTemplate77", 33074,
          {flagsStep, {0xA105, -1, hex("02"), "Failed To Get LED Showing Method!"}, limits, temperatureSteps[0],
           temperatureSteps[1]},
@@ -445,12 +507,22 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate26", [] { return new GeneralTemplate26; }},
         {"GeneralTemplate27", [] { return new GeneralTemplate27; }},
         {"GeneralTemplate43", [] { return new GeneralTemplate43; }},
+        {"GeneralTemplate46", [] { return new GeneralTemplate46; }},
+        {"GeneralTemplate50", [] { return new GeneralTemplate50; }},
+        {"GeneralTemplate69", [] { return new GeneralTemplate69; }},
+        {"GeneralTemplate72", [] { return new GeneralTemplate72; }},
         {"GeneralTemplate37", [] { return new GeneralTemplate37; }},
         {"GeneralTemplate16", [] { return new GeneralTemplate16; }},
         {"GeneralTemplate24", [] { return new GeneralTemplate24; }},
         {"GeneralTemplate42", [] { return new GeneralTemplate42; }},
         {"GeneralTemplate45", [] { return new GeneralTemplate45; }},
         {"GeneralTemplate77", [] { return new GeneralTemplate77; }},
+        {"GeneralTemplate47", [] { return new GeneralTemplate47; }},
+        {"GeneralTemplate48", [] { return new GeneralTemplate48; }},
+        {"GeneralTemplate56", [] { return new GeneralTemplate56; }},
+        {"GeneralTemplate61", [] { return new GeneralTemplate61; }},
+        {"GeneralTemplate70", [] { return new GeneralTemplate70; }},
+        {"GeneralTemplate81", [] { return new GeneralTemplate81; }},
         {"GeneralTemplate6", [] { return new GeneralTemplate6; }},
         {"GeneralTemplate40", [] { return new GeneralTemplate40; }},
         {"GeneralTemplate49", [] { return new GeneralTemplate49; }},
@@ -808,6 +880,40 @@ private slots:
                                    << QStringList() << QStringList{power};
         QTest::newRow("7081 1.00") << "GeneralTemplate6" << 7081 << QByteArray("Kez V1.00") << QStringList{"2004/00"}
                                    << QStringList() << QStringList{power};
+        // The PIR sensor's LED switch from 1.14 (on its own type only); the
+        // health sensor's monitor window from 1.12 on type 32802.
+        const QStringList brightnessReads{"2024/14", "2018/01"};
+        QTest::newRow("GT48 32823 1.13") << "GeneralTemplate48" << 32823 << QByteArray("Kez V1.13")
+                                         << brightnessReads + QStringList{"D828"} << QStringList() << QStringList();
+        QTest::newRow("GT48 32823 1.14") << "GeneralTemplate48" << 32823 << QByteArray("Kez V1.14")
+                                         << brightnessReads + QStringList{"E010", "D828"} << QStringList()
+                                         << QStringList();
+        QTest::newRow("GT48 7000 1.00") << "GeneralTemplate48" << 7000 << QByteArray("Kez V1.00")
+                                        << brightnessReads + QStringList{"E010", "D828"} << QStringList()
+                                        << QStringList();
+        // The Wi-Fi PIR sensor: its server in the enable form below 1.16,
+        // then brightness and motion, the switch from 1.14.
+        const QStringList serverReads{"2024/04", "2024/08"};
+        QTest::newRow("GT46 32834 1.13") << "GeneralTemplate46" << 32834 << QByteArray("Kez V1.13")
+                                         << serverReads + brightnessReads + QStringList{"D828"} << QStringList()
+                                         << QStringList{server};
+        QTest::newRow("GT46 32834 1.15") << "GeneralTemplate46" << 32834 << QByteArray("Kez V1.15")
+                                         << serverReads + brightnessReads + QStringList{"E010", "D828"}
+                                         << QStringList{"DNS Server Information"} << QStringList{server};
+        const QString sensorTypes = QStringLiteral("Temperature Sensor Type Setting");
+        QTest::newRow("GT50 1.18") << "GeneralTemplate50" << 32815 << QByteArray("Kez V1.18")
+                                   << QStringList{"E0F8", "2024/14"} << QStringList{sensorTypes} << QStringList();
+        QTest::newRow("GT50 1.19") << "GeneralTemplate50" << 32815 << QByteArray("Kez V1.19")
+                                   << QStringList{"E0F8", "201C/1A", "2024/14"} << QStringList{sensorTypes}
+                                   << QStringList();
+        const QString monitor = QStringLiteral("Humidity/Temperature Sensor Monitor Setting");
+        const QStringList healthReads = brightnessReads + QStringList{"2018/03", "E010", "D828", "E0F8"};
+        QTest::newRow("GT47 32802 1.11") << "GeneralTemplate47" << 32802 << QByteArray("Kez V1.11") << healthReads
+                                         << QStringList{monitor} << QStringList();
+        QTest::newRow("GT47 32802 1.12") << "GeneralTemplate47" << 32802 << QByteArray("Kez V1.12") << healthReads
+                                         << QStringList() << QStringList{monitor};
+        QTest::newRow("GT47 33076 1.00") << "GeneralTemplate47" << 33076 << QByteArray("Kez V1.00") << healthReads
+                                         << QStringList() << QStringList{monitor};
         QTest::newRow("3049 2.01") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.01")
                                    << QStringList{"DA00", "DA04", "DA40"} << QStringList() << QStringList{broadcast};
     }
@@ -860,6 +966,20 @@ private slots:
         QTest::newRow("AC target 256") << "GeneralTemplate51" << "AC Setting" << 0 << "256" << "255";
         QTest::newRow("AC main 40") << "GeneralTemplate51" << "AC Setting" << 2 << "40" << "31";
         QTest::newRow("AC middle 8") << "GeneralTemplate51" << "AC Setting" << 3 << "8" << "7";
+        QTest::newRow("sensitivity 150") << "GeneralTemplate48" << "Motion Sensor" << 0 << "150" << "100";
+        QTest::newRow("sensitivity 0") << "GeneralTemplate48" << "Motion Sensor" << 0 << "0" << "1";
+        QTest::newRow("sensitivity -3") << "GeneralTemplate81" << "Motion Sensor" << 0 << "-3" << "1";
+        QTest::newRow("sensitivity abc") << "GeneralTemplate47" << "Motion Sensor" << 0 << "abc" << "1";
+        QTest::newRow("sensitivity emptied") << "GeneralTemplate48" << "Motion Sensor" << 0 << "" << "1";
+        QTest::newRow("ceiling 150") << "GeneralTemplate61" << "Motion Sensor" << 0 << "150" << "114";
+        QTest::newRow("ceiling 0") << "GeneralTemplate61" << "Motion Sensor" << 0 << "0" << "1";
+        QTest::newRow("ceiling -1") << "GeneralTemplate61" << "Motion Sensor" << 0 << "-1" << "1";
+        QTest::newRow("ceiling emptied") << "GeneralTemplate61" << "Motion Sensor" << 0 << "" << "1";
+        QTest::newRow("broadcast target 999") << "GeneralTemplate56" << "Temperature Calibration && Broadcast Temperature"
+                                              << 0 << "999" << "255";
+        QTest::newRow("broadcast target emptied") << "GeneralTemplate81"
+                                                  << "Temperature Calibration && Broadcast Temperature" << 1 << ""
+                                                  << "0";
         QTest::newRow("bell emptied") << "GeneralTemplate34" << "Bell Relay Parameters" << 0 << "" << "0";
         QTest::newRow("fade time 25") << "GeneralTemplate40" << "Dimming Setting" << 0 << "25" << "10";
         QTest::newRow("fade time 0") << "GeneralTemplate40" << "Dimming Setting" << 0 << "0" << "1";

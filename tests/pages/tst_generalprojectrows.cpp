@@ -4,6 +4,7 @@
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "motorgeneralpage.h"
+#include "motionsensorpages.h"
 #include "pagefixture.h"
 #include "securitygeneralpage.h"
 #include "simdevice.h"
@@ -87,7 +88,7 @@ private slots:
     {
         PageFixture::prepare();
         for (const char *table : {"tbl_project_room", "tbl_project_curtain", "tbl_project_security",
-                                  "tbl_project_security_easy_command"})
+                                  "tbl_project_security_easy_command", "tbl_project_health_sensor"})
             QVERIFY(workDatabase.execDML(createTableStatement(QString::fromLatin1(table))));
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_room(room_id,room_name) values(0,'Home'),(3,'Kitchen'),(5,'Hall')")));
@@ -95,7 +96,8 @@ private slots:
 
     void init()
     {
-        for (const char *table : {"tbl_project_curtain", "tbl_project_security", "tbl_project_security_easy_command"})
+        for (const char *table : {"tbl_project_curtain", "tbl_project_security", "tbl_project_security_easy_command",
+                                  "tbl_project_health_sensor"})
             QVERIFY(workDatabase.execDML(QStringLiteral("delete from %1").arg(QString::fromLatin1(table))));
         workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
         QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
@@ -171,6 +173,73 @@ private slots:
             QCOMPARE(int(uchar(sent.at(16))), 16);
             QCOMPARE(sent.mid(25, 5).toHex(), expected[i].toLatin1());
         }
+    }
+
+    // The health sensor's homepage tile: ticked from a room-0 row of the
+    // device; a save replaces only that row, with the smallest free number.
+    void healthSensorRows_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("tickedAtRefresh");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("after");
+        const QString onHomepage = QStringLiteral("(1,'Other',1,1,0),(3,'Old',1,2,0),(4,'Den',1,2,5)");
+        const QString inRoomOnly = QStringLiteral("(1,'Other',1,1,0),(4,'Den',1,2,5)");
+        const QStringList success{"Success!"};
+        QTest::newRow("kept on the homepage")
+            << onHomepage << true << true << "Air" << success << "2|Air|1|2|0\n4|Den|1|2|5\n1|Other|1|1|0";
+        QTest::newRow("taken off the homepage")
+            << onHomepage << true << false << "Air" << success << "4|Den|1|2|5\n1|Other|1|1|0";
+        QTest::newRow("a room's tile ticks nothing")
+            << inRoomOnly << false << false << "Air" << success << "4|Den|1|2|5\n1|Other|1|1|0";
+        QTest::newRow("put on the homepage")
+            << inRoomOnly << false << true << QString::fromUtf8("Küche Süd") << success
+            << QString::fromUtf8("2|Küche Süd|1|2|0\n4|Den|1|2|5\n1|Other|1|1|0");
+        QTest::newRow("empty comment refused")
+            << onHomepage << true << true << "" << QStringList{"The comment can not be empty!"}
+            << "3|Old|1|2|0\n4|Den|1|2|5\n1|Other|1|1|0";
+    }
+
+    void healthSensorRows()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, tickedAtRefresh);
+        QFETCH(bool, tick);
+        QFETCH(QString, comment);
+        QFETCH(QStringList, said);
+        QFETCH(QString, after);
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_health_sensor(health_sensor_id,"
+                                                    "health_sensor_remark,subnet_id,device_id,room_id) values ")
+                                     + before));
+        auto page = readPage<GeneralTemplate47>(33076);
+        auto *box = page->findChild<ThreadCheckBox *>();
+        QCOMPARE(box->text(), QStringLiteral("Add To Homepage"));
+        QCOMPARE(box->isChecked(), tickedAtRefresh);
+        box->setChecked(tick);
+        device->clearRequests();
+        QCOMPARE(saveComment(page.get(), comment), said);
+        if (said != QStringList{"Success!"})
+            QVERIFY(device->requests().isEmpty());
+        QCOMPARE(rows(QStringLiteral("select health_sensor_id,health_sensor_remark,subnet_id,device_id,room_id from "
+                                     "tbl_project_health_sensor order by device_id desc,room_id,health_sensor_id")),
+                 after);
+    }
+
+    void aFailedHealthSensorInsertRollsBack()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_health_sensor(health_sensor_id,health_sensor_remark,subnet_id,device_id,room_id) "
+            "values(3,'Old',1,2,0)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create trigger refuse before insert on tbl_project_health_sensor "
+                                                    "begin select raise(abort,'refused'); end")));
+        auto page = readPage<GeneralTemplate47>(33076);
+        QVERIFY(page->findChild<ThreadCheckBox *>()->isChecked());
+        QCOMPARE(saveComment(page.get(), QStringLiteral("New")), QStringList{projectFailure});
+        QCOMPARE(rows(QStringLiteral("select health_sensor_id,health_sensor_remark,room_id from "
+                                     "tbl_project_health_sensor")),
+                 QStringLiteral("3|Old|0"));
     }
 
     void securityRows_data()

@@ -144,6 +144,8 @@ private slots:
         QTest::newRow("25") << hex("0019") << "25" << "77";
         QTest::newRow("21") << hex("0015") << "21" << "70";
         QTest::newRow("-40") << hex("00d8") << "-40" << "-40";
+        QTest::newRow("-18") << hex("00ee") << "-18" << "0";
+        QTest::newRow("37") << hex("0025") << "37" << "99";
     }
 
     void temperatureShown()
