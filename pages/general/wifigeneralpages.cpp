@@ -1,5 +1,7 @@
 #include "wifigeneralpages.h"
 
+#include "sensorblocks.h"
+
 bool GeneralTemplate41::hasDnsServer(const DeviceState &device)
 {
     return (device.type == 32822 || device.type == 32829) && device.version >= 1.27f;
@@ -10,8 +12,10 @@ GeneralTemplate41::GeneralTemplate41(QWidget *parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate41"));
     addServerBlock(ServerBlock::Layout::styledWhen(hasDnsServer, 4, 5));
-    // The temperature block (read job 6, compensation save job 7 with
-    // 0x02C6/0x02C8) is added here, after the server block.
+    TemperatureForm form;
+    form.readJob = 6;
+    form.saveJob = 7;
+    temperature = addSensorBlock(new TemperatureBlock(this, form));
 }
 
 GeneralTemplate43::GeneralTemplate43(QWidget *parent)
@@ -19,8 +23,10 @@ GeneralTemplate43::GeneralTemplate43(QWidget *parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate43"));
     addServerBlock(ServerBlock::Layout::enableOnly(4, true));
-    // The temperature block without compensation (read job 5) is added
-    // here, after the server block.
+    // Read only: no compensation, no Save.
+    TemperatureForm form;
+    form.readJob = 5;
+    temperature = addSensorBlock(new TemperatureBlock(this, form));
 }
 
 bool GeneralTemplate44::hasDnsServer(const DeviceState &device)
@@ -33,8 +39,23 @@ GeneralTemplate44::GeneralTemplate44(QWidget *parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate44"));
     addServerBlock(ServerBlock::Layout::styledWhen(hasDnsServer, 4, 5));
-    // The temperature (jobs 6, 7), brightness (job 8) and motion (job 9)
-    // blocks are added here, after the server block.
+    TemperatureForm form;
+    form.readJob = 6;
+    form.saveJob = 7;
+    temperature = addSensorBlock(new TemperatureBlock(this, form));
+    BrightnessForm light;
+    light.saveJob = 8;
+    light.calibrationTimeout = QStringLiteral("Get Brightness Calibration(Time Out)!");
+    brightness = addSensorBlock(new BrightnessBlock(this, light));
+    MotionForm sensor;
+    sensor.saveJob = 9;
+    sensor.switchPresent = isMotionSwitchSupported;
+    motion = addSensorBlock(new MotionSensorBlock(this, sensor), RightColumn);
+}
+
+bool GeneralTemplate44::isMotionSwitchSupported(const DeviceState &device)
+{
+    return !(device.type == 32831 && device.version < 1.24f);
 }
 
 bool GeneralTemplate39::hasEnableForm(const DeviceState &device)
