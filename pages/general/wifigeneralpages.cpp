@@ -12,10 +12,7 @@ GeneralTemplate41::GeneralTemplate41(QWidget *parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate41"));
     addServerBlock(ServerBlock::Layout::styledWhen(hasDnsServer, 4, 5));
-    TemperatureForm form;
-    form.readJob = 6;
-    form.saveJob = 7;
-    temperature = addSensorBlock(new TemperatureBlock(this, form));
+    temperature = addSensorBlock(new TemperatureBlock(this, {6, 7, {}}));
 }
 
 GeneralTemplate43::GeneralTemplate43(QWidget *parent)
@@ -24,9 +21,7 @@ GeneralTemplate43::GeneralTemplate43(QWidget *parent)
     setObjectName(QStringLiteral("GeneralTemplate43"));
     addServerBlock(ServerBlock::Layout::enableOnly(4, true));
     // Read only: no compensation, no Save.
-    TemperatureForm form;
-    form.readJob = 5;
-    temperature = addSensorBlock(new TemperatureBlock(this, form));
+    temperature = addSensorBlock(new TemperatureBlock(this, {5, 0, {}}));
 }
 
 bool GeneralTemplate44::hasDnsServer(const DeviceState &device)
@@ -39,18 +34,12 @@ GeneralTemplate44::GeneralTemplate44(QWidget *parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate44"));
     addServerBlock(ServerBlock::Layout::styledWhen(hasDnsServer, 4, 5));
-    TemperatureForm form;
-    form.readJob = 6;
-    form.saveJob = 7;
-    temperature = addSensorBlock(new TemperatureBlock(this, form));
-    BrightnessForm light;
-    light.saveJob = 8;
-    light.calibrationTimeout = QStringLiteral("Get Brightness Calibration(Time Out)!");
-    brightness = addSensorBlock(new BrightnessBlock(this, light));
-    MotionForm sensor;
-    sensor.saveJob = 9;
-    sensor.switchPresent = isMotionSwitchSupported;
-    motion = addSensorBlock(new MotionSensorBlock(this, sensor), RightColumn);
+    temperature = addSensorBlock(new TemperatureBlock(this, {6, 7, {}}));
+    // Every device has the brightness; its calibration's time-out is worded
+    // without the blank.
+    brightness = addSensorBlock(
+        new BrightnessBlock(this, {8, Gate(), Gate(), QStringLiteral("Get Brightness Calibration(Time Out)!")}));
+    motion = addSensorBlock(new MotionSensorBlock(this, {9, isMotionSwitchSupported}), RightColumn);
 }
 
 bool GeneralTemplate44::isMotionSwitchSupported(const DeviceState &device)
