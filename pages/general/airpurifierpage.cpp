@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr int maxUrlBytes = 255 - 17;
 } // namespace
 
 GeneralTemplate82::GeneralTemplate82(QWidget *parent)
-    : GeneralPage(parent)
+    : ServerGeneralPage(parent)
     , fetchWait(new QTimer(this))
 {
     setObjectName(QStringLiteral("GeneralTemplate82"));
@@ -64,10 +65,13 @@ GeneralTemplate82::GeneralTemplate82(QWidget *parent)
     blackOutBlock = new BlackOutBlock(this, {BlackOutBlock::Form::OnOff, 5, {}, Gate()});
     blackOutBlock->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared)); });
 
+    // Read only after the black-out read got its reply.
     auto *network = new QGroupBox(tr("Network Interface"), this);
-    auto *networkGrid = new QGridLayout(network);
-    networkGrid->addWidget(addHelpIcon(helpText), 0, 0, Qt::AlignRight);
-    networkGrid->setRowStretch(1, 1);
+    auto *networkColumn = new QVBoxLayout(network);
+    networkColumn->addWidget(addHelpIcon(helpText), 0, Qt::AlignRight);
+    addServerBlock(ServerBlock::Layout::gatewayWhen([](const DeviceState &) { return true; }, 6, 7),
+                   [networkColumn](QGroupBox *group) { networkColumn->addWidget(group); });
+    networkColumn->addStretch(1);
     addGroup(network, RightColumn);
 
     fetchWait->setSingleShot(true);
@@ -165,7 +169,7 @@ void GeneralTemplate82::pushButtonUpgrade_clicked()
 
 void GeneralTemplate82::captureInputs(int job)
 {
-    GeneralPage::captureInputs(job);
+    ServerGeneralPage::captureInputs(job);
     if (job == 4)
         url = firmwareUrl(hostIp, path->text());
 }
@@ -195,10 +199,10 @@ void GeneralTemplate82::enterBootLoader()
 void GeneralTemplate82::slotsStartTask()
 {
     taskFinished();
-    server = new OtaServer(path->text());
-    connect(server, &OtaServer::logMessage, this, &GeneralTemplate82::logMessage);
-    connect(server, &OtaServer::taskFinished, this, &GeneralTemplate82::taskFinished);
-    if (server->listen(QHostAddress(hostIp), serverPort)) {
+    otaServer = new OtaServer(path->text());
+    connect(otaServer, &OtaServer::logMessage, this, &GeneralTemplate82::logMessage);
+    connect(otaServer, &OtaServer::taskFinished, this, &GeneralTemplate82::taskFinished);
+    if (otaServer->listen(QHostAddress(hostIp), serverPort)) {
         logMessage(QStringLiteral("The server has started,port: %1").arg(serverPort), false);
         fetchWait->start();
         return;
@@ -210,7 +214,7 @@ void GeneralTemplate82::slotsStartTask()
 void GeneralTemplate82::fetchWaitOver()
 {
     // A transfer under way has its own idle limit.
-    if (!server || !server->isListening())
+    if (!otaServer || !otaServer->isListening())
         return;
     logMessage(tr("No device fetched the firmware in time: the server has stopped."), true);
     taskFinished();
@@ -219,13 +223,13 @@ void GeneralTemplate82::fetchWaitOver()
 void GeneralTemplate82::taskFinished()
 {
     fetchWait->stop();
-    if (!server)
+    if (!otaServer)
         return;
-    if (server->isListening())
-        server->close();
+    if (otaServer->isListening())
+        otaServer->close();
     // This may run inside the server's own signal.
-    server->deleteLater();
-    server = nullptr;
+    otaServer->deleteLater();
+    otaServer = nullptr;
 }
 
 void GeneralTemplate82::logMessage(QString msg, bool failed)
@@ -242,7 +246,7 @@ void GeneralTemplate82::logMessage(QString msg, bool failed)
 
 void GeneralTemplate82::clearFields()
 {
-    GeneralPage::clearFields();
+    ServerGeneralPage::clearFields();
     taskFinished();
     log->clear();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generalpage.h"
+#include "servergeneralpage.h"
 
 class BlackOutBlock;
 class OtaServer;
@@ -8,10 +8,11 @@ class QTimer;
 class ThreadTextEdit;
 
 // The air purifier and dehumidifier: one black-out choice (Off/On), the
-// help of the network interface, and the upgrade over the air: the device is
-// told to enter its boot loader and fetch the chosen file by HTTP from this
-// program's one-file server on port 8081.
-class GeneralTemplate82 : public GeneralPage
+// network interface (its help and the server settings, style form), and
+// the upgrade over the air: the device is told to enter its boot loader and
+// fetch the chosen file by HTTP from this program's one-file server on port
+// 8081.
+class GeneralTemplate82 : public ServerGeneralPage
 {
     Q_OBJECT
 
@@ -30,7 +31,7 @@ public:
 
     ThreadLabel *pathLabel() const { return path; }
     ThreadTextEdit *logView() const { return log; }
-    OtaServer *fileServer() const { return server; }
+    OtaServer *fileServer() const { return otaServer; }
     BlackOutBlock *blackOut() const { return blackOutBlock; }
     void setFetchWait(int ms);
 
@@ -57,7 +58,7 @@ private:
     BlackOutBlock *blackOutBlock;
     ThreadLabel *path;
     ThreadTextEdit *log;
-    OtaServer *server = nullptr;
+    OtaServer *otaServer = nullptr;
     QTimer *fetchWait;
     // Taken when the upgrade job starts.
     QByteArray url;

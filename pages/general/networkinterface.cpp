@@ -29,12 +29,8 @@ ThreadLineEdit *addressEdit(QWidget *parent)
 
 ServerBlock::Layout gatewayLayout(Gate newServerBlock, const NetworkInterface::Jobs &jobs)
 {
-    ServerBlock::Layout layout = ServerBlock::Layout::styledWhen(std::move(newServerBlock), jobs.server, jobs.dns);
-    layout.gateway = true;
+    ServerBlock::Layout layout = ServerBlock::Layout::gatewayWhen(std::move(newServerBlock), jobs.server, jobs.dns);
     layout.dnsValidator = true;
-    layout.question = QObject::tr(
-        "<font color='#0000ff'>Network interface setting will be modified,do you want to change it?\r\n"
-        "Click 'Yes' to restart the device and use the new setting.\r\nCilck 'No' to return.\r\n</font>");
     return layout;
 }
 

@@ -11,7 +11,7 @@
 // ---- RoomLightPage
 
 RoomLightPage::RoomLightPage(QWidget *parent, Light light, ManualProgramming manual)
-    : GeneralPage(parent, manual)
+    : ServerGeneralPage(parent, manual)
     , light(light)
 {
     roomCombo = addRoomRow();
@@ -31,7 +31,7 @@ int RoomLightPage::chosenRoom() const
 
 void RoomLightPage::beforeRead()
 {
-    GeneralPage::beforeRead();
+    ServerGeneralPage::beforeRead();
     const int room = ProjectRows::lightRoom(subnetId, deviceId, light.channel);
     const int index = roomCombo->findData(room);
     roomCombo->setCurrentIndex(index >= 0 ? index : 0);
@@ -39,7 +39,7 @@ void RoomLightPage::beforeRead()
 
 void RoomLightPage::captureInputs(int job)
 {
-    GeneralPage::captureInputs(job);
+    ServerGeneralPage::captureInputs(job);
     roomTaken = chosenRoom();
 }
 
@@ -57,10 +57,16 @@ bool RoomLightPage::commentSaved(const QString &comment)
 
 // ---- GeneralTemplate74
 
+bool GeneralTemplate74::hasServerStyle(const DeviceState &device)
+{
+    return !(device.type == 32846 && device.version < 1.45f);
+}
+
 GeneralTemplate74::GeneralTemplate74(QWidget *parent)
     : RoomLightPage(parent, {2, true, 0})
 {
     setObjectName(QStringLiteral("GeneralTemplate74"));
+    addServerBlock(ServerBlock::Layout::styledWhen(hasServerStyle, 4, 5));
 }
 
 // ---- GeneralTemplate6
@@ -84,10 +90,17 @@ GeneralTemplate6::GeneralTemplate6(QWidget *parent)
 
 // ---- GeneralTemplate40
 
+bool GeneralTemplate40::hasServerStyle(const DeviceState &device)
+{
+    return (device.type == 32814 || device.type == 32832) && device.version >= 1.11f;
+}
+
 GeneralTemplate40::GeneralTemplate40(QWidget *parent)
     : RoomLightPage(parent, {1, false, 1})
 {
     setObjectName(QStringLiteral("GeneralTemplate40"));
+    // Read first: the dimming and the black-out follow a good server read.
+    addServerBlock(ServerBlock::Layout::styledWhen(hasServerStyle, 4, 5));
     dimmingBlock = new DimmingBlock(this, {DimmingBlock::Form::Full, 6, OutputOperations::readDimmingMode,
                                            OutputOperations::writeDimmingMode, Gate()});
     dimmingBlock->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared)); });
@@ -102,6 +115,8 @@ GeneralTemplate49::GeneralTemplate49(QWidget *parent)
     : RoomLightPage(parent, {0, false, 1})
 {
     setObjectName(QStringLiteral("GeneralTemplate49"));
+    // No address validator and a plain Save; read before the black-out.
+    addServerBlock(ServerBlock::Layout::enableOnly(4, true));
     blackOutBlock = new BlackOutBlock(this, {BlackOutBlock::Form::Table, 5, {}, Gate()});
     blackOutBlock->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared)); });
 }

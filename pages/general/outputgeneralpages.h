@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generalpage.h"
+#include "servergeneralpage.h"
 
 class BlackOutBlock;
 class ChannelCommentTable;
@@ -10,8 +10,8 @@ class ThreadComboBox;
 // Output modules whose device comment names one light of the app project:
 // a "Room:" combo under the comment; a saved comment rewrites that light in
 // the room chosen ("N/A" removes it). A room with an empty comment is
-// refused.
-class RoomLightPage : public GeneralPage
+// refused. The networked ones add the server block.
+class RoomLightPage : public ServerGeneralPage
 {
     Q_OBJECT
 
@@ -43,13 +43,16 @@ private:
     int roomTaken = -1;
 };
 
-// The RGBW 0-10 V dimmer: its one colour light, four rows in the project.
+// The RGBW 0-10 V dimmer: its one colour light, four rows in the project,
+// and its server settings.
 class GeneralTemplate74 : public RoomLightPage
 {
     Q_OBJECT
 
 public:
     explicit GeneralTemplate74(QWidget *parent = nullptr);
+    // The style form: all but type 32846 before 1.45.
+    static bool hasServerStyle(const DeviceState &device);
 };
 
 // The DALI controller: whether its line is powered from inside or outside
@@ -63,14 +66,16 @@ public:
     static bool hasPowerSupply(const DeviceState &device);
 };
 
-// Dimmers with zone inputs: the dimming setting in full, one black-out
-// choice, and the room of their light.
+// Dimmers with zone inputs: the server settings, the dimming setting in
+// full, one black-out choice, and the room of their light.
 class GeneralTemplate40 : public RoomLightPage
 {
     Q_OBJECT
 
 public:
     explicit GeneralTemplate40(QWidget *parent = nullptr);
+    // The style form: 32814 and 32832 from 1.11.
+    static bool hasServerStyle(const DeviceState &device);
 
     DimmingBlock *dimming() const { return dimmingBlock; }
     BlackOutBlock *blackOut() const { return blackOutBlock; }
@@ -80,7 +85,8 @@ private:
     BlackOutBlock *blackOutBlock;
 };
 
-// The on/off socket: its channels' black-out table and the room of its light.
+// The on/off socket: its server settings (enable form), its channels'
+// black-out table and the room of its light.
 class GeneralTemplate49 : public RoomLightPage
 {
     Q_OBJECT

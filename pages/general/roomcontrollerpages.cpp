@@ -8,7 +8,8 @@
 
 using namespace PanelBlocks;
 
-RoomControllerGeneralPage::RoomControllerGeneralPage(QWidget *parent, const char *className, int buttons)
+RoomControllerGeneralPage::RoomControllerGeneralPage(QWidget *parent, const char *className, int buttons,
+                                                     Gate hasFanSpeedColor)
     : ServerGeneralPage(parent, ManualProgramming::TwoFlags)
 {
     setObjectName(QString::fromLatin1(className));
@@ -19,8 +20,8 @@ RoomControllerGeneralPage::RoomControllerGeneralPage(QWidget *parent, const char
     layout.saveJob = 5;
     layout.readJob = 7;
     colours = addLedColours(layout);
-    // The fan-speed colours (job 10, gated by the class's hasFanSpeedColor)
-    // are read here, between the LED colours and the luminance.
+    // Read between the LED colours and the luminance.
+    fanSpeedColours = &addFanSpeedColours(10, std::move(hasFanSpeedColor));
     luminance = &addBlock(limitLuminance(6), RightColumn);
     coupleLimits(*luminance, 1, 0);
     luminance->guard([this] {
@@ -40,7 +41,7 @@ bool GeneralTemplate60::hasFanSpeedColor(const DeviceState &device)
 }
 
 GeneralTemplate60::GeneralTemplate60(QWidget *parent)
-    : RoomControllerGeneralPage(parent, "GeneralTemplate60", 8)
+    : RoomControllerGeneralPage(parent, "GeneralTemplate60", 8, hasFanSpeedColor)
 {
 }
 
@@ -57,6 +58,6 @@ bool GeneralTemplate62::hasFanSpeedColor(const DeviceState &device)
 }
 
 GeneralTemplate62::GeneralTemplate62(QWidget *parent)
-    : RoomControllerGeneralPage(parent, "GeneralTemplate62", 10)
+    : RoomControllerGeneralPage(parent, "GeneralTemplate62", 10, hasFanSpeedColor)
 {
 }

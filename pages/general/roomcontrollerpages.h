@@ -14,9 +14,10 @@ class RoomControllerGeneralPage : public ServerGeneralPage
     Q_OBJECT
 
 protected:
-    RoomControllerGeneralPage(QWidget *parent, const char *className, int buttons);
+    RoomControllerGeneralPage(QWidget *parent, const char *className, int buttons, Gate hasFanSpeedColor);
 
     LedColourBlock *colours;
+    Block *fanSpeedColours;
     Block *luminance;
 };
 

@@ -72,6 +72,16 @@ ServerBlock::Layout ServerBlock::Layout::enableOnly(int serverJob, bool plain)
     return layout;
 }
 
+ServerBlock::Layout ServerBlock::Layout::gatewayWhen(Gate styleForm, int serverJob, int dnsJob)
+{
+    Layout layout = styledWhen(std::move(styleForm), serverJob, dnsJob);
+    layout.gateway = true;
+    layout.question =
+        tr("<font color='#0000ff'>Network interface setting will be modified,do you want to change it?\r\n"
+           "Click 'Yes' to restart the device and use the new setting.\r\nCilck 'No' to return.\r\n</font>");
+    return layout;
+}
+
 ServerBlock::ServerBlock(DevicePage &owner, Layout form)
     : QObject(&owner)
     , page(owner)

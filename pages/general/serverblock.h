@@ -100,6 +100,9 @@ public:
         static Layout styledWhen(Gate styleForm, int serverJob, int dnsJob);
         // The enable form only, without a DNS group.
         static Layout enableOnly(int serverJob, bool plain);
+        // The gateways' form, styled while styleForm holds, asking before
+        // each server save (the device restarts with the new setting).
+        static Layout gatewayWhen(Gate styleForm, int serverJob, int dnsJob);
     };
 
     ServerBlock(DevicePage &page, Layout layout);

@@ -14,10 +14,16 @@ ServerGeneralPage::ServerGeneralPage(QWidget *parent, ManualProgramming manual)
 
 ServerBlock *ServerGeneralPage::addServerBlock(const ServerBlock::Layout &layout, Column column)
 {
+    return addServerBlock(layout, [this, column](QGroupBox *group) { addGroup(group, column); });
+}
+
+ServerBlock *ServerGeneralPage::addServerBlock(const ServerBlock::Layout &layout,
+                                               const std::function<void(QGroupBox *)> &place)
+{
     server = new ServerBlock(*this, layout);
-    addGroup(server->group(), column);
+    place(server->group());
     if (server->dnsBox())
-        addGroup(server->dnsBox(), column);
+        place(server->dnsBox());
     addReadStep([this] { return server->read(); });
     addJob(layout.serverJob, [this] { server->saveServer(); });
     if (layout.dnsJob)

@@ -20,6 +20,8 @@ protected:
     // Places the "IP Address" group (and the DNS group below it) in column;
     // its read is the next step of job 1.
     ServerBlock *addServerBlock(const ServerBlock::Layout &layout, Column column = LeftColumn);
+    // The same, its groups (the "IP Address" one, then the DNS one) placed by place.
+    ServerBlock *addServerBlock(const ServerBlock::Layout &layout, const std::function<void(QGroupBox *)> &place);
     // The "Network Interface" column: server (by newServerBlock's form), DNS
     // and LAN, with its help icon; its read is the next step of job 1.
     NetworkInterface *addNetworkInterface(Gate newServerBlock, NetworkInterface::Jobs jobs,

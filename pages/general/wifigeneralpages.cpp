@@ -1,5 +1,7 @@
 #include "wifigeneralpages.h"
 
+#include "sensorblocks.h"
+
 bool GeneralTemplate41::hasDnsServer(const DeviceState &device)
 {
     return (device.type == 32822 || device.type == 32829) && device.version >= 1.27f;
@@ -10,8 +12,7 @@ GeneralTemplate41::GeneralTemplate41(QWidget *parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate41"));
     addServerBlock(ServerBlock::Layout::styledWhen(hasDnsServer, 4, 5));
-    // The temperature block (read job 6, compensation save job 7 with
-    // 0x02C6/0x02C8) is added here, after the server block.
+    temperature = addSensorBlock(new TemperatureBlock(this, {6, 7, {}}));
 }
 
 GeneralTemplate43::GeneralTemplate43(QWidget *parent)
@@ -19,8 +20,8 @@ GeneralTemplate43::GeneralTemplate43(QWidget *parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate43"));
     addServerBlock(ServerBlock::Layout::enableOnly(4, true));
-    // The temperature block without compensation (read job 5) is added
-    // here, after the server block.
+    // Read only: no compensation, no Save.
+    temperature = addSensorBlock(new TemperatureBlock(this, {5, 0, {}}));
 }
 
 GeneralTemplate72::GeneralTemplate72(QWidget *parent)
@@ -40,8 +41,17 @@ GeneralTemplate44::GeneralTemplate44(QWidget *parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate44"));
     addServerBlock(ServerBlock::Layout::styledWhen(hasDnsServer, 4, 5));
-    // The temperature (jobs 6, 7), brightness (job 8) and motion (job 9)
-    // blocks are added here, after the server block.
+    temperature = addSensorBlock(new TemperatureBlock(this, {6, 7, {}}));
+    // Every device has the brightness; its calibration's time-out is worded
+    // without the blank.
+    brightness = addSensorBlock(
+        new BrightnessBlock(this, {8, Gate(), Gate(), QStringLiteral("Get Brightness Calibration(Time Out)!")}));
+    motion = addSensorBlock(new MotionSensorBlock(this, {9, isMotionSwitchSupported}), RightColumn);
+}
+
+bool GeneralTemplate44::isMotionSwitchSupported(const DeviceState &device)
+{
+    return !(device.type == 32831 && device.version < 1.24f);
 }
 
 bool GeneralTemplate39::hasEnableForm(const DeviceState &device)

@@ -2,6 +2,10 @@
 
 #include "servergeneralpage.h"
 
+class BrightnessBlock;
+class MotionSensorBlock;
+class TemperatureBlock;
+
 // The Wi-Fi units' General pages: the server block read first after the
 // frame, in the style form where the firmware has it, then the unit's
 // sensor blocks (the temperature; on the energy-saving sensor also the
@@ -15,6 +19,8 @@ public:
     explicit GeneralTemplate41(QWidget *parent = nullptr);
     // 32822 or 32829 from 1.27.
     static bool hasDnsServer(const DeviceState &device);
+protected:
+    TemperatureBlock *temperature;
 };
 
 // The Wi-Fi IR emitter with a temperature sensor: the enable form only.
@@ -23,6 +29,8 @@ class GeneralTemplate43 : public ServerGeneralPage
     Q_OBJECT
 public:
     explicit GeneralTemplate43(QWidget *parent = nullptr);
+protected:
+    TemperatureBlock *temperature;
 };
 
 // The Wi-Fi IR emitter with two emitters: the enable form only, with the
@@ -42,6 +50,12 @@ public:
     explicit GeneralTemplate44(QWidget *parent = nullptr);
     // 32831 from 1.35.
     static bool hasDnsServer(const DeviceState &device);
+    // The motion sensor switch: not on 32831 before 1.24.
+    static bool isMotionSwitchSupported(const DeviceState &device);
+protected:
+    TemperatureBlock *temperature;
+    BrightnessBlock *brightness;
+    MotionSensorBlock *motion;
 };
 
 // Wi-Fi couplers, relay-zone modules, the Wi-Fi to bus converter and the

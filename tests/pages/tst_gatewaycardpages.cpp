@@ -8,6 +8,7 @@
 #include "busrequests.h"
 #include "cardnumberblock.h"
 #include "busconvertergeneralpage.h"
+#include "blackoutblock.h"
 #include "cardholdergeneralpage.h"
 #include "cardreadergeneralpage.h"
 #include "ledcolourblock.h"
@@ -626,23 +627,30 @@ private slots:
         QCOMPARE(shown.first(), (QStringList{"1", "Enable", "1", "5"}));
     }
 
-    // The card-holder panel: its own reads, then the card block from 1.15.
+    // The card-holder panel: its own reads, the black-out table from 1.18
+    // between the colours and the luminance, then the card block from 1.15.
     void cardHolderReads_data()
     {
         QTest::addColumn<QByteArray>("version");
         QTest::addColumn<bool>("cards");
-        QTest::newRow("1.14") << QByteArray("Kez V1.14") << false;
-        QTest::newRow("1.15") << QByteArray("Kez V1.15") << true;
+        QTest::addColumn<bool>("blackOut");
+        QTest::newRow("1.14") << QByteArray("Kez V1.14") << false << false;
+        QTest::newRow("1.15") << QByteArray("Kez V1.15") << true << false;
+        QTest::newRow("1.17") << QByteArray("Kez V1.17") << true << false;
+        QTest::newRow("1.18") << QByteArray("Kez V1.18") << true << true;
     }
 
     void cardHolderReads()
     {
         QFETCH(QByteArray, version);
         QFETCH(bool, cards);
+        QFETCH(bool, blackOut);
         firmware(version.constData());
         device->setReply(0xA105, hex("03"));
         device->setReply(0xA138, hex("ee 102030 405060 708090"));
         device->setReply(0xE010, hex("f8 0a 14 3c 32 07"));
+        // CH1 to its last status (value 50), CH2 to the value 75.
+        device->setReply(0xA109, hex("02 01 00 32 4b"));
         auto page = std::make_unique<GeneralTemplate84>();
         page->setDeviceContext(1, 2, 32870, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         page->resize(1200, 900);
@@ -654,7 +662,10 @@ private slots:
         page->refresh();
         QVERIFY(waitIdle(page.get()));
         QVERIFY(said.isEmpty());
-        QStringList expected{"EFFD", "000E", "F003", "A105", "A138", "E010"};
+        QStringList expected{"EFFD", "000E", "F003", "A105", "A138"};
+        if (blackOut)
+            expected << "A109";
+        expected << "E010";
         if (cards)
             expected << "2024/6810" << "2024/6812" << "2024/6814";
         QCOMPARE(operationsAsked(device), expected);
@@ -672,6 +683,20 @@ private slots:
         PageFixture::button(page.get(), QStringLiteral("LED Luminance Setting"))->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device, 0xE012), QList<QByteArray>{hex("0a143c3207")});
+        // The black-out table goes back as read; before 1.18 its Save does nothing.
+        QGroupBox *blackOutGroup = PageFixture::group(page.get(), QStringLiteral("Black Out Setting"));
+        QCOMPARE(blackOutGroup->isVisible(), blackOut);
+        QCOMPARE(PageFixture::rows(page->blackOut()->table()),
+                 blackOut ? (QList<QStringList>{{"CH1", "To last status before power off", "50"},
+                                                {"CH2", "To specified value", "75"}})
+                          : QList<QStringList>());
+        device->setReply(0xA10B, hex("f8"));
+        device->clearRequests();
+        said.clear();
+        PageFixture::button(page.get(), QStringLiteral("Black Out Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0xA10B), blackOut ? QList<QByteArray>{hex("020100324b")} : QList<QByteArray>());
+        QCOMPARE(messages(said), blackOut ? QStringList{"Success!"} : QStringList());
     }
 
     // The three buttons' colours, one row edited with the others following.

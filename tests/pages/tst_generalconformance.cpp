@@ -21,6 +21,7 @@
 #include "securitygeneralpage.h"
 #include "switchgeneralpages.h"
 #include "wifigeneralpages.h"
+#include "roomcontrollerpages.h"
 #include "sensorgeneralpages.h"
 #include "motionsensorpages.h"
 #include "temperaturemodulepage.h"
@@ -61,9 +62,10 @@ const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
 const QByteArray markupFirmware("<b>Kez</b> V2.05");
 
-// One read of job 1: operation, sub-command (-1: none), the reply content as
-// the device sends it, and the message when it fails (refused, or short for
-// replies without a status byte).
+// One read of job 1: operation, sub-command (-1: none; above 0xFF: two
+// bytes, such as 0xBC01), the reply content as the device sends it, and the
+// message when it fails (refused, or short for replies without a status
+// byte).
 struct Step
 {
     quint16 operation;
@@ -84,6 +86,8 @@ struct Save
     // What a refusal before the read says, when not the not-read text (a
     // choice the save needs is not made yet).
     QString refusal;
+    // The bytes of the sub-command the reply repeats.
+    int echo = 1;
 };
 
 struct PageRow
@@ -152,6 +156,19 @@ const QByteArray moduleComments = hex("1af804") + QByteArray("Hall").leftJustifi
 const Step currentAddressStep{0x2024, 0x04, hex("04f87f000001"), "Failed To Get Current Ip Address!"};
 const Step serverStep{0x2024, 0x08, hex("08f8 7f000015 1770 31323334 01"), "Failed To Get Server Ip Address!"};
 const Save serverSave{"IP Address", 0x2024, hex("09 7f000015 1770 31323334 01")};
+// The same record in the style form (by domain name), then the domain name
+// "kez.localhost" in its 48 bytes and the DNS server 10.0.0.1, neither with a
+// status byte.
+const Step serverInformationStep{0x2024, 0x08, hex("08f8 7f000015 1770 31323334 02"),
+                                 "Failed To Get Server Information!"};
+const Step domainStep{0x2024, 0xBC01, hex("bc01 6b657a2e6c6f63616c686f7374") + QByteArray(35, '\0'),
+                      "Failed To Get Domain Name!"};
+const Step dnsStep{0x2024, 0xBC00, hex("bc00 0a000001"), "Failed To Get DNS Server!"};
+// The room controllers' fan-speed colours; a refusal's text has no "!".
+// Before the firmware is known no type has them, so an early Save is silent.
+const Step fanSpeedStep{0x2024, 0x681A, hex("681af8 010203 040506 070809 0a0b0c"), "Failed To Get Fan Speed Color"};
+const Save fanSpeedSave{"Fan Speed Color", 0x2024, hex("681b 010203 040506 070809 0a0b0c"), Save::Silent, QString(),
+                        2};
 // The reduce-time luminance: bytes 0, 1 and 4 go back as read.
 const Step reduceTimeStep{0xE010, -1, hex("f8 07 09 3c 32 0b"), "Failed To Get LED Luminance Setting!"};
 const Save reduceTimeSave{"LED Luminance Setting", 0xE012, hex("07093c320b")};
@@ -309,7 +326,20 @@ const QVector<PageRow> &pageRows()
         {"GeneralTemplate23", 32835, switchSteps(4), switchSaves(4)},
         // The thermostat reads its server settings before the luminance.
         {"GeneralTemplate25", 32836, {currentAddressStep, serverStep, reduceTimeStep}, {serverSave, reduceTimeSave}},
-        {"GeneralTemplate43", 32838, {currentAddressStep, serverStep}, {serverSave}},
+        // The temperature alone: no compensation, no Save.
+        {"GeneralTemplate43", 32838, {currentAddressStep, serverStep, temperatureSteps[0]}, {serverSave}},
+        // The server settings in the style form, then the temperature.
+        {"GeneralTemplate41", 32822,
+         {currentAddressStep, serverInformationStep, domainStep, dnsStep, temperatureSteps[0], temperatureSteps[1]},
+         {temperatureSave}},
+        // Room brightness 300 (bytes 3 and 4 unused), calibration 120 %, sensitivity 50, switch on.
+        {"GeneralTemplate44", 32831,
+         {currentAddressStep, serverInformationStep, domainStep, dnsStep, temperatureSteps[0], temperatureSteps[1],
+          {0x2024, 0x1400, hex("1400f8aaaa012c"), "Failed To Get Room Brightness!"},
+          {0x2018, 0x01, hex("01f878"), "Failed To Get Brightness Calibration!"},
+          {0xD828, -1, hex("32"), "Failed To Get Sensitivity!"},
+          {0xE010, -1, hex("01"), "Failed To Get Motion Sensor Switch!"}},
+         {temperatureSave, {"Brightness", 0x2018, hex("0278")}}},
         {"GeneralTemplate72", 32840, {currentAddressStep, serverStep}, {serverSave}},
         {"GeneralTemplate69", 32830, {temperatureSteps[0], temperatureSteps[1]}, {temperatureSave}},
         {"GeneralTemplate26", 32807, {reduceTimeStep}, {{"LED Luminance Setting", 0xE012, hex("07093c320b")}}},
@@ -327,6 +357,15 @@ const QVector<PageRow> &pageRows()
           {"Temperature Calibration && Broadcast Temperature", 0xE0FA, hex("01ffff0d01"), Save::Refused,
            "Please input subnet id and device id!"}}},
         {"GeneralTemplate42", 33069, {temperatureSteps[0], temperatureSteps[1]}, {temperatureSave}},
+        // Fan speeds Close 01 02 03, Low 04 05 06, Medium 07 08 09, High 0A 0B 0C
+        // between the LED colours and the limits; the server settings last.
+        {"GeneralTemplate60", 32795,
+         {flagsStep, colours8, fanSpeedStep, limits, currentAddressStep, serverInformationStep, domainStep, dnsStep},
+         {flagsSave, {"LED Color", 0xA136, colourSave(8)}, fanSpeedSave, limitsSave}},
+        {"GeneralTemplate62", 0x80D0,
+         {flagsStep, {0xA138, -1, colourReply(10), "Failed To Get LED Color!"}, fanSpeedStep, limits,
+          currentAddressStep, serverInformationStep, domainStep, dnsStep},
+         {flagsSave, {"LED Color", 0xA136, colourSave(10)}, fanSpeedSave, limitsSave}},
         // Room brightness 300 (bytes 3 and 4 unused), calibration 120 %, sensitivity 50, switch on.
         {"GeneralTemplate45", 32824,
          {temperatureSteps[0], temperatureSteps[1],
@@ -403,17 +442,23 @@ const QVector<PageRow> &pageRows()
          {manualSave, {"LED Luminance Setting", 0xE012, hex("3c01781403b45a")},
           {"Music Zone Address", 0x1936, hex("05140003"), Save::Refused, "Please input subnet id and device id!"}}},
         {"GeneralTemplate6", 7081, {{0x2004, 0x00, hex("0001"), "Failed To Get Network Power Supply Type!"}}, {}},
-        // Kept bytes: the dimming percent 0x37, the minimum record's 11, 22 and 33.
+        // The server settings in the style form first. Kept bytes: the dimming
+        // percent 0x37, the minimum record's 11, 22 and 33.
         {"GeneralTemplate40", 32814,
-         {{0x2024, 0x1A, hex("1af80100"), "Failed To Get Dimming By Itself!"},
+         {currentAddressStep, serverInformationStep, domainStep, dnsStep,
+          {0x2024, 0x1A, hex("1af80100"), "Failed To Get Dimming By Itself!"},
           {0x2024, 0x06, hex("06f83705"), "Failed To Get Dimming Percent And Speed!"},
           {0xE0E0, -1, hex("f811142233"), "Failed To Get Dimming Minimum Value!"},
           {0x2024, 0x0A, hex("0af8020200"), "Failed To Get Dimming Mode!"},
           {0x2024, 0x00, hex("00f8024b"), "Failed To Get Black Out Setting!"}},
          {{"Black Out Setting", 0x2024, hex("01024b")}}},
         // CH1 to its last status (value 50), CH2 to the value 75.
-        {"GeneralTemplate49", 32849, {{0xA109, -1, hex("02 01 00 32 4b"), "Failed To Get Black Out Setting!"}},
-         {{"Black Out Setting", 0xA10B, hex("020100324b")}}},
+        // The server settings in the enable form first.
+        {"GeneralTemplate49", 32849,
+         {currentAddressStep, serverStep, {0xA109, -1, hex("02 01 00 32 4b"), "Failed To Get Black Out Setting!"}},
+         {serverSave, {"Black Out Setting", 0xA10B, hex("020100324b")}}},
+        // The RGBW dimmer reads its server settings alone.
+        {"GeneralTemplate74", 32846, {currentAddressStep, serverInformationStep, domainStep, dnsStep}, {}},
         // Speeds 30, 50 (not a speed: Off, saved as 0), 60 and 100.
         {"GeneralTemplate64", 32953,
          {manualStep, {0xF00E, 1, commentReply(1, "Fan1"), "Failed To Get 1th Comment!"},
@@ -428,7 +473,9 @@ const QVector<PageRow> &pageRows()
           {0xF00E, 1, commentReply(1, "Lamp"), "Failed To Get 1th Comment!"}},
          {{"Dimming Setting", 0x2024, hex("0b0101")}, {"Black Out Setting", 0x2024, hex("01013c")}}},
         // The same value as before the cut, "On" (any value but 0); both go back as read.
-        {"GeneralTemplate82", 33093, {{0xA109, -1, hex("0105"), "Failed To Get Black Out Setting!"}},
+        // The server settings (no current address) after the black-out.
+        {"GeneralTemplate82", 33093,
+         {{0xA109, -1, hex("0105"), "Failed To Get Black Out Setting!"}, serverInformationStep, domainStep, dnsStep},
          {{"Black Out Setting", 0xA10B, hex("0105")}}},
         // RS232 "Convert" at 9600, RS485 "Modbus-Master" at 300 ms with the meter.
         {"GeneralTemplate8", 32912,
@@ -511,6 +558,11 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate50", [] { return new GeneralTemplate50; }},
         {"GeneralTemplate69", [] { return new GeneralTemplate69; }},
         {"GeneralTemplate72", [] { return new GeneralTemplate72; }},
+        {"GeneralTemplate41", [] { return new GeneralTemplate41; }},
+        {"GeneralTemplate44", [] { return new GeneralTemplate44; }},
+        {"GeneralTemplate60", [] { return new GeneralTemplate60; }},
+        {"GeneralTemplate62", [] { return new GeneralTemplate62; }},
+        {"GeneralTemplate74", [] { return new GeneralTemplate74; }},
         {"GeneralTemplate37", [] { return new GeneralTemplate37; }},
         {"GeneralTemplate16", [] { return new GeneralTemplate16; }},
         {"GeneralTemplate24", [] { return new GeneralTemplate24; }},
@@ -537,7 +589,21 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
 
 QString stepName(quint16 operation, int sub)
 {
+    if (sub > 0xFF)
+        return QString::asprintf("%04X/%04X", operation, sub);
     return sub < 0 ? QString::asprintf("%04X", operation) : QString::asprintf("%04X/%02X", operation, sub);
+}
+
+// The sub-command a request names: two bytes where the table has them.
+int subOf(const QByteArray &request, const std::map<int, QByteArray> &known)
+{
+    const int one = uchar(request.at(25));
+    if (uchar(request.at(16)) - 11 >= 2) {
+        const int two = one << 8 | uchar(request.at(26));
+        if (two > 0xFF && known.count(two))
+            return two;
+    }
+    return one;
 }
 
 
@@ -567,7 +633,7 @@ class TestGeneralConformance : public QObject
         for (const auto &byOperation : replies) {
             const quint16 operation = byOperation.first;
             device->setResponder(operation, [this, operation](const QByteArray &request) {
-                const int sub = uchar(request.at(25));
+                const int sub = subOf(request, replies[operation]);
                 if (muted == stepName(operation, sub))
                     return QByteArray(1, char(sub ^ 0x80));
                 const auto found = replies[operation].find(sub);
@@ -581,8 +647,8 @@ class TestGeneralConformance : public QObject
         QStringList names;
         for (const QByteArray &request : device->requests()) {
             const quint16 operation = quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
-            const bool multiplexed = replies.count(operation) > 0;
-            names << stepName(operation, multiplexed ? uchar(request.at(25)) : -1);
+            const auto multiplexed = replies.find(operation);
+            names << stepName(operation, multiplexed != replies.end() ? subOf(request, multiplexed->second) : -1);
         }
         return names;
     }
@@ -651,8 +717,10 @@ private slots:
             expectedAsked << stepName(step.operation, step.sub);
             if (i == failing) {
                 // Refused, or short when the reply has no status byte.
-                const bool hasStatus = step.reply.size() > 1 && uchar(step.reply.at(1)) == 0xF8;
-                answered.steps[i].reply = step.sub < 0 ? QByteArray() : step.reply.left(1) + (hasStatus ? hex("f5") : "");
+                const int echo = step.sub > 0xFF ? 2 : 1;
+                const bool hasStatus = step.reply.size() > echo && uchar(step.reply.at(echo)) == 0xF8;
+                answered.steps[i].reply =
+                    step.sub < 0 ? QByteArray() : step.reply.left(echo) + (hasStatus ? hex("f5") : "");
                 expectedSaid << step.failed;
                 // A reply never taken is asked for on each of the three tries
                 // (a refusal may be worded as a time-out, but says "Failed To").
@@ -762,8 +830,11 @@ private slots:
         const Save &save = spec.saves[index];
         answer(spec);
         device->setReply(save.operation, hex("f8"));
-        if (replies.count(save.operation))
-            replies[save.operation][uchar(save.content.at(0))] = save.content.left(1) + hex("f8");
+        if (replies.count(save.operation)) {
+            const QByteArray sub = save.content.left(save.echo);
+            replies[save.operation][save.echo == 2 ? (uchar(sub.at(0)) << 8 | uchar(sub.at(1))) : uchar(sub.at(0))] =
+                sub + hex("f8");
+        }
         std::unique_ptr<GeneralPage> shown = makePage(page);
         shown->setDeviceContext(1, 2, spec.type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         shown->show();
@@ -855,6 +926,53 @@ private slots:
                                     << QStringList{server};
         QTest::newRow("GT22 32915") << "GeneralTemplate22" << 32915 << QByteArray("Kez V1.00")
                                     << QStringList{"A138", "E010"} << QStringList{server} << QStringList();
+        // The server form: the DNS group and the domain and DNS reads with the style form only.
+        const QString dns = QStringLiteral("DNS Server Information");
+        const QStringList enableReads{"2024/04", "2024/08"};
+        const QStringList styleReads{"2024/04", "2024/08", "2024/BC01", "2024/BC00"};
+        const QStringList dimmingReads{"2024/1A", "2024/06", "E0E0", "2024/0A", "2024/00"};
+        QTest::newRow("GT40 32832 1.10") << "GeneralTemplate40" << 32832 << QByteArray("Kez V1.10")
+                                         << enableReads + dimmingReads << QStringList{dns} << QStringList{server};
+        QTest::newRow("GT40 32832 1.11") << "GeneralTemplate40" << 32832 << QByteArray("Kez V1.11")
+                                         << styleReads + dimmingReads << QStringList() << QStringList{server, dns};
+        QTest::newRow("GT74 32846 1.44") << "GeneralTemplate74" << 32846 << QByteArray("Kez V1.44") << enableReads
+                                         << QStringList{dns} << QStringList{server};
+        QTest::newRow("GT74 32846 1.45") << "GeneralTemplate74" << 32846 << QByteArray("Kez V1.45") << styleReads
+                                         << QStringList() << QStringList{server, dns};
+        // The motion sensor switch of the energy-saving sensor from 1.24.
+        const QStringList sensorReads{"E3E7/00", "02C6", "2024/1400", "2018/01", "D828"};
+        const QString motion = QStringLiteral("Motion Sensor");
+        QTest::newRow("GT44 32831 1.23") << "GeneralTemplate44" << 32831 << QByteArray("Kez V1.23")
+                                         << enableReads + sensorReads << QStringList{dns} << QStringList{motion};
+        QTest::newRow("GT44 32831 1.24") << "GeneralTemplate44" << 32831 << QByteArray("Kez V1.24")
+                                         << enableReads + sensorReads + QStringList{"E010"} << QStringList{dns}
+                                         << QStringList{motion};
+        // The room controllers' fan-speed colours, between the LED colours and the limits.
+        const QString fanSpeed = QStringLiteral("Fan Speed Color");
+        QTest::newRow("GT60 32795 1.06") << "GeneralTemplate60" << 32795 << QByteArray("Kez V1.06")
+                                         << QStringList{"A138", "E010"} + styleReads << QStringList{fanSpeed}
+                                         << QStringList{colour};
+        QTest::newRow("GT60 32795 1.07") << "GeneralTemplate60" << 32795 << QByteArray("Kez V1.07")
+                                         << QStringList{"A138", "2024/681A", "E010"} + styleReads << QStringList()
+                                         << QStringList{fanSpeed};
+        QTest::newRow("GT60 32794 9.00") << "GeneralTemplate60" << 32794 << QByteArray("Kez V9.00")
+                                         << QStringList{"A138", "E010"} + styleReads << QStringList{fanSpeed}
+                                         << QStringList();
+        QTest::newRow("GT62 0x80D0 1.07") << "GeneralTemplate62" << 0x80D0 << QByteArray("Kez V1.07")
+                                          << QStringList{"A138", "E010"} + styleReads << QStringList{fanSpeed}
+                                          << QStringList();
+        QTest::newRow("GT62 0x80D0 1.08") << "GeneralTemplate62" << 0x80D0 << QByteArray("Kez V1.08")
+                                          << QStringList{"A138", "2024/681A", "E010"} + styleReads << QStringList()
+                                          << QStringList{fanSpeed};
+        QTest::newRow("GT62 0x80D1 1.12") << "GeneralTemplate62" << 0x80D1 << QByteArray("Kez V1.12")
+                                          << QStringList{"A138", "E010"} + styleReads << QStringList{fanSpeed}
+                                          << QStringList();
+        QTest::newRow("GT62 0x80D1 1.13") << "GeneralTemplate62" << 0x80D1 << QByteArray("Kez V1.13")
+                                          << QStringList{"A138", "2024/681A", "E010"} + styleReads << QStringList()
+                                          << QStringList{fanSpeed};
+        QTest::newRow("GT62 0x8154 9.00") << "GeneralTemplate62" << 0x8154 << QByteArray("Kez V9.00")
+                                          << QStringList{"A138", "E010"} + styleReads << QStringList{fanSpeed}
+                                          << QStringList();
         const QString acSetting = QStringLiteral("AC Setting");
         QTest::newRow("32865 1.00") << "GeneralTemplate51" << 32865 << QByteArray("Kez V1.00")
                                     << QStringList{"2024/3E"} << QStringList{acSetting} << QStringList();

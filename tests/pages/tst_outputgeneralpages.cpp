@@ -110,12 +110,20 @@ class TestOutputGeneralPages : public QObject
         return page;
     }
 
-    // The device answers every 0x2024 request by its sub-command.
+    // The device answers every 0x2024 request by its sub-command; unless
+    // given, the server settings are 0.0.0.0, port 6000, no password, off,
+    // and the domain name and DNS server records are zeros.
     void answer2024(const QMap<int, QByteArray> &bySub)
     {
         device->setResponder(0x2024, [bySub](const QByteArray &request) {
             const int sub = uchar(request.at(25));
-            return bySub.value(sub, QByteArray(1, char(sub)) + hex("f8"));
+            if (bySub.contains(sub))
+                return bySub.value(sub);
+            if (sub == 0x08)
+                return hex("08f8 00000000 1770 00000000 00");
+            if (sub == 0xBC)
+                return request.mid(25, 2) + QByteArray(48, '\0');
+            return QByteArray(1, char(sub)) + hex("f8");
         });
     }
 
@@ -142,6 +150,7 @@ private slots:
         device->setReply(0x0280, hex("00"));
         // A comment's write is answered with its channel.
         device->setResponder(0xF010, [](const QByteArray &request) { return QByteArray(1, request.at(25)); });
+        answer2024({});
         UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Ok, {}}; });
     }
 

@@ -9,6 +9,7 @@
 #include "sensorblocks.h"
 #include "panelgeneralpages.h"
 #include "sensorgeneralpages.h"
+#include "wifigeneralpages.h"
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadwidgets.h"
@@ -314,6 +315,42 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(device->requests().isEmpty(), !brightnessShown);
         QCOMPARE(said.isEmpty(), !brightnessShown);
+    }
+
+    // The brightness calibration that never answers: each page words its
+    // time-out its own way, and job 1 stops before the motion sensor.
+    void calibrationTimeOut_data()
+    {
+        QTest::addColumn<bool>("wifi");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("energy-saving sensor") << true << 32831 << "Get Brightness Calibration(Time Out)!";
+        QTest::newRow("ten-function sensor") << false << 32824 << "Get Brightness Calibration (Time Out)!";
+    }
+
+    void calibrationTimeOut()
+    {
+        QFETCH(bool, wifi);
+        QFETCH(int, type);
+        QFETCH(QString, said);
+        // The Wi-Fi unit's server settings in the enable form, then the room brightness.
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            switch (uchar(request.at(25))) {
+            case 0x04: return hex("04f87f000001");
+            case 0x08: return hex("08f8 7f000015 1770 31323334 01");
+            default: return hex("1400f8aaaa012c");
+            }
+        });
+        device->setBehaviour(0x2018, SimDevice::Behaviour::Silent);
+        std::unique_ptr<GeneralPage> page(wifi ? static_cast<GeneralPage *>(new GeneralTemplate44)
+                                               : new GeneralTemplate45);
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->show();
+        QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spoken), QStringList{said});
+        QVERIFY(!asked().contains(QStringLiteral("D828")));
     }
 
     // The motion save: the sensitivity, then the switch where the device has

@@ -170,6 +170,12 @@ private slots:
         device->setReply(0x0280, hex("0000"));
         device->setReply(0xA138, hex("00") + QByteArray(30, '\x10'));
         device->setReply(0xE010, hex("f8 07 09 3c 32 0b 03 5a 28 46 11"));
+        // The sensor blocks read after the server settings: 25 °C, compensation
+        // 3, calibration 120 %, sensitivity 50.
+        device->setReply(0xE3E7, hex("0019"));
+        device->setReply(0x02C6, hex("0b"));
+        device->setReply(0x2018, hex("01f878"));
+        device->setReply(0xD828, hex("32"));
         replies.clear();
         replies[0x04] = hex("04f87f000001");
         // 127.0.0.21, port 0x1770, password "1234", style or enable 2.
@@ -181,6 +187,7 @@ private slots:
         replies[0xBD00] = hex("bd00f8");
         replies[0x96] = hex("96f801");
         replies[0x97] = hex("97f8");
+        replies[0x1400] = hex("1400f8aaaa012c");
         device->setResponder(0x2024, [this](const QByteArray &request) {
             const int one = uchar(request.at(25));
             const int two = one << 8 | uchar(request.at(26));
@@ -296,10 +303,11 @@ private slots:
         QTest::newRow("GT41 32829 1.27") << "GeneralTemplate41" << 32829 << QByteArray("Kez V1.27") << styleReads
                                          << true;
         QTest::newRow("GT43 32838") << "GeneralTemplate43" << 32838 << QByteArray("Kez V9.00") << enableReads << false;
-        QTest::newRow("GT44 32831 1.34") << "GeneralTemplate44" << 32831 << QByteArray("Kez V1.34") << enableReads
-                                         << false;
-        QTest::newRow("GT44 32831 1.35") << "GeneralTemplate44" << 32831 << QByteArray("Kez V1.35") << styleReads
-                                         << true;
+        // Then the room brightness.
+        QTest::newRow("GT44 32831 1.34") << "GeneralTemplate44" << 32831 << QByteArray("Kez V1.34")
+                                         << enableReads + QStringList{"14"} << false;
+        QTest::newRow("GT44 32831 1.35") << "GeneralTemplate44" << 32831 << QByteArray("Kez V1.35")
+                                         << styleReads + QStringList{"14"} << true;
         QTest::newRow("GT39 0x803C 1.44") << "GeneralTemplate39" << 0x803C << QByteArray("Kez V1.44") << enableReads
                                           << false;
         QTest::newRow("GT39 0x804F 1.45") << "GeneralTemplate39" << 0x804F << QByteArray("Kez V1.45") << styleReads
