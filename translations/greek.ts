@@ -5940,6 +5940,25 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>GeneralTemplate47</name>
+    <message>
+        <source>Add To Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comment can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneralTemplate5</name>
     <message>
         <source>Intensity</source>
@@ -5960,6 +5979,21 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>warning</source>
         <translation>Προειδοποίηση</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate50</name>
+    <message>
+        <source>Sensor Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Sensor Type Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6202,6 +6236,25 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>GeneralTemplate56</name>
+    <message>
+        <source>Blue LED Action When Radar Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always Trun Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occupancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneralTemplate6</name>
     <message>
         <source>Network Power Supply</source>
@@ -6214,6 +6267,33 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>External Power</source>
         <translation>Εξωτερική τροφοδοσία</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate61</name>
+    <message>
+        <source>Enable Setup Of Retrigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select enable setup of retrigger!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The target moves before succeeding in sending the control target motionless,if it doesn&apos;t require to resend the control garget motion,please turn down this function,otherwise please turn on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Setup Of Device Local Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select enable setup of device local control!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If need to close the sensor,available switch number 255,on-off state is close (0),open the sensor,the switch number is 255,on-off state is open (1).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11053,6 +11133,29 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>MotionSensorPage</name>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity/Temperature Sensor Monitor Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MultiListCtrl</name>
     <message>
         <source>:</source>
@@ -13919,13 +14022,6 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     <message>
         <source>4-Zone Amplifier</source>
         <translation>Ενισχυτής 4 ζωνών</translation>
-    </message>
-    <message>
-        <source>&lt;font color=&apos;#0000ff&apos;&gt;Network interface setting will be modified,do you want to change it?<byte value="xd"/>
-Click &apos;Yes&apos; to restart the device and use the new setting.<byte value="xd"/>
-Cilck &apos;No&apos; to return.<byte value="xd"/>
-&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please select lock screen delay time!</source>
@@ -17075,6 +17171,13 @@ the lower the energy coefficient value,the easier it is to trigger the response.
         <source>If the DNS server address is modified,the connection to the remote server may be lost,which may cause remote control and push messages to become unusable,are you sure to continue?</source>
         <translation>Αν τροποποιηθεί η διεύθυνση του διακομιστή DNS,η σύνδεση με τον απομακρυσμένο διακομιστή μπορεί να χαθεί,με αποτέλεσμα ο απομακρυσμένος έλεγχος και τα μηνύματα push να μην είναι διαθέσιμα,είστε βέβαιοι ότι θέλετε να συνεχίσετε;</translation>
     </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;Network interface setting will be modified,do you want to change it?<byte value="xd"/>
+Click &apos;Yes&apos; to restart the device and use the new setting.<byte value="xd"/>
+Cilck &apos;No&apos; to return.<byte value="xd"/>
+&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SetFunctionDialog</name>
@@ -17318,6 +17421,22 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     <message>
         <source>(If both subnet id and device id is 255 = broadcast to all network)</source>
         <translation>(Αν το ID υποδικτύου και το ID συσκευής είναι και τα δύο 255 = εκπομπή σε όλο το δίκτυο)</translation>
+    </message>
+    <message>
+        <source>Temperature Calibration 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Calibration 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Calibration 3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Calibration 4:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
