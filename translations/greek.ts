@@ -2625,7 +2625,9 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
         <source>Note1:If you continue the operation,the number of channel will be sorted again,and the comment of channel may be different with new channel.<byte value="xd"/>
 
 Note2:the operation may take five minutes,please wait for moment,are you sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Σημείωση1:Αν συνεχίσετε τη λειτουργία,οι αριθμοί των καναλιών θα ταξινομηθούν ξανά,και το σχόλιο του καναλιού μπορεί να διαφέρει από το νέο κανάλι.<byte value="xd"/>
+
+Σημείωση2:η λειτουργία μπορεί να διαρκέσει πέντε λεπτά,περιμένετε λίγο,είστε βέβαιοι ότι θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
         <source>&amp;Delete Selected Device</source>
@@ -2762,7 +2764,8 @@ Note2:the operation may take five minutes,please wait for moment,are you sure to
     <message>
         <source>When the Power On Level is 255,it indicates a return to the state before power-off.<byte value="xd"/>
 When the System Failure Level is 255,it indicates that the current state remains unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όταν το επίπεδο ενεργοποίησης είναι 255,σημαίνει επιστροφή στην κατάσταση πριν από τη διακοπή ρεύματος.<byte value="xd"/>
+Όταν το επίπεδο βλάβης συστήματος είναι 255,σημαίνει ότι η τρέχουσα κατάσταση παραμένει αμετάβλητη.</translation>
     </message>
     <message>
         <source>Extend Fade Time:</source>
@@ -2793,18 +2796,23 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The device lock serves the network security of large projects such as hotels and commercial buildings, against data modification and searching between gateways. While it is enabled no configuration software can work with, search or change the data of the devices in the network; only the authorised management software or the authorised app can control and monitor the system, and the devices&apos; programming cannot be changed.<byte value="xd"/>
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Το κλείδωμα συσκευής εξυπηρετεί την ασφάλεια δικτύου μεγάλων έργων, όπως ξενοδοχεία και εμπορικά κτίρια, έναντι τροποποίησης δεδομένων και αναζήτησης μεταξύ πυλών. Όσο είναι ενεργό, κανένα λογισμικό ρυθμίσεων δεν μπορεί να συνεργαστεί, να αναζητήσει ή να αλλάξει τα δεδομένα των συσκευών του δικτύου· μόνο το εξουσιοδοτημένο λογισμικό διαχείρισης ή η εξουσιοδοτημένη εφαρμογή μπορούν να ελέγχουν και να παρακολουθούν το σύστημα, και ο προγραμματισμός των συσκευών δεν μπορεί να αλλάξει.<byte value="xd"/>
+
+</translation>
     </message>
     <message>
         <source>To lock the device,goto general tab then press on Device Lock.<byte value="xd"/>
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Για να κλειδώσετε τη συσκευή,μεταβείτε στην καρτέλα Γενικά και πατήστε Κλείδωμα συσκευής.<byte value="xd"/>
+
+</translation>
     </message>
     <message>
         <source>If the gateway is locked by software,then it can not be unlocked by software.You can only unlock the device by physically pressing on the PRG button of the module for 5 seconds.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Αν η πύλη έχει κλειδωθεί από λογισμικό,δεν μπορεί να ξεκλειδωθεί από λογισμικό.Μπορείτε να ξεκλειδώσετε τη συσκευή μόνο πατώντας φυσικά το πλήκτρο PRG της μονάδας για 5 δευτερόλεπτα.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#ff0000&apos;&gt;The device will be locked,you can unlock the device through press the PRG 5 seconds,do you want to continue?&lt;/font&gt;</source>
@@ -5943,19 +5951,19 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>GeneralTemplate47</name>
     <message>
         <source>Add To Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη στην αρχική σελίδα</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Θόρυβος</translation>
     </message>
     <message>
         <source>Percentage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποσοστό:</translation>
     </message>
     <message>
         <source>The comment can not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>Το σχόλιο δεν μπορεί να είναι κενό!</translation>
     </message>
 </context>
 <context>
@@ -5985,15 +5993,15 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>GeneralTemplate50</name>
     <message>
         <source>Sensor Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάσταση αισθητήρα</translation>
     </message>
     <message>
         <source>Temperature Sensor Type Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση τύπου αισθητήρα θερμοκρασίας</translation>
     </message>
     <message>
         <source>Channel %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανάλι %1:</translation>
     </message>
 </context>
 <context>
@@ -6239,19 +6247,19 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>GeneralTemplate56</name>
     <message>
         <source>Blue LED Action When Radar Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενέργεια μπλε LED κατά την ανίχνευση ραντάρ</translation>
     </message>
     <message>
         <source>Always Trun Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάντα απενεργοποιημένο</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Κίνηση</translation>
     </message>
     <message>
         <source>Occupancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρουσία</translation>
     </message>
 </context>
 <context>
@@ -6273,27 +6281,27 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>GeneralTemplate61</name>
     <message>
         <source>Enable Setup Of Retrigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ρύθμισης επανενεργοποίησης</translation>
     </message>
     <message>
         <source>Please select enable setup of retrigger!</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε την ενεργοποίηση ρύθμισης επανενεργοποίησης!</translation>
     </message>
     <message>
         <source>The target moves before succeeding in sending the control target motionless,if it doesn&apos;t require to resend the control garget motion,please turn down this function,otherwise please turn on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν ο στόχος κινηθεί πριν σταλεί επιτυχώς ο έλεγχος στόχου σε ακινησία,και δεν απαιτείται επαναποστολή του ελέγχου κίνησης στόχου,απενεργοποιήστε αυτή τη λειτουργία,διαφορετικά ενεργοποιήστε την.</translation>
     </message>
     <message>
         <source>Enable Setup Of Device Local Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση ρύθμισης τοπικού ελέγχου συσκευής</translation>
     </message>
     <message>
         <source>Please select enable setup of device local control!</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε την ενεργοποίηση ρύθμισης τοπικού ελέγχου συσκευής!</translation>
     </message>
     <message>
         <source>If need to close the sensor,available switch number 255,on-off state is close (0),open the sensor,the switch number is 255,on-off state is open (1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Για να απενεργοποιήσετε τον αισθητήρα,χρησιμοποιήστε αριθμό διακόπτη 255 με κατάσταση ON/OFF κλειστό (0)· για να ενεργοποιήσετε τον αισθητήρα,ο αριθμός διακόπτη είναι 255 με κατάσταση ON/OFF ανοιχτό (1).</translation>
     </message>
 </context>
 <context>
@@ -6445,33 +6453,41 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Server Function<byte value="xd"/>
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία διακομιστή<byte value="xd"/>
+
+</translation>
     </message>
     <message>
         <source>By configuring the server function, you can link your system to the internet,and you can use your mobile app to control your system.You can also program your devices remotely.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίζοντας τη λειτουργία διακομιστή, μπορείτε να συνδέσετε το σύστημά σας στο διαδίκτυο,και να χρησιμοποιείτε την εφαρμογή του κινητού σας για να ελέγχετε το σύστημά σας.Μπορείτε επίσης να προγραμματίζετε τις συσκευές σας απομακρυσμένα.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>To do that, configure the server information as the following:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Για να το κάνετε αυτό, ρυθμίστε τις πληροφορίες διακομιστή ως εξής:<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>In server information, enable the server function by clicking on Enable, and select one Kez server from the Server IP Address List.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Στις πληροφορίες διακομιστή, ενεργοποιήστε τη λειτουργία διακομιστή πατώντας Ενεργοποίηση, και επιλέξτε έναν διακομιστή Kez από τη λίστα διευθύνσεων IP διακομιστών.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Create any 4-digitServer Password; then press Save.<byte value="xd"/>
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργήστε έναν οποιονδήποτε 4ψήφιο κωδικό διακομιστή· στη συνέχεια πατήστε Αποθήκευση.<byte value="xd"/>
+
+</translation>
     </message>
     <message>
         <source>You need to press the PRG button on the module for 7 seconds to allow the new network setting to be saved by the software.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Πρέπει να πατήσετε το πλήκτρο PRG της μονάδας για 7 δευτερόλεπτα ώστε να αποθηκευτεί η νέα ρύθμιση δικτύου από το λογισμικό.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Open</source>
@@ -10773,174 +10789,174 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>MoodCommandForms</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανενεργό</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργό</translation>
     </message>
     <message>
         <source>(Switch Status)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Κατάσταση διακόπτη)</translation>
     </message>
     <message>
         <source>(Temperature)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Θερμοκρασία)</translation>
     </message>
     <message>
         <source>(FAN Speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ταχύτητα ΑΝΕΜΙΣΤΗΡΑ)</translation>
     </message>
     <message>
         <source>(Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Λειτουργία)</translation>
     </message>
     <message>
         <source>°C(Temperature)</source>
-        <translation type="unfinished"></translation>
+        <translation>°C(Θερμοκρασία)</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη έγκυρο</translation>
     </message>
     <message>
         <source>Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Έγκυρο</translation>
     </message>
     <message>
         <source>(AC NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Αρ. κλιματιστικού)</translation>
     </message>
     <message>
         <source>(FH NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Αρ. ενδοδαπέδιας θέρμανσης)</translation>
     </message>
     <message>
         <source>(ZONE NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Αρ. ΤΟΜΕΑ)</translation>
     </message>
     <message>
         <source>(Area NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Αρ. ζώνης)</translation>
     </message>
     <message>
         <source>(Scene NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Αρ. σκηνής)</translation>
     </message>
     <message>
         <source>(Channel NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Αρ. καναλιού)</translation>
     </message>
     <message>
         <source>(Level)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Επίπεδο)</translation>
     </message>
     <message>
         <source>(Fade)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Μετάβαση)</translation>
     </message>
     <message>
         <source>(Address NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Αρ. διεύθυνσης)</translation>
     </message>
     <message>
         <source>(Sequene NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Αρ. ακολουθίας)</translation>
     </message>
     <message>
         <source>(Switch NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Αρ. διακόπτη)</translation>
     </message>
     <message>
         <source>(Second)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Δευτερόλεπτο)</translation>
     </message>
     <message>
         <source>(NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Αρ.)</translation>
     </message>
     <message>
         <source>All Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλες οι ζώνες</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα τα κανάλια</translation>
     </message>
     <message>
         <source>(UID)</source>
-        <translation type="unfinished"></translation>
+        <translation>(UID)</translation>
     </message>
     <message>
         <source>(Scene ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ID σκηνής)</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Σκηνή</translation>
     </message>
     <message>
         <source>Go To Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετάβαση σε επίπεδο</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση</translation>
     </message>
     <message>
         <source>(Hue)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Απόχρωση)</translation>
     </message>
     <message>
         <source>(Time)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Χρόνος)</translation>
     </message>
     <message>
         <source>(Intensity %%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ένταση %%1)</translation>
     </message>
 </context>
 <context>
     <name>MoodInformationPage</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Mood Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ατμόσφαιρας</translation>
     </message>
     <message>
         <source>Mood Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Εικόνα ατμόσφαιρας</translation>
     </message>
     <message>
         <source>Add Devices In Current State</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη συσκευών στην τρέχουσα κατάσταση</translation>
     </message>
     <message>
         <source>Extra Diy Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόσθετη προσαρμοσμένη εντολή</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή</translation>
     </message>
     <message>
         <source>Diy Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσαρμοσμένη εντολή</translation>
     </message>
     <message>
         <source>Please input the complete content!</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε το πλήρες περιεχόμενο!</translation>
     </message>
     <message>
         <source>Failed to save!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης!</translation>
     </message>
 </context>
 <context>
@@ -11009,55 +11025,55 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>MoodStepEditor</name>
     <message>
         <source>Command ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID εντολής:</translation>
     </message>
     <message>
         <source>Subnet ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID υποδικτύου:</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID συσκευής:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος:</translation>
     </message>
     <message>
         <source>Prm%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρ.%1:</translation>
     </message>
     <message>
         <source>Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Προηγούμενο</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Επόμενο</translation>
     </message>
     <message>
         <source>Unknown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Άγνωστο (%1)</translation>
     </message>
     <message>
         <source>Please input the complete content!</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε το πλήρες περιεχόμενο!</translation>
     </message>
     <message>
         <source>End!</source>
-        <translation type="unfinished"></translation>
+        <translation>Τέλος!</translation>
     </message>
     <message>
         <source>Failed to save!</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία αποθήκευσης!</translation>
     </message>
     <message>
         <source>Moods Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες ατμοσφαιρών</translation>
     </message>
 </context>
 <context>
@@ -11136,23 +11152,23 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>MotionSensorPage</name>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση</translation>
     </message>
     <message>
         <source>Humidity/Temperature Sensor Monitor Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρύθμιση παρακολούθησης αισθητήρα υγρασίας/θερμοκρασίας</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Υγρασία</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Θερμοκρασία</translation>
     </message>
 </context>
 <context>
@@ -11487,44 +11503,55 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Server Function<byte value="xd"/>
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία διακομιστή<byte value="xd"/>
+
+</translation>
     </message>
     <message>
         <source>By configuring the server function, you can link your system to the internet,and you can use your mobile app to control your system.You can also program your devices remotely.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίζοντας τη λειτουργία διακομιστή, μπορείτε να συνδέσετε το σύστημά σας στο διαδίκτυο,και να χρησιμοποιείτε την εφαρμογή του κινητού σας για να ελέγχετε το σύστημά σας.Μπορείτε επίσης να προγραμματίζετε τις συσκευές σας απομακρυσμένα.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>To do that, configure the server information as the following:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Για να το κάνετε αυτό, ρυθμίστε τις πληροφορίες διακομιστή ως εξής:<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>In server information, enable the server function by clicking on Enable, and select one Kez server from the Server IP Address List.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Στις πληροφορίες διακομιστή, ενεργοποιήστε τη λειτουργία διακομιστή πατώντας Ενεργοποίηση, και επιλέξτε έναν διακομιστή Kez από τη λίστα διευθύνσεων IP διακομιστών.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Create any 4-digitServer Password; then press Save.<byte value="xd"/>
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργήστε έναν οποιονδήποτε 4ψήφιο κωδικό διακομιστή· στη συνέχεια πατήστε Αποθήκευση.<byte value="xd"/>
+
+</translation>
     </message>
     <message>
         <source>Lan Interface<byte value="xd"/>
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Διεπαφή LAN<byte value="xd"/>
+
+</translation>
     </message>
     <message>
         <source>In Lan Interface, select the DHCP Setting or select the Static IP and input your network information manually. Set the IP Address, Subnet Mask, and Gateway; then Press Save.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Στη διεπαφή LAN, επιλέξτε τη ρύθμιση DHCP ή επιλέξτε στατική IP και εισαγάγετε χειροκίνητα τις πληροφορίες του δικτύου σας. Ορίστε τη διεύθυνση IP, τη μάσκα υποδικτύου και την πύλη· στη συνέχεια πατήστε Αποθήκευση.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>You need to press the PRG button on the module for 7 seconds to allow the new network setting to be saved by the software.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Πρέπει να πατήσετε το πλήκτρο PRG της μονάδας για 7 δευτερόλεπτα ώστε να αποθηκευτεί η νέα ρύθμιση δικτύου από το λογισμικό.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;LAN interface setting will be modified,do you want to change it?<byte value="xd"/>
@@ -11532,12 +11559,17 @@ Click &apos;Yes&apos; to restart the device and use the new setting.<byte value=
 Cilck &apos;No&apos; to return.<byte value="xd"/>
 
 &lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Η ρύθμιση της διεπαφής LAN θα τροποποιηθεί,θέλετε να την αλλάξετε;<byte value="xd"/>
+Πατήστε &apos;Ναι&apos; για επανεκκίνηση της συσκευής και χρήση της νέας ρύθμισης.<byte value="xd"/>
+Πατήστε &apos;Όχι&apos; για επιστροφή.<byte value="xd"/>
+
+&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#ff0000&apos;&gt;How to restore the factory setting ?<byte value="xd"/>
 Press the PRG button 15s without stopping, the device will be restored to the factory setting 192.168.1.200.&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;#ff0000&apos;&gt;Πώς γίνεται η επαναφορά εργοστασιακών ρυθμίσεων;<byte value="xd"/>
+Πατήστε συνεχώς το πλήκτρο PRG για 15s, η συσκευή θα επανέλθει στην εργοστασιακή ρύθμιση 192.168.1.200.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Please input ip address!</source>
@@ -12508,51 +12540,51 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     <name>PageRoomManagerMoodsInformation</name>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτισμός</translation>
     </message>
     <message>
         <source>Please add light</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθέστε φωτισμό</translation>
     </message>
     <message>
         <source>AC 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλιματιστικό 1</translation>
     </message>
     <message>
         <source>Please add ac 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθέστε κλιματιστικό 1</translation>
     </message>
     <message>
         <source>AC 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλιματιστικό 2</translation>
     </message>
     <message>
         <source>Please add ac 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθέστε κλιματιστικό 2</translation>
     </message>
     <message>
         <source>Floor Heat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενδοδαπέδια θέρμανση</translation>
     </message>
     <message>
         <source>Please add floor heat</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθέστε ενδοδαπέδια θέρμανση</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Μουσική</translation>
     </message>
     <message>
         <source>Please add music</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθέστε μουσική</translation>
     </message>
     <message>
         <source>Motors</source>
-        <translation type="unfinished"></translation>
+        <translation>Μοτέρ</translation>
     </message>
     <message>
         <source>Please add motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθέστε μοτέρ</translation>
     </message>
 </context>
 <context>
@@ -14435,7 +14467,8 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     <message>
         <source>The lower the motion and stationary sensitivity values,the easier it is to trigger the response,<byte value="xd"/>
 the lower the energy coefficient value,the easier it is to trigger the response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Όσο χαμηλότερες είναι οι τιμές ευαισθησίας κίνησης και ακινησίας,τόσο ευκολότερα ενεργοποιείται η απόκριση,<byte value="xd"/>
+όσο χαμηλότερη είναι η τιμή του συντελεστή ενέργειας,τόσο ευκολότερα ενεργοποιείται η απόκριση.</translation>
     </message>
     <message>
         <source>Chart</source>
@@ -17176,7 +17209,10 @@ the lower the energy coefficient value,the easier it is to trigger the response.
 Click &apos;Yes&apos; to restart the device and use the new setting.<byte value="xd"/>
 Cilck &apos;No&apos; to return.<byte value="xd"/>
 &lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Η ρύθμιση της διεπαφής δικτύου θα τροποποιηθεί,θέλετε να την αλλάξετε;<byte value="xd"/>
+Πατήστε &apos;Ναι&apos; για επανεκκίνηση της συσκευής και χρήση της νέας ρύθμισης.<byte value="xd"/>
+Πατήστε &apos;Όχι&apos; για επιστροφή.<byte value="xd"/>
+&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -17424,19 +17460,19 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>Temperature Calibration 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Βαθμονόμηση θερμοκρασίας 1:</translation>
     </message>
     <message>
         <source>Temperature Calibration 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Βαθμονόμηση θερμοκρασίας 2:</translation>
     </message>
     <message>
         <source>Temperature Calibration 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Βαθμονόμηση θερμοκρασίας 3:</translation>
     </message>
     <message>
         <source>Temperature Calibration 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Βαθμονόμηση θερμοκρασίας 4:</translation>
     </message>
 </context>
 <context>

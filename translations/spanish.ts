@@ -2625,7 +2625,9 @@ Visite https://www.qt.io/licensing/ para consultar los términos de licencia de 
         <source>Note1:If you continue the operation,the number of channel will be sorted again,and the comment of channel may be different with new channel.<byte value="xd"/>
 
 Note2:the operation may take five minutes,please wait for moment,are you sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota 1: si continúa con la operación, los números de canal se reordenarán y el comentario del canal puede no coincidir con el nuevo canal.<byte value="xd"/>
+
+Nota 2: la operación puede tardar cinco minutos, espere un momento. ¿Está seguro de que desea continuar?</translation>
     </message>
     <message>
         <source>&amp;Delete Selected Device</source>
@@ -2762,7 +2764,8 @@ Note2:the operation may take five minutes,please wait for moment,are you sure to
     <message>
         <source>When the Power On Level is 255,it indicates a return to the state before power-off.<byte value="xd"/>
 When the System Failure Level is 255,it indicates that the current state remains unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando el nivel de encendido es 255, indica la vuelta al estado anterior al corte.<byte value="xd"/>
+Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mantiene sin cambios.</translation>
     </message>
     <message>
         <source>Extend Fade Time:</source>
@@ -2793,18 +2796,23 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>The device lock serves the network security of large projects such as hotels and commercial buildings, against data modification and searching between gateways. While it is enabled no configuration software can work with, search or change the data of the devices in the network; only the authorised management software or the authorised app can control and monitor the system, and the devices&apos; programming cannot be changed.<byte value="xd"/>
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El bloqueo de dispositivo sirve para la seguridad de red de grandes proyectos, como hoteles y edificios comerciales, frente a la modificación de datos y la búsqueda entre pasarelas. Mientras está habilitado, ningún software de configuración puede trabajar con los dispositivos de la red, buscarlos ni cambiar sus datos; solo el software de gestión autorizado o la aplicación autorizada pueden controlar y supervisar el sistema, y la programación de los dispositivos no se puede cambiar.<byte value="xd"/>
+
+</translation>
     </message>
     <message>
         <source>To lock the device,goto general tab then press on Device Lock.<byte value="xd"/>
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Para bloquear el dispositivo, vaya a la pestaña General y pulse Bloqueo de dispositivo.<byte value="xd"/>
+
+</translation>
     </message>
     <message>
         <source>If the gateway is locked by software,then it can not be unlocked by software.You can only unlock the device by physically pressing on the PRG button of the module for 5 seconds.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Si la pasarela se bloquea por software, no se puede desbloquear por software. Solo puede desbloquear el dispositivo pulsando físicamente el botón PRG del módulo durante 5 segundos.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#ff0000&apos;&gt;The device will be locked,you can unlock the device through press the PRG 5 seconds,do you want to continue?&lt;/font&gt;</source>
@@ -5943,19 +5951,19 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>GeneralTemplate47</name>
     <message>
         <source>Add To Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la página de inicio</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido</translation>
     </message>
     <message>
         <source>Percentage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje:</translation>
     </message>
     <message>
         <source>The comment can not be empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El comentario no puede estar vacío!</translation>
     </message>
 </context>
 <context>
@@ -5985,15 +5993,15 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>GeneralTemplate50</name>
     <message>
         <source>Sensor Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del sensor</translation>
     </message>
     <message>
         <source>Temperature Sensor Type Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste del tipo de sensor de temperatura</translation>
     </message>
     <message>
         <source>Channel %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1:</translation>
     </message>
 </context>
 <context>
@@ -6239,19 +6247,19 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>GeneralTemplate56</name>
     <message>
         <source>Blue LED Action When Radar Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción del LED azul con detección del radar</translation>
     </message>
     <message>
         <source>Always Trun Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre apagado</translation>
     </message>
     <message>
         <source>Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento</translation>
     </message>
     <message>
         <source>Occupancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Presencia</translation>
     </message>
 </context>
 <context>
@@ -6273,27 +6281,27 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>GeneralTemplate61</name>
     <message>
         <source>Enable Setup Of Retrigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar configuración de redisparo</translation>
     </message>
     <message>
         <source>Please select enable setup of retrigger!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Seleccione si se activa la configuración de redisparo!</translation>
     </message>
     <message>
         <source>The target moves before succeeding in sending the control target motionless,if it doesn&apos;t require to resend the control garget motion,please turn down this function,otherwise please turn on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el objetivo se mueve antes de que se haya enviado el control de objetivo inmóvil y no es necesario reenviar el control de objetivo en movimiento, desactive esta función; en caso contrario, actívela.</translation>
     </message>
     <message>
         <source>Enable Setup Of Device Local Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar configuración del control local del dispositivo</translation>
     </message>
     <message>
         <source>Please select enable setup of device local control!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Seleccione si se activa la configuración del control local del dispositivo!</translation>
     </message>
     <message>
         <source>If need to close the sensor,available switch number 255,on-off state is close (0),open the sensor,the switch number is 255,on-off state is open (1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Para desactivar el sensor, use el interruptor n.º 255 con estado cerrado (0); para activar el sensor, use el interruptor n.º 255 con estado abierto (1).</translation>
     </message>
 </context>
 <context>
@@ -6445,33 +6453,41 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Server Function<byte value="xd"/>
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Función de servidor<byte value="xd"/>
+
+</translation>
     </message>
     <message>
         <source>By configuring the server function, you can link your system to the internet,and you can use your mobile app to control your system.You can also program your devices remotely.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Configurando la función de servidor puede conectar su sistema a Internet y controlarlo con la app móvil. También puede programar sus dispositivos a distancia.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>To do that, configure the server information as the following:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Para ello, configure la información del servidor como se indica:<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>In server information, enable the server function by clicking on Enable, and select one Kez server from the Server IP Address List.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>En Información del servidor, active la función de servidor pulsando Activar y seleccione un servidor Kez de la lista de direcciones IP de servidor.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Create any 4-digitServer Password; then press Save.<byte value="xd"/>
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cree una contraseña de servidor de 4 dígitos y pulse Guardar.<byte value="xd"/>
+
+</translation>
     </message>
     <message>
         <source>You need to press the PRG button on the module for 7 seconds to allow the new network setting to be saved by the software.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Debe pulsar el botón PRG del módulo durante 7 segundos para que el software pueda guardar la nueva configuración de red.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Open</source>
@@ -10773,174 +10789,174 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>MoodCommandForms</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Encendido</translation>
     </message>
     <message>
         <source>(Switch Status)</source>
-        <translation type="unfinished"></translation>
+        <translation>(estado del interruptor)</translation>
     </message>
     <message>
         <source>(Temperature)</source>
-        <translation type="unfinished"></translation>
+        <translation>(temperatura)</translation>
     </message>
     <message>
         <source>(FAN Speed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(velocidad del VENTILADOR)</translation>
     </message>
     <message>
         <source>(Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>(modo)</translation>
     </message>
     <message>
         <source>°C(Temperature)</source>
-        <translation type="unfinished"></translation>
+        <translation>°C (temperatura)</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>No válido</translation>
     </message>
     <message>
         <source>Valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Válido</translation>
     </message>
     <message>
         <source>(AC NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(n.º de A/A)</translation>
     </message>
     <message>
         <source>(FH NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(n.º de suelo radiante)</translation>
     </message>
     <message>
         <source>(ZONE NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(n.º de ZONA)</translation>
     </message>
     <message>
         <source>(Area NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(n.º de zona)</translation>
     </message>
     <message>
         <source>(Scene NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(n.º de escena)</translation>
     </message>
     <message>
         <source>(Channel NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(n.º de canal)</translation>
     </message>
     <message>
         <source>(Level)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nivel)</translation>
     </message>
     <message>
         <source>(Fade)</source>
-        <translation type="unfinished"></translation>
+        <translation>(transición)</translation>
     </message>
     <message>
         <source>(Address NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(n.º de dirección)</translation>
     </message>
     <message>
         <source>(Sequene NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(n.º de secuencia)</translation>
     </message>
     <message>
         <source>(Switch NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(n.º de interruptor)</translation>
     </message>
     <message>
         <source>(Second)</source>
-        <translation type="unfinished"></translation>
+        <translation>(segundos)</translation>
     </message>
     <message>
         <source>(NO.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(n.º)</translation>
     </message>
     <message>
         <source>All Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las zonas</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los canales</translation>
     </message>
     <message>
         <source>(UID)</source>
-        <translation type="unfinished"></translation>
+        <translation>(UID)</translation>
     </message>
     <message>
         <source>(Scene ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ID de escena)</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Escena</translation>
     </message>
     <message>
         <source>Go To Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al nivel</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>(Hue)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tono)</translation>
     </message>
     <message>
         <source>(Time)</source>
-        <translation type="unfinished"></translation>
+        <translation>(tiempo)</translation>
     </message>
     <message>
         <source>(Intensity %%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(intensidad %%1)</translation>
     </message>
 </context>
 <context>
     <name>MoodInformationPage</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Mood Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del ambiente</translation>
     </message>
     <message>
         <source>Mood Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen del ambiente</translation>
     </message>
     <message>
         <source>Add Devices In Current State</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir dispositivos en su estado actual</translation>
     </message>
     <message>
         <source>Extra Diy Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando personalizado adicional</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Diy Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando personalizado</translation>
     </message>
     <message>
         <source>Please input the complete content!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Introduzca el contenido completo!</translation>
     </message>
     <message>
         <source>Failed to save!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo guardar!</translation>
     </message>
 </context>
 <context>
@@ -11009,55 +11025,55 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>MoodStepEditor</name>
     <message>
         <source>Command ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de comando:</translation>
     </message>
     <message>
         <source>Subnet ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de subred:</translation>
     </message>
     <message>
         <source>Device ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de dispositivo:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Prm%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parám. %1:</translation>
     </message>
     <message>
         <source>Prev</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Unknown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido (%1)</translation>
     </message>
     <message>
         <source>Please input the complete content!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Introduzca el contenido completo!</translation>
     </message>
     <message>
         <source>End!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fin!</translation>
     </message>
     <message>
         <source>Failed to save!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo guardar!</translation>
     </message>
     <message>
         <source>Moods Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de ambientes</translation>
     </message>
 </context>
 <context>
@@ -11136,23 +11152,23 @@ When the System Failure Level is 255,it indicates that the current state remains
     <name>MotionSensorPage</name>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Humidity/Temperature Sensor Monitor Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste de supervisión del sensor de humedad/temperatura</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
 </context>
 <context>
@@ -11487,44 +11503,55 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Server Function<byte value="xd"/>
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Función de servidor<byte value="xd"/>
+
+</translation>
     </message>
     <message>
         <source>By configuring the server function, you can link your system to the internet,and you can use your mobile app to control your system.You can also program your devices remotely.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Configurando la función de servidor puede conectar su sistema a Internet y controlarlo con la app móvil. También puede programar sus dispositivos a distancia.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>To do that, configure the server information as the following:<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Para ello, configure la información del servidor como se indica:<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>In server information, enable the server function by clicking on Enable, and select one Kez server from the Server IP Address List.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>En Información del servidor, active la función de servidor pulsando Activar y seleccione un servidor Kez de la lista de direcciones IP de servidor.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Create any 4-digitServer Password; then press Save.<byte value="xd"/>
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cree una contraseña de servidor de 4 dígitos y pulse Guardar.<byte value="xd"/>
+
+</translation>
     </message>
     <message>
         <source>Lan Interface<byte value="xd"/>
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaz LAN<byte value="xd"/>
+
+</translation>
     </message>
     <message>
         <source>In Lan Interface, select the DHCP Setting or select the Static IP and input your network information manually. Set the IP Address, Subnet Mask, and Gateway; then Press Save.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>En Interfaz LAN, seleccione el ajuste DHCP o seleccione IP estática e introduzca manualmente los datos de su red. Configure la dirección IP, la máscara de subred y la puerta de enlace y pulse Guardar.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>You need to press the PRG button on the module for 7 seconds to allow the new network setting to be saved by the software.<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Debe pulsar el botón PRG del módulo durante 7 segundos para que el software pueda guardar la nueva configuración de red.<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;LAN interface setting will be modified,do you want to change it?<byte value="xd"/>
@@ -11532,12 +11559,17 @@ Click &apos;Yes&apos; to restart the device and use the new setting.<byte value=
 Cilck &apos;No&apos; to return.<byte value="xd"/>
 
 &lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Se modificará la configuración de la interfaz LAN, ¿desea cambiarla?<byte value="xd"/>
+Haga clic en &apos;Sí&apos; para reiniciar el dispositivo y usar la nueva configuración.<byte value="xd"/>
+Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
+
+&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#ff0000&apos;&gt;How to restore the factory setting ?<byte value="xd"/>
 Press the PRG button 15s without stopping, the device will be restored to the factory setting 192.168.1.200.&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;#ff0000&apos;&gt;¿Cómo restaurar la configuración de fábrica?<byte value="xd"/>
+Mantenga pulsado el botón PRG durante 15 s sin soltarlo; el dispositivo se restaurará a la configuración de fábrica 192.168.1.200.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Please input ip address!</source>
@@ -12508,51 +12540,51 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     <name>PageRoomManagerMoodsInformation</name>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminación</translation>
     </message>
     <message>
         <source>Please add light</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada una luz</translation>
     </message>
     <message>
         <source>AC 1</source>
-        <translation type="unfinished"></translation>
+        <translation>A/A 1</translation>
     </message>
     <message>
         <source>Please add ac 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada el A/A 1</translation>
     </message>
     <message>
         <source>AC 2</source>
-        <translation type="unfinished"></translation>
+        <translation>A/A 2</translation>
     </message>
     <message>
         <source>Please add ac 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada el A/A 2</translation>
     </message>
     <message>
         <source>Floor Heat</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelo radiante</translation>
     </message>
     <message>
         <source>Please add floor heat</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada un suelo radiante</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Música</translation>
     </message>
     <message>
         <source>Please add music</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada música</translation>
     </message>
     <message>
         <source>Motors</source>
-        <translation type="unfinished"></translation>
+        <translation>Motores</translation>
     </message>
     <message>
         <source>Please add motor</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada un motor</translation>
     </message>
 </context>
 <context>
@@ -14435,7 +14467,8 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     <message>
         <source>The lower the motion and stationary sensitivity values,the easier it is to trigger the response,<byte value="xd"/>
 the lower the energy coefficient value,the easier it is to trigger the response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuanto menores son los valores de sensibilidad de movimiento y estática, más fácil es que se dispare la respuesta,<byte value="xd"/>
+cuanto menor es el valor del coeficiente de energía, más fácil es que se dispare la respuesta.</translation>
     </message>
     <message>
         <source>Chart</source>
@@ -17176,7 +17209,10 @@ the lower the energy coefficient value,the easier it is to trigger the response.
 Click &apos;Yes&apos; to restart the device and use the new setting.<byte value="xd"/>
 Cilck &apos;No&apos; to return.<byte value="xd"/>
 &lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Se modificará la configuración de la interfaz de red, ¿desea cambiarla?<byte value="xd"/>
+Haga clic en &apos;Sí&apos; para reiniciar el dispositivo y usar la nueva configuración.<byte value="xd"/>
+Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
+&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -17424,19 +17460,19 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>Temperature Calibration 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de temperatura 1:</translation>
     </message>
     <message>
         <source>Temperature Calibration 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de temperatura 2:</translation>
     </message>
     <message>
         <source>Temperature Calibration 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de temperatura 3:</translation>
     </message>
     <message>
         <source>Temperature Calibration 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de temperatura 4:</translation>
     </message>
 </context>
 <context>
