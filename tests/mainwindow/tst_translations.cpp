@@ -4,6 +4,9 @@
 #include "generaltemplates.h"
 #include "globals.h"
 #include "kezquarnet.h"
+#include "manageaddressdlg.h"
+#include "menubackupdlg.h"
+#include "menurestoredlg.h"
 #include "searchdlg.h"
 #include "settings.h"
 #include "testenv.h"
@@ -269,7 +272,8 @@ private slots:
     }
 
     // The longer Spanish and Greek texts still fit the main window, the
-    // search dialog and the General page at their opening sizes.
+    // search, address, backup and restore dialogs and the General page at
+    // their opening sizes.
     void layoutsFitTheTexts()
     {
         QFETCH(QString, language);
@@ -285,6 +289,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&search));
         const QStringList clippedSearch = clippedTexts(search);
         QVERIFY2(clippedSearch.isEmpty(), qPrintable(clippedSearch.join(QStringLiteral("; "))));
+
+        ManageAddressDlg addresses;
+        MenuBackupDlg backup;
+        MenuRestoreDlg restore;
+        for (QWidget *dialog : std::initializer_list<QWidget *>{&addresses, &backup, &restore}) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            const QStringList clippedDialog = clippedTexts(*dialog);
+            QVERIFY2(clippedDialog.isEmpty(), qPrintable(clippedDialog.join(QStringLiteral("; "))));
+        }
 
         GeneralTemplate0 page;
         page.resize(800, 600);
