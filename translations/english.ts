@@ -3074,10 +3074,6 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Single</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DigitalInputStatusDlg</name>

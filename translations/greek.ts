@@ -3083,10 +3083,6 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Off</source>
         <translation>Ανενεργό</translation>
     </message>
-    <message>
-        <source>Single</source>
-        <translation>Μονό</translation>
-    </message>
 </context>
 <context>
     <name>DigitalInputStatusDlg</name>

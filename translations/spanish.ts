@@ -3083,10 +3083,6 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Off</source>
         <translation>Apagado</translation>
     </message>
-    <message>
-        <source>Single</source>
-        <translation>Single</translation>
-    </message>
 </context>
 <context>
     <name>DigitalInputStatusDlg</name>

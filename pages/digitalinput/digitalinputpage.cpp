@@ -375,7 +375,8 @@ bool DigitalInputPage::readCommands(int lastNo)
     commandTableWidget->setRowCount(0);
     int from = jobFrom;
     int to = lastNo;
-    const bool single = jobType == tr("Invalid") || jobType.contains(tr("Single"));
+    // The mode names come from the database, which holds them in English.
+    const bool single = jobType == tr("Invalid") || jobType.contains(QLatin1String("Single"));
     if (single)
         from = to = 1;
     QMetaObject::invokeMethod(this, [this, single, to] {
