@@ -26,6 +26,26 @@
 
 namespace {
 
+// The text of the element the reader is at; lupdate writes control
+// characters (a "\r") as <byte value="xd"/>.
+QString elementText(QXmlStreamReader &xml)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement()) {
+            ++depth;
+            if (xml.name() == QLatin1String("byte"))
+                text += QChar(xml.attributes().value(QStringLiteral("value")).mid(1).toUInt(nullptr, 16));
+        } else if (xml.isEndElement())
+            --depth;
+    }
+    return text;
+}
+
 // context -> source -> translation, of the finished entries of one file.
 using Translations = QHash<QString, QHash<QString, QString>>;
 
@@ -44,10 +64,10 @@ Translations readTranslations(const QString &language)
             if (xml.name() == QLatin1String("name"))
                 context = xml.readElementText();
             else if (xml.name() == QLatin1String("source"))
-                source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                source = elementText(xml);
             else if (xml.name() == QLatin1String("translation")) {
                 finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
-                translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                translation = elementText(xml);
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
             if (finished && !translation.isEmpty())
