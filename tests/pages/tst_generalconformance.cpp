@@ -325,13 +325,20 @@ const QVector<PageRow> &pageRows()
           {"LED Luminance Setting", 0xE012, hex("000000003c0000282800")},
           temperatureSave}},
         // Black-out to 50 %, three LED rows, the reduce time, then the dimming
-        // percent and speed and three channels' modes, which one Save sends.
+        // percent and speed and three channels' modes, which one Save sends;
+        // last the server settings in the access-style form (firmware 2.05):
+        // by domain "kez.localhost", DNS server 10.0.0.1.
         {"GeneralTemplate24", 32850,
          {{0x2024, 0x00, hex("00f80232"), "Failed To Get Black Out Setting!"},
           {0xA138, -1, colourReply(3), "Failed To Get LED Color!"},
           {0xE010, -1, hex("f8 07 09 3c 32 0b"), "Failed To Get LED Luminance Setting!"},
           {0x2024, 0x06, hex("06f83203"), "Failed To Get Dimming Percent And Speed!"},
-          {0x2024, 0x0A, hex("0af803010001"), "Failed To Get Dimming Mode!"}},
+          {0x2024, 0x0A, hex("0af803010001"), "Failed To Get Dimming Mode!"},
+          currentAddressStep,
+          {0x2024, 0x08, hex("08f8 7f000015 1770 31323334 02"), "Failed To Get Server Information!"},
+          {0x2024, 0xBC01, hex("bc01") + QByteArray("kez.localhost") + QByteArray(35, '\0'),
+           "Failed To Get Domain Name!"},
+          {0x2024, 0xBC00, hex("bc00 0a000001"), "Failed To Get DNS Server!"}},
          {{"Black Out Setting", 0x2024, hex("010232")}, {"LED Color", 0xA136, colourSave(3)},
           {"LED Luminance Setting", 0xE012, hex("07093c320b"), Save::Silent}}},
         // Luminance before the zone: a plain player (no project row), zone 3 as read.
@@ -465,7 +472,9 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
 
 QString stepName(quint16 operation, int sub)
 {
-    return sub < 0 ? QString::asprintf("%04X", operation) : QString::asprintf("%04X/%02X", operation, sub);
+    // Two sub-command bytes (the domain and DNS records) print as four digits.
+    return sub < 0 ? QString::asprintf("%04X", operation)
+                   : QString::asprintf(sub > 0xFF ? "%04X/%04X" : "%04X/%02X", operation, sub);
 }
 
 
@@ -495,7 +504,7 @@ class TestGeneralConformance : public QObject
         for (const auto &byOperation : replies) {
             const quint16 operation = byOperation.first;
             device->setResponder(operation, [this, operation](const QByteArray &request) {
-                const int sub = uchar(request.at(25));
+                const int sub = subOf(operation, request);
                 if (muted == stepName(operation, sub))
                     return QByteArray(1, char(sub ^ 0x80));
                 const auto found = replies[operation].find(sub);
@@ -504,13 +513,22 @@ class TestGeneralConformance : public QObject
         }
     }
 
+    // The request's sub-command: two bytes where the table keys a step by two.
+    int subOf(quint16 operation, const QByteArray &request) const
+    {
+        const int one = uchar(request.at(25));
+        const int two = one << 8 | uchar(request.at(26));
+        const auto byOperation = replies.find(operation);
+        return byOperation != replies.end() && byOperation->second.count(two) ? two : one;
+    }
+
     QStringList asked() const
     {
         QStringList names;
         for (const QByteArray &request : device->requests()) {
             const quint16 operation = quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
             const bool multiplexed = replies.count(operation) > 0;
-            names << stepName(operation, multiplexed ? uchar(request.at(25)) : -1);
+            names << stepName(operation, multiplexed ? subOf(operation, request) : -1);
         }
         return names;
     }
@@ -580,7 +598,9 @@ private slots:
             if (i == failing) {
                 // Refused, or short when the reply has no status byte.
                 const bool hasStatus = step.reply.size() > 1 && uchar(step.reply.at(1)) == 0xF8;
-                answered.steps[i].reply = step.sub < 0 ? QByteArray() : step.reply.left(1) + (hasStatus ? hex("f5") : "");
+                const int echo = step.sub > 0xFF ? 2 : 1;
+                answered.steps[i].reply =
+                    step.sub < 0 ? QByteArray() : step.reply.left(echo) + (hasStatus ? hex("f5") : "");
                 expectedSaid << step.failed;
                 // A reply never taken is asked for on each of the three tries
                 // (a refusal may be worded as a time-out, but says "Failed To").

@@ -14,6 +14,7 @@
 #include "switchgeneralpages.h"
 #include "testenv.h"
 #include "threadwidgets.h"
+#include "universaldimmerpage.h"
 #include "userprompt.h"
 #include "wifigeneralpages.h"
 #include "workingschema.h"
@@ -57,6 +58,7 @@ std::unique_ptr<ServerGeneralPage> make(const QString &name)
         {"GeneralTemplate21", [] { return new GeneralTemplate21; }},
         {"GeneralTemplate22", [] { return new GeneralTemplate22; }},
         {"GeneralTemplate23", [] { return new GeneralTemplate23; }},
+        {"GeneralTemplate24", [] { return new GeneralTemplate24; }},
         {"GeneralTemplate25", [] { return new GeneralTemplate25; }},
         {"GeneralTemplate28", [] { return new GeneralTemplate28; }},
         {"GeneralTemplate39", [] { return new GeneralTemplate39; }},
@@ -181,6 +183,10 @@ private slots:
         replies[0xBD00] = hex("bd00f8");
         replies[0x96] = hex("96f801");
         replies[0x97] = hex("97f8");
+        // The dimmer's black-out, percent and speed, and one channel's mode.
+        replies[0x00] = hex("00f80232");
+        replies[0x06] = hex("06f83203");
+        replies[0x0A] = hex("0af80100");
         device->setResponder(0x2024, [this](const QByteArray &request) {
             const int one = uchar(request.at(25));
             const int two = one << 8 | uchar(request.at(26));
@@ -286,6 +292,11 @@ private slots:
                                          << true;
         QTest::newRow("GT23 32909 3.25") << "GeneralTemplate23" << 32909 << QByteArray("Kez V3.25") << styleReads
                                          << true;
+        // The dimmer reads its server settings after its own records.
+        QTest::newRow("GT24 32850 1.15") << "GeneralTemplate24" << 32850 << QByteArray("Kez V1.15")
+                                         << QStringList{"00", "06", "0a", "04", "08"} << false;
+        QTest::newRow("GT24 32850 1.16") << "GeneralTemplate24" << 32850 << QByteArray("Kez V1.16")
+                                         << QStringList{"00", "06", "0a", "04", "08", "bc01", "bc00"} << true;
         QTest::newRow("GT25 32836") << "GeneralTemplate25" << 32836 << QByteArray("Kez V9.00") << enableReads << false;
         QTest::newRow("GT28 32901 1.27") << "GeneralTemplate28" << 32901 << QByteArray("Kez V1.27")
                                          << QStringList{"04", "08", "96"} << false;
@@ -431,6 +442,9 @@ private slots:
             << "GeneralTemplate23" << 32909 << 1 << -1 << "Asia" << "-" << QString(47, QLatin1Char('a')) + "\u00e9"
             << QList<QByteArray>{hex("17 09 7f000016 1770 31323334 01"),
                                  hex("3d bd01") + QByteArray(47, 'a') + QByteArray(1, '\0')};
+        QTest::newRow("dimmer style form, static address")
+            << "GeneralTemplate24" << 32850 << 1 << -1 << "Asia" << "-" << "-"
+            << QList<QByteArray>{hex("17 09 7f000016 1770 31323334 01"), domain};
     }
 
     void serverSaves()
