@@ -24,6 +24,7 @@
 #include "sensorgeneralpages.h"
 #include "musicpanelpage.h"
 #include "universaldimmerpage.h"
+#include "zigbeegatewaypage.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -171,6 +172,19 @@ const QVector<PageRow> &pageRows()
         {"GeneralTemplate3", 32811,
          {manualStep, {0x2024, 0x42, hex("42f801050200"), "Failed To Get Key Configuration!"}},
          {manualSave, {"Key Configuration", 0x2024, hex("4301050200")}}},
+        // The gateway: the server in the access-style form, DNS, then its LAN
+        // and WAN records (static 192.168.1.200 and DHCP). Its saves ask first;
+        // their bytes are the server pages' test.
+        {"GeneralTemplate57", 32943,
+         {{0x2024, 0x08, hex("08f8 7f000015 1770 31323334 02"), "Failed To Get Server Information!"},
+          {0x2024, 0xBC01, hex("bc01") + QByteArray("kez.localhost") + QByteArray(35, '\0'),
+           "Failed To Get Domain Name!"},
+          {0x2024, 0xBC00, hex("bc00 0a000001"), "Failed To Get DNS Server!"},
+          {0x201C, 0x08, hex("08f8 01 c0a801c8 ffffff00 c0a80101 c0a801c9 0000000000000000 0a1b2c3d4e5f 01"),
+           "Failed To Get LAN Interface!"},
+          {0x201C, 0xF0, hex("f0f8 00 00000000 00000000 00000000 c0a80a05 0000000000000000 112233445566"),
+           "Failed To Get WAN Interface!"}},
+         {}},
         {"GeneralTemplate11", 32855,
          {{0x2020, 0x10, hex("10f800"), "Failed To Get Wind Speed Unit!"}},
          {{"Wind Speed Unit", 0x2020, hex("1102")}}},
@@ -455,6 +469,7 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate37", [] { return new GeneralTemplate37; }},
         {"GeneralTemplate16", [] { return new GeneralTemplate16; }},
         {"GeneralTemplate24", [] { return new GeneralTemplate24; }},
+        {"GeneralTemplate57", [] { return new GeneralTemplate57; }},
         {"GeneralTemplate42", [] { return new GeneralTemplate42; }},
         {"GeneralTemplate45", [] { return new GeneralTemplate45; }},
         {"GeneralTemplate77", [] { return new GeneralTemplate77; }},
