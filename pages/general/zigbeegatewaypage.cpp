@@ -2,7 +2,6 @@
 
 #include "editregistrationplatformdlg.h"
 #include "projectrows.h"
-#include "queryhelpers.h"
 #include "threadwidgets.h"
 
 #include <QGridLayout>
@@ -83,8 +82,7 @@ void GeneralTemplate57::clearFields()
 
 void GeneralTemplate57::beforeRead()
 {
-    addToHomepage->setChecked(queryExists(
-        QStringLiteral("select id from tbl_project_security where subnet_id=? and device_id=?"), {subnetId, deviceId}));
+    addToHomepage->setChecked(ProjectRows::hasSecurityRow(subnetId, deviceId));
 }
 
 void GeneralTemplate57::captureInputs(int job)

@@ -101,26 +101,43 @@ class TestServerPages : public QObject
         return page;
     }
 
-    // The 0x2024 requests: length byte, then content.
-    QList<QByteArray> sent() const
+    // The requests of one operation (0: all): length byte, then content.
+    QList<QByteArray> sent(quint16 operation = 0x2024) const
     {
         QList<QByteArray> found;
         for (const QByteArray &request : device->requests()) {
-            if (quint16(uchar(request.at(21)) << 8 | uchar(request.at(22))) == 0x2024)
+            if (!operation || quint16(uchar(request.at(21)) << 8 | uchar(request.at(22))) == operation)
                 found << QByteArray(1, request.at(16)) + request.mid(25, uchar(request.at(16)) - 11);
         }
         return found;
     }
 
-    // The 0x201C requests: length byte, then content.
-    QList<QByteArray> sent201c() const
+    // The gateways' 0x201C replies by sub-command; others echo it alone.
+    void answer201c(std::map<int, QByteArray> &byFirst)
     {
-        QList<QByteArray> found;
+        answer201c(byFirst);
+    }
+
+    // The network records asked, "2024/bc01", "201c/08" and so on (not the
+    // key configuration).
+    QStringList networkAsked() const
+    {
+        QStringList network;
         for (const QByteArray &request : device->requests()) {
-            if (quint16(uchar(request.at(21)) << 8 | uchar(request.at(22))) == 0x201C)
-                found << QByteArray(1, request.at(16)) + request.mid(25, uchar(request.at(16)) - 11);
+            const quint16 operation = quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
+            const int first = uchar(request.at(25));
+            const int width = operation == 0x2024 && first >= 0xBC ? 2 : 1;
+            if (operation == 0x201C || (operation == 0x2024 && first != 0x42))
+                network << QString::asprintf("%04x/", operation) + QString::fromLatin1(request.mid(25, width).toHex());
         }
-        return found;
+        return network;
+    }
+
+    static QList<QByteArray> hexOf(QList<QByteArray> list)
+    {
+        for (QByteArray &item : list)
+            item = item.toHex();
+        return list;
     }
 
     // Sub-commands asked, "04", "bc01" and so on.
@@ -720,10 +737,7 @@ private slots:
                                       {0x08, hex("08c0a801c8ffffff00c0a80101b166")},
                                       {0x0A, hex("0a02")},
                                       {0x0C, hex("0c c0a801c9 ffffff00 c0a80101 0a1b2c3d4e5f")}};
-        device->setResponder(0x201C, [&old](const QByteArray &request) {
-            const auto found = old.find(uchar(request.at(25)));
-            return found == old.end() ? request.mid(25, 1) : found->second;
-        });
+        answer201c(old);
         replies[0x42] = hex("42f801050200");
         device->setResponder(0x2024, [this](const QByteArray &request) {
             const int one = uchar(request.at(25));
@@ -738,27 +752,14 @@ private slots:
         page.refresh();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(spy), QStringList());
-        QStringList network;
-        for (const QByteArray &request : device->requests()) {
-            const quint16 operation = quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
-            const int first = uchar(request.at(25));
-            if (operation == 0x201C || (operation == 0x2024 && first != 0x42))
-                network << QString::asprintf("%04x/", operation)
-                               + QString::fromLatin1(request.mid(25, first >= 0xBC ? 2 : 1).toHex());
-        }
-        QCOMPARE(network, reads);
+        QCOMPARE(networkAsked(), reads);
         QCOMPARE(edits(&page, "Key Configuration").at(0)->text(), QStringLiteral("1"));
         // The restart question is answered Yes; the records go out unchanged.
         answer = QMessageBox::Yes;
         device->clearRequests();
         button(&page, "Server Information")->click();
         QVERIFY(waitIdle(&page));
-        QList<QByteArray> got;
-        for (const QByteArray &request : device->requests())
-            got << (QByteArray(1, request.at(16)) + request.mid(25, uchar(request.at(16)) - 11)).toHex();
-        for (QByteArray &request : saved)
-            request = request.toHex();
-        QCOMPARE(got, saved);
+        QCOMPARE(hexOf(sent(0)), hexOf(saved));
         QCOMPARE(messages(spy), QStringList{"Success!"});
     }
     // The room control unit's LAN port: the address record with its CRC,
@@ -794,10 +795,7 @@ private slots:
                                       {0x0C, current},
                                       {0x09, hex("09")},
                                       {0x0B, hex("0b")}};
-        device->setResponder(0x201C, [&lan](const QByteArray &request) {
-            const auto found = lan.find(uchar(request.at(25)));
-            return found == lan.end() ? request.mid(25, 1) : found->second;
-        });
+        answer201c(lan);
         replies[0x42] = hex("42f801050200");
         device->setReply(0xEFFD, "Kez V1.4");
         GeneralTemplate4 page;
@@ -826,12 +824,7 @@ private slots:
         device->clearRequests();
         button(&page, "LAN Interface")->click();
         QVERIFY(waitIdle(&page));
-        QList<QByteArray> got;
-        for (const QByteArray &request : device->requests())
-            got << (QByteArray(1, request.at(16)) + request.mid(25, uchar(request.at(16)) - 11)).toHex();
-        for (QByteArray &request : saved)
-            request = request.toHex();
-        QCOMPARE(got, saved);
+        QCOMPARE(hexOf(sent(0)), hexOf(saved));
         QCOMPARE(messages(spy), saved.isEmpty() ? QStringList() : QStringList{"Success!"});
     }
 
@@ -868,10 +861,7 @@ private slots:
             {0xF0, hex("f0f8 00 01020304 05060708 090a0b0c c0a80a05 0000000000000000 112233445566")},
             {0x09, hex("09f8")},
             {0xF1, hex("f1f8")}};
-        device->setResponder(0x201C, [&gateway](const QByteArray &request) {
-            const auto found = gateway.find(uchar(request.at(25)));
-            return found == gateway.end() ? request.mid(25, 1) : found->second;
-        });
+        answer201c(gateway);
         device->setReply(0xEFFD, firmware);
         GeneralTemplate57 page;
         page.setDeviceContext(1, 2, 0x80AF, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
@@ -881,15 +871,7 @@ private slots:
         page.refresh();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(spy), QStringList());
-        QStringList network;
-        for (const QByteArray &request : device->requests()) {
-            const quint16 operation = quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
-            const int first = uchar(request.at(25));
-            if (operation == 0x201C || operation == 0x2024)
-                network << QString::asprintf("%04x/", operation)
-                               + QString::fromLatin1(request.mid(25, first >= 0xBC && first < 0xF0 ? 2 : 1).toHex());
-        }
-        QCOMPARE(network, reads);
+        QCOMPARE(networkAsked(), reads);
         QCOMPARE(group(&page, "WAN Interface")->isVisible(), wanShown);
         QCOMPARE(group(&page, "Registration Platform")->isVisible(), registrationShown);
         // Static on the LAN: the DHCP server shows where the WAN port is.
@@ -905,7 +887,7 @@ private slots:
         device->clearRequests();
         button(&page, "LAN Interface")->click();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(sent201c().value(0).toHex(), lanSaved.toHex());
+        QCOMPARE(sent(0x201C).value(0).toHex(), lanSaved.toHex());
         QCOMPARE(messages(spy), QStringList{"Success!"});
         if (!wanShown)
             return;
@@ -933,7 +915,7 @@ private slots:
         answer = QMessageBox::Yes;
         button(&page, "WAN Interface")->click();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(sent201c().value(0).toHex(), hex("19 f1 01 c0a80a02 ffffff00 c0a80a01").toHex());
+        QCOMPARE(sent(0x201C).value(0).toHex(), hex("19 f1 01 c0a80a02 ffffff00 c0a80a01").toHex());
         QCOMPARE(messages(spy), QStringList{"Success!"});
     }
 
