@@ -115,7 +115,10 @@ class TestServerPages : public QObject
     // The gateways' 0x201C replies by sub-command; others echo it alone.
     void answer201c(std::map<int, QByteArray> &byFirst)
     {
-        answer201c(byFirst);
+        device->setResponder(0x201C, [&byFirst](const QByteArray &request) {
+            const auto found = byFirst.find(uchar(request.at(25)));
+            return found == byFirst.end() ? request.mid(25, 1) : found->second;
+        });
     }
 
     // The network records asked, "2024/bc01", "201c/08" and so on (not the
