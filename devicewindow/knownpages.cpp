@@ -31,6 +31,7 @@
 #include "temperaturemodulepage.h"
 #include "musicpanelpage.h"
 #include "universaldimmerpage.h"
+#include "zigbeegatewaypage.h"
 #include "touchscreenpage.h"
 #include "irreceivertemplates.h"
 #include "keysettingtemplate0.h"
@@ -369,6 +370,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate53>(QStringLiteral("GeneralTemplate53"));
     PageRegistry::add<GeneralTemplate79>(QStringLiteral("GeneralTemplate79"));
     PageRegistry::add<GeneralTemplate55>(QStringLiteral("GeneralTemplate55"));
+    PageRegistry::add<GeneralTemplate57>(QStringLiteral("GeneralTemplate57"));
     PageRegistry::add<GeneralTemplate51>(QStringLiteral("GeneralTemplate51"));
     PageRegistry::add<GeneralTemplate52>(QStringLiteral("GeneralTemplate52"));
     PageRegistry::add<GeneralTemplate78>(QStringLiteral("GeneralTemplate78"));

@@ -82,4 +82,12 @@ inline const BusOperation writeLanProtocol{QStringLiteral("Save LAN Interface Pr
                                            1, -1};
 inline const BusOperation readCurrentAddress{QStringLiteral("Get Current Address"), 0x201C, QByteArray(1, 0x0C), 1,
                                              -1};
+// The gateways' one-record LAN setting and their WAN port: status after the
+// echo; a save waits for the device to take the new setting.
+inline const BusOperation readLanRecord{QStringLiteral("Get LAN Interface"), 0x201C, QByteArray(1, 0x08), 1, 0};
+inline const BusOperation writeLanRecord{QStringLiteral("Save LAN Interface"), 0x201C, QByteArray(1, 0x09), 1, 0, 3,
+                                         5000, -1, QString(), QStringLiteral("Failed To LAN Interface!")};
+inline const BusOperation readWan{QStringLiteral("Get WAN Interface"), 0x201C, QByteArray(1, char(0xF0)), 1, 0};
+inline const BusOperation writeWan{QStringLiteral("Save WAN Interface"), 0x201C, QByteArray(1, char(0xF1)), 1, 0, 3,
+                                   5000, -1, QString(), QStringLiteral("Failed To WAN Interface!")};
 } // namespace ConverterOperations

@@ -27,64 +27,116 @@ ThreadLineEdit *addressEdit(QWidget *parent)
     return edit;
 }
 
-ServerBlock::Layout gatewayLayout(Gate newServerBlock, const NetworkInterface::Jobs &jobs)
+ServerBlock::Layout gatewayLayout(Gate newServerBlock, const NetworkInterface::Jobs &jobs,
+                                  NetworkInterface::LanForm form)
 {
     ServerBlock::Layout layout = ServerBlock::Layout::gatewayWhen(std::move(newServerBlock), jobs.server, jobs.dns);
     layout.dnsValidator = true;
+    // The gateways with one LAN record take a server change without a restart.
+    layout.question = form == NetworkInterface::LanForm::OneRecord
+        ? QObject::tr("<font color='#0000ff'>Network interface setting will be modified,do you want to change it?\r\n"
+                      "Click 'Yes' to use the new setting.\r\nCilck 'No' to return.\r\n</font>")
+        : QObject::tr("<font color='#0000ff'>Network interface setting will be modified,do you want to change it?\r\n"
+                      "Click 'Yes' to restart the device and use the new setting.\r\nCilck 'No' to return.\r\n</font>");
     return layout;
 }
 
+// The one-record form's reply after echo and status: protocol, the static
+// address, mask and gateway, the current address, then (after bytes the
+// page does not use) the MAC and the DHCP service flag.
+namespace PortRecord {
+constexpr int protocol = 0;
+constexpr int addresses = 1;
+constexpr int current = 13;
+inline const Field mac = Field::hex(25, 6, QStringLiteral(":"));
+constexpr int dhcpService = 31;
+} // namespace PortRecord
+
 } // namespace
 
-NetworkInterface::NetworkInterface(DevicePage &owner, Gate newServerBlock, Jobs numbers)
+NetworkInterface::NetworkInterface(DevicePage &owner, Gate newServerBlock, Jobs numbers, LanForm lanForm,
+                                   Gate wanPortGate)
     : QObject(&owner)
     , page(owner)
     , jobs(numbers)
+    , form(lanForm)
+    , wanPort(std::move(wanPortGate))
     , column(new QGroupBox(tr("Network Interface"), &owner))
-    , server(new ServerBlock(owner, gatewayLayout(std::move(newServerBlock), numbers)))
+    , server(new ServerBlock(owner, gatewayLayout(std::move(newServerBlock), numbers, lanForm)))
 {
     auto *layout = new QVBoxLayout(column);
     help = new QLabel(column);
     help->setFixedSize(24, 24);
     help->setScaledContents(true);
     help->setPixmap(QPixmap(QStringLiteral(":/myImages/png/help.png")));
-    layout->addWidget(help);
+    layout->addWidget(help, 0, Qt::AlignRight);
     layout->addWidget(server->group());
     layout->addWidget(server->dnsBox());
 
-    auto *lan = new QGroupBox(tr("LAN Interface"), column);
-    auto *lanGrid = new QGridLayout(lan);
-    auto *protocols = new QButtonGroup(lan);
-    dhcp = new ThreadRadioButton(tr("DHCP(Obtain an IP address automatically from the network)"), lan);
-    staticIp = new ThreadRadioButton(tr("Static IP"), lan);
-    protocols->addButton(dhcp, 0);
-    protocols->addButton(staticIp, 1);
-    dhcp->QRadioButton::setChecked(true);
-    lanGrid->addWidget(dhcp, 0, 0, 1, 2);
-    lanGrid->addWidget(staticIp, 1, 0, 1, 2);
-    auto *lanSave = new QPushButton(tr("Save"), lan);
-    lanGrid->addWidget(lanSave, 0, 2, Qt::AlignRight);
-    for (ThreadRadioButton *radio : {dhcp, staticIp})
+    if (form == LanForm::OneRecord) {
+        layout->addWidget(redNotice(tr("LAN and WAN ports must be set to different network segments."), column));
+    }
+    lan = buildPort(tr("LAN Interface"), column);
+    layout->addWidget(lan.box);
+    for (ThreadRadioButton *radio : {lan.dhcp, lan.staticIp})
         connect(radio, &QRadioButton::clicked, this, &NetworkInterface::radioButtonLANProtocol_clicked);
-    const QStringList lanTexts{tr("IP Address:"), tr("Mask:"), tr("Gateway:")};
-    const QPalette contrast = textPaletteForBackground(owner.palette().color(QPalette::Base), 0);
-    for (int i = 0; i < 4; ++i) {
-        currentLabels[i] = new ThreadLabel(lan);
-        currentLabels[i]->setTextFormat(Qt::PlainText);
-        currentLabels[i]->QLabel::setPalette(contrast);
+    connect(lan.save, &QPushButton::clicked, this, &NetworkInterface::pushButtonNetworkInterfaceLAN_clicked);
+
+    if (form == LanForm::OneRecord) {
+        dhcpServer = new ThreadGroupBox(tr("DHCP Server"), lan.box);
+        auto *dhcpGrid = new QGridLayout(dhcpServer);
+        dhcpService = new ThreadCheckBox(tr("DHCP Service"), dhcpServer);
+        dhcpGrid->addWidget(dhcpService, 0, 0);
+        dhcpGrid->addWidget(redNotice(tr("The dhcp service will provide automatic address allocation service to the "
+                                         "LAN port. Please ensure that only one device in the LAN network has enabled "
+                                         "this service.\r\n"),
+                                      dhcpServer),
+                            1, 0);
+        dhcpGrid->setRowStretch(2, 1);
+        lan.grid->addWidget(dhcpServer, 6, 0, 1, 3);
+        dhcpServer->QGroupBox::setVisible(false);
+    }
+    if (jobs.wan) {
+        wan = buildPort(tr("WAN Interface"), column);
+        layout->addWidget(wan.box);
+        for (ThreadRadioButton *radio : {wan.dhcp, wan.staticIp})
+            connect(radio, &QRadioButton::clicked, this, &NetworkInterface::radioButtonWANProtocol_clicked);
+        connect(wan.save, &QPushButton::clicked, this, &NetworkInterface::pushButtonNetworkInterfaceWAN_clicked);
+    }
+    layout->addStretch(1);
+}
+
+NetworkInterface::Port NetworkInterface::buildPort(const QString &title, QWidget *parent)
+{
+    Port port;
+    port.box = new ThreadGroupBox(title, parent);
+    port.grid = new QGridLayout(port.box);
+    auto *protocols = new QButtonGroup(port.box);
+    port.dhcp = new ThreadRadioButton(tr("DHCP(Obtain an IP address automatically from the network)"), port.box);
+    port.staticIp = new ThreadRadioButton(tr("Static IP"), port.box);
+    protocols->addButton(port.dhcp, 0);
+    protocols->addButton(port.staticIp, 1);
+    port.dhcp->QRadioButton::setChecked(true);
+    port.grid->addWidget(port.dhcp, 0, 0, 1, 2);
+    port.grid->addWidget(port.staticIp, 1, 0, 1, 2);
+    port.save = new QPushButton(tr("Save"), port.box);
+    port.save->setStyleSheet(QStringLiteral("QPushButton{background-color: #ffa500; color: black;}"));
+    port.grid->addWidget(port.save, 0, 2, Qt::AlignRight);
+    const QStringList texts{tr("IP Address:"), tr("Mask:"), tr("Gateway:")};
+    const QPalette contrast = textPaletteForBackground(page.palette().color(QPalette::Base), 0);
+    for (ThreadLabel *&label : port.labels) {
+        label = new ThreadLabel(port.box);
+        label->setTextFormat(Qt::PlainText);
+        label->QLabel::setPalette(contrast);
     }
     for (int i = 0; i < 3; ++i) {
-        lanGrid->addWidget(new QLabel(lanTexts[i], lan), 2 + i, 0);
-        lanFields[i] = addressEdit(lan);
-        lanGrid->addWidget(lanFields[i], 2 + i, 1);
-        lanGrid->addWidget(currentLabels[i], 2 + i, 2);
+        port.grid->addWidget(new QLabel(texts[i], port.box), 2 + i, 0);
+        port.fields[i] = addressEdit(port.box);
+        port.grid->addWidget(port.fields[i], 2 + i, 1);
+        port.grid->addWidget(port.labels[i], 2 + i, 2);
     }
-    lanGrid->addWidget(currentLabels[3], 5, 0, 1, 3);
-    layout->addWidget(lan);
-    layout->addStretch(1);
-
-    lanSave->setStyleSheet(QStringLiteral("QPushButton{background-color: #ffa500; color: black;}"));
-    connect(lanSave, &QPushButton::clicked, this, &NetworkInterface::pushButtonNetworkInterfaceLAN_clicked);
+    port.grid->addWidget(port.labels[3], 5, 0, 1, 3);
+    return port;
 }
 
 QString NetworkInterface::helpText()
@@ -102,20 +154,54 @@ QString NetworkInterface::helpText()
              "saved by the software.\r\n");
 }
 
+QLabel *NetworkInterface::redNotice(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(red);
+    return label;
+}
+
+void NetworkInterface::clearPort(const Port &port)
+{
+    if (!port.box)
+        return;
+    for (ThreadLineEdit *field : port.fields)
+        field->setText(QString());
+    for (ThreadLabel *label : port.labels)
+        label->setText(QString());
+}
+
 void NetworkInterface::clear()
 {
     server->clear();
-    for (ThreadLineEdit *field : lanFields)
-        field->setText(QString());
-    for (ThreadLabel *label : currentLabels)
-        label->setText(QString());
+    clearPort(lan);
+    clearPort(wan);
+    if (dhcpService)
+        dhcpService->setChecked(false);
     lanRead = false;
+    wanRead = false;
+}
+
+bool NetworkInterface::hasWan(const DeviceState &device) const
+{
+    return jobs.wan && (!wanPort || wanPort(device));
 }
 
 void NetworkInterface::applyGate(const DeviceState &device)
 {
-    Q_UNUSED(device)
     server->applyGate();
+    if (wan.box)
+        wan.box->QGroupBox::setVisible(hasWan(device));
+    showDhcpServer();
+}
+
+void NetworkInterface::showDhcpServer()
+{
+    if (dhcpServer)
+        dhcpServer->setVisible(hasWan(page.target().state()) && lan.staticIp->isChecked());
 }
 
 quint16 NetworkInterface::port() const
@@ -123,26 +209,65 @@ quint16 NetworkInterface::port() const
     return server->port();
 }
 
+void NetworkInterface::enableByProtocol(const Port &port)
+{
+    for (ThreadLineEdit *field : port.fields)
+        field->QLineEdit::setEnabled(port.staticIp->isChecked());
+}
+
 void NetworkInterface::radioButtonLANProtocol_clicked()
 {
-    for (ThreadLineEdit *field : lanFields)
-        field->QLineEdit::setEnabled(staticIp->isChecked());
+    enableByProtocol(lan);
+    showDhcpServer();
+}
+
+void NetworkInterface::radioButtonWANProtocol_clicked()
+{
+    enableByProtocol(wan);
+}
+
+void NetworkInterface::showRecord(const Port &port, const QByteArray &record)
+{
+    const bool byDhcp = uchar(record.at(PortRecord::protocol)) == 0;
+    (byDhcp ? port.dhcp : port.staticIp)->setChecked(true);
+    // A port on DHCP keeps the addresses shown; the device's are not in use.
+    if (!byDhcp) {
+        for (int i = 0; i < 3; ++i)
+            port.fields[i]->setText(addressText(record, PortRecord::addresses + 4 * i));
+    }
+    if (record.mid(PortRecord::current, 4) != QByteArray(4, '\0'))
+        port.labels[1]->setText(QStringLiteral("Current IP:") + addressText(record, PortRecord::current));
+    port.labels[0]->setText(QStringLiteral("MAC:") + PortRecord::mac.decode(record).toString());
 }
 
 bool NetworkInterface::read()
 {
     if (!server->read())
         return false;
+    if (form == LanForm::OneRecord) {
+        BusReply reply = page.call(ConverterOperations::readLanRecord);
+        const bool withService = hasWan(page.target().state());
+        reply.need(PortRecord::mac.end() + (withService ? 1 : 0));
+        if (!page.check(reply, ConverterOperations::readLanRecord))
+            return false;
+        const QByteArray record = reply.content();
+        showRecord(lan, record);
+        if (withService)
+            dhcpService->setChecked(record.at(PortRecord::dhcpService) != 0);
+        QMetaObject::invokeMethod(this, [this] { radioButtonLANProtocol_clicked(); }, Qt::QueuedConnection);
+        lanRead = true;
+        return true;
+    }
     BusReply reply = page.call(ConverterOperations::readLan);
     if (!page.check(reply, ConverterOperations::readLan))
         return false;
-    const QByteArray lan = reply.content();
+    const QByteArray record = reply.content();
     // A record that fails its CRC is a failed read: nothing is shown (nor
     // saved back), and the reads go on.
-    const bool sound = ServerBlock::crcHolds(lan, 12);
+    const bool sound = ServerBlock::crcHolds(record, 12);
     if (sound) {
         for (int i = 0; i < 3; ++i)
-            lanFields[i]->setText(addressText(lan, 4 * i));
+            lan.fields[i]->setText(addressText(record, 4 * i));
     } else {
         page.report(ConverterOperations::readLan.failedText());
     }
@@ -151,7 +276,7 @@ bool NetworkInterface::read()
     if (!page.check(reply, ConverterOperations::readLanProtocol))
         return false;
     const bool byDhcp = reply.byte(0) == 1;
-    (byDhcp ? dhcp : staticIp)->setChecked(true);
+    (byDhcp ? lan.dhcp : lan.staticIp)->setChecked(true);
     QMetaObject::invokeMethod(this, [this] { radioButtonLANProtocol_clicked(); }, Qt::QueuedConnection);
     // What the LAN save sends has been read.
     lanRead = sound;
@@ -160,11 +285,25 @@ bool NetworkInterface::read()
     if (!page.check(reply, ConverterOperations::readCurrentAddress))
         return false;
     const QByteArray current = reply.content();
-    currentLabels[0]->setText(QStringLiteral("Current IP Address:") + addressText(current, 0));
-    currentLabels[1]->setText(QStringLiteral("Current Mask:") + addressText(current, 4));
-    currentLabels[2]->setText(QStringLiteral("Current Gateway:") + addressText(current, 8));
+    lan.labels[0]->setText(QStringLiteral("Current IP Address:") + addressText(current, 0));
+    lan.labels[1]->setText(QStringLiteral("Current Mask:") + addressText(current, 4));
+    lan.labels[2]->setText(QStringLiteral("Current Gateway:") + addressText(current, 8));
     if (current.size() >= 18)
-        currentLabels[3]->setText(QStringLiteral("Current MAC:") + Field::hex(12, 6).decode(current).toString());
+        lan.labels[3]->setText(QStringLiteral("Current MAC:") + Field::hex(12, 6).decode(current).toString());
+    return true;
+}
+
+bool NetworkInterface::readWan()
+{
+    if (!hasWan(page.target().state()))
+        return true;
+    BusReply reply = page.call(ConverterOperations::readWan);
+    reply.need(PortRecord::mac.end());
+    if (!page.check(reply, ConverterOperations::readWan))
+        return false;
+    showRecord(wan, reply.content());
+    QMetaObject::invokeMethod(this, [this] { radioButtonWANProtocol_clicked(); }, Qt::QueuedConnection);
+    wanRead = true;
     return true;
 }
 
@@ -172,6 +311,24 @@ bool NetworkInterface::ask(const QString &text)
 {
     return UserPrompt::warning(&page, QStringLiteral("warning"), text, QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
+}
+
+bool NetworkInterface::checkFilled(const Port &port)
+{
+    const QStringList refusals{tr("Please input ip address!"), tr("Please input mask!"), tr("Please input gateway!")};
+    for (int i = 0; i < 3; ++i) {
+        if (port.fields[i]->text().isEmpty()) {
+            emit page.signalsMessage(refusals[i], InfoFailure);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString NetworkInterface::resetHint()
+{
+    return tr("<font color='#ff0000'>How to restore the factory setting ?\r\nPress the Reset button 15s without "
+              "stopping,then release the button,the device will be restored to the factory setting.</font>");
 }
 
 void NetworkInterface::pushButtonNetworkInterfaceLAN_clicked()
@@ -182,33 +339,76 @@ void NetworkInterface::pushButtonNetworkInterfaceLAN_clicked()
         emit page.signalsMessage(DevicePage::notReadYet, InfoFailure);
         return;
     }
+    if (form == LanForm::OneRecord) {
+        if (!ask(tr("<font color='#0000ff'>LAN interface setting will be modified,do you want to change it?\r\n"
+                    "Click 'Yes' to restart the device and use the new setting,it will take a few seconds.\r\n"
+                    "Cilck 'No' to return.\r\n\n</font>")
+                 + resetHint()))
+            return;
+        if (lan.staticIp->isChecked() && !checkFilled(lan))
+            return;
+        page.startJob(jobs.lan);
+        return;
+    }
     if (!ask(tr("<font color='#0000ff'>LAN interface setting will be modified,do you want to change it?\r\n"
                 "Click 'Yes' to restart the device and use the new setting.\r\nCilck 'No' to return.\r\n\n</font>")
              + tr("<font color='#ff0000'>How to restore the factory setting ?\r\nPress the PRG button 15s without "
                   "stopping, the device will be restored to the factory setting 192.168.1.200.</font>")))
         return;
-    const QStringList refusals{tr("Please input ip address!"), tr("Please input mask!"), tr("Please input gateway!")};
-    for (int i = 0; i < 3; ++i) {
-        if (lanFields[i]->text().isEmpty()) {
-            emit page.signalsMessage(refusals[i], InfoFailure);
-            return;
-        }
-    }
+    if (!checkFilled(lan))
+        return;
     page.startJob(jobs.lan);
+}
+
+void NetworkInterface::pushButtonNetworkInterfaceWAN_clicked()
+{
+    if (!hasWan(page.target().state()) || page.isThreadRunning())
+        return;
+    if (!wanRead) {
+        emit page.signalsMessage(DevicePage::notReadYet, InfoFailure);
+        return;
+    }
+    if (!ask(tr("<font color='#0000ff'>WAN interface setting will be modified,do you want to change it?\r\n"
+                "Click 'Yes' to restart the device and use the new setting,it will take a few seconds.\r\n"
+                "Cilck 'No' to return.\r\n\n</font>")
+             + resetHint()))
+        return;
+    if (wan.staticIp->isChecked() && !checkFilled(wan))
+        return;
+    page.startJob(jobs.wan);
+}
+
+QByteArray NetworkInterface::portInputs(const Port &port)
+{
+    const bool isStatic = port.staticIp->isChecked();
+    QByteArray inputs(1, char(isStatic ? 1 : 0));
+    for (ThreadLineEdit *field : port.fields) {
+        QByteArray bytes;
+        Field::ipv4(0).encode(bytes, isStatic ? field->text() : QString());
+        inputs += bytes.leftJustified(4, '\0', true);
+    }
+    return inputs;
 }
 
 void NetworkInterface::capture(int job)
 {
     server->capture(job);
-    if (job == jobs.lan) {
+    if (job == jobs.lan && form == LanForm::OneRecord) {
+        lanInputs = portInputs(lan);
+        // The DHCP service byte: on with DHCP, else as ticked; older firmware has none.
+        if (hasWan(page.target().state()))
+            lanInputs += char(lan.dhcp->isChecked() || dhcpService->isChecked() ? 1 : 0);
+    } else if (job == jobs.lan) {
         lanInputs.clear();
-        for (ThreadLineEdit *field : lanFields) {
+        for (ThreadLineEdit *field : lan.fields) {
             QByteArray bytes;
             Field::ipv4(0).encode(bytes, field->text());
             lanInputs += bytes;
         }
-        dhcpInput = dhcp->isChecked();
+        dhcpInput = lan.dhcp->isChecked();
     }
+    if (jobs.wan && job == jobs.wan)
+        wanInputs = portInputs(wan);
 }
 
 void NetworkInterface::saveServer()
@@ -223,9 +423,20 @@ void NetworkInterface::saveDns()
 
 void NetworkInterface::saveLan()
 {
+    if (form == LanForm::OneRecord) {
+        if (page.check(page.call(ConverterOperations::writeLanRecord, lanInputs), ConverterOperations::writeLanRecord))
+            page.report(QStringLiteral("Success!"), InfoSuccess);
+        return;
+    }
     if (!page.check(page.call(ConverterOperations::writeLan, ServerBlock::withCrc(lanInputs)), ConverterOperations::writeLan))
         return;
     if (page.check(page.call(ConverterOperations::writeLanProtocol, QByteArray(1, char(dhcpInput ? 1 : 2))),
                    ConverterOperations::writeLanProtocol))
+        page.report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+void NetworkInterface::saveWan()
+{
+    if (page.check(page.call(ConverterOperations::writeWan, wanInputs), ConverterOperations::writeWan))
         page.report(QStringLiteral("Success!"), InfoSuccess);
 }

@@ -8,8 +8,12 @@
 class DevicePage;
 class ServerBlock;
 class QGroupBox;
+class QGridLayout;
 class QLabel;
+class QPushButton;
 class QWidget;
+class ThreadCheckBox;
+class ThreadGroupBox;
 class ThreadLabel;
 class ThreadLineEdit;
 class ThreadRadioButton;
@@ -17,8 +21,8 @@ class ThreadRadioButton;
 // The "Network Interface" column of a gateway's General page: how it reaches
 // the remote server and its DNS server (the server block in its gateway
 // form, chosen by the page's gate for the newer server block) and its LAN
-// interface. The page runs read() as a step of job 1 and the three saves as
-// its jobs.
+// interface. The page runs read() as a step of job 1 and the saves as its
+// jobs.
 class NetworkInterface : public QObject
 {
     Q_OBJECT
@@ -29,14 +33,24 @@ public:
         int server;
         int dns;
         int lan;
+        // 0: the device has no WAN port.
+        int wan = 0;
     };
+    // How the LAN setting travels: three records (address with CRC,
+    // protocol, current address), or the gateways' one record with status,
+    // current address, MAC and DHCP service, beside a WAN port.
+    enum class LanForm { Records, OneRecord };
 
-    NetworkInterface(DevicePage &page, Gate newServerBlock, Jobs jobs);
+    // wanPort: when the one-record device has its WAN port and DHCP server.
+    NetworkInterface(DevicePage &page, Gate newServerBlock, Jobs jobs, LanForm form = LanForm::Records,
+                     Gate wanPort = {});
 
     QGroupBox *widget() const { return column; }
     QLabel *helpIcon() const { return help; }
     ServerBlock *serverBlock() const { return server; }
     static QString helpText();
+    // A word-wrapped warning in red.
+    static QLabel *redNotice(const QString &text, QWidget *parent);
 
     // GUI thread.
     void clear();
@@ -45,34 +59,69 @@ public:
     void capture(int job);
     // Worker thread; false after a failure that was reported.
     bool read();
+    // The WAN read that ends job 1 (true without a request when there is no WAN port).
+    bool readWan();
     void saveServer();
     void saveDns();
     void saveLan();
+    void saveWan();
 
     quint16 port() const;
+    bool hasWan(const DeviceState &device) const;
+    // Null without a WAN port.
+    ThreadGroupBox *wanGroup() const { return wan.box; }
+    ThreadGroupBox *dhcpServerGroup() const { return dhcpServer; }
 
 public slots:
     void radioButtonLANProtocol_clicked();
     void pushButtonNetworkInterfaceLAN_clicked();
+    void radioButtonWANProtocol_clicked();
+    void pushButtonNetworkInterfaceWAN_clicked();
 
 private:
+    // One port's group: DHCP or static, its three addresses, what it uses now.
+    struct Port
+    {
+        ThreadGroupBox *box = nullptr;
+        QGridLayout *grid = nullptr;
+        ThreadRadioButton *dhcp = nullptr;
+        ThreadRadioButton *staticIp = nullptr;
+        ThreadLineEdit *fields[3] = {};
+        ThreadLabel *labels[4] = {};
+        QPushButton *save = nullptr;
+    };
+    Port buildPort(const QString &title, QWidget *parent);
+    static void clearPort(const Port &port);
+    static void enableByProtocol(const Port &port);
+    // The one-record form's reply into the port's widgets.
+    static void showRecord(const Port &port, const QByteArray &record);
+    // The one-record form's save: protocol, then the addresses (0 unless static).
+    static QByteArray portInputs(const Port &port);
     bool ask(const QString &text);
+    static QString resetHint();
+    // False after a refusal it reported.
+    bool checkFilled(const Port &port);
+    void showDhcpServer();
 
     DevicePage &page;
     Jobs jobs;
+    LanForm form;
+    Gate wanPort;
     QGroupBox *column;
     QLabel *help;
     ServerBlock *server;
-    ThreadRadioButton *dhcp;
-    ThreadRadioButton *staticIp;
-    ThreadLineEdit *lanFields[3];
-    ThreadLabel *currentLabels[4];
+    Port lan;
+    Port wan;
+    ThreadGroupBox *dhcpServer = nullptr;
+    ThreadCheckBox *dhcpService = nullptr;
 
     // Written by job 1 and the clear step, read on the GUI thread while no
-    // job runs: a LAN save before its read is refused, since it would send
-    // values the device never gave.
+    // job runs: a LAN or WAN save before its read is refused, since it would
+    // send values the device never gave.
     bool lanRead = false;
+    bool wanRead = false;
     // Taken when a save starts.
     QByteArray lanInputs;
+    QByteArray wanInputs;
     bool dhcpInput = true;
 };

@@ -80,6 +80,12 @@ bool ProjectRows::rewriteSecurity(int subnetId, int deviceId, bool homepage, con
     });
 }
 
+bool ProjectRows::hasSecurityRow(int subnetId, int deviceId)
+{
+    return queryExists(QStringLiteral("select id from tbl_project_security where subnet_id=? and device_id=?"),
+                       {subnetId, deviceId});
+}
+
 bool ProjectRows::registerMessage(int subnetId, int deviceId, int messageNo, int roomId, const QString &remark)
 {
     constexpr int messageType = 7;

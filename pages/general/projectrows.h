@@ -18,6 +18,8 @@ bool rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, con
 // the one security module of the homepage (room 0, area 1, the default
 // PINs); with a remark it is a target of commands again, with a fresh id.
 bool rewriteSecurity(int subnetId, int deviceId, bool homepage, const QString &remark);
+// Whether the module has a row in any room ("Add To Homepage" ticks from it).
+bool hasSecurityRow(int subnetId, int deviceId);
 
 // A panel message as a universal switch of the panel (type 7, number 200 +
 // messageNo): removed, and with roomId 0 or more added again in that room

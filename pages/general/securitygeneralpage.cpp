@@ -131,8 +131,7 @@ void GeneralTemplate12::checkBoxDayLightSavingDate_toggled(bool checked)
 
 void GeneralTemplate12::beforeRead()
 {
-    addToHomepage->setChecked(queryExists(
-        QStringLiteral("select id from tbl_project_security where subnet_id=? and device_id=?"), {subnetId, deviceId}));
+    addToHomepage->setChecked(ProjectRows::hasSecurityRow(subnetId, deviceId));
 }
 
 void GeneralTemplate12::captureInputs(int job)

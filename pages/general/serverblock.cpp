@@ -555,6 +555,11 @@ void ServerBlock::saveServer()
     page.report(QStringLiteral("Success!"), InfoSuccess);
 }
 
+ServerBlock::Reach ServerBlock::reach() const
+{
+    return {checkedStyle() == 1, serverCombo->currentText(), domainCombo->currentText()};
+}
+
 void ServerBlock::saveDns()
 {
     if (!page.check(page.call(ServerOps::writeDns, inputs.dns), ServerOps::writeDns))

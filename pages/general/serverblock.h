@@ -113,6 +113,16 @@ public:
     // The port the device reported (6000 before a read); saves send it back.
     quint16 port() const;
 
+    // What the installer chose to reach the server by (GUI thread): the
+    // static-IP style, the server field's text and the domain's.
+    struct Reach
+    {
+        bool byStaticIp = false;
+        QString server;
+        QString domain;
+    };
+    Reach reach() const;
+
     bool has(const DeviceState &device) const { return !layout.present || layout.present(device); }
     bool styled(const DeviceState &device) const { return layout.styleForm && layout.styleForm(device); }
 

@@ -32,15 +32,20 @@ ServerBlock *ServerGeneralPage::addServerBlock(const ServerBlock::Layout &layout
 }
 
 NetworkInterface *ServerGeneralPage::addNetworkInterface(Gate newServerBlock, NetworkInterface::Jobs jobs,
-                                                         Column column)
+                                                         Column column, NetworkInterface::LanForm form,
+                                                         Gate wanPort)
 {
-    network = new NetworkInterface(*this, std::move(newServerBlock), jobs);
+    network = new NetworkInterface(*this, std::move(newServerBlock), jobs, form, std::move(wanPort));
     network->helpIcon()->installEventFilter(this);
     addGroup(network->widget(), column);
     addReadStep([this] { return network->read(); });
     addJob(jobs.server, [this] { network->saveServer(); });
     addJob(jobs.dns, [this] { network->saveDns(); });
     addJob(jobs.lan, [this] { network->saveLan(); });
+    if (jobs.wan) {
+        addReadStep([this] { return network->readWan(); });
+        addJob(jobs.wan, [this] { network->saveWan(); });
+    }
     // The form follows each firmware read (queued from the job).
     connect(this, &MyDialog::dlgChanged, network, [this] { network->applyGate(deviceState()); });
     return network;

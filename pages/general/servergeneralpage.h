@@ -24,8 +24,11 @@ protected:
     ServerBlock *addServerBlock(const ServerBlock::Layout &layout, const std::function<void(QGroupBox *)> &place);
     // The "Network Interface" column: server (by newServerBlock's form), DNS
     // and LAN, with its help icon; its read is the next step of job 1.
+    // With a WAN job, the WAN read follows as the next step.
     NetworkInterface *addNetworkInterface(Gate newServerBlock, NetworkInterface::Jobs jobs,
-                                          Column column = RightColumn);
+                                          Column column = RightColumn,
+                                          NetworkInterface::LanForm form = NetworkInterface::LanForm::Records,
+                                          Gate wanPort = {});
 
     void clearFields() override;
     void captureInputs(int job) override;

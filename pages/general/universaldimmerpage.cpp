@@ -35,8 +35,13 @@ bool GeneralTemplate24::hasLuminance(const DeviceState &device)
     return Gates::firmwareAtLeastFor({universalDimmer}, 1.12f)(device);
 }
 
+bool GeneralTemplate24::hasDnsServer(const DeviceState &device)
+{
+    return Gates::firmwareAtLeastFor({universalDimmer}, 1.16f)(device);
+}
+
 GeneralTemplate24::GeneralTemplate24(QWidget *parent)
-    : GeneralPage(parent)
+    : ServerGeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate24"));
     roomCombo = new ThreadComboBox(this);
@@ -81,6 +86,9 @@ GeneralTemplate24::GeneralTemplate24(QWidget *parent)
     row->addWidget(open, 0, 0, Qt::AlignRight);
     addGroup(others, RightColumn);
     connect(open, &QPushButton::clicked, this, &GeneralTemplate24::pushButtonIRAndOthers_clicked);
+
+    // The last read of job 1.
+    addServerBlock(ServerBlock::Layout::styledWhen(hasDnsServer, 8, 9), RightColumn);
 }
 
 int GeneralTemplate24::chosenRoom() const
@@ -105,7 +113,7 @@ void GeneralTemplate24::pushButtonIRAndOthers_clicked()
 
 void GeneralTemplate24::clearFields()
 {
-    GeneralPage::clearFields();
+    ServerGeneralPage::clearFields();
     roomCombo->setCurrentIndex(0);
 }
 
@@ -117,7 +125,7 @@ void GeneralTemplate24::beforeRead()
 
 void GeneralTemplate24::captureInputs(int job)
 {
-    GeneralPage::captureInputs(job);
+    ServerGeneralPage::captureInputs(job);
     savedRoom = chosenRoom();
 }
 

@@ -1,19 +1,22 @@
 #pragma once
 
-#include "generalpage.h"
+#include "servergeneralpage.h"
 
 class DimmingBlock;
 class LedColourBlock;
 
 // The universal dimmer: its light in a room of the project (kept with the
 // comment), the black-out setting, the dimming percent, speed and channel
-// modes, the IR and other functions, three LED colours and the luminance.
-class GeneralTemplate24 : public GeneralPage
+// modes, the IR and other functions, three LED colours, the luminance and
+// how it reaches the remote server.
+class GeneralTemplate24 : public ServerGeneralPage
 {
     Q_OBJECT
 public:
     explicit GeneralTemplate24(QWidget *parent = nullptr);
     static bool hasLuminance(const DeviceState &device);
+    // The access style and the DNS group; older firmware has the enable form.
+    static bool hasDnsServer(const DeviceState &device);
 public slots:
     void pushButtonIRAndOthers_clicked();
 protected:

@@ -27,6 +27,7 @@
 #include "temperaturemodulepage.h"
 #include "musicpanelpage.h"
 #include "universaldimmerpage.h"
+#include "zigbeegatewaypage.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -203,6 +204,19 @@ const QVector<PageRow> &pageRows()
         {"GeneralTemplate3", 32811,
          {manualStep, {0x2024, 0x42, hex("42f801050200"), "Failed To Get Key Configuration!"}},
          {manualSave, {"Key Configuration", 0x2024, hex("4301050200")}}},
+        // The gateway: the server in the access-style form, DNS, then its LAN
+        // and WAN records (static 192.168.1.200 and DHCP). Its saves ask first;
+        // their bytes are the server pages' test.
+        {"GeneralTemplate57", 32943,
+         {{0x2024, 0x08, hex("08f8 7f000015 1770 31323334 02"), "Failed To Get Server Information!"},
+          {0x2024, 0xBC01, hex("bc01") + QByteArray("kez.localhost") + QByteArray(35, '\0'),
+           "Failed To Get Domain Name!"},
+          {0x2024, 0xBC00, hex("bc00 0a000001"), "Failed To Get DNS Server!"},
+          {0x201C, 0x08, hex("08f8 01 c0a801c8 ffffff00 c0a80101 c0a801c9 0000000000000000 0a1b2c3d4e5f 01"),
+           "Failed To Get LAN Interface!"},
+          {0x201C, 0xF0, hex("f0f8 00 00000000 00000000 00000000 c0a80a05 0000000000000000 112233445566"),
+           "Failed To Get WAN Interface!"}},
+         {}},
         {"GeneralTemplate11", 32855,
          {{0x2020, 0x10, hex("10f800"), "Failed To Get Wind Speed Unit!"}},
          {{"Wind Speed Unit", 0x2020, hex("1102")}}},
@@ -426,13 +440,20 @@ const QVector<PageRow> &pageRows()
           {"LED Luminance Setting", 0xE012, hex("000000003c0000282800")},
           temperatureSave}},
         // Black-out to 50 %, three LED rows, the reduce time, then the dimming
-        // percent and speed and three channels' modes, which one Save sends.
+        // percent and speed and three channels' modes, which one Save sends;
+        // last the server settings in the access-style form (firmware 2.05):
+        // by domain "kez.localhost", DNS server 10.0.0.1.
         {"GeneralTemplate24", 32850,
          {{0x2024, 0x00, hex("00f80232"), "Failed To Get Black Out Setting!"},
           {0xA138, -1, colourReply(3), "Failed To Get LED Color!"},
           {0xE010, -1, hex("f8 07 09 3c 32 0b"), "Failed To Get LED Luminance Setting!"},
           {0x2024, 0x06, hex("06f83203"), "Failed To Get Dimming Percent And Speed!"},
-          {0x2024, 0x0A, hex("0af803010001"), "Failed To Get Dimming Mode!"}},
+          {0x2024, 0x0A, hex("0af803010001"), "Failed To Get Dimming Mode!"},
+          currentAddressStep,
+          {0x2024, 0x08, hex("08f8 7f000015 1770 31323334 02"), "Failed To Get Server Information!"},
+          {0x2024, 0xBC01, hex("bc01") + QByteArray("kez.localhost") + QByteArray(35, '\0'),
+           "Failed To Get Domain Name!"},
+          {0x2024, 0xBC00, hex("bc00 0a000001"), "Failed To Get DNS Server!"}},
          {{"Black Out Setting", 0x2024, hex("010232")}, {"LED Color", 0xA136, colourSave(3)},
           {"LED Luminance Setting", 0xE012, hex("07093c320b"), Save::Silent}}},
         // Luminance before the zone: a plain player (no project row), zone 3 as read.
@@ -566,6 +587,7 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate37", [] { return new GeneralTemplate37; }},
         {"GeneralTemplate16", [] { return new GeneralTemplate16; }},
         {"GeneralTemplate24", [] { return new GeneralTemplate24; }},
+        {"GeneralTemplate57", [] { return new GeneralTemplate57; }},
         {"GeneralTemplate42", [] { return new GeneralTemplate42; }},
         {"GeneralTemplate45", [] { return new GeneralTemplate45; }},
         {"GeneralTemplate77", [] { return new GeneralTemplate77; }},

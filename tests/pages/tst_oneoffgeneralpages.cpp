@@ -274,6 +274,12 @@ private slots:
             case 0x00: return hex("00f80232");
             case 0x06: return hex("06f83203");
             case 0x0A: return modes;
+            // The server settings that end job 1.
+            case 0x04: return hex("04f87f000001");
+            case 0x08: return hex("08f8 7f000015 1770 31323334 02");
+            case 0xBC:
+                return request.at(26) ? hex("bc01") + QByteArray("kez.localhost") + QByteArray(35, '\0')
+                                      : hex("bc000a000001");
             default: return QByteArray(1, request.at(25)) + hex("f8");
             }
         });

@@ -14,8 +14,10 @@
 #include "switchgeneralpages.h"
 #include "testenv.h"
 #include "threadwidgets.h"
+#include "universaldimmerpage.h"
 #include "userprompt.h"
 #include "wifigeneralpages.h"
+#include "zigbeegatewaypage.h"
 #include "workingschema.h"
 
 #include <QApplication>
@@ -57,6 +59,7 @@ std::unique_ptr<ServerGeneralPage> make(const QString &name)
         {"GeneralTemplate21", [] { return new GeneralTemplate21; }},
         {"GeneralTemplate22", [] { return new GeneralTemplate22; }},
         {"GeneralTemplate23", [] { return new GeneralTemplate23; }},
+        {"GeneralTemplate24", [] { return new GeneralTemplate24; }},
         {"GeneralTemplate25", [] { return new GeneralTemplate25; }},
         {"GeneralTemplate28", [] { return new GeneralTemplate28; }},
         {"GeneralTemplate39", [] { return new GeneralTemplate39; }},
@@ -98,15 +101,46 @@ class TestServerPages : public QObject
         return page;
     }
 
-    // The 0x2024 requests: length byte, then content.
-    QList<QByteArray> sent() const
+    // The requests of one operation (0: all): length byte, then content.
+    QList<QByteArray> sent(quint16 operation = 0x2024) const
     {
         QList<QByteArray> found;
         for (const QByteArray &request : device->requests()) {
-            if (quint16(uchar(request.at(21)) << 8 | uchar(request.at(22))) == 0x2024)
+            if (!operation || quint16(uchar(request.at(21)) << 8 | uchar(request.at(22))) == operation)
                 found << QByteArray(1, request.at(16)) + request.mid(25, uchar(request.at(16)) - 11);
         }
         return found;
+    }
+
+    // The gateways' 0x201C replies by sub-command; others echo it alone.
+    void answer201c(std::map<int, QByteArray> &byFirst)
+    {
+        device->setResponder(0x201C, [&byFirst](const QByteArray &request) {
+            const auto found = byFirst.find(uchar(request.at(25)));
+            return found == byFirst.end() ? request.mid(25, 1) : found->second;
+        });
+    }
+
+    // The network records asked, "2024/bc01", "201c/08" and so on (not the
+    // key configuration).
+    QStringList networkAsked() const
+    {
+        QStringList network;
+        for (const QByteArray &request : device->requests()) {
+            const quint16 operation = quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
+            const int first = uchar(request.at(25));
+            const int width = operation == 0x2024 && first >= 0xBC ? 2 : 1;
+            if (operation == 0x201C || (operation == 0x2024 && first != 0x42))
+                network << QString::asprintf("%04x/", operation) + QString::fromLatin1(request.mid(25, width).toHex());
+        }
+        return network;
+    }
+
+    static QList<QByteArray> hexOf(QList<QByteArray> list)
+    {
+        for (QByteArray &item : list)
+            item = item.toHex();
+        return list;
     }
 
     // Sub-commands asked, "04", "bc01" and so on.
@@ -188,6 +222,10 @@ private slots:
         replies[0x96] = hex("96f801");
         replies[0x97] = hex("97f8");
         replies[0x1400] = hex("1400f8aaaa012c");
+        // The dimmer's black-out, percent and speed, and one channel's mode.
+        replies[0x00] = hex("00f80232");
+        replies[0x06] = hex("06f83203");
+        replies[0x0A] = hex("0af80100");
         device->setResponder(0x2024, [this](const QByteArray &request) {
             const int one = uchar(request.at(25));
             const int two = one << 8 | uchar(request.at(26));
@@ -293,6 +331,11 @@ private slots:
                                          << true;
         QTest::newRow("GT23 32909 3.25") << "GeneralTemplate23" << 32909 << QByteArray("Kez V3.25") << styleReads
                                          << true;
+        // The dimmer reads its server settings after its own records.
+        QTest::newRow("GT24 32850 1.15") << "GeneralTemplate24" << 32850 << QByteArray("Kez V1.15")
+                                         << QStringList{"00", "06", "0a", "04", "08"} << false;
+        QTest::newRow("GT24 32850 1.16") << "GeneralTemplate24" << 32850 << QByteArray("Kez V1.16")
+                                         << QStringList{"00", "06", "0a", "04", "08", "bc01", "bc00"} << true;
         QTest::newRow("GT25 32836") << "GeneralTemplate25" << 32836 << QByteArray("Kez V9.00") << enableReads << false;
         QTest::newRow("GT28 32901 1.27") << "GeneralTemplate28" << 32901 << QByteArray("Kez V1.27")
                                          << QStringList{"04", "08", "96"} << false;
@@ -439,6 +482,9 @@ private slots:
             << "GeneralTemplate23" << 32909 << 1 << -1 << "Asia" << "-" << QString(47, QLatin1Char('a')) + "\u00e9"
             << QList<QByteArray>{hex("17 09 7f000016 1770 31323334 01"),
                                  hex("3d bd01") + QByteArray(47, 'a') + QByteArray(1, '\0')};
+        QTest::newRow("dimmer style form, static address")
+            << "GeneralTemplate24" << 32850 << 1 << -1 << "Asia" << "-" << "-"
+            << QList<QByteArray>{hex("17 09 7f000016 1770 31323334 01"), domain};
     }
 
     void serverSaves()
@@ -702,10 +748,7 @@ private slots:
                                       {0x08, hex("08c0a801c8ffffff00c0a80101b166")},
                                       {0x0A, hex("0a02")},
                                       {0x0C, hex("0c c0a801c9 ffffff00 c0a80101 0a1b2c3d4e5f")}};
-        device->setResponder(0x201C, [&old](const QByteArray &request) {
-            const auto found = old.find(uchar(request.at(25)));
-            return found == old.end() ? request.mid(25, 1) : found->second;
-        });
+        answer201c(old);
         replies[0x42] = hex("42f801050200");
         device->setResponder(0x2024, [this](const QByteArray &request) {
             const int one = uchar(request.at(25));
@@ -720,29 +763,195 @@ private slots:
         page.refresh();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(spy), QStringList());
-        QStringList network;
-        for (const QByteArray &request : device->requests()) {
-            const quint16 operation = quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
-            const int first = uchar(request.at(25));
-            if (operation == 0x201C || (operation == 0x2024 && first != 0x42))
-                network << QString::asprintf("%04x/", operation)
-                               + QString::fromLatin1(request.mid(25, first >= 0xBC ? 2 : 1).toHex());
-        }
-        QCOMPARE(network, reads);
+        QCOMPARE(networkAsked(), reads);
         QCOMPARE(edits(&page, "Key Configuration").at(0)->text(), QStringLiteral("1"));
         // The restart question is answered Yes; the records go out unchanged.
         answer = QMessageBox::Yes;
         device->clearRequests();
         button(&page, "Server Information")->click();
         QVERIFY(waitIdle(&page));
-        QList<QByteArray> got;
-        for (const QByteArray &request : device->requests())
-            got << (QByteArray(1, request.at(16)) + request.mid(25, uchar(request.at(16)) - 11)).toHex();
-        for (QByteArray &request : saved)
-            request = request.toHex();
-        QCOMPARE(got, saved);
+        QCOMPARE(hexOf(sent(0)), hexOf(saved));
         QCOMPARE(messages(spy), QStringList{"Success!"});
     }
+    // The room control unit's LAN port: the address record with its CRC,
+    // then the protocol (1 DHCP, 2 static); the current address reply names
+    // the MAC only when it is long enough to hold it.
+    void roomControlUnitLan_data()
+    {
+        QTest::addColumn<QByteArray>("current");
+        QTest::addColumn<QString>("macLabel");
+        QTest::addColumn<int>("clickRadio"); // -1 none, 0 DHCP, 1 static
+        QTest::addColumn<int>("answerButton");
+        QTest::addColumn<QList<QByteArray>>("saved");
+        const QByteArray address = hex("1a 09 c0a801c8 ffffff00 c0a80101 b166");
+        const QByteArray mac = hex("0c c0a801c9 ffffff00 c0a80101 0a1b2c3d4e5f");
+        QTest::newRow("static as read, length 30 names the MAC")
+            << mac << "Current MAC:0A-1B-2C-3D-4E-5F" << -1 << int(QMessageBox::Yes)
+            << QList<QByteArray>{address, hex("0d 0b02")};
+        QTest::newRow("DHCP still sends the address, length 24 keeps the label")
+            << mac.left(13) << "" << 0 << int(QMessageBox::Yes) << QList<QByteArray>{address, hex("0d 0b01")};
+        QTest::newRow("No sends nothing") << mac << "Current MAC:0A-1B-2C-3D-4E-5F" << 1 << int(QMessageBox::No)
+                                          << QList<QByteArray>{};
+    }
+
+    void roomControlUnitLan()
+    {
+        QFETCH(QByteArray, current);
+        QFETCH(QString, macLabel);
+        QFETCH(int, clickRadio);
+        QFETCH(int, answerButton);
+        QFETCH(QList<QByteArray>, saved);
+        std::map<int, QByteArray> lan{{0x08, hex("08c0a801c8ffffff00c0a80101b166")},
+                                      {0x0A, hex("0a02")},
+                                      {0x0C, current},
+                                      {0x09, hex("09")},
+                                      {0x0B, hex("0b")}};
+        answer201c(lan);
+        replies[0x42] = hex("42f801050200");
+        device->setReply(0xEFFD, "Kez V1.4");
+        GeneralTemplate4 page;
+        page.setDeviceContext(1, 2, 0x802D, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page.show();
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), QStringList());
+        const QList<QLineEdit *> fields = edits(&page, "LAN Interface");
+        QCOMPARE(fields.value(0)->text(), QStringLiteral("192.168.1.200"));
+        QCOMPARE(fields.value(1)->text(), QStringLiteral("255.255.255.0"));
+        QCOMPARE(fields.value(2)->text(), QStringLiteral("192.168.1.1"));
+        QStringList labels;
+        for (QLabel *label : group(&page, "LAN Interface")->findChildren<QLabel *>()) {
+            if (label->text().startsWith(QLatin1String("Current MAC:")))
+                labels << label->text();
+        }
+        QCOMPARE(labels.value(0), macLabel);
+        const QList<QRadioButton *> radios = group(&page, "LAN Interface")->findChildren<QRadioButton *>();
+        QVERIFY(radios.at(1)->isChecked());
+        if (clickRadio >= 0)
+            radios.at(clickRadio)->click();
+        answer = QMessageBox::StandardButton(answerButton);
+        spy.clear();
+        device->clearRequests();
+        button(&page, "LAN Interface")->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(0)), hexOf(saved));
+        QCOMPARE(messages(spy), saved.isEmpty() ? QStringList() : QStringList{"Success!"});
+    }
+
+    // The Zigbee Wi-Fi gateway by firmware: the WAN port and the DHCP
+    // service byte from 1.01, the registration platform from 1.33; the LAN
+    // setting is one record with its status, the WAN port another.
+    void gatewayNetwork_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QStringList>("reads");
+        QTest::addColumn<bool>("wanShown");
+        QTest::addColumn<bool>("registrationShown");
+        QTest::addColumn<QByteArray>("lanSaved");
+        const QStringList reads{"2024/08", "2024/bc01", "2024/bc00", "201c/08"};
+        QTest::newRow("1.00") << QByteArray("Kez V1.00") << reads << false << false
+                              << hex("19 09 01 c0a801c8 ffffff00 c0a80101");
+        QTest::newRow("1.01") << QByteArray("Kez V1.01") << reads + QStringList{"201c/f0"} << true << false
+                              << hex("1a 09 01 c0a801c8 ffffff00 c0a80101 01");
+        QTest::newRow("1.33") << QByteArray("Kez V1.33") << reads + QStringList{"201c/f0"} << true << true
+                              << hex("1a 09 01 c0a801c8 ffffff00 c0a80101 01");
+    }
+
+    void gatewayNetwork()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QStringList, reads);
+        QFETCH(bool, wanShown);
+        QFETCH(bool, registrationShown);
+        QFETCH(QByteArray, lanSaved);
+        // Static 192.168.1.200/24 by 192.168.1.1, now at .201, the DHCP service on;
+        // the WAN port on DHCP, now at 192.168.10.5.
+        std::map<int, QByteArray> gateway{
+            {0x08, hex("08f8 01 c0a801c8 ffffff00 c0a80101 c0a801c9 0000000000000000 0a1b2c3d4e5f 01")},
+            {0xF0, hex("f0f8 00 01020304 05060708 090a0b0c c0a80a05 0000000000000000 112233445566")},
+            {0x09, hex("09f8")},
+            {0xF1, hex("f1f8")}};
+        answer201c(gateway);
+        device->setReply(0xEFFD, firmware);
+        GeneralTemplate57 page;
+        page.setDeviceContext(1, 2, 0x80AF, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page.resize(1200, 1000);
+        page.show();
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), QStringList());
+        QCOMPARE(networkAsked(), reads);
+        QCOMPARE(group(&page, "WAN Interface")->isVisible(), wanShown);
+        QCOMPARE(group(&page, "Registration Platform")->isVisible(), registrationShown);
+        // Static on the LAN: the DHCP server shows where the WAN port is.
+        QCOMPARE(group(&page, "DHCP Server")->isVisible(), wanShown);
+        QStringList lanLabels;
+        for (QLabel *label : group(&page, "LAN Interface")->findChildren<QLabel *>()) {
+            if (label->text().startsWith(QLatin1String("MAC:")) || label->text().startsWith(QLatin1String("Current")))
+                lanLabels << label->text();
+        }
+        QCOMPARE(lanLabels, QStringList({"MAC:0A:1B:2C:3D:4E:5F", "Current IP:192.168.1.201"}));
+        QCOMPARE(edits(&page, "LAN Interface").value(0)->text(), QStringLiteral("192.168.1.200"));
+
+        device->clearRequests();
+        button(&page, "LAN Interface")->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(0x201C).value(0).toHex(), lanSaved.toHex());
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+        if (!wanShown)
+            return;
+        // The WAN port on DHCP keeps its (empty) edits, disabled; a typed
+        // static setting goes out in full.
+        const QList<QLineEdit *> wan = edits(&page, "WAN Interface");
+        QCOMPARE(wan.value(0)->text(), QString());
+        QVERIFY(!wan.value(0)->isEnabled());
+        QStringList wanLabels;
+        for (QLabel *label : group(&page, "WAN Interface")->findChildren<QLabel *>()) {
+            if (label->text().startsWith(QLatin1String("MAC:")) || label->text().startsWith(QLatin1String("Current")))
+                wanLabels << label->text();
+        }
+        QCOMPARE(wanLabels, QStringList({"MAC:11:22:33:44:55:66", "Current IP:192.168.10.5"}));
+        group(&page, "WAN Interface")->findChildren<QRadioButton *>().at(1)->click();
+        const QStringList typed{"192.168.10.2", "255.255.255.0", "192.168.10.1"};
+        for (int i = 0; i < 3; ++i)
+            wan.value(i)->setText(typed[i]);
+        spy.clear();
+        device->clearRequests();
+        answer = QMessageBox::No;
+        button(&page, "WAN Interface")->click();
+        QVERIFY(waitIdle(&page));
+        QVERIFY(device->requests().isEmpty());
+        answer = QMessageBox::Yes;
+        button(&page, "WAN Interface")->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(0x201C).value(0).toHex(), hex("19 f1 01 c0a80a02 ffffff00 c0a80a01").toHex());
+        QCOMPARE(messages(spy), QStringList{"Success!"});
+    }
+
+    // The gateway's saves before their reads, and a refused LAN record.
+    void gatewaySavesNeedTheirRead()
+    {
+        device->setResponder(0x201C, [](const QByteArray &request) {
+            return request.mid(25, 1) + hex("f5");
+        });
+        device->setReply(0xEFFD, "Kez V1.33");
+        GeneralTemplate57 page;
+        page.setDeviceContext(1, 2, 0x80AF, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page.show();
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(spy), QStringList{"Failed To Get LAN Interface!"});
+        spy.clear();
+        device->clearRequests();
+        button(&page, "LAN Interface")->click();
+        button(&page, "WAN Interface")->click();
+        QCOMPARE(messages(spy), QStringList({notRead, notRead}));
+        QVERIFY(device->requests().isEmpty());
+    }
+
     // The wall switch's luminance record by firmware: reduce time and
     // brightness (5 bytes, length 16) before 3.02, the LED limits (10
     // bytes, length 21, the low limit held at the high one) from then on.
