@@ -6250,6 +6250,25 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>GeneralTemplate57</name>
+    <message>
+        <source>Add To Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration Platform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need to start in server mode.You need to press the PRG button on the module for 5~7 seconds to allow the new registration setting to be saved by the software.To register an account,you need to provide a registration code,which can be obtained in the network settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneralTemplate6</name>
     <message>
         <source>Network Power Supply</source>
@@ -11546,6 +11565,48 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
         <source>Please input gateway!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>LAN and WAN ports must be set to different network segments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dhcp service will provide automatic address allocation service to the LAN port. Please ensure that only one device in the LAN network has enabled this service.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAN Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#ff0000&apos;&gt;How to restore the factory setting ?<byte value="xd"/>
+Press the Reset button 15s without stopping,then release the button,the device will be restored to the factory setting.&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;LAN interface setting will be modified,do you want to change it?<byte value="xd"/>
+Click &apos;Yes&apos; to restart the device and use the new setting,it will take a few seconds.<byte value="xd"/>
+Cilck &apos;No&apos; to return.<byte value="xd"/>
+
+&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;WAN interface setting will be modified,do you want to change it?<byte value="xd"/>
+Click &apos;Yes&apos; to restart the device and use the new setting,it will take a few seconds.<byte value="xd"/>
+Cilck &apos;No&apos; to return.<byte value="xd"/>
+
+&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkParameters</name>
@@ -14140,6 +14201,20 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     </message>
     <message>
         <source>4X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;Network interface setting will be modified,do you want to change it?<byte value="xd"/>
+Click &apos;Yes&apos; to use the new setting.<byte value="xd"/>
+Cilck &apos;No&apos; to return.<byte value="xd"/>
+&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;Network interface setting will be modified,do you want to change it?<byte value="xd"/>
+Click &apos;Yes&apos; to restart the device and use the new setting.<byte value="xd"/>
+Cilck &apos;No&apos; to return.<byte value="xd"/>
+&lt;/font&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6259,6 +6259,25 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
 </context>
 <context>
+    <name>GeneralTemplate57</name>
+    <message>
+        <source>Add To Homepage</source>
+        <translation>Προσθήκη στην αρχική σελίδα</translation>
+    </message>
+    <message>
+        <source>Registration Platform</source>
+        <translation>Πλατφόρμα εγγραφής</translation>
+    </message>
+    <message>
+        <source>Need to start in server mode.You need to press the PRG button on the module for 5~7 seconds to allow the new registration setting to be saved by the software.To register an account,you need to provide a registration code,which can be obtained in the network settings.</source>
+        <translation>Απαιτείται εκκίνηση σε λειτουργία διακομιστή. Πατήστε το πλήκτρο PRG της μονάδας για 5~7 δευτερόλεπτα, ώστε το λογισμικό να αποθηκεύσει τη νέα ρύθμιση εγγραφής. Για την εγγραφή λογαριασμού απαιτείται κωδικός εγγραφής, τον οποίο λαμβάνετε από τις ρυθμίσεις δικτύου.</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Εγγραφή</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTemplate6</name>
     <message>
         <source>Network Power Supply</source>
@@ -11579,6 +11598,58 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
         <source>Please input gateway!</source>
         <translation>Εισαγάγετε πύλη (gateway)!</translation>
     </message>
+    <message>
+        <source>LAN and WAN ports must be set to different network segments.</source>
+        <translation>Οι θύρες LAN και WAN πρέπει να ανήκουν σε διαφορετικά τμήματα δικτύου.</translation>
+    </message>
+    <message>
+        <source>DHCP Server</source>
+        <translation>Διακομιστής DHCP</translation>
+    </message>
+    <message>
+        <source>DHCP Service</source>
+        <translation>Υπηρεσία DHCP</translation>
+    </message>
+    <message>
+        <source>The dhcp service will provide automatic address allocation service to the LAN port. Please ensure that only one device in the LAN network has enabled this service.<byte value="xd"/>
+</source>
+        <translation>Η υπηρεσία DHCP θα αποδίδει αυτόματα διευθύνσεις στη θύρα LAN. Βεβαιωθείτε ότι μόνο μία συσκευή του δικτύου LAN έχει ενεργοποιημένη αυτή την υπηρεσία.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>WAN Interface</source>
+        <translation>Διεπαφή WAN</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#ff0000&apos;&gt;How to restore the factory setting ?<byte value="xd"/>
+Press the Reset button 15s without stopping,then release the button,the device will be restored to the factory setting.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;#ff0000&apos;&gt;Πώς γίνεται η επαναφορά εργοστασιακών ρυθμίσεων;<byte value="xd"/>
+Πατήστε συνεχώς το πλήκτρο Reset για 15s και μετά αφήστε το· η συσκευή θα επανέλθει στις εργοστασιακές ρυθμίσεις.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;LAN interface setting will be modified,do you want to change it?<byte value="xd"/>
+Click &apos;Yes&apos; to restart the device and use the new setting,it will take a few seconds.<byte value="xd"/>
+Cilck &apos;No&apos; to return.<byte value="xd"/>
+
+&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Η ρύθμιση της διεπαφής LAN θα τροποποιηθεί,θέλετε να την αλλάξετε;<byte value="xd"/>
+Πατήστε &apos;Ναι&apos; για επανεκκίνηση της συσκευής και χρήση της νέας ρύθμισης· θα διαρκέσει λίγα δευτερόλεπτα.<byte value="xd"/>
+Πατήστε &apos;Όχι&apos; για επιστροφή.<byte value="xd"/>
+
+&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;WAN interface setting will be modified,do you want to change it?<byte value="xd"/>
+Click &apos;Yes&apos; to restart the device and use the new setting,it will take a few seconds.<byte value="xd"/>
+Cilck &apos;No&apos; to return.<byte value="xd"/>
+
+&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Η ρύθμιση της διεπαφής WAN θα τροποποιηθεί,θέλετε να την αλλάξετε;<byte value="xd"/>
+Πατήστε &apos;Ναι&apos; για επανεκκίνηση της συσκευής και χρήση της νέας ρύθμισης· θα διαρκέσει λίγα δευτερόλεπτα.<byte value="xd"/>
+Πατήστε &apos;Όχι&apos; για επιστροφή.<byte value="xd"/>
+
+&lt;/font&gt;</translation>
+    </message>
 </context>
 <context>
     <name>NetworkParameters</name>
@@ -14174,6 +14245,26 @@ Press the PRG button 15s without stopping, the device will be restored to the fa
     <message>
         <source>4X</source>
         <translation>4X</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;Network interface setting will be modified,do you want to change it?<byte value="xd"/>
+Click &apos;Yes&apos; to use the new setting.<byte value="xd"/>
+Cilck &apos;No&apos; to return.<byte value="xd"/>
+&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Η ρύθμιση της διεπαφής δικτύου θα τροποποιηθεί,θέλετε να την αλλάξετε;<byte value="xd"/>
+Πατήστε &apos;Ναι&apos; για χρήση της νέας ρύθμισης.<byte value="xd"/>
+Πατήστε &apos;Όχι&apos; για επιστροφή.<byte value="xd"/>
+&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;Network interface setting will be modified,do you want to change it?<byte value="xd"/>
+Click &apos;Yes&apos; to restart the device and use the new setting.<byte value="xd"/>
+Cilck &apos;No&apos; to return.<byte value="xd"/>
+&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Η ρύθμιση της διεπαφής δικτύου θα τροποποιηθεί,θέλετε να την αλλάξετε;<byte value="xd"/>
+Πατήστε &apos;Ναι&apos; για επανεκκίνηση της συσκευής και χρήση της νέας ρύθμισης.<byte value="xd"/>
+Πατήστε &apos;Όχι&apos; για επιστροφή.<byte value="xd"/>
+&lt;/font&gt;</translation>
     </message>
 </context>
 <context>

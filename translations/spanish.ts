@@ -6259,6 +6259,25 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     </message>
 </context>
 <context>
+    <name>GeneralTemplate57</name>
+    <message>
+        <source>Add To Homepage</source>
+        <translation>Añadir a la página de inicio</translation>
+    </message>
+    <message>
+        <source>Registration Platform</source>
+        <translation>Plataforma de registro</translation>
+    </message>
+    <message>
+        <source>Need to start in server mode.You need to press the PRG button on the module for 5~7 seconds to allow the new registration setting to be saved by the software.To register an account,you need to provide a registration code,which can be obtained in the network settings.</source>
+        <translation>Debe iniciarse en modo servidor. Mantenga pulsado el botón PRG del módulo durante 5~7 segundos para que el software pueda guardar la nueva configuración de registro. Para registrar una cuenta necesita un código de registro, que se obtiene en la configuración de red.</translation>
+    </message>
+    <message>
+        <source>Register</source>
+        <translation>Registrar</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTemplate6</name>
     <message>
         <source>Network Power Supply</source>
@@ -11579,6 +11598,58 @@ Mantenga pulsado el botón PRG durante 15 s sin soltarlo; el dispositivo se rest
         <source>Please input gateway!</source>
         <translation>¡Introduzca la puerta de enlace!</translation>
     </message>
+    <message>
+        <source>LAN and WAN ports must be set to different network segments.</source>
+        <translation>Los puertos LAN y WAN deben estar en segmentos de red distintos.</translation>
+    </message>
+    <message>
+        <source>DHCP Server</source>
+        <translation>Servidor DHCP</translation>
+    </message>
+    <message>
+        <source>DHCP Service</source>
+        <translation>Servicio DHCP</translation>
+    </message>
+    <message>
+        <source>The dhcp service will provide automatic address allocation service to the LAN port. Please ensure that only one device in the LAN network has enabled this service.<byte value="xd"/>
+</source>
+        <translation>El servicio DHCP asignará direcciones automáticamente en el puerto LAN. Asegúrese de que solo un dispositivo de la red LAN tenga activado este servicio.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>WAN Interface</source>
+        <translation>Interfaz WAN</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#ff0000&apos;&gt;How to restore the factory setting ?<byte value="xd"/>
+Press the Reset button 15s without stopping,then release the button,the device will be restored to the factory setting.&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;#ff0000&apos;&gt;¿Cómo restaurar la configuración de fábrica?<byte value="xd"/>
+Mantenga pulsado el botón Reset durante 15 s sin soltarlo y luego suéltelo; el dispositivo se restaurará a la configuración de fábrica.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;LAN interface setting will be modified,do you want to change it?<byte value="xd"/>
+Click &apos;Yes&apos; to restart the device and use the new setting,it will take a few seconds.<byte value="xd"/>
+Cilck &apos;No&apos; to return.<byte value="xd"/>
+
+&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Se modificará la configuración de la interfaz LAN, ¿desea cambiarla?<byte value="xd"/>
+Haga clic en &apos;Sí&apos; para reiniciar el dispositivo y usar la nueva configuración; tardará unos segundos.<byte value="xd"/>
+Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
+
+&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;WAN interface setting will be modified,do you want to change it?<byte value="xd"/>
+Click &apos;Yes&apos; to restart the device and use the new setting,it will take a few seconds.<byte value="xd"/>
+Cilck &apos;No&apos; to return.<byte value="xd"/>
+
+&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Se modificará la configuración de la interfaz WAN, ¿desea cambiarla?<byte value="xd"/>
+Haga clic en &apos;Sí&apos; para reiniciar el dispositivo y usar la nueva configuración; tardará unos segundos.<byte value="xd"/>
+Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
+
+&lt;/font&gt;</translation>
+    </message>
 </context>
 <context>
     <name>NetworkParameters</name>
@@ -14174,6 +14245,26 @@ Mantenga pulsado el botón PRG durante 15 s sin soltarlo; el dispositivo se rest
     <message>
         <source>4X</source>
         <translation>4X</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;Network interface setting will be modified,do you want to change it?<byte value="xd"/>
+Click &apos;Yes&apos; to use the new setting.<byte value="xd"/>
+Cilck &apos;No&apos; to return.<byte value="xd"/>
+&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Se modificará la configuración de la interfaz de red, ¿desea cambiarla?<byte value="xd"/>
+Haga clic en &apos;Sí&apos; para usar la nueva configuración.<byte value="xd"/>
+Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
+&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;Network interface setting will be modified,do you want to change it?<byte value="xd"/>
+Click &apos;Yes&apos; to restart the device and use the new setting.<byte value="xd"/>
+Cilck &apos;No&apos; to return.<byte value="xd"/>
+&lt;/font&gt;</source>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Se modificará la configuración de la interfaz de red, ¿desea cambiarla?<byte value="xd"/>
+Haga clic en &apos;Sí&apos; para reiniciar el dispositivo y usar la nueva configuración.<byte value="xd"/>
+Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
+&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
