@@ -35,10 +35,17 @@ bool PageFixture::waitIdle(MyDialog *page)
 {
     QElapsedTimer clock;
     clock.start();
-    while (page->isThreadRunning() && clock.elapsed() < 60000)
+    // A job that ends may leave a queued follow-up (a change made while it
+    // ran), which starts when events are processed: idle is when none does.
+    while (clock.elapsed() < 60000) {
+        if (!page->isThreadRunning()) {
+            QCoreApplication::processEvents();
+            if (!page->isThreadRunning())
+                return true;
+        }
         QTest::qWait(5);
-    QCoreApplication::processEvents();
-    return !page->isThreadRunning();
+    }
+    return false;
 }
 
 QStringList PageFixture::messages(const QSignalSpy &spy)
