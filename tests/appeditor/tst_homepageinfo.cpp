@@ -364,6 +364,12 @@ private slots:
                 page->secondChoice()->click();
             QCOMPARE(shownSensor(*page), QLatin1String(step.shown));
         }
+        QStringList captions;
+        for (const QtMaterialLabel *label : page->findChildren<QtMaterialLabel *>())
+            captions << label->text();
+        QVERIFY(captions.contains(QStringLiteral("Zone NO")));
+        QVERIFY(captions.contains(QStringLiteral("Dry Contact Type ")));
+        QVERIFY(!captions.contains(QStringLiteral("Channel NO")));
         // Only the two lists drive the form.
         page->comboBoxChange(1);
         QCOMPARE(shownSensor(*page), QStringLiteral("0 1  first NO/NC list contact"));
