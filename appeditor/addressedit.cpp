@@ -29,7 +29,8 @@ QtMaterialLineEdit *newAddressEdit()
     return edit;
 }
 
-QGridLayout *addressGrid(QtMaterialLineEdit *subnet, QtMaterialLineEdit *device, QtMaterialLineEdit *channel)
+QGridLayout *addressGrid(QtMaterialLineEdit *subnet, QtMaterialLineEdit *device, QtMaterialLineEdit *channel,
+                         const QString &channelCaption)
 {
     auto *grid = new QGridLayout;
     grid->setSizeConstraint(QLayout::SetNoConstraint);
@@ -40,7 +41,10 @@ QGridLayout *addressGrid(QtMaterialLineEdit *subnet, QtMaterialLineEdit *device,
     for (QtMaterialLineEdit *edit : {subnet, device, channel}) {
         if (!edit)
             continue;
-        grid->addWidget(editorLabel(QCoreApplication::translate("ProjectDialog", captions[column])), 0, column);
+        const bool ownCaption = column == 2 && !channelCaption.isEmpty();
+        grid->addWidget(editorLabel(ownCaption ? channelCaption
+                                               : QCoreApplication::translate("ProjectDialog", captions[column])),
+                        0, column);
         grid->addWidget(edit, 1, column);
         ++column;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QGridLayout;
 class QtMaterialLineEdit;
 
@@ -8,6 +10,6 @@ class QtMaterialLineEdit;
 QtMaterialLineEdit *newAddressEdit();
 
 // "Subnet ID" and "Device ID" over their two edits, and a third column of
-// caption and edit when one is given.
+// caption and edit when one is given ("Channel NO" unless channelCaption).
 QGridLayout *addressGrid(QtMaterialLineEdit *subnet, QtMaterialLineEdit *device,
-                         QtMaterialLineEdit *channel = nullptr);
+                         QtMaterialLineEdit *channel = nullptr, const QString &channelCaption = QString());

@@ -3,14 +3,15 @@
 #include "editorwidgets.h"
 #include "addressedit.h"
 #include "cppsqlite3db.h"
+#include "formpieces.h"
 #include "globals.h"
-#include "iconselectdlg.h"
 #include "qtmaterialcombobox.h"
 #include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "tiles.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QIcon>
 #include <QSqlQuery>
@@ -29,21 +30,21 @@ const QString homepageHost = QStringLiteral("Homepage Setting");
 
 const AddressInfo equipmentInfo = {
     "PageHomepageEquipmentInformation", "tbl_project_appliance", "appliance_id", "appliance_remark", nullptr,
-    "appliance_image_name", nullptr, ManagerItem::Appliance, "appliance_0_s", 6, true, nullptr, {},
+    "appliance_image_name", nullptr, ManagerItem::Appliance, "appliance_0_s", 6, true, {}, {},
     {{QStringLiteral("brightness"), 0}, {QStringLiteral("original_type"), 0}}};
 
 // The homepage shows plain on/off lights only: each save keeps the light so.
 const AddressInfo lightInfo = {
     "PageHomepageLightingInformation", "tbl_project_light", "light_id", "light_remark", "(rgb = 0 or rgb = 1)",
     "icon_name_of_light_on", "icon_name_of_light_off", ManagerItem::Light, "light_01_on", 1, true,
-    QT_TRANSLATE_NOOP("AddressInfoPage", "On/Off"),
+    {QT_TRANSLATE_NOOP("AddressInfoPage", "On/Off")},
     {{QStringLiteral("light_type"), 0}, {QStringLiteral("rgb"), 0}},
     {{QStringLiteral("brightness"), 0}, {QStringLiteral("us_id"), 0}, {QStringLiteral("fade"), 0},
      {QStringLiteral("original_type"), 0}, {QStringLiteral("version"), QString()}}};
 
 const AddressInfo healthSensorInfo = {
     "PageHomepageHealthSensorInformation", "tbl_project_health_sensor", "health_sensor_id", "health_sensor_remark",
-    nullptr, nullptr, nullptr, 0, nullptr, 0, false, nullptr, {}, {}};
+    nullptr, nullptr, nullptr, 0, nullptr, 0, false, {}, {}, {}};
 
 } // namespace
 
@@ -63,10 +64,11 @@ AddressInfoPage::AddressInfoPage(const AddressInfo &addressInfo, const QString &
     left->addWidget(editorLabel(tr("Name")), 0, 0);
     left->addWidget(lineEditName, 1, 0);
     int row = 2;
-    if (info.onlyType) {
+    if (!info.types.isEmpty()) {
         comboBoxType = new QtMaterialComboBox;
         comboBoxType->setEditable(false);
-        comboBoxType->addItem(tr(info.onlyType), 0);
+        for (const char *type : qAsConst(info.types))
+            comboBoxType->addItem(tr(type));
         left->addWidget(editorLabel(tr("Type")), row++, 0);
         left->addWidget(comboBoxType, row++, 0);
     }
@@ -86,15 +88,30 @@ AddressInfoPage::AddressInfoPage(const AddressInfo &addressInfo, const QString &
     }
     if (info.channel)
         lineEditChannel = newAddressEdit();
-    QGridLayout *address = addressGrid(lineEditSubnetId, lineEditDeviceId, lineEditChannel);
+    addressLayout = addressGrid(lineEditSubnetId, lineEditDeviceId, lineEditChannel,
+                                info.channelCaption
+                                    ? QCoreApplication::translate("ProjectDialog", info.channelCaption)
+                                    : QString());
 
-    QGridLayout *grid = block();
-    setLayout(grid);
-    grid->addWidget(save, 0, 0, Qt::AlignRight);
-    grid->addLayout(upper, 1, 0);
-    grid->addLayout(address, 2, 0);
-    grid->setRowStretch(3, 1);
+    form = block();
+    setLayout(form);
+    form->addWidget(save, 0, 0, Qt::AlignRight);
+    form->addLayout(upper, 1, 0);
+    form->addLayout(addressLayout, 2, 0);
+    form->setRowStretch(formRows, 1);
     connect(save, &QAbstractButton::clicked, this, &AddressInfoPage::pushButtonSave_clicked);
+}
+
+void AddressInfoPage::addToChannelCell(QWidget *widget)
+{
+    addressLayout->addWidget(widget, 1, 2);
+}
+
+void AddressInfoPage::addFormRow(QLayout *layout)
+{
+    form->setRowStretch(formRows, 0);
+    form->addLayout(layout, formRows++, 0);
+    form->setRowStretch(formRows, 1);
 }
 
 QString AddressInfoPage::offIconOf(const QString &onIcon)
@@ -132,22 +149,20 @@ bool AddressInfoPage::readEntry()
     lineEditDeviceId->setText(QString::number(query.value(QStringLiteral("device_id")).toInt()));
     if (lineEditChannel)
         lineEditChannel->setText(QString::number(query.value(QStringLiteral("channel")).toInt()));
+    readColumns(query);
     return true;
 }
 
 void AddressInfoPage::slotsIconEdit(QString iconName)
 {
-    IconSelectDlg picker;
-    picker.kind = info.pickerKind;
-    picker.loadIcons();
-    if (picker.exec() == QDialog::Accepted && picker.selectedIconName != iconName)
-        tile->setIconName(picker.selectedIconName);
+    Q_UNUSED(iconName)
+    pickTileIcon(tile, info.pickerKind);
 }
 
 void AddressInfoPage::pushButtonSave_clicked()
 {
     QList<QtMaterialLineEdit *> address{lineEditSubnetId, lineEditDeviceId};
-    if (lineEditChannel)
+    if (lineEditChannel && channelNeeded())
         address << lineEditChannel;
     bool complete = !lineEditName->text().isEmpty();
     for (QtMaterialLineEdit *field : address)
@@ -167,6 +182,7 @@ void AddressInfoPage::pushButtonSave_clicked()
         if (info.offIconColumn)
             edited.append({QLatin1String(info.offIconColumn), offIconOf(tile->iconName())});
     }
+    editColumns(edited);
     saveEntry(QLatin1String(info.table), QLatin1String(info.idColumn), edited, info.newRow);
 }
 

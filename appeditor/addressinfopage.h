@@ -3,6 +3,9 @@
 #include "infopage.h"
 
 class ManagerItem;
+class QGridLayout;
+class QLayout;
+class QSqlQuery;
 class QtMaterialComboBox;
 class QtMaterialLineEdit;
 
@@ -21,9 +24,10 @@ struct AddressInfo
     const char *defaultIcon;
     int pickerKind;            // the icon picker's family
     bool channel;              // the address has a channel number
-    const char *onlyType;      // the one entry of a type box (its value 0), or nullptr
+    QVector<const char *> types; // the entries of a type box (context AddressInfoPage), or none
     InfoPage::Columns written; // every save
     InfoPage::Columns newRow;  // a new row, besides the edited columns
+    const char *channelCaption = nullptr; // the channel's column (context ProjectDialog); nullptr: "Channel NO"
 };
 
 // An information page of a homepage list over one address: Name, an icon
@@ -54,6 +58,20 @@ protected:
     void resetForm() override;
     bool readEntry() override;
 
+    // What a page of more columns adds. The row just read, after the base
+    // filled its fields:
+    virtual void readColumns(const QSqlQuery &row) { Q_UNUSED(row) }
+    // Whether Save asks for the channel field (when there is one):
+    virtual bool channelNeeded() const { return true; }
+    // The columns of a save, after the base set its own:
+    virtual void editColumns(Columns &edited) const { Q_UNUSED(edited) }
+
+    QtMaterialComboBox *typeBox() const { return comboBoxType; }
+    // Puts widget in the channel field's cell, one of the two shown at a time.
+    void addToChannelCell(QWidget *widget);
+    // Adds a row of the form under the address.
+    void addFormRow(QLayout *layout);
+
 private:
     AddressInfo info;
     QtMaterialLineEdit *lineEditName;
@@ -62,6 +80,9 @@ private:
     QtMaterialLineEdit *lineEditSubnetId;
     QtMaterialLineEdit *lineEditDeviceId;
     QtMaterialLineEdit *lineEditChannel = nullptr;
+    QGridLayout *form;
+    QGridLayout *addressLayout;
+    int formRows = 3;
 };
 
 // The homepage's equipment, lights and health sensors.

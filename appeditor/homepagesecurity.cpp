@@ -45,10 +45,8 @@ PageHomepageSecurity::PageHomepageSecurity(QWidget *parent) : ProjectDialog(pare
     grid->setSizeConstraint(QLayout::SetNoConstraint);
     grid->setSpacing(20);
     grid->addWidget(editorLabel(tr("Security Module")), 0, 0);
-    QGridLayout *address = addressGrid(lineEditSubnetId, lineEditDeviceId, lineEditZone);
     // The third column is the module's zone, not a channel.
-    if (auto *caption = qobject_cast<QtMaterialLabel *>(address->itemAtPosition(0, 2)->widget()))
-        caption->setText(tr("Zone NO"));
+    QGridLayout *address = addressGrid(lineEditSubnetId, lineEditDeviceId, lineEditZone, tr("Zone NO"));
     grid->addLayout(address, 1, 0, 1, 3);
     grid->addWidget(editorLabel(tr("Password")), 2, 0);
     grid->addWidget(pushButtonChangePassword, 2, 2, Qt::AlignRight);

@@ -36,6 +36,15 @@ void InfoPage::returnToHost()
     emit busSocket.signalsPageIdChanged(host, host, QString::number(room), QStringLiteral("0"));
 }
 
+void InfoPage::setColumn(Columns &columns, const QString &column, const QVariant &value)
+{
+    auto it = std::find_if(columns.begin(), columns.end(), [&](const auto &kept) { return kept.first == column; });
+    if (it != columns.end())
+        it->second = value;
+    else
+        columns.append({column, value});
+}
+
 bool InfoPage::saveEntry(const QString &table, const QString &idColumn, const Columns &edited, const Columns &defaults)
 {
     return saveEntryRows(table, idColumn, {edited}, defaults);
@@ -47,13 +56,8 @@ bool InfoPage::saveEntryRows(const QString &table, const QString &idColumn, cons
     const QString where = QStringLiteral(" where room_id = ? and %1 = ?").arg(idColumn);
     const QVariantList key{room, entry};
     auto set = [](Columns &row, const Columns &values) {
-        for (const auto &column : values) {
-            auto it = std::find_if(row.begin(), row.end(), [&](const auto &kept) { return kept.first == column.first; });
-            if (it != row.end())
-                it->second = column.second;
-            else
-                row.append(column);
-        }
+        for (const auto &column : values)
+            setColumn(row, column.first, column.second);
     };
     const bool saved = workDatabase.transaction([&]() {
         Columns base;

@@ -21,6 +21,9 @@ public:
     // hostId: the page Save returns to.
     InfoPage(const QString &pageId, const QString &pageName, const QString &hostId, QWidget *parent = nullptr);
 
+    // Sets column in columns: the value of a column already there is replaced.
+    static void setColumn(Columns &columns, const QString &column, const QVariant &value);
+
     int entryId() const { return entry; }
     int roomId() const { return room; }
 

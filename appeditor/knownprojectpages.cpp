@@ -1,6 +1,7 @@
 // The editor pages that exist; the rest open as placeholders naming their class.
 #include "addressinfopage.h"
 #include "homepagebmsinformation.h"
+#include "homepagesensorinformation.h"
 #include "homepagewatermanagerinformation.h"
 #include "moodinformation.h"
 #include "moodstepeditor.h"
@@ -46,6 +47,7 @@ void registerKnownProjectPages()
         ProjectPageRegistry::add<PageHomepageLightingInformation>(QStringLiteral("PageHomepageLightingInformation"));
         ProjectPageRegistry::add<PageHomepageHealthSensorInformation>(
             QStringLiteral("PageHomepageHealthSensorInformation"));
+        ProjectPageRegistry::add<PageHomepageSensorInformation>(QStringLiteral("PageHomepageSensorInformation"));
         ProjectPageRegistry::add<PageHomepageWaterManagerInformation>(
             QStringLiteral("PageHomepageWaterManagerInformation"));
         ProjectPageRegistry::add<PageSettingNetwork>(QStringLiteral("PageSettingNetwork"));

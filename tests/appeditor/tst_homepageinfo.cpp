@@ -1,5 +1,5 @@
 // The homepage information pages over one address (equipment, lights,
-// health sensors) and the water manager's page: what an entry shows, what a
+// health sensors, security sensors) and the water manager's page: what an entry shows, what a
 // save writes and keeps, and what it refuses; the equipment list's ids.
 #include "addressinfopage.h"
 #include "broadcastsocket.h"
@@ -9,10 +9,13 @@
 #include "homepageenergymeter.h"
 #include "homepagelist.h"
 #include "homepagesecurity.h"
+#include "homepagesensorinformation.h"
 #include "securitypindialogs.h"
 #include "homepagewatermanagerinformation.h"
 #include "homepageweatherstation.h"
+#include "projectplatform.h"
 #include "qtmaterialcombobox.h"
+#include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "qtmaterialradiobutton.h"
 #include "testenv.h"
@@ -53,6 +56,40 @@ std::unique_ptr<AddressInfoPage> makePage(Kind kind)
 QString lastMessage(const QSignalSpy &spy)
 {
     return spy.isEmpty() ? QString() : spy.last().first().toString();
+}
+
+using Sensor = PageHomepageSensorInformation;
+
+std::unique_ptr<Sensor> enteredSensorPage(const char *sensorId)
+{
+    auto page = std::make_unique<Sensor>(QStringLiteral("Sensor Information"), QStringLiteral("Sensor Information"));
+    page->show();
+    page->slotsPageEnter(QLatin1String(sensorId), QStringLiteral("0"));
+    return page;
+}
+
+// What a sensor page shows: type and channel positions, the zone text, which
+// choice is selected and the two choice texts, and which of the zone field,
+// the channel list and the contact row are shown ("zone", "list", "contact").
+QString shownSensor(const Sensor &page)
+{
+    QStringList shown{QString::number(page.typeList()->currentIndex()),
+                      QString::number(page.channelList()->currentIndex()), page.channelEdit()->text(),
+                      page.firstChoice()->isChecked() ? QStringLiteral("first")
+                                                      : page.secondChoice()->isChecked() ? QStringLiteral("second")
+                                                                                         : QStringLiteral("none"),
+                      page.firstChoice()->text() + QLatin1Char('/') + page.secondChoice()->text()};
+    if (!page.channelEdit()->isHidden())
+        shown << QStringLiteral("zone");
+    if (!page.channelList()->isHidden())
+        shown << QStringLiteral("list");
+    const int contact = int(!page.contactLabel()->isHidden()) + int(!page.firstChoice()->isHidden())
+                        + int(!page.secondChoice()->isHidden());
+    if (contact == 3)
+        shown << QStringLiteral("contact");
+    else if (contact > 0)
+        shown << QStringLiteral("part of the contact row");
+    return shown.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -204,6 +241,209 @@ private slots:
         QFETCH(QString, on);
         QFETCH(QString, off);
         QCOMPARE(AddressInfoPage::offIconOf(on), off);
+    }
+
+    void sensorRowsLoadAndSaveAsTheirKind_data()
+    {
+        QTest::addColumn<QString>("stored");   // sensor_type, channel, condition
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("saved");    // the same three, saved unchanged
+        QTest::newRow("10F, motion") << "1, 3, 1" << "0 2  second NO MOVE/MOVE list contact" << "1|3|1";
+        QTest::newRow("10F, CH2 open") << "1, 2, 0" << "0 1  first NO/NC list contact" << "1|2|0";
+        QTest::newRow("10F, channel 0") << "1, 0, 0" << "0 0  first NO/NC list contact" << "1|1|0";
+        QTest::newRow("10F, channel past the list") << "1, 9, 1" << "0 0  second NO/NC list contact" << "1|1|1";
+        QTest::newRow("type 0") << "0, 2, 1" << "0 1  second NO/NC list contact" << "1|2|1";
+        QTest::newRow("type 4") << "4, 3, 0" << "0 2  first NO MOVE/MOVE list contact" << "1|3|0";
+        QTest::newRow("empty values") << "null, null, null" << "0 0  first NO/NC list contact" << "1|1|0";
+        QTest::newRow("dry, open") << "2, 5, 1" << "1 0 5 first NO/NC zone contact" << "2|5|1";
+        QTest::newRow("dry, closed") << "2, 6, 0" << "1 0 6 second NO/NC zone contact" << "2|6|0";
+        QTest::newRow("zigbee") << "3, 12, 1" << "2 0 12 first NO/NC zone" << "3|12|0";
+    }
+
+    void sensorRowsLoadAndSaveAsTheirKind()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, saved);
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_sensor(sensor_id, room_id, subnet_id, device_id, sensor_remark, icon_name, "
+            "sensor_type, channel, condition) values (4, 0, 1, 2, 'Hall', 'sensor_04', %1), "
+            "(4, 3, 9, 9, 'Other room', 'sensor_02', 2, 7, 1)").arg(stored)));
+        auto page = enteredSensorPage("4");
+        QCOMPARE(page->nameEdit()->text(), QStringLiteral("Hall"));
+        QCOMPARE(page->iconTile()->iconName(), QStringLiteral("sensor_04"));
+        QCOMPARE(page->subnetEdit()->text() + page->deviceEdit()->text(), QStringLiteral("12"));
+        QCOMPARE(shownSensor(*page), shown);
+
+        QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
+        QSignalSpy pages(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged));
+        page->pushButtonSave_clicked();
+        QCOMPARE(lastMessage(messages), QString());
+        QCOMPARE(sql(QStringLiteral("select sensor_id, sensor_remark, subnet_id, device_id, icon_name, sensor_type, "
+                                    "channel, condition from tbl_project_sensor where room_id = 0")),
+                 QStringLiteral("4|Hall|1|2|sensor_04|") + saved);
+        QCOMPARE(sql(QStringLiteral("select sensor_id, sensor_remark, subnet_id, device_id, icon_name, sensor_type, "
+                                    "channel, condition from tbl_project_sensor where room_id = 3")),
+                 QStringLiteral("4|Other room|9|9|sensor_02|2|7|1"));
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first(), (QVariantList{"Homepage Setting", "Homepage Setting", "0", "0"}));
+    }
+
+    void sensorSaveChecksItsKind_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("typed");   // name, subnet, device, zone
+        QTest::addColumn<QString>("row");         // empty: refused
+        QTest::newRow("dry, closed") << 1 << QStringList{"Door", "1", "2", "5"} << "7|2|Door|1|2|5|sensor_01|0|0";
+        QTest::newRow("no name") << 1 << QStringList{"", "1", "2", "5"} << "";
+        QTest::newRow("subnet 0") << 1 << QStringList{"Door", "0", "2", "5"} << "";
+        QTest::newRow("no device") << 1 << QStringList{"Door", "1", "", "5"} << "";
+        QTest::newRow("dry, no zone") << 1 << QStringList{"Door", "1", "2", ""} << "";
+        QTest::newRow("zigbee, zone 0") << 2 << QStringList{"Door", "1", "2", "0"} << "";
+        QTest::newRow("zigbee") << 2 << QStringList{"Door", "1", "2", "9"} << "7|3|Door|1|2|9|sensor_01|0|0";
+        QTest::newRow("10F, no zone") << 0 << QStringList{"Door", "1", "2", ""} << "7|1|Door|1|2|1|sensor_01|0|0";
+        QTest::newRow("10F, a zone typed") << 0 << QStringList{"Door", "1", "2", "5"} << "7|1|Door|1|2|1|sensor_01|0|0";
+        QTest::newRow("10F, no device") << 0 << QStringList{"Door", "1", "0", ""} << "";
+    }
+
+    void sensorSaveChecksItsKind()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, row);
+        auto page = enteredSensorPage("7");
+        // A new sensor starts as a dry contact, normally closed.
+        QCOMPARE(page->nameEdit()->text(), QString());
+        QCOMPARE(page->iconTile()->iconName(), QStringLiteral("sensor_01"));
+        QCOMPARE(shownSensor(*page), QStringLiteral("1 0  second NO/NC zone contact"));
+
+        page->typeList()->setCurrentIndex(type);
+        page->nameEdit()->setText(typed.at(0));
+        page->subnetEdit()->setText(typed.at(1));
+        page->deviceEdit()->setText(typed.at(2));
+        page->channelEdit()->setText(typed.at(3));
+        QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
+        QSignalSpy pages(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged));
+        page->pushButtonSave_clicked();
+        const QString query = QStringLiteral("select sensor_id, sensor_type, sensor_remark, subnet_id, device_id, channel, "
+                                             "icon_name, condition, room_id from tbl_project_sensor");
+        QCOMPARE(sql(query), row);
+        if (row.isEmpty()) {
+            QCOMPARE(lastMessage(messages), QStringLiteral("Please input the complete content!"));
+            QVERIFY(pages.isEmpty());
+            QCOMPARE(page->nameEdit()->text(), typed.at(0));
+        } else {
+            QVERIFY(messages.isEmpty());
+            QCOMPARE(pages.size(), 1);
+            QCOMPARE(pages.first(), (QVariantList{"Homepage Setting", "Homepage Setting", "0", "0"}));
+        }
+    }
+
+    void sensorChoicesFollowTypeAndChannel()
+    {
+        auto page = enteredSensorPage("7");
+        struct Step
+        {
+            QComboBox *list;
+            int index;
+            const char *shown;
+        };
+        const Step steps[] = {
+            {page->typeList(), 0, "0 0  first NO/NC list contact"},
+            {page->channelList(), 2, "0 2  first NO MOVE/MOVE list contact"},
+            {nullptr, 0, "0 2  second NO MOVE/MOVE list contact"},   // the installer picks MOVE
+            {page->channelList(), 1, "0 1  second NO/NC list contact"},
+            {page->typeList(), 2, "2 1  first NO/NC zone"},
+            {page->typeList(), 1, "1 1  second NO/NC zone contact"},
+            {page->typeList(), 0, "0 1  first NO/NC list contact"},
+        };
+        for (const Step &step : steps) {
+            if (step.list)
+                step.list->setCurrentIndex(step.index);
+            else
+                page->secondChoice()->click();
+            QCOMPARE(shownSensor(*page), QLatin1String(step.shown));
+        }
+        QStringList captions;
+        for (const QtMaterialLabel *label : page->findChildren<QtMaterialLabel *>())
+            captions << label->text();
+        QVERIFY(captions.contains(QStringLiteral("Zone NO")));
+        QVERIFY(captions.contains(QStringLiteral("Dry Contact Type ")));
+        QVERIFY(!captions.contains(QStringLiteral("Channel NO")));
+        // Only the two lists drive the form.
+        page->comboBoxChange(1);
+        QCOMPARE(shownSensor(*page), QStringLiteral("0 1  first NO/NC list contact"));
+        // Address and zone fields stop at 255.
+        for (QtMaterialLineEdit *field : {page->deviceEdit(), page->channelEdit()}) {
+            QTest::keyClicks(field, QStringLiteral("999"));
+            QCOMPARE(field->text(), QStringLiteral("255"));
+        }
+        // Hidden, an entry changes nothing.
+        page->hide();
+        page->slotsPageEnter(QStringLiteral("7"), QStringLiteral("0"));
+        QCOMPARE(shownSensor(*page), QStringLiteral("0 1 255 first NO/NC list contact"));
+    }
+
+    void sensorFailedSaveLosesNothing_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("update") << true;
+        QTest::newRow("insert") << false;
+    }
+
+    void sensorFailedSaveLosesNothing()
+    {
+        QFETCH(bool, stored);
+        if (stored)
+            QVERIFY(workDatabase.execDML(QStringLiteral(
+                "insert into tbl_project_sensor(sensor_id, room_id, subnet_id, device_id, sensor_remark, icon_name, "
+                "sensor_type, channel, condition) values (4, 0, 1, 2, 'Hall', 'sensor_04', 2, 5, 1)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "create trigger noinsert before insert on tbl_project_sensor begin select raise(abort, 'no'); end")));
+        auto page = enteredSensorPage("4");
+        page->nameEdit()->setText(QStringLiteral("Porch"));
+        page->subnetEdit()->setText(QStringLiteral("3"));
+        page->deviceEdit()->setText(QStringLiteral("4"));
+        page->channelEdit()->setText(QStringLiteral("6"));
+        QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
+        QSignalSpy pages(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged));
+        page->pushButtonSave_clicked();
+        QCOMPARE(lastMessage(messages), QStringLiteral("Failed to save!"));
+        QVERIFY(pages.isEmpty());
+        QCOMPARE(sql(QStringLiteral("select sensor_id, sensor_remark, subnet_id, device_id, channel, condition "
+                                    "from tbl_project_sensor")),
+                 stored ? QStringLiteral("4|Hall|1|2|5|1") : QString());
+        QCOMPARE(page->nameEdit()->text(), QStringLiteral("Porch"));
+        QCOMPARE(page->channelEdit()->text(), QStringLiteral("6"));
+    }
+
+    void sensorTilesOpenTheSensorPage()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral(
+            "insert into tbl_project_sensor(sensor_id, room_id, subnet_id, device_id, sensor_remark, icon_name, "
+            "sensor_type, channel, condition) values (1, 0, 1, 2, 'Hall', 'sensor_04', 3, 8, 0), "
+            "(3, 5, 1, 2, 'Elsewhere', 'sensor_01', 2, 1, 0)")));
+        ProjectPlatform window;
+        window.show();
+        PageHomepageSecurity security;
+        security.loadFromProject(0);
+        struct Press
+        {
+            int kind;
+            int id;
+            const char *entered;   // sensor id, then the name shown
+        };
+        // The add tile takes the first id no room uses.
+        const Press presses[] = {{ManagerItem::Sensor, 1, "1 Hall"}, {ManagerItem::AddTile, 0, "2 "}};
+        for (const Press &press : presses) {
+            security.sensors()->slotsEdit(press.kind, press.id);
+            auto *page = qobject_cast<Sensor *>(window.visiblePage());
+            QVERIFY(page);
+            QVERIFY(!page->inherits("PlaceholderPage"));
+            QCOMPARE(page->objectName(), QStringLiteral("PageHomepageSensorInformation"));
+            QCOMPARE(QString::number(page->entryId()) + QLatin1Char(' ') + page->nameEdit()->text(),
+                     QLatin1String(press.entered));
+        }
     }
 
     void equipmentIdsAreTheHomepagesOwn()
