@@ -96,13 +96,23 @@ class TestServerPages : public QObject
 
     std::unique_ptr<ServerGeneralPage> open(const QString &name, int type, const QByteArray &firmware)
     {
+        QStringList said;
+        return open(name, type, firmware, said);
+    }
+
+    // The same, with what job 1 said.
+    std::unique_ptr<ServerGeneralPage> open(const QString &name, int type, const QByteArray &firmware,
+                                            QStringList &said)
+    {
         device->setReply(0xEFFD, firmware);
         std::unique_ptr<ServerGeneralPage> page = make(name);
         page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         page->resize(1200, 900);
         page->show();
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
         page->refresh();
         waitIdle(page.get());
+        said = messages(spy);
         return page;
     }
 
@@ -789,16 +799,12 @@ private slots:
             const int two = one << 8 | uchar(request.at(26));
             return replies.count(two) ? replies[two] : replies.count(one) ? replies[one] : QByteArray();
         });
-        device->setReply(0xEFFD, firmware);
-        std::unique_ptr<ServerGeneralPage> shown = make(page);
-        shown->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
-        shown->show();
-        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
-        shown->refresh();
-        QVERIFY(waitIdle(shown.get()));
-        QCOMPARE(messages(spy), QStringList());
+        QStringList said;
+        std::unique_ptr<ServerGeneralPage> shown = open(page, type, firmware, said);
+        QCOMPARE(said, QStringList());
         QCOMPARE(networkAsked(), reads);
         QCOMPARE(edits(shown.get(), "Key Configuration").at(0)->text(), QStringLiteral("1"));
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
         // The restart question is answered Yes; the records go out unchanged.
         answer = QMessageBox::Yes;
         device->clearRequests();
@@ -853,14 +859,10 @@ private slots:
                                       {0x0B, hex("0b")}};
         answer201c(lan);
         replies[0x42] = hex("42f801050200");
-        device->setReply(0xEFFD, "Kez V1.4");
-        std::unique_ptr<ServerGeneralPage> shown = make(page);
-        shown->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
-        shown->show();
+        QStringList said;
+        std::unique_ptr<ServerGeneralPage> shown = open(page, type, "Kez V1.4", said);
+        QCOMPARE(said, QStringList());
         QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
-        shown->refresh();
-        QVERIFY(waitIdle(shown.get()));
-        QCOMPARE(messages(spy), QStringList());
         const QList<QLineEdit *> fields = edits(shown.get(), "LAN Interface");
         QCOMPARE(fields.value(0)->text(), QStringLiteral("192.168.1.200"));
         QCOMPARE(fields.value(1)->text(), QStringLiteral("255.255.255.0"));
