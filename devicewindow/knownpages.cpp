@@ -288,6 +288,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate2>(QStringLiteral("GeneralTemplate2"));
     PageRegistry::add<GeneralTemplate3>(QStringLiteral("GeneralTemplate3"));
     PageRegistry::add<GeneralTemplate4>(QStringLiteral("GeneralTemplate4"));
+    PageRegistry::add<GeneralTemplate83>(QStringLiteral("GeneralTemplate83"));
     PageRegistry::add<GeneralTemplate10>(QStringLiteral("GeneralTemplate10"));
     PageRegistry::add<GeneralTemplate6>(QStringLiteral("GeneralTemplate6"));
     PageRegistry::add<GeneralTemplate40>(QStringLiteral("GeneralTemplate40"));

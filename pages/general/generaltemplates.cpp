@@ -136,6 +136,17 @@ GeneralTemplate4::GeneralTemplate4(QWidget *parent)
     addNetworkInterface(hasNewServerBlock, {6, 7, 8});
 }
 
+// ---- GeneralTemplate83
+
+GeneralTemplate83::GeneralTemplate83(QWidget *parent)
+    : GeneralTemplate3(parent)
+{
+    setObjectName(QStringLiteral("GeneralTemplate83"));
+    NetworkInterface *column = addNetworkInterface([](const DeviceState &) { return true; }, {6, 7, 8});
+    // Every firmware has the one form: it shows before the first read.
+    column->applyGate(deviceState());
+}
+
 // ---- GeneralTemplate11
 
 GeneralTemplate11::GeneralTemplate11(QWidget *parent)

@@ -65,6 +65,16 @@ public:
     static bool hasNewServerBlock(const DeviceState &device);
 };
 
+// The network module: as the room control unit with a LAN port, its server
+// always in the access-style form (domain name and DNS server).
+class GeneralTemplate83 : public GeneralTemplate3
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralTemplate83(QWidget *parent = nullptr);
+};
+
 // The weather-station adaptor: the unit it reports wind speed in.
 class GeneralTemplate11 : public GeneralPage
 {

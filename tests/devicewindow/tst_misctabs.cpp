@@ -86,7 +86,7 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "GeneralTemplate6",       "GeneralTemplate40",      "GeneralTemplate49",
                              "GeneralTemplate64",      "GeneralTemplate65",      "GeneralTemplate74",
                              "GeneralTemplate7",       "GeneralTemplate8",       "GeneralTemplate59",
-                             "GeneralTemplate82"};
+                             "GeneralTemplate82",      "GeneralTemplate83"};
 
 int keepAlives(const SimDevice *sim)
 {

@@ -73,6 +73,8 @@ struct Step
     int sub;
     QByteArray reply;
     QString failed;
+    // A failed read job 1 goes past (a record whose check value fails).
+    bool goesOn = false;
 };
 
 // A Save after the read with nothing changed: its group, and the request's
@@ -217,6 +219,17 @@ const QVector<PageRow> &pageRows()
           {0x201C, 0xF0, hex("f0f8 00 00000000 00000000 00000000 c0a80a05 0000000000000000 112233445566"),
            "Failed To Get WAN Interface!"}},
          {}},
+        // The network module: keys, the server in the access-style form, DNS,
+        // then the LAN record (static 192.168.1.200/24 by .1, check value
+        // B1 66), its protocol (static) and the current address with the MAC.
+        // Its network saves ask first; their bytes are the server pages' test.
+        {"GeneralTemplate83", 33102,
+         {manualStep, {0x2024, 0x42, hex("42f801050200"), "Failed To Get Key Configuration!"}, serverInformationStep,
+          domainStep, dnsStep,
+          {0x201C, 0x08, hex("08 c0a801c8 ffffff00 c0a80101 b166"), "Failed To Get LAN Interface!", true},
+          {0x201C, 0x0A, hex("0a02"), "Failed To Get LAN Interface Protocol!"},
+          {0x201C, 0x0C, hex("0c c0a801c9 ffffff00 c0a80101 0a1b2c3d4e5f"), "Failed To Get Current Address!"}},
+         {manualSave, {"Key Configuration", 0x2024, hex("4301050200")}}},
         {"GeneralTemplate11", 32855,
          {{0x2020, 0x10, hex("10f800"), "Failed To Get Wind Speed Unit!"}},
          {{"Wind Speed Unit", 0x2020, hex("1102")}}},
@@ -538,6 +551,7 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate1", [] { return new GeneralTemplate1; }},
         {"GeneralTemplate2", [] { return new GeneralTemplate2; }},
         {"GeneralTemplate3", [] { return new GeneralTemplate3; }},
+        {"GeneralTemplate83", [] { return new GeneralTemplate83; }},
         {"GeneralTemplate11", [] { return new GeneralTemplate11; }},
         {"GeneralTemplate10", [] { return new GeneralTemplate10; }},
         {"GeneralTemplate75", [] { return new GeneralTemplate75; }},
@@ -749,7 +763,8 @@ private slots:
                 if (step.failed.endsWith(QLatin1String("(Time Out)!"))
                     && !step.failed.startsWith(QLatin1String("Failed To ")))
                     expectedAsked << stepName(step.operation, step.sub) << stepName(step.operation, step.sub);
-                break;
+                if (!step.goesOn)
+                    break;
             }
         }
         answer(answered);
@@ -1054,6 +1069,15 @@ private slots:
                                          << QStringList() << QStringList{monitor};
         QTest::newRow("GT47 33076 1.00") << "GeneralTemplate47" << 33076 << QByteArray("Kez V1.00") << healthReads
                                          << QStringList() << QStringList{monitor};
+        // The network module has one form on every firmware: all its reads
+        // and groups, also where the room control unit keeps its older form.
+        const QStringList moduleReads{"2024/42",   "2024/08", "2024/BC01", "2024/BC00",
+                                      "201C/08",   "201C/0A", "201C/0C"};
+        const QStringList moduleGroups{"Key Configuration", "Server Information", dns, "LAN Interface"};
+        QTest::newRow("GT83 1.00") << "GeneralTemplate83" << 33102 << QByteArray("Kez V1.00") << moduleReads
+                                   << QStringList() << moduleGroups;
+        QTest::newRow("GT83 1.39") << "GeneralTemplate83" << 33102 << QByteArray("Kez V1.39") << moduleReads
+                                   << QStringList() << moduleGroups;
         QTest::newRow("3049 2.01") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.01")
                                    << QStringList{"DA00", "DA04", "DA40"} << QStringList() << QStringList{broadcast};
     }
@@ -1098,6 +1122,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("key area 256") << "GeneralTemplate3" << "Key Configuration" << 0 << "256" << "255";
         QTest::newRow("key scene 255") << "GeneralTemplate3" << "Key Configuration" << 3 << "255" << "255";
+        QTest::newRow("module key scene 300") << "GeneralTemplate83" << "Key Configuration" << 1 << "300" << "255";
+        QTest::newRow("module key area emptied") << "GeneralTemplate83" << "Key Configuration" << 2 << "" << "0";
         QTest::newRow("working time 999") << "GeneralTemplate34" << "Bell Relay Parameters" << 3 << "999" << "255";
         QTest::newRow("control main 25") << "GeneralTemplate51" << "Address Range" << 0 << "25" << "21";
         QTest::newRow("motor main 40") << "GeneralTemplate51" << "Address Range" << 24 << "40" << "31";
@@ -1237,7 +1263,7 @@ private slots:
             {1201, "GeneralTemplate53"},  {32938, "GeneralTemplate79"},  {32935, "GeneralTemplate55"},
             {32865, "GeneralTemplate51"},  {32891, "GeneralTemplate52"},
             {33078, "GeneralTemplate78"},  {32870, "GeneralTemplate84"},
-            {9010, "GeneralTemplate9"},
+            {9010, "GeneralTemplate9"},   {33102, "GeneralTemplate83"},
         };
         for (const auto &type : types)
             QTest::addRow("%d", type.first) << type.first << type.second;

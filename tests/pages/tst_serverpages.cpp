@@ -62,6 +62,8 @@ std::unique_ptr<ServerGeneralPage> make(const QString &name)
         {"GeneralTemplate24", [] { return new GeneralTemplate24; }},
         {"GeneralTemplate25", [] { return new GeneralTemplate25; }},
         {"GeneralTemplate28", [] { return new GeneralTemplate28; }},
+        {"GeneralTemplate4", [] { return new GeneralTemplate4; }},
+        {"GeneralTemplate83", [] { return new GeneralTemplate83; }},
         {"GeneralTemplate39", [] { return new GeneralTemplate39; }},
         {"GeneralTemplate41", [] { return new GeneralTemplate41; }},
         {"GeneralTemplate43", [] { return new GeneralTemplate43; }},
@@ -87,17 +89,30 @@ class TestServerPages : public QObject
     SimDevice *device = nullptr;
     // 0x2024 replies by one or two sub-command bytes.
     std::map<int, QByteArray> replies;
+    // 0x201C replies by sub-command: the network module's LAN records unless
+    // a test answers its own.
+    std::map<int, QByteArray> lanReplies;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
 
     std::unique_ptr<ServerGeneralPage> open(const QString &name, int type, const QByteArray &firmware)
+    {
+        QStringList said;
+        return open(name, type, firmware, said);
+    }
+
+    // The same, with what job 1 said.
+    std::unique_ptr<ServerGeneralPage> open(const QString &name, int type, const QByteArray &firmware,
+                                            QStringList &said)
     {
         device->setReply(0xEFFD, firmware);
         std::unique_ptr<ServerGeneralPage> page = make(name);
         page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         page->resize(1200, 900);
         page->show();
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
         page->refresh();
         waitIdle(page.get());
+        said = messages(spy);
         return page;
     }
 
@@ -226,6 +241,13 @@ private slots:
         replies[0x00] = hex("00f80232");
         replies[0x06] = hex("06f83203");
         replies[0x0A] = hex("0af80100");
+        // Keys 1/5 and 2/0; the LAN static at 192.168.1.200/24 by .1 (check
+        // value B1 66), now at .201 with its MAC.
+        replies[0x42] = hex("42f801050200");
+        lanReplies = {{0x08, hex("08 c0a801c8 ffffff00 c0a80101 b166")},
+                      {0x0A, hex("0a02")},
+                      {0x0C, hex("0c c0a801c9 ffffff00 c0a80101 0a1b2c3d4e5f")}};
+        answer201c(lanReplies);
         device->setResponder(0x2024, [this](const QByteArray &request) {
             const int one = uchar(request.at(25));
             const int two = one << 8 | uchar(request.at(26));
@@ -559,35 +581,48 @@ private slots:
     // unlock password; only then is [BD 00 a b c d] sent (length 17).
     void dnsSave_data()
     {
+        QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("question");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<bool>("dialogShown");
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("empty") << "" << int(QMessageBox::Yes) << "Qwv70863"
+        QTest::newRow("empty") << "GeneralTemplate21" << "" << int(QMessageBox::Yes) << "Qwv70863"
                                << QStringList{"Please input dns server!"} << false << QByteArray();
-        QTest::newRow("number above 255") << "300.1.2.3" << int(QMessageBox::Yes) << "Qwv70863"
-                                          << QStringList{"Please input a valid dns server!"} << false << QByteArray();
-        QTest::newRow("three numbers") << "10.0.0" << int(QMessageBox::Yes) << "Qwv70863"
+        QTest::newRow("number above 255") << "GeneralTemplate21" << "300.1.2.3" << int(QMessageBox::Yes)
+                                          << "Qwv70863" << QStringList{"Please input a valid dns server!"} << false
+                                          << QByteArray();
+        QTest::newRow("three numbers") << "GeneralTemplate21" << "10.0.0" << int(QMessageBox::Yes) << "Qwv70863"
                                        << QStringList{"Please input a valid dns server!"} << false << QByteArray();
-        QTest::newRow("warning declined") << "10.0.0.9" << int(QMessageBox::No) << "Qwv70863" << QStringList()
-                                          << false << QByteArray();
-        QTest::newRow("wrong password") << "10.0.0.9" << int(QMessageBox::Yes) << "qwv70863" << QStringList()
-                                        << true << QByteArray();
-        QTest::newRow("unlocked") << "10.0.0.9" << int(QMessageBox::Yes) << "Qwv70863" << QStringList{"Success!"}
-                                  << true << hex("11 bd00 0a000009");
+        QTest::newRow("warning declined") << "GeneralTemplate21" << "10.0.0.9" << int(QMessageBox::No) << "Qwv70863"
+                                          << QStringList() << false << QByteArray();
+        QTest::newRow("wrong password") << "GeneralTemplate21" << "10.0.0.9" << int(QMessageBox::Yes) << "qwv70863"
+                                        << QStringList() << true << QByteArray();
+        QTest::newRow("unlocked") << "GeneralTemplate21" << "10.0.0.9" << int(QMessageBox::Yes) << "Qwv70863"
+                                  << QStringList{"Success!"} << true << hex("11 bd00 0a000009");
+        // The network module: the same warning and unlock before the same record.
+        QTest::newRow("GT83 empty") << "GeneralTemplate83" << "" << int(QMessageBox::Yes) << "Qwv70863"
+                                    << QStringList{"Please input dns server!"} << false << QByteArray();
+        QTest::newRow("GT83 warning declined") << "GeneralTemplate83" << "10.0.0.9" << int(QMessageBox::No)
+                                               << "Qwv70863" << QStringList() << false << QByteArray();
+        QTest::newRow("GT83 wrong password") << "GeneralTemplate83" << "10.0.0.9" << int(QMessageBox::Yes)
+                                             << "qwv70863" << QStringList() << true << QByteArray();
+        QTest::newRow("GT83 unlocked") << "GeneralTemplate83" << "10.0.0.9" << int(QMessageBox::Yes) << "Qwv70863"
+                                       << QStringList{"Success!"} << true << hex("11 bd00 0a000009");
     }
 
     void dnsSave()
     {
+        QFETCH(QString, page);
         QFETCH(QString, text);
         QFETCH(int, question);
         QFETCH(QString, password);
         QFETCH(QStringList, said);
         QFETCH(bool, dialogShown);
         QFETCH(QByteArray, sent);
-        std::unique_ptr<ServerGeneralPage> shown = open("GeneralTemplate21", 32907, "Kez V3.25");
+        std::unique_ptr<ServerGeneralPage> shown =
+            page == "GeneralTemplate83" ? open(page, 33102, "Kez V1.00") : open(page, 32907, "Kez V3.25");
         edits(shown.get(), "DNS Server Information").at(0)->setText(text);
         answer = QMessageBox::StandardButton(question);
         device->clearRequests();
@@ -721,24 +756,33 @@ private slots:
     }
     // The room control unit with a LAN port: before 1.4 the server goes in
     // three records with their CRC over 0x201C, from 1.4 in the 0x2024
-    // records; the LAN interface follows in both.
+    // records; the LAN interface follows in both. The network module has
+    // the 0x2024 records on every firmware.
     void roomControlUnitNetwork_data()
     {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
         QTest::addColumn<QByteArray>("firmware");
         QTest::addColumn<QStringList>("reads");
         QTest::addColumn<QList<QByteArray>>("saved");
-        QTest::newRow("1.39") << QByteArray("Kez V1.39")
+        const QStringList styleReads{"2024/08", "2024/bc01", "2024/bc00", "201c/08", "201c/0a", "201c/0c"};
+        const QList<QByteArray> styleSaved{hex("17 09 7f000015 1770 31323334 02"),
+                                           hex("3d bd01") + QByteArray("kez.localhost") + QByteArray(35, '\0')};
+        QTest::newRow("1.39") << "GeneralTemplate4" << 0x802D << QByteArray("Kez V1.39")
                               << QStringList{"201c/0e", "201c/04", "201c/06", "201c/08", "201c/0a", "201c/0c"}
                               << QList<QByteArray>{hex("14 05 0a000005 1770 8981"), hex("12 07 31323334 d789"),
                                                    hex("0d 0f01")};
-        QTest::newRow("1.4") << QByteArray("Kez V1.4")
-                             << QStringList{"2024/08", "2024/bc01", "2024/bc00", "201c/08", "201c/0a", "201c/0c"}
-                             << QList<QByteArray>{hex("17 09 7f000015 1770 31323334 02"),
-                                                  hex("3d bd01") + QByteArray("kez.localhost") + QByteArray(35, '\0')};
+        QTest::newRow("1.4") << "GeneralTemplate4" << 0x802D << QByteArray("Kez V1.4") << styleReads << styleSaved;
+        QTest::newRow("GT83 1.00") << "GeneralTemplate83" << 33102 << QByteArray("Kez V1.00") << styleReads
+                                   << styleSaved;
+        QTest::newRow("GT83 1.39") << "GeneralTemplate83" << 33102 << QByteArray("Kez V1.39") << styleReads
+                                   << styleSaved;
     }
 
     void roomControlUnitNetwork()
     {
+        QFETCH(QString, page);
+        QFETCH(int, type);
         QFETCH(QByteArray, firmware);
         QFETCH(QStringList, reads);
         QFETCH(QList<QByteArray>, saved);
@@ -755,21 +799,17 @@ private slots:
             const int two = one << 8 | uchar(request.at(26));
             return replies.count(two) ? replies[two] : replies.count(one) ? replies[one] : QByteArray();
         });
-        device->setReply(0xEFFD, firmware);
-        GeneralTemplate4 page;
-        page.setDeviceContext(1, 2, 0x802D, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
-        page.show();
-        QSignalSpy spy(&page, &MyDialog::signalsMessage);
-        page.refresh();
-        QVERIFY(waitIdle(&page));
-        QCOMPARE(messages(spy), QStringList());
+        QStringList said;
+        std::unique_ptr<ServerGeneralPage> shown = open(page, type, firmware, said);
+        QCOMPARE(said, QStringList());
         QCOMPARE(networkAsked(), reads);
-        QCOMPARE(edits(&page, "Key Configuration").at(0)->text(), QStringLiteral("1"));
+        QCOMPARE(edits(shown.get(), "Key Configuration").at(0)->text(), QStringLiteral("1"));
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
         // The restart question is answered Yes; the records go out unchanged.
         answer = QMessageBox::Yes;
         device->clearRequests();
-        button(&page, "Server Information")->click();
-        QVERIFY(waitIdle(&page));
+        button(shown.get(), "Server Information")->click();
+        QVERIFY(waitIdle(shown.get()));
         QCOMPARE(hexOf(sent(0)), hexOf(saved));
         QCOMPARE(messages(spy), QStringList{"Success!"});
     }
@@ -778,6 +818,8 @@ private slots:
     // the MAC only when it is long enough to hold it.
     void roomControlUnitLan_data()
     {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
         QTest::addColumn<QByteArray>("current");
         QTest::addColumn<QString>("macLabel");
         QTest::addColumn<int>("clickRadio"); // -1 none, 0 DHCP, 1 static
@@ -785,17 +827,26 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("saved");
         const QByteArray address = hex("1a 09 c0a801c8 ffffff00 c0a80101 b166");
         const QByteArray mac = hex("0c c0a801c9 ffffff00 c0a80101 0a1b2c3d4e5f");
-        QTest::newRow("static as read, length 30 names the MAC")
-            << mac << "Current MAC:0A-1B-2C-3D-4E-5F" << -1 << int(QMessageBox::Yes)
-            << QList<QByteArray>{address, hex("0d 0b02")};
-        QTest::newRow("DHCP still sends the address, length 24 keeps the label")
-            << mac.left(13) << "" << 0 << int(QMessageBox::Yes) << QList<QByteArray>{address, hex("0d 0b01")};
-        QTest::newRow("No sends nothing") << mac << "Current MAC:0A-1B-2C-3D-4E-5F" << 1 << int(QMessageBox::No)
-                                          << QList<QByteArray>{};
+        // The room control unit's rows keep their names; the network module's say so.
+        const std::pair<const char *, int> pages[] = {{"GeneralTemplate4", 0x802D}, {"GeneralTemplate83", 33102}};
+        for (const auto &page : pages) {
+            const QString prefix = page.second == 33102 ? QStringLiteral("GT83 ") : QString();
+            QTest::addRow("%sstatic as read, length 30 names the MAC", qPrintable(prefix))
+                << page.first << page.second << mac << "Current MAC:0A-1B-2C-3D-4E-5F" << -1 << int(QMessageBox::Yes)
+                << QList<QByteArray>{address, hex("0d 0b02")};
+            QTest::addRow("%sDHCP still sends the address, length 24 keeps the label", qPrintable(prefix))
+                << page.first << page.second << mac.left(13) << "" << 0 << int(QMessageBox::Yes)
+                << QList<QByteArray>{address, hex("0d 0b01")};
+            QTest::addRow("%sNo sends nothing", qPrintable(prefix))
+                << page.first << page.second << mac << "Current MAC:0A-1B-2C-3D-4E-5F" << 1 << int(QMessageBox::No)
+                << QList<QByteArray>{};
+        }
     }
 
     void roomControlUnitLan()
     {
+        QFETCH(QString, page);
+        QFETCH(int, type);
         QFETCH(QByteArray, current);
         QFETCH(QString, macLabel);
         QFETCH(int, clickRadio);
@@ -808,35 +859,72 @@ private slots:
                                       {0x0B, hex("0b")}};
         answer201c(lan);
         replies[0x42] = hex("42f801050200");
-        device->setReply(0xEFFD, "Kez V1.4");
-        GeneralTemplate4 page;
-        page.setDeviceContext(1, 2, 0x802D, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
-        page.show();
-        QSignalSpy spy(&page, &MyDialog::signalsMessage);
-        page.refresh();
-        QVERIFY(waitIdle(&page));
-        QCOMPARE(messages(spy), QStringList());
-        const QList<QLineEdit *> fields = edits(&page, "LAN Interface");
+        QStringList said;
+        std::unique_ptr<ServerGeneralPage> shown = open(page, type, "Kez V1.4", said);
+        QCOMPARE(said, QStringList());
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        const QList<QLineEdit *> fields = edits(shown.get(), "LAN Interface");
         QCOMPARE(fields.value(0)->text(), QStringLiteral("192.168.1.200"));
         QCOMPARE(fields.value(1)->text(), QStringLiteral("255.255.255.0"));
         QCOMPARE(fields.value(2)->text(), QStringLiteral("192.168.1.1"));
         QStringList labels;
-        for (QLabel *label : group(&page, "LAN Interface")->findChildren<QLabel *>()) {
+        for (QLabel *label : group(shown.get(), "LAN Interface")->findChildren<QLabel *>()) {
             if (label->text().startsWith(QLatin1String("Current MAC:")))
                 labels << label->text();
         }
         QCOMPARE(labels.value(0), macLabel);
-        const QList<QRadioButton *> radios = group(&page, "LAN Interface")->findChildren<QRadioButton *>();
+        const QList<QRadioButton *> radios = group(shown.get(), "LAN Interface")->findChildren<QRadioButton *>();
         QVERIFY(radios.at(1)->isChecked());
         if (clickRadio >= 0)
             radios.at(clickRadio)->click();
         answer = QMessageBox::StandardButton(answerButton);
         spy.clear();
         device->clearRequests();
-        button(&page, "LAN Interface")->click();
-        QVERIFY(waitIdle(&page));
+        button(shown.get(), "LAN Interface")->click();
+        QVERIFY(waitIdle(shown.get()));
         QCOMPARE(hexOf(sent(0)), hexOf(saved));
         QCOMPARE(messages(spy), saved.isEmpty() ? QStringList() : QStringList{"Success!"});
+    }
+
+    // The network module's network saves are refused before a read. A LAN
+    // record whose check value fails is a failed read: its fields stay empty
+    // (never 255.255.255.255), job 1 goes on to the protocol and the current
+    // address, and the LAN save stays refused.
+    void networkModuleSavesNeedTheirRead()
+    {
+        lanReplies[0x08] = hex("08 c0a801c8 ffffff00 c0a80101 b167");
+        device->setReply(0xEFFD, "Kez V1.00");
+        std::unique_ptr<ServerGeneralPage> shown = make("GeneralTemplate83");
+        shown->setDeviceContext(1, 2, 33102, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        shown->show();
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        const QStringList saves{"Server Information", "DNS Server Information", "LAN Interface"};
+        for (const QString &title : saves)
+            button(shown.get(), title)->click();
+        QCOMPARE(messages(spy), QStringList({notRead, notRead, notRead}));
+        QVERIFY(device->requests().isEmpty());
+        spy.clear();
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(spy), QStringList{"Failed To Get LAN Interface!"});
+        QCOMPARE(networkAsked(),
+                 QStringList({"2024/08", "2024/bc01", "2024/bc00", "201c/08", "201c/0a", "201c/0c"}));
+        for (QLineEdit *field : edits(shown.get(), "LAN Interface"))
+            QCOMPARE(field->text(), QString());
+        QStringList current;
+        for (QLabel *label : group(shown.get(), "LAN Interface")->findChildren<QLabel *>()) {
+            if (label->text().startsWith(QLatin1String("Current")))
+                current << label->text();
+        }
+        QCOMPARE(current, QStringList({"Current IP Address:192.168.1.201", "Current Mask:255.255.255.0",
+                                       "Current Gateway:192.168.1.1", "Current MAC:0A-1B-2C-3D-4E-5F"}));
+        spy.clear();
+        device->clearRequests();
+        answer = QMessageBox::Yes;
+        button(shown.get(), "LAN Interface")->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(spy), QStringList{notRead});
+        QVERIFY(device->requests().isEmpty());
     }
 
     // The Zigbee Wi-Fi gateway by firmware: the WAN port and the DHCP
