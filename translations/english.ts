@@ -328,6 +328,18 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
         <source>Please input the complete content!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>10F Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dry Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zigbee Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AirConditionerInfoMainPlatform</name>
@@ -12312,6 +12324,37 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>PageHomepageSensorInformation</name>
+    <message>
+        <source>CH1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dry Contact Type </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO MOVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PageHomepageWaterManagerInformation</name>
     <message>
         <source>Water Meter</source>
@@ -13090,6 +13133,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone NO</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -329,6 +329,18 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
         <source>Please input the complete content!</source>
         <translation>Συμπληρώστε όλο το περιεχόμενο!</translation>
     </message>
+    <message>
+        <source>10F Sensor</source>
+        <translation>Αισθητήρας 10F</translation>
+    </message>
+    <message>
+        <source>Dry Sensor</source>
+        <translation>Αισθητήρας ξηρής επαφής</translation>
+    </message>
+    <message>
+        <source>Zigbee Sensor</source>
+        <translation>Αισθητήρας Zigbee</translation>
+    </message>
 </context>
 <context>
     <name>AirConditionerInfoMainPlatform</name>
@@ -12355,6 +12367,37 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>PageHomepageSensorInformation</name>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <translation>ΚΙΝΗΣΗ</translation>
+    </message>
+    <message>
+        <source>Dry Contact Type </source>
+        <translation>Τύπος ξηρής επαφής </translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>NO MOVE</source>
+        <translation>ΧΩΡΙΣ ΚΙΝΗΣΗ</translation>
+    </message>
+</context>
+<context>
     <name>PageHomepageWaterManagerInformation</name>
     <message>
         <source>Water Meter</source>
@@ -13134,6 +13177,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     <message>
         <source>Save</source>
         <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Zone NO</source>
+        <translation>Αρ. ζώνης</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,18 @@ Visite https://www.qt.io/licensing/ para consultar los términos de licencia de 
         <source>Please input the complete content!</source>
         <translation>¡Introduzca el contenido completo!</translation>
     </message>
+    <message>
+        <source>10F Sensor</source>
+        <translation>Sensor 10F</translation>
+    </message>
+    <message>
+        <source>Dry Sensor</source>
+        <translation>Sensor de contacto seco</translation>
+    </message>
+    <message>
+        <source>Zigbee Sensor</source>
+        <translation>Sensor Zigbee</translation>
+    </message>
 </context>
 <context>
     <name>AirConditionerInfoMainPlatform</name>
@@ -12355,6 +12367,37 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>PageHomepageSensorInformation</name>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <translation>MOVIMIENTO</translation>
+    </message>
+    <message>
+        <source>Dry Contact Type </source>
+        <translation>Tipo de contacto seco </translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NC</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>NO MOVE</source>
+        <translation>SIN MOVIMIENTO</translation>
+    </message>
+</context>
+<context>
     <name>PageHomepageWaterManagerInformation</name>
     <message>
         <source>Water Meter</source>
@@ -13134,6 +13177,10 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Zone NO</source>
+        <translation>N.º de zona</translation>
     </message>
 </context>
 <context>
