@@ -214,14 +214,13 @@ void CardNumberBlock::dataIsComming(QByteArray recv_data, QHostAddress addr)
     if (!isCardBlockEnabled())
         return;
     recv_data.truncate(Bus::maxDatagram);
-    const auto *bytes = reinterpret_cast<const uchar *>(recv_data.constData());
-    if (!busSocket.acceptsSender(addr) || !Bus::isBusPacket(bytes, recv_data.size()))
+    if (!busSocket.acceptsSender(addr))
         return;
-    const auto at = [&recv_data](int i) { return i < recv_data.size() ? int(uchar(recv_data.at(i))) : -1; };
-    if (at(17) != page->subnetId || at(18) != page->deviceId || (at(21) << 8 | at(22)) != announcement
-        || at(23) != 0xFF || at(24) != 0xFF)
+    const Bus::HeardPacket heard = Bus::heardPacket(recv_data);
+    if (!heard.valid || heard.subnet != page->subnetId || heard.device != page->deviceId
+        || heard.operation != announcement || heard.targetSubnet != 0xFF || heard.targetDevice != 0xFF)
         return;
-    const QByteArray content = recv_data.mid(25, qMax(at(16) - 11, 0));
+    const QByteArray &content = heard.content;
     // The announcement carries the state as the read's reply does, after its selector.
     const QByteArray &selector = Ops::readCurrent.subCommand;
     if (!content.startsWith(selector) || content.size() < selector.size() + CardState::length)
