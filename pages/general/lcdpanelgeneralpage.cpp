@@ -110,7 +110,9 @@ bool GeneralTemplate9::showsPages(const DeviceState &device)
 QByteArray GeneralTemplate9::shownLuminance(const QByteArray &record, bool touchType, bool *corrected)
 {
     const QVector<Field> fields = Luminance::fields({}, {}, {}, {});
-    QByteArray shown = record.left(touchType ? 10 : 9);
+    // The record ends before the touch type on firmware without it.
+    const Field &touch = fields.at(Luminance::Touch);
+    QByteArray shown = record.left(touchType ? touch.end() : touch.offset());
     bool changed = false;
     for (int i = 0; i < fields.size(); ++i) {
         const Field &field = fields.at(i);

@@ -237,9 +237,11 @@ Block &SerialGatewayPage::addPort(int which)
         port.onSaved([this](const QByteArray &record) { return rs232Saved(record); });
     else
         port.onSaved([this](const QByteArray &record) {
-            announceTabs(tables.tabWord, serialFlags(inputs.rs232Mode >= 0 ? QByteArray(1, char(rs232Code(inputs.rs232Mode)))
-                                                              : QByteArray(),
-                                        record, target().state()));
+            // The RS232 mode as the user chose it, when one is chosen.
+            QByteArray rs232Record;
+            if (inputs.rs232Mode >= 0)
+                PortRecord::mode.encode(rs232Record, rs232Code(inputs.rs232Mode));
+            announceTabs(tables.tabWord, serialFlags(rs232Record, record, target().state()));
             return true;
         });
     if (rs232)

@@ -27,6 +27,7 @@ const Field autoBypass = Field::flag(0);
 constexpr int firstEntry = 1;
 constexpr int entryBytes = ZigbeeSecurityOps::bypassEntries * ZigbeeSecurityOps::bypassEntryLength;
 constexpr int length = firstEntry + entryBytes;
+enum EntryPart { Status, SubnetId, DeviceId, Parameter };
 // Entry number (from 1) and its part.
 int entryOffset(int number, int part)
 {
@@ -34,7 +35,7 @@ int entryOffset(int number, int part)
 }
 Field status(int number)
 {
-    return Field::flag(entryOffset(number, 0));
+    return Field::flag(entryOffset(number, Status));
 }
 Field entryByte(int number, int part)
 {
@@ -229,7 +230,9 @@ bool ZigbeeSecurityBypassDlg::readBypass()
         commandTableWidget->insertRow(row);
         const QStringList texts{QString::number(n),
                                 BypassRecord::status(n).decode(content).toBool() ? tr("Enable") : tr("Disable"),
-                                QString::number(at(n, 1)), QString::number(at(n, 2)), QString::number(at(n, 3))};
+                                QString::number(at(n, BypassRecord::SubnetId)),
+                                QString::number(at(n, BypassRecord::DeviceId)),
+                                QString::number(at(n, BypassRecord::Parameter))};
         for (int column = 0; column < texts.size(); ++column)
             commandTableWidget->setItem(row, column, new QTableWidgetItem(texts.at(column)));
     }
