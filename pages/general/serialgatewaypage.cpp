@@ -496,9 +496,9 @@ bool SerialGatewayPage::rs232Saved(const QByteArray &record)
 {
     const int mode = inputs.rs232Mode;
     if (mode >= 0 && mode == tables.upbIndex) {
-        QByteArray record;
-        networkIdField.encode(record, inputs.networkId.toInt() & 0xFF);
-        const BusReply reply = call(SerialOperations::writeNetworkId, record);
+        QByteArray idRecord;
+        networkIdField.encode(idRecord, inputs.networkId.toInt() & 0xFF);
+        const BusReply reply = call(SerialOperations::writeNetworkId, idRecord);
         if (!check(reply, SerialOperations::writeNetworkId))
             return false;
     }
