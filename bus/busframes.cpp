@@ -188,6 +188,26 @@ bool isBusPacket(const uchar *data, qint64 length)
     return l >= 11 && 16 + l <= length && checkCrc(data + 16, quint16(l - 2));
 }
 
+HeardPacket heardPacket(const QByteArray &datagram)
+{
+    HeardPacket heard;
+    const auto *data = reinterpret_cast<const uchar *>(datagram.constData());
+    if (!isBusPacket(data, datagram.size()))
+        return heard;
+    // After the prefix: L, sender subnet and device, its type, the operation,
+    // the target subnet and device, L - 11 content bytes and the CRC.
+    const uchar *packet = data + prefixLength;
+    heard.valid = true;
+    heard.subnet = packet[1];
+    heard.device = packet[2];
+    heard.deviceType = u16At(packet, 3);
+    heard.operation = u16At(packet, 5);
+    heard.targetSubnet = packet[7];
+    heard.targetDevice = packet[8];
+    heard.content = datagram.mid(prefixLength + 9, packet[0] - 11);
+    return heard;
+}
+
 bool isLongBusPacket(const uchar *data, qint64 length)
 {
     if (length < 28 || data[14] != 0xBB || data[15] != 0xBB)

@@ -48,6 +48,23 @@ QByteArray buildLongFrame(const QString &hostIp, uchar ownSubnet, uchar ownDevic
 QByteArray buildGatewayFrame(quint16 command, const QByteArray &data);
 
 bool isBusPacket(const uchar *data, qint64 length);
+
+// The bus packet a datagram carries, as a listener sees it: who sent it (its
+// address and device type), the operation, the target and the content. valid
+// is false for anything but a whole packet with a good CRC; bytes after the
+// packet are ignored.
+struct HeardPacket
+{
+    bool valid = false;
+    int subnet = -1;
+    int device = -1;
+    quint16 deviceType = 0;
+    quint16 operation = 0;
+    int targetSubnet = -1;
+    int targetDevice = -1;
+    QByteArray content;
+};
+HeardPacket heardPacket(const QByteArray &datagram);
 bool isLongBusPacket(const uchar *data, qint64 length);
 bool isGatewayFrame(const uchar *data, qint64 length, bool withCrc);
 

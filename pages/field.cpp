@@ -306,6 +306,14 @@ QVariant Field::emptyValue() const
     }
 }
 
+void Field::copyRaw(QByteArray &record, const QByteArray &read) const
+{
+    if (record.size() < end())
+        record.append(QByteArray(end() - record.size(), '\0'));
+    const QByteArray bytes = read.mid(start, size);
+    record.replace(start, bytes.size(), bytes);
+}
+
 int countedItems(const QByteArray &record, int countOffset, int first, int itemWidth)
 {
     if (countOffset >= record.size() || itemWidth <= 0)

@@ -131,6 +131,10 @@ public:
     void encode(QByteArray &record, const QVariant &value) const;
     // The shown value an empty editor stands for.
     QVariant emptyValue() const;
+    // Puts the field's bytes of read into record as they came (a value left
+    // as read). record grows to reach the field; bytes read does not reach
+    // stay as they are.
+    void copyRaw(QByteArray &record, const QByteArray &read) const;
 
 private:
     Field(Codec codec, int offset, int width)

@@ -2,6 +2,16 @@
 
 #include "devicepage.h"
 
+namespace {
+// A reply after its status: the entry and page it answers, the page count,
+// the record count, then the records.
+const Field replyEntry = Field::u8(0);
+const Field replyPage = Field::u8(1);
+const Field pageCount = Field::u8(2);
+const Field recordCount = Field::u8(3);
+constexpr int firstRecord = 4;
+} // namespace
+
 BusOperation ZigbeeCommandRead::operation(const QString &name)
 {
     // The status leads the reply; the entry and page follow it.
@@ -21,10 +31,12 @@ bool ZigbeeCommandRead::read(const Call &call, const Report &report, const BusOp
     int pages = 1;
     for (int number = 0; number < pages; ++number) {
         BusReply reply = call(operation, QByteArray(1, char(entry)) + char(number));
-        // After the status: entry, page, page count, record count, records.
         if (reply.ok()) {
-            const bool whole = reply.need(4) && reply.need(4 + recordLength * reply.byte(3));
-            if (whole && (reply.byte(0) != (entry & 0xFF) || reply.byte(1) != number))
+            const bool whole = reply.need(recordCount.needed())
+                && reply.need(firstRecord + recordLength * recordCount.decode(reply.content()).toInt());
+            if (whole
+                && (replyEntry.decode(reply.content()).toInt() != (entry & 0xFF)
+                    || replyPage.decode(reply.content()).toInt() != number))
                 reply = BusReply(BusReply::Refused);
         }
         if (!reply.ok()) {
@@ -34,9 +46,11 @@ bool ZigbeeCommandRead::read(const Call &call, const Report &report, const BusOp
                 report(text);
             return false;
         }
-        pages = reply.byte(2);
-        for (int n = 0; n < reply.byte(3); ++n)
-            records << reply.content().mid(4 + recordLength * n, recordLength);
+        const QByteArray &content = reply.content();
+        pages = pageCount.decode(content).toInt();
+        const int count = recordCount.decode(content).toInt();
+        for (int n = 0; n < count; ++n)
+            records << content.mid(firstRecord + recordLength * n, recordLength);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busoperation.h"
+#include "field.h"
 
 #include <QByteArray>
 #include <QVector>
@@ -19,6 +20,8 @@ class ZigbeeCommandRead
 public:
     static constexpr quint16 code = 0xDC2B;
     static constexpr int recordLength = 8;
+    // A record: the command's number in the entry, then the command.
+    static inline const Field commandNumber = Field::u8(0);
 
     // The read, its messages worded with name ("Refresh Command" gives
     // "Refresh Command (Time Out)!" and "Failed To Refresh Command!").

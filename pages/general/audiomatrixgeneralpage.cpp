@@ -32,6 +32,13 @@ const int zoneTypes[4] = {0x01010101, 0x01010202, 0x01010203, 0x01020304};
 // Below this count the reply names no zones.
 constexpr int zonesNamed = 4;
 
+// The zone record: the count the read leads with (not written back), then the zones.
+const Field zoneCountField = Field::u8(0);
+const Field zoneTypeField = Field::u32be(1);
+// The volume record: the mode, then the volume.
+const Field volumeModeField = Field::flag(0);
+const Field volumeField = Field::u8(1);
+
 } // namespace
 
 bool GeneralTemplate52::hasVolumeSetting(const DeviceState &device)
@@ -57,11 +64,12 @@ GeneralTemplate52::GeneralTemplate52(QWidget *parent)
     for (int i = 0; i < 4; ++i)
         types.append({zoneTypes[i], QString::asprintf("Zone Type %d", i + 1)});
     zones = &addBlock(Block(tr("Zone Setting"), Ops::readZones, Ops::writeZones, 4)
-                          .field(tr("Zone Type:"), Field::u32be(1).choices(types).required(tr("Please select zone type!")))
-                          .writeWithout(0)
+                          .field(tr("Zone Type:"),
+                                 Field(zoneTypeField).choices(types).required(tr("Please select zone type!")))
+                          .writeWithout(zoneCountField.offset())
                           .onShown([this](const QByteArray &record) {
                               // A count below four names no zone: no type is chosen.
-                              if (uchar(record.at(0)) < zonesNamed)
+                              if (zoneCountField.decode(record).toInt() < zonesNamed)
                                   zones->widgetAs<ThreadComboBox>(0)->setCurrentIndex(-1);
                           }));
     QGridLayout *grid = zones->grid();
@@ -71,15 +79,15 @@ GeneralTemplate52::GeneralTemplate52(QWidget *parent)
 
     volume = &addBlock(Block(tr("Volume Setting"), Ops::readVolume, Ops::writeVolume, 5)
                            .gate(hasVolumeSetting)
-                           .cell(0, 0, Field::flag(0)
+                           .cell(0, 0, Field(volumeModeField)
                                            .choices({{0, tr("Volume Restore To Last Setting From Panel")},
                                                      {1, tr("Volume Setting By Quarnet")}})
                                            .shownAs(EditorKind::Radio))
                            .caption(1, 0, tr("Volume:"))
-                           .cell(1, 1, Field::u8(1).range(0, 100).shownAs(EditorKind::Slider))
+                           .cell(1, 1, Field(volumeField).range(0, 100).shownAs(EditorKind::Slider))
                            .onShown([this](const QByteArray &record) {
                                // The number as it came, also above the slider's end.
-                               volumeValue->setText(QString::number(uchar(record.at(1))));
+                               volumeValue->setText(QString::number(volumeField.decode(record).toInt()));
                            }));
     volumeCaption = qobject_cast<QLabel *>(volume->grid()->itemAtPosition(1, 0)->widget());
     auto *slider = volume->widgetAs<QSlider>(1);

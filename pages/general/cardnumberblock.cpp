@@ -31,6 +31,19 @@ const BusOperation writeRanges{QStringLiteral("Save Valid Card NO.Range"), 0x202
                                3, 2000, -1, QStringLiteral("Save Valid Card NO.Range(Time Out)!")};
 } // namespace Ops
 
+// The card state, after the reply's echo (and after the same selector bytes
+// in the reader's announcement): presence (1 a card), validity (1 valid),
+// then the number, least significant byte first.
+namespace CardState {
+const Field presence = Field::u8(0);
+const Field validity = Field::u8(1);
+constexpr int number = 2;
+constexpr int length = number + 4;
+} // namespace CardState
+// A list: the count, then the items of four bytes per number.
+const Field listCount = Field::u8(0);
+constexpr int listItems = 1;
+
 constexpr quint16 announcement = 0x2025;
 constexpr quint64 largestCard = 4294967295u;
 
@@ -64,14 +77,22 @@ QVector<QVector<quint32>> listRows(const QByteArray &content, int numbersPerRow,
 {
     QVector<QVector<quint32>> rows;
     const int width = 4 * numbersPerRow;
-    const int count = qMin(countedItems(content, 0, 1, width), most);
+    const int count = qMin(countedItems(content, listCount.offset(), listItems, width), most);
     for (int i = 0; i < count; ++i) {
         QVector<quint32> row;
         for (int n = 0; n < numbersPerRow; ++n)
-            row.append(CardNumberBlock::cardNumber(content, 1 + width * i + 4 * n));
+            row.append(CardNumberBlock::cardNumber(content, listItems + width * i + 4 * n));
         rows.append(row);
     }
     return rows;
+}
+
+// The label text of a card state record.
+QString stateText(const QByteArray &state)
+{
+    return CardNumberBlock::cardText(CardState::presence.decode(state).toInt(),
+                                     CardState::validity.decode(state).toInt(),
+                                     CardNumberBlock::cardNumber(state, CardState::number));
 }
 
 EditListCtrl *makeTable(QWidget *parent, const QStringList &headers)
@@ -193,17 +214,18 @@ void CardNumberBlock::dataIsComming(QByteArray recv_data, QHostAddress addr)
     if (!isCardBlockEnabled())
         return;
     recv_data.truncate(Bus::maxDatagram);
-    const auto *bytes = reinterpret_cast<const uchar *>(recv_data.constData());
-    if (!busSocket.acceptsSender(addr) || !Bus::isBusPacket(bytes, recv_data.size()))
+    if (!busSocket.acceptsSender(addr))
         return;
-    const auto at = [&recv_data](int i) { return i < recv_data.size() ? int(uchar(recv_data.at(i))) : -1; };
-    if (at(17) != page->subnetId || at(18) != page->deviceId || (at(21) << 8 | at(22)) != announcement
-        || at(23) != 0xFF || at(24) != 0xFF)
+    const Bus::HeardPacket heard = Bus::heardPacket(recv_data);
+    if (!heard.valid || heard.subnet != page->subnetId || heard.device != page->deviceId
+        || heard.operation != announcement || heard.targetSubnet != 0xFF || heard.targetDevice != 0xFF)
         return;
-    const QByteArray content = recv_data.mid(25, qMax(at(16) - 11, 0));
-    if (content.size() < 8 || uchar(content.at(0)) != 0x68 || uchar(content.at(1)) != 0x10)
+    const QByteArray &content = heard.content;
+    // The announcement carries the state as the read's reply does, after its selector.
+    const QByteArray &selector = Ops::readCurrent.subCommand;
+    if (!content.startsWith(selector) || content.size() < selector.size() + CardState::length)
         return;
-    current->QLabel::setText(cardText(uchar(content.at(2)), uchar(content.at(3)), cardNumber(content, 4)));
+    current->QLabel::setText(stateText(content.mid(selector.size())));
 }
 
 bool CardNumberBlock::readAll()
@@ -217,11 +239,10 @@ bool CardNumberBlock::readCurrentCardNO()
         return true;
     BusReply reply = page->call(Ops::readCurrent);
     if (reply.ok())
-        reply.need(6);
+        reply.need(CardState::length);
     if (!page->check(reply, Ops::readCurrent))
         return false;
-    const QByteArray &state = reply.content();
-    current->setText(cardText(uchar(state.at(0)), uchar(state.at(1)), cardNumber(state, 2)));
+    current->setText(stateText(reply.content()));
     return true;
 }
 
@@ -248,7 +269,7 @@ bool CardNumberBlock::readValidCardNO()
     fill(cards, {});
     BusReply reply = page->call(Ops::readCards);
     if (reply.ok())
-        reply.need(1);
+        reply.need(listCount.needed());
     if (!page->check(reply, Ops::readCards))
         return false;
     fill(cards, listRows(reply.content(), 1, maxCards));
@@ -262,7 +283,7 @@ bool CardNumberBlock::readValidCardNORange()
     fill(ranges, {});
     BusReply reply = page->call(Ops::readRanges);
     if (reply.ok())
-        reply.need(1);
+        reply.need(listCount.needed());
     if (!page->check(reply, Ops::readRanges))
         return false;
     fill(ranges, listRows(reply.content(), 2, maxRanges));
@@ -355,7 +376,8 @@ QByteArray CardNumberBlock::listContent(EditListCtrl *table) const
 {
     const int most = table == cards ? maxCards : maxRanges;
     const int rows = qMin(table->rowCount(), most);
-    QByteArray out(1, char(rows));
+    QByteArray out;
+    listCount.encode(out, rows);
     for (int row = 0; row < rows; ++row) {
         for (int column = 1; column < table->columnCount(); ++column)
             putCard(out, quint32(cellNumber(table, row, column)));

@@ -14,6 +14,9 @@ const BusOperation readRs485{QStringLiteral("Get RS485 Parameter"), 0xDA5D, {}, 
 const BusOperation writeRs485{QStringLiteral("Save RS485 Parameter"), 0xDA5F, {}, 0, 0};
 } // namespace Ops
 
+// The mode record: the mode's wire value.
+const Field modeField = Field::u8(0);
+
 // Items numbered from first on the wire.
 QVector<Choice> numbered(const QStringList &texts, int first)
 {
@@ -44,7 +47,7 @@ GeneralTemplate53::GeneralTemplate53(QWidget *parent)
 
     mode = &addBlock(Block(tr("RS232<->Kez-BUS Mode"), Ops::readMode, Ops::writeMode, 4)
                          .inOneRow()
-                         .field(tr("Mode:"), Field::u8(0).choices(modes).required(tr("Please select mode!")))
+                         .field(tr("Mode:"), Field(modeField).choices(modes).required(tr("Please select mode!")))
                          .onShown([this](const QByteArray &record) { reportMode(record); })
                          .onSaved([this](const QByteArray &record) {
                              reportMode(record);
@@ -70,6 +73,6 @@ uint GeneralTemplate53::reportedMode(int mode)
 
 void GeneralTemplate53::reportMode(const QByteArray &record)
 {
-    const uint shown = reportedMode(record.isEmpty() ? 0 : uchar(record.at(0)));
+    const uint shown = reportedMode(modeField.decode(record).toInt());
     emit tabWidgetChanged(target().firmwareText, target().firmwareVersion, 1, shown);
 }

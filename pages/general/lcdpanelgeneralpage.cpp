@@ -33,6 +33,27 @@ Gate onlyFrom(float version)
     return Gates::firmwareAtLeastFor({lcdPanelType}, version);
 }
 
+// The back colour record after the theme: the theme in use (where a save
+// puts the "Use" flag), then four colours of R, G, B bytes of which the page
+// shows the first, second and fourth; the device takes the second once more
+// in the third.
+namespace BackColour {
+const Field themeInUse = Field::u8(0);
+const Field useFlag = Field::flag(0);
+constexpr int colourBytes = 3;
+constexpr int colour(int n)
+{
+    return 1 + colourBytes * n;
+}
+const int shown[3] = {0, 1, 3};
+constexpr int mainLine = 1;
+constexpr int mainLineAgain = 2;
+constexpr int length = colour(4);
+} // namespace BackColour
+
+// The IR emitter record: the method's wire value.
+const Field irMethod = Field::u8(0);
+
 // The luminance record, in the order the Save checks its choices.
 namespace Luminance {
 enum Index { Dim, JumpDelay, LockDelay, JumpPage, LcdHigh, LcdLow, DisplayTime, ButtonHigh, ButtonLow, Touch };
@@ -89,7 +110,9 @@ bool GeneralTemplate9::showsPages(const DeviceState &device)
 QByteArray GeneralTemplate9::shownLuminance(const QByteArray &record, bool touchType, bool *corrected)
 {
     const QVector<Field> fields = Luminance::fields({}, {}, {}, {});
-    QByteArray shown = record.left(touchType ? 10 : 9);
+    // The record ends before the touch type on firmware without it.
+    const Field &touch = fields.at(Luminance::Touch);
+    QByteArray shown = record.left(touchType ? touch.end() : touch.offset());
     bool changed = false;
     for (int i = 0; i < fields.size(); ++i) {
         const Field &field = fields.at(i);
@@ -128,18 +151,16 @@ GeneralTemplate9::GeneralTemplate9(QWidget *parent)
 
     Block backDeclared(tr("Back Color Setting"), Ops::readBack, Ops::writeBack, 6);
     const QString rowLabels[3] = {tr("Main_Back_Color:"), tr("Main_Line_Color:"), tr("Menu_Line_Color:")};
-    // The record after the theme: the theme in use, then four colours of
-    // which the page shows the first, second and fourth.
-    const int rowOffsets[3] = {1, 4, 10};
     for (int r = 0; r < 3; ++r) {
         backDeclared.caption(1 + r, 0, rowLabels[r]);
         const char *parts[3] = {"R:", "G:", "B:"};
         for (int p = 0; p < 3; ++p) {
             backDeclared.caption(1 + r, 1 + 2 * p, QString::fromLatin1(parts[p]))
-                .cell(1 + r, 2 + 2 * p, Field::u8(rowOffsets[r] + p).shownAs(EditorKind::LineEdit));
+                .cell(1 + r, 2 + 2 * p,
+                      Field::u8(BackColour::colour(BackColour::shown[r]) + p).shownAs(EditorKind::LineEdit));
         }
     }
-    backDeclared.length(13)
+    backDeclared.length(BackColour::length)
         .keyedBy([this] { return QByteArray(1, char(readTheme)); })
         .keyAtRead()
         .notInFirstJob()
@@ -151,7 +172,7 @@ GeneralTemplate9::GeneralTemplate9(QWidget *parent)
             return false;
         })
         .onShown([this](const QByteArray &record) {
-            const int inUse = uchar(record.at(0));
+            const int inUse = BackColour::themeInUse.decode(record).toInt();
             use->setChecked(initialRead || inUse == readTheme);
             themeCombo->setCurrentIndex(readTheme);
             const bool editable = readTheme == userDefined;
@@ -166,8 +187,9 @@ GeneralTemplate9::GeneralTemplate9(QWidget *parent)
         .onCapture([this](QByteArray &record) {
             // The device takes the "Use" flag where it reports the theme in
             // use, and the main line colour once more in the fourth slot.
-            record[0] = char(use->isChecked() ? 1 : 0);
-            record.replace(7, 3, record.mid(4, 3));
+            BackColour::useFlag.encode(record, use->isChecked());
+            record.replace(BackColour::colour(BackColour::mainLineAgain), BackColour::colourBytes,
+                           record.mid(BackColour::colour(BackColour::mainLine), BackColour::colourBytes));
         });
     back = &addBlock(backDeclared);
     back->grid()->addWidget(themeCombo, 0, 0, 1, 2);
@@ -218,7 +240,7 @@ GeneralTemplate9::GeneralTemplate9(QWidget *parent)
 
     ir = &addBlock(Block(tr("IR Emitter Type"), Ops::readIr, Ops::writeIr, 8)
                        .gate(hasIrEmitterType)
-                       .field(QString(), Field::u8(0)
+                       .field(QString(), Field(irMethod)
                                              .choices({{0, tr("Old Method")}, {1, tr("Auto IR Method")}})
                                              .shownAs(EditorKind::Radio))
                        .onShown([this](const QByteArray &record) { reportIrMethod(record); })
@@ -251,7 +273,7 @@ bool GeneralTemplate9::readThemes()
     initialRead = true;
     if (!readBlock(*back))
         return false;
-    const int inUse = uchar(back->record().at(0));
+    const int inUse = BackColour::themeInUse.decode(back->record()).toInt();
     if (inUse == readTheme)
         return true;
     // Once more, for the theme the panel uses.
@@ -268,7 +290,7 @@ bool GeneralTemplate9::writeBackCorrected()
 
 void GeneralTemplate9::reportIrMethod(const QByteArray &record)
 {
-    const uint automatic = !record.isEmpty() && uchar(record.at(0)) == 1 ? 1 : 0;
+    const uint automatic = irMethod.decode(record).toInt() == 1 ? 1 : 0;
     emit tabWidgetChanged(target().firmwareText, target().firmwareVersion, 1, automatic);
 }
 

@@ -1,5 +1,6 @@
 #include "serialgatewaypage.h"
 
+#include "busframes.h"
 #include "devicelock.h"
 #include "networkinterface.h"
 #include "projectids.h"
@@ -53,6 +54,21 @@ constexpr int solarCode = 19;
 constexpr int convertCode = 3;
 constexpr int masterCode = 5;
 
+// A port record: mode, baud rate, parity bit and stop bit, in the order of the
+// combos; an RS485 port's then the waiting time and the AC brand, each on the
+// firmware that has it.
+namespace PortRecord {
+const Field settings[4] = {Field::u8(0), Field::u8(1), Field::u8(2), Field::u8(3)};
+const Field &mode = settings[ModeCombo];
+const Field waiting = Field::u16be(4);
+const Field brand = Field::u8(6);
+} // namespace PortRecord
+// The UPB network ID record.
+const Field networkIdField = Field::u8(0);
+// The link test's reply: the status, then the link state (0 is up).
+const Field linkReplyStatus = Field::u8(0);
+const Field linkState = Field::u8(1);
+
 const QVector<SerialGatewayPage::Item> rs485Modes{{"Invalid", 0}, {"Convert", 3},   {"Modbus-Slave", 4},
                                                   {"Modbus-Master", 5}, {"Jablotron", 7}, {"Dynalite", 8}};
 
@@ -91,10 +107,10 @@ SerialGatewayPage::SerialGatewayPage(QWidget *parent, Tables given)
             if (!has(tables.serialFrom, target().state()))
                 return true;
             BusReply reply = call(SerialOperations::readNetworkId);
-            reply.need(1);
+            reply.need(networkIdField.needed());
             if (!check(reply, SerialOperations::readNetworkId))
                 return false;
-            networkId->setText(QString::number(reply.byte(0)));
+            networkId->setText(QString::number(networkIdField.decode(reply.content()).toInt()));
             return true;
         });
         zone = new ThreadComboBox(ports[RS232].group);
@@ -212,7 +228,7 @@ Block &SerialGatewayPage::addPort(int which)
                                  rs232 ? SerialOperations::writeRS232 : SerialOperations::writeRS485,
                                  tables.jobs[rs232 ? 0 : 1])
                                .anyLength()
-                               .atLeast(rs232 ? 4 : tables.rs485Minimum)
+                               .atLeast(rs232 ? PortRecord::settings[StopCombo].end() : tables.rs485Minimum)
                                .gate([this](const DeviceState &device) { return has(tables.serialFrom, device); })
                                .onShown([this, which](const QByteArray &record) { showPort(which, record); })
                                .onCapture([this, which](QByteArray &record) { capturePort(which, record); })
@@ -221,9 +237,11 @@ Block &SerialGatewayPage::addPort(int which)
         port.onSaved([this](const QByteArray &record) { return rs232Saved(record); });
     else
         port.onSaved([this](const QByteArray &record) {
-            announceTabs(tables.tabWord, serialFlags(inputs.rs232Mode >= 0 ? QByteArray(1, char(rs232Code(inputs.rs232Mode)))
-                                                              : QByteArray(),
-                                        record, target().state()));
+            // The RS232 mode as the user chose it, when one is chosen.
+            QByteArray rs232Record;
+            if (inputs.rs232Mode >= 0)
+                PortRecord::mode.encode(rs232Record, rs232Code(inputs.rs232Mode));
+            announceTabs(tables.tabWord, serialFlags(rs232Record, record, target().state()));
             return true;
         });
     if (rs232)
@@ -327,22 +345,23 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
     // An index outside a list is its first item.
     const int counts[4] = {0, int(bauds.size()), int(parities.size()), int(stops.size())};
     for (int i = BaudCombo; i <= StopCombo; ++i) {
-        const int index = uchar(record.at(i)) < counts[i] ? uchar(record.at(i)) : 0;
+        const int wire = PortRecord::settings[i].decode(record).toInt();
+        const int index = wire < counts[i] ? wire : 0;
         shown[which][i] = index;
         combos[i]->setCurrentIndex(index);
     }
     const QVector<Item> &items = which == RS232 ? tables.rs232Modes : tables.rs485Modes;
     const DeviceState device = target().state();
-    int mode = indexOfCode(items, uchar(record.at(0)));
+    int mode = indexOfCode(items, PortRecord::mode.decode(record).toInt());
     if (mode < 0 || !present(items.at(mode), tables.type, device))
         mode = 0;
     if (which == RS485) {
-        if (has(tables.waitingFrom, device) && record.size() >= 6) {
-            const int wait = uchar(record.at(4)) << 8 | uchar(record.at(5));
-            waiting->setText(QString::number(wait));
-        }
-        const bool brandKnown = has(tables.brandFrom, device) && record.size() >= 7;
-        const int code = brandKnown ? uchar(record.at(6)) : 0;
+        const QVariant wait = PortRecord::waiting.decode(record);
+        if (has(tables.waitingFrom, device) && wait.isValid())
+            waiting->setText(QString::number(wait.toInt()));
+        const QVariant brandWire = PortRecord::brand.decode(record);
+        const bool brandKnown = has(tables.brandFrom, device) && brandWire.isValid();
+        const int code = brandKnown ? brandWire.toInt() : 0;
         int index = indexOfCode(tables.brands, code);
         if (!brandKnown) {
             index = -1;
@@ -378,8 +397,10 @@ void SerialGatewayPage::testLink(int rs232Mode)
 {
     if (!linkStatus || rs232Mode != tables.paradoxIndex)
         return;
-    const BusReply reply = call(SerialOperations::testLink);
-    const bool up = reply.ok() && reply.byte(0) == 0xF8 && reply.byte(1) == 0x00;
+    BusReply reply = call(SerialOperations::testLink);
+    const bool up = reply.ok() && reply.need(linkState.needed())
+        && linkReplyStatus.decode(reply.content()).toInt() == Bus::replyOk
+        && linkState.decode(reply.content()).toInt() == 0;
     QPalette palette = linkStatus->palette();
     palette.setColor(QPalette::WindowText, up ? Qt::green : Qt::red);
     linkStatus->setPalette(palette);
@@ -390,14 +411,16 @@ void SerialGatewayPage::capturePort(int which, QByteArray &record)
 {
     const QByteArray read = blocks[which == RS232 ? 0 : 2]->record();
     ThreadComboBox *const *combos = ports[which].combos;
-    QByteArray sent(4, '\0');
+    QByteArray sent;
     for (int i = ModeCombo; i <= StopCombo; ++i) {
+        const Field &field = PortRecord::settings[i];
         const int index = combos[i]->currentIndex();
-        const bool asRead = index == shown[which][i] && read.size() > i;
-        if (i == ModeCombo)
-            sent[i] = asRead ? read.at(i) : char(which == RS232 ? rs232Code(index) : rs485Code(index));
+        if (index == shown[which][i] && field.decode(read).isValid())
+            field.copyRaw(sent, read);
+        else if (i == ModeCombo)
+            field.encode(sent, which == RS232 ? rs232Code(index) : rs485Code(index));
         else
-            sent[i] = asRead ? read.at(i) : char(qMax(0, index));
+            field.encode(sent, qMax(0, index));
     }
     if (which == RS232) {
         record = sent;
@@ -408,9 +431,7 @@ void SerialGatewayPage::capturePort(int which, QByteArray &record)
         record = sent;
         return;
     }
-    const int wait = waiting->text().toInt();
-    sent.append(char((wait >> 8) & 0xFF));
-    sent.append(char(wait & 0xFF));
+    PortRecord::waiting.encode(sent, waiting->text().toInt());
     // A choice the device does not know sends no brand byte.
     const bool meterChosen = meter->isChecked();
     const bool solarChosen = solar && solar->isChecked();
@@ -421,13 +442,13 @@ void SerialGatewayPage::capturePort(int which, QByteArray &record)
     }
     const int index = brand->currentIndex();
     if (meterChosen)
-        sent.append(char(meterCode));
+        PortRecord::brand.encode(sent, meterCode);
     else if (solarChosen)
-        sent.append(char(solarCode));
-    else if (index == shownBrand && read.size() > 6)
-        sent.append(read.at(6));
+        PortRecord::brand.encode(sent, solarCode);
+    else if (index == shownBrand && PortRecord::brand.decode(read).isValid())
+        PortRecord::brand.copyRaw(sent, read);
     else
-        sent.append(char(brandCode(index)));
+        PortRecord::brand.encode(sent, brandCode(index));
     record = sent;
 }
 
@@ -475,7 +496,9 @@ bool SerialGatewayPage::rs232Saved(const QByteArray &record)
 {
     const int mode = inputs.rs232Mode;
     if (mode >= 0 && mode == tables.upbIndex) {
-        const BusReply reply = call(SerialOperations::writeNetworkId, QByteArray(1, char(inputs.networkId.toInt() & 0xFF)));
+        QByteArray idRecord;
+        networkIdField.encode(idRecord, inputs.networkId.toInt() & 0xFF);
+        const BusReply reply = call(SerialOperations::writeNetworkId, idRecord);
         if (!check(reply, SerialOperations::writeNetworkId))
             return false;
     }
@@ -503,14 +526,17 @@ QByteArray SerialGatewayPage::passwordBytes(const QString &text) const
 uint SerialGatewayPage::serialFlags(const QByteArray &rs232, const QByteArray &rs485, const DeviceState &device) const
 {
     uint flags = 0;
-    if (!rs232.isEmpty() && uchar(rs232.at(0)) == convertCode)
+    const QVariant rs232Mode = PortRecord::mode.decode(rs232);
+    const QVariant rs485Mode = PortRecord::mode.decode(rs485);
+    if (rs232Mode.isValid() && rs232Mode.toInt() == convertCode)
         flags |= 1;
-    if (!rs485.isEmpty() && uchar(rs485.at(0)) == convertCode)
+    if (rs485Mode.isValid() && rs485Mode.toInt() == convertCode)
         flags |= 2;
-    const bool master = rs485.size() > 6 && uchar(rs485.at(0)) == masterCode;
-    if (master && uchar(rs485.at(6)) == meterCode && meterAllowed(device))
+    const QVariant brand = PortRecord::brand.decode(rs485);
+    const bool master = brand.isValid() && rs485Mode.toInt() == masterCode;
+    if (master && brand.toInt() == meterCode && meterAllowed(device))
         flags |= 4;
-    if (master && uchar(rs485.at(6)) == solarCode && has(tables.solarFrom, device))
+    if (master && brand.toInt() == solarCode && has(tables.solarFrom, device))
         flags |= 8;
     return flags;
 }

@@ -20,6 +20,29 @@ constexpr int firstAction = 0xF0;
 const SecurityTabPage::Action arming{"ARMING", 0xF9, 4};
 const SecurityTabPage::Action disarming{"DISARMING", 0xFA, 5};
 
+// The bypass record after the area: Auto Bypass, then the entries of status,
+// subnet ID, device ID and parameter.
+namespace BypassRecord {
+const Field autoBypass = Field::flag(0);
+constexpr int firstEntry = 1;
+constexpr int entryBytes = ZigbeeSecurityOps::bypassEntries * ZigbeeSecurityOps::bypassEntryLength;
+constexpr int length = firstEntry + entryBytes;
+enum EntryPart { Status, SubnetId, DeviceId, Parameter };
+// Entry number (from 1) and its part.
+int entryOffset(int number, int part)
+{
+    return firstEntry + ZigbeeSecurityOps::bypassEntryLength * (number - 1) + part;
+}
+Field status(int number)
+{
+    return Field::flag(entryOffset(number, Status));
+}
+Field entryByte(int number, int part)
+{
+    return Field::u8(entryOffset(number, part));
+}
+} // namespace BypassRecord
+
 // A console address names one device: neither 0 nor the broadcast 255.
 bool isDeviceAddress(int value)
 {
@@ -193,23 +216,23 @@ bool ZigbeeSecurityBypassDlg::readBypass()
 {
     loaded = false;
     BusReply reply = call(ZigbeeSecurityOps::readBypass);
-    const int entryBytes = ZigbeeSecurityOps::bypassEntries * ZigbeeSecurityOps::bypassEntryLength;
-    reply.need(1 + entryBytes);
+    reply.need(BypassRecord::length);
     if (!check(reply, ZigbeeSecurityOps::readBypass))
         return false;
     const QByteArray content = reply.content();
-    autoBypassBox->setChecked(content.at(0) != 0);
-    bypassEntries = content.mid(1, entryBytes);
-    const auto at = [&content](int n, int i) {
-        return quint8(content.at(1 + ZigbeeSecurityOps::bypassEntryLength * (n - 1) + i));
-    };
+    autoBypassBox->setChecked(BypassRecord::autoBypass.decode(content).toBool());
+    bypassEntries = content.mid(BypassRecord::firstEntry, BypassRecord::entryBytes);
+    const auto at = [&content](int n, int i) { return BypassRecord::entryByte(n, i).decode(content).toInt(); };
     for (int n = runningFrom(); n <= runningTo(); ++n) {
         if (n < 1 || n > ZigbeeSecurityOps::bypassEntries)
             continue;
         const int row = commandTableWidget->rowCount();
         commandTableWidget->insertRow(row);
-        const QStringList texts{QString::number(n), at(n, 0) ? tr("Enable") : tr("Disable"), QString::number(at(n, 1)),
-                                QString::number(at(n, 2)), QString::number(at(n, 3))};
+        const QStringList texts{QString::number(n),
+                                BypassRecord::status(n).decode(content).toBool() ? tr("Enable") : tr("Disable"),
+                                QString::number(at(n, BypassRecord::SubnetId)),
+                                QString::number(at(n, BypassRecord::DeviceId)),
+                                QString::number(at(n, BypassRecord::Parameter))};
         for (int column = 0; column < texts.size(); ++column)
             commandTableWidget->setItem(row, column, new QTableWidgetItem(texts.at(column)));
     }

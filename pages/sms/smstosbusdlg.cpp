@@ -18,6 +18,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+// An SMS command: its status (non-zero enabled), then its text.
+const Field smsStatus = Field::flag(0);
+constexpr int smsText = 1;
+} // namespace
+
 SMSToSBUSDlg::SMSToSBUSDlg(QWidget *parent)
     : MasterDetailPage(parent)
 {
@@ -135,17 +141,17 @@ bool SMSToSBUSDlg::readMasterRows(const Range &range)
         operation.timeoutOverride = QStringLiteral("Get %1th SMS Command (Time Out)!").arg(n);
         operation.failedOverride = QStringLiteral("Failed To Get %1th SMS Command!").arg(n);
         BusReply reply = call(operation, QByteArray(1, char(n - 1)));
-        reply.need(1);
+        reply.need(smsStatus.needed());
         if (!check(reply, operation))
             return false;
         const QByteArray content = reply.content();
         char text[256] = {};
-        copyDeviceText(text, reinterpret_cast<const uchar *>(content.constData()) + 1,
-                       qMin(SmsOps::textWidth, content.size() - 1), false);
+        copyDeviceText(text, reinterpret_cast<const uchar *>(content.constData()) + smsText,
+                       qMin(SmsOps::textWidth, content.size() - smsText), false);
         const int row = smsTable->rowCount();
         smsTable->insertRow(row);
         smsTable->setItem(row, 0, new QTableWidgetItem(QString::number(n)));
-        smsTable->setItem(row, 1, new QTableWidgetItem(content.at(0) ? tr("Enable") : tr("Disable")));
+        smsTable->setItem(row, 1, new QTableWidgetItem(smsStatus.decode(content).toBool() ? tr("Enable") : tr("Disable")));
         smsTable->setItem(row, 2, new QTableWidgetItem(QString::fromUtf8(text)));
     }
     return true;
@@ -158,7 +164,7 @@ bool SMSToSBUSDlg::readDetailRows(int row, const Range &range)
     const bool whole = ZigbeeCommandRead::read(*this, SmsOps::readBusCommands, entry, records);
     QVector<QByteArray> hidden;
     for (const QByteArray &record : qAsConst(records)) {
-        const int k = uchar(record.at(0));
+        const int k = ZigbeeCommandRead::commandNumber.decode(record).toInt();
         if (k + 1 >= range.from && k < range.to)
             appendCommandRow(busTable, reinterpret_cast<const uchar *>(record.constData()), 1, false, QString());
         else

@@ -127,6 +127,42 @@ private slots:
         QCOMPARE(Bus::isBusPacket(bytes(copy), copy.size()), valid);
     }
 
+    // What a listener reads out of a heard datagram, trailing bytes left out.
+    void heardPackets_data()
+    {
+        QTest::addColumn<QByteArray>("datagram");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QVector<int>>("header");
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray reply = hex("7f00000144555241524f5a4f5a41aaaa1001020259effe01fe56332e303082ed");
+        QByteArray damaged = reply;
+        damaged[30] = char(damaged.at(30) ^ 1);
+        QTest::newRow("firmware reply") << reply << true << QVector<int>{1, 2, 0x0259, 0xEFFE, 1, 254} << hex("56332e3030");
+        QTest::newRow("trailing bytes") << reply + hex("0000") << true << QVector<int>{1, 2, 0x0259, 0xEFFE, 1, 254}
+                                        << hex("56332e3030");
+        QTest::newRow("broadcast announcement")
+            << hex("c0a8010a44555241524f5a4f5a41aaaa1401fefffe2025ffff381234c0a8010a1f90ce5b") << true
+            << QVector<int>{1, 254, 0xFFFE, 0x2025, 255, 255} << hex("381234c0a8010a1f90");
+        QTest::newRow("no content") << hex(firmwareRequest) << true << QVector<int>{1, 254, 0xFFFE, 0xEFFD, 1, 2}
+                                    << QByteArray();
+        QTest::newRow("wrong CRC") << damaged << false << QVector<int>{-1, -1, 0, 0, -1, -1} << QByteArray();
+        QTest::newRow("cut short") << reply.left(30) << false << QVector<int>{-1, -1, 0, 0, -1, -1} << QByteArray();
+    }
+
+    void heardPackets()
+    {
+        QFETCH(QByteArray, datagram);
+        QFETCH(bool, valid);
+        QFETCH(QVector<int>, header);
+        QFETCH(QByteArray, content);
+        const Bus::HeardPacket heard = Bus::heardPacket(datagram);
+        QCOMPARE(heard.valid, valid);
+        QCOMPARE((QVector<int>{heard.subnet, heard.device, heard.deviceType, heard.operation, heard.targetSubnet,
+                               heard.targetDevice}),
+                 header);
+        QCOMPARE(heard.content.toHex(), content.toHex());
+    }
+
     void longFrames()
     {
         const QByteArray frame = Bus::buildLongFrame(QStringLiteral("127.0.0.1"), 1, 254, 0x1234, 1, 2, hex("010203"));

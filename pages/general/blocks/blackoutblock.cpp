@@ -15,6 +15,30 @@
 namespace {
 constexpr int modeColumn = 1;
 constexpr int valueColumn = 2;
+
+// The table form's record: the channel count, a mode per channel (non-zero
+// is to the last status), then a value per channel.
+const Field channelCount = Field::u8(0);
+constexpr int firstChannel = 1;
+constexpr int channelBytes = 2;
+Field channelMode(int channel)
+{
+    return Field::flag(firstChannel + channel);
+}
+Field channelValue(int count, int channel)
+{
+    return Field::u8(firstChannel + count + channel);
+}
+// The one-choice forms' record: the mode, then the value.
+const Field choiceMode = Field::u8(0);
+const Field choiceValue = Field::u8(1);
+
+// The channels of a table record that really arrived.
+int arrivedChannels(const QByteArray &record)
+{
+    return countedItems(record, channelCount.offset(), firstChannel, channelBytes);
+}
+
 } // namespace
 
 BlackOutBlock::BlackOutBlock(DevicePage *page, Layout layout)
@@ -37,7 +61,7 @@ Block BlackOutBlock::declaration()
                    level ? OutputOperations::writeBlackOutLevel : OutputOperations::writeBlackOutTable,
                    layout.saveJob);
     declared.anyLength()
-        .atLeast(table ? 1 : 2)
+        .atLeast(table ? channelCount.needed() : choiceValue.needed())
         .onShown([this](const QByteArray &record) { show(record); })
         .onCapture([this](QByteArray &record) { capture(record); })
         .onCleared([this] { clear(); });
@@ -144,12 +168,12 @@ void BlackOutBlock::show(const QByteArray &record)
 {
     if (layout.form == Form::Table) {
         // Never more channels than the bytes that came, nor than a save can carry.
-        const int count = qMin(int(uchar(record.at(0))), qMin((record.size() - 1) / 2, maxChannels));
+        const int count = qMin(arrivedChannels(record), maxChannels);
         QStringList modes;
         QStringList values;
         for (int i = 0; i < count; ++i) {
-            modes << modeText(record.at(1 + i) != 0);
-            values << valueText(uchar(record.at(1 + count + i)));
+            modes << modeText(channelMode(i).decode(record).toBool());
+            values << valueText(channelValue(count, i).decode(record).toInt());
         }
         // The shown texts are the baseline before the rows reach the table.
         shownModes = modes;
@@ -162,8 +186,8 @@ void BlackOutBlock::show(const QByteArray &record)
         }
         return;
     }
-    const int mode = uchar(record.at(0));
-    const int wire = uchar(record.at(1));
+    const int mode = choiceMode.decode(record).toInt();
+    const int wire = choiceValue.decode(record).toInt();
     if (layout.form == Form::Level) {
         shownSpecified = mode == 2;
         shownValue = QString::number(wire);
@@ -184,29 +208,36 @@ void BlackOutBlock::capture(QByteArray &record)
     if (layout.form == Form::Table) {
         channels->closeOpenEditors();
         const int count = qMin(channels->rowCount(), maxChannels);
-        const int readCount = read.isEmpty() ? 0 : qMin(int(uchar(read.at(0))), (read.size() - 1) / 2);
-        record = QByteArray(1 + 2 * count, '\0');
-        record[0] = char(count);
+        const int readCount = arrivedChannels(read);
+        record = QByteArray(firstChannel + channelBytes * count, '\0');
+        channelCount.encode(record, count);
         for (int row = 0; row < count; ++row) {
             const QString mode = channels->cellValue(row, modeColumn);
             const QString shown = row < shownModes.size() ? shownModes.at(row) : QString();
             // A mode left as read goes back as the byte that came.
             if (mode == shown && row < readCount)
-                record[1 + row] = read.at(1 + row);
+                channelMode(row).copyRaw(record, read);
             else
-                record[1 + row] = char(mode == modeText(true) ? 1 : 0);
-            record[1 + count + row] = char(valueWire(channels->cellValue(row, valueColumn)));
+                channelMode(row).encode(record, mode == modeText(true));
+            channelValue(count, row).encode(record, valueWire(channels->cellValue(row, valueColumn)));
         }
         return;
     }
     const bool nowSpecified = specified->isChecked();
-    const char modeByte = layout.form == Form::Level ? char(nowSpecified ? 2 : 1) : char(nowSpecified ? 0 : 1);
+    const int modeChosen = layout.form == Form::Level ? (nowSpecified ? 2 : 1) : (nowSpecified ? 0 : 1);
     const bool level = layout.form == Form::Level;
     const QString nowValue = level ? value->text() : onOff->currentText();
-    const char valueByte = level ? char(value->text().toInt() & 0xFF) : char(onOff->currentIndex() > 0 ? 1 : 0);
-    record = QByteArray(2, '\0');
-    record[0] = nowSpecified == shownSpecified && read.size() >= 2 ? read.at(0) : modeByte;
-    record[1] = nowValue == shownValue && read.size() >= 2 ? read.at(1) : valueByte;
+    const int valueChosen = level ? value->text().toInt() & 0xFF : (onOff->currentIndex() > 0 ? 1 : 0);
+    const bool wasRead = read.size() >= choiceValue.end();
+    record = QByteArray(choiceValue.end(), '\0');
+    if (nowSpecified == shownSpecified && wasRead)
+        choiceMode.copyRaw(record, read);
+    else
+        choiceMode.encode(record, modeChosen);
+    if (nowValue == shownValue && wasRead)
+        choiceValue.copyRaw(record, read);
+    else
+        choiceValue.encode(record, valueChosen);
 }
 
 void BlackOutBlock::clear()

@@ -5,6 +5,11 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 
+namespace {
+// The lock's reply record: non-zero is locked.
+const Field lockedField = Field::flag(0);
+} // namespace
+
 DeviceLock::DeviceLock(DevicePage *page, int job, Gate gate)
     : QObject(page)
     , page(page)
@@ -38,10 +43,10 @@ bool DeviceLock::read()
     if (gate && !gate(page->target().state()))
         return true;
     BusReply reply = page->call(ConverterOperations::readLock);
-    reply.need(1);
+    reply.need(lockedField.needed());
     if (!page->check(reply, ConverterOperations::readLock))
         return false;
-    const bool locked = reply.byte(0) != 0;
+    const bool locked = lockedField.decode(reply.content()).toBool();
     lock->setChecked(locked);
     // A locked device is unlocked only at the device itself.
     lock->setEnabled(!locked);

@@ -1,21 +1,23 @@
 #include "panelpicturetransfer.h"
 
+#include "field.h"
 #include "orvelpanelpictures.h"
 
 namespace PanelPictureTransfer {
 
 namespace {
 
-void putU16(QByteArray &out, int at, int value)
-{
-    out[at] = char(value >> 8);
-    out[at + 1] = char(value);
-}
-
-int u16(const QByteArray &in, int at)
-{
-    return uchar(in.at(at)) << 8 | uchar(in.at(at + 1));
-}
+// A chunk record, in requests and replies alike: the picture's kind and
+// number, the chunk's index, the chunk count, the chunk's size, then its
+// bytes. A read request and a write's reply end after the index.
+namespace Chunk {
+const Field kind = Field::u8(0);
+const Field number = Field::u16be(1);
+const Field index = Field::u16be(3);
+const Field count = Field::u16be(5);
+const Field size = Field::u8(7);
+constexpr int data = 8;
+} // namespace Chunk
 
 // A device that never reaches its count cannot keep a job forever.
 constexpr int mostExchanges = 65536;
@@ -25,31 +27,32 @@ constexpr int mostExchanges = 65536;
 bool readImageData(const Call &call, int kind, int number, uchar *buffer, int capacity, int &length)
 {
     length = 0;
-    QByteArray request(5, '\0');
-    request[0] = char(kind);
-    putU16(request, 1, number);
+    QByteArray request;
+    Chunk::kind.encode(request, kind);
+    Chunk::number.encode(request, number);
+    Chunk::index.encode(request, 0);
     int received = 0;
     int count = 0;
     for (int exchange = 0; exchange < mostExchanges; ++exchange) {
         BusReply reply = call(PanelPictureOps::readPictureChunk, request);
-        if (!reply.ok() || !reply.need(8))
+        if (!reply.ok() || !reply.need(Chunk::data))
             return false;
         const QByteArray &content = reply.content();
-        if (uchar(content.at(0)) != uchar(kind))
+        if (Chunk::kind.decode(content).toInt() != uchar(kind))
             return false;
         if (count == 0)
-            count = u16(content, 5);
-        const int n = uchar(content.at(7));
-        if (!reply.need(8 + n) || received + n > capacity)
+            count = Chunk::count.decode(content).toInt();
+        const int n = Chunk::size.decode(content).toInt();
+        if (!reply.need(Chunk::data + n) || received + n > capacity)
             return false;
-        memcpy(buffer + received, content.constData() + 8, size_t(n));
+        memcpy(buffer + received, content.constData() + Chunk::data, size_t(n));
         received += n;
-        const int next = u16(content, 3) + 1;
+        const int next = Chunk::index.decode(content).toInt() + 1;
         if (next >= count) {
             length = received;
             return true;
         }
-        putU16(request, 3, next);
+        Chunk::index.encode(request, next);
     }
     return false;
 }
@@ -66,19 +69,20 @@ bool writeImageData(const Call &call, int kind, int number, const uchar *data, i
         int size = chunkSize;
         if (shortensLast && chunk == count - 1 && length % chunkSize != 0)
             size = length % chunkSize;
-        QByteArray request(8 + size, '\0');
-        request[0] = char(kind);
-        putU16(request, 1, number);
-        putU16(request, 3, chunk);
-        putU16(request, 5, count);
-        request[7] = char(size);
+        QByteArray request(Chunk::data + size, '\0');
+        Chunk::kind.encode(request, kind);
+        Chunk::number.encode(request, number);
+        Chunk::index.encode(request, chunk);
+        Chunk::count.encode(request, count);
+        Chunk::size.encode(request, size);
         // Bytes past the block go as zeros.
         const int available = qBound(0, length - position, size);
-        memcpy(request.data() + 8, data + position, size_t(available));
+        memcpy(request.data() + Chunk::data, data + position, size_t(available));
         BusReply reply = call(PanelPictureOps::writePictureChunk, request);
-        if (!reply.ok() || !reply.need(5) || uchar(reply.content().at(0)) != uchar(kind))
+        if (!reply.ok() || !reply.need(Chunk::index.needed())
+            || Chunk::kind.decode(reply.content()).toInt() != uchar(kind))
             return false;
-        const int next = u16(reply.content(), 3) + 1;
+        const int next = Chunk::index.decode(reply.content()).toInt() + 1;
         if (next >= count)
             return true;
         chunk = next;
