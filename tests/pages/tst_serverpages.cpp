@@ -393,9 +393,9 @@ private slots:
         QCOMPARE(dns != nullptr, page != "GeneralTemplate25" && page != "GeneralTemplate43");
         if (dns) {
             QCOMPARE(dns->isVisible(), styleForm);
-            // The couplers' DNS edit takes only an address.
+            // The couplers' and the dimmer's DNS edits take only an address.
             QCOMPARE(edits(shown.get(), "DNS Server Information").at(0)->validator() != nullptr,
-                     page == "GeneralTemplate39");
+                     page == "GeneralTemplate39" || page == "GeneralTemplate24");
         }
         // Read values shown: the alias of the address, the password, the mode.
         QCOMPARE(serverCombo(shown.get())->currentText(), QStringLiteral("Europe"));
