@@ -68,6 +68,9 @@ NetworkInterface::NetworkInterface(DevicePage &owner, Gate newServerBlock, Jobs 
     , column(new QGroupBox(tr("Network Interface"), &owner))
     , server(new ServerBlock(owner, gatewayLayout(std::move(newServerBlock), numbers, lanForm)))
 {
+    // The Zigbee Wi-Fi gateways always speak the style form: shown from the start.
+    if (form != LanForm::Records)
+        server->applyGate();
     auto *layout = new QVBoxLayout(column);
     help = new QLabel(column);
     help->setFixedSize(24, 24);

@@ -178,7 +178,10 @@ class TestServerPages : public QObject
     {
         return qobject_cast<QLineEdit *>(cell(ipGroup(page), top(page) + 4, 1));
     }
-    static QCheckBox *enableBox(QWidget *page) { return qobject_cast<QCheckBox *>(cell(ipGroup(page), 2, 3)); }
+    static QCheckBox *enableBox(QWidget *page)
+    {
+        return qobject_cast<QCheckBox *>(cell(ipGroup(page), top(page) + 2, 3));
+    }
     static QRadioButton *style(QWidget *page, int id)
     {
         return qobject_cast<QRadioButton *>(cell(ipGroup(page), top(page) + 1, id));
@@ -1263,6 +1266,10 @@ private slots:
         std::unique_ptr<ServerGeneralPage> built = make(page);
         built->setDeviceContext(1, 2, 32949, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         built->show();
+        // Before any read: the style form, without "Enable".
+        QVERIFY(style(built.get(), 0)->isVisible() && style(built.get(), 0)->isChecked());
+        QVERIFY(domainCombo(built.get())->isVisible());
+        QVERIFY(!enableBox(built.get())->isVisible());
         const int before = UserPrompt::asked().size();
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(group(built.get(), "Server Information"), &press);
