@@ -372,6 +372,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate79>(QStringLiteral("GeneralTemplate79"));
     PageRegistry::add<GeneralTemplate55>(QStringLiteral("GeneralTemplate55"));
     PageRegistry::add<GeneralTemplate57>(QStringLiteral("GeneralTemplate57"));
+    PageRegistry::add<GeneralTemplate80>(QStringLiteral("GeneralTemplate80"));
     PageRegistry::add<GeneralTemplate51>(QStringLiteral("GeneralTemplate51"));
     PageRegistry::add<GeneralTemplate52>(QStringLiteral("GeneralTemplate52"));
     PageRegistry::add<GeneralTemplate78>(QStringLiteral("GeneralTemplate78"));

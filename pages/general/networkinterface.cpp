@@ -32,12 +32,16 @@ ServerBlock::Layout gatewayLayout(Gate newServerBlock, const NetworkInterface::J
 {
     ServerBlock::Layout layout = ServerBlock::Layout::gatewayWhen(std::move(newServerBlock), jobs.server, jobs.dns);
     layout.dnsValidator = true;
-    // The gateways with one LAN record take a server change without a restart.
-    layout.question = form == NetworkInterface::LanForm::OneRecord
-        ? QObject::tr("<font color='#0000ff'>Network interface setting will be modified,do you want to change it?\r\n"
-                      "Click 'Yes' to use the new setting.\r\nCilck 'No' to return.\r\n</font>")
-        : QObject::tr("<font color='#0000ff'>Network interface setting will be modified,do you want to change it?\r\n"
-                      "Click 'Yes' to restart the device and use the new setting.\r\nCilck 'No' to return.\r\n</font>");
+    // The Zigbee Wi-Fi gateways (one LAN record, or a WAN port alone) take
+    // a server change without a restart, and a domain change slowly; the
+    // older of them may put a status byte before its domain and DNS records.
+    if (form != NetworkInterface::LanForm::Records) {
+        layout.question =
+            QObject::tr("<font color='#0000ff'>Network interface setting will be modified,do you want to change it?\r\n"
+                        "Click 'Yes' to use the new setting.\r\nCilck 'No' to return.\r\n</font>");
+        layout.slowDomainSave = true;
+        layout.statusMayLead = form == NetworkInterface::LanForm::OneRecord;
+    }
     return layout;
 }
 
@@ -64,6 +68,9 @@ NetworkInterface::NetworkInterface(DevicePage &owner, Gate newServerBlock, Jobs 
     , column(new QGroupBox(tr("Network Interface"), &owner))
     , server(new ServerBlock(owner, gatewayLayout(std::move(newServerBlock), numbers, lanForm)))
 {
+    // The Zigbee Wi-Fi gateways always speak the style form: shown from the start.
+    if (form != LanForm::Records)
+        server->applyGate();
     auto *layout = new QVBoxLayout(column);
     help = new QLabel(column);
     help->setFixedSize(24, 24);
@@ -76,11 +83,13 @@ NetworkInterface::NetworkInterface(DevicePage &owner, Gate newServerBlock, Jobs 
     if (form == LanForm::OneRecord) {
         layout->addWidget(redNotice(tr("LAN and WAN ports must be set to different network segments."), column));
     }
-    lan = buildPort(tr("LAN Interface"), column);
-    layout->addWidget(lan.box);
-    for (ThreadRadioButton *radio : {lan.dhcp, lan.staticIp})
-        connect(radio, &QRadioButton::clicked, this, &NetworkInterface::radioButtonLANProtocol_clicked);
-    connect(lan.save, &QPushButton::clicked, this, &NetworkInterface::pushButtonNetworkInterfaceLAN_clicked);
+    if (form != LanForm::None) {
+        lan = buildPort(tr("LAN Interface"), column);
+        layout->addWidget(lan.box);
+        for (ThreadRadioButton *radio : {lan.dhcp, lan.staticIp})
+            connect(radio, &QRadioButton::clicked, this, &NetworkInterface::radioButtonLANProtocol_clicked);
+        connect(lan.save, &QPushButton::clicked, this, &NetworkInterface::pushButtonNetworkInterfaceLAN_clicked);
+    }
 
     if (form == LanForm::OneRecord) {
         dhcpServer = new ThreadGroupBox(tr("DHCP Server"), lan.box);
@@ -139,17 +148,21 @@ NetworkInterface::Port NetworkInterface::buildPort(const QString &title, QWidget
     return port;
 }
 
-QString NetworkInterface::helpText()
+QString NetworkInterface::helpText() const
 {
+    const bool wanOnly = form == LanForm::None;
     return tr("Server Function\r\n\n")
         + tr("By configuring the server function, you can link your system to the internet,and you can use your "
              "mobile app to control your system.You can also program your devices remotely.\r\n")
         + tr("To do that, configure the server information as the following:\r\n")
         + tr("In server information, enable the server function by clicking on Enable, and select one Kez server "
              "from the Server IP Address List.\r\n")
-        + tr("Create any 4-digitServer Password; then press Save.\r\n\n") + tr("Lan Interface\r\n\n")
-        + tr("In Lan Interface, select the DHCP Setting or select the Static IP and input your network information "
-             "manually. Set the IP Address, Subnet Mask, and Gateway; then Press Save.\r\n")
+        + tr("Create any 4-digitServer Password; then press Save.\r\n\n")
+        + (wanOnly ? tr("Wan Interface\r\n\n") : tr("Lan Interface\r\n\n"))
+        + (wanOnly ? tr("In Wan Interface, select the DHCP Setting or select the Static IP and input your network "
+                        "information manually. Set the IP Address, Subnet Mask, and Gateway; then Press Save.\r\n")
+                   : tr("In Lan Interface, select the DHCP Setting or select the Static IP and input your network "
+                        "information manually. Set the IP Address, Subnet Mask, and Gateway; then Press Save.\r\n"))
         + tr("You need to press the PRG button on the module for 7 seconds to allow the new network setting to be "
              "saved by the software.\r\n");
 }
@@ -217,6 +230,8 @@ void NetworkInterface::enableByProtocol(const Port &port)
 
 void NetworkInterface::radioButtonLANProtocol_clicked()
 {
+    if (!lan.box)
+        return;
     enableByProtocol(lan);
     showDhcpServer();
 }
@@ -244,6 +259,8 @@ bool NetworkInterface::read()
 {
     if (!server->read())
         return false;
+    if (form == LanForm::None)
+        return true;
     if (form == LanForm::OneRecord) {
         BusReply reply = page.call(ConverterOperations::readLanRecord);
         const bool withService = hasWan(page.target().state());
@@ -333,7 +350,7 @@ QString NetworkInterface::resetHint()
 
 void NetworkInterface::pushButtonNetworkInterfaceLAN_clicked()
 {
-    if (page.isThreadRunning())
+    if (!lan.box || page.isThreadRunning())
         return;
     if (!lanRead) {
         emit page.signalsMessage(DevicePage::notReadYet, InfoFailure);
@@ -393,7 +410,9 @@ QByteArray NetworkInterface::portInputs(const Port &port)
 void NetworkInterface::capture(int job)
 {
     server->capture(job);
-    if (job == jobs.lan && form == LanForm::OneRecord) {
+    if (form == LanForm::None) {
+        // The WAN port alone.
+    } else if (job == jobs.lan && form == LanForm::OneRecord) {
         lanInputs = portInputs(lan);
         // The DHCP service byte: on with DHCP, else as ticked; older firmware has none.
         if (hasWan(page.target().state()))

@@ -38,8 +38,9 @@ public:
     };
     // How the LAN setting travels: three records (address with CRC,
     // protocol, current address), or the gateways' one record with status,
-    // current address, MAC and DHCP service, beside a WAN port.
-    enum class LanForm { Records, OneRecord };
+    // current address, MAC and DHCP service, beside a WAN port; or the
+    // device has no LAN port (its WAN port is its only one).
+    enum class LanForm { Records, OneRecord, None };
 
     // wanPort: when the one-record device has its WAN port and DHCP server.
     NetworkInterface(DevicePage &page, Gate newServerBlock, Jobs jobs, LanForm form = LanForm::Records,
@@ -48,7 +49,8 @@ public:
     QGroupBox *widget() const { return column; }
     QLabel *helpIcon() const { return help; }
     ServerBlock *serverBlock() const { return server; }
-    static QString helpText();
+    // The help icon's text, naming the port the device has.
+    QString helpText() const;
     // A word-wrapped warning in red.
     static QLabel *redNotice(const QString &text, QWidget *parent);
 

@@ -795,7 +795,7 @@ GeneralTemplate7::GeneralTemplate7(QWidget *parent)
     addJob(4, [this] { deviceLock->save(); });
 
     network = new NetworkInterface(*this, hasServerStyle, {8, 9, 10});
-    giveHelp(network->helpIcon(), NetworkInterface::helpText);
+    giveHelp(network->helpIcon(), [this] { return network->helpText(); });
     addGroup(network->widget(), RightColumn);
     const Gate hasNetwork = from(1.03f);
     addReadStep([this, hasNetwork] { return !hasNetwork(target().state()) || network->read(); });

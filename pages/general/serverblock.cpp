@@ -44,15 +44,6 @@ void keepOrEncode(QByteArray &record, const QByteArray &read, const Field &field
     field.encode(record, shown);
 }
 
-// The printable start of a text the device adds after a record.
-QString printablePrefix(const QByteArray &bytes)
-{
-    int end = 0;
-    while (end < bytes.size() && uchar(bytes.at(end)) >= 32 && uchar(bytes.at(end)) <= 126)
-        ++end;
-    return QString::fromLatin1(bytes.left(end));
-}
-
 } // namespace
 
 ServerBlock::Layout ServerBlock::Layout::styledWhen(Gate styleForm, int serverJob, int dnsJob)
@@ -190,6 +181,19 @@ bool ServerBlock::crcHolds(const QByteArray &content, int dataLength)
 {
     return content.size() >= dataLength + 2
         && checkCrc(reinterpret_cast<const uchar *>(content.constData()), quint16(dataLength));
+}
+
+QString ServerBlock::printablePrefix(const QByteArray &bytes)
+{
+    int end = 0;
+    while (end < bytes.size() && uchar(bytes.at(end)) >= 32 && uchar(bytes.at(end)) <= 126)
+        ++end;
+    return QString::fromLatin1(bytes.left(end));
+}
+
+int ServerBlock::recordStart(const QByteArray &content, bool statusMayLead)
+{
+    return statusMayLead && !content.isEmpty() && uchar(content.at(0)) == 0xF8 ? 1 : 0;
 }
 
 QString ServerBlock::addressPattern()
@@ -351,10 +355,11 @@ bool ServerBlock::read()
     styleButtons[shownStyle]->setChecked(true);
 
     reply = page.call(ServerOps::readDomain);
-    reply.need(ServerRecord::domain.needed());
+    int start = recordStart(reply.content(), layout.statusMayLead);
+    reply.need(start + ServerRecord::domain.needed());
     if (!page.check(reply, ServerOps::readDomain))
         return false;
-    const QByteArray domain = reply.content();
+    const QByteArray domain = reply.content().mid(start);
     domainRecord = domain.left(ServerRecord::domainLength);
     const QString name = ServerRecord::domain.decode(domainRecord).toString();
     QMetaObject::invokeMethod(this, [this, name] { selectOrAppend(domainCombo, name); }, Qt::QueuedConnection);
@@ -367,10 +372,11 @@ bool ServerBlock::read()
     if (!dnsField)
         return true;
     reply = page.call(ServerOps::readDns);
-    reply.need(ServerRecord::dns.end());
+    start = recordStart(reply.content(), layout.statusMayLead);
+    reply.need(start + ServerRecord::dns.end());
     if (!page.check(reply, ServerOps::readDns))
         return false;
-    dnsRecord = reply.content().left(ServerRecord::dns.end());
+    dnsRecord = reply.content().mid(start, ServerRecord::dns.end());
     dnsField->setText(ServerRecord::dns.decode(dnsRecord).toString());
     dnsRead = true;
     return true;
@@ -548,9 +554,13 @@ void ServerBlock::saveServer()
     serverRecord = inputs.server;
     // The domain goes with it whatever the style.
     if (inputs.styled) {
-        if (!page.check(page.call(ServerOps::writeDomain, inputs.domain), ServerOps::writeDomain))
+        const BusOperation &writeDomain = layout.slowDomainSave ? ServerOps::writeDomainSlowly : ServerOps::writeDomain;
+        const BusReply reply = page.call(writeDomain, inputs.domain);
+        if (!page.check(reply, writeDomain))
             return;
         domainRecord = inputs.domain;
+        if (layout.slowDomainSave && !reply.content().isEmpty())
+            domainNote->setText(printablePrefix(reply.content()));
     }
     page.report(QStringLiteral("Success!"), InfoSuccess);
 }

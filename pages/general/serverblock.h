@@ -32,6 +32,10 @@ inline const BusOperation writeServerInformation{QStringLiteral("Save Server Inf
                                                  QByteArray(1, 0x09), 1, 0};
 inline const BusOperation readDomain{QStringLiteral("Get Domain Name"), 0x2024, QByteArray::fromHex("bc01"), 2, -1};
 inline const BusOperation writeDomain{QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2, 0};
+// The Zigbee Wi-Fi gateways take their time over a new domain, and their
+// reply may be addressed to another tool.
+inline const BusOperation writeDomainSlowly{QStringLiteral("Save Domain Name"), 0x2024, QByteArray::fromHex("bd01"), 2,
+                                            0, 3, 8000, -3};
 inline const BusOperation readDns{QStringLiteral("Get DNS Server"), 0x2024, QByteArray::fromHex("bc00"), 2, -1};
 inline const BusOperation writeDns{QStringLiteral("Save DNS Server"), 0x2024, QByteArray::fromHex("bd00"), 2, 0};
 // The gateways' enable form: enable flag, address with port, password,
@@ -95,6 +99,12 @@ public:
         QString question;
         // The DNS edit takes only what can become an address.
         bool dnsValidator = false;
+        // The domain save as the Zigbee Wi-Fi gateways take it (writeDomainSlowly);
+        // the note their reply carries after the status is shown.
+        bool slowDomainSave = false;
+        // The domain and DNS replies may carry a status byte (0xF8) after
+        // the echo, the record then starting one byte later.
+        bool statusMayLead = false;
 
         // The style form while styleForm holds, with a DNS group.
         static Layout styledWhen(Gate styleForm, int serverJob, int dnsJob);
@@ -149,6 +159,11 @@ public:
     // Records of the gateways' 0x201C blocks: data, then their CRC, high byte first.
     static QByteArray withCrc(QByteArray data);
     static bool crcHolds(const QByteArray &content, int dataLength);
+    // Where a domain or DNS record starts in a reply's content: after a
+    // leading 0xF8 when the layout allows one.
+    static int recordStart(const QByteArray &content, bool statusMayLead);
+    // The printable start of a note the device adds after a record.
+    static QString printablePrefix(const QByteArray &bytes);
 
 public slots:
     void checkBoxServerEnable_toggled(bool checked);

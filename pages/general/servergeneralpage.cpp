@@ -1,9 +1,7 @@
 #include "servergeneralpage.h"
 
 #include "threadwidgets.h"
-#include "userprompt.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -36,12 +34,13 @@ NetworkInterface *ServerGeneralPage::addNetworkInterface(Gate newServerBlock, Ne
                                                          Gate wanPort)
 {
     network = new NetworkInterface(*this, std::move(newServerBlock), jobs, form, std::move(wanPort));
-    network->helpIcon()->installEventFilter(this);
+    giveHelp(network->helpIcon(), [this] { return network->helpText(); });
     addGroup(network->widget(), column);
     addReadStep([this] { return network->read(); });
     addJob(jobs.server, [this] { network->saveServer(); });
     addJob(jobs.dns, [this] { network->saveDns(); });
-    addJob(jobs.lan, [this] { network->saveLan(); });
+    if (form != NetworkInterface::LanForm::None)
+        addJob(jobs.lan, [this] { network->saveLan(); });
     if (jobs.wan) {
         addReadStep([this] { return network->readWan(); });
         addJob(jobs.wan, [this] { network->saveWan(); });
@@ -67,11 +66,4 @@ void ServerGeneralPage::captureInputs(int job)
         server->capture(job);
     if (network)
         network->capture(job);
-}
-
-bool ServerGeneralPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (network && watched == network->helpIcon() && event->type() == QEvent::MouseButtonPress)
-        UserPrompt::information(this, info, NetworkInterface::helpText());
-    return GeneralPage::eventFilter(watched, event);
 }

@@ -32,7 +32,6 @@ protected:
 
     void clearFields() override;
     void captureInputs(int job) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     ServerBlock *server = nullptr;
     NetworkInterface *network = nullptr;

@@ -88,7 +88,9 @@ GeneralTemplate24::GeneralTemplate24(QWidget *parent)
     connect(open, &QPushButton::clicked, this, &GeneralTemplate24::pushButtonIRAndOthers_clicked);
 
     // The last read of job 1.
-    addServerBlock(ServerBlock::Layout::styledWhen(hasDnsServer, 8, 9), RightColumn);
+    ServerBlock::Layout server = ServerBlock::Layout::styledWhen(hasDnsServer, 8, 9);
+    server.dnsValidator = true;
+    addServerBlock(server, RightColumn);
 }
 
 int GeneralTemplate24::chosenRoom() const

@@ -23,18 +23,49 @@ bool GeneralTemplate57::hasRegistrationPlatform(const DeviceState &device)
     return Gates::firmwareAtLeastFor({zigbeeWifiGateway}, 1.33f)(device);
 }
 
-GeneralTemplate57::GeneralTemplate57(QWidget *parent)
+ZigbeeWifiGatewayPage::ZigbeeWifiGatewayPage(QWidget *parent, NetworkInterface::Jobs jobs,
+                                             NetworkInterface::LanForm form, Gate wanPort)
     : ServerGeneralPage(parent)
 {
-    setObjectName(QStringLiteral("GeneralTemplate57"));
     markAddressSave();
     addToHomepage = new ThreadCheckBox(tr("Add To Homepage"), this);
     addCommentExtra(addToHomepage);
-
     // Always the access-style server form.
-    NetworkInterface *column = addNetworkInterface([](const DeviceState &) { return true; }, {4, 5, 6, 7},
-                                                   RightColumn, NetworkInterface::LanForm::OneRecord, hasWanPort);
+    addNetworkInterface([](const DeviceState &) { return true; }, jobs, RightColumn, form, std::move(wanPort));
+}
 
+void ZigbeeWifiGatewayPage::clearFields()
+{
+    ServerGeneralPage::clearFields();
+    addToHomepage->setChecked(false);
+}
+
+void ZigbeeWifiGatewayPage::beforeRead()
+{
+    addToHomepage->setChecked(ProjectRows::hasSecurityRow(subnetId, deviceId));
+}
+
+void ZigbeeWifiGatewayPage::captureInputs(int job)
+{
+    ServerGeneralPage::captureInputs(job);
+    homepage = addToHomepage->isChecked();
+}
+
+bool ZigbeeWifiGatewayPage::commentSaved(const QString &comment)
+{
+    if (ProjectRows::rewriteSecurity(target().subnetId, target().deviceId, homepage, comment))
+        return true;
+    reportProjectFailure();
+    return false;
+}
+
+// ---- GeneralTemplate57
+
+GeneralTemplate57::GeneralTemplate57(QWidget *parent)
+    : ZigbeeWifiGatewayPage(parent, {4, 5, 6, 7}, NetworkInterface::LanForm::OneRecord, hasWanPort)
+{
+    setObjectName(QStringLiteral("GeneralTemplate57"));
+    NetworkInterface *column = network;
     registration = new ThreadGroupBox(tr("Registration Platform"), column->widget());
     auto *grid = new QGridLayout(registration);
     grid->addWidget(NetworkInterface::redNotice(
@@ -74,27 +105,10 @@ void GeneralTemplate57::pushButtonNetworkInterfaceRegister_clicked()
     dialog.exec();
 }
 
-void GeneralTemplate57::clearFields()
-{
-    ServerGeneralPage::clearFields();
-    addToHomepage->setChecked(false);
-}
+// ---- GeneralTemplate80
 
-void GeneralTemplate57::beforeRead()
+GeneralTemplate80::GeneralTemplate80(QWidget *parent)
+    : ZigbeeWifiGatewayPage(parent, {4, 5, 0, 6}, NetworkInterface::LanForm::None)
 {
-    addToHomepage->setChecked(ProjectRows::hasSecurityRow(subnetId, deviceId));
-}
-
-void GeneralTemplate57::captureInputs(int job)
-{
-    ServerGeneralPage::captureInputs(job);
-    homepage = addToHomepage->isChecked();
-}
-
-bool GeneralTemplate57::commentSaved(const QString &comment)
-{
-    if (ProjectRows::rewriteSecurity(target().subnetId, target().deviceId, homepage, comment))
-        return true;
-    reportProjectFailure();
-    return false;
+    setObjectName(QStringLiteral("GeneralTemplate80"));
 }

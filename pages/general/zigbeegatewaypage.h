@@ -5,11 +5,31 @@
 class ThreadCheckBox;
 class ThreadGroupBox;
 
-// The Zigbee Wi-Fi gateway: its network column (server by static IP or
-// domain, DNS, the LAN port in one record with its DHCP server, the WAN
-// port), the registration platform of its app accounts, and its place as
-// the security device of the app project's homepage.
-class GeneralTemplate57 : public ServerGeneralPage
+// What the Zigbee Wi-Fi gateways share: the "Network Interface" column
+// (server by static IP or domain, DNS, then their ports) and their place as
+// the security device of the app project's homepage, kept in step when the
+// comment is saved.
+class ZigbeeWifiGatewayPage : public ServerGeneralPage
+{
+    Q_OBJECT
+
+protected:
+    ZigbeeWifiGatewayPage(QWidget *parent, NetworkInterface::Jobs jobs, NetworkInterface::LanForm form,
+                          Gate wanPort = {});
+
+    void clearFields() override;
+    void beforeRead() override;
+    void captureInputs(int job) override;
+    bool commentSaved(const QString &comment) override;
+
+    ThreadCheckBox *addToHomepage;
+    // Taken when a job starts.
+    bool homepage = false;
+};
+
+// The Zigbee Wi-Fi gateway: the LAN port in one record with its DHCP
+// server, the WAN port, and the registration platform of its app accounts.
+class GeneralTemplate57 : public ZigbeeWifiGatewayPage
 {
     Q_OBJECT
 
@@ -22,13 +42,15 @@ public slots:
     void pushButtonNetworkInterfaceRegister_clicked();
 
 protected:
-    void clearFields() override;
-    void beforeRead() override;
-    void captureInputs(int job) override;
-    bool commentSaved(const QString &comment) override;
-
-    ThreadCheckBox *addToHomepage;
     ThreadGroupBox *registration;
-    // Taken when a job starts.
-    bool homepage = false;
+};
+
+// The later Zigbee Wi-Fi gateway: its WAN port is its only one, on every
+// firmware.
+class GeneralTemplate80 : public ZigbeeWifiGatewayPage
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralTemplate80(QWidget *parent = nullptr);
 };

@@ -230,6 +230,16 @@ const QVector<PageRow> &pageRows()
           {0x201C, 0x0A, hex("0a02"), "Failed To Get LAN Interface Protocol!"},
           {0x201C, 0x0C, hex("0c c0a801c9 ffffff00 c0a80101 0a1b2c3d4e5f"), "Failed To Get Current Address!"}},
          {manualSave, {"Key Configuration", 0x2024, hex("4301050200")}}},
+        // The later gateway: the same server block, then its WAN port alone
+        // (static 192.168.10.2/24 by 192.168.10.1).
+        {"GeneralTemplate80", 32949,
+         {{0x2024, 0x08, hex("08f8 7f000015 1770 31323334 02"), "Failed To Get Server Information!"},
+          {0x2024, 0xBC01, hex("bc01") + QByteArray("kez.localhost") + QByteArray(35, '\0'),
+           "Failed To Get Domain Name!"},
+          {0x2024, 0xBC00, hex("bc00 0a000001"), "Failed To Get DNS Server!"},
+          {0x201C, 0xF0, hex("f0f8 01 c0a80a02 ffffff00 c0a80a01 c0a80a05 0000000000000000 112233445566"),
+           "Failed To Get WAN Interface!"}},
+         {}},
         {"GeneralTemplate11", 32855,
          {{0x2020, 0x10, hex("10f800"), "Failed To Get Wind Speed Unit!"}},
          {{"Wind Speed Unit", 0x2020, hex("1102")}}},
@@ -602,6 +612,7 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate16", [] { return new GeneralTemplate16; }},
         {"GeneralTemplate24", [] { return new GeneralTemplate24; }},
         {"GeneralTemplate57", [] { return new GeneralTemplate57; }},
+        {"GeneralTemplate80", [] { return new GeneralTemplate80; }},
         {"GeneralTemplate42", [] { return new GeneralTemplate42; }},
         {"GeneralTemplate45", [] { return new GeneralTemplate45; }},
         {"GeneralTemplate77", [] { return new GeneralTemplate77; }},
@@ -1080,6 +1091,25 @@ private slots:
                                    << QStringList() << moduleGroups;
         QTest::newRow("3049 2.01") << "GeneralTemplate12" << 3049 << QByteArray("Kez V2.01")
                                    << QStringList{"DA00", "DA04", "DA40"} << QStringList() << QStringList{broadcast};
+        // The Zigbee Wi-Fi gateway: its WAN port from 1.01, the registration
+        // platform from 1.33; the later one has every group on every firmware
+        // and no LAN port.
+        const QStringList gatewayReads{"2024/08", "2024/BC01", "2024/BC00", "201C/08"};
+        const QStringList always{"Server Information", "DNS Server Information", "LAN Interface"};
+        QTest::newRow("32943 1.00") << "GeneralTemplate57" << 32943 << QByteArray("Kez V1.00") << gatewayReads
+                                    << QStringList{"WAN Interface", "Registration Platform"} << always;
+        QTest::newRow("32943 1.01") << "GeneralTemplate57" << 32943 << QByteArray("Kez V1.01")
+                                    << gatewayReads + QStringList{"201C/F0"} << QStringList{"Registration Platform"}
+                                    << always + QStringList{"WAN Interface"};
+        QTest::newRow("32943 1.32") << "GeneralTemplate57" << 32943 << QByteArray("Kez V1.32")
+                                    << gatewayReads + QStringList{"201C/F0"} << QStringList{"Registration Platform"}
+                                    << always + QStringList{"WAN Interface"};
+        QTest::newRow("32943 1.33") << "GeneralTemplate57" << 32943 << QByteArray("Kez V1.33")
+                                    << gatewayReads + QStringList{"201C/F0"} << QStringList()
+                                    << always + QStringList{"WAN Interface", "Registration Platform"};
+        QTest::newRow("32949 1.00") << "GeneralTemplate80" << 32949 << QByteArray("Kez V1.00")
+                                    << QStringList{"2024/08", "2024/BC01", "2024/BC00", "201C/F0"} << QStringList()
+                                    << QStringList{"Server Information", "DNS Server Information", "WAN Interface"};
     }
 
     void gates()
@@ -1263,7 +1293,7 @@ private slots:
             {1201, "GeneralTemplate53"},  {32938, "GeneralTemplate79"},  {32935, "GeneralTemplate55"},
             {32865, "GeneralTemplate51"},  {32891, "GeneralTemplate52"},
             {33078, "GeneralTemplate78"},  {32870, "GeneralTemplate84"},
-            {9010, "GeneralTemplate9"},   {33102, "GeneralTemplate83"},
+            {9010, "GeneralTemplate9"},   {33102, "GeneralTemplate83"}, {32943, "GeneralTemplate57"}, {32949, "GeneralTemplate80"},
         };
         for (const auto &type : types)
             QTest::addRow("%d", type.first) << type.first << type.second;

@@ -11,6 +11,7 @@
 #include "testenv.h"
 #include "threadwidgets.h"
 #include "workingschema.h"
+#include "zigbeegatewaypage.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -244,19 +245,28 @@ private slots:
 
     void securityRows_data()
     {
+        QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("homepage");
         QTest::addColumn<QString>("remark");
         QTest::addColumn<QString>("security");
         QTest::addColumn<QString>("targets");
-        QTest::newRow("homepage") << true << QString::fromUtf8("Überwachung Süd-Öst")
+        QTest::newRow("homepage") << "GeneralTemplate12" << true << QString::fromUtf8("Überwachung Süd-Öst")
                                   << "0|1|2|1|7360|3916"
                                   << QString::fromUtf8("1|Other|1|1\n2|Überwachung Süd-Öst|1|2");
-        QTest::newRow("not on the homepage") << false << "Alarm" << "0|1|1|1|1111|2222" << "1|Other|1|1\n2|Alarm|1|2";
-        QTest::newRow("empty remark") << true << "" << "0|1|2|1|7360|3916" << "1|Other|1|1";
+        QTest::newRow("not on the homepage") << "GeneralTemplate12" << false << "Alarm" << "0|1|1|1|1111|2222" << "1|Other|1|1\n2|Alarm|1|2";
+        QTest::newRow("empty remark") << "GeneralTemplate12" << true << "" << "0|1|2|1|7360|3916" << "1|Other|1|1";
+        // The Zigbee Wi-Fi gateways keep the same rows.
+        QTest::newRow("gateway on the homepage") << "GeneralTemplate80" << true << "Gateway" << "0|1|2|1|7360|3916"
+                                                 << "1|Other|1|1\n2|Gateway|1|2";
+        QTest::newRow("older gateway not on the homepage") << "GeneralTemplate57" << false << "Gateway"
+                                                           << "0|1|1|1|1111|2222" << "1|Other|1|1\n2|Gateway|1|2";
+        QTest::newRow("gateway with an empty remark") << "GeneralTemplate57" << true << "" << "0|1|2|1|7360|3916"
+                                                      << "1|Other|1|1";
     }
 
     void securityRows()
     {
+        QFETCH(QString, page);
         QFETCH(bool, homepage);
         QFETCH(QString, remark);
         QFETCH(QString, security);
@@ -271,13 +281,25 @@ private slots:
         device->setReply(0xDA00, QByteArray::fromHex("f818060a0a141e"));
         device->setReply(0xDA04, QByteArray::fromHex("f801031d0a19"));
         device->setReply(0xDA40, QByteArray::fromHex("f801"));
-        auto page = readPage<GeneralTemplate12>(3049);
-        auto *box = page->findChild<ThreadCheckBox *>();
-        QCOMPARE(box->text(), QStringLiteral("Add To Homepage"));
+        // The gateways' server read is refused at once: job 1 ends before their network reads.
+        device->setReply(0x2024, QByteArray::fromHex("08f5"));
+        std::unique_ptr<GeneralPage> shown;
+        if (page == "GeneralTemplate12")
+            shown = readPage<GeneralTemplate12>(3049);
+        else if (page == "GeneralTemplate57")
+            shown = readPage<GeneralTemplate57>(0x80AF);
+        else
+            shown = readPage<GeneralTemplate80>(32949);
+        ThreadCheckBox *box = nullptr;
+        for (ThreadCheckBox *found : shown->findChildren<ThreadCheckBox *>()) {
+            if (found->text() == QStringLiteral("Add To Homepage"))
+                box = found;
+        }
+        QVERIFY(box);
         // A row in any room ticks the box.
         QVERIFY(box->isChecked());
         box->setChecked(homepage);
-        QCOMPARE(saveComment(page.get(), remark), QStringList{"Success!"});
+        QCOMPARE(saveComment(shown.get(), remark), QStringList{"Success!"});
         QCOMPARE(rows(securities), security);
         QCOMPARE(rows(commandTargets), targets);
     }

@@ -4,6 +4,7 @@
 // inputs refused before anything is sent, the DNS change behind its warning
 // and unlock, where job 1 stops, and the OLED thermostats' screen direction.
 #include "broadcastsocket.h"
+#include "busnetwork.h"
 #include "cppsqlite3db.h"
 #include "dnsunlockpassworddlg.h"
 #include "generaltemplates.h"
@@ -27,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -70,6 +72,8 @@ std::unique_ptr<ServerGeneralPage> make(const QString &name)
         {"GeneralTemplate44", [] { return new GeneralTemplate44; }},
         {"GeneralTemplate60", [] { return new GeneralTemplate60; }},
         {"GeneralTemplate62", [] { return new GeneralTemplate62; }},
+        {"GeneralTemplate57", [] { return new GeneralTemplate57; }},
+        {"GeneralTemplate80", [] { return new GeneralTemplate80; }},
     };
     return std::unique_ptr<ServerGeneralPage>(factories.at(name)());
 }
@@ -92,6 +96,9 @@ class TestServerPages : public QObject
     // 0x201C replies by sub-command: the network module's LAN records unless
     // a test answers its own.
     std::map<int, QByteArray> lanReplies;
+    // The Zigbee Wi-Fi gateways' ports, answered while one of them is open.
+    std::map<int, QByteArray> gatewayPorts;
+    int openType = 0;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
 
     std::unique_ptr<ServerGeneralPage> open(const QString &name, int type, const QByteArray &firmware)
@@ -105,6 +112,7 @@ class TestServerPages : public QObject
                                             QStringList &said)
     {
         device->setReply(0xEFFD, firmware);
+        openType = type;
         std::unique_ptr<ServerGeneralPage> page = make(name);
         page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         page->resize(1200, 900);
@@ -167,14 +175,34 @@ class TestServerPages : public QObject
         return subs;
     }
 
-    static QGroupBox *ipGroup(QWidget *page) { return group(page, QStringLiteral("IP Address")); }
-    static QComboBox *serverCombo(QWidget *page) { return qobject_cast<QComboBox *>(cell(ipGroup(page), 2, 1)); }
-    static QComboBox *domainCombo(QWidget *page) { return qobject_cast<QComboBox *>(cell(ipGroup(page), 3, 1)); }
-    static QLineEdit *passwordField(QWidget *page) { return qobject_cast<QLineEdit *>(cell(ipGroup(page), 4, 1)); }
-    static QCheckBox *enableBox(QWidget *page) { return qobject_cast<QCheckBox *>(cell(ipGroup(page), 2, 3)); }
+    // The wall units' "IP Address" group, or the gateways' "Server
+    // Information" (without the current address row).
+    static QGroupBox *ipGroup(QWidget *page)
+    {
+        QGroupBox *units = group(page, QStringLiteral("IP Address"));
+        return units ? units : group(page, QStringLiteral("Server Information"));
+    }
+    static int top(QWidget *page) { return group(page, QStringLiteral("IP Address")) ? 0 : -1; }
+    static QComboBox *serverCombo(QWidget *page)
+    {
+        return qobject_cast<QComboBox *>(cell(ipGroup(page), top(page) + 2, 1));
+    }
+    static QComboBox *domainCombo(QWidget *page)
+    {
+        return qobject_cast<QComboBox *>(cell(ipGroup(page), top(page) + 3, 1));
+    }
+    static QLabel *domainNote(QWidget *page) { return qobject_cast<QLabel *>(cell(ipGroup(page), top(page) + 3, 3)); }
+    static QLineEdit *passwordField(QWidget *page)
+    {
+        return qobject_cast<QLineEdit *>(cell(ipGroup(page), top(page) + 4, 1));
+    }
+    static QCheckBox *enableBox(QWidget *page)
+    {
+        return qobject_cast<QCheckBox *>(cell(ipGroup(page), top(page) + 2, 3));
+    }
     static QRadioButton *style(QWidget *page, int id)
     {
-        return qobject_cast<QRadioButton *>(cell(ipGroup(page), 1, id));
+        return qobject_cast<QRadioButton *>(cell(ipGroup(page), top(page) + 1, id));
     }
 
     // What the installer changes before a Save: a style clicked (-1: none)
@@ -247,7 +275,6 @@ private slots:
         lanReplies = {{0x08, hex("08 c0a801c8 ffffff00 c0a80101 b166")},
                       {0x0A, hex("0a02")},
                       {0x0C, hex("0c c0a801c9 ffffff00 c0a80101 0a1b2c3d4e5f")}};
-        answer201c(lanReplies);
         device->setResponder(0x2024, [this](const QByteArray &request) {
             const int one = uchar(request.at(25));
             const int two = one << 8 | uchar(request.at(26));
@@ -255,7 +282,20 @@ private slots:
                 return replies[two];
             return replies.count(one) ? replies[one] : QByteArray();
         });
+        // The gateways' ports: the older one's LAN record, both WAN records
+        // (DHCP, now at 192.168.10.5).
+        gatewayPorts = {{0x08, hex("08f8 01 c0a801c8 ffffff00 c0a80101 c0a801c9 0000000000000000 0a1b2c3d4e5f 01")},
+                        {0xF0, hex("f0f8 00 01020304 05060708 090a0b0c c0a80a05 0000000000000000 0a1b2c3d4e5f")},
+                        {0xF1, hex("f1f8")}};
+        device->setResponder(0x201C, [this](const QByteArray &request) {
+            const std::map<int, QByteArray> &byFirst =
+                openType == 0x80AF || openType == 32949 ? gatewayPorts : lanReplies;
+            const auto found = byFirst.find(uchar(request.at(25)));
+            return found == byFirst.end() ? request.mid(25, 1) : found->second;
+        });
+        openType = 0;
         answer = QMessageBox::Yes;
+        netStyle = 0;
     }
 
     void cleanup()
@@ -398,6 +438,7 @@ private slots:
         QFETCH(bool, styleForm);
         device->setReply(0xEFFD, firmware);
         std::unique_ptr<ServerGeneralPage> shown = make(page);
+        openType = type;
         shown->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         shown->show();
         QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
@@ -415,9 +456,9 @@ private slots:
         QCOMPARE(dns != nullptr, page != "GeneralTemplate25" && page != "GeneralTemplate43");
         if (dns) {
             QCOMPARE(dns->isVisible(), styleForm);
-            // The couplers' DNS edit takes only an address.
+            // The couplers' and the dimmer's DNS edits take only an address.
             QCOMPARE(edits(shown.get(), "DNS Server Information").at(0)->validator() != nullptr,
-                     page == "GeneralTemplate39");
+                     page == "GeneralTemplate39" || page == "GeneralTemplate24");
         }
         // Read values shown: the alias of the address, the password, the mode.
         QCOMPARE(serverCombo(shown.get())->currentText(), QStringLiteral("Europe"));
@@ -507,6 +548,12 @@ private slots:
         QTest::newRow("dimmer style form, static address")
             << "GeneralTemplate24" << 32850 << 1 << -1 << "Asia" << "-" << "-"
             << QList<QByteArray>{hex("17 09 7f000016 1770 31323334 01"), domain};
+        QTest::newRow("gateway static address")
+            << "GeneralTemplate80" << 32949 << 1 << -1 << "Asia" << "-" << "-"
+            << QList<QByteArray>{hex("17 09 7f000016 1770 31323334 01"), domain};
+        QTest::newRow("older gateway unchanged")
+            << "GeneralTemplate57" << 0x80AF << -1 << -1 << "-" << "-" << "-"
+            << QList<QByteArray>{hex("17 09 7f000015 1770 31323334 02"), domain};
     }
 
     void serverSaves()
@@ -525,7 +572,7 @@ private slots:
         typeInto(shown.get(), styleId, server, password, domain);
         QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
         device->clearRequests();
-        button(shown.get(), "IP Address")->click();
+        button(shown.get(), ipGroup(shown.get())->title())->click();
         QVERIFY(waitIdle(shown.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QList<QByteArray> got = this->sent();
@@ -556,6 +603,11 @@ private slots:
         QTest::newRow("static without address") << "GeneralTemplate21" << 1 << "" << "-" << "-" << noServer;
         QTest::newRow("domain without name")
             << "GeneralTemplate21" << 2 << "-" << "-" << "" << QStringLiteral("Please input domain name!");
+        // The gateways ask first, then check.
+        QTest::newRow("gateway static without address") << "GeneralTemplate80" << 1 << "" << "-" << "-" << noServer;
+        QTest::newRow("gateway password of three") << "GeneralTemplate80" << 0 << "-" << "abc" << "-" << length;
+        QTest::newRow("older gateway domain without name")
+            << "GeneralTemplate57" << 2 << "-" << "-" << "" << QStringLiteral("Please input domain name!");
     }
 
     void serverRefusals()
@@ -565,12 +617,14 @@ private slots:
         QFETCH(QString, server);
         QFETCH(QString, password);
         QFETCH(QString, domain);
+        const std::map<QString, int> types{
+            {"GeneralTemplate25", 32836}, {"GeneralTemplate57", 0x80AF}, {"GeneralTemplate80", 32949}};
         std::unique_ptr<ServerGeneralPage> shown =
-            open(page, page == "GeneralTemplate25" ? 32836 : 32907, "Kez V3.25");
+            open(page, types.count(page) ? types.at(page) : 32907, "Kez V3.25");
         typeInto(shown.get(), styleId, server, password, domain);
         QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
         device->clearRequests();
-        button(shown.get(), "IP Address")->click();
+        button(shown.get(), ipGroup(shown.get())->title())->click();
         QVERIFY(waitIdle(shown.get()));
         QFETCH(QString, said);
         QCOMPARE(messages(spy), QStringList{said});
@@ -610,6 +664,15 @@ private slots:
                                              << "qwv70863" << QStringList() << true << QByteArray();
         QTest::newRow("GT83 unlocked") << "GeneralTemplate83" << "10.0.0.9" << int(QMessageBox::Yes) << "Qwv70863"
                                        << QStringList{"Success!"} << true << hex("11 bd00 0a000009");
+        // The gateways: the same order, the same record.
+        QTest::newRow("gateway warning declined") << "GeneralTemplate80" << "10.0.0.9" << int(QMessageBox::No)
+                                                  << "Qwv70863" << QStringList() << false << QByteArray();
+        QTest::newRow("gateway wrong password") << "GeneralTemplate80" << "10.0.0.9" << int(QMessageBox::Yes)
+                                                << "Qwv7086" << QStringList() << true << QByteArray();
+        QTest::newRow("gateway unlocked") << "GeneralTemplate80" << "192.168.1.20" << int(QMessageBox::Yes)
+                                          << "Qwv70863" << QStringList{"Success!"} << true << hex("11 bd00 c0a80114");
+        QTest::newRow("older gateway unlocked") << "GeneralTemplate57" << "8.8.4.4" << int(QMessageBox::Yes)
+                                                << "Qwv70863" << QStringList{"Success!"} << true << hex("11 bd00 08080404");
     }
 
     void dnsSave()
@@ -621,8 +684,9 @@ private slots:
         QFETCH(QStringList, said);
         QFETCH(bool, dialogShown);
         QFETCH(QByteArray, sent);
-        std::unique_ptr<ServerGeneralPage> shown =
-            page == "GeneralTemplate83" ? open(page, 33102, "Kez V1.00") : open(page, 32907, "Kez V3.25");
+        const std::map<QString, int> types{{"GeneralTemplate21", 32907}, {"GeneralTemplate57", 0x80AF},
+                                           {"GeneralTemplate80", 32949}, {"GeneralTemplate83", 33102}};
+        std::unique_ptr<ServerGeneralPage> shown = open(page, types.at(page), "Kez V3.25");
         edits(shown.get(), "DNS Server Information").at(0)->setText(text);
         answer = QMessageBox::StandardButton(question);
         device->clearRequests();
@@ -696,6 +760,7 @@ private slots:
         replies[sub] = reply;
         device->setReply(0xEFFD, "Kez V1.30");
         std::unique_ptr<ServerGeneralPage> shown = make(page);
+        openType = type;
         shown->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         shown->show();
         QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
@@ -895,6 +960,7 @@ private slots:
         lanReplies[0x08] = hex("08 c0a801c8 ffffff00 c0a80101 b167");
         device->setReply(0xEFFD, "Kez V1.00");
         std::unique_ptr<ServerGeneralPage> shown = make("GeneralTemplate83");
+        openType = 33102;
         shown->setDeviceContext(1, 2, 33102, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         shown->show();
         QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
@@ -963,6 +1029,7 @@ private slots:
         answer201c(gateway);
         device->setReply(0xEFFD, firmware);
         GeneralTemplate57 page;
+        openType = 0x80AF;
         page.setDeviceContext(1, 2, 0x80AF, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         page.resize(1200, 1000);
         page.show();
@@ -1018,6 +1085,373 @@ private slots:
         QCOMPARE(messages(spy), QStringList{"Success!"});
     }
 
+    // The gateways' domain and DNS records: the older one's replies may put
+    // a status byte after the echo, the later one's never do (a leading
+    // 0xF8 is then the first address byte); a longer domain reply carries a
+    // note, shown up to its first byte that is not printable. The domain
+    // goes back from the bytes as read.
+    void gatewayDomainAndDns_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("domain");
+        QTest::addColumn<QByteArray>("dns");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("dnsShown");
+        QTest::addColumn<QByteArray>("domainSent");
+        const QByteArray plainName = QByteArray("kez.localhost") + QByteArray(35, '\0');
+        QTest::newRow("older, without status") << "GeneralTemplate57" << hex("bc01") + plainName << hex("bc00 0a000001")
+                                               << "kez.localhost" << "" << "10.0.0.1" << hex("3d bd01") + plainName;
+        const QByteArray gatewayName = QByteArray("gw.localhost") + QByteArray(36, '\0');
+        QTest::newRow("older, with status and a note")
+            << "GeneralTemplate57" << hex("bc01 f8") + gatewayName + QByteArray("Online\x01zz\xff\xff")
+            << hex("bc00 f8 c0a80114") << "gw.localhost" << "Online" << "192.168.1.20"
+            << hex("3d bd01") + gatewayName;
+        QTest::newRow("later, a note after the name")
+            << "GeneralTemplate80" << hex("bc01") + plainName + QByteArray("Link\xff") << hex("bc00 0a000001")
+            << "kez.localhost" << "Link" << "10.0.0.1" << hex("3d bd01") + plainName;
+        QTest::newRow("later, a leading F8 is an address byte")
+            << "GeneralTemplate80" << hex("bc01") + plainName << hex("bc00 f8 0a000001") << "kez.localhost" << ""
+            << "248.10.0.0" << hex("3d bd01") + plainName;
+        QTest::newRow("later, a name of FF bytes is empty and goes back as read")
+            << "GeneralTemplate80" << hex("bc01") + QByteArray(48, '\xff') << hex("bc00 0a000001") << "" << ""
+            << "10.0.0.1" << hex("3d bd01") + QByteArray(48, '\xff');
+    }
+
+    void gatewayDomainAndDns()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, domain);
+        QFETCH(QByteArray, dns);
+        QFETCH(QByteArray, domainSent);
+        replies[0xBC01] = domain;
+        replies[0xBC00] = dns;
+        std::unique_ptr<ServerGeneralPage> shown =
+            open(page, page == "GeneralTemplate57" ? 0x80AF : 32949, "Kez V1.33");
+        QComboBox *combo = domainCombo(shown.get());
+        QTEST(combo->currentText(), "name");
+        QCOMPARE(combo->itemText(combo->count() - 1), combo->currentText());
+        QTEST(domainNote(shown.get())->text(), "note");
+        QCOMPARE(domainNote(shown.get())->textFormat(), Qt::PlainText);
+        QTEST(edits(shown.get(), "DNS Server Information").at(0)->text(), "dnsShown");
+        // With the server disabled an empty name passes; the domain is sent all the same.
+        style(shown.get(), 0)->click();
+        device->clearRequests();
+        button(shown.get(), "Server Information")->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(sent().value(1).toHex(), domainSent.toHex());
+    }
+
+    // The gateways' server Save: their question, then the server record and
+    // the domain; the domain save's reply may be addressed to another tool,
+    // and what it carries after the status becomes the domain's note.
+    void gatewayDomainSave_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QByteArray>("serverReply");
+        QTest::addColumn<QByteArray>("domainReply");
+        QTest::addColumn<bool>("toAnotherTool");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("note");
+        const int yes = int(QMessageBox::Yes);
+        const QStringList success{"Success!"};
+        QTest::newRow("later, the reply's note")
+            << "GeneralTemplate80" << yes << hex("09f8") << hex("bd01f8") + QByteArray("Registered\xff\xff") << false
+            << 2 << success << "Registered";
+        QTest::newRow("later, no note keeps the read one")
+            << "GeneralTemplate80" << yes << hex("09f8") << hex("bd01f8") << false << 2 << success << "Old";
+        QTest::newRow("later, a note cut to nothing")
+            << "GeneralTemplate80" << yes << hex("09f8") << hex("bd01f8 07") + QByteArray("Bell") << false << 2
+            << success << "";
+        QTest::newRow("later, addressed to another tool")
+            << "GeneralTemplate80" << yes << hex("09f8") << hex("bd01f8") + QByteArray("Up") << true << 2 << success
+            << "Up";
+        QTest::newRow("older, addressed to another tool")
+            << "GeneralTemplate57" << yes << hex("09f8") << hex("bd01f8") + QByteArray("Up") << true << 2 << success
+            << "Up";
+        QTest::newRow("later, domain refused")
+            << "GeneralTemplate80" << yes << hex("09f8") << hex("bd01f5") + QByteArray("Bad") << false << 2
+            << QStringList{"Failed To Save Domain Name!"} << "Old";
+        QTest::newRow("later, server record refused")
+            << "GeneralTemplate80" << yes << hex("09f5") << hex("bd01f8") << false << 1
+            << QStringList{"Failed To Save Server Information!"} << "Old";
+        QTest::newRow("No sends nothing") << "GeneralTemplate80" << int(QMessageBox::No) << hex("09f8") << hex("bd01f8")
+                                          << false << 0 << QStringList() << "Old";
+    }
+
+    void gatewayDomainSave()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, button);
+        QFETCH(QByteArray, serverReply);
+        QFETCH(QByteArray, domainReply);
+        QFETCH(bool, toAnotherTool);
+        QFETCH(int, requests);
+        QFETCH(QStringList, said);
+        replies[0xBC01] = hex("bc01") + QByteArray("kez.localhost") + QByteArray(35, '\0') + QByteArray("Old");
+        replies[0x09] = serverReply;
+        replies[0xBD01] = domainReply;
+        std::unique_ptr<ServerGeneralPage> shown =
+            open(page, page == "GeneralTemplate57" ? 0x80AF : 32949, "Kez V1.33");
+        QCOMPARE(domainNote(shown.get())->text(), QStringLiteral("Old"));
+        if (toAnotherTool) {
+            device->setBehaviourWhen(0x2024, SimDevice::Behaviour::WrongTarget, [](const QByteArray &content) {
+                return content.startsWith(hex("bd01"));
+            });
+        }
+        answer = QMessageBox::StandardButton(button);
+        const int asked = UserPrompt::asked().size();
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(shown.get(), "Server Information")->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(UserPrompt::asked().size(), asked + 1);
+        QCOMPARE(UserPrompt::asked().last().title, QStringLiteral("warning"));
+        QCOMPARE(UserPrompt::asked().last().text,
+                 QStringLiteral("<font color='#0000ff'>Network interface setting will be modified,do you want to "
+                                "change it?\r\nClick 'Yes' to use the new setting.\r\nCilck 'No' to return.\r\n"
+                                "</font>"));
+        QCOMPARE(messages(spy), said);
+        // One request each: a refused domain is not tried again.
+        QCOMPARE(sent().size(), requests);
+        QTEST(domainNote(shown.get())->text(), "note");
+    }
+
+    // The later gateway's WAN port, on every firmware: the record shown
+    // (the addresses only when static), its Save behind the question, the
+    // fields checked only when static.
+    void laterGatewayWan_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("typed"); // "-": left
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QByteArray>("saved");
+        const int yes = int(QMessageBox::Yes);
+        const QByteArray staticRecord =
+            hex("f0f8 01 c0a80a02 ffffff00 c0a80a01 00000000 0000000000000000 112233445566");
+        const QStringList staticFields{"192.168.10.2", "255.255.255.0", "192.168.10.1"};
+        QTest::newRow("DHCP, now at 192.168.10.5")
+            << gatewayPorts.at(0xF0) << QStringList{"", "", ""} << false
+            << QStringList{"MAC:0A:1B:2C:3D:4E:5F", "Current IP:192.168.10.5"} << QStringList{"-", "-", "-"} << yes
+            << QStringList{"Success!"} << hex("19 f1 00 00000000 00000000 00000000");
+        QTest::newRow("static without a current address, an address of three numbers")
+            << staticRecord << staticFields << true << QStringList{"MAC:11:22:33:44:55:66"}
+            << QStringList{"10.0.0", "-", "-"} << yes << QStringList{"Success!"}
+            << hex("19 f1 01 0a000000 ffffff00 c0a80a01");
+        QTest::newRow("static, the mask emptied")
+            << staticRecord << staticFields << true << QStringList{"MAC:11:22:33:44:55:66"}
+            << QStringList{"-", "", "-"} << yes << QStringList{"Please input mask!"} << QByteArray();
+        QTest::newRow("No sends nothing") << staticRecord << staticFields << true
+                                          << QStringList{"MAC:11:22:33:44:55:66"} << QStringList{"-", "-", "-"}
+                                          << int(QMessageBox::No) << QStringList() << QByteArray();
+    }
+
+    void laterGatewayWan()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, fields);
+        QFETCH(bool, enabled);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, typed);
+        QFETCH(int, button);
+        QFETCH(QByteArray, saved);
+        gatewayPorts[0xF0] = reply;
+        std::unique_ptr<ServerGeneralPage> shown = open("GeneralTemplate80", 32949, "Kez V1.00");
+        QVERIFY(group(shown.get(), "WAN Interface")->isVisible());
+        QVERIFY(!group(shown.get(), "LAN Interface"));
+        const QList<QLineEdit *> wan = edits(shown.get(), "WAN Interface");
+        QStringList shownFields;
+        for (QLineEdit *field : wan) {
+            shownFields << field->text();
+            QCOMPARE(field->isEnabled(), enabled);
+        }
+        QCOMPARE(shownFields, fields);
+        QStringList shownLabels;
+        for (QLabel *label : group(shown.get(), "WAN Interface")->findChildren<QLabel *>()) {
+            if (label->text().startsWith(QLatin1String("MAC:")) || label->text().startsWith(QLatin1String("Current")))
+                shownLabels << label->text();
+        }
+        QCOMPARE(shownLabels, labels);
+        for (int i = 0; i < 3; ++i) {
+            if (typed[i] != "-")
+                wan[i]->setText(typed[i]);
+        }
+        answer = QMessageBox::StandardButton(button);
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(shown.get(), "WAN Interface")->click();
+        QVERIFY(waitIdle(shown.get()));
+        QTEST(messages(spy), "said");
+        QCOMPARE(hexOf(sent(0)), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved.toHex()});
+    }
+
+    // The later gateway's job 1: the server block, then the WAN port; no LAN
+    // record is asked for, and a failed server read skips the WAN read.
+    void laterGatewayReads_data()
+    {
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("reads");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("all answer") << 0 << QByteArray()
+                                    << QStringList{"2024/08", "2024/bc01", "2024/bc00", "201c/f0"} << QStringList();
+        QTest::newRow("DNS short") << 0xBC00 << hex("bc000a00") << QStringList{"2024/08", "2024/bc01", "2024/bc00"}
+                                   << QStringList{"Failed To Get DNS Server!"};
+        QTest::newRow("WAN refused") << 0xF0 << hex("f0f5")
+                                     << QStringList{"2024/08", "2024/bc01", "2024/bc00", "201c/f0"}
+                                     << QStringList{"Failed To Get WAN Interface!"};
+        QTest::newRow("WAN short") << 0xF0 << hex("f0f8 01 c0a80a02 ffffff00 c0a80a01 c0a80a05")
+                                   << QStringList{"2024/08", "2024/bc01", "2024/bc00", "201c/f0"}
+                                   << QStringList{"Failed To Get WAN Interface!"};
+    }
+
+    void laterGatewayReads()
+    {
+        QFETCH(int, sub);
+        QFETCH(QByteArray, reply);
+        if (sub == 0xF0)
+            gatewayPorts[0xF0] = reply;
+        else if (sub)
+            replies[sub] = reply;
+        device->setReply(0xEFFD, "Kez V1.00");
+        GeneralTemplate80 page;
+        openType = 32949;
+        page.setDeviceContext(1, 2, 32949, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page.show();
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QTEST(networkAsked(), "reads");
+        QTEST(messages(spy), "said");
+        if (sub == 0xF0) {
+            // The WAN fields stay as cleared, and their Save needs a good read.
+            QCOMPARE(edits(&page, "WAN Interface").at(0)->text(), QString());
+            spy.clear();
+            device->clearRequests();
+            PageFixture::button(&page, "WAN Interface")->click();
+            QCOMPARE(messages(spy), QStringList{notRead});
+            QVERIFY(device->requests().isEmpty());
+        }
+    }
+
+    // A press on the gateways' help icon shows the network help, titled
+    // with the device's info text, naming the port each has; a press
+    // elsewhere shows nothing.
+    void gatewayHelp_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("port");
+        QTest::newRow("older") << "GeneralTemplate57"
+                               << "Lan Interface\r\n\nIn Lan Interface, select the DHCP Setting or select the Static "
+                                  "IP and input your network information manually. Set the IP Address, Subnet Mask, "
+                                  "and Gateway; then Press Save.\r\n";
+        QTest::newRow("later") << "GeneralTemplate80"
+                               << "Wan Interface\r\n\nIn Wan Interface, select the DHCP Setting or select the Static "
+                                  "IP and input your network information manually. Set the IP Address, Subnet Mask, "
+                                  "and Gateway; then Press Save.\r\n";
+    }
+
+    void gatewayHelp()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, port);
+        std::unique_ptr<ServerGeneralPage> built = make(page);
+        openType = 32949;
+        built->setDeviceContext(1, 2, 32949, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        built->show();
+        // Before any read: the style form, without "Enable".
+        QVERIFY(style(built.get(), 0)->isVisible() && style(built.get(), 0)->isChecked());
+        QVERIFY(domainCombo(built.get())->isVisible());
+        QVERIFY(!enableBox(built.get())->isVisible());
+        const int before = UserPrompt::asked().size();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(group(built.get(), "Server Information"), &press);
+        QCOMPARE(UserPrompt::asked().size(), before);
+        QLabel *icon = nullptr;
+        for (QLabel *label : group(built.get(), "Network Interface")->findChildren<QLabel *>()) {
+            if (label->pixmap() && !label->pixmap()->isNull())
+                icon = label;
+        }
+        QVERIFY(icon);
+        QCOMPARE(icon->size(), QSize(24, 24));
+        QApplication::sendEvent(icon, &press);
+        QCOMPARE(UserPrompt::asked().size(), before + 1);
+        QCOMPARE(UserPrompt::asked().last().title, QStringLiteral("1-2-X"));
+        QCOMPARE(UserPrompt::asked().last().text,
+                 QStringLiteral("Server Function\r\n\nBy configuring the server function, you can link your system to "
+                                "the internet,and you can use your mobile app to control your system.You can also "
+                                "program your devices remotely.\r\nTo do that, configure the server information as "
+                                "the following:\r\nIn server information, enable the server function by clicking on "
+                                "Enable, and select one Kez server from the Server IP Address List.\r\nCreate any "
+                                "4-digitServer Password; then press Save.\r\n\n")
+                     + port
+                     + QStringLiteral("You need to press the PRG button on the module for 7 seconds to allow the new "
+                                      "network setting to be saved by the software.\r\n"));
+    }
+
+    // The older gateway's Register refuses, opening nothing, unless the tool
+    // is on the local network, the MAC was read and the server or domain
+    // the chosen style needs is given; before firmware 1.33 it is silent.
+    void gatewayRegisterRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("macRead");
+        QTest::addColumn<QString>("server"); // "-": as read
+        QTest::addColumn<QString>("domain");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("remote network") << QByteArray("Kez V1.33") << 1 << true << "-" << "-"
+                                        << QStringList{"Please select local network!"};
+        QTest::newRow("MAC not read") << QByteArray("Kez V1.33") << 0 << false << "-" << "-" << QStringList{notRead};
+        QTest::newRow("static IP without a server") << QByteArray("Kez V1.40") << 0 << true << "" << "-"
+                                                    << QStringList{"Please input server ip address!"};
+        QTest::newRow("domain without a name") << QByteArray("Kez V1.33") << 0 << true << "-" << ""
+                                               << QStringList{"Please select domain name!"};
+        QTest::newRow("before 1.33") << QByteArray("Kez V1.32") << 0 << true << "" << "" << QStringList();
+    }
+
+    void gatewayRegisterRefusals()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(int, style);
+        QFETCH(bool, macRead);
+        QFETCH(QString, server);
+        QFETCH(QString, domain);
+        if (!macRead)
+            device->setReply(0xF003, hex("01020304050607"));
+        std::unique_ptr<ServerGeneralPage> shown = open("GeneralTemplate57", 0x80AF, firmware);
+        netStyle = style;
+        if (server != "-") {
+            this->style(shown.get(), 1)->click();
+            serverCombo(shown.get())->setEditText(server);
+        }
+        if (domain != "-")
+            domainCombo(shown.get())->setEditText(domain);
+        bool opened = false;
+        // Closes a dialog that should not have opened; owned by this row.
+        QObject rowScope;
+        QTimer poll(&rowScope);
+        connect(&poll, &QTimer::timeout, &rowScope, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened = true;
+                modal->close();
+            }
+        });
+        poll.start(10);
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(shown.get(), "Registration Platform", "Register")->click();
+        QVERIFY(!opened);
+        QTEST(messages(spy), "said");
+        QVERIFY(device->requests().isEmpty());
+    }
+
     // The gateway's saves before their reads, and a refused LAN record.
     void gatewaySavesNeedTheirRead()
     {
@@ -1026,6 +1460,7 @@ private slots:
         });
         device->setReply(0xEFFD, "Kez V1.33");
         GeneralTemplate57 page;
+        openType = 0x80AF;
         page.setDeviceContext(1, 2, 0x80AF, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
         page.show();
         QSignalSpy spy(&page, &MyDialog::signalsMessage);

@@ -50,6 +50,11 @@ void SimDevice::setReplySource(quint16 operation, uchar subnet, uchar device)
     sources.insert(operation, qMakePair(subnet, device));
 }
 
+void SimDevice::setBehaviourWhen(quint16 operation, Behaviour behaviour, std::function<bool(const QByteArray &)> when)
+{
+    matchedBehaviours.insert(operation, qMakePair(behaviour, std::move(when)));
+}
+
 void SimDevice::setSilentWhen(quint16 operation, std::function<bool(const QByteArray &)> when)
 {
     if (when)
@@ -128,7 +133,11 @@ QByteArray SimDevice::buildReply(const QByteArray &request, quint16 operation, c
 void SimDevice::answer(const QByteArray &request, const QHostAddress &to, quint16 port)
 {
     const quint16 operation = quint16((uchar(request.at(21)) << 8) | uchar(request.at(22)));
-    const Behaviour behaviour = behaviours.value(operation, Behaviour::Answer);
+    Behaviour behaviour = behaviours.value(operation, Behaviour::Answer);
+    const auto matched = matchedBehaviours.constFind(operation);
+    if (matched != matchedBehaviours.constEnd()
+        && matched->second(request.mid(25, qMax(0, int(uchar(request.at(16))) - 11))))
+        behaviour = matched->first;
     if (behaviour == Behaviour::Silent)
         return;
     if (silences.contains(operation)) {

@@ -48,6 +48,9 @@ public:
     // their own (by default the single byte 0xF8).
     void setFallback(Responder responder) { fallback = std::move(responder); }
     void setBehaviour(quint16 operation, Behaviour behaviour);
+    // The behaviour for the requests of an operation that match only (one
+    // sub-command of a shared operation); the others keep setBehaviour's.
+    void setBehaviourWhen(quint16 operation, Behaviour behaviour, std::function<bool(const QByteArray &content)> when);
     // Stays silent to the requests of an operation that match (one
     // sub-command of a shared operation, say).
     void setSilentWhen(quint16 operation, std::function<bool(const QByteArray &content)> when);
@@ -97,6 +100,7 @@ private:
     QHash<quint16, std::function<QList<QByteArray>(const QByteArray &)>> seriesResponders;
     Responder fallback;
     QHash<quint16, Behaviour> behaviours;
+    QHash<quint16, QPair<Behaviour, std::function<bool(const QByteArray &)>>> matchedBehaviours;
     QHash<quint16, std::function<bool(const QByteArray &)>> silences;
     QHash<quint16, QPair<uchar, uchar>> sources;
     QList<QByteArray> received;
