@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QSlider>
 
 namespace {
 
@@ -41,9 +42,13 @@ Block &CalibrationCommentPage::addCalibrationBroadcast(int job, const Temperatur
     for (int channel = 0; channel < form.channels; ++channel) {
         auto *field = new ThreadLineEdit(added.group());
         field->setMaxLength(commentWidth);
+        field->setMinimumWidth(150);
         added.grid()->addWidget(field, channel, TemperatureCalibration::channelExtraColumn);
         commentFields << field;
     }
+    // Room for the sliders' ticks.
+    for (QSlider *slider : added.group()->findChildren<QSlider *>())
+        slider->setMinimumWidth(120);
     // The comments are the next step of job 1, after the broadcast record.
     addReadStep([this] { return readComments(); });
     return added;
