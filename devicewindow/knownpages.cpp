@@ -90,6 +90,7 @@
 #include "motorgeneralpage.h"
 #include "airpurifierpage.h"
 #include "outputgeneralpages.h"
+#include "valvecontrollerpage.h"
 #include "serialgatewaypage.h"
 #include "securitygeneralpage.h"
 #include "scenetemplates.h"
@@ -293,6 +294,7 @@ void registerKnownPages()
     PageRegistry::add<GeneralTemplate6>(QStringLiteral("GeneralTemplate6"));
     PageRegistry::add<GeneralTemplate40>(QStringLiteral("GeneralTemplate40"));
     PageRegistry::add<GeneralTemplate49>(QStringLiteral("GeneralTemplate49"));
+    PageRegistry::add<GeneralTemplate63>(QStringLiteral("GeneralTemplate63"));
     PageRegistry::add<GeneralTemplate64>(QStringLiteral("GeneralTemplate64"));
     PageRegistry::add<GeneralTemplate65>(QStringLiteral("GeneralTemplate65"));
     PageRegistry::add<GeneralTemplate74>(QStringLiteral("GeneralTemplate74"));

@@ -68,6 +68,27 @@ void runEditor(DevicePage &page, ThreadTableWidget *table, Setup setup)
     editor.exec();
 }
 
+// The command-table editor on lists asked for as 0xDC2B [list, number]: it
+// writes each changed row as the 9-byte record 0xDC2D [list, number, type,
+// subnet, device, parameters 1 to 4], UPB types offered.
+std::function<void(DevicePage &, ThreadTableWidget *, int)> listEditor(bool broadcastTypes)
+{
+    return [broadcastTypes](DevicePage &page, ThreadTableWidget *table, int list) {
+        runEditor<EditFunctionDlg>(page, table, [list, broadcastTypes](EditFunctionDlg &editor) {
+            editor.keyNo = list;
+            editor.writeOpcode = 0xDC2D;
+            editor.recordLength = 9;
+            editor.allowBroadcast = broadcastTypes;
+            editor.allowUPB = true;
+        });
+    };
+}
+
+QByteArray listRequest(int list, int number)
+{
+    return QByteArray(1, char(list)) + char(number);
+}
+
 } // namespace
 
 namespace RfCommands {
@@ -80,20 +101,34 @@ CommandList::Description description()
     rf.read = BusOperation{QStringLiteral("Get %1th Command"), 0xDC2B};
     rf.read.echoLength = 1;
     rf.read.echoAt = 1;
-    rf.request = [](int list, int number) { return QByteArray(1, char(list)) + char(number); };
-    rf.openEditor = [](DevicePage &page, ThreadTableWidget *table, int list) {
-        runEditor<EditFunctionDlg>(page, table, [list](EditFunctionDlg &editor) {
-            editor.keyNo = list;
-            editor.writeOpcode = 0xDC2D;
-            editor.recordLength = 9;
-            editor.allowBroadcast = false;
-            editor.allowUPB = true;
-        });
-    };
+    rf.request = listRequest;
+    rf.openEditor = listEditor(false);
     return rf;
 }
 
 } // namespace RfCommands
+
+namespace RemoteKeyCommands {
+
+CommandList::Description description()
+{
+    CommandList::Description keys;
+    // Both request bytes come back; a command that does not come is one
+    // message for the whole list.
+    keys.read = BusOperation{QStringLiteral("Refresh Command"), 0xDC2B, {}, 2};
+    keys.request = listRequest;
+    // After the echo: type, subnet, device, parameters 1 to 4.
+    constexpr int afterEcho = 7;
+    keys.needed = afterEcho;
+    keys.appendRow = [](ThreadTableWidget *table, const QByteArray &content, int number, int) {
+        const QByteArray record = QByteArray(1, char(number)) + content.left(afterEcho);
+        appendCommandRow(table, reinterpret_cast<const uchar *>(record.constData()), 0, false, QString());
+    };
+    keys.openEditor = listEditor(true);
+    return keys;
+}
+
+} // namespace RemoteKeyCommands
 
 void appendEasyCommandRow(ThreadTableWidget *table, int number, int deviceType, quint8 subnet, quint8 device,
                           const QByteArray &parameters, quint8 type)

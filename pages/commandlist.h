@@ -65,6 +65,13 @@ namespace RfCommands {
 CommandList::Description description();
 } // namespace RfCommands
 
+// The commands of the valve controller's remote keys 100 and 101: 0xDC2B
+// [key, number], both echoed, edited with the command-table editor writing
+// 0xDC2D records of 9 bytes (broadcast and UPB types offered).
+namespace RemoteKeyCommands {
+CommandList::Description description();
+} // namespace RemoteKeyCommands
+
 // The commands of the ceiling motion sensor for an action type (0 "Motion",
 // 1 "Motionless"): 0xD814 [0, action, index], the reply repeating the three,
 // edited with the motion-sensor command editor.

@@ -14,14 +14,6 @@ namespace {
 constexpr int channels = 4;
 const TemperatureCalibration::Form moduleForm{-8, 8, false, false, channels};
 
-// The comments: how many the device keeps, then 20 bytes each.
-const Field commentCount = Field::u8(0);
-Field channelComment(int channel)
-{
-    return Field::text(1 + 20 * channel, 20);
-}
-constexpr int commentRecordLength = 1 + 20 * channels;
-
 // The present temperatures, signed, after the two bytes not used.
 Field presentTemperature(int channel)
 {
@@ -43,28 +35,17 @@ bool GeneralTemplate50::sensorTypeSupported(const DeviceState &device)
 }
 
 GeneralTemplate50::GeneralTemplate50(QWidget *parent)
-    : GeneralPage(parent)
+    : CalibrationCommentPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate50"));
-    Block declared = TemperatureCalibration::declaration(4, moduleForm);
-    declared.onSaved([this](const QByteArray &) { return saveComments(); });
-    broadcast = &addBlock(declared);
-    TemperatureCalibration::attach(*broadcast, moduleForm);
-    for (int index : {1, 2})
-        limitEdit(broadcast->widgetAs<QLineEdit>(index), 255);
+    broadcast = &addCalibrationBroadcast(4, moduleForm, commentsSupported);
     QGridLayout *grid = broadcast->grid();
     for (int channel = 0; channel < channels; ++channel) {
-        auto *field = new ThreadLineEdit(broadcast->group());
-        field->setMaxLength(20);
-        grid->addWidget(field, channel, TemperatureCalibration::channelExtraColumn);
-        commentFields << field;
         auto *present = new ThreadLabel(broadcast->group());
         present->QLabel::setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
         grid->addWidget(present, channel, TemperatureCalibration::channelExtraColumn + 1);
         statusLabels << present;
     }
-    // The comments are the next step of job 1, after the broadcast record.
-    addReadStep([this] { return readComments(); });
 
     Block present(tr("Sensor Status"), SensorOps::readSensorStatus);
     for (int channel = 0; channel < channels; ++channel)
@@ -95,59 +76,4 @@ GeneralTemplate50::GeneralTemplate50(QWidget *parent)
             .cell(channel / 2, 2 * (channel % 2) + 1, Field::u8(channel).choices(kinds).shownAs(EditorKind::Combo));
     }
     sensorTypes = &addBlock(types);
-}
-
-void GeneralTemplate50::setDlgChanged()
-{
-    const bool comments = commentsSupported(deviceState());
-    for (ThreadLineEdit *field : qAsConst(commentFields))
-        field->setVisible(comments);
-}
-
-void GeneralTemplate50::clearFields()
-{
-    GeneralPage::clearFields();
-    commentsRead = false;
-    for (ThreadLineEdit *field : qAsConst(commentFields))
-        field->QLineEdit::clear();
-}
-
-void GeneralTemplate50::captureInputs(int job)
-{
-    GeneralPage::captureInputs(job);
-    if (job != 4)
-        return;
-    pendingComments.clear();
-    commentCount.encode(pendingComments, channels);
-    for (int channel = 0; channel < channels; ++channel)
-        channelComment(channel).encode(pendingComments, commentFields[channel]->text());
-}
-
-bool GeneralTemplate50::readComments()
-{
-    if (!commentsSupported(target().state()))
-        return true;
-    BusReply reply = call(SensorOps::readCalibrationComments);
-    reply.need(commentCount.end());
-    if (!check(reply, SensorOps::readCalibrationComments))
-        return false;
-    // Fewer than four: nothing to show, and nothing the save may write back.
-    if (commentCount.decode(reply.content()).toInt() < channels)
-        return true;
-    if (!reply.need(commentRecordLength)) {
-        check(reply, SensorOps::readCalibrationComments);
-        return false;
-    }
-    for (int channel = 0; channel < channels; ++channel)
-        commentFields[channel]->setText(channelComment(channel).decode(reply.content()).toString());
-    commentsRead = true;
-    return true;
-}
-
-bool GeneralTemplate50::saveComments()
-{
-    // Comments that were never read are not written over.
-    if (!commentsSupported(target().state()) || !commentsRead)
-        return true;
-    return check(call(SensorOps::writeCalibrationComments, pendingComments), SensorOps::writeCalibrationComments);
 }

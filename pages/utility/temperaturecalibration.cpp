@@ -77,12 +77,15 @@ Block declaration(int saveJob, const Form &form)
     static const char *const names[] = {QT_TRANSLATE_NOOP("TemperatureCalibration", "Temperature Calibration 1:"),
                                         QT_TRANSLATE_NOOP("TemperatureCalibration", "Temperature Calibration 2:"),
                                         QT_TRANSLATE_NOOP("TemperatureCalibration", "Temperature Calibration 3:"),
-                                        QT_TRANSLATE_NOOP("TemperatureCalibration", "Temperature Calibration 4:")};
+                                        QT_TRANSLATE_NOOP("TemperatureCalibration", "Temperature Calibration 4:"),
+                                        QT_TRANSLATE_NOOP("TemperatureCalibration", "Temperature Calibration 5:"),
+                                        QT_TRANSLATE_NOOP("TemperatureCalibration", "Temperature Calibration 6:")};
     for (int channel = 0; channel < rows; ++channel) {
         block.caption(channel, 0, rows == 1 ? tr("Panel Temperature:") : tr(names[channel]))
             .cell(channel, 1, calibration(form, calibrationOffset(channel)));
     }
-    block.length(rows == 1 ? 5 : 8);
+    // The unit byte after the first calibration, then the others.
+    block.length(4 + rows);
     return block;
 }
 

@@ -15,8 +15,8 @@ namespace TemperatureCalibration {
 // What differs between the devices that carry the record: the slider's
 // range, whether the calibration byte is signed (the radar sensors send
 // -15 as 0xFB), and whether the targets must be typed before a save (the
-// sensors send an empty target as 0). The four-channel module appends the
-// calibrations of its inputs 2 to 4 after the unit (8 bytes), one row each.
+// sensors send an empty target as 0). Devices of more inputs append the
+// calibrations of inputs 2 to 6 after the unit (4 + inputs bytes), one row each.
 struct Form
 {
     int lowest = -8;

@@ -84,7 +84,8 @@ const QStringList ourClasses{"PublicSceneTemplate0",   "RgbSettingTemplate0",   
                              "GeneralTemplate50",
                              "GeneralTemplate24",      "GeneralTemplate19",
                              "GeneralTemplate6",       "GeneralTemplate40",      "GeneralTemplate49",
-                             "GeneralTemplate64",      "GeneralTemplate65",      "GeneralTemplate74",
+                             "GeneralTemplate63",      "GeneralTemplate64",      "GeneralTemplate65",
+                             "GeneralTemplate74",
                              "GeneralTemplate7",       "GeneralTemplate8",       "GeneralTemplate59",
                              "GeneralTemplate82",      "GeneralTemplate83"};
 

@@ -17,6 +17,7 @@
 #include "motorgeneralpage.h"
 #include "airpurifierpage.h"
 #include "outputgeneralpages.h"
+#include "valvecontrollerpage.h"
 #include "serialgatewaypage.h"
 #include "securitygeneralpage.h"
 #include "switchgeneralpages.h"
@@ -511,6 +512,24 @@ const QVector<PageRow> &pageRows()
           {0xF00E, 4, commentReply(4, "Fan4"), "Failed To Get 4th Comment!"},
           {0xA109, -1, hex("04 00 01 00 01 1e 32 3c 64"), "Failed To Get Black Out Setting!"}},
          {manualSave, {"Black Out Setting", 0xA10B, hex("04000100011e003c64"), Save::Silent}}},
+        // The valve controller: broadcast to 2-3, calibrations 3, 0, 2, 8,
+        // -8 and 1 around the unit byte; six comments; motors 1 and 3; then
+        // key 100's eight commands, each reply naming the key and number.
+        // The temperature save writes two records (the page's own tests).
+        {"GeneralTemplate63", 32797,
+         {manualStep, {0xE0F8, -1, hex("0102030d000a0c12020b"), "Failed To Get Broadcast Temperature Setting!"},
+          {0x201C, 0x1A, hex("1af806") + QByteArray("Hall").leftJustified(120, '\0'),
+           "Failed To Get Temperature Calibration Comment!"},
+          {0xDC23, -1, hex("050a141e28323c"), "Failed To Get Motor Config!"},
+          {0xDC2B, 0x6401, hex("6401 59 01 0b 00 64 00 00"), "Failed To Refresh Command!"},
+          {0xDC2B, 0x6402, hex("6402 59 01 0c 00 64 00 00"), "Failed To Refresh Command!"},
+          {0xDC2B, 0x6403, hex("6403 59 01 0d 00 64 00 00"), "Failed To Refresh Command!"},
+          {0xDC2B, 0x6404, hex("6404 59 01 0e 00 64 00 00"), "Failed To Refresh Command!"},
+          {0xDC2B, 0x6405, hex("6405 59 01 0f 00 64 00 00"), "Failed To Refresh Command!"},
+          {0xDC2B, 0x6406, hex("6406 59 01 10 00 64 00 00"), "Failed To Refresh Command!"},
+          {0xDC2B, 0x6407, hex("6407 59 01 11 00 64 00 00"), "Failed To Refresh Command!"},
+          {0xDC2B, 0x6408, hex("6408 59 01 12 00 64 00 00"), "Failed To Refresh Command!"}},
+         {manualSave, {"Relay Channels For Motor Control", 0xDC25, hex("050a141e28323c")}}},
         {"GeneralTemplate65", 32798,
          {{0x2024, 0x0A, hex("0af80101"), "Failed To Get Dimming Mode!"},
           {0x2024, 0x00, hex("00f8013c"), "Failed To Get Black Out Setting!"},
@@ -625,6 +644,7 @@ std::unique_ptr<GeneralPage> makePage(const QString &name)
         {"GeneralTemplate6", [] { return new GeneralTemplate6; }},
         {"GeneralTemplate40", [] { return new GeneralTemplate40; }},
         {"GeneralTemplate49", [] { return new GeneralTemplate49; }},
+        {"GeneralTemplate63", [] { return new GeneralTemplate63; }},
         {"GeneralTemplate64", [] { return new GeneralTemplate64; }},
         {"GeneralTemplate65", [] { return new GeneralTemplate65; }},
         {"GeneralTemplate82", [] { return new GeneralTemplate82; }},
@@ -1039,6 +1059,15 @@ private slots:
                                     << QStringList{blackOut} << QStringList{"Channel Comment"};
         QTest::newRow("32953 1.05") << "GeneralTemplate64" << 32953 << QByteArray("Kez V1.05")
                                     << fans + QStringList{"A109"} << QStringList() << QStringList{blackOut};
+        // The valve controller's comments from 1.19 on its type: the edits,
+        // the read (and the save's second record, the page's own tests).
+        const QStringList valveReads{"E0F8", "DC23", "DC2B/6401", "DC2B/6402", "DC2B/6403", "DC2B/6404",
+                                     "DC2B/6405", "DC2B/6406", "DC2B/6407", "DC2B/6408"};
+        QTest::newRow("GT63 32797 1.18") << "GeneralTemplate63" << 32797 << QByteArray("Kez V1.18") << valveReads
+                                         << QStringList() << QStringList{"Relay Channels For Motor Control"};
+        QTest::newRow("GT63 32797 1.19") << "GeneralTemplate63" << 32797 << QByteArray("Kez V1.19")
+                                         << QStringList{"E0F8", "201C/1A"} + valveReads.mid(1) << QStringList()
+                                         << QStringList{"Temperature Calibration && Broadcast Temperature"};
         const QString power = QStringLiteral("Network Power Supply");
         QTest::newRow("7080 1.05") << "GeneralTemplate6" << 7080 << QByteArray("Kez V1.05") << QStringList()
                                    << QStringList{power} << QStringList();
@@ -1294,6 +1323,7 @@ private slots:
             {32865, "GeneralTemplate51"},  {32891, "GeneralTemplate52"},
             {33078, "GeneralTemplate78"},  {32870, "GeneralTemplate84"},
             {9010, "GeneralTemplate9"},   {33102, "GeneralTemplate83"}, {32943, "GeneralTemplate57"}, {32949, "GeneralTemplate80"},
+            {32797, "GeneralTemplate63"},
         };
         for (const auto &type : types)
             QTest::addRow("%d", type.first) << type.first << type.second;

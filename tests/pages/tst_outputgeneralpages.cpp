@@ -5,6 +5,7 @@
 #include "blackoutblock.h"
 #include "broadcastsocket.h"
 #include "channelcommenttable.h"
+#include "commandtabledialogs.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "multilistctrl.h"
@@ -14,10 +15,17 @@
 #include "testenv.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
+#include "valvecontrollerpage.h"
 #include "workingschema.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,6 +94,42 @@ QStringList sent(const SimDevice *device, quint16 except = 0)
     return list;
 }
 
+const QString broadcastTitle = QStringLiteral("Temperature Calibration && Broadcast Temperature");
+const QString motorTitle = QStringLiteral("Relay Channels For Motor Control");
+
+// The valve controller's six calibration comments as it keeps them.
+const char *const valveComments[] = {"Hall", "Den", "", "Bath", "Roof", "Loft"};
+
+// The requests of one operation, as "operation:content" in hex.
+QStringList sentOf(const SimDevice *device, quint16 operation)
+{
+    QStringList list;
+    for (const QString &request : sent(device)) {
+        if (request.startsWith(QString::asprintf("%04X:", operation)))
+            list << request;
+    }
+    return list;
+}
+
+// Remote-key command reads of key for numbers first to last.
+QStringList keyReads(int key, int first = 1, int last = 8)
+{
+    QStringList list;
+    for (int n = first; n <= last; ++n)
+        list << QString::asprintf("DC2B:%02x%02x", key, n);
+    return list;
+}
+
+QStringList labelsWith(QWidget *box, const QString &part)
+{
+    QStringList texts;
+    for (QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->text().contains(part))
+            texts << label->text();
+    }
+    return texts;
+}
+
 const QString lights = QStringLiteral(
     "select light_id,light_type,light_remark,subnet_id,device_id,channel,icon_name_of_light_on,"
     "icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id from tbl_project_light "
@@ -124,6 +168,31 @@ class TestOutputGeneralPages : public QObject
             if (sub == 0xBC)
                 return request.mid(25, 2) + QByteArray(48, '\0');
             return QByteArray(1, char(sub)) + hex("f8");
+        });
+    }
+
+    // The valve controller: its broadcast record, comments (count as given),
+    // motors 1 and 3 in use (with the mask's top bits set) and times 10, 20,
+    // 200, 0, 180 and 60 s; each remote-key command answers with the key
+    // and number asked, type 0x59, subnet 1, device 10 + number.
+    void answerValve(const QByteArray &firmware, int comments = 6)
+    {
+        device->setReply(0xEFFD, firmware);
+        device->setReply(0xE0F8, hex("01 02 03 0d 01 0a 0c 12 02 0b"));
+        device->setReply(0xE0FA, hex("f8"));
+        device->setResponder(0x201C, [comments](const QByteArray &request) {
+            if (uchar(request.at(25)) == 0x1B)
+                return hex("1bf8");
+            QByteArray reply = hex("1af8") + char(comments);
+            for (const char *text : valveComments)
+                reply += QByteArray(text).leftJustified(20, '\0');
+            return reply;
+        });
+        device->setReply(0xDC23, hex("c5 0a 14 c8 00 b4 3c"));
+        device->setReply(0xDC25, hex("f8"));
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            const QByteArray asked = request.mid(25, 2);
+            return asked + hex("59 01") + char(10 + uchar(asked.at(1))) + hex("00 64 00 00");
         });
     }
 
@@ -490,6 +559,192 @@ private slots:
         button(page.get(), "Channel Comment")->click();
         QCOMPARE(messages(said), QStringList{notRead});
         QVERIFY(device->requests().isEmpty());
+    }
+    // The broadcast record: enable, targets, calibration 1 at byte 3, the
+    // unit at 4 naming every value, calibrations 2 to 6 at 5 to 9; a
+    // slider stops at its end while its label shows what came.
+    void valveBroadcastShown_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QStringList>("targets");
+        QTest::addColumn<QList<int>>("sliders");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("°C") << hex("01 02 03 0d 00 0a 0c 12 02 0b") << true << QStringList{"2", "3"}
+                            << QList<int>{3, 0, 2, 8, -8, 1}
+                            << QStringList{"3 °C", "0 °C", "2 °C", "8 °C", "-8 °C", "1 °C"};
+        QTest::newRow("°F, beyond the ends") << hex("00 ff ff 00 07 1d 0a 0a 0a 12") << false
+                                             << QStringList{"255", "255"} << QList<int>{-8, 8, 0, 0, 0, 8}
+                                             << QStringList{"-10 °F", "19 °F", "0 °F", "0 °F", "0 °F", "8 °F"};
+    }
+
+    void valveBroadcastShown()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, enabled);
+        QFETCH(QStringList, targets);
+        QFETCH(QList<int>, sliders);
+        QFETCH(QStringList, labels);
+        answerValve("Kez V1.19");
+        device->setReply(0xE0F8, reply);
+        auto page = readPage<GeneralTemplate63>(32797);
+        QGroupBox *box = PageFixture::group(page.get(), broadcastTitle);
+        QCOMPARE(box->findChild<QCheckBox *>()->isChecked(), enabled);
+        const QList<QLineEdit *> fields = PageFixture::edits(page.get(), broadcastTitle);
+        QCOMPARE(fields.size(), 8);
+        QCOMPARE((QStringList{fields.at(0)->text(), fields.at(1)->text()}), targets);
+        QList<int> values;
+        for (QSlider *slider : box->findChildren<QSlider *>())
+            values << slider->value();
+        QCOMPARE(values, sliders);
+        QCOMPARE(labelsWith(box, QString::fromUtf8("°")), labels);
+        QStringList comments;
+        for (int i = 2; i < fields.size(); ++i)
+            comments << fields.at(i)->text();
+        QCOMPARE(comments, (QStringList{"Hall", "Den", "", "Bath", "Roof", "Loft"}));
+    }
+
+    // Job 5 sends the record (the unit as read), then the six comments
+    // when they were read; fewer than six, or firmware below 1.19, and only
+    // the record goes.
+    void valveTemperatureSaved_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("requests");
+        const QString record = QStringLiteral("E0FA:01020302010a0c12020b");
+        // Twenty characters of two bytes each: the first twenty bytes go.
+        QByteArray fields = QByteArray::fromHex("c3a9").repeated(10);
+        for (int i = 1; i < 6; ++i)
+            fields += QByteArray(valveComments[i]).leftJustified(20, '\0');
+        const QString comments = QStringLiteral("201C:1b06") + QString::fromLatin1(fields.toHex());
+        QTest::newRow("1.19, six comments") << QByteArray("Kez V1.19") << 6 << QStringList{record, comments};
+        QTest::newRow("1.19, five comments") << QByteArray("Kez V1.19") << 5 << QStringList{record};
+        QTest::newRow("1.18") << QByteArray("Kez V1.18") << 6 << QStringList{record};
+    }
+
+    void valveTemperatureSaved()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(int, count);
+        QFETCH(QStringList, requests);
+        answerValve(firmware, count);
+        auto page = readPage<GeneralTemplate63>(32797);
+        QGroupBox *box = PageFixture::group(page.get(), broadcastTitle);
+        box->findChildren<QSlider *>().first()->setValue(-8);
+        QLineEdit *first = PageFixture::edits(page.get(), broadcastTitle).at(2);
+        QCOMPARE(first->isVisible(), firmware != "Kez V1.18");
+        first->setText(QString::fromUtf8("é").repeated(20));
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        button(page.get(), broadcastTitle)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device), requests);
+    }
+
+    // The motors as the device has them, shown only; the mask's top bits
+    // go back as 0 and a time above 180 s as 180.
+    void valveMotors()
+    {
+        answerValve("Kez V1.19");
+        auto page = readPage<GeneralTemplate63>(32797);
+        QGroupBox *box = PageFixture::group(page.get(), motorTitle);
+        QStringList checks;
+        for (QCheckBox *check : box->findChildren<QCheckBox *>()) {
+            checks << check->text() + (check->isChecked() ? "+" : "-");
+            QVERIFY(!check->isEnabled());
+        }
+        QCOMPARE(checks, (QStringList{"C-1+", "C-2-", "C-3+", "C-4-", "C-5-", "C-6-"}));
+        QList<int> times;
+        for (QSpinBox *spin : box->findChildren<QSpinBox *>())
+            times << spin->value();
+        QCOMPARE(times, (QList<int>{10, 20, 180, 0, 180, 60}));
+        QCOMPARE(labelsWith(box, QStringLiteral("CH")),
+                 (QStringList{"CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7", "CH8", "CH9", "CH10", "CH11", "CH12"}));
+        QCOMPARE(labelsWith(box, QStringLiteral("Curtain")).last(), QStringLiteral("Curtain Position Control NO.46"));
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        button(page.get(), motorTitle)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device), QStringList{"DC25:050a14b400b43c"});
+    }
+
+    // Job 1 reads key 100's eight commands; choosing the other key reads
+    // 101's; a command that does not come ends the read with the rows before it.
+    void valveRemoteKeys()
+    {
+        answerValve("Kez V1.19");
+        auto page = readPage<GeneralTemplate63>(32797);
+        QCOMPARE(sentOf(device, 0xDC2B), keyReads(0x64));
+        auto *table = page->findChild<QTableWidget *>();
+        QCOMPARE(PageFixture::column(table, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+        QCOMPARE(PageFixture::column(table, 3), (QStringList{"11", "12", "13", "14", "15", "16", "17", "18"}));
+        device->clearRequests();
+        page->remoteKeyCombo()->setCurrentIndex(1);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device), keyReads(0x65));
+        device->clearRequests();
+        device->setSilentWhen(0xDC2B, [](const QByteArray &content) { return content.at(1) == 5; });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Refresh Command (Time Out)!"});
+        QCOMPARE(sentOf(device, 0xDC2B), keyReads(0x65, 1, 5) + keyReads(0x65, 5, 5) + keyReads(0x65, 5, 5));
+        QCOMPARE(PageFixture::column(table, 0), (QStringList{"1", "2", "3", "4"}));
+    }
+
+    // A key chosen while a job runs is put back: the job reads the key it
+    // started with, and nothing else is read after it.
+    void valveKeyPutBackDuringJob()
+    {
+        answerValve("Kez V1.19");
+        auto page = readPage<GeneralTemplate63>(32797);
+        device->clearRequests();
+        page->refresh();
+        QVERIFY(page->isThreadRunning());
+        page->remoteKeyCombo()->setCurrentIndex(1);
+        QCOMPARE(page->remoteKeyCombo()->currentIndex(), 0);
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sentOf(device, 0xDC2B), keyReads(0x64));
+        QCOMPARE(page->findChild<QTableWidget *>()->rowCount(), 8);
+    }
+
+    // A double-click opens the command editor on the key shown, writing
+    // 9-byte records with 0xDC2D, broadcast and UPB types offered.
+    void valveEditorGetsTheKeyShown()
+    {
+        answerValve("Kez V1.19");
+        auto page = readPage<GeneralTemplate63>(32797);
+        page->remoteKeyCombo()->setCurrentIndex(1);
+        QVERIFY(waitIdle(page.get()));
+        int key = 0;
+        int length = 0;
+        quint16 write = 0;
+        bool broadcast = false;
+        bool upb = false;
+        int rows = 0;
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
+            if (auto *editor = qobject_cast<EditFunctionDlg *>(QApplication::activeModalWidget())) {
+                key = editor->keyNo;
+                length = editor->recordLength;
+                write = editor->writeOpcode;
+                broadcast = editor->allowBroadcast;
+                upb = editor->allowUPB;
+                rows = editor->findChild<QTableWidget *>()->rowCount();
+                editor->reject();
+            }
+        });
+        auto *table = page->findChild<QTableWidget *>();
+        emit table->itemDoubleClicked(table->item(2, 1));
+        QCOMPARE(key, 101);
+        QCOMPARE(write, quint16(0xDC2D));
+        QCOMPARE(length, 9);
+        QVERIFY(broadcast);
+        QVERIFY(upb);
+        QCOMPARE(rows, 8);
     }
 };
 

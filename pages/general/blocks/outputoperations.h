@@ -38,4 +38,10 @@ inline const BusOperation readPowerSupply{QStringLiteral("Get Network Power Supp
 inline const BusOperation writePowerSupply{QStringLiteral("Save Network Power Supply"), 0x2004, QByteArray(1, 0x01), 2,
                                            -1};
 
+// The valve controller's motors: a mask of the relay pairs in use (bit n-1
+// for motor n), then each motor's longest run in seconds. The read has no
+// status byte.
+inline const BusOperation readValveMotors{QStringLiteral("Get Motor Config"), 0xDC23};
+inline const BusOperation writeValveMotors{QStringLiteral("Save Motor Config"), 0xDC25, {}, 0, 0};
+
 } // namespace OutputOperations

@@ -1,0 +1,111 @@
+#include "calibrationcommentpage.h"
+
+#include "sensoroperations.h"
+#include "temperaturecalibration.h"
+#include "threadwidgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QSlider>
+
+namespace {
+
+// How many comments the device keeps, then 20 bytes each; the save sends
+// the same after its sub-command.
+const Field commentCount = Field::u8(0);
+constexpr int commentWidth = 20;
+
+Field channelComment(int channel)
+{
+    return Field::text(commentCount.end() + commentWidth * channel, commentWidth);
+}
+
+} // namespace
+
+CalibrationCommentPage::CalibrationCommentPage(QWidget *parent, ManualProgramming manual)
+    : GeneralPage(parent, manual)
+{
+}
+
+Block &CalibrationCommentPage::addCalibrationBroadcast(int job, const TemperatureCalibration::Form &form,
+                                                       Gate hasComments)
+{
+    saveJob = job;
+    commentsPresent = std::move(hasComments);
+    Block declared = TemperatureCalibration::declaration(job, form);
+    declared.onSaved([this](const QByteArray &) { return saveComments(); });
+    Block &added = addBlock(declared);
+    TemperatureCalibration::attach(added, form);
+    // The two targets.
+    for (int index : {1, 2})
+        limitEdit(added.widgetAs<QLineEdit>(index), 255);
+    for (int channel = 0; channel < form.channels; ++channel) {
+        auto *field = new ThreadLineEdit(added.group());
+        field->setMaxLength(commentWidth);
+        field->setMinimumWidth(150);
+        added.grid()->addWidget(field, channel, TemperatureCalibration::channelExtraColumn);
+        commentFields << field;
+    }
+    // Room for the sliders' ticks.
+    for (QSlider *slider : added.group()->findChildren<QSlider *>())
+        slider->setMinimumWidth(120);
+    // The comments are the next step of job 1, after the broadcast record.
+    addReadStep([this] { return readComments(); });
+    return added;
+}
+
+void CalibrationCommentPage::setDlgChanged()
+{
+    const bool comments = commentsPresent(deviceState());
+    for (ThreadLineEdit *field : qAsConst(commentFields))
+        field->setVisible(comments);
+}
+
+void CalibrationCommentPage::clearFields()
+{
+    GeneralPage::clearFields();
+    commentsRead = false;
+    for (ThreadLineEdit *field : qAsConst(commentFields))
+        field->QLineEdit::clear();
+}
+
+void CalibrationCommentPage::captureInputs(int job)
+{
+    GeneralPage::captureInputs(job);
+    if (job != saveJob)
+        return;
+    pendingComments.clear();
+    commentCount.encode(pendingComments, commentFields.size());
+    for (int channel = 0; channel < commentFields.size(); ++channel)
+        channelComment(channel).encode(pendingComments, commentFields[channel]->text());
+}
+
+bool CalibrationCommentPage::readComments()
+{
+    if (!commentsPresent(target().state()))
+        return true;
+    BusReply reply = call(SensorOps::readCalibrationComments);
+    reply.need(commentCount.end());
+    if (!check(reply, SensorOps::readCalibrationComments))
+        return false;
+    const int channels = commentFields.size();
+    // Fewer than the inputs: nothing to show, and nothing the save may write back.
+    if (commentCount.decode(reply.content()).toInt() < channels)
+        return true;
+    if (!reply.need(channelComment(channels - 1).end())) {
+        check(reply, SensorOps::readCalibrationComments);
+        return false;
+    }
+    for (int channel = 0; channel < channels; ++channel)
+        commentFields[channel]->setText(channelComment(channel).decode(reply.content()).toString());
+    commentsRead = true;
+    return true;
+}
+
+bool CalibrationCommentPage::saveComments()
+{
+    // Comments that were never read are not written over.
+    if (!commentsPresent(target().state()) || !commentsRead)
+        return true;
+    return check(call(SensorOps::writeCalibrationComments, pendingComments), SensorOps::writeCalibrationComments);
+}
