@@ -17,8 +17,8 @@ class QWidget;
 // A caption that shows its text as plain text.
 QtMaterialLabel *plainLabel(const QString &text);
 
-// A field of a bus address or channel: digits only, and a value above cap
-// becomes cap as it is typed.
+// A field of a bus address or channel: digits only (a text set from outside
+// keeps its digits), and a value above cap becomes cap at once.
 QtMaterialLineEdit *addressEdit(int cap = 255);
 // The field's number; empty or not a number gives 0, which counts as missing.
 int fieldNumber(const QLineEdit *field);

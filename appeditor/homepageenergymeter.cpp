@@ -1,10 +1,10 @@
 #include "homepageenergymeter.h"
 
-#include "addressedit.h"
 #include "broadcastsocket.h"
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
 #include "editorwidgets.h"
+#include "formpieces.h"
 #include "globals.h"
 #include "powermeterrows.h"
 #include "qtmateriallabel.h"
@@ -71,7 +71,7 @@ PageHomepageEnergyMeter::PageHomepageEnergyMeter(QWidget *parent) : ProjectDialo
     setWindowTitle(QStringLiteral("Dialog"));
     for (int i = 0; i < FieldCount; ++i) {
         const bool address = (i >= Subnet && i <= Device3) || (i >= Meter2Subnet && i <= Meter2Channel);
-        fields << (address ? newAddressEdit() : new QtMaterialLineEdit);
+        fields << (address ? addressEdit() : new QtMaterialLineEdit);
     }
     for (Field tier : {Tier1, Tier2, Tier3})
         field(tier)->setValidator(new QIntValidator(field(tier)));

@@ -5,6 +5,7 @@
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
 #include "editorwidgets.h"
+#include "formpieces.h"
 #include "globals.h"
 #include "homepagelist.h"
 #include "projectrows.h"
@@ -29,9 +30,9 @@ PageHomepageSecurity::PageHomepageSecurity(QWidget *parent) : ProjectDialog(pare
     setWindowTitle(QStringLiteral("Dialog"));
     timer->setSingleShot(true);
     timer->setInterval(10000);
-    lineEditSubnetId = newAddressEdit();
-    lineEditDeviceId = newAddressEdit();
-    lineEditZone = newAddressEdit();
+    lineEditSubnetId = addressEdit();
+    lineEditDeviceId = addressEdit();
+    lineEditZone = addressEdit();
     pushButtonChangePassword = new QtMaterialFlatButton(tr("Change Password"), 7);
     pushButtonChangePassword->setIcon(
         QIcon(QStringLiteral(":/myImages/icons/qtmaterial/image/svg/production/ic_edit_24px.svg")));

@@ -1,8 +1,8 @@
 #include "homepagewatermanagerinformation.h"
 
 #include "editorwidgets.h"
-#include "addressedit.h"
 #include "cppsqlite3db.h"
+#include "formpieces.h"
 #include "globals.h"
 #include "qtmaterialcombobox.h"
 #include "qtmaterialflatbutton.h"
@@ -75,7 +75,7 @@ PageHomepageWaterManagerInformation::PageHomepageWaterManagerInformation(const Q
         grid->addWidget(editorLabel(tr("Subnet ID")), row, 0);
         grid->addWidget(editorLabel(tr("Device ID")), row, 1);
         grid->addWidget(editorLabel(tr("Channel NO")), row++, 2);
-        Address address{newAddressEdit(), newAddressEdit(), newAddressEdit()};
+        Address address{addressEdit(), addressEdit(), addressEdit()};
         grid->addWidget(address.subnet, row, 0);
         grid->addWidget(address.device, row, 1);
         grid->addWidget(address.channel, row++, 2);

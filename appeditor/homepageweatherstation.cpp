@@ -5,6 +5,7 @@
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
 #include "editorwidgets.h"
+#include "formpieces.h"
 #include "gatewaylist.h"
 #include "globals.h"
 #include "networkmodule.h"
@@ -30,8 +31,8 @@ PageHomepageWeatherStation::PageHomepageWeatherStation(QWidget *parent) : Projec
     group->addButton(radioButtonLocal, 0);
     group->addButton(radioButtonServer, 1);
     radioButtonLocal->setChecked(true);
-    lineEditSubnetId = newAddressEdit();
-    lineEditDeviceId = newAddressEdit();
+    lineEditSubnetId = addressEdit();
+    lineEditDeviceId = addressEdit();
     comboBoxMac = newMacBox();
     lineEditPassword = newGatewayPasswordEdit();
     comboBoxServer = newServerBox();

@@ -7,6 +7,7 @@
 #include "busframes.h"
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
+#include "formpieces.h"
 #include "gatewaylist.h"
 #include "globals.h"
 #include "kezmessagebox.h"
@@ -80,8 +81,8 @@ PageSettingNetwork::PageSettingNetwork(const QString &pageId, const QString &pag
     labelSearch->setToolTip(joinHint());
     pushButtonSave = saveButton();
     comboBoxProject = new QtMaterialComboBox;
-    lineEditSubnetId = newAddressEdit();
-    lineEditDeviceId = newAddressEdit();
+    lineEditSubnetId = addressEdit();
+    lineEditDeviceId = addressEdit();
     comboBoxMac = newMacBox();
     lineEditPassword = newGatewayPasswordEdit();
     radioButtonDisable = new QtMaterialRadioButton(tr("Disable"));
