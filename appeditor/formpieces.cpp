@@ -1,13 +1,11 @@
 #include "formpieces.h"
 
 #include "iconselectdlg.h"
-#include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "tiles.h"
 
 #include <QGridLayout>
-#include <QIcon>
 #include <QRegularExpressionValidator>
 
 #include <cstring>
@@ -42,14 +40,6 @@ QtMaterialLineEdit *addressEdit(int cap)
 int fieldNumber(const QLineEdit *field)
 {
     return field->text().toInt();
-}
-
-QtMaterialFlatButton *addSaveButton(QGridLayout *grid, const QString &text, int column)
-{
-    auto *save = new QtMaterialFlatButton(text, 7);
-    save->setIcon(QIcon(QStringLiteral(":/myImages/icons/qtmaterial/content/svg/production/ic_save_24px.svg")));
-    grid->addWidget(save, 0, column, Qt::AlignRight);
-    return save;
 }
 
 QtMaterialLabel *addCaptioned(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field)

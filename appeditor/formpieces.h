@@ -7,7 +7,6 @@
 class ManagerItem;
 class QGridLayout;
 class QLineEdit;
-class QtMaterialFlatButton;
 class QtMaterialLabel;
 class QtMaterialLineEdit;
 class QWidget;
@@ -22,9 +21,6 @@ QtMaterialLabel *plainLabel(const QString &text);
 QtMaterialLineEdit *addressEdit(int cap = 255);
 // The field's number; empty or not a number gives 0, which counts as missing.
 int fieldNumber(const QLineEdit *field);
-
-// The page's "Save" button with the save icon, right-aligned in row 0 of grid.
-QtMaterialFlatButton *addSaveButton(QGridLayout *grid, const QString &text, int column = 0);
 
 // A caption over its field in a grid: caption in row, field in row + 1.
 QtMaterialLabel *addCaptioned(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field);

@@ -3,6 +3,7 @@
 #include "broadcastsocket.h"
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
+#include "editorwidgets.h"
 #include "formpieces.h"
 #include "globals.h"
 #include "moodcommandrows.h"
@@ -80,7 +81,8 @@ MoodInformationPage::MoodInformationPage(const MoodEditorKind &editorKind, const
     resize(400, 300);
     auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
-    saveButton = addSaveButton(grid, tr("Save"));
+    saveButton = ::saveButton();
+    grid->addWidget(saveButton, 0, 0, Qt::AlignRight);
     nameEdit = new QtMaterialLineEdit;
     pictureTile = new ManagerItem(ManagerItem::Mood, 0, QString(), QStringLiteral("moods_1"), false,
                                   QColor(31, 41, 51), 300, 160);
