@@ -3,8 +3,9 @@
 #include "broadcastsocket.h"
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
+#include "editorwidgets.h"
+#include "formpieces.h"
 #include "globals.h"
-#include "iconselectdlg.h"
 #include "qtmaterialcombobox.h"
 #include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
@@ -13,8 +14,6 @@
 #include "tiles.h"
 
 #include <QGridLayout>
-#include <QIcon>
-#include <QRegularExpressionValidator>
 #include <QSqlQuery>
 
 namespace {
@@ -44,8 +43,7 @@ PageHomepageBMSInformation::PageHomepageBMSInformation(const QString &pageId, co
     auto *grid = new QGridLayout(this);
     int row = 0;
     auto addRow = [&](const QString &caption, QWidget *field) {
-        auto *label = new QtMaterialLabel(caption);
-        label->setTextFormat(Qt::PlainText);
+        QtMaterialLabel *label = plainLabel(caption);
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row, 1);
         ++row;
@@ -66,17 +64,12 @@ PageHomepageBMSInformation::PageHomepageBMSInformation(const QString &pageId, co
     iconTile = new ManagerItem(ManagerItem::Bms, 0, QString(), QStringLiteral("bms_01"), false, QColor(31, 41, 51), 192,
                                192);
     addRow(tr("Icon"), iconTile);
-    const QRegularExpression digits(QStringLiteral("\\d{0,6}"));
-    subnetEdit = lineEdit(QString());
-    deviceEdit = lineEdit(QString());
-    channelEdit = lineEdit(QString());
+    subnetEdit = addressEdit();
+    deviceEdit = addressEdit();
+    channelEdit = addressEdit();
     addRow(tr("Subnet ID"), subnetEdit);
     addRow(tr("Device ID"), deviceEdit);
     addRow(tr("Channel NO"), channelEdit);
-    for (QtMaterialLineEdit *field : {subnetEdit, deviceEdit, channelEdit}) {
-        field->setValidator(new QRegularExpressionValidator(digits, field));
-        connect(field, &QLineEdit::textChanged, this, [this, field]() { limitAddress(field); });
-    }
     unitEdit = lineEdit(QString());
     unitWidgets = addRow(tr("Unit"), unitEdit);
     measureLowEdit = lineEdit(QStringLiteral("0"));
@@ -96,19 +89,12 @@ PageHomepageBMSInformation::PageHomepageBMSInformation(const QString &pageId, co
     }
     for (QtMaterialLineEdit *field : {measureLowEdit, measureHighEdit})
         connect(field, &QLineEdit::editingFinished, this, [this, field]() { correctMeasures(field); });
-    auto *save = new QtMaterialFlatButton(tr("Save"), 7);
-    save->setIcon(QIcon(QStringLiteral(":/myImages/icons/qtmaterial/content/svg/production/ic_save_24px.svg")));
+    auto *save = saveButton();
     grid->addWidget(save, row, 1);
     grid->setRowStretch(row + 1, 1);
     connect(iconTile, &ManagerItem::signalsIconEdit, this, &PageHomepageBMSInformation::slotsIconEdit);
     connect(typeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &PageHomepageBMSInformation::comboBoxChange);
     connect(save, &QAbstractButton::clicked, this, &PageHomepageBMSInformation::pushButtonSave_clicked);
-}
-
-void PageHomepageBMSInformation::limitAddress(QtMaterialLineEdit *field)
-{
-    if (field->text().toInt() > 255)
-        field->setText(QStringLiteral("255"));
 }
 
 void PageHomepageBMSInformation::limitValue(QtMaterialLineEdit *field)
@@ -205,11 +191,8 @@ bool PageHomepageBMSInformation::readEntry()
 
 void PageHomepageBMSInformation::slotsIconEdit(QString iconName)
 {
-    IconSelectDlg picker;
-    picker.kind = 5;
-    picker.loadIcons();
-    if (picker.exec() == QDialog::Accepted && picker.selectedIconName != iconName)
-        iconTile->setIconName(picker.selectedIconName);
+    Q_UNUSED(iconName)
+    pickTileIcon(iconTile, 5);
 }
 
 void PageHomepageBMSInformation::pushButtonSave_clicked()
