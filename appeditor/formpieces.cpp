@@ -1,5 +1,6 @@
 #include "formpieces.h"
 
+#include "editorwidgets.h"
 #include "iconselectdlg.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
@@ -9,13 +10,6 @@
 #include <QRegularExpressionValidator>
 
 #include <cstring>
-
-QtMaterialLabel *plainLabel(const QString &text)
-{
-    auto *label = new QtMaterialLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 QtMaterialLineEdit *addressEdit(int cap)
 {
@@ -44,7 +38,7 @@ int fieldNumber(const QLineEdit *field)
 
 QtMaterialLabel *addCaptioned(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field)
 {
-    QtMaterialLabel *label = plainLabel(caption);
+    QtMaterialLabel *label = editorLabel(caption);
     grid->addWidget(label, row, column);
     grid->addWidget(field, row + 1, column);
     return label;

@@ -13,9 +13,6 @@ class QWidget;
 
 // The pieces the editor's information pages are built from.
 
-// A caption that shows its text as plain text.
-QtMaterialLabel *plainLabel(const QString &text);
-
 // A field of a bus address or channel: digits only (a text set from outside
 // keeps its digits), and a value above cap becomes cap at once.
 QtMaterialLineEdit *addressEdit(int cap = 255);

@@ -43,7 +43,7 @@ PageHomepageBMSInformation::PageHomepageBMSInformation(const QString &pageId, co
     auto *grid = new QGridLayout(this);
     int row = 0;
     auto addRow = [&](const QString &caption, QWidget *field) {
-        QtMaterialLabel *label = plainLabel(caption);
+        QtMaterialLabel *label = editorLabel(caption);
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row, 1);
         ++row;

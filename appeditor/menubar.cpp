@@ -2,6 +2,7 @@
 
 #include "busnetwork.h"
 #include "broadcastsocket.h"
+#include "editorwidgets.h"
 #include "projectpageregistry.h"
 #include "qtmaterialiconbutton.h"
 #include "qtmateriallabel.h"
@@ -24,8 +25,7 @@ QtMaterialLabel *pictureLabel(const QString &path, int width, int height, const 
 
 QtMaterialLabel *textLabel()
 {
-    auto *label = new QtMaterialLabel;
-    label->setTextFormat(Qt::PlainText);
+    QtMaterialLabel *label = editorLabel(QString());
     label->setTextColor(Qt::white);
     return label;
 }

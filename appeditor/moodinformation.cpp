@@ -86,13 +86,13 @@ MoodInformationPage::MoodInformationPage(const MoodEditorKind &editorKind, const
     nameEdit = new QtMaterialLineEdit;
     pictureTile = new ManagerItem(ManagerItem::Mood, 0, QString(), QStringLiteral("moods_1"), false,
                                   QColor(31, 41, 51), 300, 160);
-    grid->addWidget(plainLabel(tr("Mood Name")), 1, 0);
+    grid->addWidget(editorLabel(tr("Mood Name")), 1, 0);
     grid->addWidget(nameEdit, 2, 0);
-    grid->addWidget(plainLabel(tr("Mood Picture")), 3, 0);
+    grid->addWidget(editorLabel(tr("Mood Picture")), 3, 0);
     grid->addWidget(pictureTile, 4, 0);
     int row = 5;
     if (!kind.groups.isEmpty()) {
-        grid->addWidget(plainLabel(tr("Add Devices In Current State")), row++, 0);
+        grid->addWidget(editorLabel(tr("Add Devices In Current State")), row++, 0);
         auto *groups = new QGridLayout;
         groups->setSpacing(20);
         for (int column = 0; column < kind.groups.size(); ++column) {
@@ -113,7 +113,7 @@ MoodInformationPage::MoodInformationPage(const MoodEditorKind &editorKind, const
         groups->setRowStretch(2, 1);
         grid->addLayout(groups, row++, 0);
     }
-    grid->addWidget(plainLabel(tr("Extra Diy Command")), row++, 0);
+    grid->addWidget(editorLabel(tr("Extra Diy Command")), row++, 0);
     selectButton = new QtMaterialFlatButton(tr("Select"), 7);
     grid->addWidget(selectButton, row++, 0);
     grid->setRowStretch(row, 1);

@@ -1,5 +1,6 @@
 #include "projectselect.h"
 
+#include "editorwidgets.h"
 #include "projectfolders.h"
 
 #include "projectxml.h"
@@ -24,10 +25,7 @@ ProjectSettingItem::ProjectSettingItem(const QString &projectName, bool isCurren
     labelIcon->setFixedSize(24, 24);
     labelIcon->setScaledContents(true);
     labelIcon->setPixmap(QPixmap(QStringLiteral(":/myImages/png/project/icon-navigation-home.png")));
-    labelName = new QtMaterialLabel;
-    labelName->setTextFormat(Qt::PlainText);
-    labelName->setText(projectName);
-    labelName->setFontSize(5);
+    labelName = editorLabel(projectName, 5);
     // Presses on the labels press the row.
     labelIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     labelName->setAttribute(Qt::WA_TransparentForMouseEvents);

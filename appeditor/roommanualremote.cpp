@@ -23,7 +23,7 @@ PageRoomManagerMediaManualRemote::PageRoomManagerMediaManualRemote(const QString
     setWindowTitle(tr("Dialog"));
     auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
-    grid->addWidget(plainLabel(tr("Manual Remote")), 0, 0);
+    grid->addWidget(editorLabel(tr("Manual Remote")), 0, 0);
     QtMaterialFlatButton *save = saveButton();
     grid->addWidget(save, 0, 1, Qt::AlignRight);
     grid->addWidget(scrollingPanel(panel), 1, 0, 1, 2);
