@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QPixmap>
 
 QtMaterialLabel *editorLabel(const QString &text, int fontSize)
 {
@@ -16,6 +17,16 @@ QtMaterialLabel *editorLabel(const QString &text, int fontSize)
     label->setText(text);
     if (fontSize >= 0)
         label->setFontSize(fontSize);
+    return label;
+}
+
+QtMaterialLabel *pictureLabel(const QString &path, int width, int height, const QString &tip)
+{
+    auto *label = new QtMaterialLabel;
+    label->setFixedSize(width, height);
+    label->setScaledContents(true);
+    label->setPixmap(QPixmap(path));
+    label->setToolTip(tip);
     return label;
 }
 

@@ -15,6 +15,9 @@ class QtMaterialLineEdit;
 // the theme font of that number when one is given.
 QtMaterialLabel *editorLabel(const QString &text, int fontSize = -1);
 
+// A picture of the resource at path, scaled to width x height, with its tip.
+QtMaterialLabel *pictureLabel(const QString &path, int width, int height, const QString &tip = QString());
+
 // The pages' "Save": an action button with the save icon.
 QtMaterialFlatButton *saveButton();
 

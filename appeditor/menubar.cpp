@@ -9,19 +9,8 @@
 #include "qtmaterialtheme.h"
 
 #include <QGridLayout>
-#include <QPixmap>
 
 namespace {
-
-QtMaterialLabel *pictureLabel(const QString &path, int width, int height, const QString &tip)
-{
-    auto *label = new QtMaterialLabel;
-    label->setPixmap(QPixmap(path));
-    label->setScaledContents(true);
-    label->setFixedSize(width, height);
-    label->setToolTip(tip);
-    return label;
-}
 
 QtMaterialLabel *textLabel()
 {

@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
-#include <QPixmap>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -97,10 +96,7 @@ MoodInformationPage::MoodInformationPage(const MoodEditorKind &editorKind, const
         groups->setSpacing(20);
         for (int column = 0; column < kind.groups.size(); ++column) {
             const MoodDeviceGroup &group = kind.groups.at(column);
-            auto *icon = new QtMaterialLabel;
-            icon->setFixedSize(48, 48);
-            icon->setScaledContents(true);
-            icon->setPixmap(QPixmap(QLatin1String(group.icon)));
+            QtMaterialLabel *icon = pictureLabel(QLatin1String(group.icon), 48, 48);
             icon->installEventFilter(this);
             auto *box = new QtMaterialCheckBox(QCoreApplication::translate(groupContext, group.text));
             box->setLayoutDirection(Qt::RightToLeft);

@@ -12,23 +12,12 @@
 #include "qtmateriallineedit.h"
 
 #include <QGridLayout>
-#include <QPixmap>
 
 
 namespace {
 
 constexpr quint16 readFirmwareVersion = 0xEFFD;
 constexpr quint16 firmwareVersionReply = 0xEFFE;
-
-QtMaterialLabel *iconLabel(const char *resource, const QString &tip)
-{
-    auto *icon = new QtMaterialLabel;
-    icon->setFixedSize(36, 36);
-    icon->setScaledContents(true);
-    icon->setPixmap(QPixmap(QLatin1String(resource)));
-    icon->setToolTip(tip);
-    return icon;
-}
 
 } // namespace
 
@@ -47,7 +36,7 @@ MusicMatrix::MusicMatrix(QWidget *parent) : QWidget(parent), stored{}
     subnetEdit = addressEdit();
     deviceEdit = addressEdit();
     versionEdit = new QtMaterialLineEdit;
-    refreshIcon = iconLabel(":/myImages/png/project/icon_refresh.png", tr("Refresh"));
+    refreshIcon = pictureLabel(QStringLiteral(":/myImages/png/project/icon_refresh.png"), 36, 36, tr("Refresh"));
     auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
     grid->addWidget(editorLabel(tr("Subnet ID:")), 0, 0);
@@ -123,11 +112,11 @@ MusicWifiPlayer::MusicWifiPlayer(QWidget *parent) : QWidget(parent), stored{}
     ipEdit = new QtMaterialLineEdit;
     ipEdit->setValidator(new AllowEmptyRegExpValidator(
         QStringLiteral("^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$"), ipEdit));
-    QtMaterialLabel *config = iconLabel(":/myImages/png/project/icon_config.png", tr("Config"));
-    QtMaterialLabel *add = iconLabel(":/myImages/png/project/icon_add.png", tr("Add"));
-    QtMaterialLabel *musicLink = iconLabel(":/myImages/png/project/icon_music_playlist.png", tr("Music Link"));
+    QtMaterialLabel *config = pictureLabel(QStringLiteral(":/myImages/png/project/icon_config.png"), 36, 36, tr("Config"));
+    QtMaterialLabel *add = pictureLabel(QStringLiteral(":/myImages/png/project/icon_add.png"), 36, 36, tr("Add"));
+    QtMaterialLabel *musicLink = pictureLabel(QStringLiteral(":/myImages/png/project/icon_music_playlist.png"), 36, 36, tr("Music Link"));
     versionLabel = editorLabel(QString());
-    QtMaterialLabel *refresh = iconLabel(":/myImages/png/project/icon_refresh.png", tr("Refresh"));
+    QtMaterialLabel *refresh = pictureLabel(QStringLiteral(":/myImages/png/project/icon_refresh.png"), 36, 36, tr("Refresh"));
     zoneSubnetEdit = addressEdit();
     zoneDeviceEdit = addressEdit();
     zoneNoEdit = addressEdit(4);

@@ -21,10 +21,7 @@ ProjectSettingItem::ProjectSettingItem(const QString &projectName, bool isCurren
     : DynamicWidget(QColor(61, 83, 102), parent)
 {
     checkBox = new QtMaterialCheckBox;
-    labelIcon = new QtMaterialLabel;
-    labelIcon->setFixedSize(24, 24);
-    labelIcon->setScaledContents(true);
-    labelIcon->setPixmap(QPixmap(QStringLiteral(":/myImages/png/project/icon-navigation-home.png")));
+    labelIcon = pictureLabel(QStringLiteral(":/myImages/png/project/icon-navigation-home.png"), 24, 24);
     labelName = editorLabel(projectName, 5);
     // Presses on the labels press the row.
     labelIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
