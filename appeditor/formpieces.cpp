@@ -14,19 +14,10 @@
 QtMaterialLineEdit *addressEdit(int cap)
 {
     auto *field = new QtMaterialLineEdit;
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), field));
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), field));
     QObject::connect(field, &QLineEdit::textChanged, field, [field, cap](const QString &text) {
-        // A text set from outside (a stored value) keeps its digits only.
-        QString digits;
-        for (const QChar c : text) {
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                digits += c;
-        }
-        // Past nine digits it is above any cap all the same.
-        if (digits.size() > 9 || digits.toInt() > cap)
-            digits = QString::number(cap);
-        if (digits != text)
-            field->setText(digits);
+        if (text.toLongLong() > cap)
+            field->setText(QString::number(cap));
     });
     return field;
 }

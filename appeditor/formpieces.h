@@ -13,8 +13,10 @@ class QWidget;
 
 // The pieces the editor's information pages are built from.
 
-// A field of a bus address or channel: digits only (a text set from outside
-// keeps its digits), and a value above cap becomes cap at once.
+// A field of a bus address or channel: digits only, and a value above cap
+// becomes cap as it is typed. A text set from outside stays as it is unless
+// it is above cap, so a stored value that is no address shows as stored and
+// is not taken for an address.
 QtMaterialLineEdit *addressEdit(int cap = 255);
 // The field's number; empty or not a number gives 0, which counts as missing.
 int fieldNumber(const QLineEdit *field);
