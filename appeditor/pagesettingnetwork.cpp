@@ -74,11 +74,7 @@ PageSettingNetwork::PageSettingNetwork(const QString &pageId, const QString &pag
     resize(400, 300);
     setWindowTitle(QStringLiteral("Dialog"));
 
-    labelSearch = new QtMaterialLabel;
-    labelSearch->setFixedSize(32, 32);
-    labelSearch->setScaledContents(true);
-    labelSearch->setPixmap(QPixmap(QStringLiteral(":/myImages/png/project/icon-search.png")));
-    labelSearch->setToolTip(joinHint());
+    labelSearch = pictureLabel(QStringLiteral(":/myImages/png/project/icon-search.png"), 32, 32, joinHint());
     pushButtonSave = saveButton();
     comboBoxProject = new QtMaterialComboBox;
     lineEditSubnetId = addressEdit();
