@@ -37,6 +37,13 @@ QtMaterialFlatButton *saveButton()
     return save;
 }
 
+void offerChoices(QComboBox *combo, const QStringList &items)
+{
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+}
+
 QtMaterialComboBox *newMacBox()
 {
     auto *combo = new QtMaterialComboBox;

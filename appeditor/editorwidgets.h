@@ -3,7 +3,9 @@
 #include "comboselect.h"
 
 #include <QString>
+#include <QStringList>
 
+class QComboBox;
 class QtMaterialComboBox;
 class QtMaterialFlatButton;
 class QtMaterialLabel;
@@ -20,6 +22,9 @@ QtMaterialLabel *pictureLabel(const QString &path, int width, int height, const 
 
 // The pages' "Save": an action button with the save icon.
 QtMaterialFlatButton *saveButton();
+
+// Offers items in combo, in place of what it held, with none chosen.
+void offerChoices(QComboBox *combo, const QStringList &items);
 
 // A gateway's MAC: an editable list of eight hex pairs joined by "-".
 QtMaterialComboBox *newMacBox();

@@ -90,12 +90,8 @@ void PageHomepageWeatherStation::loadFromProject(int roomId)
     lineEditSubnetId->clear();
     lineEditDeviceId->clear();
     lineEditPassword->clear();
-    comboBoxMac->clear();
-    comboBoxMac->addItems(GatewayList::macs());
-    comboBoxMac->setCurrentIndex(-1);
-    comboBoxServer->clear();
-    comboBoxServer->addItems(GatewayList::serverAliases());
-    comboBoxServer->setCurrentIndex(-1);
+    offerChoices(comboBoxMac, GatewayList::macs());
+    offerChoices(comboBoxServer, GatewayList::serverAliases());
     QSqlQuery query = workDatabase.execQuery(QStringLiteral("select * from tbl_project_weather where room_id=?"), {room});
     if (query.next()) {
         const int type = query.value(QStringLiteral("type")).toInt();

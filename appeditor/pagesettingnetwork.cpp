@@ -199,17 +199,11 @@ void PageSettingNetwork::slotsPageEnter()
     radioButtonAuto->setChecked(true);
     radioButtonTcp->setChecked(true);
 
-    comboBoxMac->clear();
-    comboBoxMac->addItems(GatewayList::macs());
-    comboBoxMac->setCurrentIndex(-1);
-    comboBoxServerIp->clear();
-    comboBoxServerIp->addItems(GatewayList::serverAliases());
-    comboBoxServerIp->setCurrentIndex(-1);
+    offerChoices(comboBoxMac, GatewayList::macs());
+    offerChoices(comboBoxServerIp, GatewayList::serverAliases());
     QStringList list;
     queryStringList(QStringLiteral("select domain from tbl_domain"), QStringLiteral("domain"), list);
-    comboBoxDomain->clear();
-    comboBoxDomain->addItems(list);
-    comboBoxDomain->setCurrentIndex(-1);
+    offerChoices(comboBoxDomain, list);
 
     insertDefaultProjectNetworkRow();
     QSqlQuery query = workDatabase.execQuery(
