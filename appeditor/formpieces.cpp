@@ -11,6 +11,13 @@
 
 #include <cstring>
 
+QtMaterialLineEdit *lineEditShowing(const QString &text)
+{
+    auto *edit = new QtMaterialLineEdit;
+    edit->setText(text);
+    return edit;
+}
+
 QtMaterialLineEdit *addressEdit(int cap)
 {
     auto *field = new QtMaterialLineEdit;

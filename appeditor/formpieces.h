@@ -13,6 +13,9 @@ class QWidget;
 
 // The pieces the editor's information pages are built from.
 
+// A line edit that starts out showing text.
+QtMaterialLineEdit *lineEditShowing(const QString &text);
+
 // A field of a bus address or channel: digits only, and a value above cap
 // becomes cap as it is typed. A text set from outside stays as it is unless
 // it is above cap, so a stored value that is no address shows as stored and

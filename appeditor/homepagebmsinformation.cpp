@@ -49,12 +49,7 @@ PageHomepageBMSInformation::PageHomepageBMSInformation(const QString &pageId, co
         ++row;
         return QList<QWidget *>{label, field};
     };
-    auto lineEdit = [](const QString &text) {
-        auto *edit = new QtMaterialLineEdit;
-        edit->setText(text);
-        return edit;
-    };
-    nameEdit = lineEdit(QString());
+    nameEdit = new QtMaterialLineEdit;
     addRow(tr("Name"), nameEdit);
     typeBox = new QtMaterialComboBox;
     typeBox->setEditable(false);
@@ -70,16 +65,16 @@ PageHomepageBMSInformation::PageHomepageBMSInformation(const QString &pageId, co
     addRow(tr("Subnet ID"), subnetEdit);
     addRow(tr("Device ID"), deviceEdit);
     addRow(tr("Channel NO"), channelEdit);
-    unitEdit = lineEdit(QString());
+    unitEdit = new QtMaterialLineEdit;
     unitWidgets = addRow(tr("Unit"), unitEdit);
-    measureLowEdit = lineEdit(QStringLiteral("0"));
-    measureHighEdit = lineEdit(QStringLiteral("10"));
-    minEdit = lineEdit(QStringLiteral("0"));
-    maxEdit = lineEdit(QStringLiteral("10"));
+    measureLowEdit = lineEditShowing(QStringLiteral("0"));
+    measureHighEdit = lineEditShowing(QStringLiteral("10"));
+    minEdit = lineEditShowing(QStringLiteral("0"));
+    maxEdit = lineEditShowing(QStringLiteral("10"));
     rangeWidgets = addRow(tr("Measure Low"), measureLowEdit) + addRow(tr("Measure High"), measureHighEdit)
         + addRow(tr("Min Value"), minEdit) + addRow(tr("Max Value"), maxEdit);
-    openEdit = lineEdit(QString());
-    closeEdit = lineEdit(QString());
+    openEdit = new QtMaterialLineEdit;
+    closeEdit = new QtMaterialLineEdit;
     stateWidgets = addRow(tr("Open"), openEdit) + addRow(tr("Close"), closeEdit);
     for (QWidget *widget : qAsConst(stateWidgets))
         widget->hide();
