@@ -10,7 +10,7 @@
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "qtmaterialradiobutton.h"
-#include "queryhelpers.h"
+#include "roomrow.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -348,19 +348,15 @@ void PageHomepageEnergyMeter::slotsPageLeave(QString id)
     Row row;
     const bool complete = rowOfForm(row);
     const bool saved = workDatabase.transaction([&] {
-        if (!complete)
-            return workDatabase.execDML(QStringLiteral("delete from tbl_project_power_meter where room_id=?"), {room});
-        const QVariantList values{row.type,    row.remark, row.subnetId, row.deviceId,
-                                  row.channel, row.degree, row.ladder,   row.priceUnit};
-        if (queryExists(QStringLiteral("select id from tbl_project_power_meter where room_id=?"), {room}))
-            return workDatabase.execDML(QStringLiteral("update tbl_project_power_meter set type=?, power_meter_remark=?, "
-                                                       "subnet_id=?, device_id=?, channel=?, degree=?, ladder=?, "
-                                                       "price_unit=? where room_id=?"),
-                                        QVariantList(values) << room);
-        return workDatabase.execDML(QStringLiteral("insert into tbl_project_power_meter(type, power_meter_remark, "
-                                                   "subnet_id, device_id, channel, degree, ladder, price_unit, room_id) "
-                                                   "values(?,?,?,?,?,?,?,?,?)"),
-                                    QVariantList(values) << room);
+        return keepRoomRow(QStringLiteral("tbl_project_power_meter"), room, complete,
+                           {{QStringLiteral("type"), row.type},
+                            {QStringLiteral("power_meter_remark"), row.remark},
+                            {QStringLiteral("subnet_id"), row.subnetId},
+                            {QStringLiteral("device_id"), row.deviceId},
+                            {QStringLiteral("channel"), row.channel},
+                            {QStringLiteral("degree"), row.degree},
+                            {QStringLiteral("ladder"), row.ladder},
+                            {QStringLiteral("price_unit"), row.priceUnit}});
     });
     if (!saved) {
         qWarning() << "The energy meter of room" << room << "could not be saved";

@@ -12,7 +12,7 @@
 #include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
-#include "queryhelpers.h"
+#include "roomrow.h"
 #include "securitypindialogs.h"
 
 #include <QEvent>
@@ -161,16 +161,12 @@ void PageHomepageSecurity::slotsPageLeave(QString id)
     const int device = lineEditDeviceId->text().toInt();
     const int zone = lineEditZone->text().toInt();
     const bool saved = workDatabase.transaction([&] {
-        if (subnet <= 0 || device <= 0 || zone <= 0)
-            return workDatabase.execDML(QStringLiteral("delete from tbl_project_security where room_id=?"), {room});
-        if (queryExists(QStringLiteral("select id from tbl_project_security where room_id=?"), {room}))
-            return workDatabase.execDML(
-                QStringLiteral("update tbl_project_security set subnet_id=?, device_id=?, area_no=? where room_id=?"),
-                {subnet, device, zone, room});
-        return workDatabase.execDML(QStringLiteral("insert into tbl_project_security(subnet_id, device_id, area_no, "
-                                                   "unlock_pwd, security_pwd, room_id) values(?,?,?,?,?,?)"),
-                                    {subnet, device, zone, ProjectRows::defaultUnlockPin(),
-                                     ProjectRows::defaultSecurityPin(), room});
+        return keepRoomRow(QStringLiteral("tbl_project_security"), room, subnet > 0 && device > 0 && zone > 0,
+                           {{QStringLiteral("subnet_id"), subnet},
+                            {QStringLiteral("device_id"), device},
+                            {QStringLiteral("area_no"), zone}},
+                           {{QStringLiteral("unlock_pwd"), ProjectRows::defaultUnlockPin()},
+                            {QStringLiteral("security_pwd"), ProjectRows::defaultSecurityPin()}});
     });
     if (!saved) {
         qWarning() << "The security module of room" << room << "could not be saved";

@@ -13,7 +13,7 @@
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "qtmaterialradiobutton.h"
-#include "queryhelpers.h"
+#include "roomrow.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -129,29 +129,17 @@ bool PageHomepageWeatherStation::save()
     if (server)
         complete = complete && !mac.isEmpty() && NetworkModule::isModulePassword(password) && !serverText.isEmpty();
     return workDatabase.transaction([&] {
-        if (!complete)
-            return workDatabase.execDML(QStringLiteral("delete from tbl_project_weather where room_id=?"), {room});
-        if (server && !GatewayList::remember(mac, password))
+        if (complete && server && !GatewayList::remember(mac, password))
             return false;
-        const QVariantList values{server ? 1 : 0,
-                                  server ? 0 : subnet,
-                                  server ? 0 : device,
-                                  server ? subnet : 0,
-                                  server ? device : 0,
-                                  server ? mac : QString(),
-                                  server ? password : QString(),
-                                  server ? GatewayList::serverAddressOf(serverText) : QString(),
-                                  room};
-        const QString columns = QStringLiteral("type=?, subnet_id=?, device_id=?, server_subnet_id=?, server_device_id=?, "
-                                               "ip_port_mac=?, password=?, server_ip=?, room_id=?");
-        if (queryExists(QStringLiteral("select id from tbl_project_weather where room_id=?"), {room}))
-            return workDatabase.execDML(QStringLiteral("update tbl_project_weather set ") + columns
-                                            + QStringLiteral(" where room_id=?"),
-                                        QVariantList(values) << room);
-        return workDatabase.execDML(QStringLiteral("insert into tbl_project_weather(type, subnet_id, device_id, "
-                                                   "server_subnet_id, server_device_id, ip_port_mac, password, server_ip, "
-                                                   "room_id) values(?,?,?,?,?,?,?,?,?)"),
-                                    values);
+        return keepRoomRow(QStringLiteral("tbl_project_weather"), room, complete,
+                           {{QStringLiteral("type"), server ? 1 : 0},
+                            {QStringLiteral("subnet_id"), server ? 0 : subnet},
+                            {QStringLiteral("device_id"), server ? 0 : device},
+                            {QStringLiteral("server_subnet_id"), server ? subnet : 0},
+                            {QStringLiteral("server_device_id"), server ? device : 0},
+                            {QStringLiteral("ip_port_mac"), server ? mac : QString()},
+                            {QStringLiteral("password"), server ? password : QString()},
+                            {QStringLiteral("server_ip"), server ? GatewayList::serverAddressOf(serverText) : QString()}});
     });
 }
 
