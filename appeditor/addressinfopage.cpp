@@ -57,8 +57,8 @@ AddressInfoPage::AddressInfoPage(const AddressInfo &addressInfo, const QString &
     setWindowTitle(QStringLiteral("Dialog"));
     auto *save = saveButton();
     lineEditName = new QtMaterialLineEdit;
-    lineEditSubnetId = newAddressEdit();
-    lineEditDeviceId = newAddressEdit();
+    lineEditSubnetId = addressEdit();
+    lineEditDeviceId = addressEdit();
 
     QGridLayout *left = block();
     left->addWidget(editorLabel(tr("Name")), 0, 0);
@@ -87,7 +87,7 @@ AddressInfoPage::AddressInfoPage(const AddressInfo &addressInfo, const QString &
         connect(tile, &ManagerItem::signalsIconEdit, this, &AddressInfoPage::slotsIconEdit);
     }
     if (info.channel)
-        lineEditChannel = newAddressEdit();
+        lineEditChannel = addressEdit();
     addressLayout = addressGrid(lineEditSubnetId, lineEditDeviceId, lineEditChannel,
                                 info.channelCaption
                                     ? QCoreApplication::translate("ProjectDialog", info.channelCaption)

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QPixmap>
 
 QtMaterialLabel *editorLabel(const QString &text, int fontSize)
 {
@@ -19,11 +20,28 @@ QtMaterialLabel *editorLabel(const QString &text, int fontSize)
     return label;
 }
 
+QtMaterialLabel *pictureLabel(const QString &path, int width, int height, const QString &tip)
+{
+    auto *label = new QtMaterialLabel;
+    label->setFixedSize(width, height);
+    label->setScaledContents(true);
+    label->setPixmap(QPixmap(path));
+    label->setToolTip(tip);
+    return label;
+}
+
 QtMaterialFlatButton *saveButton()
 {
     auto *save = new QtMaterialFlatButton(QCoreApplication::translate("ProjectDialog", "Save"), 7);
     save->setIcon(QIcon(QStringLiteral(":/myImages/icons/qtmaterial/content/svg/production/ic_save_24px.svg")));
     return save;
+}
+
+void offerChoices(QComboBox *combo, const QStringList &items)
+{
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
 }
 
 QtMaterialComboBox *newMacBox()

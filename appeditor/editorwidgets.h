@@ -3,7 +3,9 @@
 #include "comboselect.h"
 
 #include <QString>
+#include <QStringList>
 
+class QComboBox;
 class QtMaterialComboBox;
 class QtMaterialFlatButton;
 class QtMaterialLabel;
@@ -15,8 +17,14 @@ class QtMaterialLineEdit;
 // the theme font of that number when one is given.
 QtMaterialLabel *editorLabel(const QString &text, int fontSize = -1);
 
+// A picture of the resource at path, scaled to width x height, with its tip.
+QtMaterialLabel *pictureLabel(const QString &path, int width, int height, const QString &tip = QString());
+
 // The pages' "Save": an action button with the save icon.
 QtMaterialFlatButton *saveButton();
+
+// Offers items in combo, in place of what it held, with none chosen.
+void offerChoices(QComboBox *combo, const QStringList &items);
 
 // A gateway's MAC: an editable list of eight hex pairs joined by "-".
 QtMaterialComboBox *newMacBox();

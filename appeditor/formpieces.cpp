@@ -1,22 +1,21 @@
 #include "formpieces.h"
 
+#include "editorwidgets.h"
 #include "iconselectdlg.h"
-#include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "tiles.h"
 
 #include <QGridLayout>
-#include <QIcon>
 #include <QRegularExpressionValidator>
 
 #include <cstring>
 
-QtMaterialLabel *plainLabel(const QString &text)
+QtMaterialLineEdit *lineEditShowing(const QString &text)
 {
-    auto *label = new QtMaterialLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+    auto *edit = new QtMaterialLineEdit;
+    edit->setText(text);
+    return edit;
 }
 
 QtMaterialLineEdit *addressEdit(int cap)
@@ -35,17 +34,9 @@ int fieldNumber(const QLineEdit *field)
     return field->text().toInt();
 }
 
-QtMaterialFlatButton *addSaveButton(QGridLayout *grid, const QString &text, int column)
-{
-    auto *save = new QtMaterialFlatButton(text, 7);
-    save->setIcon(QIcon(QStringLiteral(":/myImages/icons/qtmaterial/content/svg/production/ic_save_24px.svg")));
-    grid->addWidget(save, 0, column, Qt::AlignRight);
-    return save;
-}
-
 QtMaterialLabel *addCaptioned(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field)
 {
-    QtMaterialLabel *label = plainLabel(caption);
+    QtMaterialLabel *label = editorLabel(caption);
     grid->addWidget(label, row, column);
     grid->addWidget(field, row + 1, column);
     return label;

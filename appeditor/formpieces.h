@@ -7,24 +7,22 @@
 class ManagerItem;
 class QGridLayout;
 class QLineEdit;
-class QtMaterialFlatButton;
 class QtMaterialLabel;
 class QtMaterialLineEdit;
 class QWidget;
 
 // The pieces the editor's information pages are built from.
 
-// A caption that shows its text as plain text.
-QtMaterialLabel *plainLabel(const QString &text);
+// A line edit that starts out showing text.
+QtMaterialLineEdit *lineEditShowing(const QString &text);
 
 // A field of a bus address or channel: digits only, and a value above cap
-// becomes cap as it is typed.
+// becomes cap as it is typed. A text set from outside stays as it is unless
+// it is above cap, so a stored value that is no address shows as stored and
+// is not taken for an address.
 QtMaterialLineEdit *addressEdit(int cap = 255);
 // The field's number; empty or not a number gives 0, which counts as missing.
 int fieldNumber(const QLineEdit *field);
-
-// The page's "Save" button with the save icon, right-aligned in row 0 of grid.
-QtMaterialFlatButton *addSaveButton(QGridLayout *grid, const QString &text, int column = 0);
 
 // A caption over its field in a grid: caption in row, field in row + 1.
 QtMaterialLabel *addCaptioned(QGridLayout *grid, int row, int column, const QString &caption, QWidget *field);

@@ -3,8 +3,9 @@
 #include "broadcastsocket.h"
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
+#include "editorwidgets.h"
+#include "formpieces.h"
 #include "globals.h"
-#include "iconselectdlg.h"
 #include "qtmaterialcombobox.h"
 #include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
@@ -13,8 +14,6 @@
 #include "tiles.h"
 
 #include <QGridLayout>
-#include <QIcon>
-#include <QRegularExpressionValidator>
 #include <QSqlQuery>
 
 namespace {
@@ -44,19 +43,13 @@ PageHomepageBMSInformation::PageHomepageBMSInformation(const QString &pageId, co
     auto *grid = new QGridLayout(this);
     int row = 0;
     auto addRow = [&](const QString &caption, QWidget *field) {
-        auto *label = new QtMaterialLabel(caption);
-        label->setTextFormat(Qt::PlainText);
+        QtMaterialLabel *label = editorLabel(caption);
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row, 1);
         ++row;
         return QList<QWidget *>{label, field};
     };
-    auto lineEdit = [](const QString &text) {
-        auto *edit = new QtMaterialLineEdit;
-        edit->setText(text);
-        return edit;
-    };
-    nameEdit = lineEdit(QString());
+    nameEdit = new QtMaterialLineEdit;
     addRow(tr("Name"), nameEdit);
     typeBox = new QtMaterialComboBox;
     typeBox->setEditable(false);
@@ -66,27 +59,22 @@ PageHomepageBMSInformation::PageHomepageBMSInformation(const QString &pageId, co
     iconTile = new ManagerItem(ManagerItem::Bms, 0, QString(), QStringLiteral("bms_01"), false, QColor(31, 41, 51), 192,
                                192);
     addRow(tr("Icon"), iconTile);
-    const QRegularExpression digits(QStringLiteral("\\d{0,6}"));
-    subnetEdit = lineEdit(QString());
-    deviceEdit = lineEdit(QString());
-    channelEdit = lineEdit(QString());
+    subnetEdit = addressEdit();
+    deviceEdit = addressEdit();
+    channelEdit = addressEdit();
     addRow(tr("Subnet ID"), subnetEdit);
     addRow(tr("Device ID"), deviceEdit);
     addRow(tr("Channel NO"), channelEdit);
-    for (QtMaterialLineEdit *field : {subnetEdit, deviceEdit, channelEdit}) {
-        field->setValidator(new QRegularExpressionValidator(digits, field));
-        connect(field, &QLineEdit::textChanged, this, [this, field]() { limitAddress(field); });
-    }
-    unitEdit = lineEdit(QString());
+    unitEdit = new QtMaterialLineEdit;
     unitWidgets = addRow(tr("Unit"), unitEdit);
-    measureLowEdit = lineEdit(QStringLiteral("0"));
-    measureHighEdit = lineEdit(QStringLiteral("10"));
-    minEdit = lineEdit(QStringLiteral("0"));
-    maxEdit = lineEdit(QStringLiteral("10"));
+    measureLowEdit = lineEditShowing(QStringLiteral("0"));
+    measureHighEdit = lineEditShowing(QStringLiteral("10"));
+    minEdit = lineEditShowing(QStringLiteral("0"));
+    maxEdit = lineEditShowing(QStringLiteral("10"));
     rangeWidgets = addRow(tr("Measure Low"), measureLowEdit) + addRow(tr("Measure High"), measureHighEdit)
         + addRow(tr("Min Value"), minEdit) + addRow(tr("Max Value"), maxEdit);
-    openEdit = lineEdit(QString());
-    closeEdit = lineEdit(QString());
+    openEdit = new QtMaterialLineEdit;
+    closeEdit = new QtMaterialLineEdit;
     stateWidgets = addRow(tr("Open"), openEdit) + addRow(tr("Close"), closeEdit);
     for (QWidget *widget : qAsConst(stateWidgets))
         widget->hide();
@@ -96,19 +84,12 @@ PageHomepageBMSInformation::PageHomepageBMSInformation(const QString &pageId, co
     }
     for (QtMaterialLineEdit *field : {measureLowEdit, measureHighEdit})
         connect(field, &QLineEdit::editingFinished, this, [this, field]() { correctMeasures(field); });
-    auto *save = new QtMaterialFlatButton(tr("Save"), 7);
-    save->setIcon(QIcon(QStringLiteral(":/myImages/icons/qtmaterial/content/svg/production/ic_save_24px.svg")));
+    auto *save = saveButton();
     grid->addWidget(save, row, 1);
     grid->setRowStretch(row + 1, 1);
     connect(iconTile, &ManagerItem::signalsIconEdit, this, &PageHomepageBMSInformation::slotsIconEdit);
     connect(typeBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &PageHomepageBMSInformation::comboBoxChange);
     connect(save, &QAbstractButton::clicked, this, &PageHomepageBMSInformation::pushButtonSave_clicked);
-}
-
-void PageHomepageBMSInformation::limitAddress(QtMaterialLineEdit *field)
-{
-    if (field->text().toInt() > 255)
-        field->setText(QStringLiteral("255"));
 }
 
 void PageHomepageBMSInformation::limitValue(QtMaterialLineEdit *field)
@@ -205,11 +186,8 @@ bool PageHomepageBMSInformation::readEntry()
 
 void PageHomepageBMSInformation::slotsIconEdit(QString iconName)
 {
-    IconSelectDlg picker;
-    picker.kind = 5;
-    picker.loadIcons();
-    if (picker.exec() == QDialog::Accepted && picker.selectedIconName != iconName)
-        iconTile->setIconName(picker.selectedIconName);
+    Q_UNUSED(iconName)
+    pickTileIcon(iconTile, 5);
 }
 
 void PageHomepageBMSInformation::pushButtonSave_clicked()

@@ -41,7 +41,6 @@ protected:
     bool readEntry() override;
 
 private:
-    void limitAddress(QtMaterialLineEdit *field);
     void limitValue(QtMaterialLineEdit *field);
     // The corrections when a field is left.
     void correctValues(QtMaterialLineEdit *field);

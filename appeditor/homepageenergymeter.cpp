@@ -1,22 +1,24 @@
 #include "homepageenergymeter.h"
 
-#include "addressedit.h"
 #include "broadcastsocket.h"
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
 #include "editorwidgets.h"
+#include "formpieces.h"
 #include "globals.h"
 #include "powermeterrows.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "qtmaterialradiobutton.h"
-#include "queryhelpers.h"
+#include "roomrow.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QSqlQuery>
 #include <QtDebug>
+
+#include <type_traits>
 
 namespace {
 
@@ -27,22 +29,20 @@ int number(const QString &text)
     return text.toInt();
 }
 
-// The numbers of a joined text ("1_2_3"), count of them; what cannot be read is 0.
-QList<int> parts(const QString &text, int count)
+// The numbers of a joined text ("1_2_3"), count of them, as whole numbers
+// or decimals; what cannot be read is 0.
+template <typename Number>
+QList<Number> parts(const QString &text, int count)
 {
     const QStringList pieces = text.split(QLatin1Char('_'));
-    QList<int> numbers;
-    for (int i = 0; i < count; ++i)
-        numbers << (i < pieces.size() ? pieces.at(i).trimmed().toInt() : 0);
-    return numbers;
-}
-
-QList<double> decimals(const QString &text, int count)
-{
-    const QStringList pieces = text.split(QLatin1Char('_'));
-    QList<double> numbers;
-    for (int i = 0; i < count; ++i)
-        numbers << (i < pieces.size() ? pieces.at(i).trimmed().toDouble() : 0);
+    QList<Number> numbers;
+    for (int i = 0; i < count; ++i) {
+        const QString piece = i < pieces.size() ? pieces.at(i).trimmed() : QString();
+        if constexpr (std::is_floating_point_v<Number>)
+            numbers << piece.toDouble();
+        else
+            numbers << piece.toInt();
+    }
     return numbers;
 }
 
@@ -71,7 +71,7 @@ PageHomepageEnergyMeter::PageHomepageEnergyMeter(QWidget *parent) : ProjectDialo
     setWindowTitle(QStringLiteral("Dialog"));
     for (int i = 0; i < FieldCount; ++i) {
         const bool address = (i >= Subnet && i <= Device3) || (i >= Meter2Subnet && i <= Meter2Channel);
-        fields << (address ? newAddressEdit() : new QtMaterialLineEdit);
+        fields << (address ? addressEdit() : new QtMaterialLineEdit);
     }
     for (Field tier : {Tier1, Tier2, Tier3})
         field(tier)->setValidator(new QIntValidator(field(tier)));
@@ -237,8 +237,8 @@ void PageHomepageEnergyMeter::showRow(const Row &row)
     if (row.type == 1) {
         show(Name, row.remark);
         if (row.subnetId.contains(QLatin1Char('_')) && row.deviceId.contains(QLatin1Char('_'))) {
-            const QList<int> subnets = parts(row.subnetId, 3);
-            const QList<int> devices = parts(row.deviceId, 3);
+            const QList<int> subnets = parts<int>(row.subnetId, 3);
+            const QList<int> devices = parts<int>(row.deviceId, 3);
             show(Subnet, QString::number(subnets[0]));
             show(Device, QString::number(devices[0]));
             if (subnets[1] > 0 && devices[1] > 0 && subnets[2] > 0 && devices[2] > 0) {
@@ -251,12 +251,12 @@ void PageHomepageEnergyMeter::showRow(const Row &row)
             show(Subnet, row.subnetId);
             show(Device, row.deviceId);
         }
-        const QList<double> prices = decimals(row.ladder, 4);
+        const QList<double> prices = parts<double>(row.ladder, 4);
         int i = 0;
         for (Field price : {Price1, Price2, Price3, Price4})
             show(price, QString::asprintf("%.1f", prices[i++]));
         show(PriceUnit, row.priceUnit);
-        const QList<int> tiers = parts(row.degree, 3);
+        const QList<int> tiers = parts<int>(row.degree, 3);
         i = 0;
         for (Field tier : {Tier1, Tier2, Tier3})
             show(tier, QString::number(tiers[i++]));
@@ -275,9 +275,9 @@ void PageHomepageEnergyMeter::showRow(const Row &row)
             show(Device, row.deviceId);
             show(Channel, row.channel);
         } else if (!first.isEmpty()) {
-            const QList<int> subnets = parts(row.subnetId, 2);
-            const QList<int> devices = parts(row.deviceId, 2);
-            const QList<int> channels = parts(row.channel, 2);
+            const QList<int> subnets = parts<int>(row.subnetId, 2);
+            const QList<int> devices = parts<int>(row.deviceId, 2);
+            const QList<int> channels = parts<int>(row.channel, 2);
             show(Name, first);
             show(Subnet, QString::number(subnets[0]));
             show(Device, QString::number(devices[0]));
@@ -348,19 +348,15 @@ void PageHomepageEnergyMeter::slotsPageLeave(QString id)
     Row row;
     const bool complete = rowOfForm(row);
     const bool saved = workDatabase.transaction([&] {
-        if (!complete)
-            return workDatabase.execDML(QStringLiteral("delete from tbl_project_power_meter where room_id=?"), {room});
-        const QVariantList values{row.type,    row.remark, row.subnetId, row.deviceId,
-                                  row.channel, row.degree, row.ladder,   row.priceUnit};
-        if (queryExists(QStringLiteral("select id from tbl_project_power_meter where room_id=?"), {room}))
-            return workDatabase.execDML(QStringLiteral("update tbl_project_power_meter set type=?, power_meter_remark=?, "
-                                                       "subnet_id=?, device_id=?, channel=?, degree=?, ladder=?, "
-                                                       "price_unit=? where room_id=?"),
-                                        QVariantList(values) << room);
-        return workDatabase.execDML(QStringLiteral("insert into tbl_project_power_meter(type, power_meter_remark, "
-                                                   "subnet_id, device_id, channel, degree, ladder, price_unit, room_id) "
-                                                   "values(?,?,?,?,?,?,?,?,?)"),
-                                    QVariantList(values) << room);
+        return keepRoomRow(QStringLiteral("tbl_project_power_meter"), room, complete,
+                           {{QStringLiteral("type"), row.type},
+                            {QStringLiteral("power_meter_remark"), row.remark},
+                            {QStringLiteral("subnet_id"), row.subnetId},
+                            {QStringLiteral("device_id"), row.deviceId},
+                            {QStringLiteral("channel"), row.channel},
+                            {QStringLiteral("degree"), row.degree},
+                            {QStringLiteral("ladder"), row.ladder},
+                            {QStringLiteral("price_unit"), row.priceUnit}});
     });
     if (!saved) {
         qWarning() << "The energy meter of room" << room << "could not be saved";

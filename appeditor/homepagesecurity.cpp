@@ -5,13 +5,14 @@
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
 #include "editorwidgets.h"
+#include "formpieces.h"
 #include "globals.h"
 #include "homepagelist.h"
 #include "projectrows.h"
 #include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
-#include "queryhelpers.h"
+#include "roomrow.h"
 #include "securitypindialogs.h"
 
 #include <QEvent>
@@ -29,9 +30,9 @@ PageHomepageSecurity::PageHomepageSecurity(QWidget *parent) : ProjectDialog(pare
     setWindowTitle(QStringLiteral("Dialog"));
     timer->setSingleShot(true);
     timer->setInterval(10000);
-    lineEditSubnetId = newAddressEdit();
-    lineEditDeviceId = newAddressEdit();
-    lineEditZone = newAddressEdit();
+    lineEditSubnetId = addressEdit();
+    lineEditDeviceId = addressEdit();
+    lineEditZone = addressEdit();
     pushButtonChangePassword = new QtMaterialFlatButton(tr("Change Password"), 7);
     pushButtonChangePassword->setIcon(
         QIcon(QStringLiteral(":/myImages/icons/qtmaterial/image/svg/production/ic_edit_24px.svg")));
@@ -160,16 +161,12 @@ void PageHomepageSecurity::slotsPageLeave(QString id)
     const int device = lineEditDeviceId->text().toInt();
     const int zone = lineEditZone->text().toInt();
     const bool saved = workDatabase.transaction([&] {
-        if (subnet <= 0 || device <= 0 || zone <= 0)
-            return workDatabase.execDML(QStringLiteral("delete from tbl_project_security where room_id=?"), {room});
-        if (queryExists(QStringLiteral("select id from tbl_project_security where room_id=?"), {room}))
-            return workDatabase.execDML(
-                QStringLiteral("update tbl_project_security set subnet_id=?, device_id=?, area_no=? where room_id=?"),
-                {subnet, device, zone, room});
-        return workDatabase.execDML(QStringLiteral("insert into tbl_project_security(subnet_id, device_id, area_no, "
-                                                   "unlock_pwd, security_pwd, room_id) values(?,?,?,?,?,?)"),
-                                    {subnet, device, zone, ProjectRows::defaultUnlockPin(),
-                                     ProjectRows::defaultSecurityPin(), room});
+        return keepRoomRow(QStringLiteral("tbl_project_security"), room, subnet > 0 && device > 0 && zone > 0,
+                           {{QStringLiteral("subnet_id"), subnet},
+                            {QStringLiteral("device_id"), device},
+                            {QStringLiteral("area_no"), zone}},
+                           {{QStringLiteral("unlock_pwd"), ProjectRows::defaultUnlockPin()},
+                            {QStringLiteral("security_pwd"), ProjectRows::defaultSecurityPin()}});
     });
     if (!saved) {
         qWarning() << "The security module of room" << room << "could not be saved";

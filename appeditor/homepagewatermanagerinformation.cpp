@@ -1,8 +1,8 @@
 #include "homepagewatermanagerinformation.h"
 
 #include "editorwidgets.h"
-#include "addressedit.h"
 #include "cppsqlite3db.h"
+#include "formpieces.h"
 #include "globals.h"
 #include "qtmaterialcombobox.h"
 #include "qtmaterialflatbutton.h"
@@ -35,13 +35,6 @@ QString column(int device, const char *part)
     return QLatin1String(devices[device].prefix) + QLatin1Char('_') + QLatin1String(part);
 }
 
-QtMaterialLineEdit *numberEdit(const QString &text)
-{
-    auto *edit = new QtMaterialLineEdit;
-    edit->setText(text);
-    return edit;
-}
-
 } // namespace
 
 PageHomepageWaterManagerInformation::PageHomepageWaterManagerInformation(const QString &pageId, const QString &pageName,
@@ -63,11 +56,11 @@ PageHomepageWaterManagerInformation::PageHomepageWaterManagerInformation(const Q
     typeBox = new QtMaterialComboBox;
     typeBox->setEditable(false);
     typeBox->addItems({tr("Voltage"), tr("Current")});
-    unitEdit = numberEdit(tr("L"));
-    minCapacityEdit = numberEdit(QStringLiteral("0"));
-    maxCapacityEdit = numberEdit(QStringLiteral("1000"));
-    minValueEdit = numberEdit(QStringLiteral("0"));
-    maxValueEdit = numberEdit(QStringLiteral("10"));
+    unitEdit = lineEditShowing(tr("L"));
+    minCapacityEdit = lineEditShowing(QStringLiteral("0"));
+    maxCapacityEdit = lineEditShowing(QStringLiteral("1000"));
+    minValueEdit = lineEditShowing(QStringLiteral("0"));
+    maxValueEdit = lineEditShowing(QStringLiteral("10"));
 
     int row = 3;
     for (int device = Meter; device <= Pump; ++device) {
@@ -75,7 +68,7 @@ PageHomepageWaterManagerInformation::PageHomepageWaterManagerInformation(const Q
         grid->addWidget(editorLabel(tr("Subnet ID")), row, 0);
         grid->addWidget(editorLabel(tr("Device ID")), row, 1);
         grid->addWidget(editorLabel(tr("Channel NO")), row++, 2);
-        Address address{newAddressEdit(), newAddressEdit(), newAddressEdit()};
+        Address address{addressEdit(), addressEdit(), addressEdit()};
         grid->addWidget(address.subnet, row, 0);
         grid->addWidget(address.device, row, 1);
         grid->addWidget(address.channel, row++, 2);

@@ -5,6 +5,7 @@
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
 #include "editorwidgets.h"
+#include "formpieces.h"
 #include "gatewaylist.h"
 #include "globals.h"
 #include "networkmodule.h"
@@ -12,7 +13,7 @@
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "qtmaterialradiobutton.h"
-#include "queryhelpers.h"
+#include "roomrow.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -30,8 +31,8 @@ PageHomepageWeatherStation::PageHomepageWeatherStation(QWidget *parent) : Projec
     group->addButton(radioButtonLocal, 0);
     group->addButton(radioButtonServer, 1);
     radioButtonLocal->setChecked(true);
-    lineEditSubnetId = newAddressEdit();
-    lineEditDeviceId = newAddressEdit();
+    lineEditSubnetId = addressEdit();
+    lineEditDeviceId = addressEdit();
     comboBoxMac = newMacBox();
     lineEditPassword = newGatewayPasswordEdit();
     comboBoxServer = newServerBox();
@@ -89,12 +90,8 @@ void PageHomepageWeatherStation::loadFromProject(int roomId)
     lineEditSubnetId->clear();
     lineEditDeviceId->clear();
     lineEditPassword->clear();
-    comboBoxMac->clear();
-    comboBoxMac->addItems(GatewayList::macs());
-    comboBoxMac->setCurrentIndex(-1);
-    comboBoxServer->clear();
-    comboBoxServer->addItems(GatewayList::serverAliases());
-    comboBoxServer->setCurrentIndex(-1);
+    offerChoices(comboBoxMac, GatewayList::macs());
+    offerChoices(comboBoxServer, GatewayList::serverAliases());
     QSqlQuery query = workDatabase.execQuery(QStringLiteral("select * from tbl_project_weather where room_id=?"), {room});
     if (query.next()) {
         const int type = query.value(QStringLiteral("type")).toInt();
@@ -132,29 +129,17 @@ bool PageHomepageWeatherStation::save()
     if (server)
         complete = complete && !mac.isEmpty() && NetworkModule::isModulePassword(password) && !serverText.isEmpty();
     return workDatabase.transaction([&] {
-        if (!complete)
-            return workDatabase.execDML(QStringLiteral("delete from tbl_project_weather where room_id=?"), {room});
-        if (server && !GatewayList::remember(mac, password))
+        if (complete && server && !GatewayList::remember(mac, password))
             return false;
-        const QVariantList values{server ? 1 : 0,
-                                  server ? 0 : subnet,
-                                  server ? 0 : device,
-                                  server ? subnet : 0,
-                                  server ? device : 0,
-                                  server ? mac : QString(),
-                                  server ? password : QString(),
-                                  server ? GatewayList::serverAddressOf(serverText) : QString(),
-                                  room};
-        const QString columns = QStringLiteral("type=?, subnet_id=?, device_id=?, server_subnet_id=?, server_device_id=?, "
-                                               "ip_port_mac=?, password=?, server_ip=?, room_id=?");
-        if (queryExists(QStringLiteral("select id from tbl_project_weather where room_id=?"), {room}))
-            return workDatabase.execDML(QStringLiteral("update tbl_project_weather set ") + columns
-                                            + QStringLiteral(" where room_id=?"),
-                                        QVariantList(values) << room);
-        return workDatabase.execDML(QStringLiteral("insert into tbl_project_weather(type, subnet_id, device_id, "
-                                                   "server_subnet_id, server_device_id, ip_port_mac, password, server_ip, "
-                                                   "room_id) values(?,?,?,?,?,?,?,?,?)"),
-                                    values);
+        return keepRoomRow(QStringLiteral("tbl_project_weather"), room, complete,
+                           {{QStringLiteral("type"), server ? 1 : 0},
+                            {QStringLiteral("subnet_id"), server ? 0 : subnet},
+                            {QStringLiteral("device_id"), server ? 0 : device},
+                            {QStringLiteral("server_subnet_id"), server ? subnet : 0},
+                            {QStringLiteral("server_device_id"), server ? device : 0},
+                            {QStringLiteral("ip_port_mac"), server ? mac : QString()},
+                            {QStringLiteral("password"), server ? password : QString()},
+                            {QStringLiteral("server_ip"), server ? GatewayList::serverAddressOf(serverText) : QString()}});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "kezmessagebox.h"
 
+#include "editorwidgets.h"
 #include "namedialog.h"
 #include "qtmaterialcheckbox.h"
 #include "qtmaterialflatbutton.h"
@@ -18,9 +19,7 @@ KezMessageBox::KezMessageBox(const QString &text, int width, int height, bool sh
     setAttribute(Qt::WA_TranslucentBackground);
 
     checkBox = new QtMaterialCheckBox;
-    auto *message = new QtMaterialLabel;
-    message->setTextFormat(Qt::PlainText);
-    message->setText(text);
+    QtMaterialLabel *message = editorLabel(text);
     message->setWordWrap(true);
 
     auto *ok = new QtMaterialFlatButton(tr("Ok"), 7);

@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "busnetwork.h"
+#include "editorwidgets.h"
 #include "formpieces.h"
 #include "namedialog.h"
 #include "projectpageregistry.h"
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPixmap>
 
 namespace {
 
@@ -27,16 +27,6 @@ const QVector<MediaKind> kinds = {
     {8, QT_TRANSLATE_NOOP("MediaItem", "FAV"), 2, "fav", 10, false},
     {9, QT_TRANSLATE_NOOP("MediaItem", "AVR"), 5, "avr", 30, false},
 };
-
-QtMaterialLabel *pictureLabel(const QString &resource, int size, const QString &tip)
-{
-    auto *label = new QtMaterialLabel;
-    label->setFixedSize(size, size);
-    label->setScaledContents(true);
-    label->setPixmap(QPixmap(resource));
-    label->setToolTip(tip);
-    return label;
-}
 
 QString numberText(int value)
 {
@@ -148,7 +138,7 @@ MediaItem::MediaItem(const MediaRemoteSettings &settings, QWidget *parent)
     enabledBox->setChecked(settings.enabled != 0);
     remoteBox = fixedCombo({tr("Manual Remote"), tr("Auto Remote")},
                            settings.remoteMode >= 0 && settings.remoteMode < 2 ? settings.remoteMode : 0);
-    editIcon = pictureLabel(QStringLiteral(":/myImages/png/project/icon-system-edit.png"), 24, tr("Edit"));
+    editIcon = pictureLabel(QStringLiteral(":/myImages/png/project/icon-system-edit.png"), 24, 24, tr("Edit"));
     auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
     grid->addWidget(enabledBox, 0, 0);
@@ -207,7 +197,7 @@ MediaManualRemoteItem::MediaManualRemoteItem(const ManualRemoteButton &button, Q
         QStringLiteral(":/myImages/png/project/media/%1/button_id_%2.png")
             .arg(QLatin1String(kind.folder))
             .arg(button.buttonId, 2, 10, QLatin1Char('0')),
-        48, tr("Button"));
+        48, 48, tr("Button"));
     subnetEdit = addressEdit();
     deviceEdit = addressEdit();
     subnetEdit->setToolTip(tr("Subnet ID"));

@@ -2,30 +2,19 @@
 
 #include "busnetwork.h"
 #include "broadcastsocket.h"
+#include "editorwidgets.h"
 #include "projectpageregistry.h"
 #include "qtmaterialiconbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmaterialtheme.h"
 
 #include <QGridLayout>
-#include <QPixmap>
 
 namespace {
 
-QtMaterialLabel *pictureLabel(const QString &path, int width, int height, const QString &tip)
-{
-    auto *label = new QtMaterialLabel;
-    label->setPixmap(QPixmap(path));
-    label->setScaledContents(true);
-    label->setFixedSize(width, height);
-    label->setToolTip(tip);
-    return label;
-}
-
 QtMaterialLabel *textLabel()
 {
-    auto *label = new QtMaterialLabel;
-    label->setTextFormat(Qt::PlainText);
+    QtMaterialLabel *label = editorLabel(QString());
     label->setTextColor(Qt::white);
     return label;
 }

@@ -3,6 +3,7 @@
 #include "broadcastsocket.h"
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
+#include "editorwidgets.h"
 #include "formpieces.h"
 #include "globals.h"
 #include "moodcommandrows.h"
@@ -18,7 +19,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
-#include <QPixmap>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -80,25 +80,23 @@ MoodInformationPage::MoodInformationPage(const MoodEditorKind &editorKind, const
     resize(400, 300);
     auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
-    saveButton = addSaveButton(grid, tr("Save"));
+    saveButton = ::saveButton();
+    grid->addWidget(saveButton, 0, 0, Qt::AlignRight);
     nameEdit = new QtMaterialLineEdit;
     pictureTile = new ManagerItem(ManagerItem::Mood, 0, QString(), QStringLiteral("moods_1"), false,
                                   QColor(31, 41, 51), 300, 160);
-    grid->addWidget(plainLabel(tr("Mood Name")), 1, 0);
+    grid->addWidget(editorLabel(tr("Mood Name")), 1, 0);
     grid->addWidget(nameEdit, 2, 0);
-    grid->addWidget(plainLabel(tr("Mood Picture")), 3, 0);
+    grid->addWidget(editorLabel(tr("Mood Picture")), 3, 0);
     grid->addWidget(pictureTile, 4, 0);
     int row = 5;
     if (!kind.groups.isEmpty()) {
-        grid->addWidget(plainLabel(tr("Add Devices In Current State")), row++, 0);
+        grid->addWidget(editorLabel(tr("Add Devices In Current State")), row++, 0);
         auto *groups = new QGridLayout;
         groups->setSpacing(20);
         for (int column = 0; column < kind.groups.size(); ++column) {
             const MoodDeviceGroup &group = kind.groups.at(column);
-            auto *icon = new QtMaterialLabel;
-            icon->setFixedSize(48, 48);
-            icon->setScaledContents(true);
-            icon->setPixmap(QPixmap(QLatin1String(group.icon)));
+            QtMaterialLabel *icon = pictureLabel(QLatin1String(group.icon), 48, 48);
             icon->installEventFilter(this);
             auto *box = new QtMaterialCheckBox(QCoreApplication::translate(groupContext, group.text));
             box->setLayoutDirection(Qt::RightToLeft);
@@ -111,7 +109,7 @@ MoodInformationPage::MoodInformationPage(const MoodEditorKind &editorKind, const
         groups->setRowStretch(2, 1);
         grid->addLayout(groups, row++, 0);
     }
-    grid->addWidget(plainLabel(tr("Extra Diy Command")), row++, 0);
+    grid->addWidget(editorLabel(tr("Extra Diy Command")), row++, 0);
     selectButton = new QtMaterialFlatButton(tr("Select"), 7);
     grid->addWidget(selectButton, row++, 0);
     grid->setRowStretch(row, 1);

@@ -3,6 +3,7 @@
 #include "broadcastsocket.h"
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
+#include "editorwidgets.h"
 #include "formpieces.h"
 #include "globals.h"
 #include "moodcontrols.h"
@@ -41,19 +42,19 @@ MoodStepEditor::MoodStepEditor(const MoodStepEditorKind &editorKind, const QStri
     auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
 
-    commandIdLabel = plainLabel(QStringLiteral("1"));
+    commandIdLabel = editorLabel(QStringLiteral("1"));
     subnetEdit = numberField();
     deviceEdit = numberField();
     typeList = new QtMaterialComboBox;
     typeList->setEditable(false);
     typeList->addItems(MoodCommandForms::typeListItems());
-    grid->addWidget(plainLabel(tr("Command ID:")), 0, 0);
+    grid->addWidget(editorLabel(tr("Command ID:")), 0, 0);
     grid->addWidget(commandIdLabel, 0, 1);
-    grid->addWidget(plainLabel(tr("Subnet ID:")), 1, 0);
+    grid->addWidget(editorLabel(tr("Subnet ID:")), 1, 0);
     grid->addWidget(subnetEdit, 1, 1);
-    grid->addWidget(plainLabel(tr("Device ID:")), 2, 0);
+    grid->addWidget(editorLabel(tr("Device ID:")), 2, 0);
     grid->addWidget(deviceEdit, 2, 1);
-    grid->addWidget(plainLabel(tr("Type:")), 3, 0);
+    grid->addWidget(editorLabel(tr("Type:")), 3, 0);
     grid->addWidget(typeList, 3, 1);
     connect(subnetEdit, &QLineEdit::textChanged, this, &MoodStepEditor::textChanged);
     connect(deviceEdit, &QLineEdit::textChanged, this, &MoodStepEditor::textChanged);
@@ -61,11 +62,11 @@ MoodStepEditor::MoodStepEditor(const MoodStepEditorKind &editorKind, const QStri
 
     for (int k = 0; k < 4; ++k) {
         ParamRow &row = rows[k];
-        row.caption = plainLabel(tr("Prm%1:").arg(k + 1));
+        row.caption = editorLabel(tr("Prm%1:").arg(k + 1));
         row.number = numberField();
         row.list = new QtMaterialComboBox;
         row.list->setEditable(false);
-        row.hint = plainLabel(QString());
+        row.hint = editorLabel(QString());
         auto *cell = new QHBoxLayout;
         cell->addWidget(row.number);
         cell->addWidget(row.list);

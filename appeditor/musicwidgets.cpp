@@ -5,29 +5,19 @@
 #include "busframes.h"
 #include "busnetwork.h"
 #include "devicetext.h"
+#include "editorwidgets.h"
 #include "formpieces.h"
 #include "qtmaterialflatbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 
 #include <QGridLayout>
-#include <QPixmap>
 
 
 namespace {
 
 constexpr quint16 readFirmwareVersion = 0xEFFD;
 constexpr quint16 firmwareVersionReply = 0xEFFE;
-
-QtMaterialLabel *iconLabel(const char *resource, const QString &tip)
-{
-    auto *icon = new QtMaterialLabel;
-    icon->setFixedSize(36, 36);
-    icon->setScaledContents(true);
-    icon->setPixmap(QPixmap(QLatin1String(resource)));
-    icon->setToolTip(tip);
-    return icon;
-}
 
 } // namespace
 
@@ -46,12 +36,12 @@ MusicMatrix::MusicMatrix(QWidget *parent) : QWidget(parent), stored{}
     subnetEdit = addressEdit();
     deviceEdit = addressEdit();
     versionEdit = new QtMaterialLineEdit;
-    refreshIcon = iconLabel(":/myImages/png/project/icon_refresh.png", tr("Refresh"));
+    refreshIcon = pictureLabel(QStringLiteral(":/myImages/png/project/icon_refresh.png"), 36, 36, tr("Refresh"));
     auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
-    grid->addWidget(plainLabel(tr("Subnet ID:")), 0, 0);
+    grid->addWidget(editorLabel(tr("Subnet ID:")), 0, 0);
     grid->addWidget(subnetEdit, 0, 1);
-    grid->addWidget(plainLabel(tr("Device ID:")), 1, 0);
+    grid->addWidget(editorLabel(tr("Device ID:")), 1, 0);
     grid->addWidget(deviceEdit, 1, 1);
     grid->addWidget(refreshIcon, 2, 0);
     grid->addWidget(versionEdit, 2, 1);
@@ -122,11 +112,11 @@ MusicWifiPlayer::MusicWifiPlayer(QWidget *parent) : QWidget(parent), stored{}
     ipEdit = new QtMaterialLineEdit;
     ipEdit->setValidator(new AllowEmptyRegExpValidator(
         QStringLiteral("^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$"), ipEdit));
-    QtMaterialLabel *config = iconLabel(":/myImages/png/project/icon_config.png", tr("Config"));
-    QtMaterialLabel *add = iconLabel(":/myImages/png/project/icon_add.png", tr("Add"));
-    QtMaterialLabel *musicLink = iconLabel(":/myImages/png/project/icon_music_playlist.png", tr("Music Link"));
-    versionLabel = plainLabel(QString());
-    QtMaterialLabel *refresh = iconLabel(":/myImages/png/project/icon_refresh.png", tr("Refresh"));
+    QtMaterialLabel *config = pictureLabel(QStringLiteral(":/myImages/png/project/icon_config.png"), 36, 36, tr("Config"));
+    QtMaterialLabel *add = pictureLabel(QStringLiteral(":/myImages/png/project/icon_add.png"), 36, 36, tr("Add"));
+    QtMaterialLabel *musicLink = pictureLabel(QStringLiteral(":/myImages/png/project/icon_music_playlist.png"), 36, 36, tr("Music Link"));
+    versionLabel = editorLabel(QString());
+    QtMaterialLabel *refresh = pictureLabel(QStringLiteral(":/myImages/png/project/icon_refresh.png"), 36, 36, tr("Refresh"));
     zoneSubnetEdit = addressEdit();
     zoneDeviceEdit = addressEdit();
     zoneNoEdit = addressEdit(4);
@@ -142,9 +132,9 @@ MusicWifiPlayer::MusicWifiPlayer(QWidget *parent) : QWidget(parent), stored{}
         row->setRowStretch(1, 1);
         return row;
     };
-    QGridLayout *ipGrid = rowOf({{plainLabel(tr("IP:")), 0}, {ipEdit, 1}});
+    QGridLayout *ipGrid = rowOf({{editorLabel(tr("IP:")), 0}, {ipEdit, 1}});
     QGridLayout *playerGrid = rowOf({{config, 0}, {add, 1}});
-    QGridLayout *linkGrid = rowOf({{plainLabel(tr("Music Link List")), 0}, {musicLink, 2}});
+    QGridLayout *linkGrid = rowOf({{editorLabel(tr("Music Link List")), 0}, {musicLink, 2}});
     auto *versionGrid = new QGridLayout;
     versionGrid->addLayout(linkGrid, 0, 0);
     versionGrid->addWidget(versionLabel, 0, 1);
@@ -154,7 +144,7 @@ MusicWifiPlayer::MusicWifiPlayer(QWidget *parent) : QWidget(parent), stored{}
     addCaptioned(zoneGrid, 0, 0, tr("Subnet ID"), zoneSubnetEdit);
     addCaptioned(zoneGrid, 0, 1, tr("Device ID"), zoneDeviceEdit);
     addCaptioned(zoneGrid, 0, 2, tr("Zone NO"), zoneNoEdit);
-    zoneGrid->addWidget(plainLabel(tr("Enter Subnet ID/Device ID/Zone NO to control the zone volume.if you don't "
+    zoneGrid->addWidget(editorLabel(tr("Enter Subnet ID/Device ID/Zone NO to control the zone volume.if you don't "
                                       "enter,it will not be displayed.")),
                         2, 0, 1, 3);
     zoneGrid->setRowStretch(3, 1);

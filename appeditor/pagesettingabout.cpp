@@ -1,5 +1,6 @@
 #include "pagesettingabout.h"
 
+#include "editorwidgets.h"
 #include "projectxml.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
@@ -14,14 +15,6 @@ namespace {
 
 const QString aboutGroup = QStringLiteral("about");
 
-QtMaterialLabel *plainLabel(const QString &text)
-{
-    auto *label = new QtMaterialLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    return label;
-}
-
 } // namespace
 
 PageSettingAbout::PageSettingAbout(const QString &pageId, const QString &pageName, QWidget *parent)
@@ -31,7 +24,7 @@ PageSettingAbout::PageSettingAbout(const QString &pageId, const QString &pageNam
 
     auto *logo = new QtMaterialLabel;
     logo->setPixmap(QPixmap(QStringLiteral(":/myImages/png/project/logo-about-kez.png")));
-    auto *privacy = plainLabel(tr("The phone app is our free application for the remote control of smart products; "
+    auto *privacy = editorLabel(tr("The phone app is our free application for the remote control of smart products; "
                                   "see its privacy statement for how it treats your data."));
     privacy->setWordWrap(true);
     QString site = QStringLiteral("https://localhost/");
@@ -40,7 +33,7 @@ PageSettingAbout::PageSettingAbout(const QString &pageId, const QString &pageNam
     link->setOpenExternalLinks(true);
     link->setTextFormat(Qt::RichText);
     link->setText(QStringLiteral("<a style='color:red;' href='%1'>%1</a>").arg(site.toHtmlEscaped()));
-    auto *notice = plainLabel(tr("All rights reserved."));
+    auto *notice = editorLabel(tr("All rights reserved."));
     auto *left = new QGridLayout;
     left->setSpacing(20);
     int row = 0;
@@ -53,22 +46,22 @@ PageSettingAbout::PageSettingAbout(const QString &pageId, const QString &pageNam
     lineEditPhone = new QtMaterialLineEdit;
     auto *vendor = new QGridLayout;
     vendor->setSpacing(20);
-    vendor->addWidget(plainLabel(tr("Vendor/Agent Information")), 0, 0, Qt::AlignCenter);
-    vendor->addWidget(plainLabel(tr("Name")), 1, 1);
+    vendor->addWidget(editorLabel(tr("Vendor/Agent Information")), 0, 0, Qt::AlignCenter);
+    vendor->addWidget(editorLabel(tr("Name")), 1, 1);
     vendor->addWidget(lineEditName, 2, 1);
-    vendor->addWidget(plainLabel(tr("Phone")), 3, 1);
+    vendor->addWidget(editorLabel(tr("Phone")), 3, 1);
     vendor->addWidget(lineEditPhone, 4, 1);
     vendor->setColumnStretch(0, 1);
     vendor->setColumnStretch(1, 1);
     vendor->setRowStretch(5, 1);
 
-    auto *version = plainLabel(versionText());
+    auto *version = editorLabel(versionText());
     version->setFontSize(4);
-    auto *versionCaption = plainLabel(tr("Database Version"));
+    auto *versionCaption = editorLabel(tr("Database Version"));
     versionCaption->setTextColor(QColor(255, 0, 0));
     auto *database = new QGridLayout;
     database->setSpacing(20);
-    database->addWidget(plainLabel(tr("Database Information")), 0, 0, Qt::AlignCenter);
+    database->addWidget(editorLabel(tr("Database Information")), 0, 0, Qt::AlignCenter);
     database->addWidget(version, 1, 1, Qt::AlignCenter);
     database->addWidget(versionCaption, 2, 1, Qt::AlignCenter);
     database->setRowStretch(3, 1);

@@ -6,6 +6,7 @@
 #include "broadcastsocket.h"
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
+#include "formpieces.h"
 #include "globals.h"
 #include "projectpageregistry.h"
 #include "qtmaterialflatbutton.h"
@@ -23,8 +24,8 @@ PageSettingChangeDeviceAddress::PageSettingChangeDeviceAddress(const QString &pa
     setObjectName(QStringLiteral("PageSettingChangeDeviceAddress"));
     resize(400, 300);
     setWindowTitle(QStringLiteral("Dialog"));
-    lineEditSubnetId = newAddressEdit();
-    lineEditDeviceId = newAddressEdit();
+    lineEditSubnetId = addressEdit();
+    lineEditDeviceId = addressEdit();
     auto *save = saveButton();
     QGridLayout *inner = addressGrid(lineEditSubnetId, lineEditDeviceId);
     auto *grid = new QGridLayout(this);

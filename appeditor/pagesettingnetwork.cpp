@@ -7,6 +7,7 @@
 #include "busframes.h"
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
+#include "formpieces.h"
 #include "gatewaylist.h"
 #include "globals.h"
 #include "kezmessagebox.h"
@@ -73,15 +74,11 @@ PageSettingNetwork::PageSettingNetwork(const QString &pageId, const QString &pag
     resize(400, 300);
     setWindowTitle(QStringLiteral("Dialog"));
 
-    labelSearch = new QtMaterialLabel;
-    labelSearch->setFixedSize(32, 32);
-    labelSearch->setScaledContents(true);
-    labelSearch->setPixmap(QPixmap(QStringLiteral(":/myImages/png/project/icon-search.png")));
-    labelSearch->setToolTip(joinHint());
+    labelSearch = pictureLabel(QStringLiteral(":/myImages/png/project/icon-search.png"), 32, 32, joinHint());
     pushButtonSave = saveButton();
     comboBoxProject = new QtMaterialComboBox;
-    lineEditSubnetId = newAddressEdit();
-    lineEditDeviceId = newAddressEdit();
+    lineEditSubnetId = addressEdit();
+    lineEditDeviceId = addressEdit();
     comboBoxMac = newMacBox();
     lineEditPassword = newGatewayPasswordEdit();
     radioButtonDisable = new QtMaterialRadioButton(tr("Disable"));
@@ -202,17 +199,11 @@ void PageSettingNetwork::slotsPageEnter()
     radioButtonAuto->setChecked(true);
     radioButtonTcp->setChecked(true);
 
-    comboBoxMac->clear();
-    comboBoxMac->addItems(GatewayList::macs());
-    comboBoxMac->setCurrentIndex(-1);
-    comboBoxServerIp->clear();
-    comboBoxServerIp->addItems(GatewayList::serverAliases());
-    comboBoxServerIp->setCurrentIndex(-1);
+    offerChoices(comboBoxMac, GatewayList::macs());
+    offerChoices(comboBoxServerIp, GatewayList::serverAliases());
     QStringList list;
     queryStringList(QStringLiteral("select domain from tbl_domain"), QStringLiteral("domain"), list);
-    comboBoxDomain->clear();
-    comboBoxDomain->addItems(list);
-    comboBoxDomain->setCurrentIndex(-1);
+    offerChoices(comboBoxDomain, list);
 
     insertDefaultProjectNetworkRow();
     QSqlQuery query = workDatabase.execQuery(

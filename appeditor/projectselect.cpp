@@ -1,5 +1,6 @@
 #include "projectselect.h"
 
+#include "editorwidgets.h"
 #include "projectfolders.h"
 
 #include "projectxml.h"
@@ -20,14 +21,8 @@ ProjectSettingItem::ProjectSettingItem(const QString &projectName, bool isCurren
     : DynamicWidget(QColor(61, 83, 102), parent)
 {
     checkBox = new QtMaterialCheckBox;
-    labelIcon = new QtMaterialLabel;
-    labelIcon->setFixedSize(24, 24);
-    labelIcon->setScaledContents(true);
-    labelIcon->setPixmap(QPixmap(QStringLiteral(":/myImages/png/project/icon-navigation-home.png")));
-    labelName = new QtMaterialLabel;
-    labelName->setTextFormat(Qt::PlainText);
-    labelName->setText(projectName);
-    labelName->setFontSize(5);
+    labelIcon = pictureLabel(QStringLiteral(":/myImages/png/project/icon-navigation-home.png"), 24, 24);
+    labelName = editorLabel(projectName, 5);
     // Presses on the labels press the row.
     labelIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     labelName->setAttribute(Qt::WA_TransparentForMouseEvents);

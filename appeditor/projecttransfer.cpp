@@ -9,7 +9,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPixmap>
 #include <QTemporaryDir>
 
 ProjectTransferDlg::ProjectTransferDlg(const QString &objectName, const QString &title, const QString &picture,
@@ -31,10 +30,7 @@ ProjectTransferDlg::ProjectTransferDlg(const QString &objectName, const QString 
     top->addWidget(makeCloseButton(this), 0, 1, Qt::AlignRight | Qt::AlignTop);
     top->setRowStretch(1, 1);
 
-    auto *icon = new QtMaterialLabel;
-    icon->setFixedSize(40, 40);
-    icon->setScaledContents(true);
-    icon->setPixmap(QPixmap(picture));
+    QtMaterialLabel *icon = pictureLabel(picture, 40, 40);
     prompt = editorLabel(promptText);
     middleGrid = new QGridLayout;
     middleGrid->setSpacing(20);

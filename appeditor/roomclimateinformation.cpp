@@ -1,6 +1,7 @@
 #include "roomclimateinformation.h"
 
 #include "cppsqlite3db.h"
+#include "editorwidgets.h"
 #include "formpieces.h"
 #include "globals.h"
 #include "qtmaterialcheckbox.h"
@@ -40,7 +41,7 @@ RoomClimateInfoPage::RoomClimateInfoPage(const ClimateForm &form, const QString 
 {
     if (form.controlChoice) {
         QGridLayout *controlGrid = addRowGrid(2);
-        controlGrid->addWidget(plainLabel(tr("Control Via ")), 0, 0);
+        controlGrid->addWidget(editorLabel(tr("Control Via ")), 0, 0);
         panelButton = new QtMaterialRadioButton(tr("Panel"));
         irButton = new QtMaterialRadioButton(tr("IR"));
         controlGroup = new QButtonGroup(this);

@@ -1,5 +1,6 @@
 #include "roomdeviceinfopage.h"
 
+#include "editorwidgets.h"
 #include "formpieces.h"
 #include "qtmaterialcombobox.h"
 #include "qtmaterialflatbutton.h"
@@ -17,7 +18,8 @@ RoomDeviceInfoPage::RoomDeviceInfoPage(const DeviceForm &form, const QString &pa
     setWindowTitle(tr("Dialog"));
     grid = new QGridLayout(this);
     grid->setSpacing(20);
-    QtMaterialFlatButton *save = addSaveButton(grid, tr("Save"));
+    QtMaterialFlatButton *save = saveButton();
+    grid->addWidget(save, 0, 0, Qt::AlignRight);
     connect(save, &QAbstractButton::clicked, this, [this]() { pushButtonSave_clicked(); });
 
     nameEdit = new QtMaterialLineEdit;

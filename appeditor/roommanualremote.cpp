@@ -1,6 +1,7 @@
 #include "roommanualremote.h"
 
 #include "cppsqlite3db.h"
+#include "editorwidgets.h"
 #include "formpieces.h"
 #include "globals.h"
 #include "mediawidgets.h"
@@ -22,8 +23,9 @@ PageRoomManagerMediaManualRemote::PageRoomManagerMediaManualRemote(const QString
     setWindowTitle(tr("Dialog"));
     auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
-    grid->addWidget(plainLabel(tr("Manual Remote")), 0, 0);
-    QtMaterialFlatButton *save = addSaveButton(grid, tr("Save"), 1);
+    grid->addWidget(editorLabel(tr("Manual Remote")), 0, 0);
+    QtMaterialFlatButton *save = saveButton();
+    grid->addWidget(save, 0, 1, Qt::AlignRight);
     grid->addWidget(scrollingPanel(panel), 1, 0, 1, 2);
     grid->setRowStretch(1, 1);
     auto *tileGrid = new QGridLayout(panel);

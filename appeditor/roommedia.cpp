@@ -3,7 +3,7 @@
 #include "broadcastsocket.h"
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
-#include "formpieces.h"
+#include "editorwidgets.h"
 #include "globals.h"
 #include "mediawidgets.h"
 #include "projectpageregistry.h"
@@ -22,7 +22,7 @@ PageRoomManagerMedia::PageRoomManagerMedia(QWidget *parent) : ProjectDialog(pare
     setWindowTitle(tr("Dialog"));
     auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
-    grid->addWidget(plainLabel(tr("Media Devices")), 0, 0);
+    grid->addWidget(editorLabel(tr("Media Devices")), 0, 0);
     grid->addWidget(scrollingPanel(panel), 1, 0);
     grid->setRowStretch(1, 1);
     auto *tileGrid = new QGridLayout(panel);

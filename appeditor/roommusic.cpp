@@ -3,7 +3,7 @@
 #include "broadcastsocket.h"
 #include "busnetwork.h"
 #include "cppsqlite3db.h"
-#include "formpieces.h"
+#include "editorwidgets.h"
 #include "globals.h"
 #include "musicwidgets.h"
 #include "projectpageregistry.h"
@@ -48,7 +48,7 @@ PageRoomManagerMusic::PageRoomManagerMusic(QWidget *parent) : ProjectDialog(pare
     player->hide();
     auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
-    grid->addWidget(plainLabel(tr("Music Select")), 0, 0);
+    grid->addWidget(editorLabel(tr("Music Select")), 0, 0);
     grid->addLayout(choice, 1, 0);
     grid->addWidget(matrix, 2, 0);
     grid->addWidget(player, 2, 0);
