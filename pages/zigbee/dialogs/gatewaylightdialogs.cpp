@@ -295,28 +295,3 @@ void GatewayLightDialog::writePowerOnStatus()
     noteDeviceChanged();
     success();
 }
-
-KezPowerManagementDlg::KezPowerManagementDlg(QWidget *parent)
-    : GatewayLightRecordDialog(Load::PowerManagement, parent)
-{
-}
-
-KezLightOnOffDlg::KezLightOnOffDlg(QWidget *parent)
-    : GatewayLightRecordDialog(Load::OnOff, parent)
-{
-}
-
-KezLightDimmerDlg::KezLightDimmerDlg(QWidget *parent)
-    : GatewayLightRecordDialog(Load::Dimmer, parent)
-{
-}
-
-KezLightColorDimmerDlg::KezLightColorDimmerDlg(QWidget *parent)
-    : GatewayLightRecordDialog(Load::Colour, parent)
-{
-}
-
-KezLightTemperatureDlg::KezLightTemperatureDlg(QWidget *parent)
-    : GatewayLightRecordDialog(Load::Temperature, parent)
-{
-}

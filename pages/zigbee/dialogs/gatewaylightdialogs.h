@@ -95,14 +95,18 @@ private:
     std::atomic<bool> powerOnRead{false};
 };
 
-template<class R>
+// A light dialog of one load of a record type; each dialog the table opens is
+// a class of its own name (the dialog table and its tests know them by it).
+template<class R, GatewayLightDialog::Load L>
 class GatewayLightRecordDialog : public GatewayRecordDialog<GatewayLightDialog, R>
 {
-protected:
-    GatewayLightRecordDialog(GatewayLightDialog::Load load, QWidget *parent)
-        : GatewayRecordDialog<GatewayLightDialog, R>(load, parent)
+public:
+    explicit GatewayLightRecordDialog(QWidget *parent = nullptr)
+        : GatewayRecordDialog<GatewayLightDialog, R>(L, parent)
     {
     }
+
+protected:
     LightValues recordLight() override { return lightValuesOf(this->record); }
     void storeLight(const LightValues &values) override
     {
@@ -110,37 +114,37 @@ protected:
     }
 };
 
-class KezPowerManagementDlg : public GatewayLightRecordDialog<PowerManagementRecord>
+class KezPowerManagementDlg : public GatewayLightRecordDialog<PowerManagementRecord, GatewayLightDialog::Load::PowerManagement>
 {
     Q_OBJECT
 public:
-    explicit KezPowerManagementDlg(QWidget *parent = nullptr);
+    using GatewayLightRecordDialog::GatewayLightRecordDialog;
 };
 
-class KezLightOnOffDlg : public GatewayLightRecordDialog<LightingRecord>
+class KezLightOnOffDlg : public GatewayLightRecordDialog<LightingRecord, GatewayLightDialog::Load::OnOff>
 {
     Q_OBJECT
 public:
-    explicit KezLightOnOffDlg(QWidget *parent = nullptr);
+    using GatewayLightRecordDialog::GatewayLightRecordDialog;
 };
 
-class KezLightDimmerDlg : public GatewayLightRecordDialog<LightingRecord>
+class KezLightDimmerDlg : public GatewayLightRecordDialog<LightingRecord, GatewayLightDialog::Load::Dimmer>
 {
     Q_OBJECT
 public:
-    explicit KezLightDimmerDlg(QWidget *parent = nullptr);
+    using GatewayLightRecordDialog::GatewayLightRecordDialog;
 };
 
-class KezLightColorDimmerDlg : public GatewayLightRecordDialog<LightingRecord>
+class KezLightColorDimmerDlg : public GatewayLightRecordDialog<LightingRecord, GatewayLightDialog::Load::Colour>
 {
     Q_OBJECT
 public:
-    explicit KezLightColorDimmerDlg(QWidget *parent = nullptr);
+    using GatewayLightRecordDialog::GatewayLightRecordDialog;
 };
 
-class KezLightTemperatureDlg : public GatewayLightRecordDialog<LightingRecord>
+class KezLightTemperatureDlg : public GatewayLightRecordDialog<LightingRecord, GatewayLightDialog::Load::Temperature>
 {
     Q_OBJECT
 public:
-    explicit KezLightTemperatureDlg(QWidget *parent = nullptr);
+    using GatewayLightRecordDialog::GatewayLightRecordDialog;
 };
