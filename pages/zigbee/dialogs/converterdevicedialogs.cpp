@@ -319,26 +319,6 @@ void ConverterLightDialog::runControl(int number)
         Qt::QueuedConnection);
 }
 
-ZigbeeLightOnOffDlg::ZigbeeLightOnOffDlg(QWidget *parent)
-    : ConverterLightDialog(Kind::Switch, parent)
-{
-}
-
-ZigbeeLightDimmerDlg::ZigbeeLightDimmerDlg(QWidget *parent)
-    : ConverterLightDialog(Kind::Dimmer, parent)
-{
-}
-
-ZigbeeLightColorDimmerDlg::ZigbeeLightColorDimmerDlg(QWidget *parent)
-    : ConverterLightDialog(Kind::Colour, parent)
-{
-}
-
-ZigbeeLightTemperatureDlg::ZigbeeLightTemperatureDlg(QWidget *parent)
-    : ConverterLightDialog(Kind::Temperature, parent)
-{
-}
-
 // Curtain.
 
 const BusOperation ZigbeeCurtainDlg::motorReverse{QStringLiteral("Motor Reverse"), 0x2024, byteList({0x96}), 1, 0};

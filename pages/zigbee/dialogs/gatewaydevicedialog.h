@@ -213,6 +213,19 @@ private:
     const std::type_info *recordType = nullptr;
 };
 
+// A dialog base bound to one of its kinds, constructed with (kind, parent).
+// The dialogs the tables open are each a class of this with a name of its
+// own (the tables and their tests know them by it).
+template<class Base, auto kind>
+class DialogOfKind : public Base
+{
+public:
+    explicit DialogOfKind(QWidget *parent = nullptr)
+        : Base(kind, parent)
+    {
+    }
+};
+
 // A member of the frame holding its record type R: the copy the opener
 // fills before loadDeviceRecord and takes back after the dialog closed.
 template<class Base, class R>

@@ -95,18 +95,14 @@ private:
     std::atomic<bool> powerOnRead{false};
 };
 
-// A light dialog of one load of a record type; each dialog the table opens is
-// a class of its own name (the dialog table and its tests know them by it).
-template<class R, GatewayLightDialog::Load L>
+template<class R>
 class GatewayLightRecordDialog : public GatewayRecordDialog<GatewayLightDialog, R>
 {
-public:
-    explicit GatewayLightRecordDialog(QWidget *parent = nullptr)
-        : GatewayRecordDialog<GatewayLightDialog, R>(L, parent)
+protected:
+    GatewayLightRecordDialog(GatewayLightDialog::Load load, QWidget *parent)
+        : GatewayRecordDialog<GatewayLightDialog, R>(load, parent)
     {
     }
-
-protected:
     LightValues recordLight() override { return lightValuesOf(this->record); }
     void storeLight(const LightValues &values) override
     {
@@ -114,37 +110,37 @@ protected:
     }
 };
 
-class KezPowerManagementDlg : public GatewayLightRecordDialog<PowerManagementRecord, GatewayLightDialog::Load::PowerManagement>
+class KezPowerManagementDlg : public DialogOfKind<GatewayLightRecordDialog<PowerManagementRecord>, GatewayLightDialog::Load::PowerManagement>
 {
     Q_OBJECT
 public:
-    using GatewayLightRecordDialog::GatewayLightRecordDialog;
+    using DialogOfKind::DialogOfKind;
 };
 
-class KezLightOnOffDlg : public GatewayLightRecordDialog<LightingRecord, GatewayLightDialog::Load::OnOff>
+class KezLightOnOffDlg : public DialogOfKind<GatewayLightRecordDialog<LightingRecord>, GatewayLightDialog::Load::OnOff>
 {
     Q_OBJECT
 public:
-    using GatewayLightRecordDialog::GatewayLightRecordDialog;
+    using DialogOfKind::DialogOfKind;
 };
 
-class KezLightDimmerDlg : public GatewayLightRecordDialog<LightingRecord, GatewayLightDialog::Load::Dimmer>
+class KezLightDimmerDlg : public DialogOfKind<GatewayLightRecordDialog<LightingRecord>, GatewayLightDialog::Load::Dimmer>
 {
     Q_OBJECT
 public:
-    using GatewayLightRecordDialog::GatewayLightRecordDialog;
+    using DialogOfKind::DialogOfKind;
 };
 
-class KezLightColorDimmerDlg : public GatewayLightRecordDialog<LightingRecord, GatewayLightDialog::Load::Colour>
+class KezLightColorDimmerDlg : public DialogOfKind<GatewayLightRecordDialog<LightingRecord>, GatewayLightDialog::Load::Colour>
 {
     Q_OBJECT
 public:
-    using GatewayLightRecordDialog::GatewayLightRecordDialog;
+    using DialogOfKind::DialogOfKind;
 };
 
-class KezLightTemperatureDlg : public GatewayLightRecordDialog<LightingRecord, GatewayLightDialog::Load::Temperature>
+class KezLightTemperatureDlg : public DialogOfKind<GatewayLightRecordDialog<LightingRecord>, GatewayLightDialog::Load::Temperature>
 {
     Q_OBJECT
 public:
-    using GatewayLightRecordDialog::GatewayLightRecordDialog;
+    using DialogOfKind::DialogOfKind;
 };
