@@ -1,7 +1,6 @@
 #include "zigbeepageframe.h"
 
 #include "broadcastsocket.h"
-#include "busframes.h"
 #include "categorytables.h"
 #include "field.h"
 #include "globals.h"
@@ -17,29 +16,10 @@
 
 namespace {
 
-// The head of the device's replies the pages look at: the sub-command, then
-// (F3) the join window's remaining seconds or (77, 78) the status.
-const Field replySubCommand = Field::u8(0);
-const Field replyStatus = Field::u8(1);
+// After the sub-command F3: the join window's remaining seconds.
 const Field joinStateSeconds = Field::u16be(1);
 
-int byteOf(const Field &field, const QByteArray &content)
-{
-    const QVariant value = field.decode(content);
-    return value.isValid() ? value.toInt() : -1;
-}
-
 } // namespace
-
-int ZigbeeReply::subCommand() const
-{
-    return byteOf(replySubCommand, content);
-}
-
-int ZigbeeReply::status() const
-{
-    return byteOf(replyStatus, content);
-}
 
 ZigbeeDevicePage::ZigbeeDevicePage(const char *className, const QVector<CategoryTables::Spec> &categories,
                                    int joinJob, QWidget *parent)
@@ -195,23 +175,6 @@ bool ZigbeeDevicePage::hasSelectedRows(const QString &message)
         return true;
     emit signalsMessage(message, InfoFailure);
     return false;
-}
-
-bool ZigbeeReply::take(QByteArray data, const QHostAddress &sender, int subnetId, int deviceId, ZigbeeReply &reply)
-{
-    data.truncate(8192);
-    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
-    if (!busSocket.acceptsSender(sender) || !Bus::isBusPacket(bytes, data.size()))
-        return false;
-    if (bytes[17] != uchar(subnetId) || bytes[18] != uchar(deviceId))
-        return false;
-    if ((bytes[21] << 8 | bytes[22]) != 0x2025)
-        return false;
-    reply.content = data.mid(25, qMax(0, int(bytes[16]) - 11));
-    reply.sourceSubnet = bytes[17];
-    reply.targetSubnet = bytes[23];
-    reply.targetDevice = bytes[24];
-    return !reply.content.isEmpty();
 }
 
 void showZigbeeTableMenu(QWidget *table, const ZigbeeMenuItems &items)
