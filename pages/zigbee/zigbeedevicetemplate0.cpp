@@ -71,7 +71,7 @@ ZigbeeDeviceTemplate0::ZigbeeDeviceTemplate0(QWidget *parent)
                         specOf(tr("Security Sensor"), ConverterKind::sensor),
                         specOf(tr("Remote Key"), ConverterKind::remoteKey),
                         specOf(tr("Unknown Devices"), ConverterKind::other)},
-                       OpenCloseJoinWindow, parent)
+                       ZigbeeConverterOps::openJoinWindow, ZigbeeConverterOps::closeJoinWindow, parent)
 {
     auto *picture = new ThreadLabel(this);
     picture->setFixedSize(96, 96);
@@ -86,9 +86,6 @@ ZigbeeDeviceTemplate0::ZigbeeDeviceTemplate0(QWidget *parent)
         return true;
     });
     addJob(ReadKind, [this] { readSelectedKindRecords(); });
-    addJob(OpenCloseJoinWindow, [this] {
-        openCloseJoinWindow(ZigbeeConverterOps::openJoinWindow, ZigbeeConverterOps::closeJoinWindow);
-    });
     addJob(DeleteSelected, [this] { deleteSelected(); });
     addJob(ReadStatus, [this] { readSelectedKindStatus(); });
 
@@ -126,7 +123,7 @@ void ZigbeeDeviceTemplate0::kindSelected()
 
 void ZigbeeDeviceTemplate0::pushButtonReadStatusFromConverter_clicked()
 {
-    rereadChecked(ReadKind);
+    rereadChecked();
 }
 
 void ZigbeeDeviceTemplate0::onRefresh()

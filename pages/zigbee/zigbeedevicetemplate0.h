@@ -15,11 +15,9 @@ class ZigbeeDeviceTemplate0 : public ZigbeeDevicePage
     Q_OBJECT
 
 public:
-    // The jobs by number.
+    // The page's own jobs by number, after the shared ones.
     enum ConverterPageJob {
-        ReadAll = 1,
-        ReadKind = 2,
-        OpenCloseJoinWindow = 3,
+        ReadKind = ReadChecked,
         DeleteSelected = 4,
         ReadStatus = 5,
     };

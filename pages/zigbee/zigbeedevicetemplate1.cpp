@@ -146,7 +146,7 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
                         {tr("ROT Device"), QString()},
                         {tr("Environment Device"), tr("Environment NO."), 150},
                         {tr("Unknown Device"), QString()}},
-                       OpenCloseJoinWindow, parent)
+                       openJoinWindow, closeJoinWindow, parent)
 {
     registerGatewayRecordTypes();
 
@@ -155,7 +155,6 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
         return true;
     });
     addJob(ReadCategory, [this] { readSelectedCategory(); });
-    addJob(OpenCloseJoinWindow, [this] { openCloseJoinWindow(openJoinWindow, closeJoinWindow); });
     addJob(DeleteSelectedByAddress, [this] { deleteSelected(true); });
     addJob(DeleteSelectedByRecordNO, [this] { deleteSelected(false); });
     addJob(RefreshDeviceBatteryInfo, [this] { refreshBattery(); });
@@ -173,7 +172,7 @@ void ZigbeeDeviceTemplate1::refresh()
 
 void ZigbeeDeviceTemplate1::rereadCategory()
 {
-    rereadChecked(ReadCategory);
+    rereadChecked();
 }
 
 void ZigbeeDeviceTemplate1::contextMenuEvent(QContextMenuEvent *event)

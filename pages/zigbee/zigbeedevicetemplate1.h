@@ -12,11 +12,9 @@ class ZigbeeDeviceTemplate1 : public ZigbeeDevicePage
     Q_OBJECT
 
 public:
-    // The jobs by number.
+    // The page's own jobs by number, after the shared ones.
     enum GatewayPageJob {
-        ReadAll = 1,
-        ReadCategory = 2,
-        OpenCloseJoinWindow = 3,
+        ReadCategory = ReadChecked,
         DeleteSelectedByAddress = 4,
         DeleteSelectedByRecordNO = 5,
         RefreshDeviceBatteryInfo = 6,

@@ -22,19 +22,20 @@ const Field joinStateSeconds = Field::u16be(1);
 } // namespace
 
 ZigbeeDevicePage::ZigbeeDevicePage(const char *className, const QVector<CategoryTables::Spec> &categories,
-                                   int joinJob, QWidget *parent)
+                                   const BusOperation &openJoin, const BusOperation &closeJoin, QWidget *parent)
     : DevicePage(parent)
     , loaded(categories.size(), false)
 {
     nameTabPage(className);
     tables = new CategoryTables(categories, this);
     buildFrame();
+    addJob(OpenCloseJoinWindow, [this, openJoin, closeJoin] { openCloseJoinWindow(openJoin, closeJoin); });
 
     JoinWindowBlock *block = join;
     connect(tables, &CategoryTables::rowDoubleClicked, this, &ZigbeeDevicePage::openRow);
-    connect(join->joinButton(), &QPushButton::clicked, this, [this, block, joinJob] {
+    connect(join->joinButton(), &QPushButton::clicked, this, [this, block] {
         block->pressed();
-        startJob(joinJob);
+        startJob(OpenCloseJoinWindow);
     });
     connect(clearNew, &QPushButton::clicked, this, &ZigbeeDevicePage::pushButtonClearNewDevicesColor_clicked);
     connect(clearChanging, &QPushButton::clicked, this, &ZigbeeDevicePage::pushButtonClearChangingDevicesColor_clicked);
@@ -114,12 +115,12 @@ void ZigbeeDevicePage::captureInputs(int job)
     jobJoinOpen = join->isOpen();
 }
 
-void ZigbeeDevicePage::rereadChecked(int job)
+void ZigbeeDevicePage::rereadChecked()
 {
     const int checked = tables->checked();
     if (checked >= 0)
         loaded[checked] = false;
-    startJob(job);
+    startJob(ReadChecked);
 }
 
 bool ZigbeeDevicePage::showLoaded()

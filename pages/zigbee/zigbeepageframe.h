@@ -31,6 +31,10 @@ class ZigbeeDevicePage : public DevicePage
     Q_OBJECT
 
 public:
+    // The jobs every Zigbee page has, by number: the first read, the checked
+    // category's read again, the join window's open or close.
+    enum ZigbeePageJob { ReadAll = 1, ReadChecked = 2, OpenCloseJoinWindow = 3 };
+
     CategoryTables *categoryTables() const { return tables; }
     JoinWindowBlock *joinWindow() const { return join; }
     // The device as the join window takes it (the page counts its window).
@@ -57,9 +61,9 @@ public slots:
 
 protected:
     // The page named className, its categories in the order of its radio
-    // buttons; joinJob is the job number that opens or closes the join window.
-    ZigbeeDevicePage(const char *className, const QVector<CategoryTables::Spec> &categories, int joinJob,
-                     QWidget *parent);
+    // buttons, and the operations that open and close its join window.
+    ZigbeeDevicePage(const char *className, const QVector<CategoryTables::Spec> &categories,
+                     const BusOperation &openJoin, const BusOperation &closeJoin, QWidget *parent);
 
     void captureInputs(int job) override;
     // One of the page's 0x2025 datagrams.
@@ -68,9 +72,9 @@ protected:
     virtual void clearMarks(bool changing) = 0;
 
     bool isLoaded(int index) const { return loaded.value(index); }
-    // The checked category is read again by job (its flag cleared even when a
+    // The checked category is read again (its flag cleared even when a
     // running job keeps the read from starting: the next refresh reads).
-    void rereadChecked(int job);
+    void rereadChecked();
     // A refresh of a category already read (or of none): the join window's
     // state is asked for and the table shown again. False when it must be read.
     bool showLoaded();
@@ -79,8 +83,6 @@ protected:
     // A job's reads of the categories at indexes, in turn, each marked read on
     // the GUI thread; stops at a cancel or at the first that fails (false).
     bool readCategories(const QVector<int> &indexes, const std::function<bool(int)> &readOne);
-    // The join-window job: closes an open window, else opens it.
-    void openCloseJoinWindow(const BusOperation &open, const BusOperation &close);
     // A join-window state report (F3): its remaining seconds go to the join
     // window. False for any other reply.
     bool takeJoinState(const ZigbeeReply &reply);
@@ -102,6 +104,8 @@ protected:
 
 private:
     void buildFrame();
+    // The join-window job: closes an open window, else opens it.
+    void openCloseJoinWindow(const BusOperation &open, const BusOperation &close);
 
     QVector<bool> loaded;
 };
