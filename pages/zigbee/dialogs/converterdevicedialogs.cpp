@@ -110,8 +110,7 @@ ConverterLightDialog::ConverterLightDialog(Kind lightKind, QWidget *parent)
     , kind(lightKind)
 {
     const LightSpec &s = lightSpec(kind);
-    grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
-    grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
+    placeSaveAndExit();
     room.build(this, grid, 2, s.homepageChoice);
 
     lightControlRadio = new QRadioButton(tr("Light Control"), this);

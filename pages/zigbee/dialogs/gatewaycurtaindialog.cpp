@@ -73,8 +73,7 @@ KezCurtainDlg::KezCurtainDlg(QWidget *parent)
                                             tr("The curtain no has existed,please input new value!"), 1},
                           parent)
 {
-    grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
-    grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
+    placeSaveAndExit();
     choices.build(this, grid, 2);
 
     auto *modeBox = new QGroupBox(tr("Curtain Mode"), this);

@@ -120,6 +120,8 @@ public slots:
 
 protected:
     GatewayDeviceDialog(const GatewayDialogSpec &spec, QWidget *parent);
+    // Save and Exit at the right of the comment and number rows.
+    void placeSaveAndExit();
 
     // The record copy, as the frame reads and writes it.
     virtual quint16 recordKey() = 0;

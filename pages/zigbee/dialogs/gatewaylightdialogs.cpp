@@ -131,8 +131,7 @@ GatewayLightDialog::GatewayLightDialog(Load loadKind, QWidget *parent)
     , load(loadKind)
 {
     const LoadSpec &s = loadSpec(load);
-    grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
-    grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
+    placeSaveAndExit();
     room.build(this, grid, 2, s.homepageChoice);
 
     controlPanel = new LightControlPanel(s.kind, this);

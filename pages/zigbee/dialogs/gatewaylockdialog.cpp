@@ -68,8 +68,7 @@ QString GatewayLockDialog::reportText(const QList<QPair<QString, QString>> &fiel
 GatewayLockDialog::GatewayLockDialog(const QStringList &actions, QWidget *parent)
     : GatewayRecordDialog(securityDialogSpec(tr("Security Lock"), 25), parent)
 {
-    grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
-    grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
+    placeSaveAndExit();
     auto *actionBox = new QGroupBox(tr("Action"), this);
     actionGrid = new QGridLayout(actionBox);
     auto *inner = new QGridLayout;
