@@ -37,24 +37,26 @@ namespace {
 const HomepageList bmsList = {ManagerItem::Bms, 192, 192, "tbl_project_bms", "bms_id", "bms_remark", "icon_name",
                               nullptr, QT_TRANSLATE_NOOP("ProjectPlatform", "BMS Information"),
                               QT_TRANSLATE_NOOP("HomepageListPage", "BMS Information"), &nextFreeBmsId, 0, false,
-                              nullptr};
+                              nullptr, "PageHomepageBMS"};
 const HomepageList healthSensorList = {
     ManagerItem::HealthSensor, 192, 192, "tbl_project_health_sensor", "health_sensor_id", "health_sensor_remark",
     nullptr, nullptr, QT_TRANSLATE_NOOP("ProjectPlatform", "Health Sensor Information"),
-    QT_TRANSLATE_NOOP("HomepageListPage", "Health Sensor Information"), &nextFreeHealthSensorId, 0, false, nullptr};
+    QT_TRANSLATE_NOOP("HomepageListPage", "Health Sensor Information"), &nextFreeHealthSensorId, 0, false, nullptr,
+    "PageHomepageHealthSensor"};
 const HomepageList lightList = {ManagerItem::Light, 192, 192, "tbl_project_light", "light_id", "light_remark",
                                 "icon_name_of_light_on", "(rgb = 0 or rgb = 1) and light_type = 0",
                                 QT_TRANSLATE_NOOP("ProjectPlatform", "Homepage Light Information"),
                                 QT_TRANSLATE_NOOP("HomepageListPage", "Light Information"), &nextFreeLightId, 12,
-                                false, nullptr};
+                                false, nullptr, "PageHomepageLighting"};
 const HomepageList moodList = {ManagerItem::Mood, 300, 160, "tbl_project_mood", "mood_id", "mood_name",
                                "mood_icon_name", nullptr, QT_TRANSLATE_NOOP("ProjectPlatform", "Homepage Moods Information"),
                                QT_TRANSLATE_NOOP("HomepageListPage", "Moods Information"), &nextFreeMoodId, 0, true,
-                               moodStateTables};
+                               moodStateTables, "PageHomepageMoods"};
 const HomepageList waterManagerList = {
     ManagerItem::WaterManager, 192, 192, "tbl_project_water_manager", "water_manager_id", "water_manager_remark",
     nullptr, nullptr, QT_TRANSLATE_NOOP("ProjectPlatform", "Water Manager Information"),
-    QT_TRANSLATE_NOOP("HomepageListPage", "Water Manager Information"), &nextFreeWaterManagerId, 0, false, nullptr};
+    QT_TRANSLATE_NOOP("HomepageListPage", "Water Manager Information"), &nextFreeWaterManagerId, 0, false, nullptr,
+    "PageHomepageWaterManager"};
 
 int nextFreeHomepageApplianceId()
 {
@@ -64,18 +66,20 @@ int nextFreeHomepageApplianceId()
 const HomepageList equipmentList = {
     ManagerItem::Appliance, 192, 192, "tbl_project_appliance", "appliance_id", "appliance_remark",
     "appliance_image_name", nullptr, QT_TRANSLATE_NOOP("ProjectPlatform", "Equipment Information"),
-    QT_TRANSLATE_NOOP("HomepageListPage", "Equipment Information"), &nextFreeHomepageApplianceId, 0, false, nullptr};
+    QT_TRANSLATE_NOOP("HomepageListPage", "Equipment Information"), &nextFreeHomepageApplianceId, 0, false, nullptr,
+    "PageHomepageEquipment"};
 
 const HomepageList sensorList = {ManagerItem::Sensor, 192, 192, "tbl_project_sensor", "sensor_id", "sensor_remark",
                                  "icon_name", nullptr, QT_TRANSLATE_NOOP("ProjectPlatform", "Sensor Information"),
                                  QT_TRANSLATE_NOOP("HomepageListPage", "Sensor Information"), &nextFreeSensorId, 0,
-                                 false, nullptr};
+                                 false, nullptr, "HomepageSensorList"};
 
 } // namespace
 
 HomepageListPage::HomepageListPage(const HomepageList &homepageList, QWidget *parent)
     : TileListPage(tilesOf(homepageList), QString(), QString(), parent), list(homepageList)
 {
+    setObjectName(QLatin1String(list.objectName));
 }
 
 void HomepageListPage::loadFromProject(int roomId)
@@ -167,35 +171,28 @@ void HomepageListPage::slotsDelete(int type, int id)
 
 PageHomepageBMS::PageHomepageBMS(QWidget *parent) : HomepageListPage(bmsList, parent)
 {
-    setObjectName(QStringLiteral("PageHomepageBMS"));
 }
 
 PageHomepageHealthSensor::PageHomepageHealthSensor(QWidget *parent) : HomepageListPage(healthSensorList, parent)
 {
-    setObjectName(QStringLiteral("PageHomepageHealthSensor"));
 }
 
 PageHomepageLighting::PageHomepageLighting(QWidget *parent) : HomepageListPage(lightList, parent)
 {
-    setObjectName(QStringLiteral("PageHomepageLighting"));
 }
 
 PageHomepageMoods::PageHomepageMoods(QWidget *parent) : HomepageListPage(moodList, parent)
 {
-    setObjectName(QStringLiteral("PageHomepageMoods"));
 }
 
 PageHomepageWaterManager::PageHomepageWaterManager(QWidget *parent) : HomepageListPage(waterManagerList, parent)
 {
-    setObjectName(QStringLiteral("PageHomepageWaterManager"));
 }
 
 PageHomepageEquipment::PageHomepageEquipment(QWidget *parent) : HomepageListPage(equipmentList, parent)
 {
-    setObjectName(QStringLiteral("PageHomepageEquipment"));
 }
 
 HomepageSensorList::HomepageSensorList(QWidget *parent) : HomepageListPage(sensorList, parent)
 {
-    setObjectName(QStringLiteral("HomepageSensorList"));
 }

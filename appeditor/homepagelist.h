@@ -22,6 +22,7 @@ struct HomepageList
     // Tables whose rows of the entry (idColumn and room) go with it, deleted
     // in the same transaction; null-terminated, or nullptr.
     const char *const *alsoDeleted;
+    const char *objectName; // the page's object name (its class name)
 };
 
 // The tables whose rows of a mood go with it; null-terminated.

@@ -306,76 +306,114 @@ int typeValue(int typeIndex)
     return 0;
 }
 
+namespace {
+
+// A parameter form as data: how it is built, its hint (or what a fixed form
+// shows), a number's cap or a list's policy, the first byte it writes, and a
+// list's reference table.
+struct FormSpec
+{
+    enum Build { None, Number, Pair, Time, Slider, List, Fixed, SwitchStatus };
+    Build build = None;
+    const char *text = nullptr;
+    int bound = 0;
+    int byte = 0;
+    const char *table = "tbl_comp2_item";
+};
+
+MoodParamForm formOf(const FormSpec &spec)
+{
+    switch (spec.build) {
+    case FormSpec::Number: return number(spec.text, spec.bound, spec.byte);
+    case FormSpec::Pair: return pair(spec.text, spec.bound, spec.byte);
+    case FormSpec::Time: return time(spec.byte);
+    case FormSpec::Slider: return slider(spec.byte);
+    case FormSpec::List: return list(spec.table, spec.bound, spec.text, spec.byte);
+    case FormSpec::Fixed: return fixed(spec.text, spec.byte);
+    case FormSpec::SwitchStatus: return switchStatus(spec.byte);
+    case FormSpec::None: break;
+    }
+    return MoodParamForm();
+}
+
+const char *const area = QT_TRANSLATE_NOOP("MoodCommandForms", "(Area NO.)");
+const char *const scene = QT_TRANSLATE_NOOP("MoodCommandForms", "(Scene NO.)");
+const char *const channel = QT_TRANSLATE_NOOP("MoodCommandForms", "(Channel NO.)");
+const char *const level = QT_TRANSLATE_NOOP("MoodCommandForms", "(Level)");
+const char *const fade = QT_TRANSLATE_NOOP("MoodCommandForms", "(Fade)");
+const char *const status = QT_TRANSLATE_NOOP("MoodCommandForms", "(Switch Status)");
+const char *const address = QT_TRANSLATE_NOOP("MoodCommandForms", "(Address NO.)");
+const char *const switchNo = QT_TRANSLATE_NOOP("MoodCommandForms", "(Switch NO.)");
+const char *const functions = "tbl_fnt_prm1";
+
+// The forms of the command types whose forms do not depend on what is chosen.
+struct TypeForms
+{
+    int typeIndex;
+    FormSpec forms[4];
+};
+const TypeForms fixedTypeForms[] = {
+    {0, {{FormSpec::Number, nullptr, 255, 0}, {FormSpec::Number, nullptr, 255, 1}}},
+    {1, {{FormSpec::Number, area, 48, 0}, {FormSpec::Number, scene, 255, 1}}},
+    {2,
+     {{FormSpec::Number, area, 48, 0},
+      {FormSpec::Number, QT_TRANSLATE_NOOP("MoodCommandForms", "(Sequene NO.)"), 99, 1}}},
+    {3,
+     {{FormSpec::Number, switchNo, 255, 0},
+      {FormSpec::List, status, 1, 1},
+      {FormSpec::Number, QT_TRANSLATE_NOOP("MoodCommandForms", "(Second)"), 60, 2}}},
+    {4, {{FormSpec::Number, channel, 240, 0}, {FormSpec::Slider, nullptr, 0, 1}, {FormSpec::Time, nullptr, 0, 2}}},
+    {5, {{FormSpec::Number, switchNo, 99, 0}, {FormSpec::List, status, 2, 1}}},
+    {6,
+     {{FormSpec::List, nullptr, 1, 0, functions},
+      {FormSpec::Number, QT_TRANSLATE_NOOP("MoodCommandForms", "(NO.)"), 24, 1}}},
+    {8,
+     {{FormSpec::Fixed, QT_TRANSLATE_NOOP("MoodCommandForms", "All Areas"), 0, 0},
+      {FormSpec::Number, scene, 255, 1}}},
+    {9,
+     {{FormSpec::Fixed, QT_TRANSLATE_NOOP("MoodCommandForms", "All Channels"), 0, 0},
+      {FormSpec::Slider, nullptr, 0, 1},
+      {FormSpec::Time, nullptr, 0, 2}}},
+    {10, {{FormSpec::Number, area, 255, 0}, {FormSpec::List, nullptr, 7, 1}}},
+    {12,
+     {{FormSpec::Number, QT_TRANSLATE_NOOP("MoodCommandForms", "(UID)"), 250, 0},
+      {FormSpec::Number, channel, 255, 1},
+      {FormSpec::Number, level, 100, 2},
+      {FormSpec::Number, fade, 15, 3}}},
+    {14, {{FormSpec::Pair, address, 9999, 0}, {FormSpec::SwitchStatus, nullptr, 0, 2}}},
+    {15, {{FormSpec::Pair, address, 9999, 0}, {FormSpec::Pair, nullptr, 65535, 2}}},
+    {18,
+     {{FormSpec::Number, channel, 255, 0},
+      {FormSpec::Number, level, 255, 1},
+      {FormSpec::Number, QT_TRANSLATE_NOOP("MoodCommandForms", "(Hue)"), 255, 2},
+      {FormSpec::Number, QT_TRANSLATE_NOOP("MoodCommandForms", "(Time)"), 255, 3}}},
+};
+
+} // namespace
+
 QVector<MoodParamForm> formsFor(int typeIndex, const QVector<int> &choices)
 {
     auto choice = [&](int row) { return row < choices.size() ? choices[row] : 0; };
     QVector<MoodParamForm> f(4);
     for (int row = 0; row < 4; ++row)
         f[row].byte = row;
-    const char *area = QT_TRANSLATE_NOOP("MoodCommandForms", "(Area NO.)");
-    const char *scene = QT_TRANSLATE_NOOP("MoodCommandForms", "(Scene NO.)");
-    const char *channel = QT_TRANSLATE_NOOP("MoodCommandForms", "(Channel NO.)");
-    const char *level = QT_TRANSLATE_NOOP("MoodCommandForms", "(Level)");
-    const char *fade = QT_TRANSLATE_NOOP("MoodCommandForms", "(Fade)");
-    const char *status = QT_TRANSLATE_NOOP("MoodCommandForms", "(Switch Status)");
-    const char *address = QT_TRANSLATE_NOOP("MoodCommandForms", "(Address NO.)");
+    for (const TypeForms &type : fixedTypeForms) {
+        if (type.typeIndex != typeIndex)
+            continue;
+        for (int row = 0; row < 4; ++row) {
+            if (type.forms[row].build != FormSpec::None)
+                f[row] = formOf(type.forms[row]);
+        }
+        return f;
+    }
     switch (typeIndex) {
-    case 0:
-        f[0] = number(nullptr, 255, 0);
-        f[1] = number(nullptr, 255, 1);
-        break;
-    case 1:
-        f[0] = number(area, 48, 0);
-        f[1] = number(scene, 255, 1);
-        break;
-    case 2:
-        f[0] = number(area, 48, 0);
-        f[1] = number(QT_TRANSLATE_NOOP("MoodCommandForms", "(Sequene NO.)"), 99, 1);
-        break;
-    case 3:
-        f[0] = number(QT_TRANSLATE_NOOP("MoodCommandForms", "(Switch NO.)"), 255, 0);
-        f[1] = list("tbl_comp2_item", 1, status, 1);
-        f[2] = number(QT_TRANSLATE_NOOP("MoodCommandForms", "(Second)"), 60, 2);
-        break;
-    case 4:
-        f[0] = number(channel, 240, 0);
-        f[1] = slider(1);
-        f[2] = time(2);
-        break;
-    case 5:
-        f[0] = number(QT_TRANSLATE_NOOP("MoodCommandForms", "(Switch NO.)"), 99, 0);
-        f[1] = list("tbl_comp2_item", 2, status, 1);
-        break;
-    case 6:
-        f[0] = list("tbl_fnt_prm1", 1, nullptr, 0);
-        f[1] = number(QT_TRANSLATE_NOOP("MoodCommandForms", "(NO.)"), 24, 1);
-        break;
     case 7:
-        f[0] = list("tbl_fnt_prm1", 2, nullptr, 0);
+        f[0] = list(functions, 2, nullptr, 0);
         panelForms(f, choice(0), choice(1), choice(2));
         break;
-    case 8:
-        f[0] = fixed(QT_TRANSLATE_NOOP("MoodCommandForms", "All Areas"), 0);
-        f[1] = number(scene, 255, 1);
-        break;
-    case 9:
-        f[0] = fixed(QT_TRANSLATE_NOOP("MoodCommandForms", "All Channels"), 0);
-        f[1] = slider(1);
-        f[2] = time(2);
-        break;
-    case 10:
-        f[0] = number(area, 255, 0);
-        f[1] = list("tbl_comp2_item", 7, nullptr, 1);
-        break;
     case 11:
-        f[0] = list("tbl_fnt_prm1", 3, nullptr, 0);
+        f[0] = list(functions, 3, nullptr, 0);
         audioForms(f, choice(0), choice(1), choice(2));
-        break;
-    case 12:
-        f[0] = number(QT_TRANSLATE_NOOP("MoodCommandForms", "(UID)"), 250, 0);
-        f[1] = number(channel, 255, 1);
-        f[2] = number(level, 100, 2);
-        f[3] = number(fade, 15, 3);
         break;
     case 13:
         f[0] = number(QT_TRANSLATE_NOOP("MoodCommandForms", "(Scene ID)"), 250, 0);
@@ -387,20 +425,6 @@ QVector<MoodParamForm> formsFor(int typeIndex, const QVector<int> &choices)
         else
             f[2] = number(level, 100, 2);
         f[3] = number(fade, 15, 3);
-        break;
-    case 14:
-        f[0] = pair(address, 9999, 0);
-        f[1] = switchStatus(2);
-        break;
-    case 15:
-        f[0] = pair(address, 9999, 0);
-        f[1] = pair(nullptr, 65535, 2);
-        break;
-    case 18:
-        f[0] = number(channel, 255, 0);
-        f[1] = number(level, 255, 1);
-        f[2] = number(QT_TRANSLATE_NOOP("MoodCommandForms", "(Hue)"), 255, 2);
-        f[3] = number(QT_TRANSLATE_NOOP("MoodCommandForms", "(Time)"), 255, 3);
         break;
     default:
         break;

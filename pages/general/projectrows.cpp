@@ -232,6 +232,22 @@ void ProjectRows::fillRoomCombo(QComboBox *combo)
         combo->addItem(names.at(i), ids.at(i).toInt());
 }
 
+namespace {
+
+// One row of a light; rgb is its part of a colour light (1 to 4), else 0.
+bool insertLightRow(int lightId, int lightType, const QString &remark, int subnetId, int deviceId, int channel,
+                    int usId, int rgb, int roomId)
+{
+    return workDatabase.execDML(
+        QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,"
+                       "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,"
+                       "room_id) values(?,?,?,?,?,?,?,?,0,?,0,?,0,'',?)"),
+        {lightId, lightType, remark, subnetId, deviceId, channel, QStringLiteral("light_01_on"),
+         QStringLiteral("light_01_off"), usId, rgb, roomId});
+}
+
+} // namespace
+
 bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &channels,
                                 const QVector<LightRow> &lights)
 {
@@ -244,12 +260,8 @@ bool ProjectRows::rewriteLights(int subnetId, int deviceId, const QVector<int> &
         }
         for (const LightRow &light : lights) {
             // Taken after the deletes, so each insert sees the ones before.
-            if (!workDatabase.execDML(
-                    QStringLiteral("insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,"
-                                   "channel,icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,"
-                                   "original_type,version,room_id) values(?,?,?,?,?,?,?,?,0,?,0,0,0,'',?)"),
-                    {nextFreeLightId(), light.lightType, light.remark, subnetId, deviceId, light.channel,
-                     QStringLiteral("light_01_on"), QStringLiteral("light_01_off"), light.usId, light.roomId}))
+            if (!insertLightRow(nextFreeLightId(), light.lightType, light.remark, subnetId, deviceId, light.channel,
+                                light.usId, 0, light.roomId))
                 return false;
         }
         return true;
@@ -278,18 +290,13 @@ bool ProjectRows::replaceLights(int subnetId, int deviceId, const QVector<int> &
             if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_light where light_id=?"), {id.toInt()}))
                 return false;
         }
-        const QString insert = QStringLiteral(
-            "insert into tbl_project_light(light_id,light_type,light_remark,subnet_id,device_id,channel,"
-            "icon_name_of_light_on,icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id) "
-            "values(?,?,?,?,?,?,?,?,0,0,0,?,0,'',?)");
         for (const DeviceLight &light : lights) {
             // Taken after the deletes, so each light sees the ones before.
             const int lightId = nextFreeLightId();
             const QVector<int> parts = light.colour ? QVector<int>{1, 2, 3, 4} : QVector<int>{light.channel};
             for (int channel : parts) {
-                if (!workDatabase.execDML(insert, {lightId, light.lightType, light.remark, subnetId, deviceId, channel,
-                                                   QStringLiteral("light_01_on"), QStringLiteral("light_01_off"),
-                                                   light.colour ? channel : 0, light.roomId}))
+                if (!insertLightRow(lightId, light.lightType, light.remark, subnetId, deviceId, channel, 0,
+                                    light.colour ? channel : 0, light.roomId))
                     return false;
             }
         }

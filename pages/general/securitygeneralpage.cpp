@@ -2,7 +2,6 @@
 
 #include "generaloperations.h"
 #include "projectrows.h"
-#include "queryhelpers.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 

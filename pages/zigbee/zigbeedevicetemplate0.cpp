@@ -29,7 +29,6 @@ namespace {
 
 const ConverterKind kindOrder[] = {ConverterKind::light, ConverterKind::curtain, ConverterKind::sensor,
                                    ConverterKind::remoteKey, ConverterKind::other};
-constexpr int kindCount = 5;
 
 template <class Record>
 CategoryRow rowFor(const Record &record, const ConverterInfo &converter)
@@ -67,24 +66,13 @@ int ZigbeeDeviceTemplate0::indexOf(ConverterKind kind)
 }
 
 ZigbeeDeviceTemplate0::ZigbeeDeviceTemplate0(QWidget *parent)
-    : DevicePage(parent)
-    , kindLoaded(kindCount, false)
+    : ZigbeeDevicePage("ZigbeeDeviceTemplate0",
+                       {specOf(tr("Lighting"), ConverterKind::light), specOf(tr("Curtain"), ConverterKind::curtain),
+                        specOf(tr("Security Sensor"), ConverterKind::sensor),
+                        specOf(tr("Remote Key"), ConverterKind::remoteKey),
+                        specOf(tr("Unknown Devices"), ConverterKind::other)},
+                       ZigbeeConverterOps::openJoinWindow, ZigbeeConverterOps::closeJoinWindow, parent)
 {
-    nameTabPage("ZigbeeDeviceTemplate0");
-    tables = new CategoryTables({specOf(tr("Lighting"), ConverterKind::light),
-                                 specOf(tr("Curtain"), ConverterKind::curtain),
-                                 specOf(tr("Security Sensor"), ConverterKind::sensor),
-                                 specOf(tr("Remote Key"), ConverterKind::remoteKey),
-                                 specOf(tr("Unknown Devices"), ConverterKind::other)},
-                                this);
-
-    const ZigbeePageFrame frame = ZigbeePageFrame::build(this, buildDeviceSelector(), tables);
-    join = frame.join;
-    disband = frame.disband;
-    readStatus = frame.readStatus;
-    channelLinking = frame.channelLinking;
-    clearNew = frame.clearNew;
-    clearChanging = frame.clearChanging;
     auto *picture = new ThreadLabel(this);
     picture->setFixedSize(96, 96);
     picture->setScaledContents(true);
@@ -98,11 +86,9 @@ ZigbeeDeviceTemplate0::ZigbeeDeviceTemplate0(QWidget *parent)
         return true;
     });
     addJob(ReadKind, [this] { readSelectedKindRecords(); });
-    addJob(OpenCloseJoinWindow, [this] { openCloseJoinWindow(); });
     addJob(DeleteSelected, [this] { deleteSelected(); });
     addJob(ReadStatus, [this] { readSelectedKindStatus(); });
 
-    frame.connectTo(this, tables, OpenCloseJoinWindow, &ZigbeeDeviceTemplate0::joinInfo);
     connect(tables, &CategoryTables::categoryClicked, this, &ZigbeeDeviceTemplate0::kindSelected);
     connect(tables, &CategoryTables::contextMenuWanted, this, &ZigbeeDeviceTemplate0::showTableMenu);
     connect(readStatus, &QPushButton::clicked, this, &ZigbeeDeviceTemplate0::pushButtonReadStatusFromConverter_clicked);
@@ -118,29 +104,11 @@ ConverterInfo ZigbeeDeviceTemplate0::jobConverter() const
     return ConverterInfo::of(target());
 }
 
-// The join window counts on the page for a converter.
-GatewayInfo ZigbeeDeviceTemplate0::joinInfo() const
-{
-    return GatewayInfo::of(*this);
-}
-
-void ZigbeeDeviceTemplate0::queryJoinWindowState()
-{
-    const uchar content[] = {0xF3};
-    busSocket.sendPacket(12, 0x2024, uchar(subnetId), uchar(deviceId), content, 1);
-}
-
 void ZigbeeDeviceTemplate0::refresh()
 {
-    const int checked = tables->checked();
-    if (checked < 0 || kindLoaded.at(checked)) {
-        queryJoinWindowState();
-        emit signalsUpdateList();
+    if (showLoaded() || isThreadRunning())
         return;
-    }
-    if (isThreadRunning())
-        return;
-    queryJoinWindowState();
+    askJoinWindowState(subnetId, deviceId);
     startJob(ReadAll);
 }
 
@@ -155,11 +123,7 @@ void ZigbeeDeviceTemplate0::kindSelected()
 
 void ZigbeeDeviceTemplate0::pushButtonReadStatusFromConverter_clicked()
 {
-    // Cleared even when a running job keeps the read from starting: the next refresh reads.
-    const int checked = tables->checked();
-    if (checked >= 0)
-        kindLoaded[checked] = false;
-    startJob(ReadKind);
+    rereadChecked();
 }
 
 void ZigbeeDeviceTemplate0::onRefresh()
@@ -176,66 +140,39 @@ void ZigbeeDeviceTemplate0::contextMenuEvent(QContextMenuEvent *event)
         onRefresh();
 }
 
-void ZigbeeDeviceTemplate0::captureInputs(int job)
-{
-    Q_UNUSED(job)
-    jobKind = tables->checked();
-    jobRows = jobKind >= 0 ? tables->selectedRows(jobKind) : QVector<SelectedRow>();
-    jobJoinOpen = join->isOpen();
-}
-
-void ZigbeeDeviceTemplate0::setDlgChanged()
-{
-}
-
 void ZigbeeDeviceTemplate0::setResetDlgResource()
 {
-    kindLoaded.fill(false);
+    ZigbeeDevicePage::setResetDlgResource();
     zigbeeConverterLists().clear(busAddressOf(converter()));
 }
 
 // Lights and curtains share the channel numbers: either is read with the other, lights first.
 void ZigbeeDeviceTemplate0::readSelectedKindRecords()
 {
-    if (jobKind < 0)
+    if (jobIndex < 0)
         return;
-    const ConverterKind selected = kindAt(jobKind);
-    QVector<int> indexes{jobKind};
+    const ConverterKind selected = kindAt(jobIndex);
+    QVector<int> indexes{jobIndex};
     if (selected == ConverterKind::light || selected == ConverterKind::curtain)
         indexes = {indexOf(ConverterKind::light), indexOf(ConverterKind::curtain)};
     ZigbeeConverterReader reader(jobConverter(), [this](const QString &message) { report(message); });
-    for (int index : qAsConst(indexes)) {
-        if (BroadcastSocket::stopRequested() || !reader.readKind(kindAt(index)))
-            return;
-        // The flags change on the GUI thread only.
-        QMetaObject::invokeMethod(this, [this, index] { kindLoaded[index] = true; }, Qt::QueuedConnection);
-    }
-    emit signalsUpdateList();
+    readCategories(indexes, [&reader](int index) { return reader.readKind(kindAt(index)); });
 }
 
 void ZigbeeDeviceTemplate0::readSelectedKindStatus()
 {
-    if (jobKind < 0)
+    if (jobIndex < 0)
         return;
     ZigbeeConverterReader reader(jobConverter(), [this](const QString &message) { report(message); });
-    if (reader.readStatus(kindAt(jobKind)))
+    if (reader.readStatus(kindAt(jobIndex)))
         emit signalsUpdateList();
-}
-
-void ZigbeeDeviceTemplate0::openCloseJoinWindow()
-{
-    const bool closing = jobJoinOpen;
-    const BusOperation &operation = closing ? ZigbeeConverterOps::closeJoinWindow : ZigbeeConverterOps::openJoinWindow;
-    if (!check(call(operation), operation))
-        return;
-    emit signalsOpenCloseJoinWindow(!closing);
 }
 
 void ZigbeeDeviceTemplate0::deleteSelected()
 {
-    if (jobKind < 0)
+    if (jobIndex < 0)
         return;
-    const ConverterKind kind = kindAt(jobKind);
+    const ConverterKind kind = kindAt(jobIndex);
     const BusAddress converterAddress{target().subnetId, target().deviceId};
     ZigbeeDeleteJob job;
     job.operation = ZigbeeConverterOps::deleteDevice;
@@ -262,21 +199,13 @@ void ZigbeeDeviceTemplate0::deleteSelected()
     job.run(*this, converterAddress, jobRows);
 }
 
-void ZigbeeDeviceTemplate0::dataIsComming(QByteArray data, QHostAddress addr)
+void ZigbeeDeviceTemplate0::takeReply(const ZigbeeReply &reply)
 {
-    ZigbeeReply reply;
-    if (!ZigbeeReply::take(data, addr, subnetId, deviceId, reply))
-        return;
-    const QByteArray &content = reply.content;
-    const auto at = [&reply](int i) { return reply.at(i); };
-    const uchar targetSubnet = uchar(reply.targetSubnet);
-    const uchar targetDevice = uchar(reply.targetDevice);
     if (reply.isReport()) {
-        ConverterReportOutcome outcome;
-        if (at(0) == 0x73 && at(6) > 0)
-            outcome = applyConverterStatusReport(converter(), content);
-        else if (at(0) == 0x7B && at(3) == 0xF8)
-            outcome = applyConverterDetailReport(converter(), content);
+        // A status report (73) or a device's details (7B); each looks at its own head.
+        ConverterReportOutcome outcome = applyConverterStatusReport(converter(), reply.content);
+        if (!outcome.taken)
+            outcome = applyConverterDetailReport(converter(), reply.content);
         if (!outcome.taken)
             return;
         updateDeviceRow(outcome.kind, outcome.recordNo, outcome.changing);
@@ -285,9 +214,8 @@ void ZigbeeDeviceTemplate0::dataIsComming(QByteArray data, QHostAddress addr)
         return;
     }
     // The join-window state comes to the tool's own address.
-    if (targetSubnet == uchar(subId.trimmed().toInt()) && targetDevice == uchar(devId.trimmed().toInt()) && at(0) == 0xF3
-        && content.size() >= 3)
-        join->takeState(at(1) << 8 | at(2), joinInfo());
+    if (reply.targetSubnet == uchar(subId.trimmed().toInt()) && reply.targetDevice == uchar(devId.trimmed().toInt()))
+        takeJoinState(reply);
 }
 
 void ZigbeeDeviceTemplate0::updateDeviceRow(ConverterKind kind, int recordNo, bool changed)
@@ -320,22 +248,13 @@ void ZigbeeDeviceTemplate0::slotsUpdateList()
     });
 }
 
-void ZigbeeDeviceTemplate0::pushButtonClearNewDevicesColor_clicked()
+void ZigbeeDeviceTemplate0::clearMarks(bool changing)
 {
     const int index = tables->checked();
-    if (index < 0)
+    // Other devices have no changing marks.
+    if (index < 0 || (changing && kindAt(index) == ConverterKind::other))
         return;
-    const BusAddress address = busAddressOf(converter());
-    zigbeeConverterLists().visit(kindAt(index), [&](auto &store) { tables->clearNewMarks(index, store, address); });
-}
-
-void ZigbeeDeviceTemplate0::pushButtonClearChangingDevicesColor_clicked()
-{
-    const int index = tables->checked();
-    if (index < 0 || kindAt(index) == ConverterKind::other)
-        return;
-    const BusAddress address = busAddressOf(converter());
-    zigbeeConverterLists().visit(kindAt(index), [&](auto &store) { tables->clearChangingMarks(index, store, address); });
+    clearMarksOf(zigbeeConverterLists(), kindAt(index), tables, index, busAddressOf(converter()), changing);
 }
 
 void ZigbeeDeviceTemplate0::showTableMenu(int index)
@@ -348,12 +267,8 @@ void ZigbeeDeviceTemplate0::showTableMenu(int index)
 
 void ZigbeeDeviceTemplate0::onDeleteSelected()
 {
-    const int index = tables->checked();
-    if (index < 0 || tables->selectedRows(index).isEmpty()) {
-        emit signalsMessage(tr("Please select one item you want to delete!"), InfoFailure);
-        return;
-    }
-    startJob(DeleteSelected);
+    if (hasSelectedRows(tr("Please select one item you want to delete!")))
+        startJob(DeleteSelected);
 }
 
 ZigbeeDialogContext ZigbeeDeviceTemplate0::dialogContext() const

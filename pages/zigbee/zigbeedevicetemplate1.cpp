@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <type_traits>
 
 namespace {
@@ -34,7 +35,6 @@ const DeviceCategory categoryOrder[] = {
     DeviceCategory::curtain,         DeviceCategory::fanTemperature, DeviceCategory::sceneSwitch,
     DeviceCategory::rot,             DeviceCategory::environment, DeviceCategory::unknown,
 };
-constexpr int categoryCount = 9;
 
 // The gateway's page operations: 0x2024 with a sub-command, the status after its echo.
 BusOperation gatewayOperation(const char *name, uchar sub)
@@ -136,69 +136,43 @@ int ZigbeeDeviceTemplate1::indexOf(DeviceCategory category)
 }
 
 ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
-    : DevicePage(parent)
-    , categoryRead(categoryCount, false)
+    : ZigbeeDevicePage("ZigbeeDeviceTemplate1",
+                       {{tr("Power Management Device"), tr("Channel NO.")},
+                        {tr("Lighting Device"), tr("Channel NO.")},
+                        {tr("Security Device"), tr("Zone NO.")},
+                        {tr("Curtain Device"), tr("Curtain NO.")},
+                        {tr("Fan Temperature Device"), tr("AC NO.")},
+                        {tr("Scene Switch Device"), tr("Key NO.")},
+                        {tr("ROT Device"), QString()},
+                        {tr("Environment Device"), tr("Environment NO."), 150},
+                        {tr("Unknown Device"), QString()}},
+                       openJoinWindow, closeJoinWindow, parent)
 {
-    nameTabPage("ZigbeeDeviceTemplate1");
     registerGatewayRecordTypes();
-    tables = new CategoryTables({{tr("Power Management Device"), tr("Channel NO.")},
-                                 {tr("Lighting Device"), tr("Channel NO.")},
-                                 {tr("Security Device"), tr("Zone NO.")},
-                                 {tr("Curtain Device"), tr("Curtain NO.")},
-                                 {tr("Fan Temperature Device"), tr("AC NO.")},
-                                 {tr("Scene Switch Device"), tr("Key NO.")},
-                                 {tr("ROT Device"), QString()},
-                                 {tr("Environment Device"), tr("Environment NO."), 150},
-                                 {tr("Unknown Device"), QString()}},
-                                this);
-
-    const ZigbeePageFrame frame = ZigbeePageFrame::build(this, buildDeviceSelector(), tables);
-    join = frame.join;
-    disband = frame.disband;
-    readStatus = frame.readStatus;
-    channelLinking = frame.channelLinking;
-    clearNew = frame.clearNew;
-    clearChanging = frame.clearChanging;
 
     addReadStep([this] {
         readAllStep();
         return true;
     });
     addJob(ReadCategory, [this] { readSelectedCategory(); });
-    addJob(OpenCloseJoinWindow, [this] { openCloseJoinWindow(); });
     addJob(DeleteSelectedByAddress, [this] { deleteSelected(true); });
     addJob(DeleteSelectedByRecordNO, [this] { deleteSelected(false); });
     addJob(RefreshDeviceBatteryInfo, [this] { refreshBattery(); });
 
-    frame.connectTo(this, tables, OpenCloseJoinWindow, &ZigbeeDeviceTemplate1::gateway);
     connect(tables, &CategoryTables::categoryClicked, this, &ZigbeeDeviceTemplate1::refresh);
     connect(tables, &CategoryTables::contextMenuWanted, this, &ZigbeeDeviceTemplate1::showTableMenu);
     connect(readStatus, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::rereadCategory);
 }
 
-GatewayInfo ZigbeeDeviceTemplate1::gateway() const
-{
-    return GatewayInfo::of(*this);
-}
-
 void ZigbeeDeviceTemplate1::refresh()
 {
-    const int checked = tables->checked();
-    if (checked < 0 || categoryRead.at(checked)) {
-        const uchar content[] = {0xF3};
-        busSocket.sendPacket(12, 0x2024, uchar(subnetId), uchar(deviceId), content, 1);
-        emit signalsUpdateList();
-        return;
-    }
-    startJob(ReadAll);
+    if (!showLoaded())
+        startJob(ReadAll);
 }
 
 void ZigbeeDeviceTemplate1::rereadCategory()
 {
-    const int checked = tables->checked();
-    if (checked >= 0)
-        categoryRead[checked] = false;
-    startJob(ReadCategory);
+    rereadChecked();
 }
 
 void ZigbeeDeviceTemplate1::contextMenuEvent(QContextMenuEvent *event)
@@ -207,38 +181,29 @@ void ZigbeeDeviceTemplate1::contextMenuEvent(QContextMenuEvent *event)
         rereadCategory();
 }
 
-void ZigbeeDeviceTemplate1::captureInputs(int job)
-{
-    Q_UNUSED(job)
-    jobCategory = tables->checked();
-    jobRows = jobCategory >= 0 ? tables->selectedRows(jobCategory) : QVector<SelectedRow>();
-    jobJoinOpen = join->isOpen();
-}
-
 void ZigbeeDeviceTemplate1::setDlgChanged()
 {
     const GatewayInfo info = gateway();
-    for (int i = 0; i < categoryCount; ++i)
+    for (int i = 0; i < int(std::size(categoryOrder)); ++i)
         tables->setCategoryVisible(i, info.hasCategory(categoryAt(i)));
 }
 
 void ZigbeeDeviceTemplate1::setResetDlgResource()
 {
-    categoryRead.fill(false);
+    ZigbeeDevicePage::setResetDlgResource();
     zigbeeGatewayLists().clear(busAddressOf(gateway()));
 }
 
 // Job 1 after the firmware: the join-window state is asked for, then the checked category read.
 void ZigbeeDeviceTemplate1::readAllStep()
 {
-    const uchar content[] = {0xF3};
-    busSocket.sendPacket(12, 0x2024, uchar(target().subnetId), uchar(target().deviceId), content, 1);
+    askJoinWindowState(target().subnetId, target().deviceId);
     readSelectedCategory();
 }
 
 bool ZigbeeDeviceTemplate1::readSelectedCategory()
 {
-    if (jobCategory < 0)
+    if (jobIndex < 0)
         return true;
     GatewayInfo info;
     info.subnetId = target().subnetId;
@@ -246,40 +211,21 @@ bool ZigbeeDeviceTemplate1::readSelectedCategory()
     info.deviceType = target().deviceType;
     info.firmwareVersion = target().firmwareVersion;
     ZigbeeGatewayReader reader(info, [this](const QString &message) { report(message); });
-    QVector<int> indexes{jobCategory};
-    const DeviceCategory checked = categoryAt(jobCategory);
+    QVector<int> indexes{jobIndex};
+    const DeviceCategory checked = categoryAt(jobIndex);
     // Power management, lighting and curtain devices share the channel numbers: read together.
     if (checked == DeviceCategory::powerManagement || checked == DeviceCategory::lighting
         || checked == DeviceCategory::curtain)
         indexes = {indexOf(DeviceCategory::powerManagement), indexOf(DeviceCategory::lighting),
                    indexOf(DeviceCategory::curtain)};
-    // The read flags change on the GUI thread only.
-    const auto markRead = [this](int index) {
-        QMetaObject::invokeMethod(this, [this, index] { categoryRead[index] = true; }, Qt::QueuedConnection);
-    };
-    for (int index : qAsConst(indexes)) {
-        if (BroadcastSocket::stopRequested() || !reader.readCategory(categoryAt(index)))
-            return false;
-        markRead(index);
-    }
-    emit signalsUpdateList();
-    return true;
-}
-
-void ZigbeeDeviceTemplate1::openCloseJoinWindow()
-{
-    const bool closing = jobJoinOpen;
-    const BusOperation &operation = closing ? closeJoinWindow : openJoinWindow;
-    if (!check(call(operation), operation))
-        return;
-    emit signalsOpenCloseJoinWindow(!closing);
+    return readCategories(indexes, [&reader](int index) { return reader.readCategory(categoryAt(index)); });
 }
 
 void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
 {
-    if (jobCategory < 0)
+    if (jobIndex < 0)
         return;
-    const DeviceCategory category = categoryAt(jobCategory);
+    const DeviceCategory category = categoryAt(jobIndex);
     const BusAddress gatewayAddress{target().subnetId, target().deviceId};
     ZigbeeDeleteJob job;
     job.operation = deleteDevice;
@@ -316,7 +262,7 @@ void ZigbeeDeviceTemplate1::deleteSelected(bool byAddress)
 
 void ZigbeeDeviceTemplate1::refreshBattery()
 {
-    const DeviceCategory category = categoryAt(jobCategory);
+    const DeviceCategory category = categoryAt(jobIndex);
     if (category != DeviceCategory::security && category != DeviceCategory::environment)
         return;
     for (const SelectedRow &row : qAsConst(jobRows)) {
@@ -326,24 +272,13 @@ void ZigbeeDeviceTemplate1::refreshBattery()
     report(tr("Success!"), InfoSuccess);
 }
 
-void ZigbeeDeviceTemplate1::dataIsComming(QByteArray data, QHostAddress addr)
+void ZigbeeDeviceTemplate1::takeReply(const ZigbeeReply &reply)
 {
-    ZigbeeReply reply;
-    if (!ZigbeeReply::take(data, addr, subnetId, deviceId, reply))
-        return;
-    const QByteArray &content = reply.content;
-    const auto at = [&reply](int i) { return reply.at(i); };
-    const uchar targetSubnet = uchar(reply.targetSubnet);
-    const uchar targetDevice = uchar(reply.targetDevice);
-    if (targetSubnet == reply.sourceSubnet) {
-        if (targetDevice != 0xFF)
+    if (reply.targetSubnet == reply.sourceSubnet) {
+        // Reports only: the join window's state (F3) or a device's (applyGatewayReport looks at its head).
+        if (!reply.isReport() || takeJoinState(reply))
             return;
-        if (at(0) == 0xF3) {
-            if (content.size() >= 3)
-                join->takeState(at(1) << 8 | at(2), gateway());
-            return;
-        }
-        const GatewayReportOutcome outcome = applyGatewayReport(gateway(), content);
+        const GatewayReportOutcome outcome = applyGatewayReport(gateway(), reply.content);
         if (!outcome.taken)
             return;
         if (outcome.rowInCurrentList)
@@ -352,8 +287,10 @@ void ZigbeeDeviceTemplate1::dataIsComming(QByteArray data, QHostAddress addr)
             tables->showNewCount(indexOf(outcome.category), outcome.newCount);
         return;
     }
-    if (targetSubnet == 0xFF && targetDevice == 0xFF && (at(0) == 0x78 || at(0) == 0x77) && at(1) == 0xF8)
-        emit signalsOpenCloseJoinWindow(at(0) == 0x78);
+    // A broadcast that the window opened (78) or closed (77).
+    const int sub = reply.subCommand();
+    if (reply.targetSubnet == 0xFF && reply.targetDevice == 0xFF && (sub == 0x78 || sub == 0x77) && reply.status() == 0xF8)
+        emit signalsOpenCloseJoinWindow(sub == 0x78);
 }
 
 void ZigbeeDeviceTemplate1::rowUpdated(DeviceCategory category, int recordNo, bool changing)
@@ -398,22 +335,11 @@ void ZigbeeDeviceTemplate1::slotsUpdateList()
     });
 }
 
-void ZigbeeDeviceTemplate1::pushButtonClearNewDevicesColor_clicked()
+void ZigbeeDeviceTemplate1::clearMarks(bool changing)
 {
     const int index = tables->checked();
-    if (index < 0)
-        return;
-    const BusAddress address = busAddressOf(gateway());
-    zigbeeGatewayLists().visit(categoryAt(index), [&](auto &store) { tables->clearNewMarks(index, store, address); });
-}
-
-void ZigbeeDeviceTemplate1::pushButtonClearChangingDevicesColor_clicked()
-{
-    const int index = tables->checked();
-    if (index < 0)
-        return;
-    const BusAddress address = busAddressOf(gateway());
-    zigbeeGatewayLists().visit(categoryAt(index), [&](auto &store) { tables->clearChangingMarks(index, store, address); });
+    if (index >= 0)
+        clearMarksOf(zigbeeGatewayLists(), categoryAt(index), tables, index, busAddressOf(gateway()), changing);
 }
 
 QStringList ZigbeeDeviceTemplate1::tableMenuTexts() const
@@ -473,12 +399,8 @@ void ZigbeeDeviceTemplate1::onDeleteSelectedByAddress()
 
 void ZigbeeDeviceTemplate1::onDeleteSelectedByRecordNO()
 {
-    const int index = tables->checked();
-    if (index < 0 || tables->selectedRows(index).isEmpty()) {
-        emit signalsMessage(QStringLiteral("Please select device you want to delete!"), InfoFailure);
-        return;
-    }
-    startJob(DeleteSelectedByRecordNO);
+    if (hasSelectedRows(QStringLiteral("Please select device you want to delete!")))
+        startJob(DeleteSelectedByRecordNO);
 }
 
 void ZigbeeDeviceTemplate1::onRefreshDeviceBatteryInfo()

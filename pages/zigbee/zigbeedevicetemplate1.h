@@ -1,29 +1,20 @@
 #pragma once
 
-#include "categorytables.h"
-#include "devicepage.h"
 #include "gatewayrecords.h"
 #include "zigbeedialogs.h"
-
-#include <QHostAddress>
-#include <QVector>
-
-class JoinWindowBlock;
-class QPushButton;
+#include "zigbeepageframe.h"
 
 // The "Zigbee Device" tab of the Zigbee gateways: the end devices of the
 // gateway in nine category tables, kept current from the gateway's reports,
 // its join window, deletes, battery refreshes and the device dialogs.
-class ZigbeeDeviceTemplate1 : public DevicePage
+class ZigbeeDeviceTemplate1 : public ZigbeeDevicePage
 {
     Q_OBJECT
 
 public:
-    // The jobs by number.
+    // The page's own jobs by number, after the shared ones.
     enum GatewayPageJob {
-        ReadAll = 1,
-        ReadCategory = 2,
-        OpenCloseJoinWindow = 3,
+        ReadCategory = ReadChecked,
         DeleteSelectedByAddress = 4,
         DeleteSelectedByRecordNO = 5,
         RefreshDeviceBatteryInfo = 6,
@@ -37,26 +28,19 @@ public:
     static DeviceCategory categoryAt(int index);
     static int indexOf(DeviceCategory category);
 
-    CategoryTables *categoryTables() const { return tables; }
-    JoinWindowBlock *joinWindow() const { return join; }
-    bool isCategoryRead(int index) const { return categoryRead.value(index); }
+    bool isCategoryRead(int index) const { return isLoaded(index); }
     // The gateway as the GUI thread knows it.
-    GatewayInfo gateway() const;
+    GatewayInfo gateway() const { return joinInfo(); }
     // The texts of the menu the checked category's table offers.
     QStringList tableMenuTexts() const;
 
     // The numbers a dialog must not give its record.
     QList<UsedNumberEntry> usedNumbers(DeviceCategory category) const;
 
-signals:
-    void signalsUpdateList();
-    void signalsOpenCloseJoinWindow(bool open);
-
 public slots:
-    void dataIsComming(QByteArray recv_data, QHostAddress addr);
-    void slotsUpdateList();
-    void setDlgChanged();
-    void setResetDlgResource();
+    void slotsUpdateList() override;
+    void setDlgChanged() override;
+    void setResetDlgResource() override;
     // "Read Status From Converter" and the page menu's refresh entry.
     void rereadCategory();
     void onDeleteSelectedByAddress();
@@ -64,20 +48,18 @@ public slots:
     void onRefreshDeviceBatteryInfo();
     void onOtaUpgrade();
     void onRotUpgrade();
-    void pushButtonClearNewDevicesColor_clicked();
-    void pushButtonClearChangingDevicesColor_clicked();
-    void pushButtonDisbindZigbeeNetwork_clicked();
-    void pushButtonChannelLinking_clicked();
-    void openRow(int index, int recordNo);
+    void pushButtonDisbindZigbeeNetwork_clicked() override;
+    void pushButtonChannelLinking_clicked() override;
+    void openRow(int index, int recordNo) override;
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
-    void captureInputs(int job) override;
+    void takeReply(const ZigbeeReply &reply) override;
+    void clearMarks(bool changing) override;
 
 private:
     void readAllStep();
     bool readSelectedCategory();
-    void openCloseJoinWindow();
     void deleteSelected(bool byAddress);
     void refreshBattery();
     void showTableMenu(int index);
@@ -87,18 +69,4 @@ private:
     void openRecordDialog(int index, int recordNo);
     void openRot(int recordNo);
     ZigbeeDialogContext dialogContext(DeviceCategory category) const;
-
-    CategoryTables *tables;
-    JoinWindowBlock *join;
-    QPushButton *disband;
-    QPushButton *readStatus;
-    QPushButton *channelLinking;
-    QPushButton *clearNew;
-    QPushButton *clearChanging;
-    QVector<bool> categoryRead;
-
-    // Taken when a job starts (GUI thread).
-    int jobCategory = -1;
-    QVector<SelectedRow> jobRows;
-    bool jobJoinOpen = false;
 };

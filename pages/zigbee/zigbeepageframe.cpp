@@ -1,8 +1,8 @@
 #include "zigbeepageframe.h"
 
 #include "broadcastsocket.h"
-#include "busframes.h"
 #include "categorytables.h"
+#include "field.h"
 #include "globals.h"
 #include "joinwindowblock.h"
 
@@ -14,30 +14,70 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ZigbeePageFrame ZigbeePageFrame::build(QWidget *page, QGroupBox *selector, CategoryTables *tables)
+namespace {
+
+// After the sub-command F3: the join window's remaining seconds.
+const Field joinStateSeconds = Field::u16be(1);
+
+} // namespace
+
+ZigbeeDevicePage::ZigbeeDevicePage(const char *className, const QVector<CategoryTables::Spec> &categories,
+                                   const BusOperation &openJoin, const BusOperation &closeJoin, QWidget *parent)
+    : DevicePage(parent)
+    , loaded(categories.size(), false)
 {
-    ZigbeePageFrame frame;
-    auto *grid = new QGridLayout(page);
+    nameTabPage(className);
+    tables = new CategoryTables(categories, this);
+    buildFrame();
+    addJob(OpenCloseJoinWindow, [this, openJoin, closeJoin] { openCloseJoinWindow(openJoin, closeJoin); });
+
+    JoinWindowBlock *block = join;
+    connect(tables, &CategoryTables::rowDoubleClicked, this, &ZigbeeDevicePage::openRow);
+    connect(join->joinButton(), &QPushButton::clicked, this, [this, block] {
+        block->pressed();
+        startJob(OpenCloseJoinWindow);
+    });
+    connect(clearNew, &QPushButton::clicked, this, &ZigbeeDevicePage::pushButtonClearNewDevicesColor_clicked);
+    connect(clearChanging, &QPushButton::clicked, this, &ZigbeeDevicePage::pushButtonClearChangingDevicesColor_clicked);
+    connect(disband, &QPushButton::clicked, this, &ZigbeeDevicePage::pushButtonDisbindZigbeeNetwork_clicked);
+    connect(channelLinking, &QPushButton::clicked, this, &ZigbeeDevicePage::pushButtonChannelLinking_clicked);
+    connect(this, &MyDialog::dlgChanged, this, &ZigbeeDevicePage::setDlgChanged);
+    connect(this, &MyDialog::resetDlgResource, this, &ZigbeeDevicePage::setResetDlgResource);
+    // Another device: its lists are empty and its join window shown closed before it is read.
+    connect(this, &MyDialog::deviceChanged, this, [this, block] {
+        setResetDlgResource();
+        block->reset();
+    });
+    connect(this, &ZigbeeDevicePage::signalsUpdateList, this, &ZigbeeDevicePage::slotsUpdateList);
+    connect(this, &ZigbeeDevicePage::signalsOpenCloseJoinWindow, this,
+            [this, block](bool open) { block->setOpen(open, joinInfo()); });
+    connect(&busSocket, &BroadcastSocket::dataIsComming, this,
+            [this](QByteArray data, QHostAddress addr, ushort) { dataIsComming(data, addr); });
+}
+
+void ZigbeeDevicePage::buildFrame()
+{
+    auto *grid = new QGridLayout(this);
     grid->setSpacing(20);
     auto *top = new QHBoxLayout;
     top->setSpacing(20);
-    top->addWidget(selector, 1);
-    frame.join = new JoinWindowBlock(page);
-    frame.disband = new QPushButton(QObject::tr("Disbind Zigbee Network"), frame.join);
-    frame.join->addButton(frame.disband);
-    top->addWidget(frame.join, 1);
+    top->addWidget(buildDeviceSelector(), 1);
+    join = new JoinWindowBlock(this);
+    disband = new QPushButton(QObject::tr("Disbind Zigbee Network"), join);
+    join->addButton(disband);
+    top->addWidget(join, 1);
     grid->addLayout(top, 0, 0);
 
-    auto *devices = new QGroupBox(QObject::tr("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)"), page);
+    auto *devices = new QGroupBox(QObject::tr("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)"), this);
     auto *devicesGrid = new QGridLayout(devices);
     auto *inner = new QGridLayout;
     inner->addLayout(tables->radioRow(), 0, 0, Qt::AlignTop);
     auto *buttons = new QVBoxLayout;
-    frame.readStatus = new QPushButton(QObject::tr("Read Status From Converter"), devices);
-    frame.channelLinking = new QPushButton(QObject::tr("Channel Linking"), devices);
-    frame.clearNew = new QPushButton(QObject::tr("Clear New Devices Color"), devices);
-    frame.clearChanging = new QPushButton(QObject::tr("Clear Changing Devices Color"), devices);
-    for (QPushButton *button : {frame.readStatus, frame.channelLinking, frame.clearNew, frame.clearChanging}) {
+    readStatus = new QPushButton(QObject::tr("Read Status From Converter"), devices);
+    channelLinking = new QPushButton(QObject::tr("Channel Linking"), devices);
+    clearNew = new QPushButton(QObject::tr("Clear New Devices Color"), devices);
+    clearChanging = new QPushButton(QObject::tr("Clear Changing Devices Color"), devices);
+    for (QPushButton *button : {readStatus, channelLinking, clearNew, clearChanging}) {
         button->setMinimumWidth(200);
         buttons->addWidget(button);
     }
@@ -48,24 +88,94 @@ ZigbeePageFrame ZigbeePageFrame::build(QWidget *page, QGroupBox *selector, Categ
     devicesGrid->setRowStretch(1, 1);
     grid->addWidget(devices, 1, 0);
     grid->setRowStretch(1, 1);
-    return frame;
 }
 
-bool ZigbeeReply::take(QByteArray data, const QHostAddress &sender, int subnetId, int deviceId, ZigbeeReply &reply)
+GatewayInfo ZigbeeDevicePage::joinInfo() const
 {
-    data.truncate(8192);
-    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
-    if (!busSocket.acceptsSender(sender) || !Bus::isBusPacket(bytes, data.size()))
+    return GatewayInfo::of(*this);
+}
+
+void ZigbeeDevicePage::dataIsComming(QByteArray data, QHostAddress addr)
+{
+    ZigbeeReply reply;
+    if (ZigbeeReply::take(data, addr, subnetId, deviceId, reply))
+        takeReply(reply);
+}
+
+void ZigbeeDevicePage::setResetDlgResource()
+{
+    loaded.fill(false);
+}
+
+void ZigbeeDevicePage::captureInputs(int job)
+{
+    Q_UNUSED(job)
+    jobIndex = tables->checked();
+    jobRows = jobIndex >= 0 ? tables->selectedRows(jobIndex) : QVector<SelectedRow>();
+    jobJoinOpen = join->isOpen();
+}
+
+void ZigbeeDevicePage::rereadChecked()
+{
+    const int checked = tables->checked();
+    if (checked >= 0)
+        loaded[checked] = false;
+    startJob(ReadChecked);
+}
+
+bool ZigbeeDevicePage::showLoaded()
+{
+    const int checked = tables->checked();
+    if (checked >= 0 && !loaded.at(checked))
         return false;
-    if (bytes[17] != uchar(subnetId) || bytes[18] != uchar(deviceId))
+    askJoinWindowState(subnetId, deviceId);
+    emit signalsUpdateList();
+    return true;
+}
+
+void ZigbeeDevicePage::askJoinWindowState(int subnetId, int deviceId)
+{
+    const uchar content[] = {0xF3};
+    busSocket.sendPacket(12, 0x2024, uchar(subnetId), uchar(deviceId), content, 1);
+}
+
+bool ZigbeeDevicePage::readCategories(const QVector<int> &indexes, const std::function<bool(int)> &readOne)
+{
+    for (int index : indexes) {
+        if (BroadcastSocket::stopRequested() || !readOne(index))
+            return false;
+        // The flags change on the GUI thread only.
+        QMetaObject::invokeMethod(this, [this, index] { loaded[index] = true; }, Qt::QueuedConnection);
+    }
+    emit signalsUpdateList();
+    return true;
+}
+
+void ZigbeeDevicePage::openCloseJoinWindow(const BusOperation &open, const BusOperation &close)
+{
+    const bool closing = jobJoinOpen;
+    const BusOperation &operation = closing ? close : open;
+    if (!check(call(operation), operation))
+        return;
+    emit signalsOpenCloseJoinWindow(!closing);
+}
+
+bool ZigbeeDevicePage::takeJoinState(const ZigbeeReply &reply)
+{
+    const QVariant seconds = joinStateSeconds.decode(reply.content);
+    if (reply.subCommand() != 0xF3 || !seconds.isValid())
         return false;
-    if ((bytes[21] << 8 | bytes[22]) != 0x2025)
-        return false;
-    reply.content = data.mid(25, qMax(0, int(bytes[16]) - 11));
-    reply.sourceSubnet = bytes[17];
-    reply.targetSubnet = bytes[23];
-    reply.targetDevice = bytes[24];
-    return !reply.content.isEmpty();
+    join->takeState(seconds.toInt(), joinInfo());
+    return true;
+}
+
+bool ZigbeeDevicePage::hasSelectedRows(const QString &message)
+{
+    const int index = tables->checked();
+    if (index >= 0 && !tables->selectedRows(index).isEmpty())
+        return true;
+    emit signalsMessage(message, InfoFailure);
+    return false;
 }
 
 void showZigbeeTableMenu(QWidget *table, const ZigbeeMenuItems &items)

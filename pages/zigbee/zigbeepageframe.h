@@ -1,31 +1,95 @@
 #pragma once
 
 #include "broadcastsocket.h"
+#include "busoperation.h"
 #include "categorytables.h"
 #include "deviceliststore.h"
+#include "devicepage.h"
 #include "gatewayrecords.h"
-#include "globals.h"
 #include "joinwindowblock.h"
-#include "mydialog.h"
+#include "zigbeereply.h"
 
 #include <QByteArray>
 #include <QHostAddress>
 #include <QPair>
-#include <QPushButton>
 #include <QVector>
 
 #include <cstddef>
 #include <functional>
 #include <type_traits>
 
-class QGroupBox;
-class QWidget;
+class QPushButton;
 
-// The frame the Zigbee device pages share: the device selector and the join
+// What the Zigbee device pages share: the device selector and the join
 // window (with the disband button) above, the devices group with the radio
-// row, the four buttons and the tables below.
-struct ZigbeePageFrame
+// row, the four buttons and the category tables below; the read flags of the
+// categories, the inputs a job takes when it starts, the join window's job
+// and state, and the connections every page makes the same way. A page
+// states its categories, its lists and what its reports mean.
+class ZigbeeDevicePage : public DevicePage
 {
+    Q_OBJECT
+
+public:
+    // The jobs every Zigbee page has, by number: the first read, the checked
+    // category's read again, the join window's open or close.
+    enum ZigbeePageJob { ReadAll = 1, ReadChecked = 2, OpenCloseJoinWindow = 3 };
+
+    CategoryTables *categoryTables() const { return tables; }
+    JoinWindowBlock *joinWindow() const { return join; }
+    // The device as the join window takes it (the page counts its window).
+    GatewayInfo joinInfo() const;
+
+signals:
+    void signalsUpdateList();
+    void signalsOpenCloseJoinWindow(bool open);
+
+public slots:
+    // A datagram of the bus: the page's own 0x2025 replies go to takeReply.
+    void dataIsComming(QByteArray recv_data, QHostAddress addr);
+    virtual void setDlgChanged() {}
+    // Another device, or its lists gone: nothing of them is read or kept.
+    virtual void setResetDlgResource();
+    // The checked category's table, built again from its list.
+    virtual void slotsUpdateList() = 0;
+    void pushButtonClearNewDevicesColor_clicked() { clearMarks(false); }
+    void pushButtonClearChangingDevicesColor_clicked() { clearMarks(true); }
+    virtual void pushButtonDisbindZigbeeNetwork_clicked() = 0;
+    virtual void pushButtonChannelLinking_clicked() = 0;
+    // A double-clicked row: its record's dialog, unless a job runs.
+    virtual void openRow(int index, int recordNo) = 0;
+
+protected:
+    // The page named className, its categories in the order of its radio
+    // buttons, and the operations that open and close its join window.
+    ZigbeeDevicePage(const char *className, const QVector<CategoryTables::Spec> &categories,
+                     const BusOperation &openJoin, const BusOperation &closeJoin, QWidget *parent);
+
+    void captureInputs(int job) override;
+    // One of the page's 0x2025 datagrams.
+    virtual void takeReply(const ZigbeeReply &reply) = 0;
+    // The checked category's new (or changing) marks go.
+    virtual void clearMarks(bool changing) = 0;
+
+    bool isLoaded(int index) const { return loaded.value(index); }
+    // The checked category is read again (its flag cleared even when a
+    // running job keeps the read from starting: the next refresh reads).
+    void rereadChecked();
+    // A refresh of a category already read (or of none): the join window's
+    // state is asked for and the table shown again. False when it must be read.
+    bool showLoaded();
+    // Asks the device for its join window's state (its F3 report answers).
+    static void askJoinWindowState(int subnetId, int deviceId);
+    // A job's reads of the categories at indexes, in turn, each marked read on
+    // the GUI thread; stops at a cancel or at the first that fails (false).
+    bool readCategories(const QVector<int> &indexes, const std::function<bool(int)> &readOne);
+    // A join-window state report (F3): its remaining seconds go to the join
+    // window. False for any other reply.
+    bool takeJoinState(const ZigbeeReply &reply);
+    // Rows of the checked category are selected; else message is said.
+    bool hasSelectedRows(const QString &message);
+
+    CategoryTables *tables;
     JoinWindowBlock *join = nullptr;
     QPushButton *disband = nullptr;
     QPushButton *readStatus = nullptr;
@@ -33,42 +97,18 @@ struct ZigbeePageFrame
     QPushButton *clearNew = nullptr;
     QPushButton *clearChanging = nullptr;
 
-    static ZigbeePageFrame build(QWidget *page, QGroupBox *selector, CategoryTables *tables);
+    // Taken when a job starts (GUI thread): the checked category, its selected rows, the window's state.
+    int jobIndex = -1;
+    QVector<SelectedRow> jobRows;
+    bool jobJoinOpen = false;
 
-    // The connections every Zigbee page makes the same way: the buttons, the
-    // table signals, the base's signals, the bus; joinInfo says how the join
-    // window counts.
-    template <class Page>
-    void connectTo(Page *page, CategoryTables *tables, int joinJob, GatewayInfo (Page::*joinInfo)() const) const;
+private:
+    void buildFrame();
+    // The join-window job: closes an open window, else opens it.
+    void openCloseJoinWindow(const BusOperation &open, const BusOperation &close);
+
+    QVector<bool> loaded;
 };
-
-template <class Page>
-void ZigbeePageFrame::connectTo(Page *page, CategoryTables *tables, int joinJob,
-                                GatewayInfo (Page::*joinInfo)() const) const
-{
-    JoinWindowBlock *block = join;
-    QObject::connect(tables, &CategoryTables::rowDoubleClicked, page, &Page::openRow);
-    QObject::connect(join->joinButton(), &QPushButton::clicked, page, [page, block, joinJob] {
-        block->pressed();
-        page->startJob(joinJob);
-    });
-    QObject::connect(clearNew, &QPushButton::clicked, page, &Page::pushButtonClearNewDevicesColor_clicked);
-    QObject::connect(clearChanging, &QPushButton::clicked, page, &Page::pushButtonClearChangingDevicesColor_clicked);
-    QObject::connect(disband, &QPushButton::clicked, page, &Page::pushButtonDisbindZigbeeNetwork_clicked);
-    QObject::connect(channelLinking, &QPushButton::clicked, page, &Page::pushButtonChannelLinking_clicked);
-    QObject::connect(page, &MyDialog::dlgChanged, page, &Page::setDlgChanged);
-    QObject::connect(page, &MyDialog::resetDlgResource, page, &Page::setResetDlgResource);
-    // Another device: its lists are empty and its join window shown closed before it is read.
-    QObject::connect(page, &MyDialog::deviceChanged, page, [page, block] {
-        page->setResetDlgResource();
-        block->reset();
-    });
-    QObject::connect(page, &Page::signalsUpdateList, page, &Page::slotsUpdateList);
-    QObject::connect(page, &Page::signalsOpenCloseJoinWindow, page,
-                     [page, block, joinInfo](bool open) { block->setOpen(open, (page->*joinInfo)()); });
-    QObject::connect(&busSocket, &BroadcastSocket::dataIsComming, page,
-                     [page](QByteArray data, QHostAddress addr, ushort) { page->dataIsComming(data, addr); });
-}
 
 // A page's kinds in the order of its radio buttons: the kind at a position
 // (none past the end) and the position of a kind (-1 when it has none).
@@ -86,6 +126,19 @@ int indexOfKind(const Kind (&order)[N], Kind kind)
             return int(i);
     }
     return -1;
+}
+
+// The new (or changing) marks of the category of kind at index go, in its
+// table and in its store.
+template <class Lists, class Kind>
+void clearMarksOf(Lists &lists, Kind kind, CategoryTables *tables, int index, const BusAddress &address, bool changing)
+{
+    lists.visit(kind, [&](auto &store) {
+        if (changing)
+            tables->clearChangingMarks(index, store, address);
+        else
+            tables->clearNewMarks(index, store, address);
+    });
 }
 
 // The record numbers of records, in their order (the rows to mark).
@@ -150,19 +203,3 @@ void takeOutDeleted(QObject *page, DeviceListStore<Record> &store, const BusAddr
     QMetaObject::invokeMethod(
         page, [lists, owner, matches] { lists->remove(owner, matches); }, Qt::QueuedConnection);
 }
-
-// A 0x2025 datagram of the page's own device, as the pages look at it.
-struct ZigbeeReply
-{
-    QByteArray content;
-    int sourceSubnet = 0;
-    int targetSubnet = 0;
-    int targetDevice = 0;
-
-    int at(int i) const { return i >= 0 && i < content.size() ? int(uchar(content.at(i))) : -1; }
-    // Sent to the device's own subnet, device 0xFF: a report.
-    bool isReport() const { return targetSubnet == sourceSubnet && targetDevice == 0xFF; }
-
-    // False for a datagram from another sender or device, another operation, or no content.
-    static bool take(QByteArray data, const QHostAddress &sender, int subnetId, int deviceId, ZigbeeReply &reply);
-};

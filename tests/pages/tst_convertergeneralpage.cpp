@@ -7,6 +7,7 @@
 #include "dnsunlockpassworddlg.h"
 #include "globals.h"
 #include "networkinterface.h"
+#include "busrequests.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -27,17 +28,12 @@
 
 namespace {
 
+using BusRequests::hex;
 using PageFixture::messages;
 using PageFixture::button;
 using PageFixture::edits;
 using PageFixture::waitIdle;
 
-const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
 
@@ -85,13 +81,7 @@ class TestConverterGeneralPage : public QObject
 
     std::unique_ptr<GeneralTemplate17> readPage()
     {
-        auto page = std::make_unique<GeneralTemplate17>();
-        page->setDeviceContext(1, 2, 32890, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
-        page->resize(1200, 900);
-        page->show();
-        page->refresh();
-        waitIdle(page.get());
-        return page;
+        return PageFixture::showAndRead(std::make_unique<GeneralTemplate17>(), 32890, 1200, 900);
     }
 
 private slots:
@@ -112,11 +102,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
-        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 32890, this);
-        device->setReply(0xEFFD, QByteArray("Kez V1.30"));
-        device->setReply(0x000E, QByteArray("Gateway"));
-        device->setReply(0xF003, hex("0102030405060708"));
+        QVERIFY(PageFixture::startGeneralDevice(device, this, 32890, "Kez V1.30", "Gateway"));
         device->setReply(0x0110, hex("f8"));
         replies.clear();
         replies[0x201C][0x14] = hex("1400");
@@ -132,11 +118,7 @@ private slots:
         answer = QMessageBox::Yes;
     }
 
-    void cleanup()
-    {
-        delete device;
-        busSocket.closeSockets();
-    }
+    void cleanup() { PageFixture::stopDevice(device); }
 
     void readsEverythingInOrder()
     {

@@ -5,6 +5,7 @@
 // and the noise, with bytes written out from the device descriptions.
 #include "airconditionerinfomainplatform.h"
 #include "broadcastsocket.h"
+#include "busrequests.h"
 #include "globals.h"
 #include "motionsensorpages.h"
 #include "pagefixture.h"
@@ -29,29 +30,16 @@
 
 namespace {
 
+using BusRequests::contentOf;
+using BusRequests::hex;
+using BusRequests::operationOf;
 using PageFixture::button;
 using PageFixture::edits;
 using PageFixture::group;
 using PageFixture::messages;
 using PageFixture::waitIdle;
 
-const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 const QString broadcastTitle = QStringLiteral("Temperature Calibration && Broadcast Temperature");
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
-quint16 operationOf(const QByteArray &request)
-{
-    return quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
-}
-
-QByteArray contentOf(const QByteArray &request)
-{
-    return request.mid(25, uchar(request.at(16)) - 11);
-}
 
 // The requests after the frame's reads, as "CODE:content".
 QStringList sent(const SimDevice *device)
@@ -93,12 +81,7 @@ class TestMotionSensorPages : public QObject
 
     std::unique_ptr<GeneralPage> readPage(const QString &name, int type)
     {
-        std::unique_ptr<GeneralPage> page = makePage(name);
-        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
-        page->resize(1000, 700);
-        page->show();
-        page->refresh();
-        waitIdle(page.get());
+        std::unique_ptr<GeneralPage> page = PageFixture::showAndRead(makePage(name), type);
         device->clearRequests();
         return page;
     }
@@ -124,19 +107,11 @@ private slots:
 
     void init()
     {
-        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
-        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
-        device->setReply(0xEFFD, QByteArray("Kez V1.14"));
-        device->setReply(0x000E, QByteArray("Hall"));
-        device->setReply(0xF003, hex("0102030405060708"));
+        QVERIFY(PageFixture::startGeneralDevice(device, this, 600, "Kez V1.14", "Hall"));
         sensorReplies();
     }
 
-    void cleanup()
-    {
-        delete device;
-        busSocket.closeSockets();
-    }
+    void cleanup() { PageFixture::stopDevice(device); }
 
     // The broadcast record: enable, target subnet and device, calibration
     // + 10 (signed on the radar sensors), the unit, which only names the

@@ -3,6 +3,7 @@
 // the universal dimmer's black-out, dimming and light row, read back with
 // sqlite3, and the touch screen's theme, display settings and pictures.
 #include "broadcastsocket.h"
+#include "busrequests.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
 #include "musicpanelpage.h"
@@ -30,18 +31,15 @@
 
 namespace {
 
+using BusRequests::contentOf;
+using BusRequests::hex;
+using BusRequests::operationOf;
 using PageFixture::button;
 using PageFixture::edits;
 using PageFixture::group;
 using PageFixture::messages;
 using PageFixture::waitIdle;
 
-const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 QString rows(const QString &sql)
 {
@@ -49,16 +47,6 @@ QString rows(const QString &sql)
     sqlite.start(QStringLiteral("sqlite3"), {workDatabase.databaseName(), sql});
     sqlite.waitForFinished(10000);
     return QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed();
-}
-
-quint16 operationOf(const QByteArray &request)
-{
-    return quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
-}
-
-QByteArray contentOf(const QByteArray &request)
-{
-    return request.mid(25, uchar(request.at(16)) - 11);
 }
 
 const QString audioRows = QStringLiteral(
@@ -81,13 +69,7 @@ class TestOneOffGeneralPages : public QObject
     template<typename Page>
     std::unique_ptr<Page> readPage(int type)
     {
-        auto page = std::make_unique<Page>();
-        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
-        page->resize(1000, 700);
-        page->show();
-        page->refresh();
-        waitIdle(page.get());
-        return page;
+        return PageFixture::showAndRead(std::make_unique<Page>(), type);
     }
 
 private slots:
@@ -105,21 +87,13 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_audio")));
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
         workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
-        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
-        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 6020, this);
-        device->setReply(0xEFFD, QByteArray("Kez V1.25"));
-        device->setReply(0x000E, QByteArray("Music"));
-        device->setReply(0xF003, hex("0102030405060708"));
+        QVERIFY(PageFixture::startGeneralDevice(device, this, 6020, "Kez V1.25", "Music"));
         device->setReply(0x0280, hex("00"));
         device->setReply(0xE010, hex("f83c01781403b45a"));
         device->setReply(0x1936, hex("f8"));
     }
 
-    void cleanup()
-    {
-        delete device;
-        busSocket.closeSockets();
-    }
+    void cleanup() { PageFixture::stopDevice(device); }
 
     // The zone record ends with what the firmware knows: the kind from
     // 1.02, the zone from 1.11; the list grows with the firmware.

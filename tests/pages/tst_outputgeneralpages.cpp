@@ -10,6 +10,7 @@
 #include "globals.h"
 #include "multilistctrl.h"
 #include "outputgeneralpages.h"
+#include "busrequests.h"
 #include "pagefixture.h"
 #include "simdevice.h"
 #include "testenv.h"
@@ -36,18 +37,13 @@
 
 namespace {
 
+using BusRequests::hex;
 using PageFixture::button;
 using PageFixture::messages;
 using PageFixture::saveComment;
 using PageFixture::waitIdle;
 
-const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 // A page built on the frame's hooks the gateways use: a waiting time that is
 // at least 2, a fade time at least 1, a help icon, the orange address Save
@@ -210,11 +206,7 @@ private slots:
     {
         QVERIFY(workDatabase.execDML(QStringLiteral("delete from tbl_project_light")));
         workDatabase.execDML(QStringLiteral("drop trigger if exists refuse"));
-        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
-        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 32814, this);
-        device->setReply(0xEFFD, QByteArray("Kez V2.05"));
-        device->setReply(0x000E, QByteArray("Lamp"));
-        device->setReply(0xF003, hex("0102030405060708"));
+        QVERIFY(PageFixture::startGeneralDevice(device, this, 32814, "Kez V2.05", "Lamp"));
         device->setReply(0x0010, hex("f8"));
         device->setReply(0x0280, hex("00"));
         // A comment's write is answered with its channel.
@@ -226,8 +218,7 @@ private slots:
     void cleanup()
     {
         UserPrompt::clearResponder();
-        delete device;
-        busSocket.closeSockets();
+        PageFixture::stopDevice(device);
     }
 
     // The edit rules a page sets: the cap while typing, the fill when left.

@@ -3,6 +3,7 @@
 // synchronous copy), the manual programming forms and the showing methods,
 // with bytes written out from the panels' descriptions.
 #include "broadcastsocket.h"
+#include "busrequests.h"
 #include "colorbutton.h"
 #include "globals.h"
 #include "ledcolourblock.h"
@@ -28,18 +29,13 @@
 
 namespace {
 
+using BusRequests::hex;
 using PageFixture::button;
 using PageFixture::edits;
 using PageFixture::group;
 using PageFixture::messages;
 using PageFixture::waitIdle;
 
-const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 // The colours' protected parts, through member pointers.
 struct Colours29 : GeneralTemplate29
@@ -108,12 +104,7 @@ class TestPanelGeneralPages : public QObject
     std::unique_ptr<GeneralPage> open(const QString &name, int type, const QByteArray &firmware = "Kez V2.10")
     {
         device->setReply(0xEFFD, firmware);
-        std::unique_ptr<GeneralPage> page = make(name);
-        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
-        page->resize(1200, 900);
-        page->show();
-        page->refresh();
-        waitIdle(page.get());
+        std::unique_ptr<GeneralPage> page = PageFixture::showAndRead(make(name), type, 1200, 900);
         device->clearRequests();
         return page;
     }
@@ -141,10 +132,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
-        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
-        device->setReply(0x000E, QByteArray("Hall"));
-        device->setReply(0xF003, hex("0102030405060708"));
+        QVERIFY(PageFixture::startGeneralDevice(device, this, 600, QByteArray(), "Hall"));
         device->setReply(0x0280, hex("0000"));
         // Multiplexed reads answer at once: the echo, then a status byte.
         device->setResponder(0x2024, [](const QByteArray &request) { return request.mid(25, 1) + hex("f8"); });
@@ -156,11 +144,7 @@ private slots:
         device->setReply(0xE012, hex("f8"));
     }
 
-    void cleanup()
-    {
-        delete device;
-        busSocket.closeSockets();
-    }
+    void cleanup() { PageFixture::stopDevice(device); }
 
     // The luminance record goes back at the length the firmware takes
     // (length byte first), unchanged bytes as they came.

@@ -4,6 +4,7 @@
 // calibration and broadcast record and the fan-speed colours, with bytes
 // written out from the device descriptions.
 #include "broadcastsocket.h"
+#include "busrequests.h"
 #include "globals.h"
 #include "pagefixture.h"
 #include "sensorblocks.h"
@@ -29,18 +30,15 @@
 
 namespace {
 
+using BusRequests::contentOf;
+using BusRequests::hex;
+using BusRequests::operationOf;
 using PageFixture::button;
 using PageFixture::edits;
 using PageFixture::group;
 using PageFixture::messages;
 using PageFixture::waitIdle;
 
-const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 // The blocks of the pages, through member pointers.
 struct Page42 : GeneralTemplate42
@@ -60,16 +58,6 @@ class FanSpeedPage : public GeneralPage
 public:
     explicit FanSpeedPage(Gate present) { addFanSpeedColours(10, std::move(present)); }
 };
-
-quint16 operationOf(const QByteArray &request)
-{
-    return quint16(uchar(request.at(21)) << 8 | uchar(request.at(22)));
-}
-
-QByteArray contentOf(const QByteArray &request)
-{
-    return request.mid(25, uchar(request.at(16)) - 11);
-}
 
 } // namespace
 
@@ -94,13 +82,7 @@ class TestSensorGeneralPages : public QObject
     template<typename Page>
     std::unique_ptr<Page> readPage(Page *made, int type)
     {
-        std::unique_ptr<Page> page(made);
-        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
-        page->resize(1000, 700);
-        page->show();
-        page->refresh();
-        waitIdle(page.get());
-        return page;
+        return PageFixture::showAndRead(std::unique_ptr<Page>(made), type);
     }
 
     void sensorReplies()
@@ -120,19 +102,11 @@ private slots:
 
     void init()
     {
-        QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
-        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
-        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
-        device->setReply(0x000E, QByteArray("Hall"));
-        device->setReply(0xF003, hex("0102030405060708"));
+        QVERIFY(PageFixture::startGeneralDevice(device, this, 600, "Kez V1.00", "Hall"));
         sensorReplies();
     }
 
-    void cleanup()
-    {
-        delete device;
-        busSocket.closeSockets();
-    }
+    void cleanup() { PageFixture::stopDevice(device); }
 
     // A signed byte of degrees Celsius, shown as it is or in Fahrenheit.
     void temperatureShown_data()

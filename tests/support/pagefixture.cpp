@@ -5,6 +5,8 @@
 #include "globals.h"
 #include "mydialog.h"
 #include "referencetables.h"
+#include "broadcastsocket.h"
+#include "simdevice.h"
 #include "testenv.h"
 #include "workingschema.h"
 
@@ -29,6 +31,27 @@ QString PageFixture::prepare()
         "create table tbl_online(id integer primary key,status integer,subnet_id integer,dev_id integer,"
         "type integer,info nvarchar,model nvarchar,remark nvarchar,desc nvarchar)"));
     return home;
+}
+
+bool PageFixture::startGeneralDevice(SimDevice *&device, QObject *owner, quint16 type, const QByteArray &firmware,
+                                     const QByteArray &comment)
+{
+    const QHostAddress address(QStringLiteral("127.0.0.2"));
+    if (!TestEnv::openLoopbackBus(address.toString()))
+        return false;
+    device = new SimDevice(address, TestEnv::busPort(), 1, 2, type, owner);
+    if (!firmware.isEmpty())
+        device->setReply(0xEFFD, firmware);
+    device->setReply(0x000E, comment);
+    device->setReply(0xF003, QByteArray::fromHex("0102030405060708"));
+    return true;
+}
+
+void PageFixture::stopDevice(SimDevice *&device)
+{
+    delete device;
+    device = nullptr;
+    busSocket.closeSockets();
 }
 
 bool PageFixture::waitIdle(MyDialog *page)

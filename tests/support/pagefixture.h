@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -7,11 +8,13 @@
 
 class MyDialog;
 class QGroupBox;
+class QObject;
 class QLineEdit;
 class QPushButton;
 class QSignalSpy;
 class QTableWidget;
 class QWidget;
+class SimDevice;
 
 // What the page tests share: an isolated working folder whose database holds
 // tbl_online, jobs waited for, and the texts a page said.
@@ -24,6 +27,27 @@ QString prepare();
 void fillCommandReferenceTables();
 // Waits until the page's job has ended and its queued calls have run.
 bool waitIdle(MyDialog *page);
+
+// The simulated device the General page tests read: subnet 1, device 2 of
+// type at 127.0.0.2 on the test's own loopback bus (owned by owner), answering
+// the frame's reads: the firmware (none when empty), the comment and the MAC
+// 01 02 03 04 05 06 07 08. False when the bus did not open.
+bool startGeneralDevice(SimDevice *&device, QObject *owner, quint16 type, const QByteArray &firmware,
+                        const QByteArray &comment);
+// The device gone and the bus closed.
+void stopDevice(SimDevice *&device);
+// The page shown at width x height for that device (1-2 of type) and read:
+// refresh() and the job it starts waited for.
+template<typename Page>
+std::unique_ptr<Page> showAndRead(std::unique_ptr<Page> page, int type, int width = 1000, int height = 700)
+{
+    page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+    page->resize(width, height);
+    page->show();
+    page->refresh();
+    waitIdle(page.get());
+    return page;
+}
 QStringList messages(const QSignalSpy &spy);
 
 // A comment as a device keeps it: the text, then 0xFF fill to 20 bytes.

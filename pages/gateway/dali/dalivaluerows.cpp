@@ -68,6 +68,28 @@ void DaliRows::Row::showMask()
     slider->setEnabled(false);
 }
 
+void DaliRows::NumberRow::build(QWidget *parent, QGridLayout *grid, int row, int column, const QString &title,
+                                const QString &unit)
+{
+    box = rowBox(parent, title);
+    slider = rowSlider(parent);
+    edit = valueEdit(parent);
+    grid->addWidget(box, row, column);
+    grid->addWidget(slider, row, column + 1);
+    grid->addWidget(edit, row, column + 2);
+    grid->addWidget(new QLabel(unit, parent), row, column + 3);
+}
+
+bool DaliRows::NumberRow::takeRaw(int value, int none)
+{
+    raw = value;
+    if (value != none)
+        return false;
+    showMask();
+    remembered = 0;
+    return true;
+}
+
 void DaliRows::NumberRow::clear()
 {
     clearState();
@@ -88,23 +110,13 @@ void DaliRows::Row::makeUnavailable()
 
 void DaliRows::LevelRow::build(QWidget *parent, QGridLayout *grid, int row, int column)
 {
-    box = rowBox(parent, QObject::tr("Brightness Level"));
-    slider = rowSlider(parent);
-    edit = valueEdit(parent);
-    grid->addWidget(box, row, column);
-    grid->addWidget(slider, row, column + 1);
-    grid->addWidget(edit, row, column + 2);
-    grid->addWidget(new QLabel(QStringLiteral("%"), parent), row, column + 3);
+    NumberRow::build(parent, grid, row, column, QObject::tr("Brightness Level"), QStringLiteral("%"));
 }
 
 void DaliRows::LevelRow::show(int byte)
 {
-    raw = byte;
-    if (byte == Dali::noValue) {
-        showMask();
-        remembered = 0;
+    if (takeRaw(byte, Dali::noValue))
         return;
-    }
     const int percent = percentOnWire ? Dali::clampPercent(byte) : Dali::percentFromLevel(byte);
     box->setChecked(true);
     slider->setValue(percent);
@@ -142,23 +154,13 @@ int DaliRows::LevelRow::byte() const
 
 void DaliRows::TemperatureRow::build(QWidget *parent, QGridLayout *grid, int row, int column)
 {
-    box = rowBox(parent, QObject::tr("Color Temperature"));
-    slider = rowSlider(parent);
-    edit = valueEdit(parent);
-    grid->addWidget(box, row, column);
-    grid->addWidget(slider, row, column + 1);
-    grid->addWidget(edit, row, column + 2);
-    grid->addWidget(new QLabel(QStringLiteral("K"), parent), row, column + 3);
+    NumberRow::build(parent, grid, row, column, QObject::tr("Color Temperature"), QStringLiteral("K"));
 }
 
 void DaliRows::TemperatureRow::show(int mirekValue)
 {
-    raw = mirekValue;
-    if (mirekValue == 0xFFFF) {
-        showMask();
-        remembered = 0;
+    if (takeRaw(mirekValue, 0xFFFF))
         return;
-    }
     box->setChecked(true);
     slider->setEnabled(true);
     // A mirek of 0 leaves what is shown.

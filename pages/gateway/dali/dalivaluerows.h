@@ -44,6 +44,10 @@ struct NumberRow : Row
     int raw = -1;
     int remembered = 0;
     void clear();
+    // The check box titled title, the slider, the value and its unit, from column on.
+    void build(QWidget *parent, QGridLayout *grid, int row, int column, const QString &title, const QString &unit);
+    // Keeps value as read; the row masked (and true) when it is none, the wire's "no value".
+    bool takeRaw(int value, int none);
 };
 
 // A horizontal slider of 0 to 100 as the DALI pages use them, disabled.

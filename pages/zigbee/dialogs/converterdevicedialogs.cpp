@@ -110,8 +110,7 @@ ConverterLightDialog::ConverterLightDialog(Kind lightKind, QWidget *parent)
     , kind(lightKind)
 {
     const LightSpec &s = lightSpec(kind);
-    grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
-    grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
+    placeSaveAndExit();
     room.build(this, grid, 2, s.homepageChoice);
 
     lightControlRadio = new QRadioButton(tr("Light Control"), this);
@@ -317,26 +316,6 @@ void ConverterLightDialog::runControl(int number)
                                kelvinOfLevel(shown.hueOrTemperature));
         },
         Qt::QueuedConnection);
-}
-
-ZigbeeLightOnOffDlg::ZigbeeLightOnOffDlg(QWidget *parent)
-    : ConverterLightDialog(Kind::Switch, parent)
-{
-}
-
-ZigbeeLightDimmerDlg::ZigbeeLightDimmerDlg(QWidget *parent)
-    : ConverterLightDialog(Kind::Dimmer, parent)
-{
-}
-
-ZigbeeLightColorDimmerDlg::ZigbeeLightColorDimmerDlg(QWidget *parent)
-    : ConverterLightDialog(Kind::Colour, parent)
-{
-}
-
-ZigbeeLightTemperatureDlg::ZigbeeLightTemperatureDlg(QWidget *parent)
-    : ConverterLightDialog(Kind::Temperature, parent)
-{
 }
 
 // Curtain.

@@ -115,32 +115,32 @@ private:
     bool pendingOn = false;
 };
 
-class ZigbeeLightOnOffDlg : public ConverterLightDialog
+class ZigbeeLightOnOffDlg : public DialogOfKind<ConverterLightDialog, LightControlPanel::Kind::Switch>
 {
     Q_OBJECT
 public:
-    explicit ZigbeeLightOnOffDlg(QWidget *parent = nullptr);
+    using DialogOfKind::DialogOfKind;
 };
 
-class ZigbeeLightDimmerDlg : public ConverterLightDialog
+class ZigbeeLightDimmerDlg : public DialogOfKind<ConverterLightDialog, LightControlPanel::Kind::Dimmer>
 {
     Q_OBJECT
 public:
-    explicit ZigbeeLightDimmerDlg(QWidget *parent = nullptr);
+    using DialogOfKind::DialogOfKind;
 };
 
-class ZigbeeLightColorDimmerDlg : public ConverterLightDialog
+class ZigbeeLightColorDimmerDlg : public DialogOfKind<ConverterLightDialog, LightControlPanel::Kind::Colour>
 {
     Q_OBJECT
 public:
-    explicit ZigbeeLightColorDimmerDlg(QWidget *parent = nullptr);
+    using DialogOfKind::DialogOfKind;
 };
 
-class ZigbeeLightTemperatureDlg : public ConverterLightDialog
+class ZigbeeLightTemperatureDlg : public DialogOfKind<ConverterLightDialog, LightControlPanel::Kind::Temperature>
 {
     Q_OBJECT
 public:
-    explicit ZigbeeLightTemperatureDlg(QWidget *parent = nullptr);
+    using DialogOfKind::DialogOfKind;
 };
 
 // A curtain on the converter: the frame with type and room (Save), the motor

@@ -23,6 +23,8 @@ namespace {
 
 // Replies after their status byte: [AC index, record...].
 const Field replyIndex = Field::u8(0);
+// The unit's reply after its status: 0 °C, else °F.
+const Field replyUnit = Field::u8(0);
 constexpr int flagsAt = 1;        // nine control flags
 constexpr int flagCount = 9;
 constexpr int limitsAt = 1;       // eight range bytes
@@ -353,7 +355,7 @@ bool KezTemperatureAirConditionerDlg::readTemperatureType()
         report(reply, readUnit);
         return false;
     }
-    jobStatus.temperatureUnit = uchar(reply.byte(0));
+    jobStatus.temperatureUnit = uchar(replyUnit.decode(reply.content()).toInt());
     unitCombo->setCurrentIndex(jobStatus.temperatureUnit ? 1 : 0);
     handOver();
     return true;

@@ -1,12 +1,12 @@
 #include "gatewaycurtaindialog.h"
 
 #include "broadcastsocket.h"
-#include "busframes.h"
 #include "bytelist.h"
 #include "globals.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 #include "zigbeeprojectrows.h"
+#include "zigbeereply.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -20,7 +20,6 @@ namespace {
 
 // The gateway's unasked curtain report: operation 0x2025 to device 255 of its
 // subnet, content [0x73, 0x13, key high, key low, 0xF8, ...], the level at 80.
-constexpr quint16 reportCode = 0x2025;
 const Field reportLevel = Field::u8(80);
 // Curtain types of the project row, in the combo's order.
 const int curtainTypes[] = {0, 2};
@@ -74,8 +73,7 @@ KezCurtainDlg::KezCurtainDlg(QWidget *parent)
                                             tr("The curtain no has existed,please input new value!"), 1},
                           parent)
 {
-    grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
-    grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
+    placeSaveAndExit();
     choices.build(this, grid, 2);
 
     auto *modeBox = new QGroupBox(tr("Curtain Mode"), this);
@@ -276,14 +274,10 @@ bool KezCurtainDlg::saved(const PendingSave &sent)
 
 void KezCurtainDlg::dataIsComming(const QByteArray &data, const QHostAddress &address)
 {
-    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
-    if (!busSocket.acceptsSender(address) || !Bus::isBusPacket(bytes, data.size()))
+    ZigbeeReply reply;
+    if (!ZigbeeReply::take(data, address, subnetId, deviceId, reply) || !reply.isReport())
         return;
-    const int contentLength = qMin(int(bytes[16]) - 11, data.size() - 25);
-    if (bytes[17] != subnetId || bytes[18] != deviceId || bytes[23] != subnetId || bytes[24] != 0xFF
-        || ((bytes[21] << 8) | bytes[22]) != reportCode || contentLength < 5)
-        return;
-    const QByteArray content = data.mid(25, contentLength);
+    const QByteArray &content = reply.content;
     if (content.startsWith(byteList({0x73, int(DeviceCategory::curtain), record.recordNo >> 8, record.recordNo, 0xF8}))
         == false)
         return;

@@ -73,6 +73,12 @@ GatewayDeviceDialog::GatewayDeviceDialog(const GatewayDialogSpec &dialogSpec, QW
 
 GatewayDeviceDialog::~GatewayDeviceDialog() = default;
 
+void GatewayDeviceDialog::placeSaveAndExit()
+{
+    grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
+    grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
+}
+
 GatewayInfo GatewayDeviceDialog::gateway() const
 {
     return GatewayInfo::of(*this);

@@ -120,6 +120,8 @@ public slots:
 
 protected:
     GatewayDeviceDialog(const GatewayDialogSpec &spec, QWidget *parent);
+    // Save and Exit at the right of the comment and number rows.
+    void placeSaveAndExit();
 
     // The record copy, as the frame reads and writes it.
     virtual quint16 recordKey() = 0;
@@ -211,6 +213,19 @@ protected:
 private:
     void *recordData = nullptr;
     const std::type_info *recordType = nullptr;
+};
+
+// A dialog base bound to one of its kinds, constructed with (kind, parent).
+// The dialogs the tables open are each a class of this with a name of its
+// own (the tables and their tests know them by it).
+template<class Base, auto kind>
+class DialogOfKind : public Base
+{
+public:
+    explicit DialogOfKind(QWidget *parent = nullptr)
+        : Base(kind, parent)
+    {
+    }
 };
 
 // A member of the frame holding its record type R: the copy the opener

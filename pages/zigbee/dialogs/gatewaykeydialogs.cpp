@@ -89,6 +89,16 @@ void KezSceneSwitchDlg::runJob(int number)
         readKeyCommands();
 }
 
+namespace {
+
+// The command read's reply after the echo and the status: packet count,
+// record count, the records.
+const Field packetCountField = Field::u8(0);
+const Field recordCountField = Field::u8(1);
+constexpr int recordsAt = 2;
+
+} // namespace
+
 bool KezSceneSwitchDlg::readKeyCommands()
 {
     readWhole = false;
@@ -96,18 +106,19 @@ bool KezSceneSwitchDlg::readKeyCommands()
     int packets = 1;
     bool whole = true;
     for (int packet = 0; packet < packets && whole; ++packet) {
-        // After the echo and the status: packet count, record count, records.
         BusReply reply = callDevice(GatewayKeyOps::readCommands, subnetId, deviceId, key + char(packet));
+        const int records = recordCountField.decode(reply.content()).toInt();
         if (reply.ok())
-            reply.need(2 + GatewayKeyOps::recordLength * qMax(0, reply.byte(1)));
+            reply.need(recordsAt + GatewayKeyOps::recordLength * records);
         if (!reply.ok()) {
             report(reply, GatewayKeyOps::readCommands);
             whole = false;
             break;
         }
-        packets = reply.byte(0);
-        for (int k = 0; k < reply.byte(1); ++k) {
-            const QByteArray bytes = reply.content().mid(2 + GatewayKeyOps::recordLength * k, GatewayKeyOps::recordLength);
+        packets = packetCountField.decode(reply.content()).toInt();
+        for (int k = 0; k < records; ++k) {
+            const QByteArray bytes
+                = reply.content().mid(recordsAt + GatewayKeyOps::recordLength * k, GatewayKeyOps::recordLength);
             appendCommandRow(readTable, reinterpret_cast<const uchar *>(bytes.constData()), 1, false, QString());
         }
     }

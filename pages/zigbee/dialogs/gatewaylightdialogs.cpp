@@ -131,8 +131,7 @@ GatewayLightDialog::GatewayLightDialog(Load loadKind, QWidget *parent)
     , load(loadKind)
 {
     const LoadSpec &s = loadSpec(load);
-    grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
-    grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
+    placeSaveAndExit();
     room.build(this, grid, 2, s.homepageChoice);
 
     controlPanel = new LightControlPanel(s.kind, this);
@@ -294,29 +293,4 @@ void GatewayLightDialog::writePowerOnStatus()
     }
     noteDeviceChanged();
     success();
-}
-
-KezPowerManagementDlg::KezPowerManagementDlg(QWidget *parent)
-    : GatewayLightRecordDialog(Load::PowerManagement, parent)
-{
-}
-
-KezLightOnOffDlg::KezLightOnOffDlg(QWidget *parent)
-    : GatewayLightRecordDialog(Load::OnOff, parent)
-{
-}
-
-KezLightDimmerDlg::KezLightDimmerDlg(QWidget *parent)
-    : GatewayLightRecordDialog(Load::Dimmer, parent)
-{
-}
-
-KezLightColorDimmerDlg::KezLightColorDimmerDlg(QWidget *parent)
-    : GatewayLightRecordDialog(Load::Colour, parent)
-{
-}
-
-KezLightTemperatureDlg::KezLightTemperatureDlg(QWidget *parent)
-    : GatewayLightRecordDialog(Load::Temperature, parent)
-{
 }

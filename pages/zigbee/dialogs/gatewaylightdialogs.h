@@ -110,37 +110,37 @@ protected:
     }
 };
 
-class KezPowerManagementDlg : public GatewayLightRecordDialog<PowerManagementRecord>
+class KezPowerManagementDlg : public DialogOfKind<GatewayLightRecordDialog<PowerManagementRecord>, GatewayLightDialog::Load::PowerManagement>
 {
     Q_OBJECT
 public:
-    explicit KezPowerManagementDlg(QWidget *parent = nullptr);
+    using DialogOfKind::DialogOfKind;
 };
 
-class KezLightOnOffDlg : public GatewayLightRecordDialog<LightingRecord>
+class KezLightOnOffDlg : public DialogOfKind<GatewayLightRecordDialog<LightingRecord>, GatewayLightDialog::Load::OnOff>
 {
     Q_OBJECT
 public:
-    explicit KezLightOnOffDlg(QWidget *parent = nullptr);
+    using DialogOfKind::DialogOfKind;
 };
 
-class KezLightDimmerDlg : public GatewayLightRecordDialog<LightingRecord>
+class KezLightDimmerDlg : public DialogOfKind<GatewayLightRecordDialog<LightingRecord>, GatewayLightDialog::Load::Dimmer>
 {
     Q_OBJECT
 public:
-    explicit KezLightDimmerDlg(QWidget *parent = nullptr);
+    using DialogOfKind::DialogOfKind;
 };
 
-class KezLightColorDimmerDlg : public GatewayLightRecordDialog<LightingRecord>
+class KezLightColorDimmerDlg : public DialogOfKind<GatewayLightRecordDialog<LightingRecord>, GatewayLightDialog::Load::Colour>
 {
     Q_OBJECT
 public:
-    explicit KezLightColorDimmerDlg(QWidget *parent = nullptr);
+    using DialogOfKind::DialogOfKind;
 };
 
-class KezLightTemperatureDlg : public GatewayLightRecordDialog<LightingRecord>
+class KezLightTemperatureDlg : public DialogOfKind<GatewayLightRecordDialog<LightingRecord>, GatewayLightDialog::Load::Temperature>
 {
     Q_OBJECT
 public:
-    explicit KezLightTemperatureDlg(QWidget *parent = nullptr);
+    using DialogOfKind::DialogOfKind;
 };

@@ -29,6 +29,11 @@ const Field volumeField = Field::u8(26);
 // The log record.
 const Field logIndexField = Field::u16be(0);
 const Field yearField = Field::u16be(2);
+const Field monthField = Field::u8(4);
+const Field dayField = Field::u8(5);
+const Field hourField = Field::u8(6);
+const Field minuteField = Field::u8(7);
+const Field secondField = Field::u8(8);
 const Field eventTypeField = Field::u8(9);
 const Field eventCodeField = Field::u8(10);
 const Field keyTypeField = Field::u8(11);
@@ -63,8 +68,7 @@ QString GatewayLockDialog::reportText(const QList<QPair<QString, QString>> &fiel
 GatewayLockDialog::GatewayLockDialog(const QStringList &actions, QWidget *parent)
     : GatewayRecordDialog(securityDialogSpec(tr("Security Lock"), 25), parent)
 {
-    grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
-    grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
+    placeSaveAndExit();
     auto *actionBox = new QGroupBox(tr("Action"), this);
     actionGrid = new QGridLayout(actionBox);
     auto *inner = new QGridLayout;
@@ -274,9 +278,9 @@ QString KezSecurityLockDlg::stateReport(const QByteArray &report)
 
 QString KezSecurityLockDlg::logReport(const QByteArray &report)
 {
-    const auto byte = [&report](int at) { return int(uchar(report.at(at))); };
-    const QString time = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", yearField.decode(report).toInt(), byte(4),
-                                           byte(5), byte(6), byte(7), byte(8));
+    const auto value = [&report](const Field &field) { return field.decode(report).toInt(); };
+    const QString time = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", value(yearField), value(monthField),
+                                           value(dayField), value(hourField), value(minuteField), value(secondField));
     return reportText({{tr("Index"), QString::number(logIndexField.decode(report).toInt())},
                        {tr("Time"), time},
                        {tr("EventType"), QString::number(eventTypeField.decode(report).toInt())},
@@ -367,6 +371,8 @@ QString keyRefusal(int status)
 
 const Field lockStateField = Field::u8(0);
 const Field batteryField = Field::u8(0);
+// A refused key action's reply: why.
+const Field refusalField = Field::u8(0);
 
 } // namespace
 
@@ -554,7 +560,7 @@ void KezSecurityLockHarvaneDlg::runAction()
     if (!reply.need(needed)) {
         const QString refusal = reply.state() == BusReply::Refused && pendingAction >= AddKey
                                         && pendingAction <= ThawKey
-                                    ? keyRefusal(reply.byte(0))
+                                    ? keyRefusal(refusalField.decode(reply.content()).toInt())
                                     : QString();
         if (refusal.isEmpty())
             report(reply, operation);

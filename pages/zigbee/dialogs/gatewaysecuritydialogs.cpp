@@ -43,8 +43,7 @@ GatewayDialogSpec securityDialogSpec(const QString &title, int saveLength)
 KezSecurityAlarmDlg::KezSecurityAlarmDlg(QWidget *parent)
     : GatewayRecordDialog(securityDialogSpec(tr("Siren"), 28), parent)
 {
-    grid->addWidget(saveButton, 0, 2, Qt::AlignRight);
-    grid->addWidget(exitButton, 1, 2, Qt::AlignRight);
+    placeSaveAndExit();
     auto *box = new QGroupBox(tr("Audible And Visual Alarms"), this);
     auto *boxGrid = new QGridLayout(box);
     boxGrid->setSpacing(20);
