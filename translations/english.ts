@@ -6264,10 +6264,6 @@ When the System Failure Level is 255,it indicates that the current state remains
 <context>
     <name>GeneralTemplate57</name>
     <message>
-        <source>Add To Homepage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Registration Platform</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6319,6 +6315,37 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>If need to close the sensor,available switch number 255,on-off state is close (0),open the sensor,the switch number is 255,on-off state is open (1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate63</name>
+    <message>
+        <source>Relay Channels For Motor Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max.Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value All Off Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value Any On Command</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10933,10 +10960,6 @@ When the System Failure Level is 255,it indicates that the current state remains
 <context>
     <name>MoodInformationPage</name>
     <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mood Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11619,6 +11642,17 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
 &lt;/font&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Wan Interface<byte value="xd"/>
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Wan Interface, select the DHCP Setting or select the Static IP and input your network information manually. Set the IP Address, Subnet Mask, and Gateway; then Press Save.<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NetworkParameters</name>
@@ -12237,10 +12271,6 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please input the complete content!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12596,10 +12626,6 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>Manual Remote</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14257,13 +14283,6 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
 &lt;/font&gt;</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>&lt;font color=&apos;#0000ff&apos;&gt;Network interface setting will be modified,do you want to change it?<byte value="xd"/>
-Click &apos;Yes&apos; to restart the device and use the new setting.<byte value="xd"/>
-Cilck &apos;No&apos; to return.<byte value="xd"/>
-&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>ROTDeviceAddressConflictDlg</name>
@@ -14961,10 +14980,6 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -17555,6 +17570,14 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Temperature Calibration 4:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Temperature Calibration 5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Calibration 6:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TemperatureTemplate0</name>
@@ -18892,6 +18915,13 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     </message>
     <message>
         <source>Testing...,you need to stop the test,are you sure to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeWifiGatewayPage</name>
+    <message>
+        <source>Add To Homepage</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

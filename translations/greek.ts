@@ -6273,10 +6273,6 @@ When the System Failure Level is 255,it indicates that the current state remains
 <context>
     <name>GeneralTemplate57</name>
     <message>
-        <source>Add To Homepage</source>
-        <translation>Προσθήκη στην αρχική σελίδα</translation>
-    </message>
-    <message>
         <source>Registration Platform</source>
         <translation>Πλατφόρμα εγγραφής</translation>
     </message>
@@ -6329,6 +6325,37 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>If need to close the sensor,available switch number 255,on-off state is close (0),open the sensor,the switch number is 255,on-off state is open (1).</source>
         <translation>Για να απενεργοποιήσετε τον αισθητήρα,χρησιμοποιήστε αριθμό διακόπτη 255 με κατάσταση ON/OFF κλειστό (0)· για να ενεργοποιήσετε τον αισθητήρα,ο αριθμός διακόπτη είναι 255 με κατάσταση ON/OFF ανοιχτό (1).</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate63</name>
+    <message>
+        <source>Relay Channels For Motor Control</source>
+        <translation>Κανάλια ρελέ για έλεγχο μοτέρ</translation>
+    </message>
+    <message>
+        <source>Max.Time</source>
+        <translation>Μέγ. χρόνος</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Δευτερόλεπτο</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Εντολή</translation>
+    </message>
+    <message>
+        <source>Remote Key:</source>
+        <translation>Πλήκτρο τηλεχειριστηρίου:</translation>
+    </message>
+    <message>
+        <source>Value All Off Command</source>
+        <translation>Εντολή όταν όλα είναι ανενεργά</translation>
+    </message>
+    <message>
+        <source>Value Any On Command</source>
+        <translation>Εντολή όταν κάποιο είναι ενεργό</translation>
     </message>
 </context>
 <context>
@@ -10950,10 +10977,6 @@ When the System Failure Level is 255,it indicates that the current state remains
 <context>
     <name>MoodInformationPage</name>
     <message>
-        <source>Save</source>
-        <translation>Αποθήκευση</translation>
-    </message>
-    <message>
         <source>Mood Name</source>
         <translation>Όνομα ατμόσφαιρας</translation>
     </message>
@@ -11662,6 +11685,20 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
 
 &lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>Wan Interface<byte value="xd"/>
+
+</source>
+        <translation>Διεπαφή WAN<byte value="xd"/>
+
+</translation>
+    </message>
+    <message>
+        <source>In Wan Interface, select the DHCP Setting or select the Static IP and input your network information manually. Set the IP Address, Subnet Mask, and Gateway; then Press Save.<byte value="xd"/>
+</source>
+        <translation>Στη διεπαφή WAN, επιλέξτε τη ρύθμιση DHCP ή επιλέξτε στατική IP και εισαγάγετε χειροκίνητα τις πληροφορίες του δικτύου σας. Ορίστε τη διεύθυνση IP, τη μάσκα υποδικτύου και την πύλη· στη συνέχεια πατήστε Αποθήκευση.<byte value="xd"/>
+</translation>
+    </message>
 </context>
 <context>
     <name>NetworkParameters</name>
@@ -12280,10 +12317,6 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <translation>Κλείσιμο</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Αποθήκευση</translation>
-    </message>
-    <message>
         <source>Please input the complete content!</source>
         <translation>Εισαγάγετε το πλήρες περιεχόμενο!</translation>
     </message>
@@ -12640,10 +12673,6 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     <message>
         <source>Manual Remote</source>
         <translation>Χειροκίνητο τηλεχειριστήριο</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Αποθήκευση</translation>
     </message>
 </context>
 <context>
@@ -14303,16 +14332,6 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
 Πατήστε &apos;Όχι&apos; για επιστροφή.<byte value="xd"/>
 &lt;/font&gt;</translation>
     </message>
-    <message>
-        <source>&lt;font color=&apos;#0000ff&apos;&gt;Network interface setting will be modified,do you want to change it?<byte value="xd"/>
-Click &apos;Yes&apos; to restart the device and use the new setting.<byte value="xd"/>
-Cilck &apos;No&apos; to return.<byte value="xd"/>
-&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Η ρύθμιση της διεπαφής δικτύου θα τροποποιηθεί,θέλετε να την αλλάξετε;<byte value="xd"/>
-Πατήστε &apos;Ναι&apos; για επανεκκίνηση της συσκευής και χρήση της νέας ρύθμισης.<byte value="xd"/>
-Πατήστε &apos;Όχι&apos; για επιστροφή.<byte value="xd"/>
-&lt;/font&gt;</translation>
-    </message>
 </context>
 <context>
     <name>ROTDeviceAddressConflictDlg</name>
@@ -15012,10 +15031,6 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     <message>
         <source>Dialog</source>
         <translation>Διάλογος</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Type</source>
@@ -17608,6 +17623,14 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Temperature Calibration 4:</source>
         <translation>Βαθμονόμηση θερμοκρασίας 4:</translation>
     </message>
+    <message>
+        <source>Temperature Calibration 5:</source>
+        <translation>Βαθμονόμηση θερμοκρασίας 5:</translation>
+    </message>
+    <message>
+        <source>Temperature Calibration 6:</source>
+        <translation>Βαθμονόμηση θερμοκρασίας 6:</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureTemplate0</name>
@@ -18960,6 +18983,13 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     <message>
         <source>Testing...,you need to stop the test,are you sure to continue?</source>
         <translation>Δοκιμή σε εξέλιξη...,πρέπει να διακόψετε τη δοκιμή,είστε βέβαιοι ότι θέλετε να συνεχίσετε;</translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeWifiGatewayPage</name>
+    <message>
+        <source>Add To Homepage</source>
+        <translation>Προσθήκη στην αρχική σελίδα</translation>
     </message>
 </context>
 </TS>

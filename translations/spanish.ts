@@ -6273,10 +6273,6 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
 <context>
     <name>GeneralTemplate57</name>
     <message>
-        <source>Add To Homepage</source>
-        <translation>Añadir a la página de inicio</translation>
-    </message>
-    <message>
         <source>Registration Platform</source>
         <translation>Plataforma de registro</translation>
     </message>
@@ -6329,6 +6325,37 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>If need to close the sensor,available switch number 255,on-off state is close (0),open the sensor,the switch number is 255,on-off state is open (1).</source>
         <translation>Para desactivar el sensor, use el interruptor n.º 255 con estado cerrado (0); para activar el sensor, use el interruptor n.º 255 con estado abierto (1).</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate63</name>
+    <message>
+        <source>Relay Channels For Motor Control</source>
+        <translation>Canales de relé para control de motor</translation>
+    </message>
+    <message>
+        <source>Max.Time</source>
+        <translation>Tiempo máx.</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Remote Key:</source>
+        <translation>Tecla del mando:</translation>
+    </message>
+    <message>
+        <source>Value All Off Command</source>
+        <translation>Comando con todo apagado</translation>
+    </message>
+    <message>
+        <source>Value Any On Command</source>
+        <translation>Comando con alguno encendido</translation>
     </message>
 </context>
 <context>
@@ -10950,10 +10977,6 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
 <context>
     <name>MoodInformationPage</name>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
         <source>Mood Name</source>
         <translation>Nombre del ambiente</translation>
     </message>
@@ -11662,6 +11685,20 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
 
 &lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>Wan Interface<byte value="xd"/>
+
+</source>
+        <translation>Interfaz WAN<byte value="xd"/>
+
+</translation>
+    </message>
+    <message>
+        <source>In Wan Interface, select the DHCP Setting or select the Static IP and input your network information manually. Set the IP Address, Subnet Mask, and Gateway; then Press Save.<byte value="xd"/>
+</source>
+        <translation>En Interfaz WAN, seleccione el ajuste DHCP o seleccione IP estática e introduzca manualmente los datos de su red. Configure la dirección IP, la máscara de subred y la puerta de enlace y pulse Guardar.<byte value="xd"/>
+</translation>
+    </message>
 </context>
 <context>
     <name>NetworkParameters</name>
@@ -12280,10 +12317,6 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
         <source>Please input the complete content!</source>
         <translation>¡Introduzca el contenido completo!</translation>
     </message>
@@ -12640,10 +12673,6 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
     <message>
         <source>Manual Remote</source>
         <translation>Mando manual</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -14303,16 +14332,6 @@ Haga clic en &apos;Sí&apos; para usar la nueva configuración.<byte value="xd"/
 Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
 &lt;/font&gt;</translation>
     </message>
-    <message>
-        <source>&lt;font color=&apos;#0000ff&apos;&gt;Network interface setting will be modified,do you want to change it?<byte value="xd"/>
-Click &apos;Yes&apos; to restart the device and use the new setting.<byte value="xd"/>
-Cilck &apos;No&apos; to return.<byte value="xd"/>
-&lt;/font&gt;</source>
-        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Se modificará la configuración de la interfaz de red, ¿desea cambiarla?<byte value="xd"/>
-Haga clic en &apos;Sí&apos; para reiniciar el dispositivo y usar la nueva configuración.<byte value="xd"/>
-Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
-&lt;/font&gt;</translation>
-    </message>
 </context>
 <context>
     <name>ROTDeviceAddressConflictDlg</name>
@@ -15012,10 +15031,6 @@ cuanto menor es el valor del coeficiente de energía, más fácil es que se disp
     <message>
         <source>Dialog</source>
         <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
     </message>
     <message>
         <source>Type</source>
@@ -17608,6 +17623,14 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
         <source>Temperature Calibration 4:</source>
         <translation>Calibración de temperatura 4:</translation>
     </message>
+    <message>
+        <source>Temperature Calibration 5:</source>
+        <translation>Calibración de temperatura 5:</translation>
+    </message>
+    <message>
+        <source>Temperature Calibration 6:</source>
+        <translation>Calibración de temperatura 6:</translation>
+    </message>
 </context>
 <context>
     <name>TemperatureTemplate0</name>
@@ -18960,6 +18983,13 @@ La hora de oración incorpora las cinco horas diarias de oración a la lógica d
     <message>
         <source>Testing...,you need to stop the test,are you sure to continue?</source>
         <translation>Prueba en curso..., debe detener la prueba, ¿seguro que desea continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeWifiGatewayPage</name>
+    <message>
+        <source>Add To Homepage</source>
+        <translation>Añadir a la página de inicio</translation>
     </message>
 </context>
 </TS>
