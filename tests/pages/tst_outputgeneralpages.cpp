@@ -332,7 +332,7 @@ private slots:
 
     // The black-out table: a row switched to its last status keeps its value
     // text, which is still sent; a speed the device holds between the steps
-    // reads as "Off".
+    // reads as "Off" and goes back as held until another step is chosen.
     void blackOutTableEditing()
     {
         device->setReply(0xF00E, hex("01") + QByteArray(20, '\0'));
@@ -356,7 +356,17 @@ private slots:
         button(page.get(), "Black Out Setting")->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("To last status before power off"));
-        QCOMPARE(sent(device), QStringList{"A10B:0201003c00"});
+        // CH2's speed was left as shown, so the byte the device holds goes back.
+        QCOMPARE(sent(device), QStringList{"A10B:0201003c32"});
+        // Choosing a step sends that step.
+        page->blackOut()->blackOutTableWidgetItemClicked(table->item(1, 1));
+        auto *speed = qobject_cast<QComboBox *>(table->cellWidget(1, 2));
+        QVERIFY(speed);
+        speed->setCurrentIndex(speed->findText(QStringLiteral("Medium")));
+        device->clearRequests();
+        button(page.get(), "Black Out Setting")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device), QStringList{"A10B:0201003c3c"});
     }
 
     // The comment's room becomes the light rows of the project: the zone

@@ -219,7 +219,12 @@ void BlackOutBlock::capture(QByteArray &record)
                 channelMode(row).copyRaw(record, read);
             else
                 channelMode(row).encode(record, mode == modeText(true));
-            channelValue(count, row).encode(record, valueWire(channels->cellValue(row, valueColumn)));
+            // So does a value left as shown: one between the steps shows as
+            // the first step but must not become it unless someone chose it.
+            const QString value = channels->cellValue(row, valueColumn);
+            const bool valueAsShown = row < shownValues.size() && value == shownValues.at(row) && row < readCount;
+            channelValue(count, row)
+                .encode(record, valueAsShown ? channelValue(readCount, row).decode(read).toInt() : valueWire(value));
         }
         return;
     }
