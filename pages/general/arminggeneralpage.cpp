@@ -2,8 +2,7 @@
 
 #include "devicelock.h"
 #include "generaloperations.h"
-#include "projectrows.h"
-#include "queryhelpers.h"
+#include "homepagebox.h"
 #include "threadwidgets.h"
 #include "userprompt.h"
 
@@ -30,8 +29,7 @@ ArmingGeneralPage::ArmingGeneralPage(QWidget *parent)
     addEarlyReadStep([this] { return deviceLock->read(); });
     addJob(4, [this] { deviceLock->save(); });
 
-    addToHomepage = new ThreadCheckBox(tr("Add To Homepage"), this);
-    addCommentExtra(addToHomepage);
+    addHomepageBox(HomepageRows::security());
 
     auto *arming = new QGroupBox(tr("Arming Setting"), this);
     auto *grid = new QGridLayout(arming);
@@ -90,26 +88,11 @@ void ArmingGeneralPage::clearFields()
     }
 }
 
-void ArmingGeneralPage::beforeRead()
-{
-    addToHomepage->setChecked(queryExists(
-        QStringLiteral("select id from tbl_project_security where subnet_id=? and device_id=?"), {subnetId, deviceId}));
-}
-
 void ArmingGeneralPage::captureInputs(int job)
 {
     ServerGeneralPage::captureInputs(job);
-    homepage = addToHomepage->isChecked();
     if (job == 5)
         pendingArming = armingFromRows();
-}
-
-bool ArmingGeneralPage::commentSaved(const QString &comment)
-{
-    if (ProjectRows::rewriteSecurity(target().subnetId, target().deviceId, homepage, comment))
-        return true;
-    reportProjectFailure();
-    return false;
 }
 
 // ---- Arming schedules

@@ -25,12 +25,9 @@ public slots:
 
 protected:
     void clearFields() override;
-    void beforeRead() override;
     void captureInputs(int job) override;
-    bool commentSaved(const QString &comment) override;
 
     DeviceLock *deviceLock;
-    ThreadCheckBox *addToHomepage;
     ThreadComboBox *modeCombo;
     struct ScheduleRow
     {
@@ -49,7 +46,6 @@ private:
     // Owned by the GUI thread: the schedules as last read or saved.
     QByteArray armingBytes = QByteArray(24, '\0');
     bool armingRead = false;
-    bool homepage = false;
     QByteArray pendingArming;
 };
 

@@ -4,6 +4,7 @@
 #include "fanspeedcolours.h"
 #include "generaloperations.h"
 #include "globals.h"
+#include "homepagebox.h"
 #include "ledcolourblock.h"
 #include "sensorblocks.h"
 #include "projectids.h"
@@ -55,6 +56,11 @@ GeneralPage::GeneralPage(QWidget *parent, ManualProgramming manual)
                             .onSaved([this](const QByteArray &record) {
                                 rememberRemark(Field::text(0, 20).decode(record).toString(), target().subnetId,
                                                target().deviceId);
+                                if (homepage
+                                    && !homepage->rewrite(target().subnetId, target().deviceId, inputs.comment)) {
+                                    reportProjectFailure();
+                                    return false;
+                                }
                                 return commentSaved(inputs.comment);
                             }));
     commentField = comment->widgetAs<ThreadLineEdit>(0);
@@ -220,6 +226,15 @@ void GeneralPage::addCommentExtra(QWidget *widget)
     grid->addWidget(commentSave, 0, 2 + commentExtras, Qt::AlignRight);
 }
 
+ThreadCheckBox *GeneralPage::addHomepageBox(HomepageRows rows)
+{
+    auto *box = new ThreadCheckBox(tr("Add To Homepage"), this);
+    addCommentExtra(box);
+    homepage = std::make_unique<HomepageBox>(box, std::move(rows));
+    addClearStep([this] { homepage->refresh(subnetId, deviceId); });
+    return box;
+}
+
 QWidget *GeneralPage::addCommentRow(const QString &label, QWidget *widget)
 {
     QGridLayout *grid = comment->grid();
@@ -271,6 +286,8 @@ void GeneralPage::captureInputs(int job)
     inputs.newSubnet = newSubnetField->text().toInt();
     inputs.newDevice = newDeviceField->text().toInt();
     inputs.mac = mac->record();
+    if (homepage)
+        homepage->capture();
     for (SensorBlock *block : qAsConst(sensorBlocks))
         block->capture(job);
 }
@@ -392,6 +409,13 @@ bool GeneralPage::eventFilter(QObject *watched, QEvent *event)
 
 void GeneralPage::pushButtonComment_clicked()
 {
+    if (isThreadRunning())
+        return;
+    // Checked before the refusal of a save before a read.
+    if (homepage && homepage->refuses(commentField->text())) {
+        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
+        return;
+    }
     requestSave(2);
 }
 

@@ -4,7 +4,10 @@
 
 #include <QHash>
 #include <functional>
+#include <memory>
 
+class HomepageBox;
+struct HomepageRows;
 class LedColourBlock;
 struct LedColourLayout;
 class SensorBlock;
@@ -78,6 +81,10 @@ protected:
     void addSelectExtra(QWidget *widget);
     // A widget beside the comment field, before its Save.
     void addCommentExtra(QWidget *widget);
+    // "Add To Homepage" beside the comment, before its Save: ticked at
+    // refresh from rows, taken when a job starts, and rows rewritten when
+    // the device accepted a comment (a failure is reported).
+    ThreadCheckBox *addHomepageBox(HomepageRows rows);
     // A row below the comment: a label (returned) and a widget.
     QWidget *addCommentRow(const QString &label, QWidget *widget);
     // The "Room:" row below the comment: "N/A" (item data -1), then the
@@ -137,6 +144,7 @@ private:
     Block *comment = nullptr;
     Block *mac = nullptr;
     QVector<SensorBlock *> sensorBlocks;
+    std::unique_ptr<HomepageBox> homepage;
     int commentExtras = 0;
     int commentRows = 1;
 

@@ -1,7 +1,7 @@
 #include "motionsensorpages.h"
 
 #include "airconditionerinfomainplatform.h"
-#include "projectrows.h"
+#include "homepagebox.h"
 #include "sensoroperations.h"
 #include "threadwidgets.h"
 #include "utilities.h"
@@ -233,10 +233,7 @@ bool GeneralTemplate47::isMonitorSupported(const DeviceState &device)
 GeneralTemplate47::GeneralTemplate47(QWidget *parent)
     : MotionSensorPage(QStringLiteral("GeneralTemplate47"), parent)
 {
-    addToHomepage = new ThreadCheckBox(tr("Add To Homepage"), this);
-    addCommentExtra(addToHomepage);
-    disconnect(commentSave, &QPushButton::clicked, this, &GeneralPage::pushButtonComment_clicked);
-    connect(commentSave, &QPushButton::clicked, this, &GeneralTemplate47::saveCommentClicked);
+    addHomepageBox(HomepageRows::healthSensor());
 
     brightness = addBrightness(4);
     noise = &addBlock(Block(tr("Noise"), SensorOps::readNoise, SensorOps::writeNoise, 5)
@@ -272,35 +269,6 @@ void GeneralTemplate47::setDlgChanged()
     monitorGroup->setVisible(isMonitorSupported(deviceState()));
 }
 
-void GeneralTemplate47::saveCommentClicked()
-{
-    if (isThreadRunning())
-        return;
-    if (addToHomepage->isChecked() && commentField->text().isEmpty()) {
-        emit signalsMessage(tr("The comment can not be empty!"), InfoFailure);
-        return;
-    }
-    pushButtonComment_clicked();
-}
-
-void GeneralTemplate47::beforeRead()
-{
-    addToHomepage->setChecked(ProjectRows::healthSensorOnHomepage(subnetId, deviceId));
-}
-
-void GeneralTemplate47::captureInputs(int job)
-{
-    MotionSensorPage::captureInputs(job);
-    homepage = addToHomepage->isChecked();
-}
-
-bool GeneralTemplate47::commentSaved(const QString &comment)
-{
-    if (ProjectRows::rewriteHealthSensor(target().subnetId, target().deviceId, homepage, comment))
-        return true;
-    reportProjectFailure();
-    return false;
-}
 
 // ---- GeneralTemplate61
 

@@ -116,20 +116,11 @@ public:
 public slots:
     void setDlgChanged() override;
 protected:
-    void beforeRead() override;
-    void captureInputs(int job) override;
-    bool commentSaved(const QString &comment) override;
-    void saveCommentClicked();
-
-    ThreadCheckBox *addToHomepage;
     BrightnessBlock *brightness;
     Block *noise;
     MotionSensorBlock *motion;
     Block *broadcast;
     QGroupBox *monitorGroup;
-
-private:
-    bool homepage = false;
 };
 
 // Ceiling PIR sensor: the sensitivity shown 1 to 114 and kept inverted

@@ -1,7 +1,7 @@
 #include "securitygeneralpage.h"
 
 #include "generaloperations.h"
-#include "projectrows.h"
+#include "homepagebox.h"
 #include "threadwidgets.h"
 #include "utilities.h"
 
@@ -50,8 +50,7 @@ GeneralTemplate12::GeneralTemplate12(QWidget *parent)
     : GeneralPage(parent)
 {
     setObjectName(QStringLiteral("GeneralTemplate12"));
-    addToHomepage = new ThreadCheckBox(tr("Add To Homepage"), this);
-    addCommentExtra(addToHomepage);
+    addHomepageBox(HomepageRows::security());
 
     dateField = new ThreadDateEdit(QDate::currentDate(), this);
     dateField->setCalendarPopup(true);
@@ -126,23 +125,4 @@ void GeneralTemplate12::checkBoxDayLightSavingDate_toggled(bool checked)
 {
     for (int i = 1; i <= 4; ++i)
         daylight->widget(i)->setEnabled(checked);
-}
-
-void GeneralTemplate12::beforeRead()
-{
-    addToHomepage->setChecked(ProjectRows::hasSecurityRow(subnetId, deviceId));
-}
-
-void GeneralTemplate12::captureInputs(int job)
-{
-    GeneralPage::captureInputs(job);
-    homepage = addToHomepage->isChecked();
-}
-
-bool GeneralTemplate12::commentSaved(const QString &comment)
-{
-    if (ProjectRows::rewriteSecurity(target().subnetId, target().deviceId, homepage, comment))
-        return true;
-    reportProjectFailure();
-    return false;
 }

@@ -28,16 +28,8 @@ public slots:
     void checkBoxDayLightSavingDate_toggled(bool checked);
 
 protected:
-    void beforeRead() override;
-    void captureInputs(int job) override;
-    bool commentSaved(const QString &comment) override;
-
-    ThreadCheckBox *addToHomepage;
     ThreadDateEdit *dateField;
     ThreadLabel *weekdayLabel;
     Block *clock;
     Block *daylight;
-
-private:
-    bool homepage = false;
 };

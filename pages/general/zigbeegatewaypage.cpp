@@ -1,7 +1,7 @@
 #include "zigbeegatewaypage.h"
 
 #include "editregistrationplatformdlg.h"
-#include "projectrows.h"
+#include "homepagebox.h"
 #include "threadwidgets.h"
 
 #include <QGridLayout>
@@ -28,35 +28,9 @@ ZigbeeWifiGatewayPage::ZigbeeWifiGatewayPage(QWidget *parent, NetworkInterface::
     : ServerGeneralPage(parent)
 {
     markAddressSave();
-    addToHomepage = new ThreadCheckBox(tr("Add To Homepage"), this);
-    addCommentExtra(addToHomepage);
+    addHomepageBox(HomepageRows::security());
     // Always the access-style server form.
     addNetworkInterface([](const DeviceState &) { return true; }, jobs, RightColumn, form, std::move(wanPort));
-}
-
-void ZigbeeWifiGatewayPage::clearFields()
-{
-    ServerGeneralPage::clearFields();
-    addToHomepage->setChecked(false);
-}
-
-void ZigbeeWifiGatewayPage::beforeRead()
-{
-    addToHomepage->setChecked(ProjectRows::hasSecurityRow(subnetId, deviceId));
-}
-
-void ZigbeeWifiGatewayPage::captureInputs(int job)
-{
-    ServerGeneralPage::captureInputs(job);
-    homepage = addToHomepage->isChecked();
-}
-
-bool ZigbeeWifiGatewayPage::commentSaved(const QString &comment)
-{
-    if (ProjectRows::rewriteSecurity(target().subnetId, target().deviceId, homepage, comment))
-        return true;
-    reportProjectFailure();
-    return false;
 }
 
 // ---- GeneralTemplate57

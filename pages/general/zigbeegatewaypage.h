@@ -2,7 +2,6 @@
 
 #include "servergeneralpage.h"
 
-class ThreadCheckBox;
 class ThreadGroupBox;
 
 // What the Zigbee Wi-Fi gateways share: the "Network Interface" column
@@ -16,15 +15,6 @@ class ZigbeeWifiGatewayPage : public ServerGeneralPage
 protected:
     ZigbeeWifiGatewayPage(QWidget *parent, NetworkInterface::Jobs jobs, NetworkInterface::LanForm form,
                           Gate wanPort = {});
-
-    void clearFields() override;
-    void beforeRead() override;
-    void captureInputs(int job) override;
-    bool commentSaved(const QString &comment) override;
-
-    ThreadCheckBox *addToHomepage;
-    // Taken when a job starts.
-    bool homepage = false;
 };
 
 // The Zigbee Wi-Fi gateway: the LAN port in one record with its DHCP

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class ThreadCheckBox;
+
+// The project rows that put a device on the app's homepage: whether the
+// device is there, and the rewrite of its rows when its comment is saved
+// (one transaction; false when it did not happen).
+struct HomepageRows
+{
+    std::function<bool(int subnetId, int deviceId)> onHomepage;
+    std::function<bool(int subnetId, int deviceId, bool homepage, const QString &remark)> rewrite;
+    // The homepage tile is named by the comment: a ticked box refuses an
+    // empty one.
+    bool namedByComment = false;
+
+    // The homepage's one security module: a row in any room ticks the box.
+    static HomepageRows security();
+    // The health sensor's room-0 tile: only that row ticks the box, and only
+    // that row is rewritten.
+    static HomepageRows healthSensor();
+};
+
+// "Add To Homepage" beside a General page's comment: set from the project
+// at refresh, taken when a job starts, kept in step by a comment save.
+class HomepageBox
+{
+public:
+    HomepageBox(ThreadCheckBox *box, HomepageRows rows);
+
+    ThreadCheckBox *box() const { return checkBox; }
+    // GUI thread.
+    void refresh(int subnetId, int deviceId);
+    void capture();
+    // Whether a comment save with this text is refused.
+    bool refuses(const QString &comment) const;
+    // Worker thread: with what capture() took.
+    bool rewrite(int subnetId, int deviceId, const QString &comment) const;
+
+private:
+    ThreadCheckBox *checkBox;
+    HomepageRows rows;
+    bool ticked = false;
+};
