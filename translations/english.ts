@@ -900,10 +900,6 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
 <context>
     <name>ArmingGeneralPage</name>
     <message>
-        <source>Add To Homepage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Arming Setting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5492,6 +5488,14 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Room:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add To Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comment can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GeneralTemplate10</name>
@@ -5549,10 +5553,6 @@ When the System Failure Level is 255,it indicates that the current state remains
 </context>
 <context>
     <name>GeneralTemplate12</name>
-    <message>
-        <source>Add To Homepage</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Date Time Of Logic Module</source>
         <translation type="unfinished"></translation>
@@ -5949,19 +5949,11 @@ When the System Failure Level is 255,it indicates that the current state remains
 <context>
     <name>GeneralTemplate47</name>
     <message>
-        <source>Add To Homepage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Noise</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Percentage:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The comment can not be empty!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18915,13 +18907,6 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     </message>
     <message>
         <source>Testing...,you need to stop the test,are you sure to continue?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ZigbeeWifiGatewayPage</name>
-    <message>
-        <source>Add To Homepage</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -901,10 +901,6 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
 <context>
     <name>ArmingGeneralPage</name>
     <message>
-        <source>Add To Homepage</source>
-        <translation>Προσθήκη στην αρχική σελίδα</translation>
-    </message>
-    <message>
         <source>Arming Setting</source>
         <translation>Ρύθμιση όπλισης</translation>
     </message>
@@ -5501,6 +5497,14 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Room:</source>
         <translation>Δωμάτιο:</translation>
     </message>
+    <message>
+        <source>Add To Homepage</source>
+        <translation>Προσθήκη στην αρχική σελίδα</translation>
+    </message>
+    <message>
+        <source>The comment can not be empty!</source>
+        <translation>Το σχόλιο δεν μπορεί να είναι κενό!</translation>
+    </message>
 </context>
 <context>
     <name>GeneralTemplate10</name>
@@ -5558,10 +5562,6 @@ When the System Failure Level is 255,it indicates that the current state remains
 </context>
 <context>
     <name>GeneralTemplate12</name>
-    <message>
-        <source>Add To Homepage</source>
-        <translation>Προσθήκη στην αρχική σελίδα</translation>
-    </message>
     <message>
         <source>Date Time Of Logic Module</source>
         <translation>Ημερομηνία και ώρα μονάδας λογικής</translation>
@@ -5958,20 +5958,12 @@ When the System Failure Level is 255,it indicates that the current state remains
 <context>
     <name>GeneralTemplate47</name>
     <message>
-        <source>Add To Homepage</source>
-        <translation>Προσθήκη στην αρχική σελίδα</translation>
-    </message>
-    <message>
         <source>Noise</source>
         <translation>Θόρυβος</translation>
     </message>
     <message>
         <source>Percentage:</source>
         <translation>Ποσοστό:</translation>
-    </message>
-    <message>
-        <source>The comment can not be empty!</source>
-        <translation>Το σχόλιο δεν μπορεί να είναι κενό!</translation>
     </message>
 </context>
 <context>
@@ -18983,13 +18975,6 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
     <message>
         <source>Testing...,you need to stop the test,are you sure to continue?</source>
         <translation>Δοκιμή σε εξέλιξη...,πρέπει να διακόψετε τη δοκιμή,είστε βέβαιοι ότι θέλετε να συνεχίσετε;</translation>
-    </message>
-</context>
-<context>
-    <name>ZigbeeWifiGatewayPage</name>
-    <message>
-        <source>Add To Homepage</source>
-        <translation>Προσθήκη στην αρχική σελίδα</translation>
     </message>
 </context>
 </TS>

@@ -901,10 +901,6 @@ Visite https://www.qt.io/licensing/ para consultar los términos de licencia de 
 <context>
     <name>ArmingGeneralPage</name>
     <message>
-        <source>Add To Homepage</source>
-        <translation>Añadir a la página de inicio</translation>
-    </message>
-    <message>
         <source>Arming Setting</source>
         <translation>Ajuste de armado</translation>
     </message>
@@ -5501,6 +5497,14 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Room:</source>
         <translation>Habitación:</translation>
     </message>
+    <message>
+        <source>Add To Homepage</source>
+        <translation>Añadir a la página de inicio</translation>
+    </message>
+    <message>
+        <source>The comment can not be empty!</source>
+        <translation>¡El comentario no puede estar vacío!</translation>
+    </message>
 </context>
 <context>
     <name>GeneralTemplate10</name>
@@ -5558,10 +5562,6 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
 </context>
 <context>
     <name>GeneralTemplate12</name>
-    <message>
-        <source>Add To Homepage</source>
-        <translation>Añadir a la página de inicio</translation>
-    </message>
     <message>
         <source>Date Time Of Logic Module</source>
         <translation>Fecha y hora del módulo de lógica</translation>
@@ -5958,20 +5958,12 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
 <context>
     <name>GeneralTemplate47</name>
     <message>
-        <source>Add To Homepage</source>
-        <translation>Añadir a la página de inicio</translation>
-    </message>
-    <message>
         <source>Noise</source>
         <translation>Ruido</translation>
     </message>
     <message>
         <source>Percentage:</source>
         <translation>Porcentaje:</translation>
-    </message>
-    <message>
-        <source>The comment can not be empty!</source>
-        <translation>¡El comentario no puede estar vacío!</translation>
     </message>
 </context>
 <context>
@@ -18983,13 +18975,6 @@ La hora de oración incorpora las cinco horas diarias de oración a la lógica d
     <message>
         <source>Testing...,you need to stop the test,are you sure to continue?</source>
         <translation>Prueba en curso..., debe detener la prueba, ¿seguro que desea continuar?</translation>
-    </message>
-</context>
-<context>
-    <name>ZigbeeWifiGatewayPage</name>
-    <message>
-        <source>Add To Homepage</source>
-        <translation>Añadir a la página de inicio</translation>
     </message>
 </context>
 </TS>
