@@ -93,17 +93,14 @@ void MusicMatrix::dataIsComming(QByteArray recv_data)
 {
     if (!isVisible())
         return;
-    const auto *data = reinterpret_cast<const uchar *>(recv_data.constData());
-    const int size = recv_data.size();
-    if (!Bus::isBusPacket(data, size))
+    const Bus::HeardPacket heard = Bus::heardPacket(recv_data);
+    if (!heard.valid || heard.subnet != fieldNumber(subnetEdit) || heard.device != fieldNumber(deviceEdit)
+        || heard.operation != firmwareVersionReply)
         return;
-    const quint16 operation = quint16(data[21] << 8 | data[22]);
-    if (data[17] != fieldNumber(subnetEdit) || data[18] != fieldNumber(deviceEdit) || operation != firmwareVersionReply)
-        return;
-    // The content as the packet's length byte gives it, within what arrived.
-    const int length = qBound(0, int(data[16]) - 11, qMin(255, size - 25));
+    // The content as the packet's length byte gives it, at most 255 bytes.
+    const QByteArray version = heard.content.left(255);
     char text[256] = {};
-    copyDeviceText(text, data + 25, length, true);
+    copyDeviceText(text, reinterpret_cast<const uchar *>(version.constData()), version.size(), true);
     versionEdit->setText(QString::fromUtf8(text));
 }
 

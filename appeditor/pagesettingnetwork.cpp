@@ -297,22 +297,19 @@ void PageSettingNetwork::dataIsComming(QByteArray recv_data)
 {
     if (!isVisible() || !joinArmed)
         return;
-    const auto *raw = reinterpret_cast<const uchar *>(recv_data.constData());
-    if (!Bus::isBusPacket(raw, recv_data.size()))
-        return;
-    QByteArray bytes = recv_data.left(BroadcastSocket::bufferSize);
-    if (bytes.size() < 58)
-        bytes.append(QByteArray(58 - bytes.size(), '\0'));
-    const auto at = [&bytes](int index) { return uchar(bytes.at(index)); };
+    const Bus::HeardPacket heard = Bus::heardPacket(recv_data.left(BroadcastSocket::bufferSize));
     // The MAC ends at content byte 32, so only a packet that long holds one.
-    if ((at(21) << 8 | at(22)) != announcement || at(16) < 44 || (at(45) != 0xFB && at(45) != 0xFC))
+    if (!heard.valid || heard.operation != announcement || heard.content.size() < 33)
+        return;
+    const auto at = [&heard](int index) { return uchar(heard.content.at(index)); };
+    if (at(20) != 0xFB && at(20) != 0xFC)
         return;
     joinArmed = false;
     filling = true;
-    lineEditSubnetId->setText(QString::number(at(17)));
-    lineEditDeviceId->setText(QString::number(at(18)));
+    lineEditSubnetId->setText(QString::number(heard.subnet));
+    lineEditDeviceId->setText(QString::number(heard.device));
     QStringList pairs;
-    for (int i = 50; i < 58; ++i)
+    for (int i = 25; i < 33; ++i)
         pairs << QString::asprintf("%02X", at(i));
     selectOrAppend(comboBoxMac, pairs.join(QLatin1Char('-')));
     filling = false;

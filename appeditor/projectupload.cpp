@@ -155,27 +155,28 @@ void ProjectUploadDlg::dataIsComming(QByteArray recv_data, QHostAddress addr, us
 {
     if (!isVisible())
         return;
-    if (!Bus::isBusPacket(reinterpret_cast<const uchar *>(recv_data.constData()), recv_data.size()))
+    // Sub-command, code, address and port: a packet that stops short of the
+    // port asks for nothing (the CRC after it is no port).
+    const Bus::HeardPacket heard = Bus::heardPacket(recv_data);
+    if (!heard.valid || heard.operation != transferRequest || heard.content.size() < 9)
         return;
-    QByteArray bytes = recv_data;
-    if (bytes.size() < 34)
-        bytes.append(QByteArray(34 - bytes.size(), '\0'));
-    const auto at = [&bytes](int index) { return uchar(bytes.at(index)); };
-    if ((at(21) << 8 | at(22)) != transferRequest || at(25) != transferSubCommand)
+    const QByteArray &asked = heard.content;
+    const auto at = [&asked](int index) { return uchar(asked.at(index)); };
+    if (at(0) != transferSubCommand)
         return;
     const QString shown = transferCode();
-    if (shown.isEmpty() || uploading || (at(26) << 8 | at(27)) != shown.toInt())
+    if (shown.isEmpty() || uploading || (at(1) << 8 | at(2)) != shown.toInt())
         return;
     // The archive goes only to the PC that asked for it: the address in the
     // request must be the one it came from.
-    const QString address = QStringLiteral("%1.%2.%3.%4").arg(at(28)).arg(at(29)).arg(at(30)).arg(at(31));
+    const QString address = QStringLiteral("%1.%2.%3.%4").arg(at(3)).arg(at(4)).arg(at(5)).arg(at(6));
     bool isIpv4 = false;
     const quint32 source = addr.toIPv4Address(&isIpv4);
     if (!isIpv4 || QHostAddress(source).toString() != address)
         return;
     AcceptedRequest request;
     request.time = secondsNow ? secondsNow() : QDateTime::currentSecsSinceEpoch();
-    request.port = quint16(at(32) << 8 | at(33));
+    request.port = quint16(at(7) << 8 | at(8));
     request.address = address;
     if (!acceptRequest(request))
         return;

@@ -17,8 +17,6 @@
 #include <QPixmap>
 #include <QSqlQuery>
 
-#include <cstring>
-
 namespace {
 
 constexpr quint16 announcementOperation = 0x0284;
@@ -151,19 +149,13 @@ void KezQuarnet::slotUpdateComment(int subnetId, int devId, QString comment)
 
 void KezQuarnet::dataIsComming(QByteArray recv_data, QHostAddress addr)
 {
-    uchar buffer[Bus::maxDatagram];
-    std::memset(buffer, 0, sizeof buffer);
-    const int length = qMin(recv_data.size(), Bus::maxDatagram);
-    std::memcpy(buffer, recv_data.constData(), size_t(length));
-
     if (!busSocket.acceptsSender(addr))
         return;
-    if (!Bus::isBusPacket(buffer, length))
+    const Bus::HeardPacket heard = Bus::heardPacket(recv_data.left(Bus::maxDatagram));
+    if (!heard.valid || heard.operation != announcementOperation)
         return;
-    if (quint16((buffer[21] << 8) | buffer[22]) != announcementOperation)
-        return;
-    const uchar subnet = buffer[17];
-    const uchar device = buffer[18];
+    const uchar subnet = uchar(heard.subnet);
+    const uchar device = uchar(heard.device);
     // No device has a broadcast or empty part in its address (0 or 255 in
     // the subnet or the device), nor this tool's own: a window on such a row
     // would address a whole subnet, every device, or none.
@@ -171,7 +163,7 @@ void KezQuarnet::dataIsComming(QByteArray recv_data, QHostAddress addr)
     if (reserved(subnet) || reserved(device)
         || (subnet == busSocket.ownSubnetId() && device == busSocket.ownDeviceId()))
         return;
-    const ushort type = ushort((buffer[19] << 8) | buffer[20]);
+    const ushort type = heard.deviceType;
     if (!admitAnnouncement(subnet, device, calendarClock()))
         return;
     if (findDeviceRow(subnet, device) >= 0)

@@ -81,12 +81,4 @@ void showRoomAndPower(ThreadLabel *roomLabel, ThreadLabel *powerLabel, const AcS
                                          : QStringLiteral(":/myImages/png/ac/off.png"));
 }
 
-int contentLength(const QByteArray &datagram)
-{
-    if (datagram.size() < 27)
-        return 0;
-    const int claimed = uchar(datagram.at(16)) - 11;
-    return qMax(0, qMin(claimed, datagram.size() - 27));
-}
-
 } // namespace AcPanel

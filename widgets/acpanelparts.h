@@ -38,8 +38,4 @@ QLabel *unitPicture(QWidget *parent);
 // The room temperature (a signed byte) in unit, and the power picture.
 void showRoomAndPower(ThreadLabel *roomLabel, ThreadLabel *powerLabel, const AcStatus &status, const QString &unit);
 
-// The length byte of a received datagram's packet says how many content
-// bytes it carries; a field past them is never read.
-int contentLength(const QByteArray &datagram);
-
 } // namespace AcPanel

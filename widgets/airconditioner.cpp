@@ -300,13 +300,10 @@ void AcWidgetBase::dataIsComming(QByteArray recv_data, QHostAddress addr)
 {
     if (!busSocket.acceptsSender(addr))
         return;
-    const auto *data = reinterpret_cast<const uchar *>(recv_data.constData());
-    if (!Bus::isBusPacket(data, recv_data.size()))
+    const Bus::HeardPacket heard = Bus::heardPacket(recv_data);
+    if (!heard.valid || heard.subnet != targetSubnet || heard.device != targetDevice)
         return;
-    if (data[17] != targetSubnet || data[18] != targetDevice)
-        return;
-    const ushort operation = ushort((data[21] << 8) | data[22]);
-    takePacket(recv_data, operation, data + 25, AcPanel::contentLength(recv_data));
+    takePacket(heard, recv_data.size());
 }
 
 void AcWidgetBase::parseStatusBlock(const uchar *block)
@@ -482,11 +479,11 @@ void AirConditioner::writeChange()
         sendControl();
 }
 
-void AirConditioner::takePacket(const QByteArray &datagram, ushort operation, const uchar *content,
-                                int contentLength)
+void AirConditioner::takePacket(const Bus::HeardPacket &heard, int length)
 {
-    const int length = datagram.size();
-    const auto *data = reinterpret_cast<const uchar *>(datagram.constData());
+    const ushort operation = heard.operation;
+    const auto *content = reinterpret_cast<const uchar *>(heard.content.constData());
+    const int contentLength = heard.content.size();
     if (protocolNumber == 1) {
         // The group status: unit number in byte 2, room temperature in byte 9.
         if (operation != 0x201F || unitNumber < 1 || contentLength < 10)
@@ -527,7 +524,7 @@ void AirConditioner::takePacket(const QByteArray &datagram, ushort operation, co
     }
     if (start < 0 || contentLength < start + 9)
         return;
-    takeStatusBlock(content + start, data[17], data[18], channel);
+    takeStatusBlock(content + start, heard.subnet, heard.device, channel);
 }
 
 // ---------------------------------------------------------------- TemperatureAirConditioner
@@ -558,13 +555,13 @@ void TemperatureAirConditioner::writeChange()
     sendControl();
 }
 
-void TemperatureAirConditioner::takePacket(const QByteArray &datagram, ushort operation, const uchar *content,
-                                           int contentLength)
+void TemperatureAirConditioner::takePacket(const Bus::HeardPacket &heard, int length)
 {
     if (unitNumber <= 0)
         return;
-    const int length = datagram.size();
-    const auto *data = reinterpret_cast<const uchar *>(datagram.constData());
+    const ushort operation = heard.operation;
+    const auto *content = reinterpret_cast<const uchar *>(heard.content.constData());
+    const int contentLength = heard.content.size();
     const bool forThisUnit = contentLength >= 2 && content[0] == Bus::replyOk && content[1] == unitNumber - 1;
     int start = -1;
     if (operation == 0xE0ED) {
@@ -582,5 +579,5 @@ void TemperatureAirConditioner::takePacket(const QByteArray &datagram, ushort op
     }
     if (start < 0 || contentLength < start + 9)
         return;
-    takeStatusBlock(content + start, data[17], data[18], unitNumber);
+    takeStatusBlock(content + start, heard.subnet, heard.device, unitNumber);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "acstatus.h"
+#include "busframes.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -48,9 +49,8 @@ protected:
     virtual bool groupControl() const { return false; }
     // Writes the record to the unit after a press or a finished slider move.
     virtual void writeChange() = 0;
-    // A valid bus packet from the target; content and its real length.
-    virtual void takePacket(const QByteArray &datagram, ushort operation, const uchar *content,
-                            int contentLength) = 0;
+    // A valid bus packet from the target, and the length of the datagram that carried it.
+    virtual void takePacket(const Bus::HeardPacket &heard, int length) = 0;
 
     void setTargetAddress(int subnet, int device, int unit);
     // The nine status bytes of a 0xE0EC/0xE0ED/0xE0EF block.
@@ -112,8 +112,7 @@ signals:
 protected:
     bool groupControl() const override { return protocolNumber == 1; }
     void writeChange() override;
-    void takePacket(const QByteArray &datagram, ushort operation, const uchar *content,
-                    int contentLength) override;
+    void takePacket(const Bus::HeardPacket &heard, int length) override;
 
 private:
     bool readControllerStatus();
@@ -137,6 +136,5 @@ public:
 
 protected:
     void writeChange() override;
-    void takePacket(const QByteArray &datagram, ushort operation, const uchar *content,
-                    int contentLength) override;
+    void takePacket(const Bus::HeardPacket &heard, int length) override;
 };

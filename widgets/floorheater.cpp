@@ -207,15 +207,15 @@ void FloorHeater::dataIsComming(QByteArray recv_data, QHostAddress addr)
 {
     if (zone < 0 || !busSocket.acceptsSender(addr))
         return;
-    const auto *data = reinterpret_cast<const uchar *>(recv_data.constData());
     const int length = recv_data.size();
-    if (!Bus::isBusPacket(data, length) || data[17] != targetSubnet || data[18] != targetDevice)
+    const Bus::HeardPacket heard = Bus::heardPacket(recv_data);
+    if (!heard.valid || heard.subnet != targetSubnet || heard.device != targetDevice)
         return;
-    const ushort operation = ushort((data[21] << 8) | data[22]);
-    const uchar *content = data + 25;
-    const int contentLength = AcPanel::contentLength(recv_data);
-    const int subnet = data[17];
-    const int device = data[18];
+    const ushort operation = heard.operation;
+    const auto *content = reinterpret_cast<const uchar *>(heard.content.constData());
+    const int contentLength = heard.content.size();
+    const int subnet = heard.subnet;
+    const int device = heard.device;
 
     if (operation == 0x1945) {
         int start = -1;

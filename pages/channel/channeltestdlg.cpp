@@ -411,15 +411,14 @@ void ChannelTestDlg::showStatus(int level)
 void ChannelTestDlg::dataIsComming(QByteArray data, QHostAddress addr)
 {
     // The work buffer holds 8192 bytes; a longer datagram is cut to it.
-    data.truncate(8192);
-    if (!busSocket.acceptsSender(addr)
-        || !Bus::isBusPacket(reinterpret_cast<const uchar *>(data.constData()), data.size()))
+    data.truncate(Bus::maxDatagram);
+    if (!busSocket.acceptsSender(addr))
         return;
-    const auto byte = [&data](int i) { return i < data.size() ? int(uchar(data.at(i))) : -1; };
-    if (byte(17) != subnetId || byte(18) != deviceId)
+    const Bus::HeardPacket heard = Bus::heardPacket(data);
+    if (!heard.valid || heard.subnet != subnetId || heard.device != deviceId)
         return;
-    const int operation = (byte(21) << 8) | byte(22);
-    const QByteArray content = data.mid(25, qMax(byte(16) - 11, 0));
+    const int operation = heard.operation;
+    const QByteArray &content = heard.content;
     const auto at = [&content](int i) { return i < content.size() ? int(uchar(content.at(i))) : -1; };
     if (operation == ChannelOperations::singleChannelControlReply) {
         const int number = at(0);

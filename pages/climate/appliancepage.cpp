@@ -285,16 +285,13 @@ void AppliancePage::sendSetting(int index)
 void AppliancePage::dataIsComming(QByteArray recv_data, QHostAddress addr)
 {
     recv_data.truncate(Bus::maxDatagram);
-    const auto *bytes = reinterpret_cast<const uchar *>(recv_data.constData());
-    if (!busSocket.acceptsSender(addr) || !Bus::isBusPacket(bytes, recv_data.size()))
+    if (!busSocket.acceptsSender(addr))
         return;
-    // Where the bus packet keeps its addresses, operation and content.
-    const auto at = [&recv_data](int i) { return i < recv_data.size() ? int(uchar(recv_data.at(i))) : -1; };
-    if (at(17) != subnetId || at(18) != deviceId || at(23) != 0xFF || at(24) != 0xFF)
+    const Bus::HeardPacket heard = Bus::heardPacket(recv_data);
+    if (!heard.valid || heard.subnet != subnetId || heard.device != deviceId || heard.targetSubnet != 0xFF
+        || heard.targetDevice != 0xFF || heard.operation != statusReply)
         return;
-    if ((at(21) << 8 | at(22)) != statusReply)
-        return;
-    const QByteArray content = recv_data.mid(25, qMax(at(16) - 11, 0));
+    const QByteArray &content = heard.content;
     if (!content.startsWith(statusSub))
         return;
     const QByteArray record = content.mid(statusSub.size());

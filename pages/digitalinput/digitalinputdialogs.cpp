@@ -379,21 +379,20 @@ void DigitalInputStatusDlg::getStatus()
 QString DigitalInputStatusDlg::statusText(const QByteArray &received) const
 {
     // At most 8192 bytes are looked at.
-    const QByteArray datagram = received.left(8192);
-    const auto at = [&datagram](int i) { return i < datagram.size() ? int(uchar(datagram.at(i))) : -1; };
-    if (!Bus::isBusPacket(reinterpret_cast<const uchar *>(datagram.constData()), datagram.size()) || at(17) != subnetId
-        || at(18) != deviceId || at(23) != subId.toInt() || at(24) != devId.toInt() || (at(21) << 8 | at(22)) != 0x012D
-        || at(25) != 0xF8)
+    const Bus::HeardPacket heard = Bus::heardPacket(received.left(Bus::maxDatagram));
+    const QByteArray &content = heard.content;
+    const auto at = [&content](int i) { return i < content.size() ? int(uchar(content.at(i))) : -1; };
+    if (!heard.valid || heard.subnet != subnetId || heard.device != deviceId || heard.targetSubnet != subId.toInt()
+        || heard.targetDevice != devId.toInt() || heard.operation != 0x012D || at(0) != 0xF8)
         return QString();
-    const int count = at(26);
+    const int count = at(1);
     const int shown = inputCount >= 1 && inputCount < count ? inputCount : count;
     const int extra = (deviceType == 7040 || deviceType == 7050 || deviceType == 7060 || deviceType == 7070) ? 1 : 0;
     // The packet's own length bounds what is read.
-    const int end = 16 + at(16);
     QString text;
     for (int i = 0; i < shown; ++i) {
-        const int offset = 27 + shown + i + extra;
-        if (offset >= end - 2)
+        const int offset = 2 + shown + i + extra;
+        if (offset >= content.size())
             break;
         const int status = at(offset);
         const char *word = status == 1 ? "Dry Contact %d Status:Disconnect!\r\n\n"

@@ -115,14 +115,14 @@ QString versionText(const QByteArray &data)
 
 bool parseReport(const QByteArray &datagram, int subnet, int device, TargetReport &report)
 {
-    const auto *p = reinterpret_cast<const uchar *>(datagram.constData());
-    if (!Bus::isBusPacket(p, datagram.size()))
+    const Bus::HeardPacket heard = Bus::heardPacket(datagram.left(BroadcastSocket::bufferSize));
+    if (!heard.valid || heard.subnet != subnet || heard.device != device || heard.operation != operation + 1)
         return false;
-    if (p[17] != subnet || p[18] != device || ((p[21] << 8) | p[22]) != operation + 1)
+    // The report is read from the packet's own content, which must hold all of it
+    // up to the last stationary gate; what follows the packet is never taken.
+    if (heard.content.size() < 2 + 31 + gateCount)
         return false;
-    // Past the datagram's end the report reads as zeros.
-    QByteArray padded = datagram.left(BroadcastSocket::bufferSize).leftJustified(BroadcastSocket::bufferSize, '\0');
-    const auto *c = reinterpret_cast<const uchar *>(padded.constData()) + 25;
+    const auto *c = reinterpret_cast<const uchar *>(heard.content.constData());
     if (c[0] != reportSubCommand || c[1] <= 48)
         return false;
     const uchar *f = c + 2;

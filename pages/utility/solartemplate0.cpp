@@ -128,16 +128,14 @@ SolarTemplate0::SolarTemplate0(QWidget *parent)
 
 void SolarTemplate0::dataIsComming(QByteArray recv_data, QHostAddress addr)
 {
-    if (!busSocket.acceptsSender(addr)
-        || !Bus::isBusPacket(reinterpret_cast<const uchar *>(recv_data.constData()), recv_data.size()))
+    if (!busSocket.acceptsSender(addr))
         return;
-    // Past the datagram's end every position reads 0.
-    QByteArray datagram = recv_data.left(8192);
-    datagram.append(QByteArray(qMax(0, 25 + 35 - datagram.size()), '\0'));
-    if (uchar(datagram.at(17)) != subnetId || uchar(datagram.at(18)) != deviceId
-        || (uchar(datagram.at(21)) << 8 | uchar(datagram.at(22))) != 0x201D || uchar(datagram.at(25)) != 0x1C)
+    const Bus::HeardPacket heard = Bus::heardPacket(recv_data.left(Bus::maxDatagram));
+    if (!heard.valid || heard.subnet != subnetId || heard.device != deviceId || heard.operation != 0x201D
+        || !heard.content.startsWith(char(0x1C)))
         return;
-    showStatus(datagram.mid(26, 34));
+    // A block the packet does not hold to its end reads as zeros from there.
+    showStatus(heard.content.mid(1, 34));
 }
 
 void SolarTemplate0::editingFinished()

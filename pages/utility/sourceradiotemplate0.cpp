@@ -324,14 +324,11 @@ bool SourceRadioTemplate0::collectSeries(const QByteArray &request, QSet<int> wa
                                uint(request.size()), 0, 3, 5000, -3))
         return false;
     for (;;) {
-        const uchar *datagram = busSocket.reply();
-        const int length = datagram[16];
-        if (datagram[25] == 0x21 && datagram[26] == 0x04) {
-            const int kind = datagram[27];
-            const QByteArray data = length > 14 ? QByteArray(reinterpret_cast<const char *>(datagram) + 28, length - 14)
-                                                : QByteArray();
+        const QByteArray content = busSocket.replyContent();
+        if (content.startsWith("\x21\x04") && content.size() >= 3) {
+            const int kind = uchar(content.at(2));
             if (wanted.remove(kind))
-                take(kind, data);
+                take(kind, content.mid(3));
         }
         if (wanted.isEmpty())
             return true;

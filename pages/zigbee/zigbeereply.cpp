@@ -33,17 +33,15 @@ int ZigbeeReply::status() const
 
 bool ZigbeeReply::take(QByteArray data, const QHostAddress &sender, int subnetId, int deviceId, ZigbeeReply &reply)
 {
-    data.truncate(8192);
-    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
-    if (!busSocket.acceptsSender(sender) || !Bus::isBusPacket(bytes, data.size()))
+    data.truncate(Bus::maxDatagram);
+    if (!busSocket.acceptsSender(sender))
         return false;
-    if (bytes[17] != uchar(subnetId) || bytes[18] != uchar(deviceId))
+    const Bus::HeardPacket heard = Bus::heardPacket(data);
+    if (!heard.valid || heard.subnet != subnetId || heard.device != deviceId || heard.operation != 0x2025)
         return false;
-    if ((bytes[21] << 8 | bytes[22]) != 0x2025)
-        return false;
-    reply.content = data.mid(25, qMax(0, int(bytes[16]) - 11));
-    reply.sourceSubnet = bytes[17];
-    reply.targetSubnet = bytes[23];
-    reply.targetDevice = bytes[24];
+    reply.content = heard.content;
+    reply.sourceSubnet = heard.subnet;
+    reply.targetSubnet = heard.targetSubnet;
+    reply.targetDevice = heard.targetDevice;
     return !reply.content.isEmpty();
 }

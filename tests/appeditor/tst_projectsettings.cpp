@@ -688,6 +688,7 @@ private slots:
             // "0042" asking for 192.168.1.23:8080, but sent from loopback.
             {"foreign address", withCode(shown, QByteArray::fromHex("c0a801171f90")), here, 5000, false},
             {"cut short", withCode(shown, local).left(30), here, 5000, false},
+            {"packet ends before the port", withCode(shown, local.left(4)), here, 5000, false},
             {"first", withCode(shown, local), here, 5000, true},
             {"repeat", withCode(shown, local), here, 5009, false},
             {"other port", withCode(shown, QByteArray::fromHex("7f0000010002")), here, 5009, true},

@@ -311,6 +311,10 @@ private slots:
         QByteArray header = reportContent(49, 39, 1, 150);
         header[2] = char(0xF5);
         QTest::newRow("other header") << datagramFrom(1, 2, 0x2025, header) << -1 << 0;
+        // The packet ends after the frame's length; the rest of the report trails
+        // the CRC and is no part of the packet.
+        const QByteArray whole = reportContent(49, 39, 1, 150);
+        QTest::newRow("report past the packet") << datagramFrom(1, 2, 0x2025, whole.left(8)) + whole.mid(8) << -1 << 0;
     }
 
     void radarReports()
