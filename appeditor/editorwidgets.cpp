@@ -65,7 +65,6 @@ QtMaterialComboBox *newServerBox()
 {
     auto *combo = new QtMaterialComboBox;
     combo->setEditable(true);
-    combo->lineEdit()->setValidator(new AllowEmptyRegExpValidator(
-        QStringLiteral("^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$"), combo));
+    combo->lineEdit()->setValidator(new AddressValidator(combo));
     return combo;
 }

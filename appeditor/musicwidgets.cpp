@@ -107,8 +107,7 @@ void MusicMatrix::dataIsComming(QByteArray recv_data)
 MusicWifiPlayer::MusicWifiPlayer(QWidget *parent) : QWidget(parent), stored{}
 {
     ipEdit = new QtMaterialLineEdit;
-    ipEdit->setValidator(new AllowEmptyRegExpValidator(
-        QStringLiteral("^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$"), ipEdit));
+    ipEdit->setValidator(new AddressValidator(ipEdit));
     QtMaterialLabel *config = pictureLabel(QStringLiteral(":/myImages/png/project/icon_config.png"), 36, 36, tr("Config"));
     QtMaterialLabel *add = pictureLabel(QStringLiteral(":/myImages/png/project/icon_add.png"), 36, 36, tr("Add"));
     QtMaterialLabel *musicLink = pictureLabel(QStringLiteral(":/myImages/png/project/icon_music_playlist.png"), 36, 36, tr("Music Link"));

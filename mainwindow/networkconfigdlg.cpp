@@ -29,8 +29,6 @@
 namespace {
 
 const char macMask[] = "hh-hh-hh-hh-hh-hh-hh-hh";
-const char serverIpPattern[] =
-    "^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$";
 
 } // namespace
 
@@ -103,7 +101,7 @@ NetworkConfigDlg::NetworkConfigDlg(QWidget *parent)
     queryStringList(QStringLiteral("select alias from tbl_server_ip"), QStringLiteral("alias"), aliases);
     serverIpCombo->addItems(aliases);
     serverIpCombo->lineEdit()->setValidator(
-        new AllowEmptyRegExpValidator(QString::fromLatin1(serverIpPattern), serverIpCombo));
+        new AddressValidator(serverIpCombo));
     serverIpCombo->setEnabled(false);
     grid->addWidget(new QLabel(tr("Server IP Address:"), serverBox), 4, 0);
     grid->addWidget(serverIpCombo, 4, 1);

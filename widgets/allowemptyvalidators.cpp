@@ -28,3 +28,9 @@ QValidator::State AllowEmptyRegExpValidator::validate(QString &input, int &pos) 
         return Acceptable;
     return QRegExpValidator::validate(input, pos);
 }
+
+AddressValidator::AddressValidator(QObject *parent)
+    : AllowEmptyRegExpValidator(
+          QStringLiteral("^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$"), parent)
+{
+}

@@ -28,3 +28,14 @@ public:
 
     State validate(QString &input, int &pos) const override;
 };
+
+// A dotted IPv4 address as it is typed: up to four numbers of 0 to 255, the
+// last of which may still be missing. Every address edit and server combo
+// takes this one; the saves check that the address is whole.
+class AddressValidator : public AllowEmptyRegExpValidator
+{
+    Q_OBJECT
+
+public:
+    explicit AddressValidator(QObject *parent);
+};

@@ -23,7 +23,7 @@ QString addressText(const QByteArray &bytes, int offset)
 ThreadLineEdit *addressEdit(QWidget *parent)
 {
     auto *edit = new ThreadLineEdit(parent);
-    edit->setValidator(new AllowEmptyRegExpValidator(ServerBlock::addressPattern(), edit));
+    edit->setValidator(new AddressValidator(edit));
     return edit;
 }
 
@@ -31,7 +31,6 @@ ServerBlock::Layout gatewayLayout(Gate newServerBlock, const NetworkInterface::J
                                   NetworkInterface::LanForm form)
 {
     ServerBlock::Layout layout = ServerBlock::Layout::gatewayWhen(std::move(newServerBlock), jobs.server, jobs.dns);
-    layout.dnsValidator = true;
     // The Zigbee Wi-Fi gateways (one LAN record, or a WAN port alone) take
     // a server change without a restart, and a domain change slowly; the
     // older of them may put a status byte before its domain and DNS records.

@@ -42,11 +42,9 @@ Block block(bool withDmx, int saveJob)
 
 void finish(Block &added)
 {
-    const QString address =
-        QStringLiteral("^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$");
     for (int index : {int(Ip), int(Route)}) {
         if (auto *edit = added.widgetAs<QLineEdit>(index))
-            edit->setValidator(new AllowEmptyRegExpValidator(address, edit));
+            edit->setValidator(new AddressValidator(edit));
     }
     for (int index : {int(Port), int(FirstMac), FirstMac + 1, FirstMac + 2}) {
         if (QWidget *shown = added.widget(index))

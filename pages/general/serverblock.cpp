@@ -114,8 +114,7 @@ ServerBlock::ServerBlock(DevicePage &owner, Layout form)
     queryStringList(QStringLiteral("select alias from tbl_server_ip"), QStringLiteral("alias"), aliases);
     serverCombo->QComboBox::addItems(aliases);
     serverCombo->setCurrentIndex(-1);
-    if (!layout.plain)
-        serverCombo->lineEdit()->setValidator(new AllowEmptyRegExpValidator(addressPattern(), serverCombo));
+    serverCombo->lineEdit()->setValidator(new AddressValidator(serverCombo));
     serverCombo->QComboBox::setEnabled(false);
     grid->addWidget(serverCombo, top + 2, 1, 1, 2);
     enableBox = new ThreadCheckBox(tr("Enable"), ipGroup);
@@ -155,8 +154,7 @@ ServerBlock::ServerBlock(DevicePage &owner, Layout form)
         auto *row = new QHBoxLayout(dnsGroup);
         row->addWidget(new QLabel(tr("DNS Server:"), dnsGroup));
         dnsField = new ThreadLineEdit(dnsGroup);
-        if (layout.dnsValidator)
-            dnsField->setValidator(new AllowEmptyRegExpValidator(addressPattern(), dnsField));
+        dnsField->setValidator(new AddressValidator(dnsField));
         row->addWidget(dnsField, 1);
         auto *dnsSave = new QPushButton(tr("Save"), dnsGroup);
         row->addWidget(dnsSave, 0, Qt::AlignRight);
@@ -194,11 +192,6 @@ QString ServerBlock::printablePrefix(const QByteArray &bytes)
 int ServerBlock::recordStart(const QByteArray &content, bool statusMayLead)
 {
     return statusMayLead && !content.isEmpty() && uchar(content.at(0)) == 0xF8 ? 1 : 0;
-}
-
-QString ServerBlock::addressPattern()
-{
-    return QStringLiteral("^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$");
 }
 
 bool ServerBlock::validAddress(const QString &text)

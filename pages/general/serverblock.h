@@ -90,15 +90,13 @@ public:
         int serverJob = 0;
         // 0: the page has no DNS group.
         int dnsJob = 0;
-        // No address validator and no orange Save (the thermostats).
+        // No orange server Save (the thermostats).
         bool plain = false;
         // The gateways' form: titled "Server Information", without the
         // current address, a question before each server save, and an
         // enable form kept in three records of 0x201C with their CRC.
         bool gateway = false;
         QString question;
-        // The DNS edit takes only what can become an address.
-        bool dnsValidator = false;
         // The domain save as the Zigbee Wi-Fi gateways take it (writeDomainSlowly);
         // the note their reply carries after the status is shown.
         bool slowDomainSave = false;
@@ -155,7 +153,6 @@ public:
     static bool validDns(const QString &text);
     // None or four printable ASCII characters.
     static bool validPassword(const QString &text);
-    static QString addressPattern();
     // Records of the gateways' 0x201C blocks: data, then their CRC, high byte first.
     static QByteArray withCrc(QByteArray data);
     static bool crcHolds(const QByteArray &content, int dataLength);

@@ -89,7 +89,6 @@ GeneralTemplate24::GeneralTemplate24(QWidget *parent)
 
     // The last read of job 1.
     ServerBlock::Layout server = ServerBlock::Layout::styledWhen(hasDnsServer, 8, 9);
-    server.dnsValidator = true;
     addServerBlock(server, RightColumn);
 }
 

@@ -72,6 +72,5 @@ GeneralTemplate39::GeneralTemplate39(QWidget *parent)
     setObjectName(QStringLiteral("GeneralTemplate39"));
     ServerBlock::Layout server =
         ServerBlock::Layout::styledWhen([](const DeviceState &device) { return !hasEnableForm(device); }, 4, 5);
-    server.dnsValidator = true;
     addServerBlock(server);
 }

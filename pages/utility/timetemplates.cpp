@@ -189,9 +189,7 @@ TimeTemplate1::TimeTemplate1(QWidget *parent)
     serverLabel->setFixedWidth(100);
     serverIpBox = new ThreadComboBox(sntpGroup);
     serverIpBox->setEditable(true);
-    serverIpBox->lineEdit()->setValidator(new AllowEmptyRegExpValidator(
-        QRegExp(QStringLiteral("^((25[0-5]|2[0-4]\\d|[01]?\\d\\d?)\\.){0,3}(25[0-5]|2[0-4]\\d|[01]?\\d\\d?)?$")),
-        serverIpBox));
+    serverIpBox->lineEdit()->setValidator(new AddressValidator(serverIpBox));
     QStringList aliases;
     queryStringList(QStringLiteral("select alias from tbl_server_ip"), QStringLiteral("alias"), aliases);
     serverIpBox->addItems(aliases);

@@ -454,11 +454,22 @@ private slots:
         QGroupBox *dns = group(shown.get(), QStringLiteral("DNS Server Information"));
         // The thermostat has no DNS group at all.
         QCOMPARE(dns != nullptr, page != "GeneralTemplate25" && page != "GeneralTemplate43");
-        if (dns) {
+        if (dns)
             QCOMPARE(dns->isVisible(), styleForm);
-            // The couplers' and the dimmer's DNS edits take only an address.
-            QCOMPARE(edits(shown.get(), "DNS Server Information").at(0)->validator() != nullptr,
-                     page == "GeneralTemplate39" || page == "GeneralTemplate24");
+        // Every DNS edit and server combo takes only what can become an address.
+        QList<const QValidator *> checked{serverCombo(shown.get())->lineEdit()->validator()};
+        if (dns)
+            checked << edits(shown.get(), "DNS Server Information").at(0)->validator();
+        for (const QValidator *validator : checked) {
+            QVERIFY(validator);
+            for (const auto &[text, state] : {std::pair{"300.1.2.3", QValidator::Invalid},
+                                              std::pair{"abc", QValidator::Invalid},
+                                              std::pair{"1.2.3.4.5", QValidator::Invalid},
+                                              std::pair{"10.0.0.9", QValidator::Acceptable}}) {
+                QString typed = QString::fromLatin1(text);
+                int position = typed.size();
+                QCOMPARE(validator->validate(typed, position), state);
+            }
         }
         // Read values shown: the alias of the address, the password, the mode.
         QCOMPARE(serverCombo(shown.get())->currentText(), QStringLiteral("Europe"));
@@ -655,6 +666,18 @@ private slots:
                                         << QStringList() << true << QByteArray();
         QTest::newRow("unlocked") << "GeneralTemplate21" << "10.0.0.9" << int(QMessageBox::Yes) << "Qwv70863"
                                   << QStringList{"Success!"} << true << hex("11 bd00 0a000009");
+        // The other switches, the dimmer, the OLED thermostat and the Wi-Fi
+        // sensors check their DNS text the same way before the same record.
+        const QStringList bad{"300.1.2.3", "abc"};
+        for (const char *page : {"GeneralTemplate22", "GeneralTemplate23", "GeneralTemplate24", "GeneralTemplate28",
+                                 "GeneralTemplate41", "GeneralTemplate44"}) {
+            for (const QString &text : bad)
+                QTest::addRow("%s %s", page, qPrintable(text))
+                    << page << text << int(QMessageBox::Yes) << "Qwv70863"
+                    << QStringList{"Please input a valid dns server!"} << false << QByteArray();
+            QTest::addRow("%s unlocked", page) << page << "10.0.0.9" << int(QMessageBox::Yes) << "Qwv70863"
+                                               << QStringList{"Success!"} << true << hex("11 bd00 0a000009");
+        }
         // The network module: the same warning and unlock before the same record.
         QTest::newRow("GT83 empty") << "GeneralTemplate83" << "" << int(QMessageBox::Yes) << "Qwv70863"
                                     << QStringList{"Please input dns server!"} << false << QByteArray();
@@ -684,7 +707,10 @@ private slots:
         QFETCH(QStringList, said);
         QFETCH(bool, dialogShown);
         QFETCH(QByteArray, sent);
-        const std::map<QString, int> types{{"GeneralTemplate21", 32907}, {"GeneralTemplate57", 0x80AF},
+        const std::map<QString, int> types{{"GeneralTemplate21", 32907}, {"GeneralTemplate22", 32908},
+                                           {"GeneralTemplate23", 32909}, {"GeneralTemplate24", 32850},
+                                           {"GeneralTemplate28", 32901}, {"GeneralTemplate41", 32829},
+                                           {"GeneralTemplate44", 32831}, {"GeneralTemplate57", 0x80AF},
                                            {"GeneralTemplate80", 32949}, {"GeneralTemplate83", 33102}};
         std::unique_ptr<ServerGeneralPage> shown = open(page, types.at(page), "Kez V3.25");
         edits(shown.get(), "DNS Server Information").at(0)->setText(text);
