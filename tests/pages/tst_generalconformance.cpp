@@ -504,14 +504,14 @@ const QVector<PageRow> &pageRows()
          {serverSave, {"Black Out Setting", 0xA10B, hex("020100324b")}}},
         // The RGBW dimmer reads its server settings alone.
         {"GeneralTemplate74", 32846, {currentAddressStep, serverInformationStep, domainStep, dnsStep}, {}},
-        // Speeds 30, 50 (not a speed: Off, saved as 0), 60 and 100.
+        // Speeds 30, 50 (not a speed: shown as Off, but sent back as held), 60 and 100.
         {"GeneralTemplate64", 32953,
          {manualStep, {0xF00E, 1, commentReply(1, "Fan1"), "Failed To Get 1th Comment!"},
           {0xF00E, 2, commentReply(2, "Fan2"), "Failed To Get 2th Comment!"},
           {0xF00E, 3, commentReply(3, "Fan3"), "Failed To Get 3th Comment!"},
           {0xF00E, 4, commentReply(4, "Fan4"), "Failed To Get 4th Comment!"},
           {0xA109, -1, hex("04 00 01 00 01 1e 32 3c 64"), "Failed To Get Black Out Setting!"}},
-         {manualSave, {"Black Out Setting", 0xA10B, hex("04000100011e003c64"), Save::Silent}}},
+         {manualSave, {"Black Out Setting", 0xA10B, hex("04000100011e323c64"), Save::Silent}}},
         // The valve controller: broadcast to 2-3, calibrations 3, 0, 2, 8,
         // -8 and 1 around the unit byte; six comments; motors 1 and 3; then
         // key 100's eight commands, each reply naming the key and number.
