@@ -227,7 +227,9 @@ QString existingDirectory(QWidget *parent, const QString &caption, const QString
 QColor colour(const QColor &initial, QWidget *parent, const QString &title, QColorDialog::ColorDialogOptions options)
 {
     QPointer<QColorDialog> dialog = new QColorDialog(parent);
-    dialog->setWindowTitle(title.isEmpty() ? QColorDialog::tr("Select Color") : title);
+    // Left empty, the dialog keeps its own translated title.
+    if (!title.isEmpty())
+        dialog->setWindowTitle(title);
     dialog->setOptions(options);
     dialog->setCurrentColor(initial);
     exec(*dialog);
