@@ -20,6 +20,7 @@
 #include "qtmateriallineedit.h"
 #include "qtmaterialradiobutton.h"
 #include "queryhelpers.h"
+#include "userprompt.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -155,7 +156,7 @@ PageSettingNetwork::PageSettingNetwork(const QString &pageId, const QString &pag
     confirmSave = [](bool &synchronize) {
         KezMessageBox box(tr("This save will also synchronize the modification of information in the device"), 500, 160,
                           true, 2);
-        if (box.exec() != QDialog::Accepted)
+        if (UserPrompt::exec(box) != QDialog::Accepted)
             return false;
         synchronize = box.ticked;
         return true;

@@ -1738,11 +1738,19 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The load test has been %1(subnet id:%2,device id:%3,channel no:%4).</source>
+        <source>The address has been changed,need to refresh!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The address has been changed,need to refresh!</source>
+        <source>The load test has been started(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load test has been stopped(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load test has been turned off(subnet id:%1,device id:%2,channel no:%3).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1739,12 +1739,20 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
         <translation>Λίστα λαμπτήρων</translation>
     </message>
     <message>
-        <source>The load test has been %1(subnet id:%2,device id:%3,channel no:%4).</source>
-        <translation>Δοκιμή φορτίου: %1(ID υποδικτύου:%2,ID συσκευής:%3,αρ. καναλιού:%4).</translation>
-    </message>
-    <message>
         <source>The address has been changed,need to refresh!</source>
         <translation>Η διεύθυνση άλλαξε,απαιτείται ανανέωση!</translation>
+    </message>
+    <message>
+        <source>The load test has been started(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Η δοκιμή φορτίου ξεκίνησε(ID υποδικτύου:%1,ID συσκευής:%2,αρ. καναλιού:%3).</translation>
+    </message>
+    <message>
+        <source>The load test has been stopped(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Η δοκιμή φορτίου σταμάτησε(ID υποδικτύου:%1,ID συσκευής:%2,αρ. καναλιού:%3).</translation>
+    </message>
+    <message>
+        <source>The load test has been turned off(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Η δοκιμή φορτίου απενεργοποιήθηκε(ID υποδικτύου:%1,ID συσκευής:%2,αρ. καναλιού:%3).</translation>
     </message>
 </context>
 <context>

@@ -1739,12 +1739,20 @@ Visite https://www.qt.io/licensing/ para consultar los términos de licencia de 
         <translation>Lista de lámparas</translation>
     </message>
     <message>
-        <source>The load test has been %1(subnet id:%2,device id:%3,channel no:%4).</source>
-        <translation>Prueba de carga: %1 (ID de subred: %2, ID de dispositivo: %3, n.º de canal: %4).</translation>
-    </message>
-    <message>
         <source>The address has been changed,need to refresh!</source>
         <translation>La dirección ha cambiado, ¡es necesario actualizar!</translation>
+    </message>
+    <message>
+        <source>The load test has been started(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Prueba de carga iniciada (ID de subred: %1, ID de dispositivo: %2, n.º de canal: %3).</translation>
+    </message>
+    <message>
+        <source>The load test has been stopped(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Prueba de carga detenida (ID de subred: %1, ID de dispositivo: %2, n.º de canal: %3).</translation>
+    </message>
+    <message>
+        <source>The load test has been turned off(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Prueba de carga apagada (ID de subred: %1, ID de dispositivo: %2, n.º de canal: %3).</translation>
     </message>
 </context>
 <context>

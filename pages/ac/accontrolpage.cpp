@@ -13,6 +13,7 @@
 #include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -805,7 +806,7 @@ void AcControlPage::pushButtonACControl_clicked()
                                      QStringLiteral("value"), {controlCombo->currentText()});
     editor.allowUPB = passes(spec.newCommandTypes, deviceState());
     editor.initDevice();
-    editor.exec();
+    UserPrompt::exec(editor);
 }
 
 void AcControlPage::pushButtonOtherSetup_clicked()

@@ -11,6 +11,7 @@
 #include "powermeterrows.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -205,7 +206,7 @@ public:
         dialog.prefixedWrite = true;
         dialog.prefixByte = owner.shownMeter;
         dialog.initDevice();
-        dialog.exec();
+        UserPrompt::exec(dialog);
     }
 
 private:
@@ -405,7 +406,7 @@ void EnergyMeterTemplate1::pushButtonEnergyMeterParameter_clicked()
     handDeviceTo(dialog);
     dialog.meterIndex = qMax(0, comboBoxEnergyMeter->currentIndex());
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 bool EnergyMeterTemplate1::homepageAfterSave(const QByteArray &record)

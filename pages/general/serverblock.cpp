@@ -498,7 +498,7 @@ void ServerBlock::pushButtonNetworkInterfaceDNSServer_clicked()
         != QMessageBox::Yes)
         return;
     DNSUnlockPasswordDlg unlock(&page);
-    if (unlock.exec() != QDialog::Accepted)
+    if (UserPrompt::exec(unlock) != QDialog::Accepted)
         return;
     page.startJob(layout.dnsJob);
 }

@@ -4,6 +4,7 @@
 #include "orvelpanelpictures.h"
 #include "panelblocks.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -375,7 +376,7 @@ void GeneralTemplate19::chooseColour(int row)
         return;
     const QColor initial(fieldNumber(colourEdits[row][0]), fieldNumber(colourEdits[row][1]),
                          fieldNumber(colourEdits[row][2]));
-    const QColor chosen = QColorDialog::getColor(initial, this);
+    const QColor chosen = UserPrompt::colour(initial, this);
     if (!chosen.isValid())
         return;
     colourEdits[row][0]->setText(QString::number(chosen.red()));
@@ -395,7 +396,7 @@ void GeneralTemplate19::pushButtonPagesShow_clicked()
     handDeviceTo(dialog);
     dialog.mainPictures = mainPictures;
     dialog.loadMainPictures();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     // The list the panel now holds, once the dialog saved one.
     if (dialog.pictureSaved)
         mainPictures = dialog.mainPictures;
@@ -408,5 +409,5 @@ void GeneralTemplate19::pushButtonPagesLock_clicked()
     OrvelPagesLockDlg dialog(this);
     handDeviceTo(dialog);
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }

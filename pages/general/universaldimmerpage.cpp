@@ -9,6 +9,7 @@
 #include "paneloperations.h"
 #include "projectrows.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -105,7 +106,7 @@ void GeneralTemplate24::pushButtonIRAndOthers_clicked()
     EditIRAndOthersDlg dialog(this);
     handDeviceTo(dialog);
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void GeneralTemplate24::clearFields()

@@ -1,6 +1,7 @@
 #include "scheduleeditor.h"
 
 #include "globals.h"
+#include "userprompt.h"
 #include <QColorDialog>
 #include <QEvent>
 #include "threadtablewidget.h"
@@ -178,7 +179,7 @@ void ScheduleEditor::setColour(int r, int g, int b)
 bool ScheduleEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == colourSwatch && event->type() == QEvent::MouseButtonPress) {
-        const QColor colour = QColorDialog::getColor(QColor(red, green, blue), this);
+        const QColor colour = UserPrompt::colour(QColor(red, green, blue), this);
         if (colour.isValid())
             setColour(colour.red(), colour.green(), colour.blue());
     }

@@ -15,6 +15,7 @@
 #include "rotupgradedlg.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "zigbeedeletejob.h"
 #include "zigbeeprojectrows.h"
 #include "zigbeepageframe.h"
@@ -393,7 +394,7 @@ void ZigbeeDeviceTemplate1::onDeleteSelectedByAddress()
     QMessageBox box(QMessageBox::Warning, tr("warning"), question.arg(addresses.join(QLatin1Char(','))),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
-    if (box.exec() == QMessageBox::Yes)
+    if (UserPrompt::exec(box) == QMessageBox::Yes)
         startJob(DeleteSelectedByAddress);
 }
 
@@ -439,7 +440,7 @@ void ZigbeeDeviceTemplate1::onOtaUpgrade()
     dialog.deviceAddress = text(4);
     dialog.deviceEndpointId = text(5);
     dialog.showDeviceInfo();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void ZigbeeDeviceTemplate1::onRotUpgrade()
@@ -460,7 +461,7 @@ void ZigbeeDeviceTemplate1::onRotUpgrade()
         }
     }
     dialog.initDialog();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 ZigbeeDialogContext ZigbeeDeviceTemplate1::dialogContext(DeviceCategory category) const
