@@ -3680,6 +3680,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Channel NO:</source>
         <translation>Αρ. καναλιού:</translation>
     </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation>Εισαγάγετε ID υποδικτύου και ID συσκευής!</translation>
+    </message>
 </context>
 <context>
     <name>DragOrvelPictureNewCtrl</name>
@@ -4726,6 +4730,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>Enable</source>
         <translation>Ενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Please input subnet id,device id and flagNO!</source>
+        <translation>Εισαγάγετε ID υποδικτύου,ID συσκευής και αρ. σημαίας!</translation>
     </message>
 </context>
 <context>
