@@ -326,6 +326,22 @@ QByteArray Block::capture(const DeviceState &device) const
     return record;
 }
 
+QString Block::broadcastNumber(const DeviceState &device) const
+{
+    for (const Placed &placed : fields) {
+        // A number the page hides is not given (another address kind's).
+        if (!placed.field.isBusNumber() || !placed.field.isPresent(device) || placed.editor->widget()->isHidden())
+            continue;
+        const Field field = placed.field.encodingFor(device);
+        const QVariant value = placed.editor->value();
+        if (readOk && field.decode(readRecord) == value)
+            continue;
+        if (value.toInt() > 254)
+            return placed.field.busNumberMessage();
+    }
+    return QString();
+}
+
 QString Block::missingChoice(const DeviceState &device) const
 {
     for (const Placed &placed : fields) {

@@ -161,6 +161,8 @@ private:
     QByteArray capture(const DeviceState &device) const;
     // The message of the first required field without a choice; empty when none.
     QString missingChoice(const DeviceState &device) const;
+    // The message of the first bus number given above 254; empty when none.
+    QString broadcastNumber(const DeviceState &device) const;
     void clear();
 
     QString heading;

@@ -209,6 +209,11 @@ bool DevicePage::requestSave(int number)
             emit signalsMessage(missing, InfoFailure);
             return false;
         }
+        const QString broadcast = block->broadcastNumber(state);
+        if (!broadcast.isEmpty()) {
+            emit signalsMessage(broadcast, InfoFailure);
+            return false;
+        }
         if (block->needsRead && !block->readOk) {
             emit signalsMessage(notReadYet, InfoFailure);
             return false;

@@ -96,6 +96,12 @@ Field &Field::required(const QString &message)
     return *this;
 }
 
+Field &Field::busNumber(const QString &message)
+{
+    busNumberText = message;
+    return *this;
+}
+
 Field Field::encodingFor(const DeviceState &device) const
 {
     for (const Encoding &encoding : encodings) {

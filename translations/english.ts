@@ -3679,6 +3679,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Channel NO:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DragOrvelPictureNewCtrl</name>
@@ -4724,6 +4728,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input subnet id,device id and flagNO!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3688,6 +3688,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Channel NO:</source>
         <translation>Αρ. καναλιού:</translation>
     </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation>Εισαγάγετε ID υποδικτύου και ID συσκευής!</translation>
+    </message>
 </context>
 <context>
     <name>DragOrvelPictureNewCtrl</name>
@@ -4734,6 +4738,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>Enable</source>
         <translation>Ενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Please input subnet id,device id and flagNO!</source>
+        <translation>Εισαγάγετε ID υποδικτύου,ID συσκευής και αρ. σημαίας!</translation>
     </message>
 </context>
 <context>

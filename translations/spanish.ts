@@ -3688,6 +3688,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Channel NO:</source>
         <translation>N.º de canal:</translation>
     </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation>¡Introduzca el ID de subred y el ID de dispositivo!</translation>
+    </message>
 </context>
 <context>
     <name>DragOrvelPictureNewCtrl</name>
@@ -4734,6 +4738,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>Enable</source>
         <translation>Habilitar</translation>
+    </message>
+    <message>
+        <source>Please input subnet id,device id and flagNO!</source>
+        <translation>¡Introduzca el ID de subred, el ID de dispositivo y el n.º de indicador!</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,12 @@ enum At {
 enum Index { EnableField = 0, CommentField = 1, MethodField = 6 };
 constexpr int firstPrice = 8;   // eight summer prices, then the winter ones after the summer levels
 
+// A price as the panel meter shows it: three decimals.
+Field price(int offset)
+{
+    return Field::f32be(offset).shownAs(EditorKind::LineEdit).format(QStringLiteral("%.3f"));
+}
+
 QString statusLine(const QByteArray &whole, int offset, const char *format, const char *unknown, bool wide = false)
 {
     if (uchar(whole.at(3)) == 0xF9)
@@ -259,22 +265,28 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
     for (int season = 0; season < 2; ++season) {
         declared.caption(row, 0, tr("%1 Time Price:").arg(tr(seasons[season])));
         for (int i = 0; i < 4; ++i)
-            declared.cell(row, 1 + i, Field::f32be(timePrices[season] + 4 * i).shownAs(EditorKind::LineEdit));
+            declared.cell(row, 1 + i, price(timePrices[season] + 4 * i));
         declared.caption(++row, 0, tr("%1 Tier Price:").arg(tr(seasons[season])));
         for (int i = 0; i < 4; ++i)
-            declared.cell(row, 1 + i, Field::f32be(tierPrices[season] + 4 * i).shownAs(EditorKind::LineEdit));
+            declared.cell(row, 1 + i, price(tierPrices[season] + 4 * i));
         declared.caption(++row, 0, tr("%1 Tier Power Level(KWH) 2nd/3rd/4th>=").arg(tr(seasons[season])));
         for (int i = 0; i < 3; ++i)
             declared.cell(row, 1 + i, Field::u16be(levels[season] + 2 * i));
         ++row;
     }
     declared.caption(row, 1, tr("Subnet ID")).caption(row, 2, tr("Device ID")).caption(row, 3, tr("Flag NO"));
+    // Subnet and device of each target; the third is its flag.
+    const QString targetRefused = tr("Please input subnet id,device id and flagNO!");
+    const auto target = [&targetRefused](int offset, int i) {
+        Field field = Field::u8(offset + i).range(1, 255);
+        return i == 2 ? field : field.busNumber(targetRefused);
+    };
     declared.caption(++row, 0, tr("Alert:"));
     for (int i = 0; i < 3; ++i)
-        declared.cell(row, 1 + i, Field::u8(AlertAt + i).range(1, 255));
+        declared.cell(row, 1 + i, target(AlertAt, i));
     declared.caption(++row, 0, tr("Action:"));
     for (int i = 0; i < 3; ++i)
-        declared.cell(row, 1 + i, Field::u8(ActionAt + i).range(1, 255));
+        declared.cell(row, 1 + i, target(ActionAt, i));
     declared.guard([this] {
         if (checkBoxAddToHomepage->isChecked() && meter->widgetAs<QLineEdit>(CommentField)->text().isEmpty()) {
             emit signalsMessage(tr("The energy meter comment can not be empty!"), InfoFailure);

@@ -734,6 +734,42 @@ private slots:
         QVERIFY(waitIdle(&made));
         QCOMPARE(sent(device.get(), 0xA15E), QList<QByteArray>{hex("01 05 07")});
     }
+
+    // The bell target is a device: a number typed above 254 becomes "255",
+    // every device, and is refused; one the device holds goes back as read.
+    void bellTargetIsNeverBroadcast_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("device 300") << hex("f8 01 05 03") << 1 << "300" << QByteArray();
+        QTest::newRow("device 255") << hex("f8 01 05 03") << 1 << "255" << QByteArray();
+        QTest::newRow("subnet 256") << hex("f8 01 05 03") << 0 << "256" << QByteArray();
+        QTest::newRow("device 254") << hex("f8 01 05 03") << 1 << "254" << hex("01 fe 03");
+        QTest::newRow("channel 255") << hex("f8 01 05 03") << 2 << "300" << hex("01 05 ff");
+        QTest::newRow("255 as read") << hex("f8 ff ff 03") << 2 << "4" << hex("ff ff 04");
+    }
+
+    void bellTargetIsNeverBroadcast()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, saved);
+        auto device = makeDevice(0x8067);
+        device->setReply(0xA15C, held);
+        OtherTemplate1 made;
+        openPage(made, 0x8067);
+        made.refresh();
+        QVERIFY(waitIdle(&made));
+        QSignalSpy said(&made, &MyDialog::signalsMessage);
+        Door::bellOf(&made)->widgetAs<QLineEdit>(field)->setText(typed);
+        PageFixture::button(&made, QStringLiteral("Bell Object ID"))->click();
+        QVERIFY(waitIdle(&made));
+        QCOMPARE(sent(device.get(), 0xA15E), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});
+        QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "Please input subnet id and device id!" : "Success!"});
+    }
 };
 
 QTEST_MAIN(TestOtherPages)
