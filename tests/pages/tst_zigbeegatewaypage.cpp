@@ -303,8 +303,11 @@ private slots:
         QCOMPARE(background(table, 0), QColor(Qt::green));
         QCOMPARE(table->item(0, 0)->foreground().color(), QColor(Qt::black));
         QCOMPARE(page->categoryTables()->radio(0)->text(), QStringLiteral("Power Management Device(1)"));
-        // The same address and endpoint under another record NO.
+        // The same address and endpoint under another record NO.: its one row
+        // takes the number at once, not only after a rebuild.
         QVERIFY(deliver(report(gatewayDetailContent(0x7B, 0x10, powerDevice(0x0006, "00BB", 1, 9)))));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(cells(table, 0), (QStringList{"6", "Plug 6", "PM", "Smart Plug(1001)", "00BB", "1"}));
         page->slotsUpdateList();
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(cells(table, 0).first(), QStringLiteral("6"));
@@ -315,6 +318,11 @@ private slots:
         QCOMPARE(zigbeeGatewayLists().powerManagement.records(BusAddress{1, 2}).size(), 1);
         // The known one turns yellow; a detail reply to the tool's own address is not a report.
         QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0006, "00BB", 1, 9)))));
+        QCOMPARE(background(table, 0), QColor(Qt::yellow));
+        // A state report that renumbers it: still one row, now 0x000A.
+        QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x000A, "00BB", 1, 9)))));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(cells(table, 0).mid(0, 2), (QStringList{"10", "Plug 10"}));
         QCOMPARE(background(table, 0), QColor(Qt::yellow));
         QVERIFY(deliver(report(gatewayDetailContent(0x7B, 0x10, powerDevice(0x0008, "00DD", 1, 4)), 1, 254)));
         QCOMPARE(table->rowCount(), 1);
@@ -618,6 +626,42 @@ private slots:
         removeFirst = true;
         page->openRow(0, 0x0101);
         QVERIFY(!zigbeeGatewayLists().powerManagement.byNumber(BusAddress{1, 2}, 0x0101));
+    }
+
+    // A report renumbers the device while its dialog is open: the dialog's
+    // record goes back to that device under its new number, its one row
+    // shows what the dialog saved, and the row opens the dialog again.
+    void dialogSavesARenumberedDevice()
+    {
+        served.wires[0x10] = {powerDevice(0x0101, "00AA", 1, 3), powerDevice(0x0102, "00BB", 1, 4)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        int opened = 0;
+        ZigbeeDialogs<PowerManagementRecord>::add(ZigbeeDialogs<PowerManagementRecord>::anyModel,
+            [&opened](QWidget *, const ZigbeeDialogContext &, PowerManagementRecord &record) {
+                if (++opened == 1)
+                    deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0105, "00AA", 1, 3))));
+                record.channelNo = 7;
+                std::memcpy(record.comment, "Kitchen\0\0\0\0\0\0\0\0\0\0\0\0\0", 20);
+                return unsigned(EditNumber | EditComment);
+            });
+        page->openRow(0, 0x0101);
+        QCOMPARE(opened, 1);
+        const auto listed = zigbeeGatewayLists().powerManagement.records(BusAddress{1, 2});
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(int(listed.first().recordNo), 0x0105);
+        QCOMPARE(int(listed.first().channelNo), 7);
+        QCOMPARE(listed.first().commentText(), QStringLiteral("Kitchen"));
+        QCOMPARE(listed.last().commentText(), QStringLiteral("Plug 258"));
+        QTableWidget *table = page->categoryTables()->table(0);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(cells(table, 0, 7), (QStringList{"261", "Kitchen", "PM", "Smart Plug(1001)", "00AA", "1", "7"}));
+        QCOMPARE(cells(table, 1).mid(0, 2), (QStringList{"258", "Plug 258"}));
+        // The old number is gone; the new one opens the device's dialog.
+        page->openRow(0, 0x0101);
+        QCOMPARE(opened, 1);
+        page->openRow(0, 0x0105);
+        QCOMPARE(opened, 2);
     }
 };
 
