@@ -419,6 +419,63 @@ private slots:
         workDatabase.execDML(QStringLiteral("create table if not exists tbl_project_light(light_id integer,subnet_id integer,device_id integer,channel integer)"));
     }
 
+    // A deleted security, curtain or AC device takes its project rows with
+    // it: the sensor of its zone, the curtain of its switch_no (never one
+    // whose second switch has the number), the AC of its channel (never the
+    // floor heating, air_conditioner_no 2, on the same channel).
+    void deleteProjectRows_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::addColumn<QString>("sensors");
+        QTest::addColumn<QString>("curtains");
+        QTest::addColumn<QString>("acs");
+        const QString allSensors = QStringLiteral("1|2|3\n1|2|4\n1|9|3");
+        const QString allCurtains = QStringLiteral("1|2|3|0\n1|2|4|3\n1|9|3|0");
+        const QString allAcs = QStringLiteral("1|2|3|1\n1|2|3|2\n1|2|4|1\n1|9|3|1");
+        // Zone, curtain and AC NO. 3 at offset 75, online at 76.
+        QTest::newRow("security") << 2 << gatewayWire(100, 0x21, "00AA", "1201", "Door", "Door", 1, {{75, hex("0301")}})
+                                  << "1|2|4\n1|9|3" << allCurtains << allAcs;
+        QTest::newRow("curtain") << 3 << gatewayWire(89, 0x22, "00AA", "1301", "Blind", "Blind", 1, {{75, hex("0301")}})
+                                 << allSensors << "1|2|4|3\n1|9|3|0" << allAcs;
+        QTest::newRow("fan temperature")
+            << 4 << gatewayWire(90, 0x23, "00AA", "1401", "AC", "AC", 1, {{75, hex("0301")}}) << allSensors
+            << allCurtains << "1|2|3|2\n1|2|4|1\n1|9|3|1";
+    }
+
+    void deleteProjectRows()
+    {
+        QFETCH(int, index);
+        QFETCH(QByteArray, wire);
+        for (const char *table : {"tbl_project_sensor", "tbl_project_curtain", "tbl_project_air_conditioner"})
+            workDatabase.execDML(QStringLiteral("drop table if exists %1").arg(QLatin1String(table)));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_sensor(subnet_id integer,device_id integer,channel integer)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_curtain(subnet_id integer,device_id integer,"
+                                                    "switch_no integer,switch_no_2 integer)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_air_conditioner(subnet_id integer,device_id integer,"
+                                                    "channel integer,air_conditioner_no integer)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_sensor values(1,2,3),(1,2,4),(1,9,3)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_curtain values(1,2,3,0),(1,2,4,3),(1,9,3,0)")));
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_air_conditioner values(1,2,3,1),(1,2,3,2),(1,2,4,1),(1,9,3,1)")));
+        served.wires[0x10 + index] = {wire};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        page->categoryTables()->radio(index)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->categoryTables()->table(index)->rowCount(), 1);
+        page->categoryTables()->table(index)->selectRow(0);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(page->startJob(ZigbeeDeviceTemplate1::DeleteSelectedByRecordNO));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QTEST(sqlite(QStringLiteral("select * from tbl_project_sensor order by device_id,channel")), "sensors");
+        QTEST(sqlite(QStringLiteral("select * from tbl_project_curtain order by device_id,switch_no")), "curtains");
+        QTEST(sqlite(QStringLiteral("select * from tbl_project_air_conditioner order by device_id,channel,"
+                                    "air_conditioner_no")),
+              "acs");
+    }
+
     // Deleting by record NO. sends the number and removes that record only.
     void deleteByRecordNo()
     {
