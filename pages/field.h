@@ -85,6 +85,9 @@ public:
     Field &endsWithNul();
     // A text whose reply may end before it: no bytes are an empty text.
     Field &mayBeEmpty();
+    // A text read one character per byte (Latin-1) up to its first zero
+    // byte; written as UTF-8 like any text.
+    Field &latin1();
     Field &gate(Gate condition);
     // While condition holds, the field is read and written as encoding (its
     // own offset, width, codec, range and choices) in the same editor; the
@@ -167,6 +170,7 @@ private:
     int divisor = 1;
     bool nulEnded = false;
     bool emptyAllowed = false;
+    bool byteChars = false;
     Gate condition;
     Gate shownWhen;
     struct Encoding

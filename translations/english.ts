@@ -17318,6 +17318,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
 &lt;/font&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The server password takes printable ASCII characters only,please input again!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SetFunctionDialog</name>

@@ -17371,6 +17371,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
 Πατήστε &apos;Όχι&apos; για επιστροφή.<byte value="xd"/>
 &lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>The server password takes printable ASCII characters only,please input again!</source>
+        <translation>Ο κωδικός πρόσβασης του διακομιστή δέχεται μόνο εκτυπώσιμους χαρακτήρες ASCII,εισαγάγετε ξανά!</translation>
+    </message>
 </context>
 <context>
     <name>SetFunctionDialog</name>

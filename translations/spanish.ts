@@ -17371,6 +17371,10 @@ Haga clic en &apos;Sí&apos; para reiniciar el dispositivo y usar la nueva confi
 Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
 &lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>The server password takes printable ASCII characters only,please input again!</source>
+        <translation>La contraseña del servidor solo admite caracteres ASCII imprimibles, ¡introdúzcala de nuevo!</translation>
+    </message>
 </context>
 <context>
     <name>SetFunctionDialog</name>
