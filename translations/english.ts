@@ -7211,6 +7211,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Success!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These lines of the file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IREmitterDeviceSetupDlg</name>
@@ -12961,6 +12965,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Change project successfully</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The password can only hold printable ASCII characters (letters, digits, space and symbols), please input again!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageSettingProject</name>
@@ -13155,6 +13163,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>Zone NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project list (project.xml) could not be read!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7228,6 +7228,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Success!</source>
         <translation>Επιτυχία!</translation>
     </message>
+    <message>
+        <source>These lines of the file cannot be read: %1</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση αυτών των γραμμών του αρχείου: %1</translation>
+    </message>
 </context>
 <context>
     <name>IREmitterDeviceSetupDlg</name>
@@ -13007,6 +13011,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Change project successfully</source>
         <translation>Η αλλαγή έργου ολοκληρώθηκε με επιτυχία</translation>
     </message>
+    <message>
+        <source>The password can only hold printable ASCII characters (letters, digits, space and symbols), please input again!</source>
+        <translation>Ο κωδικός πρόσβασης μπορεί να περιέχει μόνο εκτυπώσιμους χαρακτήρες ASCII (γράμματα, ψηφία, κενό και σύμβολα),εισαγάγετε ξανά!</translation>
+    </message>
 </context>
 <context>
     <name>PageSettingProject</name>
@@ -13202,6 +13210,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     <message>
         <source>Zone NO</source>
         <translation>Αρ. ζώνης</translation>
+    </message>
+    <message>
+        <source>The project list (project.xml) could not be read!</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της λίστας έργων (project.xml)!</translation>
     </message>
 </context>
 <context>
