@@ -72,7 +72,8 @@ const ConversionTable conversionTables[] = {
     {"tbl_RemoteControl", "tbl_project_remote_control", "select * from tbl_project_remote_control", "", -1,
      Hook::None},
     // The homepage first, then the rooms in the order the Rooms Manager gave
-    // them (its id): ID carries that order into the app and back.
+    // them (their id): the app reads that order from ID, and the import, which
+    // takes the rows as the file holds them, gives it back.
     {"tbl_Room", "tbl_project_room", "select * from tbl_project_room order by room_id<>0, id", "", 0, Hook::Rooms},
     {"tbl_Security", "tbl_project_security", "select * from tbl_project_security", "", -1, Hook::None},
     {"tbl_Sensor", "tbl_project_sensor", "select * from tbl_project_sensor", "", 1, Hook::None},

@@ -19,7 +19,9 @@ bool conversionIntChecked(const QVariant &value, int *number)
         // A real outside the 32-bit range is no integer of ours; converting
         // it would be undefined.
         const double real = value.toDouble();
-        if (!(real > double(std::numeric_limits<int>::min()) - 1.0 && real < double(std::numeric_limits<int>::max()) + 1.0))
+        const double below = double(std::numeric_limits<int>::min()) - 1.0;
+        const double above = double(std::numeric_limits<int>::max()) + 1.0;
+        if (!(real > below && real < above)) // NaN too
             return false;
         *number = int(real);
         return true;
