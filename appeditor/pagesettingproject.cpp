@@ -138,7 +138,8 @@ void PageSettingProject::fillProjectRows()
     QString current;
     readCurrentProjectName(current);
     QStringList names;
-    readProjectNames(names);
+    if (!readProjectNames(names))
+        say(projectListUnreadableText());
     int row = 0;
     for (const QString &name : names) {
         auto *item = new ProjectSettingItem(name, name == current);

@@ -7227,6 +7227,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Success!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These lines of the file cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IREmitterDeviceSetupDlg</name>
@@ -12977,6 +12981,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Change project successfully</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The password can only hold printable ASCII characters (letters, digits, space and symbols), please input again!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageSettingProject</name>
@@ -13171,6 +13179,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>Zone NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project list (project.xml) could not be read!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

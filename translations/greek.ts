@@ -7244,6 +7244,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Success!</source>
         <translation>Επιτυχία!</translation>
     </message>
+    <message>
+        <source>These lines of the file cannot be read: %1</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση αυτών των γραμμών του αρχείου: %1</translation>
+    </message>
 </context>
 <context>
     <name>IREmitterDeviceSetupDlg</name>
@@ -13023,6 +13027,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Change project successfully</source>
         <translation>Η αλλαγή έργου ολοκληρώθηκε με επιτυχία</translation>
     </message>
+    <message>
+        <source>The password can only hold printable ASCII characters (letters, digits, space and symbols), please input again!</source>
+        <translation>Ο κωδικός πρόσβασης μπορεί να περιέχει μόνο εκτυπώσιμους χαρακτήρες ASCII (γράμματα, ψηφία, κενό και σύμβολα),εισαγάγετε ξανά!</translation>
+    </message>
 </context>
 <context>
     <name>PageSettingProject</name>
@@ -13218,6 +13226,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     <message>
         <source>Zone NO</source>
         <translation>Αρ. ζώνης</translation>
+    </message>
+    <message>
+        <source>The project list (project.xml) could not be read!</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της λίστας έργων (project.xml)!</translation>
     </message>
 </context>
 <context>

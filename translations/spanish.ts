@@ -7244,6 +7244,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Success!</source>
         <translation>¡Correcto!</translation>
     </message>
+    <message>
+        <source>These lines of the file cannot be read: %1</source>
+        <translation>No se pueden leer estas líneas del archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>IREmitterDeviceSetupDlg</name>
@@ -13023,6 +13027,10 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
         <source>Change project successfully</source>
         <translation>Proyecto cambiado correctamente</translation>
     </message>
+    <message>
+        <source>The password can only hold printable ASCII characters (letters, digits, space and symbols), please input again!</source>
+        <translation>La contraseña solo puede contener caracteres ASCII imprimibles (letras, dígitos, espacio y símbolos), ¡introdúzcala de nuevo!</translation>
+    </message>
 </context>
 <context>
     <name>PageSettingProject</name>
@@ -13218,6 +13226,10 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
     <message>
         <source>Zone NO</source>
         <translation>N.º de zona</translation>
+    </message>
+    <message>
+        <source>The project list (project.xml) could not be read!</source>
+        <translation>¡No se pudo leer la lista de proyectos (project.xml)!</translation>
     </message>
 </context>
 <context>
