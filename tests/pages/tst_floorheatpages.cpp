@@ -437,6 +437,57 @@ private slots:
             QCOMPARE(sent(device, quint16(op)).size(), 0);
     }
 
+    // The tolerance list of a two-heater panel: a count beyond the values
+    // carried is a failed read that leaves nothing to save; 0xF8 counts one.
+    // An untouched save of heater 1 sends every value as read.
+    void toleranceCounts_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("shownIndex");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("count 4, one value") << hex("26 04 02") << -1 << QByteArray();
+        QTest::newRow("count 2, one value") << hex("26 02 03") << -1 << QByteArray();
+        QTest::newRow("count 1, no value") << hex("26 01") << -1 << QByteArray();
+        QTest::newRow("0xf8 and one value") << hex("26 f8 03") << 2 << hex("27 02 03 00");
+        QTest::newRow("two values") << hex("26 02 02 03") << 1 << hex("27 02 02 03");
+        QTest::newRow("a value no choice shows") << hex("26 02 07 03") << 0 << hex("27 02 07 03");
+        QTest::newRow("more values than heaters") << hex("26 04 03 01 02 02") << 2 << hex("27 02 03 01");
+    }
+
+    void toleranceCounts()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, shownIndex);
+        QFETCH(QByteArray, saved);
+        device->setResponder(0x2024, byContent([reply](const QByteArray &request) {
+            return request.startsWith(char(0x26)) ? reply : hex("27 f8");
+        }));
+        auto page = makePage(0);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->setReply(0xEFFD, QByteArray("Kez V3.49"));
+        page->setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page->show();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        auto p = probe(page.get());
+        QCOMPARE(p->heaterCombo->count(), 2);
+        QCOMPARE(p->toleranceCombo->currentIndex(), shownIndex);
+        QCOMPARE(messages(said), shownIndex < 0 ? QStringList{QStringLiteral("Failed To Get Limit Tolerance Control!")}
+                                                : QStringList{});
+
+        said.clear();
+        device->clearRequests();
+        p->parameterBlock->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        if (saved.isEmpty()) {
+            QCOMPARE(messages(said), QStringList{notRead});
+            QCOMPARE(device->requests().size(), 0);
+        } else {
+            QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+            QCOMPARE(sent(device, 0x2024), QList<QByteArray>{saved});
+        }
+    }
+
     // Heater 2's range arrives behind its own byte; the tolerance list keeps
     // the other heaters' values; a refused tolerance save sends no parameters.
     void heatersAndTolerance()
