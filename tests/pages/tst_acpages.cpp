@@ -630,6 +630,93 @@ private slots:
         QCOMPARE(sent(device, 0x2024, hex("56")).size(), before + 2);
     }
 
+    // An enable record without a byte for every AC the save sends, or a name
+    // shorter than its eight bytes, is a failed read: nothing of it is saved
+    // to the device or the project.
+    void shortStatusAndNameRecords_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("flags");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("message");
+        const QByteArray hall = hex("00 48 61 6c 6c ff ff ff ff");
+        QTest::newRow("one flag of eight") << 1 << 9010 << QByteArray("2.14") << hex("01") << hall
+                                           << "Failed To Get AC Status!";
+        QTest::newRow("seven flags of eight") << 1 << 9010 << QByteArray("2.14") << hex("01 00 01 00 00 00 00")
+                                              << hall << "Failed To Get AC Status!";
+        QTest::newRow("one flag of four") << 6 << 33078 << QByteArray("1.00") << hex("01") << hall
+                                          << "Failed To Get AC Status!";
+        QTest::newRow("one of two bytes") << 2 << 6010 << QByteArray("1.13") << hex("01") << hall
+                                          << "Failed To Get AC Status!";
+        QTest::newRow("no byte") << 3 << 32807 << QByteArray("1.01") << QByteArray() << hall
+                                 << "Failed To Get AC Status!";
+        QTest::newRow("short name") << 1 << 9010 << QByteArray("2.14") << hex("01 00 01 00 00 00 00 01")
+                                    << hex("00 4b 69") << "Failed To Get AC Name!";
+        QTest::newRow("name one byte short") << 1 << 9010 << QByteArray("2.14") << hex("01 00 01 00 00 00 00 01")
+                                             << hex("00 48 61 6c 6c ff ff ff") << "Failed To Get AC Name!";
+    }
+
+    void shortStatusAndNameRecords()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, flags);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, message);
+        auto page = open(member, type, firmware.constData());
+        device->setReply(0xA12E, flags);
+        device->setResponder(0xA13C, [name](const QByteArray &) { return name; });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        read(page.get());
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(page->nameEdit->text(), QString());
+        if (page->acCombo && page->acCombo->count() > 1) {
+            // The second AC reads the same short record.
+            page->acCombo->setCurrentIndex(1);
+            QVERIFY(waitIdle(page.get()));
+        }
+        page->nameEdit->setText(QStringLiteral("Ki"));
+        page->enableBox->setChecked(true);
+        said.clear();
+        device->clearRequests();
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(sent(device, 0xA130).size() + sent(device, 0xA13A).size(), 0);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_air_conditioner")), QStringLiteral("0"));
+    }
+
+    // The full records of a two-AC panel and of the second AC of eight go
+    // back with every other AC's flag as the device reported it.
+    void enableFlagsOfEveryAcGoBack()
+    {
+        auto two = open(1, 9010, "2.13");
+        device->setReply(0xA12E, hex("00 01"));
+        read(two.get());
+        QCOMPARE(two->acCombo->count(), 2);
+        QSignalSpy said(two.get(), &MyDialog::signalsMessage);
+        two->enableBox->setChecked(true);
+        save(two.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(two.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0xA130).value(0)), QStringLiteral("01 01"));
+
+        auto eight = open(1, 9010, "2.14");
+        device->setReply(0xA12E, hex("01 00 01 00 00 00 00 01"));
+        read(eight.get());
+        eight->acCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(eight.get()));
+        eight->enableBox->setChecked(true);
+        device->clearRequests();
+        save(eight.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(eight.get()));
+        QCOMPARE(hexOf(sent(device, 0xA130).value(0)), QStringLiteral("01 01 01 00 00 00 00 01"));
+        QCOMPARE(hexOf(sent(device, 0xA13A).value(0)), QStringLiteral("01 48 61 6c 6c ff ff ff ff"));
+    }
+
     void multiAcPageKeepsTheOtherFlags()
     {
         auto page = open(6, 32797, "1.00");
