@@ -1502,6 +1502,39 @@ private slots:
         QCOMPARE(hexOf(sent(device, 0x1902).value(0)), QStringLiteral("00 1a 1a 10 1e 12 1c 07 09"));
     }
 
+    // Limits past the sliders' ends show in the labels and go back as read
+    // while their sliders are left alone; a moved slider sends its value,
+    // and the next save starts from what the last one sent.
+    void rangeLimitsPastTheSlidersGoBackAsRead()
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V3.00"));
+        device->setReply(0xE0F8, hex("00 00 00 0a 00"));
+        device->setReply(0x1900, hex("f8 00 3d 5f 10 1e 12 1c 07 09"));
+        device->setReply(0x1902, hex("f8"));
+        AirConditionerInfoPage1 page;
+        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.labels[0]->text(), QStringLiteral("61 \u00B0C"));
+        QCOMPARE(page.labels[1]->text(), QStringLiteral("95 \u00B0C"));
+        QVERIFY(page.sliders[1]->value() < 95);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0x1902).value(0)), QStringLiteral("00 3d 5f 10 1e 12 1c 07 09"));
+
+        page.sliders[3]->setValue(29);
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(device, 0x1902).value(1)), QStringLiteral("00 3d 5f 10 1d 12 1c 07 09"));
+        page.sliders[2]->setValue(17);
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(device, 0x1902).value(2)), QStringLiteral("00 3d 5f 11 1d 12 1c 07 09"));
+    }
+
     void moodsSaveOnlyAWholeTable()
     {
         device->setReply(0xEFFD, QByteArray("Kez V2.30"));

@@ -637,6 +637,38 @@ private slots:
 
     // Schedules are read page by page and merged; Add takes the lowest free
     // number; the records go out as the device keeps them.
+    // 24:00 (05 a0) and a day byte with its top bit set: the spin boxes stop
+    // at 23 and the boxes hold seven days, yet an untouched Modify sends the
+    // record as read; a changed minute sends the time the boxes show.
+    void scheduleTimePastTheSpinBoxes()
+    {
+        device->setResponder(0x2024, byContent([](const QByteArray &request) {
+            if (!request.startsWith(char(0x2A)))
+                return request.left(2) + char(0xF8);
+            return request.left(2) + hex("f8 00 08 00 01 01 00 00 80 01 01 05 a0 81 01 16");
+        }));
+        device->setReply(0xEFFD, QByteArray("Kez V2.40"));
+        ScheduleProbe page;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(rowTexts(page.table, 0), (QStringList{"1", "Enable", "24:00", "Sun;", "On", "22"}));
+        QCOMPARE(page.hourSpin->value(), 23);
+        device->clearRequests();
+        buttonNamed(&page, QStringLiteral("Modify"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("2b 00 01 01 00 00 80 01 01 05 a0 81 01 16")});
+        QCOMPARE(rowTexts(page.table, 0), (QStringList{"1", "Enable", "24:00", "Sun;", "On", "22"}));
+        page.minuteSpin->setValue(15);
+        device->clearRequests();
+        buttonNamed(&page, QStringLiteral("Modify"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("2b 00 01 01 00 00 80 01 01 05 73 81 01 16")});
+        QCOMPARE(rowTexts(page.table, 0), (QStringList{"1", "Enable", "23:15", "Sun;", "On", "22"}));
+    }
+
     void schedules()
     {
         int limit = 8;
