@@ -163,6 +163,18 @@ class TestAcPages : public QObject
         return page;
     }
 
+    // The range window of a 9010 panel at 3.00 in °C whose range record
+    // (after status and AC 0) is record.
+    void openRange(AirConditionerInfoPage1 &page, const QByteArray &record)
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V3.00"));
+        device->setReply(0xE0F8, hex("00 00 00 0a 00"));
+        device->setReply(0x1900, hex("f8 00") + record);
+        device->setReply(0x1902, hex("f8"));
+        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+    }
+
     static void read(AcControlPage *page)
     {
         page->refresh();
@@ -1479,13 +1491,8 @@ private slots:
 
     void rangeKeepsItsTrailingBytes()
     {
-        device->setReply(0xEFFD, QByteArray("Kez V3.00"));
-        device->setReply(0xE0F8, hex("00 00 00 0a 00"));
-        device->setReply(0x1900, hex("f8 00 14 1a 10 1e 12 1c 07 09"));
-        device->setReply(0x1902, hex("f8"));
         AirConditionerInfoPage1 page;
-        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QString(), QString());
-        page.show();
+        openRange(page, hex("14 1a 10 1e 12 1c 07 09"));
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         // Before a read nothing is written.
         page.pushButtonOk_clicked();
@@ -1507,13 +1514,8 @@ private slots:
     // and the next save starts from what the last one sent.
     void rangeLimitsPastTheSlidersGoBackAsRead()
     {
-        device->setReply(0xEFFD, QByteArray("Kez V3.00"));
-        device->setReply(0xE0F8, hex("00 00 00 0a 00"));
-        device->setReply(0x1900, hex("f8 00 3d 5f 10 1e 12 1c 07 09"));
-        device->setReply(0x1902, hex("f8"));
         AirConditionerInfoPage1 page;
-        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QString(), QString());
-        page.show();
+        openRange(page, hex("3d 5f 10 1e 12 1c 07 09"));
         page.refresh();
         QVERIFY(waitIdle(&page));
         QCOMPARE(page.labels[0]->text(), QStringLiteral("61 \u00B0C"));
