@@ -13,45 +13,6 @@
 
 namespace {
 
-// A widget that holds its value to what it can show (a slider or spin box to
-// its range, a combo to its choices) shows some values read as another. The
-// value read stays the editor's until the widget changes after showing it,
-// so an untouched value goes back as its raw bytes. Lives on the GUI thread.
-class HeldValue
-{
-public:
-    template<typename Widget, typename Signal>
-    HeldValue(Widget *widget, Signal changed)
-    {
-        std::shared_ptr<State> kept = state;
-        QObject::connect(widget, changed, widget, [kept] { kept->held = false; });
-    }
-    // After the widget was set to show value (posted behind that setter).
-    void hold(QObject *widget, const QVariant &value)
-    {
-        std::shared_ptr<State> kept = state;
-        ThreadWidgetCall::post(widget, [kept, value] {
-            kept->value = value;
-            kept->held = true;
-        });
-    }
-    // After the widget was emptied: it holds nothing read.
-    void release(QObject *widget)
-    {
-        std::shared_ptr<State> kept = state;
-        ThreadWidgetCall::post(widget, [kept] { kept->held = false; });
-    }
-    QVariant valueOr(const QVariant &shown) const { return state->held ? state->value : shown; }
-
-private:
-    struct State
-    {
-        bool held = false;
-        QVariant value;
-    };
-    std::shared_ptr<State> state = std::make_shared<State>();
-};
-
 // Device texts are shown as they are, never as markup.
 void plainText(QLabel *label)
 {
@@ -211,18 +172,13 @@ public:
         QComboBox *box = combo;
         std::shared_ptr<Field> now = field;
         ThreadWidgetCall::post(combo, [box, now, value] { box->setCurrentIndex(choiceIndex(*now, value)); });
-        held.hold(combo, value);
     }
     QVariant value() const override
     {
         const int index = combo->currentIndex();
-        return held.valueOr(index >= 0 && index < field->choiceList().size() ? field->choiceList().at(index).wire : 0);
+        return index >= 0 && index < field->choiceList().size() ? field->choiceList().at(index).wire : 0;
     }
-    void clear() override
-    {
-        combo->setCurrentIndex(field->isRequired() ? -1 : 0);
-        held.release(combo);
-    }
+    void clear() override { combo->setCurrentIndex(field->isRequired() ? -1 : 0); }
     void adapt(const Field &encoding) override
     {
         const QVector<Choice> &before = field->choiceList();
@@ -250,7 +206,6 @@ public:
 private:
     std::shared_ptr<Field> field;
     ThreadComboBox *combo;
-    HeldValue held{combo, QOverload<int>::of(&QComboBox::currentIndexChanged)};
 };
 
 class RadioEditor : public FieldEditor
@@ -349,22 +304,13 @@ public:
         spin->setRange(field.minimum(), field.maximum());
     }
     QWidget *widget() const override { return spin; }
-    void show(const QVariant &value) override
-    {
-        spin->setValue(value.toInt());
-        held.hold(spin, value);
-    }
-    QVariant value() const override { return held.valueOr(spin->value()); }
-    void clear() override
-    {
-        spin->setValue(field.emptyValue().toInt());
-        held.release(spin);
-    }
+    void show(const QVariant &value) override { spin->setValue(value.toInt()); }
+    QVariant value() const override { return spin->value(); }
+    void clear() override { spin->setValue(field.emptyValue().toInt()); }
 
 private:
     Field field;
     ThreadSpinBox *spin;
-    HeldValue held{spin, QOverload<int>::of(&QSpinBox::valueChanged)};
 };
 
 // A horizontal slider; the page may narrow its range to what the device
@@ -382,21 +328,12 @@ public:
         slider->QSlider::setRange(field.minimum(), field.maximum());
     }
     QWidget *widget() const override { return slider; }
-    void show(const QVariant &value) override
-    {
-        slider->setValue(value.toInt());
-        held.hold(slider, value);
-    }
-    QVariant value() const override { return held.valueOr(slider->value()); }
-    void clear() override
-    {
-        slider->setValue(slider->minimum());
-        held.release(slider);
-    }
+    void show(const QVariant &value) override { slider->setValue(value.toInt()); }
+    QVariant value() const override { return slider->value(); }
+    void clear() override { slider->setValue(slider->minimum()); }
 
 private:
     ThreadSlider *slider;
-    HeldValue held{slider, &QSlider::valueChanged};
 };
 
 } // namespace
