@@ -81,6 +81,18 @@ Block &Block::countChecked(int countOffset, int first, int itemWidth)
     return *this;
 }
 
+Block &Block::countOneWhen(int wire)
+{
+    listOneCount = wire;
+    return *this;
+}
+
+int Block::announcedItems(const QByteArray &record) const
+{
+    const int wire = uchar(record.at(listCountOffset));
+    return wire == listOneCount ? 1 : wire;
+}
+
 Block &Block::gate(Gate gate)
 {
     condition = std::move(gate);

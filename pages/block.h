@@ -59,6 +59,9 @@ public:
     // from first: a reply that brings fewer items than its count is a failed
     // read, not a shorter list.
     Block &countChecked(int countOffset, int first, int itemWidth);
+    // With countChecked: a count byte of this value stands for one item (a
+    // device that answers its success byte in the count's place).
+    Block &countOneWhen(int wire);
     Block &gate(Gate condition);
     Block &saveWithoutRead();
     // A button of its own that reads only this block as job number job,
@@ -156,6 +159,8 @@ private:
     bool present(const DeviceState &device) const { return !condition || condition(device); }
     // Where the record ends on this device: at the first absent field.
     int recordLength(const DeviceState &device) const;
+    // The items the count byte of a countChecked record announces.
+    int announcedItems(const QByteArray &record) const;
     int neededLength(const DeviceState &device) const;
     void show(const QByteArray &record, const DeviceState &device);
     QByteArray capture(const DeviceState &device) const;
@@ -182,6 +187,7 @@ private:
     int listCountOffset = -1;
     int listFirst = 0;
     int listItemWidth = 1;
+    int listOneCount = -1;
     bool clearBeforeRead = false;
     bool needsRead = true;
     Gate condition;

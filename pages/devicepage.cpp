@@ -342,7 +342,7 @@ bool DevicePage::readBlock(Block &block)
         reply = BusReply(BusReply::TooShort);
     if (reply.ok() && block.listCountOffset >= 0 && content.size() > block.listCountOffset
         && countedItems(content, block.listCountOffset, block.listFirst, block.listItemWidth)
-               < uchar(content.at(block.listCountOffset)))
+               < block.announcedItems(content))
         reply = BusReply(BusReply::TooShort);
     if (reply.ok() && block.readRefusal && block.readRefusal(block.refusalField.decode(content)))
         reply = BusReply(BusReply::Refused);

@@ -583,7 +583,8 @@ private slots:
         QTest::addColumn<QByteArray>("firmware");
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("requests");
-        const QString record = QStringLiteral("E0FA:01ffff0d01020c12");
+        // The fourth calibration (19) lies past its slider and goes back as read.
+        const QString record = QStringLiteral("E0FA:01ffff0d01020c1d");
         const QString comments = QStringLiteral("201C:1b04") + QString::fromLatin1(
             (QByteArray("Hall").leftJustified(20, '\0') + QByteArray(40, '\0')
              + QByteArray("abcdefghijklmnopqrst")).toHex());

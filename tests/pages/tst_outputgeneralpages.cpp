@@ -935,6 +935,30 @@ private slots:
         QCOMPARE(sent(device), requests);
     }
 
+    // Calibrations past the sliders' ends (245 and -10 on a -8..8 slider)
+    // go back as read while their sliders are left alone; a moved slider
+    // sends what it shows.
+    void valveCalibrationsPastTheSliders()
+    {
+        answerValve("Kez V1.19");
+        device->setReply(0xE0F8, hex("01 02 03 ff 00 00 0a 0a 0a 0a"));
+        auto page = readPage<GeneralTemplate63>(32797);
+        QGroupBox *box = PageFixture::group(page.get(), broadcastTitle);
+        const QList<QSlider *> sliders = box->findChildren<QSlider *>();
+        QCOMPARE(sliders.at(0)->value(), 8);
+        QCOMPARE(sliders.at(1)->value(), -8);
+        QCOMPARE(labelsWith(box, QString::fromUtf8("°")).mid(0, 2), (QStringList{"245 °C", "-10 °C"}));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        button(page.get(), broadcastTitle)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device).filter("E0FA:").value(0), QStringLiteral("E0FA:010203ff00000a0a0a0a"));
+        sliders.at(1)->setValue(-7);
+        button(page.get(), broadcastTitle)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device).filter("E0FA:").value(1), QStringLiteral("E0FA:010203ff00030a0a0a0a"));
+    }
+
     // The motors as the device has them, shown only; the mask's top bits
     // go back as 0 and a time above 180 s as 180.
     void valveMotors()
