@@ -515,54 +515,62 @@ void Runner::secondSave()
     pending = QStringLiteral("P3");
     device = std::make_unique<HarnessDevice>(row);
     std::unique_ptr<MyDialog> shown = open(row);
-    QVERIFY(readAll(shown.get(), row));
-    const QStringList asRead = expected(pressed);
     QGroupBox *box = PageFixture::group(shown.get(), pressed.group);
     QVERIFY2(box, qPrintable(pressed.group));
-    // The edit: the first widget whose change reaches the writes.
     Edited state;
-    QStringList first;
-    bool changed = false;
-    for (int skip = 0; skip < 6 && !changed; ++skip) {
+    const auto edit = [&](int skip) {
         markTicked(box);
-        if (pressed.edit)
+        if (pressed.edit) {
             pressed.edit(box, false);
-        else if (!editFirst(box, state, skip))
+            return skip == 0;
+        }
+        return editFirst(box, state, skip);
+    };
+    const auto back = [&] {
+        if (pressed.edit)
+            pressed.edit(box, true);
+        else
+            editBack(state);
+    };
+    // First the record becomes one of codes the page itself writes (a value
+    // it cannot show goes out as the choice set back): edit, save, set back,
+    // save. The device then holds that record.
+    QVERIFY(readAll(shown.get(), row));
+    int skip = 0;
+    QStringList asRead = expected(pressed);
+    QStringList first;
+    for (; skip < 6; ++skip) {
+        if (!edit(skip))
             break;
         first = asText(press(shown.get(), pressed));
-        changed = !first.isEmpty() && first != asRead;
-        if (!changed) {
-            if (pressed.edit)
-                pressed.edit(box, true);
-            else
-                editBack(state);
-            if (pressed.edit)
-                break;
-        }
+        if (!first.isEmpty() && first != asRead)
+            break;
+        back();
     }
-    QVERIFY2(changed, qPrintable(pressed.group + QStringLiteral(": no edit reached the write")));
-    const QStringList all = expected(pressed);
-    // Saved: an untouched Save sends it again (or, when only changes go
-    // out, nothing).
-    if (pressed.onlyChanged)
-        QVERIFY(!first.isEmpty());
-    else
-        QCOMPARE(first, all);
-    QCOMPARE(asText(press(shown.get(), pressed)), pressed.onlyChanged ? QStringList() : first);
-    if (pressed.edit)
-        pressed.edit(box, true);
-    else
-        editBack(state);
+    QVERIFY2(skip < 6 && !first.isEmpty() && first != asRead,
+             qPrintable(pressed.group + QStringLiteral(": no edit reached the write")));
+    back();
     QStringList said;
-    const QStringList back = asText(press(shown.get(), pressed, &said));
+    press(shown.get(), pressed, &said);
+    QVERIFY2(said.contains(QStringLiteral("Success!")), qPrintable(said.join(" | ")));
+    // Read that record: edit, Save, Save untouched (the saved record is the
+    // baseline), set back, Save: the read's record again.
+    QVERIFY(readAll(shown.get(), row));
+    asRead = expected(pressed);
+    QVERIFY(edit(skip));
+    first = asText(press(shown.get(), pressed, &said));
+    QVERIFY2(!first.isEmpty() && first != asRead, qPrintable(said.join(" | ")));
+    QCOMPARE(asText(press(shown.get(), pressed)), pressed.onlyChanged ? QStringList() : first);
+    back();
+    const QStringList again = asText(press(shown.get(), pressed, &said));
     QVERIFY2(said.contains(QStringLiteral("Success!")), qPrintable(said.join(" | ")));
     if (pressed.onlyChanged) {
-        // Set back, the changed records go out as they were read.
-        QVERIFY(!back.isEmpty());
-        for (const QString &one : back)
-            QVERIFY2(all.contains(one), qPrintable(one));
+        // Only the records set back go out, as they were read.
+        QVERIFY(!again.isEmpty());
+        for (const QString &one : again)
+            QVERIFY2(asRead.contains(one), qPrintable(one));
     } else {
-        QCOMPARE(back, asRead);
+        QCOMPARE(again, asRead);
     }
     // What the device holds reads back and goes out as it came.
     QVERIFY(readAll(shown.get(), row));
