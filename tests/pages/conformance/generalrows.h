@@ -6,6 +6,7 @@
 namespace Conformance {
 
 QVector<Row> outputGeneralRows();
+QVector<Row> panelGeneralRows();
 
 // Shared blocks of the networked pages.
 Read serverRecord(const QString &group, const QString &failed);
