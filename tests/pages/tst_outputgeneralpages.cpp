@@ -645,7 +645,8 @@ private slots:
     }
 
     // The motors as the device has them, shown only; the mask's top bits
-    // go back as 0 and a time above 180 s as 180.
+    // go back as 0; a time above 180 s, shown as 180, is untouched and goes
+    // back as read.
     void valveMotors()
     {
         answerValve("Kez V1.19");
@@ -669,7 +670,7 @@ private slots:
         button(page.get(), motorTitle)->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(sent(device), QStringList{"DC25:050a14b400b43c"});
+        QCOMPARE(sent(device), QStringList{"DC25:050a14c800b43c"});
     }
 
     // Job 1 reads key 100's eight commands; choosing the other key reads

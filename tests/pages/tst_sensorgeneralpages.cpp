@@ -406,7 +406,8 @@ private slots:
     }
 
     // The bedside panel's calibration and broadcast: shown as read (the
-    // label with the value that came and the panel's unit), saved whole.
+    // label with the value that came and the panel's unit), saved whole; a
+    // value below the slider's range goes back as read.
     void calibrationAndBroadcast_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -418,7 +419,7 @@ private slots:
         QTest::newRow("every device, °F") << hex("01ffff0d01") << true << QStringList{"255", "255"} << 3 << "3 °F"
                                           << hex("01ffff0d01");
         QTest::newRow("below the range") << hex("0005060000") << false << QStringList{"5", "6"} << -8 << "-10 °C"
-                                         << hex("0005060200");
+                                         << hex("0005060000");
     }
 
     void calibrationAndBroadcast()
