@@ -324,8 +324,8 @@ QByteArray Block::capture(const DeviceState &device) const
             continue;
         const QVariant value = placed.editor->value();
         // Unchanged since the read: the raw bytes go back, never a round trip
-        // through the shown unit.
-        if (readOk && field.decode(readRecord) == value) {
+        // through the shown unit, also when the editor could not show them.
+        if (leftAsHeld(placed, field, value)) {
             if (zeroUncovered)
                 record.replace(field.offset(), field.width(),
                                readRecord.mid(field.offset(), field.width()));
@@ -338,6 +338,15 @@ QByteArray Block::capture(const DeviceState &device) const
     return record;
 }
 
+bool Block::leftAsHeld(const Placed &placed, const Field &field, const QVariant &value) const
+{
+    if (!readOk)
+        return false;
+    const int index = int(&placed - &fields.front());
+    const bool asShown = !shownPending && index < shownValues.size() && shownValues.at(index) == value;
+    return asShown || field.decode(readRecord) == value;
+}
+
 QString Block::broadcastNumber(const DeviceState &device) const
 {
     for (const Placed &placed : fields) {
@@ -346,12 +355,20 @@ QString Block::broadcastNumber(const DeviceState &device) const
             continue;
         const Field field = placed.field.encodingFor(device);
         const QVariant value = placed.editor->value();
-        if (readOk && field.decode(readRecord) == value)
+        if (leftAsHeld(placed, field, value))
             continue;
         if (value.toInt() > 254)
             return placed.field.busNumberMessage();
     }
     return QString();
+}
+
+QVector<QVariant> Block::editorValues() const
+{
+    QVector<QVariant> values;
+    for (const Placed &placed : fields)
+        values << placed.editor->value();
+    return values;
 }
 
 QString Block::missingChoice(const DeviceState &device) const
@@ -368,6 +385,8 @@ void Block::clear()
     readOk = false;
     readRecord.clear();
     readKey.clear();
+    shownValues.clear();
+    shownPending = false;
     for (Placed &placed : fields)
         placed.editor->clear();
     if (clearedHook)

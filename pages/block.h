@@ -133,6 +133,9 @@ public:
     // GUI thread, while no job runs.
     bool isRead() const { return readOk; }
     const QByteArray &record() const { return readRecord; }
+    // The device now holds this record, written by the page itself (a
+    // correction after the read): an untouched save sends it.
+    void hold(const QByteArray &record) { readRecord = record; }
     QByteArray key() const { return readKey; }
 
 private:
@@ -164,6 +167,11 @@ private:
     int neededLength(const DeviceState &device) const;
     void show(const QByteArray &record, const DeviceState &device);
     QByteArray capture(const DeviceState &device) const;
+    // Whether an editor still shows what the device holds (as read or last
+    // saved), so the field's raw bytes go back.
+    bool leftAsHeld(const Placed &placed, const Field &field, const QVariant &value) const;
+    // What the editors show now (GUI thread, no job running).
+    QVector<QVariant> editorValues() const;
     // The message of the first required field without a choice; empty when none.
     QString missingChoice(const DeviceState &device) const;
     // The message of the first bus number given above 254; empty when none.
@@ -221,7 +229,14 @@ private:
     bool readOk = false;
     QByteArray readRecord;
     QByteArray readKey;
+    // What the editors showed once the read was shown (a value a widget
+    // cannot show becomes its nearest choice or cap): an editor still
+    // showing that was left untouched. Taken on the GUI thread when the job
+    // that read or saved the block has ended.
+    QVector<QVariant> shownValues;
+    bool shownPending = false;
     // Taken on the GUI thread when a job starts.
+    QVector<QVariant> pendingShown;
     QByteArray jobKey;
     QByteArray pendingRecord;
     QByteArray pendingKey;

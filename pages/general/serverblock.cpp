@@ -358,7 +358,8 @@ bool ServerBlock::read()
 
     reply = page.call(ServerOps::readDomain);
     int start = recordStart(reply.content(), layout.statusMayLead);
-    reply.need(start + ServerRecord::domain.needed());
+    // The name is a field of fixed width: a shorter reply is no name.
+    reply.need(start + ServerRecord::domainLength);
     if (!page.check(reply, ServerOps::readDomain))
         return false;
     const QByteArray domain = reply.content().mid(start);

@@ -342,7 +342,13 @@ bool GeneralTemplate19::writeBackCorrectedDisplay()
         low.encode(record, qMin(low.decode(record).toInt(), lowCap));
     if (!dimTimeKnown(dimAfter.decode(record).toInt()))
         dimAfter.encode(record, dimTimes().first().wire);
-    return check(call(writeDisplay, record), writeDisplay);
+    if (!check(call(writeDisplay, record), writeDisplay))
+        return false;
+    // Held at the length the read had; the save pads it as ever.
+    QByteArray held = display->record();
+    held.replace(0, qMin(held.size(), record.size()), record.left(held.size()));
+    display->hold(held);
+    return true;
 }
 
 void GeneralTemplate19::saveBackColour()

@@ -1288,7 +1288,8 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("bytes");
         QTest::newRow("9010 3.17 combined") << 9010 << "3.17" << "f8 00 01 02" << "00 01 02";
-        QTest::newRow("9010 3.18 separate") << 9010 << "3.18" << "f8 00 01 03 01" << "00 01 01 01";
+        // The 3 no choice shows is untouched: it goes back as read.
+        QTest::newRow("9010 3.18 separate") << 9010 << "3.18" << "f8 00 01 03 01" << "00 01 03 01";
         QTest::newRow("7070 2.00 no tolerance") << 7070 << "2.00" << "01 09 02" << "01 09";
         QTest::newRow("7070 2.03 second byte") << 7070 << "2.03" << "01 09 02" << "01 09 02";
     }

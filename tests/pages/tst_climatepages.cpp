@@ -589,10 +589,11 @@ private slots:
         QTest::addColumn<QStringList>("statuses");
         QTest::addColumn<QString>("fan1");   // the first fan's six numbers
         QTest::addColumn<QString>("save");   // the write, empty: refused
-        // Fan 1 on three channels of 1/20, fan 2 in a mode the page does not know.
+        // Fan 1 on three channels of 1/20, fan 2 in a mode the page does not
+        // know: untouched, that mode goes back as read.
         const QString two = QStringLiteral("58 f8 02 01 01 14 05 01 02 03 03 01 15 06 07 08 09");
         QTest::newRow("two fans") << two << QStringList() << QStringList{"3 Channels", "Disable"}
-                                  << "1 20 5 1 2 3" << "59 02 01 01 14 05 01 02 03 00 01 15 06 07 08 09";
+                                  << "1 20 5 1 2 3" << "59 02 01 01 14 05 01 02 03 03 01 15 06 07 08 09";
         QTest::newRow("one fan") << "58 f8 01 01 01 14 05 01 02 03 03 01 15 06 07 08 09"
                                  << QStringList{"Failed To Get Ceiling Fan Setting!"}
                                  << QStringList{"Disable", "Disable"} << "     " << "";

@@ -361,7 +361,8 @@ private slots:
         device->clearRequests();
         PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(int(sent(device, 0x2010, 0xBD).value(0).at(3 + 6)), 0);
+        // An untouched value goes back as read, also one the page cannot show.
+        QCOMPARE(int(sent(device, 0x2010, 0xBD).value(0).at(3 + 6)), 7);
     }
 
     // Prices show three decimals, as the panel's do; left as shown they go
@@ -623,16 +624,18 @@ private slots:
         const QStringList eno{"Single-Phase Meter", "Three-Phase Meter", "Single/Three-Phase Meter"};
         QTest::newRow("three-phase") << 9010 << QByteArray("Kez V2.19") << hex("03 01 14 01 15 01 16") << 1
                                      << plain << hex("d3 03 01 14 01 15 01 16");
+        // A kind the panel's list lacks is untouched: it goes back as read,
+        // in the form it names.
         QTest::newRow("ENO at 9010 3.27") << 9010 << QByteArray("Kez V3.27") << hex("04 01 14 07 00 00 00") << 0
-                                          << plain << hex("d3 01 01 14");
+                                          << plain << hex("d3 04 01 14 07");
         QTest::newRow("ENO at 9010 3.28") << 9010 << QByteArray("Kez V3.28") << hex("04 01 14 07 00 00 00") << 2
                                           << eno << hex("d3 04 01 14 07");
         QTest::newRow("ENO at 32812 2.32") << 32812 << QByteArray("Kez V2.32") << hex("04 01 14 07 00 00 00") << 0
-                                           << plain << hex("d3 01 01 14");
+                                           << plain << hex("d3 04 01 14 07");
         QTest::newRow("ENO at 32812 2.33") << 32812 << QByteArray("Kez V2.33") << hex("04 01 14 07 00 00 00") << 2
                                            << eno << hex("d3 04 01 14 07");
         QTest::newRow("other kind") << 9010 << QByteArray("Kez V3.28") << hex("07 02 1e 00 00 00 00") << 0 << eno
-                                    << hex("d3 01 02 1e");
+                                    << hex("d3 07 02 1e");
     }
 
     void panelAddressKinds()

@@ -410,7 +410,8 @@ private slots:
         QVERIFY(waitIdle(&page));
         PageFixture::button(&page, QStringLiteral("Action Time Delay"))->click();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(sent(&device, 0xD822), QList<QByteArray>{hex("0e 10")});
+        // The untouched delay goes back as read, also beyond what the edit shows.
+        QCOMPARE(sent(&device, 0xD822), QList<QByteArray>{hex("0f a0")});
         QCOMPARE(sent(&device, 0xD80C), QList<QByteArray>{hex("f1 ef")});
         QCOMPARE(messages(said), QStringList({"Success!", "Failed To Save Action Time Delay!"}));
         // The editor gets the action type of the rows shown.
@@ -623,8 +624,9 @@ private slots:
         said.clear();
         PageFixture::button(&page, QStringLiteral("Switch3(Sequence Running Time(min))"))->click();
         QVERIFY(waitIdle(&page));
+        // A function this firmware cannot show is untouched: it goes back as read.
         QCOMPARE(sent(device.get(), 0xE3FE),
-                 QList<QByteArray>{reverse ? hex("f8 03 04 01 02 03 04") : hex("f8 03 00 01 02 03 04")});
+                 QList<QByteArray>{hex("f8 03 04 01 02 03 04")});
     }
 
     void hvacRecords()
@@ -667,9 +669,9 @@ private slots:
         PageFixture::button(&page, QStringLiteral("Switch2(Sequence Running Time(min))"))->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList({"Success!", "Success!", "Success!", "Success!"}));
-        // Values off the lists go as the items shown.
-        QCOMPARE(sent(device.get(), 0xE3F6), QList<QByteArray>{hex("00 00 03 00 05 00 05")});
-        QCOMPARE(sent(device.get(), 0xE3FA), QList<QByteArray>{hex("00 05 0a")});
+        // Values off the lists, untouched, go back as read.
+        QCOMPARE(sent(device.get(), 0xE3F6), QList<QByteArray>{hex("00 00 03 00 03 03 85")});
+        QCOMPARE(sent(device.get(), 0xE3FA), QList<QByteArray>{hex("0b 05 0a")});
         QCOMPARE(sent(device.get(), 0x2024, hex("25")), QList<QByteArray>{hex("25 07 0a")});
         QCOMPARE(sent(device.get(), 0xE3FE), QList<QByteArray>{hex("f8 02 00 01 02 03 04")});
 

@@ -805,6 +805,27 @@ private slots:
         QCOMPARE(messages(spoken), QStringList{said});
     }
 
+    // A comment whose bytes are not all text, edited, saved and set back,
+    // goes out as the bytes read, not as the stand-ins it showed.
+    void commentSetBackSendsBytesRead()
+    {
+        answer2024({{0x0A, hex("0af80101")}, {0x00, hex("00f8013c")}});
+        const QByteArray read = hex("4c c3 28 6d") + QByteArray(16, '\0');
+        device->setResponder(0xF00E, [read](const QByteArray &request) { return QByteArray(1, request.at(25)) + read; });
+        device->setReply(0xF010, hex("01f8"));
+        auto page = readPage<GeneralTemplate65>(32798);
+        QTableWidgetItem *comment = page->comments()->table()->item(0, 1);
+        QVERIFY(comment);
+        const QString shown = comment->text();
+        for (const QString &text : {QStringLiteral("Lamp"), shown}) {
+            comment->setText(text);
+            device->clearRequests();
+            button(page.get(), "Channel Comment")->click();
+            QVERIFY(waitIdle(page.get()));
+        }
+        QCOMPARE(sent(device).value(0), QStringLiteral("F010:01") + QString::fromLatin1(read.toHex()));
+    }
+
     // The trailing-edge dimmer's channel: a dimmed light; "N/A" removes it.
     void singleChannelLight()
     {
@@ -960,7 +981,8 @@ private slots:
     }
 
     // The motors as the device has them, shown only; the mask's top bits
-    // go back as 0 and a time above 180 s as 180.
+    // go back as 0; a time above 180 s, shown as 180, is untouched and goes
+    // back as read.
     void valveMotors()
     {
         answerValve("Kez V1.19");
@@ -984,7 +1006,7 @@ private slots:
         button(page.get(), motorTitle)->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(sent(device), QStringList{"DC25:050a14b400b43c"});
+        QCOMPARE(sent(device), QStringList{"DC25:050a14c800b43c"});
     }
 
     // Job 1 reads key 100's eight commands; choosing the other key reads

@@ -406,7 +406,8 @@ private slots:
     }
 
     // The bedside panel's calibration and broadcast: shown as read (the
-    // label with the value that came and the panel's unit), saved whole.
+    // label with the value that came and the panel's unit), saved whole; a
+    // value below the slider's range goes back as read.
     void calibrationAndBroadcast_data()
     {
         QTest::addColumn<QByteArray>("reply");

@@ -1614,7 +1614,8 @@ private slots:
 
     // The wall switch's luminance record by firmware: reduce time and
     // brightness (5 bytes, length 16) before 3.02, the LED limits (10
-    // bytes, length 21, the low limit held at the high one) from then on.
+    // bytes, length 21; the low limit shown held at the high one goes back
+    // as read, being untouched) from then on.
     void switchLuminanceByFirmware_data()
     {
         QTest::addColumn<QByteArray>("firmware");
@@ -1622,7 +1623,7 @@ private slots:
         QTest::addColumn<QByteArray>("saved");
         QTest::newRow("3.01") << QByteArray("Kez V3.01") << hex("f8 07 09 3c 32 0b") << hex("10 07093c320b");
         QTest::newRow("3.02") << QByteArray("Kez V3.02") << hex("f8 11111111 3c 1111 28 46 11")
-                              << hex("15 000000003c0000282800");
+                              << hex("15 000000003c0000284600");
     }
 
     void switchLuminanceByFirmware()

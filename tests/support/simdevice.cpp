@@ -184,6 +184,9 @@ void SimDevice::answer(const QByteArray &request, const QHostAddress &to, quint1
     }
     if (behaviour == Behaviour::Truncated)
         reply.chop(3);
-    for (int i = 0; i < answers; ++i)
-        socket->writeDatagram(reply, to, port);
+    const QList<QByteArray> sent = replyFilter ? replyFilter(reply) : QList<QByteArray>{reply};
+    for (int i = 0; i < answers; ++i) {
+        for (const QByteArray &datagram : sent)
+            socket->writeDatagram(datagram, to, port);
+    }
 }

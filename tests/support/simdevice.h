@@ -58,6 +58,12 @@ public:
     void setReplySource(quint16 operation, uchar subnet, uchar device);
     // Answers come after a delay (ms), or twice in a row.
     void setReplyDelay(int ms) { delayMs = ms; }
+    // Every reply datagram passes through filter, which returns the
+    // datagrams to send in its place (foreign replies ahead of the true one).
+    void setReplyFilter(std::function<QList<QByteArray>(const QByteArray &reply)> filter)
+    {
+        replyFilter = std::move(filter);
+    }
     void setAnswerCount(int count) { answers = count; }
 
     // Answers a datagram that is no bus packet (a gateway frame) with the
@@ -106,4 +112,5 @@ private:
     QList<QByteArray> received;
     int delayMs = 0;
     int answers = 1;
+    std::function<QList<QByteArray>(const QByteArray &)> replyFilter;
 };

@@ -1,0 +1,286 @@
+#include "conformancedevice.h"
+
+#include "crc16.h"
+#include "simdevice.h"
+#include "testenv.h"
+
+#include <algorithm>
+
+namespace Conformance {
+
+namespace {
+
+const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
+
+quint16 operationOf(const QByteArray &datagram)
+{
+    return quint16(uchar(datagram.at(21)) << 8 | uchar(datagram.at(22)));
+}
+
+QByteArray contentOf(const QByteArray &datagram)
+{
+    return datagram.mid(25, qMax(0, int(uchar(datagram.at(16))) - 11));
+}
+
+// The datagram again with another content and source, its CRC made anew
+// (or broken).
+QByteArray rebuilt(const QByteArray &reply, const QByteArray &content, int sourceDelta, bool badCrc)
+{
+    QByteArray out = reply.left(25) + content;
+    out[16] = char(uchar(11 + content.size()));
+    out[18] = char(uchar(out.at(18)) + sourceDelta);
+    const quint16 crc = crc16(reinterpret_cast<const uchar *>(out.constData()) + 16, quint16(out.size() - 16));
+    out.append(char(crc >> 8));
+    out.append(char((crc & 0xFF) ^ (badCrc ? 0x5A : 0)));
+    return out;
+}
+
+} // namespace
+
+QByteArray patterned(Pattern pattern, int length)
+{
+    QByteArray out(length, '\0');
+    for (int i = 0; i < length; ++i)
+        out[i] = char(pattern == Pattern::Zeros ? 0x00 : pattern == Pattern::Ones ? 0xFF : (0x5A + 37 * i) % 256);
+    return out;
+}
+
+QString patternName(Pattern pattern)
+{
+    return pattern == Pattern::Zeros ? QStringLiteral("00") : pattern == Pattern::Ones ? QStringLiteral("FF")
+                                                                                      : QStringLiteral("odd");
+}
+
+QString spoilName(Spoil spoil)
+{
+    switch (spoil) {
+    case Spoil::None: return QStringLiteral("good");
+    case Spoil::CutByOne: return QStringLiteral("cut by one");
+    case Spoil::CutByHalf: return QStringLiteral("cut by half");
+    case Spoil::CutToNothing: return QStringLiteral("cut to nothing");
+    case Spoil::CountPlusOne: return QStringLiteral("count + 1");
+    case Spoil::FromAnotherAddress: return QStringLiteral("from another address");
+    case Spoil::UnderAnotherKey: return QStringLiteral("under another key");
+    case Spoil::BadCrc: return QStringLiteral("bad CRC");
+    }
+    return QString();
+}
+
+HarnessDevice::HarnessDevice(const Row &row, QObject *parent)
+    : QObject(parent)
+    , row(row)
+    , device(new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, quint16(row.type), this))
+{
+    device->setReply(0xEFFD, row.firmware);
+    device->setReply(0x000E, QByteArray("Hall").leftJustified(20, char(0xFF)));
+    device->setReply(0xF003, QByteArray::fromHex("0102030405060708"));
+    device->setReply(0x0010, QByteArray(1, char(0xF8)));
+    device->setFallback([this](const QByteArray &request) { return answer(request); });
+    device->setReplyFilter([this](const QByteArray &reply) { return filter(reply); });
+    reset(Pattern::Odd);
+}
+
+HarnessDevice::~HarnessDevice() = default;
+
+void HarnessDevice::reset(Pattern pattern)
+{
+    current = pattern;
+    held.clear();
+    for (const Read &read : row.reads)
+        held << patterned(pattern, read.length);
+    spoiled = -1;
+    spoiling = Spoil::None;
+    clear();
+}
+
+void HarnessDevice::spoil(int read, Spoil how)
+{
+    spoiled = read;
+    spoiling = how;
+}
+
+void HarnessDevice::stopAtFrame(bool stop)
+{
+    device->setReply(0xF003, QByteArray::fromHex(stop ? "01" : "0102030405060708"));
+}
+
+void HarnessDevice::clear()
+{
+    written.clear();
+    strangers.clear();
+}
+
+QByteArray HarnessDevice::record(int index) const
+{
+    const Read &read = row.reads.at(index);
+    QByteArray out = held.at(index);
+    for (const ByteAt &fixed : read.fixed)
+        out[fixed.first] = char(fixed.second);
+    if (read.countOffset >= 0)
+        out[read.countOffset] = char((read.length - read.first) / read.itemSize);
+    return out;
+}
+
+QByteArray HarnessDevice::expectedWrite(const Write &write) const
+{
+    if (write.mirrors < 0)
+        return write.key;
+    QByteArray source = record(write.mirrors);
+    const int end = write.to < 0 ? source.size() : write.to;
+    for (int offset : write.zeroed)
+        source[offset] = 0;
+    for (const ByteAt &set : write.set)
+        source[set.first] = char(set.second);
+    QByteArray out;
+    for (int i = write.from; i < end; ++i) {
+        if (!write.omitted.contains(i))
+            out.append(source.at(i));
+    }
+    return write.key + out;
+}
+
+// What the device keeps of a write: every byte it carries, in the place of
+// the mirrored record it came from.
+void HarnessDevice::hold(const Write &write, const QByteArray &content)
+{
+    if (write.mirrors < 0)
+        return;
+    QByteArray &kept = held[write.mirrors];
+    const int end = write.to < 0 ? kept.size() : write.to;
+    int at = write.key.size();
+    for (int i = write.from; i < end && at < content.size(); ++i) {
+        if (write.omitted.contains(i))
+            continue;
+        kept[i] = content.at(at++);
+    }
+}
+
+int HarnessDevice::readOf(quint16 operation, const QByteArray &content) const
+{
+    int best = -1;
+    for (int i = 0; i < row.reads.size(); ++i) {
+        const Read &read = row.reads.at(i);
+        if (read.operation == operation && content.startsWith(read.key)
+            && (best < 0 || read.key.size() > row.reads.at(best).key.size()))
+            best = i;
+    }
+    return best;
+}
+
+const Write *HarnessDevice::writeOf(quint16 operation, const QByteArray &content) const
+{
+    const Write *best = nullptr;
+    for (const Save &save : row.saves) {
+        for (const Write &write : save.writes) {
+            if (write.operation == operation && content.startsWith(write.key)
+                && (!best || write.key.size() > best->key.size()))
+                best = &write;
+        }
+    }
+    return best;
+}
+
+QByteArray HarnessDevice::replyFor(int index, const QByteArray &record, Spoil how) const
+{
+    const Read &read = row.reads.at(index);
+    QByteArray body = record;
+    switch (how) {
+    case Spoil::CutByOne: body.chop(1); break;
+    case Spoil::CutByHalf: body.truncate(body.size() / 2); break;
+    case Spoil::CutToNothing: body.clear(); break;
+    case Spoil::CountPlusOne:
+        if (read.countOffset >= 0)
+            body[read.countOffset] = char(uchar(body.at(read.countOffset)) + 1);
+        break;
+    default: break;
+    }
+    return read.key + read.lead + body;
+}
+
+QByteArray HarnessDevice::answer(const QByteArray &request)
+{
+    const quint16 operation = operationOf(request);
+    const QByteArray content = contentOf(request);
+    lastRead = -1;
+    if (const Write *write = writeOf(operation, content)) {
+        written << Sent{operation, content};
+        hold(*write, content);
+        return write->answer();
+    }
+    const int index = readOf(operation, content);
+    if (index < 0) {
+        strangers << QString::asprintf("%04X %s", operation, content.toHex(' ').constData());
+        return QByteArray(1, char(0xF5));
+    }
+    lastRead = index;
+    return replyFor(index, record(index), index == spoiled ? spoiling : Spoil::None);
+}
+
+QList<QByteArray> HarnessDevice::filter(const QByteArray &reply)
+{
+    const int answered = lastRead;
+    lastRead = -1;
+    if (answered < 0 || answered != spoiled)
+        return {reply};
+    const Read &read = row.reads.at(answered);
+    // The foreign copy brings other values, so taking it would show.
+    QByteArray other = record(answered);
+    for (char &byte : other)
+        byte = char(~uchar(byte));
+    switch (spoiling) {
+    case Spoil::FromAnotherAddress:
+        return {rebuilt(reply, replyFor(answered, other, Spoil::None), 1, false), reply};
+    case Spoil::BadCrc:
+        return {rebuilt(reply, replyFor(answered, other, Spoil::None), 0, true), reply};
+    case Spoil::UnderAnotherKey: {
+        QByteArray foreign = replyFor(answered, other, Spoil::None);
+        if (!read.key.isEmpty())
+            foreign[read.key.size() - 1] = char(uchar(foreign.at(read.key.size() - 1)) ^ 0x80);
+        return {rebuilt(reply, foreign, 0, false), reply};
+    }
+    default: return {reply};
+    }
+}
+
+// Builders.
+Read read(quint16 operation, const QByteArray &key, int length, const QString &group, const QString &failed,
+          const QByteArray &lead)
+{
+    Read out;
+    out.operation = operation;
+    out.key = key;
+    out.lead = lead;
+    out.length = length;
+    out.group = group;
+    out.failed = failed;
+    return out;
+}
+
+Read statusRead(quint16 operation, uchar sub, int length, const QString &group, const QString &failed)
+{
+    return read(operation, QByteArray(1, char(sub)), length, group, failed, QByteArray(1, char(0xF8)));
+}
+
+Write write(quint16 operation, const QByteArray &key, int mirrors)
+{
+    Write out;
+    out.operation = operation;
+    out.key = key;
+    out.mirrors = mirrors;
+    return out;
+}
+
+Save save(const QString &group, QVector<Write> writes)
+{
+    Save out;
+    out.group = group;
+    out.writes = std::move(writes);
+    return out;
+}
+
+QByteArray bytes(const char *hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+} // namespace Conformance

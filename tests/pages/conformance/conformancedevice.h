@@ -1,0 +1,89 @@
+#pragma once
+
+#include "conformancerow.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QVector>
+
+class SimDevice;
+
+namespace Conformance {
+
+// The records a pattern fills: all 0x00, all 0xFF, or the odd one whose
+// byte i is (0x5A + 37 i) mod 256, so no two neighbours are equal and values
+// fall between steps and outside ranges.
+enum class Pattern { Zeros, Ones, Odd };
+QByteArray patterned(Pattern pattern, int length);
+QString patternName(Pattern pattern);
+
+// How the device spoils the reply of one read.
+enum class Spoil {
+    None,
+    CutByOne,
+    CutByHalf,
+    CutToNothing,
+    CountPlusOne,
+    FromAnotherAddress,   // a reply from another device, then the true one
+    UnderAnotherKey,      // a reply under another key, then the true one
+    BadCrc,               // a reply with a broken CRC, then the true one
+};
+QString spoilName(Spoil spoil);
+
+// A simulated device that answers every read of a row with a record built
+// from a pattern at the record's length, keeps what a save writes and, after
+// a good save, holds it: the next read returns what was sent. The frame's
+// firmware, comment and MAC reads are answered as a plain device would.
+class HarnessDevice : public QObject
+{
+    Q_OBJECT
+
+public:
+    HarnessDevice(const Row &row, QObject *parent = nullptr);
+    ~HarnessDevice() override;
+
+    // Every record back to the pattern; no spoiled read.
+    void reset(Pattern pattern);
+    void spoil(int read, Spoil how);
+    // The frame's MAC read comes short, so job 1 stops right after the page
+    // was emptied, before the page's own reads.
+    void stopAtFrame(bool stop);
+    // The record a read brings now (as held), and what a write mirroring
+    // it would send for it.
+    QByteArray record(int read) const;
+    QByteArray expectedWrite(const Write &write) const;
+
+    struct Sent
+    {
+        quint16 operation;
+        QByteArray content;
+    };
+    // The writes received (requests that are not reads of the row or of the frame).
+    QList<Sent> writes() const { return written; }
+    // Requests that no read or write of the row names.
+    QStringList unknown() const { return strangers; }
+    void clear();
+
+private:
+    QByteArray answer(const QByteArray &request);
+    QByteArray replyFor(int read, const QByteArray &held, Spoil how) const;
+    QList<QByteArray> filter(const QByteArray &reply);
+    int readOf(quint16 operation, const QByteArray &content) const;
+    const Write *writeOf(quint16 operation, const QByteArray &content) const;
+    void hold(const Write &write, const QByteArray &content);
+
+    const Row &row;
+    SimDevice *device;
+    QVector<QByteArray> held;
+    int spoiled = -1;
+    Spoil spoiling = Spoil::None;
+    Pattern current = Pattern::Odd;
+    QList<Sent> written;
+    QStringList strangers;
+    // The read answered last (the filter's foreign copies are of it).
+    int lastRead = -1;
+};
+
+} // namespace Conformance

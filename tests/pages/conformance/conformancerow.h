@@ -1,0 +1,168 @@
+#pragma once
+
+// The conformance table: for each page class, the records its reads bring and
+// what each Save sends back, written out from the page descriptions. A row
+// file fills a QVector<Conformance::Row>; the runner (conformancerunner.h)
+// checks every row against the harness device (conformancedevice.h).
+
+#include <QByteArray>
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class QWidget;
+
+namespace Conformance {
+
+using ByteAt = QPair<int, uchar>;
+
+// One read: the request's operation and the key bytes it leads with (a
+// sub-command, a channel), which the reply repeats; then fixed bytes (a
+// status 0xF8) and the record of length bytes.
+struct Read
+{
+    quint16 operation = 0;
+    QByteArray key;
+    QByteArray lead;
+    int length = 0;
+    // What a failed read says.
+    QString failed;
+    // The group that shows the record.
+    QString group;
+    // Record bytes the reply always carries (offsets in the record).
+    QVector<ByteAt> fixed;
+    // A list: the count byte at countOffset names the items of itemSize
+    // bytes from first; the harness sets it to the items carried.
+    int countOffset = -1;
+    int first = 0;
+    int itemSize = 1;
+    // A reply of at least this many record bytes is a good read (a text the
+    // page lets come short); -1: the whole record is needed.
+    int shortest = -1;
+    // Read by a button of the group (its text) instead of job 1.
+    QString button;
+    // Job 1 goes on past a failure of this read.
+    bool goesOn = false;
+
+    Read &list(int countAt, int firstItem, int itemBytes)
+    {
+        countOffset = countAt;
+        first = firstItem;
+        itemSize = itemBytes;
+        return *this;
+    }
+    Read &withFixed(int offset, uchar value)
+    {
+        fixed << ByteAt(offset, value);
+        return *this;
+    }
+    Read &byButton(const QString &text)
+    {
+        button = text;
+        return *this;
+    }
+    Read &mayBeShort(int bytes)
+    {
+        shortest = bytes;
+        return *this;
+    }
+    Read &continues()
+    {
+        goesOn = true;
+        return *this;
+    }
+};
+
+// One write of a Save: its operation and the key bytes it leads with; when
+// it mirrors a read (mirrors >= 0), the rest is that read's record from
+// `from` to `to` (-1: its end), with the bytes the write leaves out,
+// zeroes or fixes taken away or changed.
+struct Write
+{
+    quint16 operation = 0;
+    QByteArray key;
+    int mirrors = -1;
+    int from = 0;
+    int to = -1;
+    QVector<int> omitted;
+    QVector<int> zeroed;
+    QVector<ByteAt> set;
+    // The device's answer to the write (default: the key, then 0xF8).
+    QByteArray ack;
+    bool ackGiven = false;
+
+    Write &leavesOut(int offset)
+    {
+        omitted << offset;
+        return *this;
+    }
+    Write &zeroes(int offset)
+    {
+        zeroed << offset;
+        return *this;
+    }
+    Write &fixes(int offset, uchar value)
+    {
+        set << ByteAt(offset, value);
+        return *this;
+    }
+    Write &range(int start, int end = -1)
+    {
+        from = start;
+        to = end;
+        return *this;
+    }
+    Write &answeredWith(const QByteArray &content)
+    {
+        ack = content;
+        ackGiven = true;
+        return *this;
+    }
+    QByteArray answer() const { return ackGiven ? ack : key + QByteArray(1, char(0xF8)); }
+};
+
+// A Save button (its group and text) and the writes it sends in order.
+struct Save
+{
+    QString group;
+    QVector<Write> writes;
+    QString button = QStringLiteral("Save");
+    // The writes are no record of a read (a command, a test, a refresh):
+    // only the short-reply and foreign-reply properties apply.
+    bool command = false;
+    // Only the records the user changed are sent: untouched, the Save
+    // sends nothing.
+    bool onlyChanged = false;
+    // The edit of the second-save property, when the group's first editable
+    // widget is not one (back: put it as it was).
+    std::function<void(QWidget *group, bool back)> edit;
+};
+
+struct Row
+{
+    QString pageClass;
+    int type = 0;
+    QVector<Read> reads;   // in the order job 1 sends them, then the buttons'
+    QVector<Save> saves;
+    QByteArray firmware = QByteArrayLiteral("Kez V2.05");
+};
+
+// A page class with no row, and why.
+struct Exemption
+{
+    QString pageClass;
+    QString reason;
+};
+
+// Builders that keep row files short.
+Read read(quint16 operation, const QByteArray &key, int length, const QString &group, const QString &failed,
+          const QByteArray &lead = QByteArray());
+// A read of the shared parameter operation: one sub-command byte, then the status 0xF8.
+Read statusRead(quint16 operation, uchar sub, int length, const QString &group, const QString &failed);
+Write write(quint16 operation, const QByteArray &key, int mirrors);
+Save save(const QString &group, QVector<Write> writes);
+QByteArray bytes(const char *hex);
+
+} // namespace Conformance

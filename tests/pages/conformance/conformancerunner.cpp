@@ -1,0 +1,634 @@
+#include "conformancerunner.h"
+
+#include "broadcastsocket.h"
+#include "busnetwork.h"
+#include "mydialog.h"
+#include "pagefixture.h"
+#include "pageregistry.h"
+#include "tabsets.h"
+#include "testenv.h"
+#include "userprompt.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QValidator>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace Conformance {
+
+namespace {
+
+// The sanitizer build runs one pattern; the normal build all three.
+#ifdef KEZ_SANITIZERS
+const QVector<Pattern> patterns{Pattern::Odd};
+#else
+const QVector<Pattern> patterns{Pattern::Zeros, Pattern::Ones, Pattern::Odd};
+#endif
+
+const QVector<Spoil> shortSpoils{Spoil::CutByOne, Spoil::CutByHalf, Spoil::CutToNothing, Spoil::CountPlusOne};
+const QVector<Spoil> foreignSpoils{Spoil::FromAnotherAddress, Spoil::UnderAnotherKey, Spoil::BadCrc};
+
+QString readName(const Read &read)
+{
+    return QString::asprintf("%04X", read.operation) + (read.key.isEmpty() ? QString() : QLatin1Char('/') + QString::fromLatin1(read.key.toHex().toUpper()));
+}
+
+// What a group shows, widget by widget: the texts, choices, ticks and cells.
+QStringList shownIn(QWidget *group)
+{
+    QStringList out;
+    if (!group)
+        return out;
+    for (QWidget *widget : group->findChildren<QWidget *>()) {
+        if (qobject_cast<QPushButton *>(widget))
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            out << QStringLiteral("edit ") + edit->text();
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            out << QStringLiteral("combo %1 %2").arg(combo->currentIndex()).arg(combo->currentText());
+        else if (auto *box = qobject_cast<QAbstractButton *>(widget))
+            out << QStringLiteral("tick %1").arg(box->isChecked());
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+            out << QStringLiteral("spin ") + spin->text();
+        else if (auto *slider = qobject_cast<QAbstractSlider *>(widget))
+            out << QStringLiteral("slider %1").arg(slider->value());
+        else if (auto *label = qobject_cast<QLabel *>(widget))
+            out << QStringLiteral("label ") + label->text();
+        else if (auto *table = qobject_cast<QTableWidget *>(widget)) {
+            out << QStringLiteral("rows %1").arg(table->rowCount());
+            for (int r = 0; r < table->rowCount(); ++r) {
+                for (int c = 0; c < table->columnCount(); ++c)
+                    out << (table->item(r, c) ? table->item(r, c)->text() : QString());
+            }
+        }
+    }
+    return out;
+}
+
+QStringList shownOnPage(QWidget *page)
+{
+    QStringList out;
+    for (QGroupBox *box : page->findChildren<QGroupBox *>())
+        out << QStringLiteral("[%1]").arg(box->title()) << shownIn(box);
+    return out;
+}
+
+// Changes the first editable widget of a group that takes another value
+// (back: puts it as it was). False when the group has none.
+struct Edited
+{
+    QWidget *widget = nullptr;
+    QString text;
+    int index = -1;
+    bool checked = false;
+};
+
+bool accepts(QLineEdit *edit, QString text)
+{
+    if (!edit->validator())
+        return true;
+    int position = 0;
+    return edit->validator()->validate(text, position) == QValidator::Acceptable;
+}
+
+void finishEdit(QLineEdit *edit)
+{
+    QMetaObject::invokeMethod(edit, "editingFinished");
+    QMetaObject::invokeMethod(edit, "textEdited", Q_ARG(QString, edit->text()));
+}
+
+bool editFirst(QWidget *group, Edited &state, int skip)
+{
+    int seen = 0;
+    for (QWidget *widget : group->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || !widget->isEnabled() || qobject_cast<QPushButton *>(widget))
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            if (edit->isReadOnly() || qobject_cast<QComboBox *>(edit->parentWidget()))
+                continue;
+            const QString was = edit->text();
+            QStringList tries;
+            bool number = false;
+            const int value = was.toInt(&number);
+            if (number)
+                tries << QString::number(value + 1) << QString::number(value - 1) << QStringLiteral("1")
+                      << QStringLiteral("0");
+            else if (!was.isEmpty())
+                tries << was.left(was.size() - 1) + (was.endsWith(QLatin1Char('1')) ? QLatin1Char('2') : QLatin1Char('1'))
+                      << was + QLatin1Char('1');
+            else
+                tries << QStringLiteral("1") << QStringLiteral("A");
+            QString chosen;
+            for (const QString &text : tries) {
+                if (text != was && accepts(edit, text)) {
+                    chosen = text;
+                    break;
+                }
+            }
+            if (chosen.isNull() || seen++ < skip)
+                continue;
+            state = Edited{edit, was, -1, false};
+            edit->setText(chosen);
+            finishEdit(edit);
+            return true;
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            if (combo->count() < 2)
+                continue;
+            if (seen++ < skip)
+                continue;
+            state = Edited{combo, QString(), combo->currentIndex(), false};
+            combo->setCurrentIndex((qMax(0, combo->currentIndex()) + 1) % combo->count());
+            return true;
+        } else if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
+            if (!box->isCheckable() || (box->autoExclusive() && box->isChecked()))
+                continue;
+            if (seen++ < skip)
+                continue;
+            state = Edited{box, QString(), -1, box->isChecked()};
+            box->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void editBack(const Edited &state)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(state.widget)) {
+        edit->setText(state.text);
+        finishEdit(edit);
+    } else if (auto *combo = qobject_cast<QComboBox *>(state.widget)) {
+        combo->setCurrentIndex(state.index);
+    } else if (auto *box = qobject_cast<QAbstractButton *>(state.widget)) {
+        if (box->autoExclusive()) {
+            // A radio is put back by ticking the one that was ticked.
+            for (QAbstractButton *other : box->parentWidget()->findChildren<QAbstractButton *>()) {
+                if (other->property("conformanceWasTicked").toBool()) {
+                    other->click();
+                    other->setProperty("conformanceWasTicked", QVariant());
+                }
+            }
+        } else if (box->isChecked() != state.checked) {
+            box->click();
+        }
+    }
+}
+
+// Radios remember which one was ticked before the edit.
+void markTicked(QWidget *group)
+{
+    for (QAbstractButton *box : group->findChildren<QAbstractButton *>()) {
+        if (box->autoExclusive() && box->isChecked())
+            box->setProperty("conformanceWasTicked", true);
+    }
+}
+
+} // namespace
+
+Runner::Runner(Suite suite, QObject *parent)
+    : QObject(parent)
+    , suite(std::move(suite))
+{
+}
+
+Runner::~Runner() = default;
+
+void Runner::initTestCase()
+{
+    PageFixture::prepare();
+    registerKnownPages();
+    UserPrompt::setResponder([](const UserPrompt::Request &) {
+        UserPrompt::Answer reply;
+        reply.button = QMessageBox::Yes;
+        return reply;
+    });
+}
+
+void Runner::init()
+{
+    pending.clear();
+    pendingClass.clear();
+    pendingRecords = 0;
+    QVERIFY(TestEnv::openLoopbackBus(QStringLiteral("127.0.0.2")));
+}
+
+void Runner::cleanup()
+{
+    if (!pendingClass.isEmpty()) {
+        if (QTest::currentTestFailed())
+            failedIn(pendingClass, pending);
+        else
+            covered(pendingClass, pending, pendingRecords);
+    }
+    device.reset();
+    busSocket.closeSockets();
+}
+
+void Runner::covered(const QString &pageClass, const QString &property, int count)
+{
+    ran[pageClass] << property;
+    records[property] += count;
+    classesOf[property] << pageClass;
+}
+
+void Runner::failedIn(const QString &pageClass, const QString &property)
+{
+    failed[pageClass] << property;
+}
+
+void Runner::cleanupTestCase()
+{
+    const QStringList order{"P1", "P2", "P3", "P4"};
+    for (const Row &row : qAsConst(suite.rows)) {
+        QStringList done;
+        QStringList broken;
+        for (const QString &property : order) {
+            if (failed.value(row.pageClass).contains(property))
+                broken << property;
+            else if (ran.value(row.pageClass).contains(property))
+                done << property;
+        }
+        std::printf("conformance covered: %s %s%s\n", qPrintable(row.pageClass), qPrintable(done.join(' ')),
+                    broken.isEmpty() ? "" : qPrintable(QStringLiteral(" (failed: %1)").arg(broken.join(' '))));
+    }
+    for (const Exemption &exempt : qAsConst(suite.exemptions))
+        std::printf("conformance exempt: %s %s\n", qPrintable(exempt.pageClass), qPrintable(exempt.reason));
+    for (const QString &property : order)
+        std::printf("conformance %s: %d classes, %d records\n", qPrintable(property),
+                    int(classesOf.value(property).size()), records.value(property));
+    std::fflush(stdout);
+}
+
+const Row &Runner::rowNamed(const QString &name) const
+{
+    for (const Row &row : suite.rows) {
+        if (row.pageClass == name)
+            return row;
+    }
+    qFatal("no row %s", qPrintable(name));
+}
+
+std::unique_ptr<MyDialog> Runner::open(const Row &row)
+{
+    std::unique_ptr<MyDialog> page(PageRegistry::create(row.pageClass, nullptr));
+    page->setDeviceContext(1, 2, row.type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+    page->resize(1200, 900);
+    page->show();
+    return page;
+}
+
+bool Runner::clickRead(MyDialog *page, const Read &read)
+{
+    QPushButton *reader = PageFixture::button(page, read.group, read.button);
+    if (!reader)
+        return false;
+    reader->click();
+    return PageFixture::waitIdle(page);
+}
+
+bool Runner::readAll(MyDialog *page, const Row &row, QStringList *said)
+{
+    QSignalSpy spy(page, &MyDialog::signalsMessage);
+    page->refresh();
+    if (!PageFixture::waitIdle(page))
+        return false;
+    for (const Read &read : row.reads) {
+        if (!read.button.isEmpty() && !clickRead(page, read))
+            return false;
+    }
+    if (said)
+        *said = PageFixture::messages(spy);
+    return true;
+}
+
+QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStringList *said)
+{
+    device->clear();
+    QSignalSpy spy(page, &MyDialog::signalsMessage);
+    QPushButton *button = PageFixture::button(page, save.group, save.button);
+    if (!button) {
+        if (said)
+            *said = QStringList{QStringLiteral("no button %1 in %2").arg(save.button, save.group)};
+        return {};
+    }
+    button->click();
+    PageFixture::waitIdle(page);
+    if (said)
+        *said = PageFixture::messages(spy);
+    return device->writes();
+}
+
+QStringList Runner::expected(const Save &save) const
+{
+    QStringList out;
+    for (const Write &write : save.writes)
+        out << QString::asprintf("%04X ", write.operation) + QString::fromLatin1(device->expectedWrite(write).toHex(' '));
+    return out;
+}
+
+QStringList Runner::asText(const QList<HarnessDevice::Sent> &sent)
+{
+    QStringList out;
+    for (const HarnessDevice::Sent &one : sent)
+        out << QString::asprintf("%04X ", one.operation) + QString::fromLatin1(one.content.toHex(' '));
+    return out;
+}
+
+void Runner::everyClassIsARowOrExempt()
+{
+    // A class named twice would hide one of its rows.
+    QSet<QString> named;
+    for (const Row &row : qAsConst(suite.rows)) {
+        QVERIFY2(!named.contains(row.pageClass), qPrintable(row.pageClass));
+        named << row.pageClass;
+        QVERIFY2(PageRegistry::has(row.pageClass), qPrintable(row.pageClass));
+        QVERIFY2(TabSets::pageClasses().contains(row.pageClass), qPrintable(row.pageClass));
+    }
+    for (const Exemption &exempt : qAsConst(suite.exemptions)) {
+        QVERIFY2(!named.contains(exempt.pageClass), qPrintable(exempt.pageClass));
+        QVERIFY(!exempt.reason.isEmpty());
+        named << exempt.pageClass;
+    }
+}
+
+void Runner::roundTrip_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("pattern");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (Pattern pattern : patterns)
+            QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(patternName(pattern)))
+                << row.pageClass << int(pattern);
+    }
+}
+
+void Runner::roundTrip()
+{
+    QFETCH(QString, page);
+    QFETCH(int, pattern);
+    const Row &row = rowNamed(page);
+    pendingClass = page;
+    pending = QStringLiteral("P1");
+    device = std::make_unique<HarnessDevice>(row);
+    device->reset(Pattern(pattern));
+    std::unique_ptr<MyDialog> shown = open(row);
+    QStringList said;
+    QVERIFY(readAll(shown.get(), row, &said));
+    QVERIFY2(device->unknown().isEmpty(), qPrintable(QStringLiteral("asked outside the row: ") + device->unknown().join(", ")));
+    // A read of the row that failed says so; none may.
+    for (const Read &read : row.reads)
+        QVERIFY2(!said.contains(read.failed), qPrintable(read.failed));
+    int count = 0;
+    for (const Save &save : row.saves) {
+        if (save.command)
+            continue;
+        const QStringList wanted = save.onlyChanged ? QStringList() : expected(save);
+        QStringList result;
+        const QStringList sent = asText(press(shown.get(), save, &result));
+        QVERIFY2(sent == wanted, qPrintable(QStringLiteral("%1: sent [%2], the read's [%3]; said %4")
+                                                        .arg(save.group, sent.join(", "), wanted.join(", "),
+                                                             (said + result).join(" | "))));
+        QVERIFY2(result.contains(QStringLiteral("Success!")), qPrintable(save.group + ": " + result.join(" | ")));
+        count += save.writes.size();
+    }
+    pendingRecords = pattern == int(Pattern::Odd) ? count + row.reads.size() : 0;
+}
+
+void Runner::shortReplies_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("spoil");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.reads.size(); ++i) {
+            const Read &read = row.reads.at(i);
+            for (Spoil spoil : shortSpoils) {
+                if (spoil == Spoil::CountPlusOne && read.countOffset < 0)
+                    continue;
+                const int left = spoil == Spoil::CutByOne ? read.length - 1
+                                 : spoil == Spoil::CutByHalf ? read.length / 2
+                                 : spoil == Spoil::CutToNothing ? 0
+                                                               : read.length;
+                if (spoil != Spoil::CountPlusOne && read.shortest >= 0 && left >= read.shortest)
+                    continue;
+                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(readName(read)),
+                              qPrintable(spoilName(spoil)))
+                    << row.pageClass << i << int(spoil);
+            }
+        }
+    }
+}
+
+void Runner::shortReplies()
+{
+    QFETCH(QString, page);
+    QFETCH(int, read);
+    QFETCH(int, spoil);
+    const Row &row = rowNamed(page);
+    const Read &spoiled = row.reads.at(read);
+    pendingClass = page;
+    pending = QStringLiteral("P2");
+    device = std::make_unique<HarnessDevice>(row);
+    std::unique_ptr<MyDialog> shown = open(row);
+    QGroupBox *box = PageFixture::group(shown.get(), spoiled.group);
+    QVERIFY2(box, qPrintable(spoiled.group));
+    // What the group shows once emptied, before any read of the page.
+    device->stopAtFrame(true);
+    shown->refresh();
+    QVERIFY(PageFixture::waitIdle(shown.get()));
+    const QStringList unread = shownIn(box);
+    device->stopAtFrame(false);
+    // The first read of its group must leave it as never read.
+    bool firstOfGroup = true;
+    for (int i = 0; i < read; ++i)
+        firstOfGroup = firstOfGroup && row.reads.at(i).group != spoiled.group;
+    QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+    if (spoiled.button.isEmpty()) {
+        device->spoil(read, Spoil(spoil));
+        shown->refresh();
+        QVERIFY(PageFixture::waitIdle(shown.get()));
+    } else {
+        QVERIFY(readAll(shown.get(), row));
+        spy.clear();
+        device->spoil(read, Spoil(spoil));
+        QVERIFY(clickRead(shown.get(), spoiled));
+    }
+    const QStringList said = PageFixture::messages(spy);
+    QVERIFY2(said.contains(spoiled.failed), qPrintable(QStringLiteral("said: ") + said.join(" | ")));
+    if (firstOfGroup)
+        QCOMPARE(shownIn(box), unread);
+    // Job 1 stops at the failure: what was read before still saves as read.
+    int count = 0;
+    for (const Save &save : row.saves) {
+        bool mirrorsSpoiled = false;
+        bool allBefore = true;
+        for (const Write &write : save.writes) {
+            mirrorsSpoiled = mirrorsSpoiled || write.mirrors == read;
+            allBefore = allBefore && write.mirrors >= 0 && write.mirrors < read
+                        && row.reads.at(write.mirrors).button.isEmpty() == spoiled.button.isEmpty();
+        }
+        if (mirrorsSpoiled) {
+            QStringList result;
+            const QStringList sent = asText(press(shown.get(), save, &result));
+            QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
+            QVERIFY2(!result.contains(QStringLiteral("Success!")), qPrintable(save.group));
+            ++count;
+        } else if (allBefore && !save.command && !spoiled.goesOn) {
+            const QStringList sent = asText(press(shown.get(), save));
+            QCOMPARE(sent, save.onlyChanged ? QStringList() : expected(save));
+        }
+    }
+    pendingRecords = 1;
+}
+
+void Runner::secondSave_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("save");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.saves.size(); ++i) {
+            if (!row.saves.at(i).command)
+                QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group))
+                    << row.pageClass << i;
+        }
+    }
+}
+
+void Runner::secondSave()
+{
+    QFETCH(QString, page);
+    QFETCH(int, save);
+    const Row &row = rowNamed(page);
+    const Save &pressed = row.saves.at(save);
+    pendingClass = page;
+    pending = QStringLiteral("P3");
+    device = std::make_unique<HarnessDevice>(row);
+    std::unique_ptr<MyDialog> shown = open(row);
+    QGroupBox *box = PageFixture::group(shown.get(), pressed.group);
+    QVERIFY2(box, qPrintable(pressed.group));
+    Edited state;
+    const auto edit = [&](int skip) {
+        markTicked(box);
+        if (pressed.edit) {
+            pressed.edit(box, false);
+            return skip == 0;
+        }
+        return editFirst(box, state, skip);
+    };
+    const auto back = [&] {
+        if (pressed.edit)
+            pressed.edit(box, true);
+        else
+            editBack(state);
+    };
+    // First the record becomes one of codes the page itself writes (a value
+    // it cannot show goes out as the choice set back): edit, save, set back,
+    // save. The device then holds that record.
+    QVERIFY(readAll(shown.get(), row));
+    int skip = 0;
+    QStringList asRead = expected(pressed);
+    QStringList first;
+    for (; skip < 6; ++skip) {
+        if (!edit(skip))
+            break;
+        first = asText(press(shown.get(), pressed));
+        if (!first.isEmpty() && first != asRead)
+            break;
+        back();
+    }
+    QVERIFY2(skip < 6 && !first.isEmpty() && first != asRead,
+             qPrintable(pressed.group + QStringLiteral(": no edit reached the write")));
+    back();
+    QStringList said;
+    press(shown.get(), pressed, &said);
+    QVERIFY2(said.contains(QStringLiteral("Success!")), qPrintable(said.join(" | ")));
+    // Read that record: edit, Save, Save untouched (the saved record is the
+    // baseline), set back, Save: the read's record again.
+    QVERIFY(readAll(shown.get(), row));
+    asRead = expected(pressed);
+    QVERIFY(edit(skip));
+    first = asText(press(shown.get(), pressed, &said));
+    QVERIFY2(!first.isEmpty() && first != asRead, qPrintable(said.join(" | ")));
+    QCOMPARE(asText(press(shown.get(), pressed)), pressed.onlyChanged ? QStringList() : first);
+    back();
+    const QStringList again = asText(press(shown.get(), pressed, &said));
+    QVERIFY2(said.contains(QStringLiteral("Success!")), qPrintable(said.join(" | ")));
+    if (pressed.onlyChanged) {
+        // Only the records set back go out, as they were read.
+        QVERIFY(!again.isEmpty());
+        for (const QString &one : again)
+            QVERIFY2(asRead.contains(one), qPrintable(one));
+    } else {
+        QCOMPARE(again, asRead);
+    }
+    // What the device holds reads back and goes out as it came.
+    QVERIFY(readAll(shown.get(), row));
+    QCOMPARE(asText(press(shown.get(), pressed)), pressed.onlyChanged ? QStringList() : asRead);
+    pendingRecords = pressed.writes.size();
+}
+
+void Runner::foreignReplies_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("spoil");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.reads.size(); ++i) {
+            for (Spoil spoil : foreignSpoils) {
+                if (spoil == Spoil::UnderAnotherKey && row.reads.at(i).key.isEmpty())
+                    continue;
+                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(readName(row.reads.at(i))),
+                              qPrintable(spoilName(spoil)))
+                    << row.pageClass << i << int(spoil);
+            }
+        }
+    }
+}
+
+void Runner::foreignReplies()
+{
+    QFETCH(QString, page);
+    QFETCH(int, read);
+    QFETCH(int, spoil);
+    const Row &row = rowNamed(page);
+    pendingClass = page;
+    pending = QStringLiteral("P4");
+    device = std::make_unique<HarnessDevice>(row);
+    QStringList truly;
+    {
+        std::unique_ptr<MyDialog> good = open(row);
+        QVERIFY(readAll(good.get(), row));
+        truly = shownOnPage(good.get());
+    }
+    device->spoil(read, Spoil(spoil));
+    std::unique_ptr<MyDialog> shown = open(row);
+    QVERIFY(readAll(shown.get(), row));
+    QCOMPARE(shownOnPage(shown.get()), truly);
+    for (const Save &save : row.saves) {
+        if (save.command)
+            continue;
+        QCOMPARE(asText(press(shown.get(), save)), save.onlyChanged ? QStringList() : expected(save));
+    }
+    pendingRecords = 1;
+}
+
+int run(int argc, char **argv, Suite suite)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    Runner runner(std::move(suite));
+    return QTest::qExec(&runner, argc, argv);
+}
+
+} // namespace Conformance

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "conformancedevice.h"
+#include "conformancerow.h"
+
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+
+#include <memory>
+
+class MyDialog;
+class QWidget;
+
+namespace Conformance {
+
+// The rows of one test program and the page classes it leaves out.
+struct Suite
+{
+    QVector<Row> rows;
+    QVector<Exemption> exemptions;
+};
+
+// Four properties for every row:
+//  P1 round trip: after the reads, every Save pressed untouched sends, for
+//     each write, the bytes of the read it mirrors, for each pattern;
+//  P2 short or over-counted replies: for each read cut by one, by half, to
+//     nothing, or with a count one higher than it carries, the read fails
+//     with its message, its group shows nothing read, no Save of it sends,
+//     and the Saves of the blocks read before it still send their records;
+//  P3 second save: edit one field, Save, Save again untouched (the saved
+//     record is the baseline), set it back, Save: that write is the read's,
+//     and what the device then holds reads back and saves unchanged;
+//  P4 foreign replies: a reply from another address, under another key or
+//     with a bad CRC ahead of the true one changes nothing shown or saved.
+// Each test program is one Suite: CONFORMANCE_MAIN(function returning it).
+class Runner : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Runner(Suite suite, QObject *parent = nullptr);
+    ~Runner() override;
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void everyClassIsARowOrExempt();
+    void roundTrip_data();
+    void roundTrip();
+    void shortReplies_data();
+    void shortReplies();
+    void secondSave_data();
+    void secondSave();
+    void foreignReplies_data();
+    void foreignReplies();
+
+private:
+    struct Shown;
+    const Row &rowNamed(const QString &name) const;
+    std::unique_ptr<MyDialog> open(const Row &row);
+    bool readAll(MyDialog *page, const Row &row, QStringList *said = nullptr);
+    bool clickRead(MyDialog *page, const Read &read);
+    // Presses a Save and returns what it wrote; said gets its messages.
+    QList<HarnessDevice::Sent> press(MyDialog *page, const Save &save, QStringList *said = nullptr);
+    QStringList expected(const Save &save) const;
+    static QStringList asText(const QList<HarnessDevice::Sent> &sent);
+    void covered(const QString &pageClass, const QString &property, int records);
+    void failedIn(const QString &pageClass, const QString &property);
+
+    Suite suite;
+    std::unique_ptr<HarnessDevice> device;
+    QMap<QString, QSet<QString>> ran;
+    QMap<QString, QSet<QString>> failed;
+    QMap<QString, int> records;
+    QMap<QString, QSet<QString>> classesOf;
+    // Set by a test function that reached its end.
+    QString pending;
+    QString pendingClass;
+    int pendingRecords = 0;
+};
+
+int run(int argc, char **argv, Suite suite);
+
+} // namespace Conformance
+
+#define CONFORMANCE_MAIN(suiteFunction)                                                                                \
+    int main(int argc, char **argv) { return Conformance::run(argc, argv, suiteFunction()); }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "conformancerow.h"
+
+// The rows of the General pages, by family, and the blocks they share.
+namespace Conformance {
+
+QVector<Row> outputGeneralRows();
+QVector<Row> panelGeneralRows();
+
+// Shared blocks of the networked pages.
+Read serverRecord(const QString &group, const QString &failed);
+Write serverWrite(int mirrors);
+Read currentAddress(const QString &group);
+Read domainName(const QString &group);
+Read dnsServer();
+
+} // namespace Conformance

@@ -1,0 +1,170 @@
+// The General pages of the output modules: dimmers, sockets, fan and valve
+// controllers, with the black-out, dimming, channel-comment and server blocks.
+#include "generalrows.h"
+
+#include <QTableWidget>
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+
+QByteArray key(uchar a)
+{
+    return QByteArray(1, char(a));
+}
+QByteArray key(uchar a, uchar b)
+{
+    return QByteArray(1, char(a)) + char(b);
+}
+
+// An edit of a table's cell: another text, then the one it had.
+std::function<void(QWidget *, bool)> cellEdit(int column, QStringList texts)
+{
+    auto was = std::make_shared<QString>();
+    return [column, texts, was](QWidget *group, bool back) {
+        QTableWidget *table = group->findChild<QTableWidget *>();
+        if (!table || table->rowCount() == 0 || !table->item(0, column))
+            return;
+        QTableWidgetItem *item = table->item(0, column);
+        if (back) {
+            item->setText(*was);
+            return;
+        }
+        *was = item->text();
+        for (const QString &text : texts) {
+            if (text != *was) {
+                item->setText(text);
+                return;
+            }
+        }
+    };
+}
+
+} // namespace
+
+// The server settings record after the sub-command and status: address,
+// port, password, enable or style; the save sends it after 0x09.
+Read serverRecord(const QString &group, const QString &failed)
+{
+    return statusRead(0x2024, 0x08, 11, group, failed);
+}
+Write serverWrite(int mirrors)
+{
+    return write(0x2024, key(0x09), mirrors);
+}
+// The current address: four bytes, or a text of any length.
+Read currentAddress(const QString &group)
+{
+    return statusRead(0x2024, 0x04, 4, group, QStringLiteral("Failed To Get Current Ip Address!")).mayBeShort(0);
+}
+// The domain name's 48 bytes (a status text may follow) and the DNS server.
+Read domainName(const QString &group)
+{
+    return read(0x2024, key(0xBC, 0x01), 48, group, QStringLiteral("Failed To Get Domain Name!"));
+}
+Read dnsServer()
+{
+    return read(0x2024, key(0xBC, 0x00), 4, QStringLiteral("DNS Server Information"),
+                QStringLiteral("Failed To Get DNS Server!"));
+}
+
+QVector<Row> outputGeneralRows()
+{
+    const QString blackOut = QStringLiteral("Black Out Setting");
+    const QString dimming = QStringLiteral("Dimming Setting");
+    const QString comments = QStringLiteral("Channel Comment");
+    QVector<Row> rows;
+
+    // The bell: relay subnet, device, channel and working time, no status.
+    {
+        Row row{QStringLiteral("GeneralTemplate34"), 32914, {}, {}};
+        const QString relay = QStringLiteral("Bell Relay Parameters");
+        row.reads << read(0x2024, key(0x9A), 4, relay, QStringLiteral("Failed To Get Bell Relay Parameters!"));
+        row.saves << save(relay, {write(0x2024, key(0x9B), 0)});
+        rows << row;
+    }
+
+    // The trailing-edge dimmer: the dimming modes of N channels, the
+    // black-out level, then channel 1's comment (its only row).
+    {
+        Row row{QStringLiteral("GeneralTemplate65"), 32798, {}, {}};
+        row.reads << statusRead(0x2024, 0x0A, 3, dimming, QStringLiteral("Failed To Get Dimming Mode!")).list(0, 1, 1)
+                  << statusRead(0x2024, 0x00, 2, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
+                  << read(0xF00E, key(1), 20, comments, QStringLiteral("Failed To Get 1th Comment!"));
+        Save modes = save(dimming, {write(0x2024, key(0x0B), 0)});
+        modes.edit = cellEdit(1, {QStringLiteral("LE Mode"), QStringLiteral("TE Mode")});
+        row.saves << modes << save(blackOut, {write(0x2024, key(0x01), 1)});
+        Save named = save(comments, {write(0xF010, key(1), 2)});
+        named.edit = cellEdit(1, {QStringLiteral("Lamp"), QStringLiteral("Hall")});
+        named.onlyChanged = true;
+        row.saves << named;
+        rows << row;
+    }
+
+    // The zone-input dimmer (style form from 1.11): the current address, the
+    // server record, domain and DNS, the dimming setting in four records
+    // (one Save sends them all), then the black-out level.
+    {
+        Row row{QStringLiteral("GeneralTemplate40"), 32814, {}, {}};
+        const QString ip = QStringLiteral("IP Address");
+        row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Information!"))
+                  << domainName(ip) << dnsServer()
+                  << statusRead(0x2024, 0x1A, 2, dimming, QStringLiteral("Failed To Get Dimming By Itself!"))
+                  << statusRead(0x2024, 0x06, 2, dimming, QStringLiteral("Failed To Get Dimming Percent And Speed!"))
+                  << read(0xE0E0, QByteArray(), 4, dimming, QStringLiteral("Failed To Get Dimming Minimum Value!"), f8)
+                  << statusRead(0x2024, 0x0A, 3, dimming, QStringLiteral("Failed To Get Dimming Mode!")).list(0, 1, 1)
+                  << statusRead(0x2024, 0x00, 2, blackOut, QStringLiteral("Failed To Get Black Out Setting!"));
+        row.saves << save(dimming, {write(0x2024, key(0x1B), 4), write(0x2024, key(0x07), 5),
+                                    write(0xE0E2, QByteArray(), 6).answeredWith(f8), write(0x2024, key(0x0B), 7)})
+                  << save(blackOut, {write(0x2024, key(0x01), 8)});
+        rows << row;
+    }
+
+    // The on/off socket: the server in the enable form, then the black-out
+    // table of N channels (count, N modes, N values).
+    {
+        Row row{QStringLiteral("GeneralTemplate49"), 32849, {}, {}};
+        const QString ip = QStringLiteral("IP Address");
+        row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Ip Address!"))
+                  << read(0xA109, QByteArray(), 5, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
+                         .list(0, 1, 2);
+        Save table = save(blackOut, {write(0xA10B, QByteArray(), 2).answeredWith(f8)});
+        table.edit = cellEdit(2, {QStringLiteral("7"), QStringLiteral("8")});
+        row.saves << save(ip, {serverWrite(1)}) << table;
+        rows << row;
+    }
+
+    // The fan controller: four channel comments, then the black-out table
+    // whose values are fan speeds.
+    {
+        Row row{QStringLiteral("GeneralTemplate64"), 32953, {}, {}};
+        row.reads << read(0x0280, QByteArray(), 1, QStringLiteral("Manual Programming"),
+                          QStringLiteral("Failed To Get Manual Programming!"));
+        for (int channel = 1; channel <= 4; ++channel)
+            row.reads << read(0xF00E, key(uchar(channel)), 20, comments,
+                              QStringLiteral("Failed To Get %1th Comment!").arg(channel));
+        row.reads << read(0xA109, QByteArray(), 9, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
+                         .list(0, 1, 2);
+        Save table = save(blackOut, {write(0xA10B, QByteArray(), 5).answeredWith(f8)});
+        table.edit = cellEdit(2, {QStringLiteral("Low"), QStringLiteral("High")});
+        row.saves << save(QStringLiteral("Manual Programming"), {write(0x0282, QByteArray(), 0)}) << table;
+        rows << row;
+    }
+
+    // The air purifier: black-out Off/On (mode, value; no status), then
+    // the server in the style form.
+    {
+        Row row{QStringLiteral("GeneralTemplate82"), 33093, {}, {}};
+        const QString server = QStringLiteral("Server Information");
+        row.reads << read(0xA109, QByteArray(), 2, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
+                  << serverRecord(server, QStringLiteral("Failed To Get Server Information!"))
+                  << domainName(server) << dnsServer();
+        row.saves << save(blackOut, {write(0xA10B, QByteArray(), 0).answeredWith(f8)});
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace Conformance

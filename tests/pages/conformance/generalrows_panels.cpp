@@ -1,0 +1,157 @@
+// The General pages of the panels, switches and simple modules: manual
+// programming, LED colours, LED luminance, keys and the small records.
+#include "generalrows.h"
+
+namespace Conformance {
+
+namespace {
+
+const QString manual = QStringLiteral("Manual Programming");
+const QString colour = QStringLiteral("LED Color");
+const QString luminance = QStringLiteral("LED Luminance Setting");
+const QString showing = QStringLiteral("LED Showing Method");
+
+QByteArray key(uchar a)
+{
+    return QByteArray(1, char(a));
+}
+
+// Manual programming: one byte, no status; the save sends it back.
+void manualProgramming(Row &row)
+{
+    row.reads << read(0x0280, QByteArray(), 1, manual, QStringLiteral("Failed To Get Manual Programming!"));
+    row.saves << save(manual, {write(0x0282, QByteArray(), row.reads.size() - 1).answeredWith(QByteArray(1, char(0xF8)))});
+}
+
+// The LED colours: a state byte, then red, green and blue per button; the
+// save sends the state as 0.
+void ledColours(Row &row, int buttons, const QString &group = colour,
+                const QString &failed = QStringLiteral("Failed To Get LED Color!"))
+{
+    row.reads << read(0xA138, QByteArray(), 1 + 3 * buttons, group, failed);
+    row.saves << save(group, {write(0xA136, QByteArray(), row.reads.size() - 1).zeroes(0).answeredWith(QByteArray(1, char(0xF8)))});
+}
+
+// The LED luminance record after its status byte, sent back whole.
+void ledLuminance(Row &row, int length, const QString &failed = QStringLiteral("Failed To Get LED Luminance Setting!"))
+{
+    row.reads << read(0xE010, QByteArray(), length, luminance, failed, QByteArray(1, char(0xF8)));
+    row.saves << save(luminance, {write(0xE012, QByteArray(), row.reads.size() - 1).answeredWith(QByteArray(1, char(0xF8)))});
+}
+
+void ledShowing(Row &row)
+{
+    row.reads << read(0xA105, QByteArray(), 1, showing, QStringLiteral("Failed To Get LED Showing Method!"));
+    row.saves << save(showing, {write(0xA107, QByteArray(), row.reads.size() - 1).answeredWith(QByteArray(1, char(0xF8)))});
+}
+
+// A record of the shared parameter operation: sub-command, status, record;
+// the save sends the next sub-command and the record.
+void parameter(Row &row, uchar sub, int length, const QString &group, const QString &failed)
+{
+    row.reads << statusRead(0x2024, sub, length, group, failed);
+    row.saves << save(group, {write(0x2024, key(uchar(sub + 1)), row.reads.size() - 1)});
+}
+
+Row made(const char *name, int type)
+{
+    Row row;
+    row.pageClass = QString::fromLatin1(name);
+    row.type = type;
+    return row;
+}
+
+} // namespace
+
+QVector<Row> panelGeneralRows()
+{
+    QVector<Row> rows;
+    {
+        Row row = made("GeneralTemplate1", 7090);
+        manualProgramming(row);
+        rows << row;
+    }
+    {
+        Row row = made("GeneralTemplate3", 32811);
+        manualProgramming(row);
+        parameter(row, 0x42, 4, QStringLiteral("Key Configuration"), QStringLiteral("Failed To Get Key Configuration!"));
+        rows << row;
+    }
+    {
+        Row row = made("GeneralTemplate11", 32855);
+        row.reads << statusRead(0x2020, 0x10, 1, QStringLiteral("Wind Speed Unit"), QStringLiteral("Failed To Get Wind Speed Unit!"));
+        row.saves << save(QStringLiteral("Wind Speed Unit"), {write(0x2020, key(0x11), 0)});
+        rows << row;
+    }
+    {
+        Row row = made("GeneralTemplate13", 32917);
+        manualProgramming(row);
+        ledColours(row, 2);
+        parameter(row, 0x06, 2, QStringLiteral("Dimming Setting"), QStringLiteral("Failed To Get Dimming Setting!"));
+        ledLuminance(row, 7);
+        rows << row;
+    }
+    {
+        Row row = made("GeneralTemplate15", 6010);
+        manualProgramming(row);
+        ledLuminance(row, 7);
+        rows << row;
+    }
+    for (const auto &named : {std::make_pair("GeneralTemplate35", 9110), std::make_pair("GeneralTemplate36", 9210)}) {
+        Row row = made(named.first, named.second);
+        manualProgramming(row);
+        ledColours(row, 8);
+        ledLuminance(row, 5);
+        rows << row;
+    }
+    for (const auto &named : {std::make_pair("GeneralTemplate38", 7040), std::make_pair("GeneralTemplate73", 7070)}) {
+        Row row = made(named.first, named.second);
+        manualProgramming(row);
+        ledShowing(row);
+        // The MAX of three colours, their MIN, the dim time. The Save refuses
+        // a MAX below its MIN ("Data is invalid,Please check the data
+        // again!"), a record read so too: the MINs are 0 here.
+        row.reads << read(0xE010, QByteArray(), 7, QStringLiteral("Indicator Intensity"),
+                          QStringLiteral("Failed To Get Indicator Intensity!"))
+                         .withFixed(3, 0)
+                         .withFixed(4, 0)
+                         .withFixed(5, 0);
+        row.saves << save(QStringLiteral("Indicator Intensity"),
+                          {write(0xE012, QByteArray(), row.reads.size() - 1).answeredWith(QByteArray(1, char(0xF8)))});
+        rows << row;
+    }
+    {
+        Row row = made("GeneralTemplate54", 33092);
+        manualProgramming(row);
+        ledLuminance(row, 8);
+        rows << row;
+    }
+    {
+        Row row = made("GeneralTemplate32", 32788);
+        manualProgramming(row);
+        ledShowing(row);
+        ledLuminance(row, 5);
+        rows << row;
+    }
+    {
+        Row row = made("GeneralTemplate27", 32897);
+        ledLuminance(row, 7);
+        parameter(row, 0x96, 1, QStringLiteral("Screen Direction Setting"),
+                  QStringLiteral("Failed To Get Screen Direction Setting!"));
+        rows << row;
+    }
+    {
+        Row row = made("GeneralTemplate26", 32807);
+        ledLuminance(row, 5);
+        rows << row;
+    }
+    {
+        Row row = made("GeneralTemplate31", 32787);
+        ledShowing(row);
+        parameter(row, 0x5A, 6, QStringLiteral("Back Light Setting"), QStringLiteral("Failed To Get Back Light Setting!"));
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace Conformance
