@@ -311,9 +311,11 @@ QByteArray Block::capture(const DeviceState &device) const
         if (!field.isPresent(device))
             continue;
         const QVariant value = placed.editor->value();
+        const int index = int(&placed - &fields.front());
         // Unchanged since the read: the raw bytes go back, never a round trip
-        // through the shown unit.
-        if (readOk && field.decode(readRecord) == value) {
+        // through the shown unit, also when the editor could not show them.
+        const bool untouched = readOk && !shownPending && index < shownValues.size() && shownValues.at(index) == value;
+        if (readOk && (untouched || field.decode(readRecord) == value)) {
             if (zeroUncovered)
                 record.replace(field.offset(), field.width(),
                                readRecord.mid(field.offset(), field.width()));
@@ -324,6 +326,14 @@ QByteArray Block::capture(const DeviceState &device) const
     if (captureHook)
         captureHook(record);
     return record;
+}
+
+QVector<QVariant> Block::editorValues() const
+{
+    QVector<QVariant> values;
+    for (const Placed &placed : fields)
+        values << placed.editor->value();
+    return values;
 }
 
 QString Block::missingChoice(const DeviceState &device) const
@@ -340,6 +350,8 @@ void Block::clear()
     readOk = false;
     readRecord.clear();
     readKey.clear();
+    shownValues.clear();
+    shownPending = false;
     for (Placed &placed : fields)
         placed.editor->clear();
     if (clearedHook)

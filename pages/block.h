@@ -159,6 +159,8 @@ private:
     int neededLength(const DeviceState &device) const;
     void show(const QByteArray &record, const DeviceState &device);
     QByteArray capture(const DeviceState &device) const;
+    // What the editors show now (GUI thread, no job running).
+    QVector<QVariant> editorValues() const;
     // The message of the first required field without a choice; empty when none.
     QString missingChoice(const DeviceState &device) const;
     void clear();
@@ -213,7 +215,14 @@ private:
     bool readOk = false;
     QByteArray readRecord;
     QByteArray readKey;
+    // What the editors showed once the read was shown (a value a widget
+    // cannot show becomes its nearest choice or cap): an editor still
+    // showing that was left untouched. Taken on the GUI thread when the job
+    // that read or saved the block has ended.
+    QVector<QVariant> shownValues;
+    bool shownPending = false;
     // Taken on the GUI thread when a job starts.
+    QVector<QVariant> pendingShown;
     QByteArray jobKey;
     QByteArray pendingRecord;
     QByteArray pendingKey;

@@ -178,6 +178,7 @@ bool DevicePage::startJob(int number)
             block->jobKey = block->currentKey ? block->currentKey() : QByteArray();
         if (block->writes && block->saveNumber == number) {
             block->pendingRecord = block->capture(state);
+            block->pendingShown = block->editorValues();
             // The data shown belong to the key they were read for.
             block->pendingKey = block->readOk ? block->readKey
                                               : (block->currentKey ? block->currentKey() : QByteArray());
@@ -233,6 +234,16 @@ bool DevicePage::requestSaveOfRead(bool read, int job)
 void DevicePage::setBusy(bool busy)
 {
     MyDialog::setBusy(busy);
+    // The job's shows have reached the editors: what they show now is the
+    // read as this page can show it.
+    if (!busy) {
+        for (const std::unique_ptr<Block> &block : blocks) {
+            if (block->shownPending) {
+                block->shownValues = block->editorValues();
+                block->shownPending = false;
+            }
+        }
+    }
     for (QWidget *selector : qAsConst(selectors))
         selector->setEnabled(!busy);
 }
@@ -348,6 +359,7 @@ bool DevicePage::readBlock(Block &block)
     block.readRecord = content;
     block.readKey = key;
     block.readOk = true;
+    block.shownPending = true;
     block.show(content, state);
     if (block.shownHook)
         block.shownHook(content);
@@ -384,6 +396,7 @@ bool DevicePage::saveBlock(Block &block)
         return false;
     // The device now holds what was sent.
     block.readRecord = block.pendingRecord;
+    block.shownValues = block.pendingShown;
     block.readKey = block.pendingKey;
     block.readOk = true;
     return !block.savedHook || block.savedHook(block.pendingRecord);
