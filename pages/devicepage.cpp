@@ -402,6 +402,11 @@ bool DevicePage::saveBlock(Block &block)
     return !block.savedHook || block.savedHook(block.pendingRecord);
 }
 
+void DevicePage::heldByDevice(Block &block, const QByteArray &record)
+{
+    block.readRecord = record.left(block.readRecord.size());
+}
+
 void DevicePage::saveBlocks(int number)
 {
     const DeviceState state = running.state();

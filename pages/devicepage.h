@@ -139,6 +139,9 @@ protected:
     // Reads or saves one block in the running job; false after a failure it reported.
     bool readBlock(Block &block);
     bool saveBlock(Block &block);
+    // In the running job, after the page wrote a block's record itself (a
+    // correction): the device holds it, so the next untouched save sends it.
+    static void heldByDevice(Block &block, const QByteArray &record);
 
 private:
     void readDevice();

@@ -175,8 +175,9 @@ GeneralTemplate19::GeneralTemplate19(QWidget *parent)
             .caption(7, 0, tr("Dim LED After:"))
             .caption(7, 2, tr("Jump After:"))
             .caption(8, 0, tr("Lock Screen Delay Time:"))
-            // The reply brings nine bytes; the save ends with a zero.
-            .onCapture([](QByteArray &record) { record.append('\0'); })
+            // The reply brings nine bytes; the save ends with a zero, also
+            // when the record is the ten bytes of the last save.
+            .onCapture([](QByteArray &record) { record = record.left(9).leftJustified(10, '\0', true); })
             .onShown([this](const QByteArray &record) {
                 // A device that names what the page cannot show gets the
                 // corrected record back once job 1 has read everything.
@@ -341,7 +342,10 @@ bool GeneralTemplate19::writeBackCorrectedDisplay()
         low.encode(record, qMin(low.decode(record).toInt(), lowCap));
     if (!dimTimeKnown(dimAfter.decode(record).toInt()))
         dimAfter.encode(record, dimTimes().first().wire);
-    return check(call(writeDisplay, record), writeDisplay);
+    if (!check(call(writeDisplay, record), writeDisplay))
+        return false;
+    heldByDevice(*display, record);
+    return true;
 }
 
 void GeneralTemplate19::saveBackColour()

@@ -217,6 +217,37 @@ QVector<Row> panelGeneralRows2()
         roomController(row, 10);
         rows << row;
     }
+    {
+        // The music panel: the full record, then the music zone (the audio
+        // device's address, its kind and the zone), no status.
+        Row row = made("GeneralTemplate16", 6020);
+        manualProgramming(row, 1);
+        statusRecord(row, 7);
+        sentBack(row, read(0x1934, QByteArray(), 4, QStringLiteral("Music Zone Address"),
+                           QStringLiteral("Failed To Get Music Zone Address!")),
+                 0x1936);
+        rows << row;
+    }
+    {
+        // The TFT touch screen from 2.15 (the mood page): the colours of the
+        // theme in use, sent with "Use" ticked and the main line again in
+        // the third slot; the display record, whose save ends with a zero;
+        // the list of main pictures, of any length.
+        Row row = made("GeneralTemplate19", 32812);
+        row.firmware = QByteArrayLiteral("Kez V2.20");
+        manualProgramming(row, 1);
+        sentBack(row, read(0xA138, QByteArray(), 14, QStringLiteral("Back Color Setting"),
+                           QStringLiteral("Failed To Get Back Color Setting!"), f8),
+                 0xA136)
+            .fixes(1, 0x01)
+            .copies(5, 8, 3);
+        statusRecord(row, 10).zeroes(9);
+        row.reads.last().mayBeShort(9);
+        row.reads.last().failed = QStringLiteral("Failed To LED Luminance Setting (Time Out)!");
+        row.reads << read(0xA146, key(0x21), 4, QStringLiteral("Pages Show"), QStringLiteral("Failed To Get Main Picture!"))
+                         .mayBeShort(0);
+        rows << row;
+    }
     return rows;
 }
 
