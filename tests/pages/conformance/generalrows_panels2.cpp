@@ -4,6 +4,8 @@
 // the display records, the fan-speed colours and the server block.
 #include "generalrows.h"
 
+#include <QCheckBox>
+
 namespace Conformance {
 
 namespace {
@@ -241,6 +243,11 @@ QVector<Row> panelGeneralRows2()
                  0xA136)
             .fixes(1, 0x01)
             .copies(5, 8, 3);
+        // The colours are edited only on the user's own theme: the edit is "Use".
+        row.saves.last().edit = [](QWidget *group, bool back) {
+            if (auto *use = group->findChild<QCheckBox *>())
+                use->setChecked(back);
+        };
         statusRecord(row, 10).zeroes(9);
         row.reads.last().mayBeShort(9);
         row.reads.last().failed = QStringLiteral("Failed To LED Luminance Setting (Time Out)!");
