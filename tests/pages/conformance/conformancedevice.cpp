@@ -131,6 +131,8 @@ QByteArray HarnessDevice::expectedWrite(const Write &write) const
         source[offset] = 0;
     for (const ByteAt &set : write.set)
         source[set.first] = char(set.second);
+    for (const Write::Copy &copy : write.copied)
+        source.replace(copy.to, copy.length, source.mid(copy.from, copy.length));
     QByteArray out;
     for (int i = write.from; i < end; ++i) {
         if (!write.omitted.contains(i))

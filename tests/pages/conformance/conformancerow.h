@@ -89,6 +89,14 @@ struct Write
     QVector<int> omitted;
     QVector<int> zeroed;
     QVector<ByteAt> set;
+    // Runs of the record sent again in another place: (from, to) of length bytes.
+    struct Copy
+    {
+        int from;
+        int to;
+        int length;
+    };
+    QVector<Copy> copied;
     // The device's answer to the write (default: the key, then 0xF8).
     QByteArray ack;
     bool ackGiven = false;
@@ -106,6 +114,11 @@ struct Write
     Write &fixes(int offset, uchar value)
     {
         set << ByteAt(offset, value);
+        return *this;
+    }
+    Write &copies(int source, int target, int length)
+    {
+        copied << Copy{source, target, length};
         return *this;
     }
     Write &range(int start, int end = -1)
