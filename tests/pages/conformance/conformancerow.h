@@ -89,6 +89,11 @@ struct Write
     QVector<int> omitted;
     QVector<int> zeroed;
     QVector<ByteAt> set;
+    // Bytes that go out with only these bits of the read (a mask whose other
+    // bits the write leaves zero).
+    QVector<ByteAt> masked;
+    // Zero bytes the write sends after the record.
+    int padding = 0;
     // The device's answer to the write (default: the key, then 0xF8).
     QByteArray ack;
     bool ackGiven = false;
@@ -106,6 +111,16 @@ struct Write
     Write &fixes(int offset, uchar value)
     {
         set << ByteAt(offset, value);
+        return *this;
+    }
+    Write &masks(int offset, uchar bits)
+    {
+        masked << ByteAt(offset, bits);
+        return *this;
+    }
+    Write &padded(int zeros)
+    {
+        padding = zeros;
         return *this;
     }
     Write &range(int start, int end = -1)
