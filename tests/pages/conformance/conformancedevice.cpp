@@ -102,6 +102,9 @@ void HarnessDevice::spoil(int read, Spoil how)
 void HarnessDevice::stopAtFrame(bool stop)
 {
     device->setReply(0xF003, QByteArray::fromHex(stop ? "01" : "0102030405060708"));
+    // A page whose job 1 reads no MAC gets every read of the row cut to
+    // nothing instead, so it too shows the page as never read.
+    stopping = stop;
 }
 
 void HarnessDevice::clear()
@@ -194,7 +197,7 @@ QByteArray HarnessDevice::replyFor(int index, const QByteArray &record, Spoil ho
         break;
     default: break;
     }
-    return read.key + read.lead + body;
+    return (read.echoed ? read.key : QByteArray()) + read.lead + body;
 }
 
 QByteArray HarnessDevice::answer(const QByteArray &request)
@@ -213,6 +216,8 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
         return QByteArray(1, char(0xF5));
     }
     lastRead = index;
+    if (stopping)
+        return replyFor(index, record(index), Spoil::CutToNothing);
     return replyFor(index, record(index), index == spoiled ? spoiling : Spoil::None);
 }
 

@@ -84,6 +84,7 @@ private:
     QStringList strangers;
     // The read answered last (the filter's foreign copies are of it).
     int lastRead = -1;
+    bool stopping = false;
 };
 
 } // namespace Conformance

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "conformancerow.h"
+
+// The rows of the security module, the time and utility pages, the SMS page
+// and the public scene, RGB, push alarm, remote-control and radar pages.
+namespace Conformance {
+
+QVector<Row> securityModuleRows();
+QVector<Exemption> securityModuleExemptions();
+
+// A list read one item per request, keyed by its lead and the item number
+// (first to last): each reply repeats the key and carries a record of length
+// bytes. The first read's failure leaves the list unread.
+QVector<Read> keyedItems(quint16 operation, const QByteArray &lead, int first, int last, int length,
+                         const QString &group, const QString &failedFormat);
+
+} // namespace Conformance
