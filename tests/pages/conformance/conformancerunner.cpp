@@ -377,6 +377,9 @@ void Runner::roundTrip_data()
 
 void Runner::roundTrip()
 {
+    // A suite may have no case of this property (no Save of a record).
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
     QFETCH(QString, page);
     QFETCH(int, pattern);
     const Row &row = rowNamed(page);
@@ -434,6 +437,9 @@ void Runner::shortReplies_data()
 
 void Runner::shortReplies()
 {
+    // A suite may have no case of this property (no Save of a record).
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
     QFETCH(QString, page);
     QFETCH(int, read);
     QFETCH(int, spoil);
@@ -512,6 +518,9 @@ void Runner::secondSave_data()
 
 void Runner::secondSave()
 {
+    // A suite may have no case of this property (no Save of a record).
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
     QFETCH(QString, page);
     QFETCH(int, save);
     const Row &row = rowNamed(page);
@@ -603,6 +612,9 @@ void Runner::foreignReplies_data()
 
 void Runner::foreignReplies()
 {
+    // A suite may have no case of this property (no Save of a record).
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
     QFETCH(QString, page);
     QFETCH(int, read);
     QFETCH(int, spoil);

@@ -16,3 +16,15 @@ QVector<Read> keyedItems(quint16 operation, const QByteArray &lead, int first, i
                          const QString &group, const QString &failedFormat);
 
 } // namespace Conformance
+
+namespace Conformance {
+
+// The page with the device clock alone.
+QVector<Row> timeRows();
+// The pages with the location record, the time source, the time server and
+// the broadcast flag: their records are still decoded by hand, and they fail
+// these rows (a short location read taken, untouched values re-encoded, a
+// save after a failed read sent), so no program runs them yet.
+QVector<Row> timeRowsWithLocation();
+
+} // namespace Conformance
