@@ -6,6 +6,8 @@
 // and the public scene, RGB, push alarm, remote-control and radar pages.
 namespace Conformance {
 
+Row rowOf(const QString &pageClass, int type);
+
 QVector<Row> securityModuleRows();
 QVector<Exemption> securityModuleExemptions();
 

@@ -31,10 +31,7 @@ QByteArray key(uchar a, uchar b)
 
 Row made(const char *name)
 {
-    Row row;
-    row.pageClass = QString::fromLatin1(name);
-    row.type = 3049;
-    return row;
+    return rowOf(QString::fromLatin1(name), 3049);
 }
 
 // The target commands 1 to 8 of area 1 and the action first shown: type,
@@ -45,6 +42,14 @@ void commands(Row &row, quint16 operation, const QByteArray &lead, const QString
 }
 
 } // namespace
+
+Row rowOf(const QString &pageClass, int type)
+{
+    Row row;
+    row.pageClass = pageClass;
+    row.type = type;
+    return row;
+}
 
 QVector<Read> keyedItems(quint16 operation, const QByteArray &lead, int first, int last, int length,
                          const QString &group, const QString &failedFormat)

@@ -29,19 +29,11 @@ void geographicLocation(Row &row)
     row.saves << save(location, {write(0xDA06, QByteArray(), row.reads.size() - 1).range(0, 21).answeredWith(f8)});
 }
 
-Row made(const char *name, int type)
-{
-    Row row;
-    row.pageClass = QString::fromLatin1(name);
-    row.type = type;
-    return row;
-}
-
 } // namespace
 
 QVector<Row> timeRows()
 {
-    Row row = made("TimeTemplate2", 32913);
+    Row row = rowOf(QStringLiteral("TimeTemplate2"), 32913);
     deviceClock(row);
     return {row};
 }
@@ -51,7 +43,7 @@ QVector<Row> timeRowsWithLocation()
     QVector<Row> rows;
     {
         // A type with a time source: source 0 bus or PC, 1 and 2 the meters.
-        Row row = made("TimeTemplate0", 32952);
+        Row row = rowOf(QStringLiteral("TimeTemplate0"), 32952);
         deviceClock(row);
         geographicLocation(row);
         row.reads << statusRead(0x2024, 0xBA, 1, QStringLiteral("Time Source"), QStringLiteral("Failed To Get Time Source!"));
@@ -61,7 +53,7 @@ QVector<Row> timeRowsWithLocation()
     {
         // Without the server style: mode (enable) and the address; then the
         // broadcast flag.
-        Row row = made("TimeTemplate1", 32835);
+        Row row = rowOf(QStringLiteral("TimeTemplate1"), 32835);
         row.firmware = QByteArrayLiteral("Kez V1.10");
         deviceClock(row);
         geographicLocation(row);
