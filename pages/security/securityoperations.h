@@ -4,28 +4,30 @@
 #include "commandtableoperations.h"
 
 // The security module's operations (device type 3049), and the panels' that
-// operate one. Every request of the module's tabs starts with the area number.
+// operate one. Every request of the module's tabs starts with the area number;
+// a read's reply repeats its key (the area, and the entry or type after it),
+// so a reply for another key is passed over as another request's.
 namespace SecurityOps {
 // Basic: area comment and enable, delay setting.
-const BusOperation readAreaComment{"Get Area Comment", 0x0248, {}, 0, -1};
+const BusOperation readAreaComment{"Get Area Comment", 0x0248, {}, 1, -1};
 const BusOperation writeAreaComment{"Save Area Comment", 0x024A, {}, 0, 0};
-const BusOperation readDelaySetting{"Get Delay Setting", 0x0250, {}, 0, -1};
+const BusOperation readDelaySetting{"Get Delay Setting", 0x0250, {}, 1, -1};
 const BusOperation writeDelaySetting{"Save Delay Setting", 0x0252, {}, 0, 0};
 // Arming: the auto arming and disarming entries and the trigger status.
-const BusOperation readArmingEntry{"Get Delay Setting", 0x010E, {}, 0, -1};
+const BusOperation readArmingEntry{"Get Delay Setting", 0x010E, {}, 2, -1};
 const BusOperation writeArmingEntry{"Save Delay Setting", 0x0110, {}, 0, 0};
-const BusOperation readTriggerStatus{"Get Trigger Status", 0x0264, {}, 0, -1};
+const BusOperation readTriggerStatus{"Get Trigger Status", 0x0264, {}, 2, -1};
 const BusOperation writeTriggerStatus{"Save Trigger Status", 0x0266, {}, 0, 0};
 // Advanced: the 9th and 10th lines of defence.
 const BusOperation readDefenceSetting{"Get Defence Setting", 0x0120, {}, 0, 0};
 const BusOperation writeDefenceSetting{"Save Defence Setting", 0x0122, {}, 0, 0};
 // Auto dial out.
-const BusOperation readAutoDialTarget{"Get Auto Dial Target", 0x0254, {}, 0, -1};
+const BusOperation readAutoDialTarget{"Get Auto Dial Target", 0x0254, {}, 1, -1};
 const BusOperation writeAutoDialTarget{"Save Auto Dial Out Target", 0x0256, {}, 0, 0};
-const BusOperation readSmsModule{"Get SMS Module Address", 0x0258, {}, 0, -1};
+const BusOperation readSmsModule{"Get SMS Module Address", 0x0258, {}, 1, -1};
 const BusOperation writeSmsModule{"Save SMS Module Address", 0x025A, {}, 0, 0,
                                   3, 2000, -1, QStringLiteral("Save SMS Module Address(Time Out)!")};
-const BusOperation readMessageModule{"Get Message Module", 0x025C, {}, 0, -1};
+const BusOperation readMessageModule{"Get Message Module", 0x025C, {}, 2, -1};
 const BusOperation writeMessageModule{"Save Message Module", 0x025E, {}, 0, 0};
 // Bypass: record 0 of an area is its Auto Bypass setting.
 const BusOperation readAutoBypass{"Get Auto Bypass Status", 0x012E, {}, 0, 0};

@@ -82,7 +82,7 @@ Block &SecurityTabPage::addAreaBlock(Block &block, std::function<QByteArray()> m
         if (moreKey)
             key += moreKey();
         return key;
-    }));
+    }, false));
 }
 
 Block &SecurityTabPage::addSetting(Block &block)

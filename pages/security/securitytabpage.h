@@ -93,7 +93,8 @@ protected:
     QGroupBox *listGroup(const QString &title);
     QGridLayout *listGrid() const { return rangeGrid; }
     void placeGroup(QGroupBox *group, Column column) override;
-    // A block keyed by the area (and more bytes the tab chooses).
+    // A block keyed by the area (and more bytes the tab chooses); its read
+    // echoes the key, which the bus layer compares and takes off.
     Block &addAreaBlock(Block &block, std::function<QByteArray()> moreKey = {});
     Block &addSetting(Block &block);
     // The action of the list (GUI thread): the preview's row, or the tab's choice.

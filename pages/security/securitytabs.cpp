@@ -57,6 +57,7 @@ SecurityBasicDlg::SecurityBasicDlg(QWidget *parent)
                      .inOneRow()
                      .field(tr("Area Comment:"), Field::text(1, 20))
                      .field(tr("Enable/Disable"), Field::flag(0))
+                     .length(21)
                      .guard(guard));
     addAreaBlock(delaySetting().guard(guard));
     ListDeclaration list = commandList(SecurityOps::basicCommands, QString());

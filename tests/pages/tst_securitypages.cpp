@@ -214,7 +214,7 @@ private slots:
     // A refused comment write leaves the delay setting unwritten.
     void basicRefusedComment()
     {
-        echoing(device, 0x0248, 1, bytes("00") + "Hall");
+        echoing(device, 0x0248, 1, bytes("00") + "Hall" + QByteArray(16, char(0x00)));
         echoing(device, 0x0250, 1, bytes("01 3c 1e 28 05 01"));
         commands(device, 0x024C, 3);
         device->setReply(0x024A, bytes("f5"));
@@ -231,7 +231,7 @@ private slots:
     // refused before anything was read.
     void basicSilentDelay()
     {
-        echoing(device, 0x0248, 1, bytes("00") + "Hall");
+        echoing(device, 0x0248, 1, bytes("00") + "Hall" + QByteArray(16, char(0x00)));
         device->setBehaviour(0x0250, SimDevice::Behaviour::Silent);
         auto page = std::make_unique<SecurityBasicDlg>();
         page->setDeviceContext(1, 2, 3049, QStringLiteral("1-2-Module"), QStringLiteral("SEC250K"), QString());
@@ -402,7 +402,8 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->pushButtonOk->click();
         QVERIFY(waitIdle(page.get()));
-        // The untouched modes of entries 1 and 3 go back as read.
+        // The entries left untouched go back as read, also modes of several
+        // bits that the radios show as Away.
         QCOMPARE(writesInOrder(device, armingWrites),
                  (QStringList{"0266: 01 01 00", "0110: 01 01 01 07 1e 06", "0110: 01 02 00 16 00 08",
                               "0110: 01 03 01 00 05 09"}));

@@ -102,6 +102,8 @@ void HarnessDevice::spoil(int read, Spoil how)
 void HarnessDevice::stopAtFrame(bool stop)
 {
     device->setReply(0xF003, QByteArray::fromHex(stop ? "01" : "0102030405060708"));
+    // A page whose job 1 reads no MAC gets every read of the row cut to
+    // nothing instead, so it too shows the page as never read.
     stopped = stop;
 }
 
@@ -199,7 +201,7 @@ QByteArray HarnessDevice::replyFor(int index, const QByteArray &record, Spoil ho
         break;
     default: break;
     }
-    return read.key + read.lead + body;
+    return (read.echoed ? read.key : QByteArray()) + read.lead + body;
 }
 
 QByteArray HarnessDevice::answer(const QByteArray &request)

@@ -45,6 +45,12 @@ struct Read
     QString button;
     // Job 1 goes on past a failure of this read.
     bool goesOn = false;
+    // The reply leads with the status, not the key (the request's key is
+    // not repeated).
+    bool echoed = true;
+    // A failure of this read also refuses the Saves of the blocks read
+    // before it (their Save is guarded by this list having been read).
+    bool guardsSaves = false;
 
     Read &list(int countAt, int firstItem, int itemBytes)
     {
@@ -71,6 +77,16 @@ struct Read
     Read &continues()
     {
         goesOn = true;
+        return *this;
+    }
+    Read &keyNotEchoed()
+    {
+        echoed = false;
+        return *this;
+    }
+    Read &guardingSaves()
+    {
+        guardsSaves = true;
         return *this;
     }
 };

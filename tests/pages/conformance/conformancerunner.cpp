@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QValidator>
@@ -54,7 +55,8 @@ QStringList shownIn(QWidget *group)
     if (!group)
         return out;
     for (QWidget *widget : group->findChildren<QWidget *>()) {
-        if (qobject_cast<QPushButton *>(widget))
+        // Scroll bars come and go with a table's size, not with what it shows.
+        if (qobject_cast<QPushButton *>(widget) || qobject_cast<QScrollBar *>(widget))
             continue;
         if (auto *edit = qobject_cast<QLineEdit *>(widget))
             out << QStringLiteral("edit ") + edit->text();
@@ -382,6 +384,9 @@ void Runner::roundTrip_data()
 
 void Runner::roundTrip()
 {
+    // A suite may have no case of this property (no Save of a record).
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
     QFETCH(QString, page);
     QFETCH(int, pattern);
     const Row &row = rowNamed(page);
@@ -439,6 +444,9 @@ void Runner::shortReplies_data()
 
 void Runner::shortReplies()
 {
+    // A suite may have no case of this property (no Save of a record).
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
     QFETCH(QString, page);
     QFETCH(int, read);
     QFETCH(int, spoil);
@@ -491,6 +499,9 @@ void Runner::shortReplies()
             QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
             QVERIFY2(!result.contains(QStringLiteral("Success!")), qPrintable(save.group));
             ++count;
+        } else if (allBefore && !save.command && !spoiled.goesOn && spoiled.guardsSaves) {
+            // The list the Save is guarded by was not read: it sends nothing.
+            QVERIFY2(asText(press(shown.get(), save)).isEmpty(), qPrintable(save.group));
         } else if (allBefore && !save.command && !spoiled.goesOn) {
             const QStringList sent = asText(press(shown.get(), save));
             QCOMPARE(sent, save.onlyChanged ? QStringList() : expected(save));
@@ -514,6 +525,9 @@ void Runner::secondSave_data()
 
 void Runner::secondSave()
 {
+    // A suite may have no case of this property (no Save of a record).
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
     QFETCH(QString, page);
     QFETCH(int, save);
     const Row &row = rowNamed(page);
@@ -593,7 +607,7 @@ void Runner::foreignReplies_data()
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.reads.size(); ++i) {
             for (Spoil spoil : foreignSpoils) {
-                if (spoil == Spoil::UnderAnotherKey && row.reads.at(i).key.isEmpty())
+                if (spoil == Spoil::UnderAnotherKey && (row.reads.at(i).key.isEmpty() || !row.reads.at(i).echoed))
                     continue;
                 QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(readName(row.reads.at(i))),
                               qPrintable(spoilName(spoil)))
@@ -605,6 +619,9 @@ void Runner::foreignReplies_data()
 
 void Runner::foreignReplies()
 {
+    // A suite may have no case of this property (no Save of a record).
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
     QFETCH(QString, page);
     QFETCH(int, read);
     QFETCH(int, spoil);

@@ -1,0 +1,190 @@
+// The security module's tabs (device type 3049): each area's settings, and
+// the target commands of each action read one by one (the command dialog
+// writes them, so the tabs' own Saves carry only the settings).
+#include "rows75b.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+
+namespace Conformance {
+
+namespace {
+
+const QString selectDevices = QStringLiteral("Select Devices");
+
+const QByteArray f8(1, char(0xF8));
+
+// The module answers a write with its status alone.
+Write acked(quint16 operation, const QByteArray &key, int mirrors)
+{
+    return write(operation, key, mirrors).answeredWith(f8);
+}
+
+QByteArray key(uchar a)
+{
+    return QByteArray(1, char(a));
+}
+QByteArray key(uchar a, uchar b)
+{
+    return key(a) + char(b);
+}
+
+Row made(const char *name)
+{
+    return rowOf(QString::fromLatin1(name), 3049);
+}
+
+// The target commands 1 to 8 of area 1 and the action first shown: type,
+// subnet, device and four parameters after the echoed request.
+void commands(Row &row, quint16 operation, const QByteArray &lead, const QString &group)
+{
+    row.reads << keyedItems(operation, lead, 1, 8, 7, group, QStringLiteral("Failed To Get %1th Command!"));
+}
+
+} // namespace
+
+Row rowOf(const QString &pageClass, int type)
+{
+    Row row;
+    row.pageClass = pageClass;
+    row.type = type;
+    return row;
+}
+
+QVector<Read> keyedItems(quint16 operation, const QByteArray &lead, int first, int last, int length,
+                         const QString &group, const QString &failedFormat)
+{
+    QVector<Read> out;
+    for (int item = first; item <= last; ++item) {
+        Read one = read(operation, lead + char(item), length, group, failedFormat.arg(item));
+        if (item == first)
+            one.guardingSaves();
+        out << one;
+    }
+    return out;
+}
+
+QVector<Row> securityModuleRows()
+{
+    QVector<Row> rows;
+    const QString basicList;
+    {
+        // Area comment: enable, then 20 bytes of text; the delay setting:
+        // siren on, siren, entry and exit delay, reset, restart mode.
+        Row row = made("SecurityBasicDlg");
+        const QString comment = QStringLiteral("Area Comment");
+        const QString delays = QStringLiteral(
+            "Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further "
+            "acconding to need. At any condition you can set 8 objectives at most.)");
+        row.reads << read(0x0248, key(1), 21, comment, QStringLiteral("Failed To Get Area Comment!"))
+                  << read(0x0250, key(1), 6, delays, QStringLiteral("Failed To Get Delay Setting!"));
+        commands(row, 0x024C, key(1, 1), basicList);
+        row.saves << save(comment, {acked(0x024A, key(1), 0), acked(0x0252, key(1), 1)});
+        rows << row;
+    }
+    {
+        // Arming: the three auto-arming entries (on, hour, minute, modes),
+        // the first arming type's trigger status, then its targets.
+        Row row = made("SecurityArmingDlg");
+        const QString list = QStringLiteral(
+            "Different types of arming can set different goals,each type can be set up to 32 targets.");
+        for (int entry = 1; entry <= 3; ++entry)
+            row.reads << read(0x010E, key(1, uchar(entry)), 4, QStringLiteral("Delay Setting %1").arg(entry),
+                              QStringLiteral("Failed To Get Delay Setting!"));
+        row.reads << read(0x0264, key(1, 1), 1, QStringLiteral("Trigger Status"),
+                          QStringLiteral("Failed To Get Trigger Status!"));
+        commands(row, 0x0268, key(1, 1), list);
+        Save arming = save(selectDevices, {acked(0x0266, key(1, 1), 3), acked(0x0110, key(1, 1), 0),
+                                           acked(0x0110, key(1, 2), 1), acked(0x0110, key(1, 3), 2)});
+        // The tab's Save stands among the selectors: the edit is the first
+        // entry's switch.
+        arming.edit = [](QWidget *group, bool) {
+            for (QGroupBox *box : group->window()->findChildren<QGroupBox *>()) {
+                if (box->title() == QStringLiteral("Delay Setting 1"))
+                    box->findChild<QAbstractButton *>()->click();
+            }
+        };
+        row.saves << arming;
+        rows << row;
+    }
+    {
+        Row row = made("SecurityAlarmDlg");
+        commands(row, 0x026C, key(1, 1),
+                 QStringLiteral("Once alarm,the device triggers different goals according to the type of alarm,each "
+                                "type can be set."));
+        rows << row;
+    }
+    {
+        // The 9th and 10th lines of defence: status, a byte not used, ten
+        // settings; the write sends the area and the ten.
+        Row row = made("SecurityAdvancedDlg");
+        const QString defence = QStringLiteral(
+            "When all settings before still can not help you out of danger,you can start the ninth and tenth grade "
+            "level protection,each level can be set to 32 goals.");
+        row.reads << read(0x0120, key(1), 11, defence, QStringLiteral("Failed To Get Defence Setting!"),
+                          f8)
+                         .keyNotEchoed();
+        commands(row, 0x0270, key(1, 1), QString());
+        row.saves << save(defence, {acked(0x0122, key(1), 0).range(1)});
+        rows << row;
+    }
+    {
+        // Auto dial out: target flag and value, the SMS module's address,
+        // the message module of the first mode (four entries of six bytes).
+        Row row = made("SecurityAutoDialOutDlg");
+        const QString target = QStringLiteral("Auto Dial Target");
+        row.reads << read(0x0254, key(1), 2, target, QStringLiteral("Failed To Get Auto Dial Target!"))
+                  << read(0x0258, key(1), 2, QStringLiteral("SMS Module Address"),
+                          QStringLiteral("Failed To Get SMS Module Address!"))
+                  << read(0x025C, key(1, 1), 24, QStringLiteral("Message Module"),
+                          QStringLiteral("Failed To Get Message Module!"));
+        commands(row, 0x0260, key(1), QStringLiteral("Device can automatically dial and send out sms when "
+                                                     "needed,automatic dialing can be set up to 8 targets."));
+        row.saves << save(target, {acked(0x0256, key(1), 0), acked(0x025A, key(1), 1), acked(0x025E, key(1, 1), 2)});
+        rows << row;
+    }
+    {
+        // Bypass: record 0 of the area holds Auto Bypass (0 is on) after the
+        // status and two bytes not used; records 1 to 8 are the checks.
+        Row row = made("SecurityBypassDlg");
+        const QString list = QStringLiteral("When about to arm,this module will be checked if everyone is ok.for "
+                                            "example,if windows are closed,you can select up to 32 devices for "
+                                            "checking.");
+        row.reads << read(0x012E, key(1, 0), 3, QStringLiteral("Auto Bypass"),
+                          QStringLiteral("Failed To Get Auto Bypass Status!"), f8)
+                         .keyNotEchoed();
+        for (int record = 1; record <= 8; ++record) {
+            Read one = read(0x012E, key(1, uchar(record)), 6, list,
+                            QStringLiteral("Failed To Get %1th Command!").arg(record), f8)
+                           .keyNotEchoed();
+            if (record == 1)
+                one.guardingSaves();
+            row.reads << one;
+        }
+        row.saves << save(QStringLiteral("Auto Bypass"), {acked(0x0130, key(1, 0), 0).range(2)});
+        rows << row;
+    }
+    {
+        // Vacation: the eight periods (status, start and end times), then
+        // the On list of the first period; written only by its dialogs.
+        Row row = made("SecurityVacationDlg");
+        const QString list = QStringLiteral("In Holiday,you can set 8 time period to automatically start and stop "
+                                            "working,each period can be set up to 32 targets.");
+        for (int period = 1; period <= 8; ++period)
+            row.reads << read(0x0112, key(1, uchar(period)), 7, list,
+                              QStringLiteral("Get %1th Preview Command (Time Out)!").arg(period));
+        for (int number = 1; number <= 8; ++number)
+            row.reads << read(0x0116, key(1, 1) + char(0) + char(number), 11, list,
+                              QStringLiteral("Failed To Get %1th Command!").arg(number), f8)
+                             .keyNotEchoed();
+        rows << row;
+    }
+    return rows;
+}
+
+QVector<Exemption> securityModuleExemptions()
+{
+    return {};
+}
+
+} // namespace Conformance

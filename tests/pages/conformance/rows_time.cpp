@@ -1,0 +1,70 @@
+// The time pages: the device clock (its Save sets the clock from what the
+// page shows, a command rather than a record sent back), the location record
+// with the prayer-time settings, the time source, the time server and the
+// time broadcast.
+#include "rows75b.h"
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+const QString clock = QStringLiteral("Date Time Of Logic Module");
+const QString location = QStringLiteral("Geographic Location");
+
+// Year, month, day, hour, minute, second after the status.
+void deviceClock(Row &row)
+{
+    row.reads << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8);
+    Save set = save(clock, {write(0xDA02, QByteArray(), -1).answeredWith(f8)});
+    set.command = true;
+    row.saves << set;
+}
+
+// The 21-byte location record, then the six prayer times the device works
+// out; the save sends the record and reads it again.
+void geographicLocation(Row &row)
+{
+    row.reads << read(0xDA04, QByteArray(), 33, location, QStringLiteral("Failed To Get Geographic Location!"), f8);
+    row.saves << save(location, {write(0xDA06, QByteArray(), row.reads.size() - 1).range(0, 21).answeredWith(f8)});
+}
+
+} // namespace
+
+QVector<Row> timeRows()
+{
+    Row row = rowOf(QStringLiteral("TimeTemplate2"), 32913);
+    deviceClock(row);
+    return {row};
+}
+
+QVector<Row> timeRowsWithLocation()
+{
+    QVector<Row> rows;
+    {
+        // A type with a time source: source 0 bus or PC, 1 and 2 the meters.
+        Row row = rowOf(QStringLiteral("TimeTemplate0"), 32952);
+        deviceClock(row);
+        geographicLocation(row);
+        row.reads << statusRead(0x2024, 0xBA, 1, QStringLiteral("Time Source"), QStringLiteral("Failed To Get Time Source!"));
+        row.saves << save(QStringLiteral("Time Source"), {write(0x2024, QByteArray(1, char(0xBB)), 2)});
+        rows << row;
+    }
+    {
+        // Without the server style: mode (enable) and the address; then the
+        // broadcast flag.
+        Row row = rowOf(QStringLiteral("TimeTemplate1"), 32835);
+        row.firmware = QByteArrayLiteral("Kez V1.10");
+        deviceClock(row);
+        geographicLocation(row);
+        row.reads << statusRead(0x2024, 0x20, 5, QStringLiteral("Sntp"), QStringLiteral("Failed To Get Sntp Server IP!"))
+                  << read(0xDA40, QByteArray(), 1, QStringLiteral("Broadcasting Time"),
+                          QStringLiteral("Failed To Get Broadcasting Time!"), f8);
+        row.saves << save(QStringLiteral("Sntp"), {write(0x2024, QByteArray(1, char(0x21)), 2)})
+                  << save(QStringLiteral("Broadcasting Time"), {write(0xDA42, QByteArray(), 3).answeredWith(f8)});
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace Conformance
