@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -412,6 +413,30 @@ private slots:
         QCOMPARE(asked(device, {}), QStringList{QString::number(write, 16).toUpper()});
         QCOMPARE(sent(device, quint16(write)), QList<QByteArray>{hex("00") + QByteArray("Hall") + zeros(16)});
         QCOMPARE(page->masterTable->item(0, 1)->text(), QStringLiteral("Hall"));
+    }
+
+    // A window deleted by code while a tab's comment dialog runs: the dialog
+    // ends and the window goes once the dialog has returned, freed once.
+    void windowDeletedUnderTheCommentDialog()
+    {
+        auto *window = new QWidget;
+        auto *page = new IPPortRS232ToSBUSDlg(window);
+        open(*page, newerGateway);
+        answerSerialToBus(0xE410);
+        page->masterTo->setText(QStringLiteral("2"));
+        page->detailTo->setText(QStringLiteral("1"));
+        page->refresh();
+        QVERIFY(waitIdle(page));
+        QPointer<QWidget> guard(window);
+        bool opened = false;
+        QTimer::singleShot(0, window, [&opened, window] {
+            opened = qobject_cast<IPPortCommentDlg *>(QApplication::activeModalWidget()) != nullptr;
+            window->deleteLater();
+        });
+        page->pushButtonComment_clicked();
+        QVERIFY(opened);
+        QVERIFY(guard);
+        QTRY_VERIFY(!guard);
     }
 
     void rowsAsTheTabsShowThem()
