@@ -705,6 +705,7 @@ private slots:
                 break;
             case 2:
                 // Closed by code while a device's own dialog is open.
+                QVERIFY(table->rowCount() > 0);
                 QTimer::singleShot(50, [] { MainPlatform::closeAll(); });
                 page->openRow(0, table->item(0, 0)->text().toInt());
                 break;
