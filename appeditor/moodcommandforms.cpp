@@ -460,10 +460,15 @@ QString shownValue(const MoodParamForm &form, const MoodCommandRow &row)
     return QString();
 }
 
+QString intensityHint(int value)
+{
+    return QCoreApplication::translate("MoodCommandForms", "(Intensity %1%)").arg(value);
+}
+
 QString shownHint(const MoodParamForm &form, const MoodCommandRow &row)
 {
     if (form.kind == MoodParamForm::Slider)
-        return QCoreApplication::translate("MoodCommandForms", "(Intensity %%1)").arg(rowByte(row, form.byte));
+        return intensityHint(rowByte(row, form.byte));
     return form.hint;
 }
 

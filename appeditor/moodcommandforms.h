@@ -59,6 +59,8 @@ QVector<MoodParamForm> formsFor(int typeIndex, const QVector<int> &choices);
 // What a form shows of the stored bytes: decimal text for numbers, pairs and
 // sliders, "m:s" for a time, the entry's text for lists, the fixed text.
 QString shownValue(const MoodParamForm &form, const MoodCommandRow &row);
+// A slider's level as its hint shows it: the number, then the percent sign.
+QString intensityHint(int value);
 // The hint a form shows for the stored bytes (a slider carries its level).
 QString shownHint(const MoodParamForm &form, const MoodCommandRow &row);
 // The choice a list or two-choice form makes with text current; 0 otherwise.

@@ -422,11 +422,8 @@ void MoodStepEditor::valueChanged(int value)
     if (!rows[1].slider || sender() != rows[1].slider)
         return;
     markEdited();
-    const QString hint = rows[1].hint->text();
-    const int percent = hint.indexOf(QLatin1Char('%'));
-    if (percent < 0)
-        return;
-    rows[1].hint->setText(hint.left(percent) + QStringLiteral("%%1)").arg(value));
+    if (laidOut[1].kind == MoodParamForm::Slider)
+        rows[1].hint->setText(MoodCommandForms::intensityHint(value));
 }
 
 PageHomepageMoodsDiyCommand::PageHomepageMoodsDiyCommand(const QString &pageId, const QString &pageName,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicepage.h"
+#include "userprompt.h"
 
 #include <QStringList>
 #include <QVector>
@@ -85,7 +86,7 @@ protected:
             return;
         Dialog dialog(this);
         prepare(dialog);
-        dialog.exec();
+        UserPrompt::exec(dialog);
     }
     // A master cell's text, from any thread.
     QString masterText(int row, int column) const;

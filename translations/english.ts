@@ -10965,7 +10965,7 @@ When the System Failure Level is 255,it indicates that the current state remains
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(Intensity %%1)</source>
+        <source>(Intensity %1%)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

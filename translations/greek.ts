@@ -10982,8 +10982,8 @@ When the System Failure Level is 255,it indicates that the current state remains
         <translation>(Χρόνος)</translation>
     </message>
     <message>
-        <source>(Intensity %%1)</source>
-        <translation>(Ένταση %%1)</translation>
+        <source>(Intensity %1%)</source>
+        <translation>(Ένταση %1%)</translation>
     </message>
 </context>
 <context>

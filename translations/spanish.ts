@@ -10982,8 +10982,8 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <translation>(tiempo)</translation>
     </message>
     <message>
-        <source>(Intensity %%1)</source>
-        <translation>(intensidad %%1)</translation>
+        <source>(Intensity %1%)</source>
+        <translation>(intensidad %1%)</translation>
     </message>
 </context>
 <context>

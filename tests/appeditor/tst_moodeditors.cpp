@@ -364,7 +364,7 @@ private slots:
         MoodCommandRow row;
         row.prm = {{1, 150, 0, 0}};
         QCOMPARE(MoodCommandForms::shownHint(MoodCommandForms::formsFor(4, {}).at(1), row),
-                 QStringLiteral("(Intensity %150)"));
+                 QStringLiteral("(Intensity 150%)"));
     }
 
     void stepEditorBrowsesWithoutChangingAByte()
@@ -490,11 +490,11 @@ private slots:
         PageHomepageMoodsDiyCommand page(QStringLiteral("Homepage Diy Command"), QStringLiteral("Diy Command"));
         page.show();
         emit busSocket.signalsPageEnter(QStringLiteral("3"), QStringLiteral("0"));
-        QCOMPARE(page.rows[1].hint->text(), QStringLiteral("(Intensity %150)"));
+        QCOMPARE(page.rows[1].hint->text(), QStringLiteral("(Intensity 150%)"));
         QCOMPARE(page.rows[1].slider->value(), 100);
         QCOMPARE(page.rows[2].time->timeText(), QStringLiteral("0:5"));
         page.rows[1].slider->setValue(30);
-        QCOMPARE(page.rows[1].hint->text(), QStringLiteral("(Intensity %30)"));
+        QCOMPARE(page.rows[1].hint->text(), QStringLiteral("(Intensity 30%)"));
         page.pushButtonSave_clicked();
         QCOMPARE(sql(QString::fromLatin1(commandRows).arg(0)), QStringLiteral("1|1|20|89|4|30|0|5"));
     }

@@ -38,6 +38,7 @@ namespace {
 
 using PageFixture::messages;
 using PageFixture::waitIdle;
+using BusRequests::contentOf;
 using BusRequests::hex;
 using BusRequests::sent;
 
@@ -323,6 +324,26 @@ private slots:
             QCOMPARE(messages(spy), QStringList{"Failed To Get Dali Information!"});
     }
 
+    // A list over two pages: the page count is content[3] of each page
+    // (content[2] is not used), entries of both pages are taken in order.
+    void informationOverPages()
+    {
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        device->setResponder(0x2002, [](const QByteArray &request) {
+            return contentOf(request) == hex("04 00") ? hex("04 F8 00 02 01 00 12 34 56 02")
+                                                      : hex("04 F8 00 02 01 05 AB CD EF 03");
+        });
+        DaliControlDlg page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, 7081));
+        QCOMPARE(sent(device, 0x2002, hex("04")), (QList<QByteArray>{hex("04 00"), hex("04 01")}));
+        QCOMPARE(page.information().size(), 2);
+        QCOMPARE(page.information().at(1).longHigh, 0xAB);
+        QCOMPARE(page.deviceButton(0)->styleSheet(), green);
+        QCOMPARE(page.deviceButton(5)->styleSheet(), orange);
+        QVERIFY(!messages(spy).contains(QStringLiteral("Failed To Get Dali Information!")));
+    }
+
     // A room controller acknowledges, answers something else, then sends
     // the result; without a result the wait ends with its own message.
     void roomControllerFinishesLater()
@@ -539,6 +560,13 @@ private slots:
         QVERIFY(click(page, QStringLiteral("Save")));
         QCOMPARE(sent(device, 0x2000), (QList<QByteArray>{hex("09 91"), hex("A3 03"), hex("09 2F"), hex("09 2F")}));
         QCOMPARE(line->slot[4].parameters[4], 3);
+        // The fade time goes through the DTR as well, stored by 0x2E.
+        page.lineEditParameter[6]->setText(QStringLiteral("5"));
+        device->clearRequests();
+        QVERIFY(click(page, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0x2000), (QList<QByteArray>{hex("09 91"), hex("A3 05"), hex("09 2E"), hex("09 2E")}));
+        QCOMPARE(line->slot[4].parameters[5], 5);
+        line->slot[4].parameters[5] = 0;
 
         device->setReply(0xEFFD, firmwareText(1.5f));
         ParameterProbe gatewayPage;
@@ -638,6 +666,22 @@ private slots:
         QCOMPARE(sent(device, 0xF00C), (QList<QByteArray>{char(3) + commentBytes(""), char(5) + commentBytes("Kitchen")}));
         QCOMPARE(sqlite(QStringLiteral("select area_no,area_remark,scene_type from tbl_project_area order by area_no")),
                  QStringLiteral("1|Hall|1\n5|Kitchen|1"));
+    }
+
+    // A group comment read tries ten times before it says it timed out.
+    void groupCommentTries()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(1, 0, 1);
+        device->setSilentWhen(0xF00A, [](const QByteArray &content) { return uchar(content.at(0)) == 2; });
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        Group1Probe page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, 7081));
+        QCOMPARE(messages(spy), QStringList{"Get 2th Group Comment (Time Out)!"});
+        QCOMPARE(sent(device, 0xF00A, hex("01")).size(), 1);
+        QCOMPARE(sent(device, 0xF00A, hex("02")).size(), 10);
+        QVERIFY(sent(device, 0xF00A, hex("03")).isEmpty());
     }
 
     // A read stopped at channel 10 leaves the rows of channels it never
@@ -896,6 +940,37 @@ private slots:
         QVERIFY(click(scenes, QStringLiteral("Save")));
         // 2700 K and 2800 K as mirek.
         QCOMPARE(sent(device, 0x2004, hex("0f")).value(0).mid(4, 4), hex("01 72 01 65"));
+    }
+
+    // Power On and System Failure of a colour-temperature channel from the
+    // channel information: level at content[13], mirek at content[14..15],
+    // then level and mirek at [16..18]; an untouched save sends them back.
+    void powerOnAndFailureSettings()
+    {
+        SimDaliGateway *line = gateway(false);
+        line->addDevice(5, 2, 5);
+        line->slot[4].settings = hex("01 72 00 99 FE 00 FA 80 01 2C");
+        SceneProbe scenes;
+        QVERIFY(open(scenes, 7080));
+        scenes.spinBoxAddress->setValue(5);
+        QVERIFY(waitIdle(&scenes));
+        QCOMPARE(scenes.shownSubPage(), 1);
+        const auto boxTexts = [&scenes](const QString &title) {
+            QStringList texts;
+            for (QGroupBox *box : scenes.subPage(1)->findChildren<QGroupBox *>()) {
+                if (box->title() == title) {
+                    for (ThreadLineEdit *edit : box->findChildren<ThreadLineEdit *>())
+                        texts << edit->text();
+                }
+            }
+            return texts;
+        };
+        // 250 mirek is 4000 K, 300 mirek 3300 K.
+        QCOMPARE(boxTexts(QStringLiteral("Power On")), (QStringList{"100", "4000"}));
+        QCOMPARE(boxTexts(QStringLiteral("System Failure")), (QStringList{"50", "3300"}));
+        device->clearRequests();
+        QVERIFY(click(scenes, QStringLiteral("Save")));
+        QCOMPARE(sent(device, 0x2004, hex("0f")), QList<QByteArray>{hex("0F 05 02 20 01 72 00 99 FE 00 FA 80 01 2C")});
     }
 
     // Send puts the Channel Test on the channel; a range beyond 10000 mirek

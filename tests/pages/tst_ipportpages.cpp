@@ -23,9 +23,12 @@
 #include "userprompt.h"
 #include "workingschema.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -117,6 +120,17 @@ class TestIPPortPages : public QObject
         device->setResponder(quint16(base + 4), [](const QByteArray &request) {
             const QByteArray keys = contentOf(request).left(2);
             return hex("f8") + keys + hex("59 01") + keys.left(1) + hex("01 64 00 00");
+        });
+    }
+
+    // Bus-to-serial: bus command N is a universal switch 1 (0xFF), its serial
+    // string "ON".
+    void answerBusToSerial(quint16 base)
+    {
+        device->setResponder(base, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1) + hex("58 01 ff"); });
+        device->setResponder(quint16(base + 8), [](const QByteArray &r) { return commentReply(r); });
+        device->setResponder(quint16(base + 4), [](const QByteArray &r) {
+            return hex("f8") + contentOf(r).left(2) + hex("03 02 4f 4e");
         });
     }
 
@@ -318,15 +332,10 @@ private slots:
                 page = std::make_unique<IPPortSBUSToRS485Dlg>();
             open(*page, newerGateway);
             const quint16 base = serialToBus ? 0xDA51 : 0xDA61;
-            if (serialToBus) {
+            if (serialToBus)
                 answerSerialToBus(base);
-            } else {
-                device->setResponder(base, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1) + hex("58 01 ff"); });
-                device->setResponder(quint16(base + 8), [](const QByteArray &r) { return commentReply(r); });
-                device->setResponder(quint16(base + 4), [](const QByteArray &r) {
-                    return hex("f8") + contentOf(r).left(2) + hex("03 02 4f 4e");
-                });
-            }
+            else
+                answerBusToSerial(base);
             page->refresh();
             QVERIFY(waitIdle(page.get()));
             QCOMPARE(page->masterTable->rowCount(), 5);
@@ -337,6 +346,97 @@ private slots:
             QCOMPARE(codes, (QStringList{QString::number(base, 16).toUpper(), QString::number(base + 8, 16).toUpper(),
                                          QString::number(base + 4, 16).toUpper()}));
         }
+    }
+
+    // The comment dialog opened by each translation tab's "Comment" button
+    // writes with that tab's own code; the row index of NO. 1 is 0 on this
+    // gateway, and the tab's row shows the comment written.
+    void commentDialogWritesWithItsTabsCode_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("write");
+        QTest::newRow("RS232 To Kez-BUS") << "IPPortRS232ToSBUSDlg" << 0xE410 << 0xE41A;
+        QTest::newRow("RS485 To Kez-BUS") << "IPPortRS485ToSBUSDlg" << 0xDA51 << 0xDA5B;
+        QTest::newRow("Kez-BUS To RS232") << "IPPortSBUSToRS232Dlg" << 0xE420 << 0xE42A;
+        QTest::newRow("Kez-BUS To RS485") << "IPPortSBUSToRS485Dlg" << 0xDA61 << 0xDA6B;
+    }
+
+    void commentDialogWritesWithItsTabsCode()
+    {
+        QFETCH(QString, tab);
+        QFETCH(int, base);
+        QFETCH(int, write);
+        std::unique_ptr<GatewayTablePage> page;
+        if (tab == QLatin1String("IPPortRS232ToSBUSDlg"))
+            page = std::make_unique<IPPortRS232ToSBUSDlg>();
+        else if (tab == QLatin1String("IPPortRS485ToSBUSDlg"))
+            page = std::make_unique<IPPortRS485ToSBUSDlg>();
+        else if (tab == QLatin1String("IPPortSBUSToRS232Dlg"))
+            page = std::make_unique<IPPortSBUSToRS232Dlg>();
+        else
+            page = std::make_unique<IPPortSBUSToRS485Dlg>();
+        open(*page, newerGateway);
+        const bool serialToBus = tab.endsWith(QLatin1String("ToSBUSDlg"));
+        if (serialToBus)
+            answerSerialToBus(quint16(base));
+        else
+            answerBusToSerial(quint16(base));
+        device->setResponder(quint16(write), [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
+        page->masterTo->setText(QStringLiteral("2"));
+        page->detailTo->setText(QStringLiteral("1"));
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->masterTable->item(0, 1)->text(), QStringLiteral("Row 0"));
+        device->clearRequests();
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::No, {}}; });
+        QStringList said;
+        bool opened = false;
+        QTimer::singleShot(0, page.get(), [&] {
+            auto *dialog = qobject_cast<IPPortCommentDlg *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened = true;
+            MultiListCtrl *table = dialog->table();
+            emit table->itemClicked(table->item(0, 0));
+            cellEditor<QLineEdit>(table, 0, 1)->setText(QStringLiteral("Hall"));
+            QSignalSpy spy(dialog, &MyDialog::signalsMessage);
+            dialog->pushButtonOk_clicked();
+            waitIdle(dialog);
+            said = messages(spy);
+            dialog->reject();
+        });
+        page->pushButtonComment_clicked();
+        UserPrompt::clearResponder();
+        QVERIFY(opened);
+        QCOMPARE(said, QStringList{"Success!"});
+        QCOMPARE(asked(device, {}), QStringList{QString::number(write, 16).toUpper()});
+        QCOMPARE(sent(device, quint16(write)), QList<QByteArray>{hex("00") + QByteArray("Hall") + zeros(16)});
+        QCOMPARE(page->masterTable->item(0, 1)->text(), QStringLiteral("Hall"));
+    }
+
+    // A window deleted by code while a tab's comment dialog runs: the dialog
+    // ends and the window goes once the dialog has returned, freed once.
+    void windowDeletedUnderTheCommentDialog()
+    {
+        auto *window = new QWidget;
+        auto *page = new IPPortRS232ToSBUSDlg(window);
+        open(*page, newerGateway);
+        answerSerialToBus(0xE410);
+        page->masterTo->setText(QStringLiteral("2"));
+        page->detailTo->setText(QStringLiteral("1"));
+        page->refresh();
+        QVERIFY(waitIdle(page));
+        QPointer<QWidget> guard(window);
+        bool opened = false;
+        QTimer::singleShot(0, window, [&opened, window] {
+            opened = qobject_cast<IPPortCommentDlg *>(QApplication::activeModalWidget()) != nullptr;
+            window->deleteLater();
+        });
+        page->pushButtonComment_clicked();
+        QVERIFY(opened);
+        QVERIFY(guard);
+        QTRY_VERIFY(!guard);
     }
 
     void rowsAsTheTabsShowThem()

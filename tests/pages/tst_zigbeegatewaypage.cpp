@@ -8,9 +8,11 @@
 #include "buspeer.h"
 #include "categorytables.h"
 #include "cppsqlite3db.h"
+#include "gatewaydialogtable.h"
 #include "gatewaylists.h"
 #include "globals.h"
 #include "joinwindowblock.h"
+#include "mainplatform.h"
 #include "pagefixture.h"
 #include "rotdeviceaddressconflictdlg.h"
 #include "simdevice.h"
@@ -20,7 +22,12 @@
 #include "zigbeedevicetemplate1.h"
 #include "zigbeepeers.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QUdpSocket>
@@ -719,6 +726,106 @@ private slots:
         QCOMPARE(opened, 1);
         page->openRow(0, 0x0105);
         QCOMPARE(opened, 2);
+    }
+
+    // The gateway's device window, opened, reported to, deleted from and
+    // closed, again and again: every window is freed once, also one closed
+    // while its delete question or a device's dialog is open, or while its
+    // delete job runs (under the sanitizers a second free stops the program).
+    void windowReopenedAfterReportsAndDeletes()
+    {
+        // The program's own device dialogs.
+        registerGatewayDialogs();
+        // The General tab's reads get their own content back, with 0xF8.
+        sim->setFallback([](const QByteArray &request) { return request.mid(25, qMax(0, uchar(request.at(16)) - 11)) + char(0xF8); });
+        served.wires[0x10] = {powerDevice(0x0101, "00AA", 1, 3), powerDevice(0x0102, "00AA", 2, 4),
+                              powerDevice(0x0103, "00BB", 1, 5)};
+        const auto settle = [](QWidget *window) {
+            for (int quiet = 0, rounds = 0; quiet < 3 && rounds < 20000; ++rounds) {
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                const QList<MyDialog *> pages = window ? window->findChildren<MyDialog *>() : QList<MyDialog *>();
+                const bool running = std::any_of(pages.cbegin(), pages.cend(), [](MyDialog *p) { return p->isThreadRunning(); });
+                quiet = running ? 0 : quiet + 1;
+                if (running)
+                    QTest::qWait(2);
+            }
+        };
+        // Answers the next modal box with button (Yes: the delete goes ahead).
+        const auto answerBox = [](QMessageBox::StandardButton button) {
+            QTimer::singleShot(0, [button] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->button(button)->click();
+            });
+        };
+        for (int round = 0; round < 8; ++round) {
+            QPointer<MainPlatform> window = MainPlatform::openFor(1, 2, 0x80B5, QStringLiteral("1-2-Gateway"),
+                                                                  QStringLiteral("GW"), QStringLiteral("Gateway"));
+            QVERIFY(window);
+            settle(window);
+            const int tab = window->findPageTab(QStringLiteral("Zigbee Device"));
+            QVERIFY(tab >= 0);
+            window->tabWidget->setCurrentIndex(tab);
+            settle(window);
+            auto *page = qobject_cast<ZigbeeDeviceTemplate1 *>(window->pageAt(tab));
+            QVERIFY(page);
+            QTableWidget *table = page->categoryTables()->table(0);
+            QVERIFY(table->rowCount() >= 1);
+            // A new device, the same device under a new record NO., state reports.
+            const int fresh = 0x0200 + round;
+            QVERIFY(deliver(report(gatewayDetailContent(0x7B, 0x10, powerDevice(fresh, "00C" + QByteArray::number(round), 1, 7)))));
+            QVERIFY(deliver(report(gatewayDetailContent(0x7B, 0x10, powerDevice(fresh + 0x10, "00C" + QByteArray::number(round), 1, 7)))));
+            QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0103, "00BB", 1, 5)))));
+            QVERIFY(deliver(report(gatewayDetailContent(0x7B, 0x10, powerDevice(0x0104 + round, "00BB", 1, 5)))));
+            settle(window);
+            page->slotsUpdateList();
+            // Delete the first row by record NO., then the first by address.
+            table->clearSelection();
+            table->selectRow(0);
+            page->onDeleteSelectedByRecordNO();
+            settle(window);
+            table->clearSelection();
+            if (table->rowCount() > 0) {
+                table->selectRow(0);
+                answerBox(QMessageBox::Yes);
+                page->onDeleteSelectedByAddress();
+                settle(window);
+            }
+            QVERIFY(deliver(report(gatewayDetailContent(0x7B, 0x10, powerDevice(0x0300 + round, "00D" + QByteArray::number(round), 1, 2)))));
+            switch (round % 4) {
+            case 0:
+                // Closed as the user closes it.
+                window->close();
+                break;
+            case 1:
+                // Closed by code while the delete question is open.
+                table->clearSelection();
+                table->selectRow(0);
+                QTimer::singleShot(0, [] { MainPlatform::closeAll(); });
+                page->onDeleteSelectedByAddress();
+                break;
+            case 2:
+                // Closed by code while a device's own dialog is open.
+                QVERIFY(table->rowCount() > 0);
+                QTimer::singleShot(50, [] { MainPlatform::closeAll(); });
+                page->openRow(0, table->item(0, 0)->text().toInt());
+                break;
+            default:
+                // Closed by code while a delete job runs, a report arriving after.
+                sim->setReplyDelay(300);
+                table->clearSelection();
+                table->selectRow(0);
+                page->onDeleteSelectedByRecordNO();
+                MainPlatform::closeAll();
+                break;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTRY_VERIFY(!window);
+            QVERIFY(MainPlatform::openWindows().isEmpty());
+            deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0103, "00BB", 1, 5))));
+            QTest::qWait(400);
+            sim->setReplyDelay(0);
+        }
     }
 };
 

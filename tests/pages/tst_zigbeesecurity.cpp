@@ -685,6 +685,31 @@ private slots:
         QCOMPARE(page->countLabel->text().isEmpty(), emptied);
     }
 
+    // The gateway may take long to clear: one try waits 15 s, so an answer
+    // after 3 s is taken for the one request sent (tries of 2 s would send more).
+    void logClearWaitsOneLongTry()
+    {
+        gateway->setRawResponder([](const QByteArray &) {
+            return QList<SimDevice::RawPart>{{logReply(1, 1, sensorRecord(1, "Door", hex("00 01 51 80")))}};
+        });
+        gateway->setReply(0x2024, hex("75 f8"));
+        auto page = open<ZigbeeLogDlg>();
+        QVERIFY(page);
+        gateway->setReplyDelay(3000);
+        QStringList said;
+        whenOpened<LogClearDlg>(page.get(), [&](LogClearDlg *dialog) {
+            dialog->passwordEdit->setText(QStringLiteral("1234"));
+            QSignalSpy spy(dialog, &MyDialog::signalsMessage);
+            dialog->pushButtonOk_clicked();
+            QVERIFY(waitIdle(dialog));
+            said = messages(spy);
+        });
+        page->pushButtonClear_clicked();
+        QCOMPARE(said, QStringList{"Success!"});
+        QCOMPARE(sentHex(gateway, 0x2024), QStringList{"75 31 32 33 34"});
+        QVERIFY(page->fullLog().isEmpty());
+    }
+
     // Change password: [0x80, old, new]; each exactly four bytes, the
     // confirmation exactly the new one.
     void logPassword_data()

@@ -2,7 +2,10 @@
 
 #include "gatewaydevicedialog.h"
 #include "gatewaylists.h"
+#include "userprompt.h"
 #include "zigbeedialogs.h"
+
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -56,15 +59,20 @@ unsigned execGatewayDialog(R &record, const DeviceContext &gatewayContext, QWidg
     const GatewayDialogChoice choice = gatewayDialogFor(record, gateway);
     if (!choice)
         return 0;
-    std::unique_ptr<GatewayDeviceDialog> dialog(choice.create(parent));
+    // A child of parent's window, which may be deleted while the dialog runs:
+    // guarded, and freed here only while it still exists.
+    QPointer<GatewayDeviceDialog> dialog = choice.create(parent);
     gatewayContext.handDeviceTo(*dialog);
     *dialog->template recordAs<R>() = record;
     dialog->setNumberList(gatewayNumberList(gateway, R::category));
     dialog->loadDeviceRecord();
     if (beforeExec)
         beforeExec(*dialog);
-    dialog->exec();
+    UserPrompt::exec(*dialog);
+    if (!dialog)
+        return 0;
     record = *dialog->template recordAs<R>();
+    delete dialog.data();
     return choice.writeBack;
 }
 
