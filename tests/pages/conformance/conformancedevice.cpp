@@ -205,7 +205,7 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     if (const Write *write = writeOf(operation, content)) {
         written << Sent{operation, content};
         hold(*write, content);
-        return write->answer();
+        return write->answer(content);
     }
     const int index = readOf(operation, content);
     if (index < 0) {

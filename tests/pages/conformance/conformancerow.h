@@ -92,6 +92,9 @@ struct Write
     // The device's answer to the write (default: the key, then 0xF8).
     QByteArray ack;
     bool ackGiven = false;
+    // The device answers with the request's own content (a write whose
+    // answer must repeat every byte sent).
+    bool echoed = false;
 
     Write &leavesOut(int offset)
     {
@@ -120,7 +123,15 @@ struct Write
         ackGiven = true;
         return *this;
     }
-    QByteArray answer() const { return ackGiven ? ack : key + QByteArray(1, char(0xF8)); }
+    Write &answeredWithItself()
+    {
+        echoed = true;
+        return *this;
+    }
+    QByteArray answer(const QByteArray &request) const
+    {
+        return echoed ? request : ackGiven ? ack : key + QByteArray(1, char(0xF8));
+    }
 };
 
 // A Save button (its group and text) and the writes it sends in order.
