@@ -118,6 +118,8 @@ QByteArray HarnessDevice::record(int index) const
         out[fixed.first] = char(fixed.second);
     if (read.countOffset >= 0)
         out[read.countOffset] = char((read.length - read.first) / read.itemSize);
+    if (read.completed)
+        read.completed(out);
     return out;
 }
 

@@ -45,6 +45,9 @@ struct Read
     QString button;
     // Job 1 goes on past a failure of this read.
     bool goesOn = false;
+    // Bytes the device computes over the rest of its record (a checksum),
+    // put in after the pattern, the fixed bytes and the count.
+    std::function<void(QByteArray &record)> completed;
 
     Read &list(int countAt, int firstItem, int itemBytes)
     {
@@ -73,6 +76,11 @@ struct Read
         goesOn = true;
         return *this;
     }
+    Read &completedBy(std::function<void(QByteArray &record)> compute)
+    {
+        completed = std::move(compute);
+        return *this;
+    }
 };
 
 // One write of a Save: its operation and the key bytes it leads with; when
@@ -92,9 +100,11 @@ struct Write
     // The device's answer to the write (default: the key, then 0xF8).
     QByteArray ack;
     bool ackGiven = false;
-    // The device answers with the request's own content (a write whose
-    // answer must repeat every byte sent).
-    bool echoed = false;
+    // The device answers with the first echoBytes of the request's own
+    // content (-1: all of it), then afterEcho: a write whose answer repeats
+    // the bytes sent.
+    int echoBytes = -2;
+    QByteArray afterEcho;
 
     Write &leavesOut(int offset)
     {
@@ -123,14 +133,17 @@ struct Write
         ackGiven = true;
         return *this;
     }
-    Write &answeredWithItself()
+    Write &answeredWithItself(int bytes = -1, const QByteArray &then = QByteArray())
     {
-        echoed = true;
+        echoBytes = bytes;
+        afterEcho = then;
         return *this;
     }
     QByteArray answer(const QByteArray &request) const
     {
-        return echoed ? request : ackGiven ? ack : key + QByteArray(1, char(0xF8));
+        if (echoBytes >= -1)
+            return (echoBytes < 0 ? request : request.left(echoBytes)) + afterEcho;
+        return ackGiven ? ack : key + QByteArray(1, char(0xF8));
     }
 };
 

@@ -180,6 +180,115 @@ QVector<Row> gatewayGeneralRows()
         console(row);
         rows << row;
     }
+
+    // The security module: its clock (set, not a record: the year goes back
+    // in another numbering with the weekday after it), the daylight-saving
+    // dates and the broadcasting flag; each reply leads with the status.
+    {
+        Row row = made("GeneralTemplate12", 3049);
+        const QString clock = QStringLiteral("Date Time Of Logic Module");
+        const QString daylight = QStringLiteral("Daylight Saving Date");
+        const QString broadcast = QStringLiteral("Broadcasting Time");
+        row.reads << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
+                  << read(0xDA04, QByteArray(), 5, daylight, QStringLiteral("Failed To Get Daylight Saving Date!"), f8)
+                  << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8);
+        Save setClock = save(clock, {write(0xDA02, QByteArray(), -1).answeredWith(f8)});
+        setClock.command = true;
+        row.saves << setClock << save(daylight, {write(0xDA06, QByteArray(), 1).answeredWith(f8)})
+                  << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
+        rows << row;
+    }
+
+    // The KNX gateway: five address ranges of an index and six bytes (the
+    // save numbers the ranges 0 to 4), then the setting of AC 1.
+    {
+        Row row = made("GeneralTemplate51", 32865);
+        const QString ranges = QStringLiteral("Address Range");
+        const QString ac = QStringLiteral("AC Setting");
+        row.reads << read(0x2024, key(0x3E), 35, ranges, QStringLiteral("Failed To Get Address Range Setting!"))
+                  << read(0x2024, bytes("4400"), 22, ac, QStringLiteral("Failed To Get AC Setting!"));
+        Write numbered = write(0x2024, key(0x3F), 0).answeredWith(bytes("3ff8"));
+        for (int range = 0; range < 5; ++range)
+            numbered.fixes(7 * range, uchar(range));
+        row.saves << save(ranges, {numbered}) << save(ac, {write(0x2024, bytes("4500"), 1).answeredWith(bytes("4500f8"))});
+        rows << row;
+    }
+
+    // The audio matrix player: the zone record (a count of zone bytes, then
+    // four; the save leaves the count out) and the volume mode and volume.
+    {
+        Row row = made("GeneralTemplate52", 32891);
+        const QString zones = QStringLiteral("Zone Setting");
+        const QString volume = QStringLiteral("Volume Setting");
+        row.reads << statusRead(0x2024, 0x84, 5, zones, QStringLiteral("Failed To Get Zone Setting!")).list(0, 1, 1)
+                  << statusRead(0x2024, 0xA0, 2, volume, QStringLiteral("Failed To Get Volume Setting!"));
+        row.saves << save(zones, {write(0x2024, key(0x85), 0).leavesOut(0)})
+                  << save(volume, {write(0x2024, key(0xA1), 1)});
+        rows << row;
+    }
+
+    // The Zigbee bus converter: 16 whitelist entries (flag, subnet, device)
+    // and their checksum, saved only through its dialog.
+    {
+        Row row = made("GeneralTemplate78", 33078);
+        row.reads << read(0x2024, bytes("6802"), 49, QStringLiteral("Whitelist Address Information"),
+                          QStringLiteral("Failed To Get Whitelist Address Information!"), f8)
+                         .completedBy([](QByteArray &record) {
+                             uchar sum = 0;
+                             for (int i = 0; i < 48; ++i)
+                                 sum = uchar(sum + uchar(record.at(i)));
+                             record[48] = char(~sum);
+                         });
+        rows << row;
+    }
+
+    // The hotel unit with a card reader: the card now in it (no save), the
+    // valid card numbers (a count, four bytes each) and the valid ranges
+    // (a count, a start and an end each); a save echoes its selector and
+    // count, then gives the status.
+    {
+        Row row = made("GeneralTemplate79", 32938);
+        const QString cards = QStringLiteral("Valid Card NO");
+        const QString ranges = QStringLiteral("Valid Card NO Range");
+        row.reads << read(0x2024, bytes("6810"), 6, QStringLiteral("Current Card NO"),
+                          QStringLiteral("Failed To Get Current Card NO!"))
+                  << read(0x2024, bytes("6812"), 9, cards, QStringLiteral("Failed To Get Valid Card NO!")).list(0, 1, 4)
+                  << read(0x2024, bytes("6814"), 17, ranges, QStringLiteral("Failed To Get Valid Card NO Range!"))
+                         .list(0, 1, 8)
+                         // Each range ends at or after its start, or no save takes it.
+                         .withFixed(8, 0xFF)
+                         .withFixed(16, 0xFF);
+        Save cardList = save(cards, {write(0x2024, bytes("6813"), 1).answeredWithItself(3, f8)});
+        cardList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
+        Save rangeList = save(ranges, {write(0x2024, bytes("6815"), 2).answeredWithItself(3, f8)});
+        rangeList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
+        row.saves << cardList << rangeList;
+        rows << row;
+    }
+
+    // The thermostats with a server link: the current address and the server
+    // in its enable form (their saves belong to the server block's rows),
+    // then the LED luminance with its reduce time.
+    {
+        Row row = made("GeneralTemplate25", 32845);
+        const QString ip = QStringLiteral("IP Address");
+        const QString luminance = QStringLiteral("LED Luminance Setting");
+        row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Ip Address!"))
+                  << read(0xE010, QByteArray(), 5, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"), f8);
+        row.saves << save(luminance, {write(0xE012, QByteArray(), last(row)).answeredWith(f8)});
+        rows << row;
+    }
+
+    // The RGBW 0-10 V dimmer: the server block in its style form, read only
+    // here (its saves belong to the server block's rows); the room is a
+    // project row.
+    {
+        Row row = made("GeneralTemplate74", 32846);
+        const QString ip = QStringLiteral("IP Address");
+        row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Information!"))
+                  << domainName(ip) << dnsServer();
+        rows << row;
+    }
     return rows;
 }
 
@@ -189,6 +298,8 @@ QVector<Exemption> gatewayGeneralExemptions()
         {QStringLiteral("GeneralTemplate0"), QStringLiteral("no device record of its own: the frame's comment, MAC and address")},
         {QStringLiteral("GeneralTemplate10"),
          QStringLiteral("no device record of its own: the comment with its project room; the test buttons send without a reply")},
+        {QStringLiteral("GeneralTemplate75"),
+         QStringLiteral("no device record of its own: the room is a project row; the card reader's factory restore is a command behind a password")},
     };
 }
 
