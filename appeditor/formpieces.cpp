@@ -5,6 +5,7 @@
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
 #include "tiles.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QRegularExpressionValidator>
@@ -81,7 +82,7 @@ bool pickTileIcon(ManagerItem *tile, int family)
     IconSelectDlg picker;
     picker.kind = family;
     picker.loadIcons();
-    if (picker.exec() != QDialog::Accepted || picker.selectedIconName.isEmpty()
+    if (UserPrompt::exec(picker) != QDialog::Accepted || picker.selectedIconName.isEmpty()
         || picker.selectedIconName == tile->iconName())
         return false;
     tile->setIconName(picker.selectedIconName);

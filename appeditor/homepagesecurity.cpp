@@ -14,6 +14,7 @@
 #include "qtmateriallineedit.h"
 #include "roomrow.h"
 #include "securitypindialogs.h"
+#include "userprompt.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -70,14 +71,14 @@ PageHomepageSecurity::PageHomepageSecurity(QWidget *parent) : ProjectDialog(pare
     runUnlock = [](int roomId) {
         SecurityUnlockDlg dialog;
         dialog.roomId = roomId;
-        return dialog.exec() == QDialog::Accepted;
+        return UserPrompt::exec(dialog) == QDialog::Accepted;
     };
     runPasswordChange = [](int roomId, bool securityPin) {
         SecurityPasswordDlg dialog;
         dialog.roomId = roomId;
         dialog.securityMode = securityPin;
         dialog.updatePrompt();
-        dialog.exec();
+        UserPrompt::exec(dialog);
     };
 }
 

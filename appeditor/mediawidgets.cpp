@@ -12,6 +12,7 @@
 #include "qtmaterialiconbutton.h"
 #include "qtmateriallabel.h"
 #include "qtmateriallineedit.h"
+#include "userprompt.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -151,7 +152,7 @@ MediaItem::MediaItem(const MediaRemoteSettings &settings, QWidget *parent)
     askRemoteAddress = [](int &subnet, int &device) {
         RemoteControlDlg dialog;
         dialog.setAddress(subnet, device);
-        if (dialog.exec() != QDialog::Accepted)
+        if (UserPrompt::exec(dialog) != QDialog::Accepted)
             return false;
         subnet = dialog.subnetId;
         device = dialog.deviceId;

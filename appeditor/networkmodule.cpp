@@ -2,6 +2,8 @@
 
 #include "field.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The server record as the module keeps it, after the sub-command (and, in
@@ -26,15 +28,24 @@ namespace NetworkModule {
 
 bool isModulePassword(const QString &password)
 {
+    return modulePasswordProblem(password).isEmpty();
+}
+
+QString modulePasswordProblem(const QString &password)
+{
     if (password.isEmpty())
-        return true;
+        return QString();
     if (password.size() != 4)
-        return false;
+        return QCoreApplication::translate("PageSettingNetwork",
+                                           "The length of password is 4 characters,please input again!");
     for (const QChar c : password) {
         if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-            return false;
+            return QCoreApplication::translate(
+                "PageSettingNetwork",
+                "The password can only hold printable ASCII characters (letters, digits, space and symbols),"
+                " please input again!");
     }
-    return true;
+    return QString();
 }
 
 bool decodeServer(const QByteArray &record, ServerSettings &settings)
@@ -43,7 +54,12 @@ bool decodeServer(const QByteArray &record, ServerSettings &settings)
         return false;
     settings.address = addressField.decode(record).toString();
     settings.port = portField.decode(record).toInt();
-    settings.password = passwordField.decode(record).toString();
+    // One character per byte, as the module keeps them; an unused tail is zeros.
+    settings.passwordBytes = record.mid(passwordField.offset(), passwordField.width());
+    QByteArray shown = settings.passwordBytes;
+    while (shown.endsWith('\0'))
+        shown.chop(1);
+    settings.password = QString::fromLatin1(shown);
     settings.style = styleField.decode(record).toInt();
     return true;
 }
@@ -53,8 +69,13 @@ QByteArray encodeServer(const ServerSettings &settings)
     QByteArray record(serverRecordBytes, '\0');
     addressField.encode(record, settings.address);
     portField.encode(record, settings.port);
-    // Only what the module can hold goes out; the page refuses anything else.
-    passwordField.encode(record, isModulePassword(settings.password) ? settings.password : QString());
+    // A password left as read goes back as its bytes; a typed one only when
+    // the module can hold it (the page refuses anything else).
+    if (!settings.passwordBytes.isNull())
+        record.replace(passwordField.offset(), passwordField.width(),
+                       settings.passwordBytes.leftJustified(passwordField.width(), '\0', true));
+    else
+        passwordField.encode(record, isModulePassword(settings.password) ? settings.password : QString());
     styleField.encode(record, settings.style);
     return record;
 }

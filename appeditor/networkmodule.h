@@ -25,7 +25,10 @@ struct ServerSettings
 {
     QString address;   // dotted IPv4
     int port = 6000;
-    QString password;  // 0 or 4 printable ASCII characters
+    QString password;  // Latin-1, one character per byte, trailing zero bytes dropped
+    // The password bytes as the module holds them; when set, a write sends
+    // them as they are (a password read and left untouched).
+    QByteArray passwordBytes;
     int style = 0;     // 0 none, 1 server IP, 2 domain
 };
 
@@ -33,12 +36,15 @@ namespace NetworkModule {
 
 constexpr int domainBytes = 48;
 
-// Whether a password can go to the module: empty, or four printable ASCII
-// characters.
+// Whether a typed password can go to the module: empty, or four printable
+// ASCII characters (0x20 to 0x7E). The message for one that cannot, empty
+// when it can: its length, else its characters.
 bool isModulePassword(const QString &password);
+QString modulePasswordProblem(const QString &password);
 
 // The server record after the status byte: address, port (high byte first),
-// password, style; false when the reply is too short.
+// password (kept raw in passwordBytes too), style; false when the reply is
+// too short.
 bool decodeServer(const QByteArray &record, ServerSettings &settings);
 QByteArray encodeServer(const ServerSettings &settings);
 

@@ -20,6 +20,7 @@
 #include "qtmateriallineedit.h"
 #include "qtmaterialradiobutton.h"
 #include "queryhelpers.h"
+#include "userprompt.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -155,7 +156,7 @@ PageSettingNetwork::PageSettingNetwork(const QString &pageId, const QString &pag
     confirmSave = [](bool &synchronize) {
         KezMessageBox box(tr("This save will also synchronize the modification of information in the device"), 500, 160,
                           true, 2);
-        if (box.exec() != QDialog::Accepted)
+        if (UserPrompt::exec(box) != QDialog::Accepted)
             return false;
         synchronize = box.ticked;
         return true;
@@ -181,11 +182,14 @@ void PageSettingNetwork::slotsPageEnter()
         return;
     serverPort = 6000;
     portKnown = false;
+    modulePasswordShown.clear();
+    modulePasswordBytes.clear();
     filling = true;
     joinArmed = false;
     comboBoxProject->clear();
     QStringList names;
-    readProjectNames(names);
+    if (!readProjectNames(names))
+        say(projectListUnreadableText());
     comboBoxProject->addItems(names);
     QString current;
     readCurrentProjectName(current);
@@ -391,11 +395,16 @@ void PageSettingNetwork::pushButtonSave_clicked()
         say(tr("Please input domain name!"));
         return;
     }
-    if (!NetworkModule::isModulePassword(form.password)) {
-        say(tr("The length of password is 4 characters,please input again!"));
+    // A password read from the module and left as shown goes back as its
+    // bytes; one typed (or taken from elsewhere) must suit the module.
+    const bool asRead = !modulePasswordBytes.isNull() && form.password == modulePasswordShown;
+    const QString problem = asRead ? QString() : NetworkModule::modulePasswordProblem(form.password);
+    if (!problem.isEmpty()) {
+        say(problem);
         return;
     }
     jobForm = form;
+    jobPasswordBytes = asRead ? modulePasswordBytes : QByteArray();
     startJob(3);
 }
 
@@ -409,6 +418,7 @@ void PageSettingNetwork::startJob(int number)
         jobServer.address = GatewayList::serverAddressOf(jobForm.server);
         jobServer.port = serverPort;
         jobServer.password = jobForm.password;
+        jobServer.passwordBytes = jobPasswordBytes;
         jobServer.style = jobForm.style;
     }
     job = number;
@@ -448,6 +458,8 @@ void PageSettingNetwork::run()
         message = NetworkModule::readDomain(targetSubnet, targetDevice, domain, ok);
         if (!ok)
             break;
+        QMetaObject::invokeMethod(this, "passwordRead", Qt::QueuedConnection, Q_ARG(QString, settings.password),
+                                  Q_ARG(QByteArray, settings.passwordBytes));
         QMetaObject::invokeMethod(this, "slotsUpdateConfig", Qt::QueuedConnection, Q_ARG(uchar, uchar(settings.style)),
                                   Q_ARG(QString, settings.address), Q_ARG(QString, settings.password),
                                   Q_ARG(QString, domain));
@@ -486,6 +498,12 @@ void PageSettingNetwork::run()
     }
     if (!message.isEmpty())
         say(message);
+}
+
+void PageSettingNetwork::passwordRead(const QString &shown, const QByteArray &bytes)
+{
+    modulePasswordShown = shown;
+    modulePasswordBytes = bytes;
 }
 
 void PageSettingNetwork::portRead(int port)

@@ -73,6 +73,7 @@ private slots:
     void switchFinished(bool switched);
     void synchronized();
     void portRead(int port);
+    void passwordRead(const QString &shown, const QByteArray &bytes);
 
 private:
     void startJob(int number);
@@ -82,6 +83,9 @@ private:
     quint16 serverPort = 6000;
     // The module's port came from the module (job 2 or job 3's own read).
     bool portKnown = false;
+    // The password the module gave (job 2) and what the page showed of it.
+    QString modulePasswordShown;
+    QByteArray modulePasswordBytes;
     QString previousProject;
     QString selectedProject;
     // Taken when a job starts, for the worker thread.
@@ -89,6 +93,7 @@ private:
     int targetDevice = 0;
     Form jobForm;
     ServerSettings jobServer;
+    QByteArray jobPasswordBytes;
 
     QtMaterialLabel *labelSearch;
     QtMaterialFlatButton *pushButtonSave;

@@ -87,7 +87,7 @@ PageSettingProject::PageSettingProject(const QString &pageId, const QString &pag
 
     askProjectName = [](QString &name) {
         ProjectAddDlg dialog;
-        if (dialog.exec() != QDialog::Accepted)
+        if (UserPrompt::exec(dialog) != QDialog::Accepted)
             return false;
         name = dialog.projectName;
         return true;
@@ -96,17 +96,17 @@ PageSettingProject::PageSettingProject(const QString &pageId, const QString &pag
         KezMessageBox box(QStringLiteral("Are you sure to delete project %1 and all the information associated with it?")
                               .arg(name),
                           500, 160, false, 2);
-        return box.exec() == QDialog::Accepted;
+        return UserPrompt::exec(box) == QDialog::Accepted;
     };
     runUploadDialog = [](const QStringList &names) {
         ProjectUploadDlg dialog;
         dialog.projectNames = names;
         dialog.showLastUpload();
-        dialog.exec();
+        UserPrompt::exec(dialog);
     };
     runDownloadDialog = []() {
         ProjectDownloadDlg dialog;
-        dialog.exec();
+        UserPrompt::exec(dialog);
         return dialog.received;
     };
     fillProjectRows();
@@ -138,7 +138,8 @@ void PageSettingProject::fillProjectRows()
     QString current;
     readCurrentProjectName(current);
     QStringList names;
-    readProjectNames(names);
+    if (!readProjectNames(names))
+        say(projectListUnreadableText());
     int row = 0;
     for (const QString &name : names) {
         auto *item = new ProjectSettingItem(name, name == current);

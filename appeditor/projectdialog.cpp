@@ -28,6 +28,11 @@ void ProjectDialog::build()
     connect(this, &ProjectDialog::signalsInformation, this, &ProjectDialog::slotsInformation);
 }
 
+QString ProjectDialog::projectListUnreadableText()
+{
+    return tr("The project list (project.xml) could not be read!");
+}
+
 void ProjectDialog::slotsInformation(QString info)
 {
     if (isVisible())

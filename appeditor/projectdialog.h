@@ -22,6 +22,10 @@ public:
     void setPageName(const QString &newName) { name = newName; }
     QtMaterialSnackbar *informationBar() const { return snackbar; }
 
+    // What a page listing the app projects says when project.xml cannot be
+    // read (the file is left as it is).
+    static QString projectListUnreadableText();
+
     // Set while a page fills its own widgets; change handlers then do nothing.
     bool filling = false;
 

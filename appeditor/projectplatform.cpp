@@ -13,6 +13,7 @@
 #include "qtmaterialgroupbox.h"
 #include "qtmaterialsnackbar.h"
 #include "tiles.h"
+#include "userprompt.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -57,7 +58,7 @@ ProjectPlatform::ProjectPlatform(QWidget *parent) : MyMainWindow(parent)
         ProjectSelectDlg dialog;
         dialog.projectName = chosen;
         dialog.loadProjects();
-        if (dialog.exec() != QDialog::Accepted)
+        if (UserPrompt::exec(dialog) != QDialog::Accepted)
             return false;
         chosen = dialog.projectName;
         return true;

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 
 ProjectSettingItem::ProjectSettingItem(const QString &projectName, bool isCurrent, QWidget *parent)
     : DynamicWidget(QColor(61, 83, 102), parent)
@@ -135,7 +136,10 @@ ProjectSelectDlg::ProjectSelectDlg(QWidget *parent) : ProjectDialog(parent)
 void ProjectSelectDlg::loadProjects()
 {
     QStringList names;
-    readProjectNames(names);
+    if (!readProjectNames(names)) {
+        // Said once the dialog shows: a hidden dialog drops its texts.
+        QTimer::singleShot(0, this, [this]() { emit signalsInformation(projectListUnreadableText()); });
+    }
     QString current;
     readCurrentProjectName(current);
     auto *grid = new QGridLayout;

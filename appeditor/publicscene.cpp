@@ -3,6 +3,7 @@
 #include "tiles.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "userprompt.h"
 
 #include <QSqlQuery>
 
@@ -23,7 +24,7 @@ PageSettingPublicScene::PageSettingPublicScene(const QString &pageId, const QStr
         PublicSceneDlg dialog;
         dialog.sceneNo = sceneNo;
         dialog.loadSceneName();
-        return dialog.exec() == QDialog::Accepted;
+        return UserPrompt::exec(dialog) == QDialog::Accepted;
     };
 }
 

@@ -12,6 +12,7 @@
 #include "roommedia.h"
 #include "roommusic.h"
 #include "tiles.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QSqlQuery>
@@ -58,7 +59,7 @@ PageRoomManagerEdit::PageRoomManagerEdit(const QString &pageId, const QString &p
         IconSelectDlg picker;
         picker.kind = 0;
         picker.loadIcons();
-        if (picker.exec() != QDialog::Accepted || picker.selectedIconName == current)
+        if (UserPrompt::exec(picker) != QDialog::Accepted || picker.selectedIconName == current)
             return QString();
         return picker.selectedIconName;
     };

@@ -10,6 +10,7 @@
 #include "tiles.h"
 #include "cppsqlite3db.h"
 #include "globals.h"
+#include "userprompt.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -40,11 +41,11 @@ PageSettingRoomManager::PageSettingRoomManager(const QString &pageId, const QStr
     confirmDelete = [](const QString &roomName) {
         KezMessageBox box(tr("Are you sure to delete room %1 and all the information associated with it?").arg(roomName),
                           500, 160, false, 2);
-        return box.exec() == QDialog::Accepted;
+        return UserPrompt::exec(box) == QDialog::Accepted;
     };
     runAddDialog = []() {
         RoomAddDlg dialog;
-        return dialog.exec() == QDialog::Accepted;
+        return UserPrompt::exec(dialog) == QDialog::Accepted;
     };
 }
 

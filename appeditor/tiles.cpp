@@ -9,13 +9,18 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 DynamicWidget::DynamicWidget(const QColor &color, QWidget *parent) : QWidget(parent), normal(color), current(color)
 {
+    // Tab reaches it; a click does not take the focus, so a press never
+    // scrolls the panel under the mouse (a drag between tiles ends where it began).
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void DynamicWidget::paintEvent(QPaintEvent *event)
@@ -26,6 +31,41 @@ void DynamicWidget::paintEvent(QPaintEvent *event)
     painter.setPen(Qt::NoPen);
     painter.setBrush(current);
     painter.drawRoundedRect(QRect(0, 0, width(), height()), 10, 10);
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(255, 255, 255, 200), 3));
+        painter.drawRoundedRect(QRectF(1.5, 1.5, width() - 3, height() - 3), 9, 9);
+    }
+}
+
+void DynamicWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && !event->isAutoRepeat()) {
+        event->accept();
+        emit signalsPressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DynamicWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // A tile below the fold scrolls into view when Tab reaches it.
+    for (QWidget *up = parentWidget(); up && event->reason() != Qt::MouseFocusReason; up = up->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+            scroll->ensureWidgetVisible(this);
+            break;
+        }
+    }
+    update();
+}
+
+void DynamicWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void DynamicWidget::mousePressEvent(QMouseEvent *event)

@@ -8,7 +8,10 @@
 
 
 // A rounded panel that takes the pressed colour while the left button is held
-// on it and emits signalsPressed when that button is released over it.
+// on it and emits signalsPressed when that button is released over it. It
+// takes the keyboard focus too (by Tab), shows it with a ring, comes
+// into view in its scroll area when it gets it, and Enter, Return or Space
+// press it.
 class DynamicWidget : public QWidget
 {
     Q_OBJECT
@@ -26,6 +29,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QColor normal;

@@ -1,14 +1,20 @@
-// Prints: for the device type with the most tabs, the time from opening its
-// device window until every tab's first read (job 1) is shown, against the
-// same requests sent as bare round trips through the bus object (the ratio is
-// what the pages add to the bus); then the resident memory with 20 device
-// windows open. The simulated device answers at once. Run it on loopback only:
+// Prints, for the device type with the most tabs and a simulated device that
+// answers at once:
+// - opening its device window (building the window and its pages);
+// - for each tab, its job 1 (made current, read, shown) against the same
+//   requests sent as bare round trips through the bus object: what the page
+//   adds beyond the bus;
+// - the resident memory with 20 device windows open.
+// Everything runs in a running event loop that each page's own jobFinished
+// ends; nothing polls. Run it on loopback only:
 //   unshare -n sh -c 'ip link set lo up; QT_QPA_PLATFORM=offscreen ./bench_pages'
 #include "tabsets.h"
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,41 +50,42 @@ long residentKiB()
     return -1;
 }
 
-struct WindowRun
+MyDialog *runningPage(const QWidget *window)
 {
-    double ms = 0;
-    double openMs = 0;   // of which building the window and its pages
-    int tabs = 0;
-    QList<QByteArray> requests;
-};
-
-// Opens the window, then makes each tab current in turn and waits until its
-// job 1 and every report it caused are handled (tabs the firmware adds or
-// removes on the way are followed).
-WindowRun readEveryTab(int type, SimDevice *sim)
-{
-    WindowRun run;
-    sim->clearRequests();
-    QElapsedTimer clock;
-    clock.start();
-    QPointer<MainPlatform> window = open(type);
-    run.openMs = clock.nsecsElapsed() / 1e6;
-    if (!window || !settle(window))
-        return run;
-    for (int i = 1; i < window->tabWidget->count(); ++i) {
-        window->tabWidget->setCurrentIndex(i);
-        if (!settle(window))
-            return run;
+    for (MyDialog *page : window->findChildren<MyDialog *>()) {
+        if (page->isThreadRunning())
+            return page;
     }
-    run.ms = clock.nsecsElapsed() / 1e6;
-    run.tabs = window->tabWidget->count();
-    run.requests = sim->requests();
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return run;
+    return nullptr;
 }
 
-// The same requests, each sent once and answered, from one job.
+// Runs the event loop until page's job ends; false after 30 s (a guard only).
+bool waitForJob(MyDialog *page)
+{
+    QEventLoop loop;
+    QObject::connect(page, &MyDialog::jobFinished, &loop, [&loop] { loop.exit(0); });
+    QTimer::singleShot(30000, &loop, [&loop] { loop.exit(1); });
+    // A job's end is handled on this thread, so it cannot slip in before exec.
+    return page->isThreadRunning() ? loop.exec() == 0 : true;
+}
+
+// Until no page of the window runs a job: each wait is ended by the running
+// page's jobFinished; what a job's end posts (reports, new tabs) is handled
+// before the next look.
+bool waitForJobs(QWidget *window)
+{
+    for (;;) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MyDialog *page = window ? runningPage(window) : nullptr;
+        if (!page)
+            return true;
+        if (!waitForJob(page))
+            return false;
+    }
+}
+
+// The requests, each sent once and answered, from one job.
 double bareRoundTrips(const QList<QByteArray> &requests)
 {
     double ms = -1;
@@ -102,9 +109,72 @@ double bareRoundTrips(const QList<QByteArray> &requests)
     return ms;
 }
 
+struct TabRun
+{
+    QString title;
+    bool job = false;      // the tab started a job when made current
+    double switchMs = 0;   // making it current: shown, laid out, its job started
+    double ms = 0;         // from then until its job ended
+    QList<QByteArray> requests;
+};
+
+struct WindowRun
+{
+    double openMs = -1;
+    QVector<TabRun> tabs;
+};
+
+// Opens the window and lets its first read end; then makes each other tab
+// current and, last, the first one again, timing each tab's job 1 until its
+// jobFinished. Jobs the reports start afterwards are waited for untimed.
+WindowRun readEveryTab(int type, SimDevice *sim)
+{
+    WindowRun run;
+    QElapsedTimer clock;
+    clock.start();
+    QPointer<MainPlatform> window = open(type);
+    run.openMs = clock.nsecsElapsed() / 1e6;
+    if (!window || !waitForJobs(window))
+        return WindowRun();
+    const int count = window->tabWidget->count();
+    for (int n = 1; n <= count && window; ++n) {
+        const int index = n % count;
+        if (index >= window->tabWidget->count())
+            continue;
+        TabRun tab;
+        tab.title = window->tabWidget->tabText(index);
+        MyDialog *page = window->pageAt(index);
+        sim->clearRequests();
+        clock.restart();
+        window->tabWidget->setCurrentIndex(index);
+        tab.switchMs = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        tab.job = page && page->isThreadRunning();
+        if (tab.job && !waitForJob(page))
+            return WindowRun();
+        tab.ms = clock.nsecsElapsed() / 1e6;
+        tab.requests = sim->requests();
+        run.tabs << tab;
+        if (!waitForJobs(window))
+            return WindowRun();
+    }
+    if (window)
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return run;
+}
+
+double median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
 // Twenty windows of the type, devices 1-1 to 1-20, each opened against a
-// simulated device of its own address and left open once its General page
-// has read.
+// simulated device of its own address and left open once its first read
+// has ended.
 long residentWithWindows(int type, int count, QObject *parent)
 {
     for (int id = 1; id <= count; ++id) {
@@ -118,7 +188,7 @@ long residentWithWindows(int type, int count, QObject *parent)
         });
         MainPlatform *window = MainPlatform::openFor(subnet, id, type, QStringLiteral("1-%1-ABC").arg(id),
                                                      QStringLiteral("ABC"), QStringLiteral("Bench device"));
-        settle(window);
+        waitForJobs(window);
         delete sim;
     }
     QCoreApplication::processEvents();
@@ -142,31 +212,53 @@ int main(int argc, char *argv[])
     }
     std::printf("device type %d: %d tabs in its tab set\n", type, int(TabSets::tabsFor(type).size()));
 
-    // The first run warms caches and the database; the figures are the median of the rest.
+    // The first run warms caches and the database; the figures are the
+    // medians of the rest.
     readEveryTab(type, sim);
     const int rounds = 5;
-    QVector<double> window, opening, bare;
-    WindowRun run;
+    QVector<double> opening;
+    QVector<QVector<double>> switchMs, jobMs, bareMs;
+    QVector<TabRun> shape;
     for (int i = 0; i < rounds; ++i) {
-        run = readEveryTab(type, sim);
-        if (run.ms <= 0) {
+        const WindowRun run = readEveryTab(type, sim);
+        if (run.openMs < 0 || run.tabs.isEmpty()) {
             std::printf("the window did not finish its reads\n");
             return 1;
         }
-        window << run.ms;
         opening << run.openMs;
-        bare << bareRoundTrips(run.requests);
+        if (shape.isEmpty()) {
+            shape = run.tabs;
+            switchMs.resize(shape.size());
+            jobMs.resize(shape.size());
+            bareMs.resize(shape.size());
+        }
+        for (int t = 0; t < qMin(shape.size(), run.tabs.size()); ++t) {
+            switchMs[t] << run.tabs.at(t).switchMs;
+            jobMs[t] << run.tabs.at(t).ms;
+            bareMs[t] << bareRoundTrips(run.tabs.at(t).requests);
+        }
     }
-    std::sort(window.begin(), window.end());
-    std::sort(opening.begin(), opening.end());
-    std::sort(bare.begin(), bare.end());
-    const double windowMs = window.at(rounds / 2);
-    const double bareMs = bare.at(rounds / 2);
-    std::printf("every job-1 read shown, %d tabs, %d requests: %.1f ms\n", run.tabs, int(run.requests.size()),
-                windowMs);
-    std::printf("  of which opening the window and its pages:  %.1f ms\n", opening.at(rounds / 2));
-    std::printf("the same requests as bare round trips:        %.1f ms\n", bareMs);
-    std::printf("ratio: %.2f\n", bareMs > 0 ? windowMs / bareMs : 0.0);
+
+    std::printf("opening the window and its pages: %.1f ms\n", median(opening));
+    std::printf("job 1 of each tab, from its start (the tab made current) until its jobFinished, against its\n"
+                "requests as bare round trips; making the tab current (show, layout, job start) apart:\n");
+    std::printf("  %-28s %8s %10s %10s %10s %10s\n", "tab", "requests", "switch ms", "job ms", "bare ms", "beyond ms");
+    double switchTotal = 0, jobTotal = 0, bareTotal = 0;
+    int requestTotal = 0;
+    for (int t = 0; t < shape.size(); ++t) {
+        const double change = median(switchMs.at(t));
+        const double job = median(jobMs.at(t));
+        const double bare = median(bareMs.at(t));
+        const int requests = shape.at(t).requests.size();
+        switchTotal += change;
+        jobTotal += job;
+        bareTotal += bare;
+        requestTotal += requests;
+        std::printf("  %-28s %8d %10.1f %10.1f %10.1f %10.1f%s\n", qPrintable(shape.at(t).title), requests, change,
+                    job, bare, job - bare, shape.at(t).job ? "" : "  (no job)");
+    }
+    std::printf("  %-28s %8d %10.1f %10.1f %10.1f %10.1f\n", "all tabs", requestTotal, switchTotal, jobTotal,
+                bareTotal, jobTotal - bareTotal);
     stopDevice(sim);
 
     TestEnv::openLoopbackBus(deviceAddress().toString());

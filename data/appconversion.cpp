@@ -23,6 +23,7 @@ enum class Hook {
     None,
     LightNumber, // rows of one RGB light share one ID
     BmsUnits,    // unit, or close and open for a point of type 3
+    Rooms,       // a room needs a number of 0 or more
 };
 
 // One app table and the project table it corresponds to. Columns pair by
@@ -70,7 +71,10 @@ const ConversionTable conversionTables[] = {
     {"tbl_PowerMeter", "tbl_project_power_meter", "select * from tbl_project_power_meter", "", -1, Hook::None},
     {"tbl_RemoteControl", "tbl_project_remote_control", "select * from tbl_project_remote_control", "", -1,
      Hook::None},
-    {"tbl_Room", "tbl_project_room", "select * from tbl_project_room order by room_id asc", "", 0, Hook::None},
+    // The homepage first, then the rooms in the order the Rooms Manager gave
+    // them (their id): the app reads that order from ID, and the import, which
+    // takes the rows as the file holds them, gives it back.
+    {"tbl_Room", "tbl_project_room", "select * from tbl_project_room order by room_id<>0, id", "", 0, Hook::Rooms},
     {"tbl_Security", "tbl_project_security", "select * from tbl_project_security", "", -1, Hook::None},
     {"tbl_Sensor", "tbl_project_sensor", "select * from tbl_project_sensor", "", 1, Hook::None},
     {"tbl_Tv", "tbl_project_tv", "select * from tbl_project_tv", "", -1, Hook::None},
@@ -310,6 +314,13 @@ bool exportTable(CppSQLite3DB &app, const ConversionTable &table, QString *error
     return true;
 }
 
+// A room row whose number is no number, or negative, names no room.
+bool isRoomNumber(const QSqlQuery &query)
+{
+    const int index = query.record().indexOf(QStringLiteral("RoomID"));
+    return index >= 0 && isRoomNumberValue(query.value(index));
+}
+
 bool importTable(CppSQLite3DB &app, const ConversionTable &table, QString *error)
 {
     const QVector<Link> links = importLinks(table);
@@ -320,6 +331,8 @@ bool importTable(CppSQLite3DB &app, const ConversionTable &table, QString *error
         return false;
     }
     while (query.next()) {
+        if (table.hook == Hook::Rooms && !isRoomNumber(query))
+            continue;
         const int bmsType = table.hook == Hook::BmsUnits ? conversionInt(rowValue(query, QStringLiteral("Type"), 'i')) : 0;
         QVariantList values;
         for (const Link &link : links) {

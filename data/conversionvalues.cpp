@@ -1,23 +1,58 @@
 #include "conversionvalues.h"
 
-int conversionInt(const QVariant &value)
+#include <limits>
+
+bool conversionIntChecked(const QVariant &value, int *number)
 {
     if (value.isNull())
-        return 0;
+        return false;
     bool ok = false;
     switch (value.type()) {
     case QVariant::String:
     case QVariant::ByteArray: {
-        const int number = value.toString().toInt(&ok, 10);
-        return ok ? number : 0;
+        const int parsed = value.toString().toInt(&ok, 10);
+        if (ok)
+            *number = parsed;
+        return ok;
     }
-    case QVariant::Double:
-        return int(qint64(value.toDouble()));
+    case QVariant::Double: {
+        // A real outside the 32-bit range is no integer of ours; converting
+        // it would be undefined.
+        const double real = value.toDouble();
+        const double below = double(std::numeric_limits<int>::min()) - 1.0;
+        const double above = double(std::numeric_limits<int>::max()) + 1.0;
+        if (!(real > below && real < above)) // NaN too
+            return false;
+        *number = int(real);
+        return true;
+    }
+    case QVariant::ULongLong: {
+        const qulonglong big = value.toULongLong(&ok);
+        if (!ok || big > qulonglong(std::numeric_limits<int>::max()))
+            return false;
+        *number = int(big);
+        return true;
+    }
     default: {
-        const qlonglong number = value.toLongLong(&ok);
-        return ok ? int(number) : 0;
+        const qlonglong whole = value.toLongLong(&ok);
+        if (!ok || whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+            return false;
+        *number = int(whole);
+        return true;
     }
     }
+}
+
+int conversionInt(const QVariant &value)
+{
+    int number = 0;
+    return conversionIntChecked(value, &number) ? number : 0;
+}
+
+bool isRoomNumberValue(const QVariant &value)
+{
+    int room = 0;
+    return conversionIntChecked(value, &room) && room >= 0;
 }
 
 QString conversionText(const QVariant &value)

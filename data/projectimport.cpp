@@ -159,9 +159,9 @@ bool readToTheEnd(const QSqlQuery &query)
 
 // Copies every row of the file's query into the working table, the columns
 // read by name (a column the file lacks reads as NULL). False when the file
-// could not be read to its end.
+// could not be read to its end. Rows that keep refuses are left out.
 bool copyRows(CppSQLite3DB &file, const QString &select, const QString &target, const QVector<Column> &columns,
-              const QVector<QString> &sourceNames)
+              const QVector<QString> &sourceNames, const std::function<bool(const QSqlQuery &)> &keep = nullptr)
 {
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
@@ -173,12 +173,21 @@ bool copyRows(CppSQLite3DB &file, const QString &select, const QString &target, 
     for (const QString &name : sourceNames)
         indexes << query.record().indexOf(name);
     while (query.next()) {
+        if (keep && !keep(query))
+            continue;
         QVariantList values;
         for (int i = 0; i < columns.size(); ++i)
             values << convertedValue(indexes[i] >= 0 ? query.value(indexes[i]) : QVariant(), columns[i].kind);
         workDatabase.execDML(insert, values);
     }
     return readToTheEnd(query);
+}
+
+// A room row whose number is no number, or negative, names no room.
+bool isRoomRow(const QSqlQuery &query)
+{
+    const int index = query.record().indexOf(QStringLiteral("room_id"));
+    return index >= 0 && isRoomNumberValue(query.value(index));
 }
 
 struct NetworkSettings
@@ -469,9 +478,10 @@ bool importProjectFile(const QString &path, QString *error, QString *notice)
                 if (table == QLatin1String("tbl_project_curtain") || table == QLatin1String("tbl_project_room"))
                     readable = upgradeOlderFile(file, tables, table);
                 const QVector<Column> columns = parseColumns(copy.columns);
+                const bool rooms = table == QLatin1String("tbl_project_room");
                 readable = readable
                            && copyRows(file, QStringLiteral("select * from ") + table, table, columns,
-                                       columnNames(columns).toVector());
+                                       columnNames(columns).toVector(), rooms ? isRoomRow : nullptr);
             }
             if (table == QLatin1String("tbl_project_network"))
                 insertDefaultProjectNetwork();

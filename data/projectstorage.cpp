@@ -134,8 +134,10 @@ void initProjectStorage()
     selectStartupProjectFolder();
 
     QStringList names;
-    readProjectNames(names);
-    if (names.isEmpty())
+    // A list that is there but cannot be read is the installer's to mend:
+    // it is kept, and the editor says it cannot read it.
+    const bool read = readProjectNames(names);
+    if (names.isEmpty() && (read || !QFileInfo::exists(currentProjectPath + QStringLiteral("project.xml"))))
         createDefaultProjectXml();
     setDefaultDbVersion(names);
 

@@ -412,7 +412,7 @@ void MainWindow::checkBoxMultipleAddress_toggled(bool checked)
 
     FilterAddressDlg dialog(this);
     dialog.setAddressList(addressList);
-    dialog.exec();
+    UserPrompt::exec(dialog);
     addressList = dialog.addressList();
 
     if (addressList.isEmpty())

@@ -356,7 +356,7 @@ void CConfigurationDlg::OnDelete()
 void CConfigurationDlg::OnProduct()
 {
     CProductDlg dialog(this);
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 } // namespace dravic

@@ -2,6 +2,7 @@
 
 #include "cconfigurationdlg.h"
 #include "cverifydlg.h"
+#include "userprompt.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -38,11 +39,11 @@ CLogoDlg::CLogoDlg(QWidget *parent)
 
     runVerify = [](QWidget *owner) {
         CVerifyDlg dialog(owner);
-        return dialog.exec() == QDialog::Accepted;
+        return UserPrompt::exec(dialog) == QDialog::Accepted;
     };
     runConfiguration = [](QWidget *owner) {
         CConfigurationDlg dialog(owner);
-        dialog.exec();
+        UserPrompt::exec(dialog);
         return dialog.modelsChanged;
     };
 

@@ -5,6 +5,7 @@
 #include "queryhelpers.h"
 #include "scrollbar.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -426,7 +427,7 @@ bool EasyCommandCtrl::eventFilter(QObject *watched, QEvent *event)
     if (watched == labelRgbColor && event->type() == QEvent::MouseButtonPress) {
         const QColor initial = labelRgbColor->palette().color(QPalette::Window);
         const QColor chosen = colorChooser() ? colorChooser()(initial, this)
-                                             : QColorDialog::getColor(initial, this, QString());
+                                             : UserPrompt::colour(initial, this, QString());
         if (chosen.isValid()) {
             QPalette palette = labelRgbColor->palette();
             palette.setColor(QPalette::Window, chosen);

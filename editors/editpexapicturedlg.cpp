@@ -4,6 +4,7 @@
 #include "editgallerydlg.h"
 #include "keypictures.h"
 #include "multilistctrl.h"
+#include "userprompt.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -92,7 +93,7 @@ void EditPexaPictureDlg::cellDoubleClicked(int row, int column)
     gallery.panelIcons = panelFamily;
     gallery.pictureName = current;
     gallery.loadPictures();
-    if (gallery.exec() != QDialog::Accepted)
+    if (UserPrompt::exec(gallery) != QDialog::Accepted)
         return;
     pickPicture(row, column, gallery.pictureName);
 }

@@ -91,6 +91,7 @@ void ModeDialog::initDevice()
     srcTable = keyTable;
     // A key whose mode the opener never read is never written.
     copySourceRows(modeColumn);
+    picked = QVector<bool>(table()->rowCount(), false);
 }
 
 void ModeDialog::openRowEditors(int row)
@@ -100,15 +101,31 @@ void ModeDialog::openRowEditors(int row)
 
 void ModeDialog::comboChanged(int column, int index)
 {
-    if (column != modeColumn || !syncModeBox->isChecked() || table()->comboCurrentIndex(modeColumn) < 0)
+    if (column != modeColumn)
+        return;
+    if (editedRow() >= 0 && editedRow() < picked.size())
+        picked[editedRow()] = true;
+    if (!syncModeBox->isChecked() || table()->comboCurrentIndex(modeColumn) < 0)
         return;
     const QStringList modes = offeredModes();
     if (index < 0 || index >= modes.size())
         return;
     for (int row = 0; row < table()->rowCount(); ++row) {
         if (row != editedRow())
-            setCellText(row, modeColumn, modes.at(index));
+            pickMode(row, modes.at(index));
     }
+}
+
+void ModeDialog::pickMode(int row, const QString &mode)
+{
+    setCellText(row, modeColumn, mode);
+    if (row < picked.size())
+        picked[row] = true;
+}
+
+bool ModeDialog::rowLeftAsRead(int row) const
+{
+    return !picked.value(row, false);
 }
 
 QByteArray ModeDialog::rowContent(int row)

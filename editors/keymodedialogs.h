@@ -9,8 +9,8 @@ class QCheckBox;
 
 // The mode dialogs of panel keys and remote keys, over the opener's key
 // table (column 0 the key number, 1 the comment, 2 the mode text). The mode
-// texts are the items of the mode table of the working database; a text it
-// does not hold goes on the bus as 0 ("Invalid").
+// texts are the items of the mode table of the working database; a picked
+// text it does not hold goes on the bus as 0 ("Invalid").
 namespace KeyModes {
 enum Kind { PanelKey = 1, SensorKey = 2 };
 // The texts offered, in their order.
@@ -23,6 +23,9 @@ bool isCombination(int code);
 
 // What the two mode dialogs share: a Mode column edited by a combo, and the
 // pick copied to every other row while "Synchronously Modify Mode" is ticked.
+// Only the keys the user picked a mode for (or that took a synchronous pick)
+// are saved: another key may hold a code its text cannot stand for (a code
+// without a mode row shows "Invalid"), so it goes back as the device holds it.
 class ModeDialog : public TableDialogFrame
 {
     Q_OBJECT
@@ -43,12 +46,17 @@ protected:
     virtual QStringList offeredModes() const { return KeyModes::items(kind); }
     void openRowEditors(int row) override;
     void comboChanged(int column, int index) override;
+    bool rowLeftAsRead(int row) const override;
     QByteArray rowContent(int row) override;
 
     const KeyModes::Kind kind;
 
 private:
+    void pickMode(int row, const QString &mode);
+
     QCheckBox *syncModeBox;
+    // Per row: whether the user picked a mode.
+    QVector<bool> picked;
 };
 
 // The mode of each panel key: the device's mode block read, the listed keys'

@@ -8,6 +8,7 @@
 #include "keypictures.h"
 #include "queryhelpers.h"
 #include "tabledialogframe.h"
+#include "userprompt.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -179,7 +180,7 @@ bool editMoodKeyComments(MyDialog &opener, QTableWidget *keyTable, int keyOffset
     dialog.keyTable = keyTable;
     dialog.keyIndexBase = keyOffset;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     if (!dialog.saved || !keyTable)
         return false;
     for (int row = 0; row < keyTable->rowCount(); ++row) {

@@ -253,6 +253,7 @@ void TableDialogFrame::pushButtonOk_clicked()
     // Everything the job sends is taken here, on the GUI thread: the job
     // never reads a widget or the database.
     pending.clear();
+    blockRows = 0;
     if (strategy == Strategy::Own) {
         if (changed) {
             for (int row = 0; row < commandTableWidget->rowCount(); ++row)
@@ -273,7 +274,9 @@ void TableDialogFrame::pushButtonOk_clicked()
         const bool everyRow = strategy == Strategy::WholeList
             || (strategy == Strategy::BlockReadModifyWrite && blockSave.everyRow);
         for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
-            if (!rowWasRead(row) || (!everyRow && !rowDiffers(row)))
+            if (everyRow && rowWasRead(row))
+                blockRows = row + 1;
+            if (!rowWasRead(row) || rowLeftAsRead(row) || (!everyRow && !rowDiffers(row)))
                 continue;
             const QString refusal = rowRefusal(row);
             if (!refusal.isEmpty()) {
@@ -439,8 +442,8 @@ void TableDialogFrame::saveBlock()
     }
     if (strategy == Strategy::BlockReadModifyWrite) {
         // Rows the device did not send cannot be written back in place.
-        const int needed =
-            pending.isEmpty() ? 0 : blockSave.blockOffset + (pending.last().row + 1) * blockSave.recordSize;
+        const int rows = qMax(blockRows, pending.isEmpty() ? 0 : pending.last().row + 1);
+        const int needed = rows ? blockSave.blockOffset + rows * blockSave.recordSize : 0;
         if (blockSave.blockOffset < 0 || block.size() < needed) {
             emit signalsMessage(blockSave.failedText, InfoFailure);
             return;

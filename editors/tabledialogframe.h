@@ -72,7 +72,9 @@ public:
         int readSkip = 0;         // reply bytes before the block
         int recordSize = 0;       // row r's bytes go to blockOffset + r x recordSize
         int blockOffset = 0;      // where the table's first row stands in the block
-        bool everyRow = false;    // every read row is written, not only the changed ones
+        // Every read row is written, not only the changed ones (but those a
+        // dialog leaves as read), and the block must hold every read row.
+        bool everyRow = false;
         RowWrite write;
         QByteArray writePrefix;   // sent before the block
         QString readTimeoutText;
@@ -122,6 +124,9 @@ protected:
     virtual void textEdited(int column, const QString &value) { Q_UNUSED(column) Q_UNUSED(value) }
     virtual void sliderMoved(int column, int value) { Q_UNUSED(column) Q_UNUSED(value) }
     virtual void timeEdited(int column, const QString &value) { Q_UNUSED(column) Q_UNUSED(value) }
+    // A row the user left alone that the save keeps as the device holds it:
+    // it is not sent, and a block save leaves its bytes as read.
+    virtual bool rowLeftAsRead(int row) const { Q_UNUSED(row) return false; }
 
     // The bytes of a row (GUI thread, at Save): a whole write, or the row's
     // record within a block or list.
@@ -184,6 +189,7 @@ private:
     RowWrite rowWrite;
     BlockSave blockSave;
     QVector<PendingRow> pending;   // taken on the GUI thread when Save starts
+    int blockRows = 0;             // the rows the block read must hold, likewise
     QVector<bool> readRows;
     int generalRows = 0;
     int editingRow = -1;

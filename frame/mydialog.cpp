@@ -102,6 +102,8 @@ void MyDialog::threadStop()
     // The job has been joined: its notes can be read.
     if (ran && jobCutAfterChange.exchange(false))
         emit signalsMessage(interruptedSave, InfoFailure);
+    if (ran)
+        emit jobFinished();
 }
 
 void MyDialog::slotsMessage(QString msg, InfoAudioType type)

@@ -68,6 +68,8 @@ signals:
     void tabWidgetChanged(QString strVersion, float version, int prm1 = 0, uint prm2 = 0);
     void dlgChanged();
     void resetDlgResource();
+    // A job of this page has ended (done or cancelled) and been joined.
+    void jobFinished();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

@@ -1,6 +1,7 @@
 #include "aboutdlg.h"
 
 #include "globals.h"
+#include "userprompt.h"
 
 #include <QDialog>
 #include <QFile>
@@ -78,5 +79,5 @@ void AboutDlg::showLicenseText()
     text->setReadOnly(true);
     text->setPlainText(licenseText());
     layout->addWidget(text);
-    dialog->exec();
+    UserPrompt::exec(*dialog);
 }

@@ -6,6 +6,7 @@
 #include "globals.h"
 #include "queryhelpers.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -27,7 +28,7 @@ void fillSubnetCombo(ThreadComboBox *combo)
 void editSubnets(QWidget *parent, ThreadComboBox *combo)
 {
     FilterSubnetDlg dialog(parent);
-    dialog.exec();
+    UserPrompt::exec(dialog);
     if (dialog.changed)
         fillSubnetCombo(combo);
 }

@@ -320,7 +320,7 @@ void KezQuarnet::startJob(int number)
 
 void KezQuarnet::runToolDialog(QDialog &dialog)
 {
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void KezQuarnet::onKezQuarnetProjectSearchDevice()

@@ -45,13 +45,24 @@ void BarChart::clear() const
     bars->remove(0, bars->count());
 }
 
+QStringList BarChart::distinct(const QStringList &labels)
+{
+    QStringList out;
+    for (QString text : labels) {
+        while (out.contains(text))
+            text += invisibleMark;
+        out << text;
+    }
+    return out;
+}
+
 void BarChart::show(const QString &label, const QStringList &labels, const QVector<double> &heights, double top) const
 {
     clear();
     bars->setLabel(label);
     values->setRange(0, top);
     categories->clear();
-    categories->append(labels);
+    categories->append(distinct(labels));
     for (double height : heights)
         bars->append(height);
 }

@@ -29,5 +29,12 @@ struct BarChart
     static BarChart make(const QString &title, const QString &valueTitle, int labelAngle, QWidget *parent);
     // The set's label empty and its values gone; the axes stay.
     void clear() const;
+    // One category per bar, labelled as given.
     void show(const QString &label, const QStringList &labels, const QVector<double> &heights, double top) const;
+
+    // The axis takes a text once and drops a repeat (a 30-day window from
+    // 15 February shows "15" twice): a repeat gets zero-width marks, which
+    // keep its look and make it a category of its own.
+    static constexpr QChar invisibleMark{0x200B};
+    static QStringList distinct(const QStringList &labels);
 };

@@ -81,6 +81,18 @@ Block &Block::countChecked(int countOffset, int first, int itemWidth)
     return *this;
 }
 
+Block &Block::countOneWhen(int wire)
+{
+    listOneCount = wire;
+    return *this;
+}
+
+int Block::announcedItems(const QByteArray &record) const
+{
+    const int wire = uchar(record.at(listCountOffset));
+    return wire == listOneCount ? 1 : wire;
+}
+
 Block &Block::gate(Gate gate)
 {
     condition = std::move(gate);
@@ -311,11 +323,9 @@ QByteArray Block::capture(const DeviceState &device) const
         if (!field.isPresent(device))
             continue;
         const QVariant value = placed.editor->value();
-        const int index = int(&placed - &fields.front());
         // Unchanged since the read: the raw bytes go back, never a round trip
         // through the shown unit, also when the editor could not show them.
-        const bool untouched = readOk && !shownPending && index < shownValues.size() && shownValues.at(index) == value;
-        if (readOk && (untouched || field.decode(readRecord) == value)) {
+        if (leftAsHeld(placed, field, value)) {
             if (zeroUncovered)
                 record.replace(field.offset(), field.width(),
                                readRecord.mid(field.offset(), field.width()));
@@ -326,6 +336,31 @@ QByteArray Block::capture(const DeviceState &device) const
     if (captureHook)
         captureHook(record);
     return record;
+}
+
+bool Block::leftAsHeld(const Placed &placed, const Field &field, const QVariant &value) const
+{
+    if (!readOk)
+        return false;
+    const int index = int(&placed - &fields.front());
+    const bool asShown = !shownPending && index < shownValues.size() && shownValues.at(index) == value;
+    return asShown || field.decode(readRecord) == value;
+}
+
+QString Block::broadcastNumber(const DeviceState &device) const
+{
+    for (const Placed &placed : fields) {
+        // A number the page hides is not given (another address kind's).
+        if (!placed.field.isBusNumber() || !placed.field.isPresent(device) || placed.editor->widget()->isHidden())
+            continue;
+        const Field field = placed.field.encodingFor(device);
+        const QVariant value = placed.editor->value();
+        if (leftAsHeld(placed, field, value))
+            continue;
+        if (value.toInt() > 254)
+            return placed.field.busNumberMessage();
+    }
+    return QString();
 }
 
 QVector<QVariant> Block::editorValues() const

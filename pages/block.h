@@ -59,6 +59,9 @@ public:
     // from first: a reply that brings fewer items than its count is a failed
     // read, not a shorter list.
     Block &countChecked(int countOffset, int first, int itemWidth);
+    // With countChecked: a count byte of this value stands for one item (a
+    // device that answers its success byte in the count's place).
+    Block &countOneWhen(int wire);
     Block &gate(Gate condition);
     Block &saveWithoutRead();
     // A button of its own that reads only this block as job number job,
@@ -130,6 +133,9 @@ public:
     // GUI thread, while no job runs.
     bool isRead() const { return readOk; }
     const QByteArray &record() const { return readRecord; }
+    // The device now holds this record, written by the page itself (a
+    // correction after the read): an untouched save sends it.
+    void hold(const QByteArray &record) { readRecord = record; }
     QByteArray key() const { return readKey; }
 
 private:
@@ -156,13 +162,20 @@ private:
     bool present(const DeviceState &device) const { return !condition || condition(device); }
     // Where the record ends on this device: at the first absent field.
     int recordLength(const DeviceState &device) const;
+    // The items the count byte of a countChecked record announces.
+    int announcedItems(const QByteArray &record) const;
     int neededLength(const DeviceState &device) const;
     void show(const QByteArray &record, const DeviceState &device);
     QByteArray capture(const DeviceState &device) const;
+    // Whether an editor still shows what the device holds (as read or last
+    // saved), so the field's raw bytes go back.
+    bool leftAsHeld(const Placed &placed, const Field &field, const QVariant &value) const;
     // What the editors show now (GUI thread, no job running).
     QVector<QVariant> editorValues() const;
     // The message of the first required field without a choice; empty when none.
     QString missingChoice(const DeviceState &device) const;
+    // The message of the first bus number given above 254; empty when none.
+    QString broadcastNumber(const DeviceState &device) const;
     void clear();
 
     QString heading;
@@ -182,6 +195,7 @@ private:
     int listCountOffset = -1;
     int listFirst = 0;
     int listItemWidth = 1;
+    int listOneCount = -1;
     bool clearBeforeRead = false;
     bool needsRead = true;
     Gate condition;

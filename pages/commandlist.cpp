@@ -6,6 +6,7 @@
 #include "devicepage.h"
 #include "easycommand.h"
 #include "threadtablewidget.h"
+#include "userprompt.h"
 
 #include <QHeaderView>
 
@@ -65,7 +66,7 @@ void runEditor(DevicePage &page, ThreadTableWidget *table, Setup setup)
     editor.srcTable = table;
     setup(editor);
     editor.initDevice();
-    editor.exec();
+    UserPrompt::exec(editor);
 }
 
 // The command-table editor on lists asked for as 0xDC2B [list, number]: it

@@ -210,6 +210,11 @@ bool DevicePage::requestSave(int number)
             emit signalsMessage(missing, InfoFailure);
             return false;
         }
+        const QString broadcast = block->broadcastNumber(state);
+        if (!broadcast.isEmpty()) {
+            emit signalsMessage(broadcast, InfoFailure);
+            return false;
+        }
         if (block->needsRead && !block->readOk) {
             emit signalsMessage(notReadYet, InfoFailure);
             return false;
@@ -348,7 +353,7 @@ bool DevicePage::readBlock(Block &block)
         reply = BusReply(BusReply::TooShort);
     if (reply.ok() && block.listCountOffset >= 0 && content.size() > block.listCountOffset
         && countedItems(content, block.listCountOffset, block.listFirst, block.listItemWidth)
-               < uchar(content.at(block.listCountOffset)))
+               < block.announcedItems(content))
         reply = BusReply(BusReply::TooShort);
     if (reply.ok() && block.readRefusal && block.readRefusal(block.refusalField.decode(content)))
         reply = BusReply(BusReply::Refused);

@@ -71,6 +71,12 @@ Field &Field::mayBeEmpty()
     return *this;
 }
 
+Field &Field::latin1()
+{
+    byteChars = true;
+    return *this;
+}
+
 Field &Field::gate(Gate condition_)
 {
     condition = std::move(condition_);
@@ -93,6 +99,12 @@ Field &Field::visibleWhen(Gate condition_)
 Field &Field::required(const QString &message)
 {
     requiredText = message;
+    return *this;
+}
+
+Field &Field::busNumber(const QString &message)
+{
+    busNumberText = message;
     return *this;
 }
 
@@ -200,6 +212,8 @@ QVariant Field::decode(const QByteArray &record) const
         const int nul = bytes.indexOf('\0');
         if (nul >= 0)
             bytes.truncate(nul);
+        if (byteChars)
+            return QString::fromLatin1(bytes);
         while (!bytes.isEmpty() && uchar(bytes.back()) == 0xFF)
             bytes.chop(1);
         return QString::fromUtf8(bytes);

@@ -85,6 +85,9 @@ public:
     Field &endsWithNul();
     // A text whose reply may end before it: no bytes are an empty text.
     Field &mayBeEmpty();
+    // A text read one character per byte (Latin-1) up to its first zero
+    // byte; written as UTF-8 like any text.
+    Field &latin1();
     Field &gate(Gate condition);
     // While condition holds, the field is read and written as encoding (its
     // own offset, width, codec, range and choices) in the same editor; the
@@ -97,6 +100,9 @@ public:
     // A value must be given: a combo is emptied to no choice, and a save
     // while the editor holds none (no choice, an empty text) stops with message.
     Field &required(const QString &message);
+    // A subnet or device number: one given above 254 (255 reaches every
+    // device) stops a save with message; one left as read goes back as read.
+    Field &busNumber(const QString &message);
     Field &shownAs(EditorKind kind);
     // printf form of a label's value, such as "%.2f(V)" (and of a float in a line edit).
     Field &format(const QString &text);
@@ -117,6 +123,8 @@ public:
     bool hasEncodings() const { return !encodings.empty(); }
     bool isRequired() const { return !requiredText.isEmpty(); }
     const QString &requiredMessage() const { return requiredText; }
+    bool isBusNumber() const { return !busNumberText.isEmpty(); }
+    const QString &busNumberMessage() const { return busNumberText; }
     // Whether a gate decides the field's presence or visibility.
     bool isGated() const { return bool(condition) || bool(shownWhen); }
     bool isNumber() const { return kind == Codec::Unsigned || kind == Codec::Signed; }
@@ -162,6 +170,7 @@ private:
     int divisor = 1;
     bool nulEnded = false;
     bool emptyAllowed = false;
+    bool byteChars = false;
     Gate condition;
     Gate shownWhen;
     struct Encoding
@@ -171,6 +180,7 @@ private:
     };
     std::vector<Encoding> encodings;
     QString requiredText;
+    QString busNumberText;
     EditorKind shown = EditorKind::Automatic;
     QString printfFormat;
     QString joiner;

@@ -59,22 +59,34 @@ public:
     QWidget *widget() const override { return edit; }
     void show(const QVariant &value) override
     {
-        if (value.type() == QVariant::Double && !format.isEmpty())
-            edit->setText(QString::asprintf(qPrintable(format), value.toDouble()));
-        else
+        if (value.type() == QVariant::Double && !format.isEmpty()) {
+            shownText = QString::asprintf(qPrintable(format), value.toDouble());
+            shownValue = value;
+            edit->setText(shownText);
+        } else {
+            shownText.clear();
             edit->setText(value.toString());
+        }
     }
     QVariant value() const override
     {
         if (field.isNumber())
             return edit->text().isEmpty() ? field.emptyValue() : QVariant(edit->text().toInt());
-        // Text that is no number is 0.
-        if (field.codec() == Field::Codec::BigEndianFloat)
+        if (field.codec() == Field::Codec::BigEndianFloat) {
+            // Shown rounded and left so: the value as it came, not the rounding.
+            if (!shownText.isEmpty() && edit->text() == shownText)
+                return shownValue;
+            // Text that is no number is 0.
             return edit->text().toDouble();
+        }
         return edit->text();
     }
     bool hasValue() const override { return !edit->text().isEmpty(); }
-    void clear() override { edit->setText(QString()); }
+    void clear() override
+    {
+        shownText.clear();
+        edit->setText(QString());
+    }
     void adapt(const Field &encoding) override
     {
         field = encoding;
@@ -89,6 +101,10 @@ private:
     std::shared_ptr<int> floor = std::make_shared<int>(0);
     // Read by jobs; adapt leaves it alone.
     const QString format = field.labelFormat();
+    // What a job showed last, rounded by format (written by the job, read on
+    // the GUI thread once it has ended).
+    QString shownText;
+    QVariant shownValue;
 };
 
 class LabelEditor : public FieldEditor

@@ -3,6 +3,7 @@
 #include "colorbutton.h"
 #include "devicepage.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -76,7 +77,7 @@ void ColourRows::rowEdited(int row)
 
 void ColourRows::chooseColour(int row)
 {
-    const QColor chosen = QColorDialog::getColor(colourOf(row), page, QString());
+    const QColor chosen = UserPrompt::colour(colourOf(row), page, QString());
     if (!chosen.isValid())
         return;
     const int values[] = {chosen.red(), chosen.green(), chosen.blue()};

@@ -1738,11 +1738,19 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The load test has been %1(subnet id:%2,device id:%3,channel no:%4).</source>
+        <source>The address has been changed,need to refresh!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The address has been changed,need to refresh!</source>
+        <source>The load test has been started(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load test has been stopped(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load test has been turned off(subnet id:%1,device id:%2,channel no:%3).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3671,6 +3679,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Channel NO:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DragOrvelPictureNewCtrl</name>
@@ -4716,6 +4728,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input subnet id,device id and flagNO!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7209,6 +7225,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     </message>
     <message>
         <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These lines of the file cannot be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12961,6 +12981,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Change project successfully</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The password can only hold printable ASCII characters (letters, digits, space and symbols), please input again!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageSettingProject</name>
@@ -13155,6 +13179,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>Zone NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project list (project.xml) could not be read!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17300,6 +17328,10 @@ the lower the energy coefficient value,the easier it is to trigger the response.
 Click &apos;Yes&apos; to restart the device and use the new setting.<byte value="xd"/>
 Cilck &apos;No&apos; to return.<byte value="xd"/>
 &lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server password takes printable ASCII characters only,please input again!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

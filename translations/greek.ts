@@ -1739,12 +1739,20 @@ Please visit https://www.qt.io/licensing/ for the license terms of the Qt Toolki
         <translation>Λίστα λαμπτήρων</translation>
     </message>
     <message>
-        <source>The load test has been %1(subnet id:%2,device id:%3,channel no:%4).</source>
-        <translation>Δοκιμή φορτίου: %1(ID υποδικτύου:%2,ID συσκευής:%3,αρ. καναλιού:%4).</translation>
-    </message>
-    <message>
         <source>The address has been changed,need to refresh!</source>
         <translation>Η διεύθυνση άλλαξε,απαιτείται ανανέωση!</translation>
+    </message>
+    <message>
+        <source>The load test has been started(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Η δοκιμή φορτίου ξεκίνησε(ID υποδικτύου:%1,ID συσκευής:%2,αρ. καναλιού:%3).</translation>
+    </message>
+    <message>
+        <source>The load test has been stopped(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Η δοκιμή φορτίου σταμάτησε(ID υποδικτύου:%1,ID συσκευής:%2,αρ. καναλιού:%3).</translation>
+    </message>
+    <message>
+        <source>The load test has been turned off(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Η δοκιμή φορτίου απενεργοποιήθηκε(ID υποδικτύου:%1,ID συσκευής:%2,αρ. καναλιού:%3).</translation>
     </message>
 </context>
 <context>
@@ -3680,6 +3688,10 @@ When the System Failure Level is 255,it indicates that the current state remains
         <source>Channel NO:</source>
         <translation>Αρ. καναλιού:</translation>
     </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation>Εισαγάγετε ID υποδικτύου και ID συσκευής!</translation>
+    </message>
 </context>
 <context>
     <name>DragOrvelPictureNewCtrl</name>
@@ -4726,6 +4738,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>Enable</source>
         <translation>Ενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Please input subnet id,device id and flagNO!</source>
+        <translation>Εισαγάγετε ID υποδικτύου,ID συσκευής και αρ. σημαίας!</translation>
     </message>
 </context>
 <context>
@@ -7227,6 +7243,10 @@ When the System Failure Level is 255,it indicates that the current state remains
     <message>
         <source>Success!</source>
         <translation>Επιτυχία!</translation>
+    </message>
+    <message>
+        <source>These lines of the file cannot be read: %1</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση αυτών των γραμμών του αρχείου: %1</translation>
     </message>
 </context>
 <context>
@@ -13007,6 +13027,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
         <source>Change project successfully</source>
         <translation>Η αλλαγή έργου ολοκληρώθηκε με επιτυχία</translation>
     </message>
+    <message>
+        <source>The password can only hold printable ASCII characters (letters, digits, space and symbols), please input again!</source>
+        <translation>Ο κωδικός πρόσβασης μπορεί να περιέχει μόνο εκτυπώσιμους χαρακτήρες ASCII (γράμματα, ψηφία, κενό και σύμβολα),εισαγάγετε ξανά!</translation>
+    </message>
 </context>
 <context>
     <name>PageSettingProject</name>
@@ -13202,6 +13226,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     <message>
         <source>Zone NO</source>
         <translation>Αρ. ζώνης</translation>
+    </message>
+    <message>
+        <source>The project list (project.xml) could not be read!</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της λίστας έργων (project.xml)!</translation>
     </message>
 </context>
 <context>
@@ -17354,6 +17382,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
 Πατήστε &apos;Ναι&apos; για επανεκκίνηση της συσκευής και χρήση της νέας ρύθμισης.<byte value="xd"/>
 Πατήστε &apos;Όχι&apos; για επιστροφή.<byte value="xd"/>
 &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>The server password takes printable ASCII characters only,please input again!</source>
+        <translation>Ο κωδικός πρόσβασης του διακομιστή δέχεται μόνο εκτυπώσιμους χαρακτήρες ASCII,εισαγάγετε ξανά!</translation>
     </message>
 </context>
 <context>

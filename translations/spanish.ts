@@ -1739,12 +1739,20 @@ Visite https://www.qt.io/licensing/ para consultar los términos de licencia de 
         <translation>Lista de lámparas</translation>
     </message>
     <message>
-        <source>The load test has been %1(subnet id:%2,device id:%3,channel no:%4).</source>
-        <translation>Prueba de carga: %1 (ID de subred: %2, ID de dispositivo: %3, n.º de canal: %4).</translation>
-    </message>
-    <message>
         <source>The address has been changed,need to refresh!</source>
         <translation>La dirección ha cambiado, ¡es necesario actualizar!</translation>
+    </message>
+    <message>
+        <source>The load test has been started(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Prueba de carga iniciada (ID de subred: %1, ID de dispositivo: %2, n.º de canal: %3).</translation>
+    </message>
+    <message>
+        <source>The load test has been stopped(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Prueba de carga detenida (ID de subred: %1, ID de dispositivo: %2, n.º de canal: %3).</translation>
+    </message>
+    <message>
+        <source>The load test has been turned off(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Prueba de carga apagada (ID de subred: %1, ID de dispositivo: %2, n.º de canal: %3).</translation>
     </message>
 </context>
 <context>
@@ -3680,6 +3688,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
         <source>Channel NO:</source>
         <translation>N.º de canal:</translation>
     </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation>¡Introduzca el ID de subred y el ID de dispositivo!</translation>
+    </message>
 </context>
 <context>
     <name>DragOrvelPictureNewCtrl</name>
@@ -4726,6 +4738,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>Enable</source>
         <translation>Habilitar</translation>
+    </message>
+    <message>
+        <source>Please input subnet id,device id and flagNO!</source>
+        <translation>¡Introduzca el ID de subred, el ID de dispositivo y el n.º de indicador!</translation>
     </message>
 </context>
 <context>
@@ -7227,6 +7243,10 @@ Cuando el nivel de fallo del sistema es 255, indica que el estado actual se mant
     <message>
         <source>Success!</source>
         <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>These lines of the file cannot be read: %1</source>
+        <translation>No se pueden leer estas líneas del archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -13007,6 +13027,10 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
         <source>Change project successfully</source>
         <translation>Proyecto cambiado correctamente</translation>
     </message>
+    <message>
+        <source>The password can only hold printable ASCII characters (letters, digits, space and symbols), please input again!</source>
+        <translation>La contraseña solo puede contener caracteres ASCII imprimibles (letras, dígitos, espacio y símbolos), ¡introdúzcala de nuevo!</translation>
+    </message>
 </context>
 <context>
     <name>PageSettingProject</name>
@@ -13202,6 +13226,10 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
     <message>
         <source>Zone NO</source>
         <translation>N.º de zona</translation>
+    </message>
+    <message>
+        <source>The project list (project.xml) could not be read!</source>
+        <translation>¡No se pudo leer la lista de proyectos (project.xml)!</translation>
     </message>
 </context>
 <context>
@@ -17354,6 +17382,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
 Haga clic en &apos;Sí&apos; para reiniciar el dispositivo y usar la nueva configuración.<byte value="xd"/>
 Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
 &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>The server password takes printable ASCII characters only,please input again!</source>
+        <translation>La contraseña del servidor solo admite caracteres ASCII imprimibles, ¡introdúzcala de nuevo!</translation>
     </message>
 </context>
 <context>

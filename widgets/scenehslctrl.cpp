@@ -3,6 +3,7 @@
 #include "childsignals.h"
 #include "colourconversions.h"
 #include "fieldwidth.h"
+#include "userprompt.h"
 
 #include <QColorDialog>
 #include <QEvent>
@@ -163,7 +164,7 @@ void SceneHSLCtrl::chooseColor()
 {
     const QColor start = sceneHslColor(level(), hue(), saturation());
     const QColor chosen = colorChooser() ? colorChooser()(start, this)
-                                         : QColorDialog::getColor(start, this, QString(), QColorDialog::ColorDialogOptions());
+                                         : UserPrompt::colour(start, this, QString(), QColorDialog::ColorDialogOptions());
     if (!chosen.isValid())
         return;
     float h = 0;

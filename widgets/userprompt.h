@@ -1,12 +1,21 @@
 #pragma once
 
+#include <QColorDialog>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+class QDialog;
+
 // Every message box and file dialog of the program goes through here, so a
 // test can answer them instead of a person (and no test waits on a modal box).
+//
+// Every modal box and dialog also runs through here. A window deleted by code
+// while one runs (MainPlatform::closeAll, the end of the desktop session, a
+// timer) would free the dialog under its own exec, and its caller after it:
+// the window's deletion waits until the dialog has returned to its caller,
+// and the dialog ends as Escape would end it.
 namespace UserPrompt {
 
 enum class Kind { Question, Warning, Information, Critical, OpenFile, SaveFile, Directory };
@@ -48,5 +57,12 @@ QMessageBox::StandardButton critical(QWidget *parent, const QString &title, cons
 QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
 QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
 QString existingDirectory(QWidget *parent, const QString &caption, const QString &folder);
+// Invalid when cancelled, as QColorDialog::getColor.
+QColor colour(const QColor &initial, QWidget *parent, const QString &title = QString(),
+              QColorDialog::ColorDialogOptions options = QColorDialog::ColorDialogOptions());
+
+// Runs a dialog of the caller's modally: its result, or QDialog::Rejected when
+// its window went while it ran.
+int exec(QDialog &dialog);
 
 } // namespace UserPrompt

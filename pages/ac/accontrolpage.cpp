@@ -13,6 +13,7 @@
 #include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -529,6 +530,26 @@ void AcControlPage::refresh()
     calibrationSlider->setRange(-bound, bound);
 }
 
+int AcControlPage::acItemsOf(const DeviceState &state) const
+{
+    if (!acCombo)
+        return 1;
+    // As fitAcCount and updateAcNumberItems leave the combo for this device.
+    int count = spec.acCountOf ? qMax(1, spec.acCountOf(state.type)) : spec.acCount;
+    if (spec.moreThanTwoAcs)
+        count = spec.moreThanTwoAcs(state) ? qMax(count, spec.acCount) : qMin(count, 2);
+    return count;
+}
+
+Layout AcControlPage::enableRecord(const DeviceState &state) const
+{
+    switch (spec.enableForm) {
+    case AcPageSpec::EnableForm::PerAc: return enableFlags(0, acItemsOf(state));
+    case AcPageSpec::EnableForm::TwoBytes: return enableTwoBytes();
+    default: return enableOneByte();
+    }
+}
+
 void AcControlPage::fitAcCount()
 {
     if (!acCombo || !spec.acCountOf)
@@ -805,7 +826,7 @@ void AcControlPage::pushButtonACControl_clicked()
                                      QStringLiteral("value"), {controlCombo->currentText()});
     editor.allowUPB = passes(spec.newCommandTypes, deviceState());
     editor.initDevice();
-    editor.exec();
+    UserPrompt::exec(editor);
 }
 
 void AcControlPage::pushButtonOtherSetup_clicked()
@@ -937,26 +958,19 @@ bool AcControlPage::readEnableFlag(int index, QByteArray &record, bool &arrived,
     const bool standAlone = spec.enableForm == AcPageSpec::EnableForm::StandAlone;
     const BusOperation &enableOperation = standAlone ? readStandAlone : readEnable;
     BusReply reply = call(enableOperation);
+    // A byte for every AC the save sends: a flag the device never reported
+    // would go back as 0.
+    const Layout layout = enableRecord(target().state());
+    reply.need(layout.length());
     if (!check(reply, enableOperation))
         return false;
-    const QByteArray &bytes = reply.content();
-    arrived = false;
-    switch (spec.enableForm) {
-    case AcPageSpec::EnableForm::PerAc:
-        record = bytes.left(8);
-        arrived = index < record.size();
+    arrived = true;
+    if (spec.enableForm == AcPageSpec::EnableForm::PerAc) {
+        // Every AC's byte as read, whatever the combo offers now.
+        record = reply.content().left(8);
         record.append(QByteArray(8 - record.size(), '\0'));
-        break;
-    case AcPageSpec::EnableForm::TwoBytes:
-        record = bytes.left(2);
-        arrived = !bytes.isEmpty();
-        break;
-    case AcPageSpec::EnableForm::OneByte:
-    case AcPageSpec::EnableForm::StandAlone:
-    case AcPageSpec::EnableForm::Combination:
-        record = bytes.left(1);
-        arrived = !bytes.isEmpty();
-        break;
+    } else {
+        record = reply.content().left(layout.length());
     }
     enabled = enableFlags(index, 8).decode(record).value(Item::Enabled).toBool();
     enableBox->setChecked(enabled);
@@ -968,8 +982,11 @@ bool AcControlPage::readEnableOnly()
     QByteArray record;
     bool arrived = false;
     bool enabled = false;
-    if (!readEnableFlag(inputs.acIndex, record, arrived, enabled))
+    if (!readEnableFlag(inputs.acIndex, record, arrived, enabled)) {
+        // The flags kept from before are no longer what the device holds.
+        enableRead.clear();
         return false;
+    }
     if (enableRead.ok && enableRead.key == inputs.acIndex)
         enableRead.record = record;
     return true;
@@ -988,7 +1005,8 @@ bool AcControlPage::readAcStatusAndName()
     if (spec.nameStore == AcPageSpec::NameStore::Device) {
         BusReply name = call(readName, QByteArray(1, char(index)));
         const Layout asRead = AcOps::name(true);
-        name.need(asRead.needed());
+        // The name is not a text that may come short: all eight bytes go back.
+        name.need(asRead.length());
         if (!check(name, readName))
             return false;
         nameEdit->setText(asRead.decode(name.content()).value(Item::Name).toString());

@@ -153,6 +153,10 @@ private:
     bool patchesOnly(const DeviceState &state) const { return spec.learnIrPatchesOnly && spec.learnIrPatchesOnly(state); }
     // The AC combo gets the entries of the device's type (GUI thread).
     void fitAcCount();
+    // The AC entries the combo holds for a device, and the enable record
+    // their flags make (one byte per entry, or the form's own bytes).
+    int acItemsOf(const DeviceState &state) const;
+    AcOps::Layout enableRecord(const DeviceState &state) const;
     int checkedTypeCode() const;
     void fillSectionItems();
     void updateAcTypeFieldVisibility();

@@ -614,6 +614,7 @@ void AirConditionerInfoPage1::valueChanged(int value)
     if (at == sliders.end())
         return;
     const size_t index = size_t(at - sliders.begin());
+    held[index] = false;
     // A low limit stays at or below its high limit, and the other way round.
     ThreadSlider *partner = sliders[index ^ 1];
     if ((index % 2 == 0 && value > partner->value()) || (index % 2 == 1 && value < partner->value()))
@@ -624,6 +625,7 @@ void AirConditionerInfoPage1::valueChanged(int value)
 void AirConditionerInfoPage1::clearFields()
 {
     rangeRead = false;
+    rangeRecord.clear();
     trailing = QByteArray(2, '\0');
     applyTemperatureLimits();
     for (size_t index = 0; index < 6; ++index) {
@@ -635,9 +637,13 @@ void AirConditionerInfoPage1::clearFields()
 void AirConditionerInfoPage1::captureInputs(int job)
 {
     Q_UNUSED(job)
-    pending.clear();
-    for (ThreadSlider *slider : sliders)
-        pending.append(char(slider->value()));
+    const Item order[] = {Item::CoolLow, Item::CoolHigh, Item::HeatLow, Item::HeatHigh, Item::AutoLow, Item::AutoHigh};
+    Values moved;
+    for (size_t index = 0; index < 6; ++index) {
+        if (!held[index])
+            moved.insert(order[index], sliders[index]->value());
+    }
+    pending = range().encode(moved, rangeRecord);
 }
 
 bool AirConditionerInfoPage1::readTemperatureRange()
@@ -667,11 +673,12 @@ bool AirConditionerInfoPage1::readTemperatureRange()
     if (!reply.ok())
         return false;
     const Values values = layout.decode(reply.content());
+    const QByteArray record = reply.content().left(layout.length());
     const QByteArray rest = reply.content().mid(trailingAt, 2);
     const float version = device.firmwareVersion;
     const int type = device.deviceType;
     const uchar unit = temperatureUnit;
-    onGui([this, values, rest, version, type, unit] {
+    onGui([this, values, record, rest, version, type, unit] {
         for (int index = 0; index < 6; ++index) {
             int low = 0;
             int high = 0;
@@ -687,6 +694,8 @@ bool AirConditionerInfoPage1::readTemperatureRange()
             labels[slot[i]]->setText(QStringLiteral("%1 %2").arg(value).arg(acUnitText(unit)));
         }
         trailing = rest;
+        rangeRecord = record;
+        held.fill(true);
         rangeRead = true;
     });
     return true;
@@ -699,8 +708,12 @@ void AirConditionerInfoPage1::pushButtonOk_clicked()
 
 void AirConditionerInfoPage1::saveTemperatureRange()
 {
-    if (check(call(saveRange, acKey() + pending + trailing), saveRange))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    if (!check(call(saveRange, acKey() + pending + trailing), saveRange))
+        return;
+    // The device now holds what was sent.
+    const QByteArray sent = pending;
+    onGui([this, sent] { rangeRecord = sent; });
+    report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 // ---------------------------------------------------------------- sensor monitors

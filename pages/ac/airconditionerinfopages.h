@@ -155,6 +155,11 @@ private:
     bool rangeRead = false;
     QByteArray trailing;
     QByteArray pending;
+    // The six limits as the device holds them, and which sliders still show
+    // theirs as read: a slider stops at its range, so an untouched limit
+    // goes back as its byte (GUI thread).
+    QByteArray rangeRecord;
+    std::array<bool, 6> held{};
 };
 
 // The sensor-monitor frame of "Temperature Sensor Monitor Settings" and

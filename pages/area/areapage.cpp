@@ -5,6 +5,7 @@
 #include "commentdialogs.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -255,7 +256,7 @@ void AreaPage::pushButtonComment_clicked()
     handDeviceTo(dialog);
     dialog.srcTable = areaTable;
     dialog.loadAreas();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     // The dialog put what the device accepted into the table.
     for (int row = 0; row < shown.areas.size() && row < rows; ++row)
         shown.areas[row].comment = cellText(areaTable, row, 1);
@@ -274,7 +275,7 @@ void AreaPage::pushButtonSetup_clicked()
     handDeviceTo(*dialog);
     dialog->areaTable = areaTable;
     dialog->loadAreas();
-    dialog->exec();
+    UserPrompt::exec(*dialog);
     if (dialog->saved)
         refresh();
 }

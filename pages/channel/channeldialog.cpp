@@ -104,7 +104,7 @@ void ChannelDialog::loadHeader()
 int ChannelDialog::execLoaded()
 {
     loadChannels();
-    return exec();
+    return UserPrompt::exec(*this);
 }
 
 bool ChannelDialog::synchronous(int index) const

@@ -528,7 +528,7 @@ void ChannelPage::openDialog(Button which)
     case Button::Comment: {
         ChannelCommentDlg dialog(this);
         dialog.loadChannels();
-        dialog.exec();
+        UserPrompt::exec(dialog);
         showCurrentChannel();
         return;
     }
@@ -541,27 +541,27 @@ void ChannelPage::openDialog(Button which)
     case Button::AutoRelease: {
         ChannelAutoReleaseDlg dialog(this);
         dialog.loadHeader();
-        dialog.exec();
+        UserPrompt::exec(dialog);
         return;
     }
     case Button::Patch: {
         ChannelPatchDlg dialog(this);
         dialog.loadHeader();
-        dialog.exec();
+        UserPrompt::exec(dialog);
         return;
     }
     case Button::Channel8Limit: {
         Channel8LimitDlg dialog(this);
         handDeviceTo(dialog);
         dialog.refresh();
-        dialog.exec();
+        UserPrompt::exec(dialog);
         return;
     }
     case Button::Test: {
         ChannelTestDlg dialog(this);
         handDeviceTo(dialog);
         dialog.loadSettings();
-        dialog.exec();
+        UserPrompt::exec(dialog);
         return;
     }
     }

@@ -305,19 +305,24 @@ void ChannelTestDlg::modifyComment()
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 
-QString ChannelTestDlg::statusText(const char *what) const
+QString ChannelTestDlg::statusText(TestState state) const
 {
-    return tr("The load test has been %1(subnet id:%2,device id:%3,channel no:%4).")
-        .arg(QString::fromLatin1(what))
-        .arg(subnetId)
-        .arg(deviceId)
-        .arg(channel->value());
+    // Whole sentences, so that each is translated as one.
+    QString text;
+    switch (state) {
+    case TestState::Started: text = tr("The load test has been started(subnet id:%1,device id:%2,channel no:%3)."); break;
+    case TestState::Stopped: text = tr("The load test has been stopped(subnet id:%1,device id:%2,channel no:%3)."); break;
+    case TestState::TurnedOff:
+        text = tr("The load test has been turned off(subnet id:%1,device id:%2,channel no:%3).");
+        break;
+    }
+    return text.arg(subnetId).arg(deviceId).arg(channel->value());
 }
 
 void ChannelTestDlg::pushButtonStartTest_clicked()
 {
     timer.stop();
-    status->QLabel::setText(statusText("started"));
+    status->QLabel::setText(statusText(TestState::Started));
     startJob(2);
 }
 
@@ -353,7 +358,7 @@ void ChannelTestDlg::pushButtonStopTest_clicked()
 {
     refuseAfterAddressChange();
     timer.stop();
-    status->QLabel::setText(statusText("stopped"));
+    status->QLabel::setText(statusText(TestState::Stopped));
 }
 
 void ChannelTestDlg::pushButtonTurnOff_clicked()
@@ -362,7 +367,7 @@ void ChannelTestDlg::pushButtonTurnOff_clicked()
     timer.stop();
     nextLevel = 0;
     loadTest();
-    status->QLabel::setText(statusText("turned off"));
+    status->QLabel::setText(statusText(TestState::TurnedOff));
 }
 
 void ChannelTestDlg::pushButtonReadChannelComment_clicked()

@@ -45,6 +45,7 @@ public:
     QSpinBox *channelBox() const { return channel; }
     ThreadLineEdit *commentField() const { return comment; }
     QLabel *onOffLabel() const { return onOff; }
+    ThreadLabel *statusLabel() const { return status; }
     QListWidget *lampWidget() const { return lampView; }
     bool addressChanged() const { return changedAddress; }
     // The interval in ms that a test runs at: 2 to 60 s, never 0.
@@ -82,7 +83,8 @@ private:
     void showStatus(int level);
     void sendLevel(int channel, int level);
     bool refuseAfterAddressChange();
-    QString statusText(const char *what) const;
+    enum class TestState { Started, Stopped, TurnedOff };
+    QString statusText(TestState state) const;
 
     QTimer timer;
     int nextLevel = 100;

@@ -28,6 +28,31 @@ enum ParameterField {
 };
 enum SlaveField { SlaveEnable, PanelSubnet, PanelDevice, FhNumber };
 
+// The limit tolerance record: [count, one value per heater], or the one-value
+// forms [value] (checked) and [count, value] (counted).
+namespace ToleranceRecord {
+const Field count = Field::u8(0);
+constexpr int firstValue = 1;
+constexpr int successCount = 0xF8;
+
+Field value(FloorHeatSpec::Tolerance form, int heater)
+{
+    switch (form) {
+    case FloorHeatSpec::Tolerance::Checked: return Field::u8(0);
+    case FloorHeatSpec::Tolerance::CountedOne: return Field::u8(firstValue);
+    case FloorHeatSpec::Tolerance::List: break;
+    }
+    return Field::u8(firstValue + heater);
+}
+
+// 2 and 3 have their own choices; any other value shows as the first.
+int choiceOf(int value)
+{
+    return value == 2 ? 1 : value == 3 ? 2 : 0;
+}
+
+} // namespace ToleranceRecord
+
 QLineEdit *lineAt(const Block *block, int index)
 {
     return block->widgetAs<QLineEdit>(index);
@@ -188,31 +213,49 @@ void FloorHeatPage::addToleranceBlock()
         .readInJob(memberSpec.jobs.heaterChanged)
         .onShown([this, form](const QByteArray &record) {
             shownHeater = int(jobHeater);
-            const int at = form == FloorHeatSpec::Tolerance::Checked      ? 0
-                           : form == FloorHeatSpec::Tolerance::CountedOne ? 1
-                                                                          : 1 + shownHeater;
-            const int value = at < record.size() ? uchar(record.at(at)) : 0;
-            toleranceCombo->setCurrentIndex(value == 2 ? 1 : value == 3 ? 2 : 0);
+            // A list that does not reach the heater shows its first choice.
+            const int value = ToleranceRecord::value(form, shownHeater).decode(record).toInt();
+            toleranceCombo->setCurrentIndex(ToleranceRecord::choiceOf(value));
         })
         .onCapture([this, form](QByteArray &record) {
-            const char value = char(qMax(0, toleranceCombo->currentIndex()) + 1);
-            if (form == FloorHeatSpec::Tolerance::Checked) {
-                record = QByteArray(1, value);
-            } else if (form == FloorHeatSpec::Tolerance::CountedOne) {
-                record = QByteArray(1, char(1)) + value;
-            } else {
-                // Every heater's value goes back as read, the shown heater's as chosen.
-                const int count = heaterCombo ? heaterCombo->count() : 1;
-                QByteArray values = record.mid(1, count);
-                values.append(QByteArray(count - values.size(), '\0'));
-                values[int(shownHeater)] = value;
-                record = QByteArray(1, char(count)) + values;
+            const QVariant asRead = ToleranceRecord::value(form, shownHeater).decode(record);
+            const int index = toleranceCombo->currentIndex();
+            // Left as the read showed it, the byte goes back as read (a 0 or
+            // a 7 shows as the first choice).
+            const int value = asRead.isValid() && index == ToleranceRecord::choiceOf(asRead.toInt())
+                                  ? asRead.toInt()
+                                  : qMax(0, index) + 1;
+            if (form != FloorHeatSpec::Tolerance::List) {
+                QByteArray sent;
+                if (form == FloorHeatSpec::Tolerance::CountedOne)
+                    ToleranceRecord::count.encode(sent, 1);
+                ToleranceRecord::value(form, 0).encode(sent, value);
+                record = sent;
+                return;
             }
+            // Every heater's value goes back as read, the shown heater's as chosen.
+            const int heaters = heaterCombo ? heaterCombo->count() : 1;
+            QByteArray sent;
+            ToleranceRecord::count.encode(sent, heaters);
+            for (int heater = 0; heater < heaters; ++heater) {
+                const Field field = ToleranceRecord::value(form, heater);
+                if (heater == shownHeater)
+                    field.encode(sent, value);
+                else
+                    field.copyRaw(sent, record);
+            }
+            record = sent;
         })
         .onCleared([this] {
             if (toleranceCombo)
                 toleranceCombo->setCurrentIndex(-1);
         });
+    if (form == FloorHeatSpec::Tolerance::List) {
+        // Every value the count announces must have arrived; a count of
+        // 0xF8 is a device answering its success byte for one value.
+        declared.countChecked(ToleranceRecord::count.offset(), ToleranceRecord::firstValue, 1)
+            .countOneWhen(ToleranceRecord::successCount);
+    }
     toleranceBlock = &addBlock(declared);
     QGroupBox *group = toleranceBlock->group();
     group->setFlat(true);

@@ -80,11 +80,15 @@ QByteArray ScheduleRecord::encode(const ScheduleFields &fields) const
         fields.enable.encode(bytes, flags);
     for (const auto &fixed : fields.fixedBytes)
         bytes[fixed.first] = char(fixed.second);
-    if (fields.hourAndMinute) {
-        put(bytes, raw, fields.hour, minutes / 60);
-        put(bytes, raw, fields.minute, minutes % 60);
-    } else {
-        put(bytes, raw, fields.minutes, minutes);
+    // A time that still says what was read goes back as its bytes (an hour
+    // byte of 24 or a minute byte of 60 included).
+    if (raw.isEmpty() || asRead.minutes != minutes) {
+        if (fields.hourAndMinute) {
+            fields.hour.encode(bytes, minutes / 60);
+            fields.minute.encode(bytes, minutes % 60);
+        } else {
+            fields.minutes.encode(bytes, minutes);
+        }
     }
     put(bytes, raw, fields.days, days);
     // On is any non-zero byte: one that still says on goes back as it was.
@@ -173,6 +177,10 @@ SchedulePage::SchedulePage(const ScheduleFormat &scheduleFormat, QWidget *parent
         dayBoxes[bit] = new ThreadCheckBox(tr(days[bit]), dayGroup);
     for (int bit : {1, 2, 3, 4, 5, 6, 0})
         dayRow->addWidget(dayBoxes[bit]);
+    for (QSpinBox *spin : {hourSpin, minuteSpin})
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { timeAsShown = false; });
+    for (ThreadCheckBox *box : dayBoxes)
+        connect(box, &QCheckBox::toggled, this, [this] { daysAsShown = false; });
     edit->addWidget(dayGroup);
     auto *statusGroup = new QGroupBox(tr("Status"), editGroup);
     auto *statusGrid = new QGridLayout(statusGroup);
@@ -294,6 +302,8 @@ void SchedulePage::scheduleTableWidgetItemClicked(QTableWidgetItem *item)
 
 void SchedulePage::pushButtonReset_clicked()
 {
+    timeAsShown = false;
+    daysAsShown = false;
     editGroup->setTitle(QString());
     enableBox->setChecked(false);
     hourSpin->setValue(0);
@@ -433,8 +443,13 @@ void SchedulePage::captureInputs(int job)
     } else if (write == Modify || write == Delete) {
         jobRecord.index = rowNumber(selectedRow) - 1;
         // The schedule's bytes as the device holds them go back under the edits.
-        if (const ScheduleRecord *shown = recordOf(selectedRow))
+        if (const ScheduleRecord *shown = recordOf(selectedRow)) {
             jobRecord.raw = shown->raw;
+            if (timeAsShown)
+                jobRecord.minutes = shown->minutes;
+            if (daysAsShown)
+                jobRecord.days = shown->days;
+        }
     }
     if (write == Delete)
         jobRecord.flags = format.fields.deleteByte;
@@ -575,6 +590,8 @@ void SchedulePage::showSelectedSchedule()
             dayBoxes[bit]->setChecked(record.days & (1 << bit));
         statusCombo->setCurrentIndex(record.status ? 1 : 0);
         temperatureEdit->setText(QString::number(record.temperature));
+        timeAsShown = true;
+        daysAsShown = true;
     }
 }
 

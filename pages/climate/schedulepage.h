@@ -194,6 +194,11 @@ private:
 
     ScheduleFormat format;
     QVector<ScheduleRecord> records;
+    // Whether the time and the days still show the selected schedule as
+    // read: the spin boxes stop at 23:59 and the boxes hold seven day bits,
+    // so an untouched value goes back as read.
+    bool timeAsShown = false;
+    bool daysAsShown = false;
     int selectedRow = -1;
     int limit = 64;
     // Taken when a job starts (GUI thread).

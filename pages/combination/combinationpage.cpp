@@ -2,6 +2,7 @@
 #include "combinationoperations.h"
 
 #include "cppsqlite3db.h"
+#include "field.h"
 #include "globals.h"
 #include "projectcurtaintypes.h"
 #include "projectids.h"
@@ -25,6 +26,51 @@ namespace Ops = CombinationOperations;
 namespace {
 
 constexpr int maxRunningSeconds = 180;
+
+// The records' fields. The motor record: the enable bit of pair k (in a
+// two-byte mask the high byte comes first), then a running time per pair.
+Field pairEnabled(bool wideMask, int pair)
+{
+    return wideMask ? Field::bit(1 - pair / 8, pair % 8) : Field::bit(0, pair);
+}
+Field pairSeconds(bool wideMask, int pair)
+{
+    return Field::u8((wideMask ? 2 : 1) + pair).range(0, maxRunningSeconds);
+}
+// The AC record: an enable byte per group.
+Field groupEnabled(int group)
+{
+    return Field::flag(group);
+}
+// The sensor source after the echoed sub-command: a byte the page does not
+// use, then per group its enable byte and the sensor's subnet, device and channel.
+Field sensorEnabled(int group)
+{
+    return Field::flag(1 + CombinationOperations::sensorEntryLength * group);
+}
+Field sensorAddress(int group, int part)
+{
+    return Field::u8(2 + CombinationOperations::sensorEntryLength * group + part);
+}
+// The valve links: a flag per linkable relay.
+Field valveLinked(int link)
+{
+    return Field::flag(link);
+}
+
+// Puts a field's value into record: its bytes as read while the page still
+// shows what the read showed (also a value its widget could not show), else
+// the value shown.
+void put(QByteArray &record, const Field &field, const QByteArray &read, const QVariant &shown)
+{
+    QVariant asRead = field.decode(read);
+    if (field.isNumber() && asRead.isValid())
+        asRead = qBound(field.minimum(), asRead.toInt(), field.maximum());
+    if (field.codec() != Field::Codec::Bit && asRead.isValid() && asRead == shown)
+        field.copyRaw(record, read);
+    else
+        field.encode(record, shown);
+}
 // A pair's curtain is driven through the module's curtain number (its one
 // switch number) with the position the module keeps from the running time;
 // the pair's two relays are listed apart, in tbl_project_relay_shutters.
@@ -244,22 +290,6 @@ QGroupBox *CombinationPage::buildValveGroup()
     return valveGroup;
 }
 
-QByteArray CombinationPage::motorRecord(bool wideMask, const QVector<bool> &enabled, const QVector<int> &seconds)
-{
-    int mask = 0;
-    for (int k = 0; k < enabled.size(); ++k) {
-        if (enabled.at(k))
-            mask |= 1 << k;
-    }
-    QByteArray record;
-    if (wideMask)
-        record.append(char((mask >> 8) & 0xFF));
-    record.append(char(mask & 0xFF));
-    for (int k = 0; k < enabled.size(); ++k)
-        record.append(char(qBound(0, seconds.value(k), maxRunningSeconds)));
-    return record;
-}
-
 QVector<int> CombinationPage::pairRelays(int pair)
 {
     return {2 * pair + 1, 2 * pair + 2};
@@ -351,6 +381,11 @@ void CombinationPage::setDlgChanged()
         valveGroup->setVisible(valveLinkFor(state));
 }
 
+void CombinationPage::markShowingRead(bool on)
+{
+    ThreadWidgetCall::post(this, [this, on] { showingRead = on; });
+}
+
 void CombinationPage::untickSharing(const QVector<int> &relays, QCheckBox *except)
 {
     for (int k = 0; k < pairRows.size(); ++k) {
@@ -391,7 +426,7 @@ void CombinationPage::checkBoxMotorControl_toggled(bool checked)
             continue;
         pair.name->setEnabled(checked);
         pair.room->setEnabled(checked);
-        if (checked)
+        if (checked && !showingRead)
             untickSharing(pairRelays(k), pair.box);
     }
 }
@@ -402,7 +437,7 @@ void CombinationPage::checkBoxAirControl_toggled(bool checked)
         if (sender() != groupRows.at(g).box)
             continue;
         enableFcuRow(g);
-        if (checked)
+        if (checked && !showingRead)
             untickSharing(groupRelays(g), groupRows.at(g).box);
     }
 }
@@ -419,7 +454,7 @@ void CombinationPage::checkBoxFCULogicAir_toggled(bool checked)
 void CombinationPage::checkBoxValveLink_toggled(bool checked)
 {
     const int link = valveBoxes.indexOf(qobject_cast<ThreadCheckBox *>(sender()));
-    if (link >= 0 && checked)
+    if (link >= 0 && checked && !showingRead)
         untickSharing({spec.valveRelays.at(link)}, valveBoxes.at(link));
 }
 
@@ -460,7 +495,11 @@ void CombinationPage::clearFields()
     }
     for (ThreadCheckBox *box : qAsConst(valveBoxes))
         box->QCheckBox::setChecked(false);
+    motorBlock.clear();
     acBlock.fill('\0');
+    sensorBlock.clear();
+    valveBlock.clear();
+    showingRead = false;
     readDone = false;
 }
 
@@ -475,21 +514,36 @@ void CombinationPage::captureInputs(int job)
 {
     if (job != 2)
         return;
+    const DeviceState state = deviceState();
+    const bool wide = spec.wideMask;
+    const int pairs = pairsFor(state);
     inputs = Inputs();
-    for (const PairRow &pair : qAsConst(pairRows))
-        inputs.pairs << PairInput{pair.box->isChecked(), pair.seconds->value(), pair.name->text(),
-                                  pair.room->currentData().isValid() ? pair.room->currentData().toInt() : -1};
-    for (const GroupRow &group : qAsConst(groupRows))
-        inputs.groups << group.box->isChecked();
-    // A text that is no number is 0; only its low byte is sent.
-    for (const FcuRow &row : qAsConst(fcuRows)) {
-        inputs.sensorEntries.append(char(row.box->isChecked() ? 1 : 0));
-        for (const ThreadLineEdit *edit : row.edits)
-            inputs.sensorEntries.append(char(edit->text().toInt() & 0xFF));
-    }
-    for (const ThreadCheckBox *box : qAsConst(valveBoxes))
-        inputs.valveFlags.append(char(box->isChecked() ? 1 : 0));
     inputs.firmware = shownFirmware;
+    // Mask bits of pairs the device lacks go out zero.
+    inputs.motor = QByteArray((wide ? 2 : 1) + pairs, '\0');
+    for (int k = 0; k < pairs; ++k) {
+        const PairRow &pair = pairRows.at(k);
+        inputs.pairs << PairInput{pair.box->isChecked(), pair.name->text(),
+                                  pair.room->currentData().isValid() ? pair.room->currentData().toInt() : -1};
+        put(inputs.motor, pairEnabled(wide, k), motorBlock, pair.box->isChecked());
+        put(inputs.motor, pairSeconds(wide, k), motorBlock, pair.seconds->value());
+    }
+    const int zeroFilled = spec.acZeroFilledLength ? spec.acZeroFilledLength(state) : 0;
+    inputs.ac = zeroFilled > 0 ? QByteArray(zeroFilled, '\0') : acBlock;
+    for (int g = 0; g < groupRows.size(); ++g)
+        put(inputs.ac, groupEnabled(g), acBlock, groupRows.at(g).box->isChecked());
+    // The count of groups leads; a text that is no number is 0, only its low byte is sent.
+    inputs.sensor = QByteArray(1 + Ops::sensorEntryLength * fcuRows.size(), '\0');
+    for (int g = 0; g < fcuRows.size(); ++g) {
+        const FcuRow &row = fcuRows.at(g);
+        put(inputs.sensor, sensorEnabled(g), sensorBlock, row.box->isChecked());
+        for (int i = 0; i < 3; ++i)
+            put(inputs.sensor, sensorAddress(g, i), sensorBlock, row.edits[i]->text().toInt() & 0xFF);
+    }
+    inputs.sensor[0] = char(fcuRows.size());
+    inputs.valve = QByteArray(valveBoxes.size(), '\0');
+    for (int j = 0; j < valveBoxes.size(); ++j)
+        put(inputs.valve, valveLinked(j), valveBlock, valveBoxes.at(j)->isChecked());
 }
 
 void CombinationPage::pushButtonCombination_clicked()
@@ -530,16 +584,17 @@ bool CombinationPage::readMotor()
         reply.need(maskBytes + pairs);
     if (!check(reply, Ops::readMotorConfig))
         return false;
-    const int mask = spec.wideMask ? reply.byte(0) * 256 + reply.byte(1) : reply.byte(0);
+    motorBlock = reply.content().left(maskBytes + pairs);
     const bool project = projectRowsFor(state);
     const int subnet = target().subnetId;
     const int device = target().deviceId;
     QVector<int> disabled;
+    markShowingRead(true);
     for (int k = 0; k < pairs; ++k) {
         const PairRow &pair = pairRows.at(k);
-        const bool enabled = mask & (1 << k);
+        const bool enabled = pairEnabled(spec.wideMask, k).decode(motorBlock).toBool();
         pair.box->setChecked(enabled);
-        pair.seconds->setValue(reply.byte(maskBytes + k));
+        pair.seconds->setValue(pairSeconds(spec.wideMask, k).decode(motorBlock).toInt());
         if (!project)
             continue;
         if (!enabled) {
@@ -556,6 +611,7 @@ bool CombinationPage::readMotor()
         if (index >= 0)
             pair.room->setCurrentIndex(index);
     }
+    markShowingRead(false);
     if (!disabled.isEmpty()) {
         const int base = spec.firstChannel - 1;
         const bool deleted = workDatabase.transaction([&] {
@@ -584,14 +640,17 @@ bool CombinationPage::readAc()
     if (!acFor(jobState(), jobFirmware))
         return true;
     acBlock.fill('\0');
-    const BusReply reply = call(Ops::readAcConfig);
+    BusReply reply = call(Ops::readAcConfig);
+    // A short reply is a failed read: its missing bytes would go back as zero.
+    if (reply.ok())
+        reply.need(Ops::keptAcBlockLength);
     if (!check(reply, Ops::readAcConfig))
         return false;
-    // Bytes the reply does not carry count as zero.
-    const QByteArray content = reply.content().left(Ops::keptAcBlockLength);
-    acBlock.replace(0, content.size(), content);
+    acBlock = reply.content().left(Ops::keptAcBlockLength);
+    markShowingRead(true);
     for (int g = 0; g < groupRows.size(); ++g)
-        groupRows.at(g).box->setChecked(reply.byte(g) > 0);
+        groupRows.at(g).box->setChecked(groupEnabled(g).decode(acBlock).toBool());
+    markShowingRead(false);
     return true;
 }
 
@@ -605,12 +664,12 @@ bool CombinationPage::readSensorSource()
         reply.need(1 + Ops::sensorEntryLength * fcuRows.size());
     if (!check(reply, Ops::readSensorSource))
         return false;
+    sensorBlock = reply.content().left(1 + Ops::sensorEntryLength * fcuRows.size());
     for (int g = 0; g < fcuRows.size(); ++g) {
         const FcuRow &row = fcuRows.at(g);
-        const int at = 1 + Ops::sensorEntryLength * g;
-        row.box->setChecked(reply.byte(at) != 0);
+        row.box->setChecked(sensorEnabled(g).decode(sensorBlock).toBool());
         for (int i = 0; i < 3; ++i)
-            row.edits[i]->setText(QString::number(reply.byte(at + 1 + i)));
+            row.edits[i]->setText(QString::number(sensorAddress(g, i).decode(sensorBlock).toInt()));
     }
     return true;
 }
@@ -624,8 +683,11 @@ bool CombinationPage::readValveLink()
         reply.need(valveBoxes.size());
     if (!check(reply, Ops::readValveLink))
         return false;
+    valveBlock = reply.content().left(valveBoxes.size());
+    markShowingRead(true);
     for (int j = 0; j < valveBoxes.size(); ++j)
-        valveBoxes.at(j)->setChecked(reply.byte(j) != 0);
+        valveBoxes.at(j)->setChecked(valveLinked(j).decode(valveBlock).toBool());
+    markShowingRead(false);
     return true;
 }
 
@@ -670,23 +732,17 @@ bool CombinationPage::writeProjectRows(const Inputs &values)
 void CombinationPage::saveAll()
 {
     const DeviceState state = jobState();
-    const int pairs = pairsFor(state);
-    Inputs values = inputs;
-    values.pairs.resize(pairs);
-    QVector<bool> enabled;
-    QVector<int> seconds;
-    for (const PairInput &pair : qAsConst(values.pairs)) {
-        enabled << pair.enabled;
-        seconds << pair.seconds;
-    }
-    if (!check(call(Ops::writeMotorConfig, motorRecord(spec.wideMask, enabled, seconds)), Ops::writeMotorConfig))
+    const Inputs values = inputs;
+    if (!check(call(Ops::writeMotorConfig, values.motor), Ops::writeMotorConfig))
         return;
+    // What a good save sent is what the next one starts from.
+    motorBlock = values.motor;
     if (projectRowsFor(state)) {
         if (!writeProjectRows(values)) {
             report(tr("The project could not be updated!"));
             return;
         }
-        for (int k = 0; k < pairs; ++k) {
+        for (int k = 0; k < values.pairs.size(); ++k) {
             if (values.pairs.at(k).enabled)
                 continue;
             pairRows.at(k).name->setText(QString());
@@ -694,22 +750,20 @@ void CombinationPage::saveAll()
         }
     }
     if (acFor(state, values.firmware)) {
-        const int zeroFilled = spec.acZeroFilledLength ? spec.acZeroFilledLength(state) : 0;
-        QByteArray record = zeroFilled > 0 ? QByteArray(zeroFilled, '\0') : acBlock;
-        for (int g = 0; g < values.groups.size(); ++g)
-            record[g] = char(values.groups.at(g) ? 1 : 0);
-        if (!check(call(Ops::writeAcConfig, record), Ops::writeAcConfig))
+        if (!check(call(Ops::writeAcConfig, values.ac), Ops::writeAcConfig))
             return;
-        if (zeroFilled == 0)
-            acBlock = record;
+        acBlock.replace(0, qMin(values.ac.size(), acBlock.size()), values.ac.left(acBlock.size()));
     }
     if (sensorSourceFor(state)) {
-        const QByteArray record = char(fcuRows.size()) + values.sensorEntries;
-        if (!check(call(Ops::writeSensorSource, record), Ops::writeSensorSource))
+        if (!check(call(Ops::writeSensorSource, values.sensor), Ops::writeSensorSource))
             return;
+        sensorBlock.replace(1, values.sensor.size() - 1, values.sensor.mid(1));
     }
-    if (valveLinkFor(state) && !check(call(Ops::writeValveLink, values.valveFlags), Ops::writeValveLink))
-        return;
+    if (valveLinkFor(state)) {
+        if (!check(call(Ops::writeValveLink, values.valve), Ops::writeValveLink))
+            return;
+        valveBlock = values.valve;
+    }
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 

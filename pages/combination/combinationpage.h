@@ -73,8 +73,6 @@ public:
 
     void updateDeviceList() override;
 
-    // The motor configuration record of the pairs' states (ticked, seconds).
-    static QByteArray motorRecord(bool wideMask, const QVector<bool> &enabled, const QVector<int> &seconds);
     // The relays (1-based) of pair k and of AC group g (0-based).
     static QVector<int> pairRelays(int pair);
     static QVector<int> groupRelays(int group);
@@ -142,16 +140,18 @@ private:
     struct PairInput
     {
         bool enabled = false;
-        int seconds = 0;
         QString name;
         int roomId = -1;
     };
+    // What a save sends, taken when it starts: the records built from the
+    // records as read and what the page shows.
     struct Inputs
     {
         QVector<PairInput> pairs;
-        QVector<bool> groups;
-        QByteArray sensorEntries;   // four bytes per group, as sent
-        QByteArray valveFlags;      // one per link, as sent
+        QByteArray motor;
+        QByteArray ac;
+        QByteArray sensor;          // the count, then four bytes per group
+        QByteArray valve;           // one flag per link
         QString firmware;
     };
 
@@ -159,6 +159,9 @@ private:
     QGroupBox *buildAcGroup();
     QGroupBox *buildSensorGroup();
     QGroupBox *buildValveGroup();
+    // The read's values are shown in the GUI thread between these marks: the
+    // relay sharing rules answer the user's ticks, not the device's.
+    void markShowingRead(bool on);
     void untickSharing(const QVector<int> &relays, QCheckBox *except);
     void enableFcuRow(int group);
     bool readMotor();
@@ -192,7 +195,14 @@ private:
     // The room combos' items, the same in every pair: ids, -1 first for "N/A".
     QVector<int> roomIds;
     QStringList roomNames;
+    // The records as the last read brought them, or as the last good save
+    // sent them: a save starts from them, so what is untouched goes back as
+    // it came. The AC block is kept whole in every save form.
+    QByteArray motorBlock;
     QByteArray acBlock;
+    QByteArray sensorBlock;
+    QByteArray valveBlock;
+    bool showingRead = false;
     // Set by job 1 when every read step succeeded: a save writes only what was read.
     std::atomic<bool> readDone{false};
     Inputs inputs;

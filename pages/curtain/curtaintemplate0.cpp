@@ -1,6 +1,7 @@
 #include "curtaintemplate0.h"
 #include "curtainoperations.h"
 #include "curtainpickers.h"
+#include "userprompt.h"
 
 #include "devicecommon.h"
 #include "devicetext.h"
@@ -300,7 +301,7 @@ void CurtainTemplate0::pushButtonSearchMotor_clicked()
     if (position == Type::RelaysShutters) {
         CurtainRelaysShuttersDlg picker(this);
         picker.loadChoices();
-        if (picker.exec() != QDialog::Accepted)
+        if (UserPrompt::exec(picker) != QDialog::Accepted)
             return;
         subnet->QLineEdit::setText(QString::number(picker.subnetId));
         device->QLineEdit::setText(QString::number(picker.deviceId));
@@ -312,7 +313,7 @@ void CurtainTemplate0::pushButtonSearchMotor_clicked()
     const bool listed = position == Type::Blinds || position == Type::PositionFeedback || position == Type::SerialMotor;
     picker.curtainType = listed ? position : Type::SwitchOrOldMotor;
     picker.loadRooms();
-    if (picker.exec() != QDialog::Accepted)
+    if (UserPrompt::exec(picker) != QDialog::Accepted)
         return;
     subnet->QLineEdit::setText(QString::number(picker.subnetId));
     device->QLineEdit::setText(QString::number(picker.deviceId));

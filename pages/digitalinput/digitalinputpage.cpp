@@ -10,6 +10,7 @@
 #include "queryhelpers.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "utilities.h"
 #include "devicetext.h"
 
@@ -478,7 +479,7 @@ void DigitalInputPage::pushButtonCommand_clicked()
     dialog.inputNumberText = currentInputLabel->text();
     dialog.inputStatusText = currentStatusLabel->text();
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void DigitalInputPage::pushButtonEnable_clicked()
@@ -489,7 +490,7 @@ void DigitalInputPage::pushButtonEnable_clicked()
     openEditor(dialog);
     dialog.inputCount = inputCount;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void DigitalInputPage::pushButtonStatus_clicked()
@@ -500,7 +501,7 @@ void DigitalInputPage::pushButtonStatus_clicked()
     openEditor(dialog);
     dialog.inputCount = inputCount;
     dialog.startPolling();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void DigitalInputPage::pushButtonComment_clicked()
@@ -511,7 +512,7 @@ void DigitalInputPage::pushButtonComment_clicked()
     openEditor(dialog);
     dialog.inputTable = digitalInputTableWidget;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void DigitalInputPage::pushButtonDelay_clicked()
@@ -523,7 +524,7 @@ void DigitalInputPage::pushButtonDelay_clicked()
     dialog.format = delayFormat(deviceState(), variant.full);
     dialog.inputTable = digitalInputTableWidget;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void DigitalInputPage::pushButtonType_clicked()
@@ -534,7 +535,7 @@ void DigitalInputPage::pushButtonType_clicked()
     openEditor(dialog);
     dialog.inputTable = digitalInputTableWidget;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     if (dialog.saved)
         refresh();
 }
@@ -548,7 +549,7 @@ void DigitalInputPage::pushButtonMode_clicked()
     dialog.inputTable = digitalInputTableWidget;
     dialog.inputCount = inputCount;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     if (dialog.saved)
         refresh();
 }

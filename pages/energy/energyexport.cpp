@@ -36,7 +36,7 @@ bool EnergyPage::exportWorkbook()
         for (int row = 0; row < rows; ++row) {
             const int channel = rowChannels.at(row).toInt();
             book.writeText(sheet, row + 3, 1, QStringLiteral("CH-%1").arg(channel));
-            const BusOperation operation = (annual ? EnergyOps::exportMonths : EnergyOps::exportDays).numbered(channel);
+            const BusOperation operation = EnergyOps::exportRecords(annual, channel);
             BusReply reply = call(operation, QByteArray(1, char(channel - 1)) + char(0));
             reply.need(5);
             if (!check(reply, operation))

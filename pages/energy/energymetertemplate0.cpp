@@ -244,11 +244,11 @@ EnergyMeterTemplate0::EnergyMeterTemplate0(QWidget *parent)
     selectGrid->setRowStretch(3, 1);
     columns[0]->addWidget(select);
 
-    const auto addressByte = [](int offset, const QString &message) {
-        Field field = Field::u8(offset).range(1, 255);
+    const QString pairMissing = tr("Please input subnet id and device id!");
+    const auto addressByte = [pairMissing](int offset, const QString &message) {
+        Field field = Field::u8(offset).range(1, 255).busNumber(pairMissing);
         return message.isEmpty() ? field : field.required(message);
     };
-    const QString pairMissing = tr("Please input subnet id and device id!");
     Block declaredAddress(tr("Address"), Ops::readAddress, Ops::saveAddress, SaveAddress);
     declaredAddress.caption(0, 0, tr("Type:"))
         .cell(0, 1, Field::u8(0)
@@ -265,7 +265,7 @@ EnergyMeterTemplate0::EnergyMeterTemplate0(QWidget *parent)
         .cell(4, 1, addressByte(5, QString()))
         .cell(4, 2, addressByte(6, QString()))
         // The ENO number stands where a three-phase meter's second subnet does.
-        .cell(2, 3, addressByte(3, QString()))
+        .cell(2, 3, Field::u8(3).range(1, 255))
         .guard([this] { return addressComplete(); })
         // A kind is sent with its own address bytes only.
         .onCapture([](QByteArray &record) { record.truncate(1 + addressBytes(uchar(record.at(0)))); });
@@ -298,8 +298,11 @@ EnergyMeterTemplate0::EnergyMeterTemplate0(QWidget *parent)
     Block declaredAlert(tr("Alert/Action Setting"), Ops::readAlert, Ops::saveAlert, SaveAlert);
     declaredAlert.caption(0, 1, tr("Subnet ID")).caption(0, 2, tr("Device ID")).caption(0, 3, tr("Flag NO"));
     declaredAlert.caption(1, 0, tr("Alert:")).caption(2, 0, tr("Action:"));
-    for (int i = 0; i < 6; ++i)
-        declaredAlert.cell(1 + i / 3, 1 + i % 3, Field::u8(i).range(1, 255).required(alertMissing));
+    for (int i = 0; i < 6; ++i) {
+        Field target = Field::u8(i).range(1, 255).required(alertMissing);
+        // Subnet and device of each target; the third is its flag.
+        declaredAlert.cell(1 + i / 3, 1 + i % 3, i % 3 == 2 ? target : target.busNumber(alertMissing));
+    }
     alert = &addBlock(declaredAlert);
 
     // The season is no setting of the panel: its clock and the summer period tell it.

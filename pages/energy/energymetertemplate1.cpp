@@ -11,6 +11,7 @@
 #include "powermeterrows.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,6 +44,12 @@ enum At {
 // Field indexes in the block, in declaration order.
 enum Index { EnableField = 0, CommentField = 1, MethodField = 6 };
 constexpr int firstPrice = 8;   // eight summer prices, then the winter ones after the summer levels
+
+// A price as the panel meter shows it: three decimals.
+Field price(int offset)
+{
+    return Field::f32be(offset).shownAs(EditorKind::LineEdit).format(QStringLiteral("%.3f"));
+}
 
 QString statusLine(const QByteArray &whole, int offset, const char *format, const char *unknown, bool wide = false)
 {
@@ -205,7 +212,7 @@ public:
         dialog.prefixedWrite = true;
         dialog.prefixByte = owner.shownMeter;
         dialog.initDevice();
-        dialog.exec();
+        UserPrompt::exec(dialog);
     }
 
 private:
@@ -258,22 +265,28 @@ EnergyMeterTemplate1::EnergyMeterTemplate1(QWidget *parent)
     for (int season = 0; season < 2; ++season) {
         declared.caption(row, 0, tr("%1 Time Price:").arg(tr(seasons[season])));
         for (int i = 0; i < 4; ++i)
-            declared.cell(row, 1 + i, Field::f32be(timePrices[season] + 4 * i).shownAs(EditorKind::LineEdit));
+            declared.cell(row, 1 + i, price(timePrices[season] + 4 * i));
         declared.caption(++row, 0, tr("%1 Tier Price:").arg(tr(seasons[season])));
         for (int i = 0; i < 4; ++i)
-            declared.cell(row, 1 + i, Field::f32be(tierPrices[season] + 4 * i).shownAs(EditorKind::LineEdit));
+            declared.cell(row, 1 + i, price(tierPrices[season] + 4 * i));
         declared.caption(++row, 0, tr("%1 Tier Power Level(KWH) 2nd/3rd/4th>=").arg(tr(seasons[season])));
         for (int i = 0; i < 3; ++i)
             declared.cell(row, 1 + i, Field::u16be(levels[season] + 2 * i));
         ++row;
     }
     declared.caption(row, 1, tr("Subnet ID")).caption(row, 2, tr("Device ID")).caption(row, 3, tr("Flag NO"));
+    // Subnet and device of each target; the third is its flag.
+    const QString targetRefused = tr("Please input subnet id,device id and flagNO!");
+    const auto target = [&targetRefused](int offset, int i) {
+        Field field = Field::u8(offset + i).range(1, 255);
+        return i == 2 ? field : field.busNumber(targetRefused);
+    };
     declared.caption(++row, 0, tr("Alert:"));
     for (int i = 0; i < 3; ++i)
-        declared.cell(row, 1 + i, Field::u8(AlertAt + i).range(1, 255));
+        declared.cell(row, 1 + i, target(AlertAt, i));
     declared.caption(++row, 0, tr("Action:"));
     for (int i = 0; i < 3; ++i)
-        declared.cell(row, 1 + i, Field::u8(ActionAt + i).range(1, 255));
+        declared.cell(row, 1 + i, target(ActionAt, i));
     declared.guard([this] {
         if (checkBoxAddToHomepage->isChecked() && meter->widgetAs<QLineEdit>(CommentField)->text().isEmpty()) {
             emit signalsMessage(tr("The energy meter comment can not be empty!"), InfoFailure);
@@ -405,7 +418,7 @@ void EnergyMeterTemplate1::pushButtonEnergyMeterParameter_clicked()
     handDeviceTo(dialog);
     dialog.meterIndex = qMax(0, comboBoxEnergyMeter->currentIndex());
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 bool EnergyMeterTemplate1::homepageAfterSave(const QByteArray &record)

@@ -30,6 +30,7 @@ public:
     ~EnergyMeterTemplate1() override;
 
     LogicPanel *logicPanel() const { return panel; }
+    Block *parameters() const { return meter; }
 
 public slots:
     void comboBoxChange(int index);

@@ -42,7 +42,7 @@ EnergyPage::EnergyPage(const Member &family, QWidget *parent)
     energyTableWidget->setHorizontalHeaderLabels({tr("Channel NO."), tr("Power(W)")});
     energyTableWidget->setColumnWidth(0, 150);
     energyTableWidget->setSortable(false);
-    energyTableWidget->setColumnEditor(1, 0, 0, 2000, 0, 0, 0);
+    energyTableWidget->setColumnEditor(1, 0, 0, maxPower, 0, 0, 0);
     generalGrid->addWidget(pushButtonGeneral, 0, 1, Qt::AlignRight);
     generalGrid->addWidget(progressBar, 1, 0);
     generalGrid->addWidget(pushButtonExport, 1, 1, Qt::AlignRight);
@@ -210,7 +210,13 @@ void EnergyPage::captureInputs(int job)
     for (int row = 0; row < energyTableWidget->rowCount(); ++row) {
         energyTableWidget->commitCellEditor(row, 1);
         QTableWidgetItem *cell = energyTableWidget->QTableWidget::item(row, 1);
-        jobPowers << (cell ? cell->text() : QString());
+        const QString shown = cell ? cell->text() : QString();
+        const int channel = rowChannels.value(row).toInt();
+        const QString power = typedPower(shown, channelPowers.value(channel - 1));
+        // The cell shows what goes out.
+        if (cell && power != shown)
+            cell->setText(power);
+        jobPowers << power;
     }
 }
 
@@ -320,7 +326,7 @@ bool EnergyPage::readConsumption()
         return false;
     records.clear();
     const int channel = rowChannels.at(jobRow).toInt();
-    const BusOperation &operation = jobAnnual ? EnergyOps::readMonths : EnergyOps::readDays;
+    const BusOperation &operation = EnergyOps::readRecords(jobAnnual);
     BusReply reply = call(operation, QByteArray(1, char(channel - 1)) + char(0));
     reply.need(5);
     if (!check(reply, operation))
@@ -357,7 +363,7 @@ void EnergyPage::deleteRecords()
 {
     if (jobRow < 0 || jobRow >= rowChannels.size())
         return;
-    const BusOperation &operation = jobAnnual ? EnergyOps::deleteMonths : EnergyOps::deleteDays;
+    const BusOperation &operation = EnergyOps::deleteRecords(jobAnnual);
     const int channel = rowChannels.at(jobRow).toInt();
     if (check(call(operation, QByteArray(1, char(channel - 1))), operation) && readConsumption())
         report(QStringLiteral("Success!"), InfoSuccess);

@@ -79,6 +79,13 @@ int powerValue(const QString &text)
     return qBound(0, text.trimmed().toInt(), 65535);
 }
 
+QString typedPower(const QString &shown, const QString &read)
+{
+    if (shown == read || powerValue(shown) <= maxPower)
+        return shown;
+    return QString::number(maxPower);
+}
+
 QByteArray powerRecord(const QStringList &channelPowers, const QStringList &rowChannels, const QStringList &rowPowers)
 {
     QByteArray record(1, char(channelPowers.size() & 0xFF));

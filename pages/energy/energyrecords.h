@@ -21,11 +21,24 @@ inline const BusOperation readDays{QStringLiteral("Get Energy Consumption"), 0x2
 inline const BusOperation readMonths{QStringLiteral("Get Energy Consumption"), 0x2024, QByteArray(1, char(0x32)), 2, 0};
 inline const BusOperation deleteDays{QStringLiteral("Delete Record"), 0x2024, QByteArray(1, char(0x31)), 2, 0};
 inline const BusOperation deleteMonths{QStringLiteral("Delete Record"), 0x2024, QByteArray(1, char(0x33)), 2, 0};
-// The export names the channel and the view in its messages.
-inline const BusOperation exportDays{QStringLiteral("Get %1th Channel Monthly Energy Consumption"), 0x2024,
-                                     QByteArray(1, char(0x30)), 2, 0};
-inline const BusOperation exportMonths{QStringLiteral("Get %1th Channel Annualy Energy Consumption"), 0x2024,
-                                       QByteArray(1, char(0x32)), 2, 0};
+
+// The records of a view: day records for "Monthly", month records for "Annualy".
+inline const BusOperation &readRecords(bool annual)
+{
+    return annual ? readMonths : readDays;
+}
+inline const BusOperation &deleteRecords(bool annual)
+{
+    return annual ? deleteMonths : deleteDays;
+}
+// The export reads the same records and names the channel and the view in its messages.
+inline BusOperation exportRecords(bool annual, int channel)
+{
+    BusOperation operation = readRecords(annual);
+    operation.name = annual ? QStringLiteral("Get %1th Channel Annualy Energy Consumption")
+                            : QStringLiteral("Get %1th Channel Monthly Energy Consumption");
+    return operation.numbered(channel);
+}
 } // namespace EnergyOps
 
 namespace EnergyRecords {
@@ -58,6 +71,11 @@ QVector<Channel> decodePower(const QByteArray &content);
 // Texts that are no number, or below 0, are 0.
 QByteArray powerRecord(const QStringList &channelPowers, const QStringList &rowChannels, const QStringList &rowPowers);
 int powerValue(const QString &text);
+// The most a power cell takes (W).
+constexpr int maxPower = 2000;
+// The text a row's power goes out as: as read when left as read (a device
+// may hold more than a cell takes), else the typed number, capped at maxPower.
+QString typedPower(const QString &shown, const QString &read);
 // A power save must fit one packet.
 constexpr int maxSavedChannels = 121;
 

@@ -2,6 +2,7 @@
 
 #include "editwhitelistdlg.h"
 #include "threadtablewidget.h"
+#include "userprompt.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -97,5 +98,5 @@ void GeneralTemplate78::whitelistTableWidgetItemDoubleClicked(QTableWidgetItem *
     dialog.firmwareVersion = firmwareVersion;
     dialog.srcTable = whitelistTable;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }

@@ -16,7 +16,8 @@ struct HomepageRows
     // empty one.
     bool namedByComment = false;
 
-    // The homepage's one security module: a row in any room ticks the box.
+    // The homepage's one security module: only its homepage row ticks the
+    // box, and only that row is rewritten.
     static HomepageRows security();
     // The health sensor's room-0 tile: only that row ticks the box, and only
     // that row is rewritten.

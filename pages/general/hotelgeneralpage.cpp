@@ -4,6 +4,7 @@
 #include "restorepassworddlg.h"
 #include "roomchoice.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -54,7 +55,7 @@ void GeneralTemplate75::pushButtonRestoreFactory_clicked()
         return;
     RestorePasswordDlg dialog(this);
     dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void GeneralTemplate75::clearFields()

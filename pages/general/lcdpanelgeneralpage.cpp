@@ -4,6 +4,7 @@
 #include "pageflagdialog.h"
 #include "panelblocks.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -323,7 +324,7 @@ void GeneralTemplate9::pushButtonPagesSetting_clicked()
     dialog->setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     dialog->firmwareVersion = firmwareVersion;
     dialog->initDevice();
-    dialog->exec();
+    UserPrompt::exec(*dialog);
 }
 
 void GeneralTemplate9::pushButtonLockPages_clicked()
@@ -334,7 +335,7 @@ void GeneralTemplate9::pushButtonLockPages_clicked()
     dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     dialog.firmwareVersion = firmwareVersion;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void GeneralTemplate9::clearFields()

@@ -4,6 +4,7 @@
 #include "panelblocks.h"
 #include "paneloperations.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -368,7 +369,7 @@ void GeneralTemplate54::pushButtonPagesSetting_clicked()
     handDeviceTo(*dialog);
     // The dialog reads its device itself, then runs until closed.
     dialog->refresh();
-    dialog->exec();
+    UserPrompt::exec(*dialog);
     delete dialog;
 }
 

@@ -22,6 +22,32 @@ int pinSetting(const QString &key, int fallback)
     return ok && text.size() == 4 && pin >= 0 ? pin : fallback;
 }
 
+// The homepage holds one security module: its row (this module's when it
+// has one, else the first) now names the module, with the PINs and, for the
+// same module, the area it keeps; a homepage without a row gets one with
+// area 1 and the default PINs. Caller runs a transaction.
+bool makeHomepageSecurity(int subnetId, int deviceId)
+{
+    const QVariantList device = {subnetId, deviceId};
+    const QString own = QStringLiteral("select id from tbl_project_security where room_id=0 and subnet_id=? and "
+                                       "device_id=? order by id");
+    const QString first = QStringLiteral("select id from tbl_project_security where room_id=0 order by id");
+    if (!queryExists(first)) {
+        return workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_security(room_id,subnet_id,device_id,area_no,unlock_pwd,"
+                           "security_pwd) values(0,?,?,1,?,?)"),
+            {subnetId, deviceId, ProjectRows::defaultUnlockPin(), ProjectRows::defaultSecurityPin()});
+    }
+    const bool ownRow = queryExists(own, device);
+    const int kept = ownRow ? queryInt(own, QStringLiteral("id"), device) : queryInt(first, QStringLiteral("id"));
+    if (!ownRow
+        && !workDatabase.execDML(
+            QStringLiteral("update tbl_project_security set subnet_id=?,device_id=?,area_no=1 where id=?"),
+            {subnetId, deviceId, kept}))
+        return false;
+    return workDatabase.execDML(QStringLiteral("delete from tbl_project_security where room_id=0 and id<>?"), {kept});
+}
+
 } // namespace
 
 int ProjectRows::defaultUnlockPin()
@@ -57,17 +83,16 @@ bool ProjectRows::rewriteSecurity(int subnetId, int deviceId, bool homepage, con
 {
     return workDatabase.transaction([&] {
         const QVariantList device = {subnetId, deviceId};
-        if (!workDatabase.execDML(QStringLiteral("delete from tbl_project_security where subnet_id=? and device_id=?"),
-                                  device))
+        // Only the homepage is this page's: the module's rows in other rooms
+        // are the project editor's, and so are the PINs the homepage keeps.
+        if (!homepage) {
+            if (!workDatabase.execDML(
+                    QStringLiteral("delete from tbl_project_security where room_id=0 and subnet_id=? and device_id=?"),
+                    device))
+                return false;
+        } else if (!makeHomepageSecurity(subnetId, deviceId)) {
             return false;
-        // The homepage holds one security module.
-        if (homepage
-            && !(workDatabase.execDML(QStringLiteral("delete from tbl_project_security where room_id=0"))
-                 && workDatabase.execDML(
-                     QStringLiteral("insert into tbl_project_security(room_id,subnet_id,device_id,area_no,unlock_pwd,"
-                                    "security_pwd) values(0,?,?,1,?,?)"),
-                     {subnetId, deviceId, defaultUnlockPin(), defaultSecurityPin()})))
-            return false;
+        }
         if (!workDatabase.execDML(
                 QStringLiteral("delete from tbl_project_security_easy_command where subnet_id=? and device_id=?"),
                 device))
@@ -82,8 +107,9 @@ bool ProjectRows::rewriteSecurity(int subnetId, int deviceId, bool homepage, con
 
 bool ProjectRows::hasSecurityRow(int subnetId, int deviceId)
 {
-    return queryExists(QStringLiteral("select id from tbl_project_security where subnet_id=? and device_id=?"),
-                       {subnetId, deviceId});
+    return queryExists(
+        QStringLiteral("select id from tbl_project_security where room_id=0 and subnet_id=? and device_id=?"),
+        {subnetId, deviceId});
 }
 
 bool ProjectRows::registerMessage(int subnetId, int deviceId, int messageNo, int roomId, const QString &remark)

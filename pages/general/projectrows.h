@@ -14,11 +14,13 @@ namespace ProjectRows {
 // roomId is 0 or more, with a fresh curtain id.
 bool rewriteCurtain(int subnetId, int deviceId, int roomId, int curtainType, const QString &remark);
 
-// The security module's rows: removed everywhere; with homepage it becomes
-// the one security module of the homepage (room 0, area 1, the default
-// PINs); with a remark it is a target of commands again, with a fresh id.
+// The security module's homepage row (room 0; its rows in other rooms stay):
+// without homepage it goes; with homepage the module becomes the homepage's
+// one security module, in the row the homepage has (its PINs stay), or in a
+// new one with area 1 and the default PINs. With a remark the module is a
+// target of commands again, with a fresh id.
 bool rewriteSecurity(int subnetId, int deviceId, bool homepage, const QString &remark);
-// Whether the module has a row in any room ("Add To Homepage" ticks from it).
+// Whether the module is on the homepage ("Add To Homepage" ticks from it).
 bool hasSecurityRow(int subnetId, int deviceId);
 
 // A panel message as a universal switch of the panel (type 7, number 200 +

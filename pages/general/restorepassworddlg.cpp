@@ -3,6 +3,7 @@
 #include "broadcastsocket.h"
 #include "generaloperations.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -110,7 +111,7 @@ void RestorePasswordDlg::pushButtonChange_clicked()
 {
     RestorePasswordModifyDlg dialog(this);
     dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void RestorePasswordDlg::run()

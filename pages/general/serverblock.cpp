@@ -217,6 +217,15 @@ bool ServerBlock::validPassword(const QString &text)
     return true;
 }
 
+QString ServerBlock::passwordRefusal(const QString &typed, const QString &read)
+{
+    if (typed == read || validPassword(typed))
+        return QString();
+    if (!typed.isEmpty() && typed.size() != 4)
+        return tr("The length of server password is 4 characters,please input again!");
+    return tr("The server password takes printable ASCII characters only,please input again!");
+}
+
 void ServerBlock::selectAddress(QComboBox *combo, const QString &address)
 {
     const QString byAddress = QStringLiteral("select alias from tbl_server_ip where ip=?");
@@ -349,7 +358,8 @@ bool ServerBlock::read()
 
     reply = page.call(ServerOps::readDomain);
     int start = recordStart(reply.content(), layout.statusMayLead);
-    reply.need(start + ServerRecord::domain.needed());
+    // The name is a field of fixed width: a shorter reply is no name.
+    reply.need(start + ServerRecord::domainLength);
     if (!page.check(reply, ServerOps::readDomain))
         return false;
     const QByteArray domain = reply.content().mid(start);
@@ -464,8 +474,10 @@ void ServerBlock::pushButtonIpAddress_clicked()
         refuse(noServer);
         return;
     }
-    if (!validPassword(passwordField->text())) {
-        refuse(tr("The length of server password is 4 characters,please input again!"));
+    const QString refusal =
+        passwordRefusal(passwordField->text(), ServerRecord::password.decode(serverRecord).toString());
+    if (!refusal.isEmpty()) {
+        refuse(refusal);
         return;
     }
     page.startJob(layout.serverJob);
@@ -498,7 +510,7 @@ void ServerBlock::pushButtonNetworkInterfaceDNSServer_clicked()
         != QMessageBox::Yes)
         return;
     DNSUnlockPasswordDlg unlock(&page);
-    if (unlock.exec() != QDialog::Accepted)
+    if (UserPrompt::exec(unlock) != QDialog::Accepted)
         return;
     page.startJob(layout.dnsJob);
 }

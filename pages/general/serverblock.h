@@ -59,7 +59,8 @@ namespace ServerRecord {
 // form) or the enable flag (enable form).
 inline const Field address = Field::ipv4(0);
 inline const Field port = Field::u16be(4);
-inline const Field password = Field::text(6, 4).mayBeEmpty();
+// The password's bytes are characters of their own, one each.
+inline const Field password = Field::text(6, 4).mayBeEmpty().latin1();
 inline const Field mode = Field::u8(10);
 constexpr int length = 11;
 // Domain record: the name; a longer reply goes on with a note the device keeps.
@@ -153,6 +154,9 @@ public:
     static bool validDns(const QString &text);
     // None or four printable ASCII characters.
     static bool validPassword(const QString &text);
+    // Why a typed password is refused; empty when it is not. The password
+    // as read goes back as its bytes and is never refused.
+    static QString passwordRefusal(const QString &typed, const QString &read);
     // Records of the gateways' 0x201C blocks: data, then their CRC, high byte first.
     static QByteArray withCrc(QByteArray data);
     static bool crcHolds(const QByteArray &content, int dataLength);

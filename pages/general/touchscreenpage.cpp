@@ -4,6 +4,7 @@
 #include "orvelpanelpictures.h"
 #include "panelblocks.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -175,8 +176,9 @@ GeneralTemplate19::GeneralTemplate19(QWidget *parent)
             .caption(7, 0, tr("Dim LED After:"))
             .caption(7, 2, tr("Jump After:"))
             .caption(8, 0, tr("Lock Screen Delay Time:"))
-            // The reply brings nine bytes; the save ends with a zero.
-            .onCapture([](QByteArray &record) { record.append('\0'); })
+            // The reply brings nine bytes; the save ends with a zero, also
+            // when the record is the ten bytes of the last save.
+            .onCapture([](QByteArray &record) { record = record.left(9).leftJustified(10, '\0', true); })
             .onShown([this](const QByteArray &record) {
                 // A device that names what the page cannot show gets the
                 // corrected record back once job 1 has read everything.
@@ -241,6 +243,7 @@ void GeneralTemplate19::clearFields()
             edit->setText(QString());
     }
     coloursRead = false;
+    themeHeld = -1;
     displayNeedsSave = false;
     mainPictures.clear();
 }
@@ -260,7 +263,8 @@ void GeneralTemplate19::captureInputs(int job)
     if (job != 6)
         return;
     pendingColours = QByteArray(colourRecordLength, '\0');
-    themeNumber.encode(pendingColours, themeCombo->currentIndex());
+    const int theme = themeCombo->currentIndex();
+    themeNumber.encode(pendingColours, theme == heldThemeIndex() && themeHeld >= 0 ? themeHeld : theme);
     used.encode(pendingColours, useBox->isChecked());
     for (int row = 0; row < 3; ++row) {
         for (int part = 0; part < 3; ++part)
@@ -295,6 +299,7 @@ bool GeneralTemplate19::readBackColour(int theme, bool follow, int followUps)
     // A follow-up read for the theme in use, as many as followUps allows.
     if (follow && shown != inUse && followUps > 0)
         return readBackColour(inUse, true, followUps - 1);
+    themeHeld = shown;
     useBox->setChecked(shown == inUse || follow);
     themeCombo->setCurrentIndex(shown);
     for (int row = 0; row < 3; ++row) {
@@ -341,20 +346,34 @@ bool GeneralTemplate19::writeBackCorrectedDisplay()
         low.encode(record, qMin(low.decode(record).toInt(), lowCap));
     if (!dimTimeKnown(dimAfter.decode(record).toInt()))
         dimAfter.encode(record, dimTimes().first().wire);
-    return check(call(writeDisplay, record), writeDisplay);
+    if (!check(call(writeDisplay, record), writeDisplay))
+        return false;
+    // Held at the length the read had; the save pads it as ever.
+    QByteArray held = display->record();
+    held.replace(0, qMin(held.size(), record.size()), record.left(held.size()));
+    display->hold(held);
+    return true;
 }
 
 void GeneralTemplate19::saveBackColour()
 {
-    if (check(call(writeColours, pendingColours), writeColours))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    if (!check(call(writeColours, pendingColours), writeColours))
+        return;
+    themeHeld = uchar(pendingColours.at(0));
+    report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+int GeneralTemplate19::heldThemeIndex() const
+{
+    return themeHeld >= 0 && themeHeld < themeCombo->count() ? themeHeld : -1;
 }
 
 void GeneralTemplate19::pushButtonBackColor_clicked()
 {
     if (isThreadRunning() || !hasThemes(deviceState()))
         return;
-    if (themeCombo->currentIndex() < 0) {
+    // A theme read that the combo cannot show stands while it is untouched.
+    if (themeCombo->currentIndex() < 0 && !(coloursRead && themeHeld >= 0 && heldThemeIndex() < 0)) {
         emit signalsMessage(tr("Please select back color no!"), InfoFailure);
         return;
     }
@@ -375,7 +394,7 @@ void GeneralTemplate19::chooseColour(int row)
         return;
     const QColor initial(fieldNumber(colourEdits[row][0]), fieldNumber(colourEdits[row][1]),
                          fieldNumber(colourEdits[row][2]));
-    const QColor chosen = QColorDialog::getColor(initial, this);
+    const QColor chosen = UserPrompt::colour(initial, this);
     if (!chosen.isValid())
         return;
     colourEdits[row][0]->setText(QString::number(chosen.red()));
@@ -395,7 +414,7 @@ void GeneralTemplate19::pushButtonPagesShow_clicked()
     handDeviceTo(dialog);
     dialog.mainPictures = mainPictures;
     dialog.loadMainPictures();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     // The list the panel now holds, once the dialog saved one.
     if (dialog.pictureSaved)
         mainPictures = dialog.mainPictures;
@@ -408,5 +427,5 @@ void GeneralTemplate19::pushButtonPagesLock_clicked()
     OrvelPagesLockDlg dialog(this);
     handDeviceTo(dialog);
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }

@@ -48,6 +48,8 @@ protected:
     void saveBackColour();
     void chooseColour(int row);
     void recolour(int row);
+    // The combo's index for the theme held (-1 when it has none).
+    int heldThemeIndex() const;
 
     QGroupBox *themeGroup;
     ThreadComboBox *themeCombo;
@@ -63,6 +65,9 @@ protected:
     // Written by jobs, read on the GUI thread while none runs.
     QStringList mainPictures;
     bool coloursRead = false;
+    // The theme byte the device holds (last read or saved): a theme the
+    // combo cannot show goes back as it came while the combo is untouched.
+    int themeHeld = -1;
     std::atomic<bool> displayNeedsSave{false};
     // The warning of old firmware is given once for each device chosen.
     std::atomic<bool> warningArmed{true};

@@ -9,6 +9,7 @@
 #include "paneloperations.h"
 #include "projectrows.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,11 +71,7 @@ GeneralTemplate24::GeneralTemplate24(QWidget *parent)
     // modes' own group stays hidden, their table sits in this one.
     Block &dimming = addBlock(PanelBlocks::dimmingWith(readPercentAndSpeed, writePercentAndSpeed, 7), RightColumn);
     modes = new DimmingBlock(this, {DimmingBlock::Form::Modes, 7, readModes, writeModes, {}, tr("Dimming Mode")});
-    modes->addTo([this](Block &&declared) -> Block & {
-        // A mode count above what the reply carries is a failed read here.
-        declared.countChecked(0, 1, 1);
-        return addBlock(std::move(declared), RightColumn);
-    });
+    modes->addTo([this](Block &&declared) -> Block & { return addBlock(std::move(declared), RightColumn); });
     modes->modeBlock().group()->hide();
     modes->modeBlock().grid()->removeWidget(modes->table());
     dimming.grid()->addWidget(modes->table(), 2, 0, 1, 4);
@@ -109,7 +106,7 @@ void GeneralTemplate24::pushButtonIRAndOthers_clicked()
     EditIRAndOthersDlg dialog(this);
     handDeviceTo(dialog);
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void GeneralTemplate24::clearFields()

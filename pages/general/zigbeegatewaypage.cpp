@@ -3,6 +3,7 @@
 #include "editregistrationplatformdlg.h"
 #include "homepagebox.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -76,7 +77,7 @@ void GeneralTemplate57::pushButtonNetworkInterfaceRegister_clicked()
     dialog.macAddress = macBlock().record();
     dialog.serverHost = opening.host;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 // ---- GeneralTemplate80

@@ -319,7 +319,7 @@ void IPPortCBUSDlg::pushButtonAdd_clicked()
     }
     IPPortCBUSCommandDlg dialog(this);
     prepareEditor(dialog, true);
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void IPPortCBUSDlg::pushButtonEdit_clicked()
@@ -336,7 +336,7 @@ void IPPortCBUSDlg::pushButtonEdit_clicked()
     else {
         IPPortCBUSCommandDlg dialog(this);
         prepareEditor(dialog, false);
-        dialog.exec();
+        UserPrompt::exec(dialog);
     }
 }
 

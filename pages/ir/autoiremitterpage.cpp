@@ -7,6 +7,7 @@
 #include "irreadycodes.h"
 #include "multilistctrl.h"
 #include "projectids.h"
+#include "userprompt.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -221,7 +222,7 @@ void AutoIREmitterPage::pushButtonIRCodeEdit_clicked()
     IREmitterAutoDlg dialog(this);
     handDeviceTo(dialog);
     dialog.setDeviceKind(IrReadyCodes::kindCode(cellText(row, TypeColumn)));
-    dialog.exec();
+    UserPrompt::exec(dialog);
     if (dialog.codeSaved && !isThreadRunning())
         startJob(ReadTableJob);
 }

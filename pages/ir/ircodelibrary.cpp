@@ -4,6 +4,7 @@
 #include "globals.h"
 
 #include <QSaveFile>
+#include <QTextCodec>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -12,12 +13,30 @@ namespace {
 const QString findDeviceSql = QStringLiteral("select id from tbl_remote_device where item=? and version=?");
 const QString codeWhere = QStringLiteral(" where item=? and remote_device_id=?");
 
-// Lines of a backup text, carriage returns dropped wherever they stand.
-QStringList backupLines(const QByteArray &text)
+// Lines of a backup text: each ends at a line feed or at the end, carriage
+// returns are dropped wherever they stand, and each is decoded as UTF-8 on
+// its own. A line holding a zero byte or bytes that are no UTF-8 is not
+// decoded but counted in unreadable (line numbers from 1).
+QStringList backupLines(const QByteArray &text, QList<int> *unreadable = nullptr)
 {
-    QString all = QString::fromUtf8(text);
-    all.remove(QLatin1Char('\r'));
-    return all.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    QStringList lines;
+    const QList<QByteArray> raw = text.split('\n');
+    for (int i = 0; i < raw.size(); ++i) {
+        QByteArray bytes = raw.at(i);
+        bytes.replace('\r', QByteArray());
+        if (bytes.isEmpty())
+            continue;
+        QTextCodec::ConverterState state;
+        const QString line = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
+        if (bytes.contains('\0') || state.invalidChars > 0 || state.remainingChars > 0) {
+            if (unreadable)
+                unreadable->append(i + 1);
+            continue;
+        }
+        lines << line;
+    }
+    return lines;
 }
 
 } // namespace
@@ -185,6 +204,13 @@ QStringList IrCodeLibrary::backupDevices(const QByteArray &text)
     return names;
 }
 
+QList<int> IrCodeLibrary::unreadableBackupLines(const QByteArray &text)
+{
+    QList<int> numbers;
+    backupLines(text, &numbers);
+    return numbers;
+}
+
 QString IrCodeLibrary::freeDeviceName(const QString &name) const
 {
     if (!deviceExists(name))
@@ -198,7 +224,11 @@ QString IrCodeLibrary::freeDeviceName(const QString &name) const
 
 bool IrCodeLibrary::restore(const QByteArray &text, const QStringList &names)
 {
-    const QStringList lines = backupLines(text);
+    QList<int> unreadable;
+    const QStringList lines = backupLines(text, &unreadable);
+    // A line that cannot be read may be a code of a ticked device.
+    if (!unreadable.isEmpty())
+        return false;
     return transaction([&] {
         for (const QString &name : names) {
             const QString newName = freeDeviceName(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <functional>
 
@@ -51,10 +52,15 @@ public:
     QByteArray backupText(const QStringList &devices) const;
     // Written to a temporary file renamed into place; false with the reason.
     bool writeBackup(const QString &path, const QStringList &devices, QString *error = nullptr) const;
-    // The device names of a backup text, in the order they first appear.
+    // The device names of a backup text, in the order they first appear
+    // (on the lines that can be read).
     static QStringList backupDevices(const QByteArray &text);
+    // The numbers (from 1) of the lines that cannot be read: a zero byte, or
+    // bytes that are no UTF-8.
+    static QList<int> unreadableBackupLines(const QByteArray &text);
     // Adds each name as a new device (under the next free "name N" when the
-    // library has it) with every code line of it, all or nothing.
+    // library has it) with every code line of it, all or nothing; false, with
+    // nothing added, for a text with a line that cannot be read.
     bool restore(const QByteArray &text, const QStringList &names);
     // The name a restored device gets.
     QString freeDeviceName(const QString &name) const;

@@ -395,7 +395,7 @@ void IREmitterPageBase::pushButtonComment_clicked()
     const QTableWidgetItem *comment = irEmitterTableWidget->QTableWidget::item(currentIRRow, 1);
     dialog.commentText = comment ? comment->text() : QString();
     dialog.showSlotTexts();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void IREmitterPageBase::irEmitterTableWidgetItemClicked(QTableWidgetItem *item)

@@ -389,7 +389,25 @@ void IREmitterDataRestoreDlg::pushButtonBrowse_clicked()
         emit signalsMessage(QStringLiteral("Cannot open file: ") + file.errorString(), InfoFailure);
         return;
     }
-    setDevices(IrCodeLibrary::backupDevices(file.readAll()));
+    const QByteArray text = file.readAll();
+    setDevices(IrCodeLibrary::backupDevices(text));
+    reportUnreadableLines(text);
+}
+
+bool IREmitterDataRestoreDlg::reportUnreadableLines(const QByteArray &text)
+{
+    const QList<int> lines = IrCodeLibrary::unreadableBackupLines(text);
+    if (lines.isEmpty())
+        return false;
+    // A damaged file can have thousands; the first ones show where it is.
+    QStringList numbers;
+    for (int i = 0; i < lines.size() && i < 10; ++i)
+        numbers << QString::number(lines.at(i));
+    if (lines.size() > 10)
+        numbers << QStringLiteral("...");
+    emit signalsMessage(tr("These lines of the file cannot be read: %1").arg(numbers.join(QStringLiteral(", "))),
+                        InfoFailure);
+    return true;
 }
 
 void IREmitterDataRestoreDlg::pushButtonRestore_clicked()
@@ -401,7 +419,10 @@ void IREmitterDataRestoreDlg::pushButtonRestore_clicked()
         emit signalsMessage(QStringLiteral("Cannot open file: ") + file.errorString(), InfoFailure);
         return;
     }
-    if (!IrCodeLibrary(libraryVersion).restore(file.readAll(), tickedDevices())) {
+    const QByteArray text = file.readAll();
+    if (reportUnreadableLines(text))
+        return;
+    if (!IrCodeLibrary(libraryVersion).restore(text, tickedDevices())) {
         emit signalsMessage(tr(IrCodeLibrary::updateFailedText), InfoFailure);
         return;
     }

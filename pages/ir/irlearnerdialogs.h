@@ -130,4 +130,8 @@ public:
 public slots:
     void pushButtonBrowse_clicked();
     void pushButtonRestore_clicked();
+
+private:
+    // Says which lines of a backup text cannot be read; false when all can.
+    bool reportUnreadableLines(const QByteArray &text);
 };

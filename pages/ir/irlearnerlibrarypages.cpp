@@ -178,7 +178,7 @@ void IRCodeListPage::pushButtonComment_clicked()
     dialog.codeItem = comboBoxCode->currentText();
     dialog.libraryVersion = library;
     dialog.loadFields();
-    if (dialog.exec() == QDialog::Accepted)
+    if (UserPrompt::exec(dialog) == QDialog::Accepted)
         loadCodes();
 }
 
@@ -196,7 +196,7 @@ void IREmitterPage0::pushButtonSetup_clicked()
     dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     dialog.libraryVersion = libraryVersion();
     dialog.loadDevices();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     loadDevices();
 }
 

@@ -3,6 +3,7 @@
 #include "irlearnerdialogs.h"
 #include "irlearnerlibrarypages.h"
 #include "irlearningpage.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -63,7 +64,7 @@ void IREmitterPage3::pushButtonBackup_clicked()
     dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     dialog.libraryVersion = libraryVersion;
     dialog.loadDevices();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void IREmitterPage3::pushButtonRestore_clicked()
@@ -71,5 +72,5 @@ void IREmitterPage3::pushButtonRestore_clicked()
     IREmitterDataRestoreDlg dialog(this);
     dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     dialog.libraryVersion = libraryVersion;
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }

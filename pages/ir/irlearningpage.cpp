@@ -235,7 +235,7 @@ void IREmitterPage1::pushButtonSetup_clicked()
     dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     dialog.libraryVersion = IrCodeLibrary::LearnerLibrary;
     dialog.loadDevices();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     loadDevices();
 }
 

@@ -609,7 +609,7 @@ void KeyPage::pushButtonComment_clicked()
         dialog.checkReplyStatus = false;
     }
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void KeyPage::pushButtonMode_clicked()
@@ -622,7 +622,7 @@ void KeyPage::pushButtonMode_clicked()
         handDeviceTo(dialog);
         dialog.keyTable = keyTableWidget;
         dialog.initDevice();
-        dialog.exec();
+        UserPrompt::exec(dialog);
         saved = dialog.saved;
     } else {
         EditModeDlg dialog(this);
@@ -630,7 +630,7 @@ void KeyPage::pushButtonMode_clicked()
         dialog.keyTable = keyTableWidget;
         dialog.keyOffset = groupOffset();
         dialog.initDevice();
-        dialog.exec();
+        UserPrompt::exec(dialog);
         saved = dialog.saved;
     }
     if (!saved)
@@ -658,7 +658,7 @@ void KeyPage::pushButtonPicture_clicked()
         dialog->keysPerPage = shownKeysPerGroup;
     }
     dialog->initDevice();
-    dialog->exec();
+    UserPrompt::exec(*dialog);
     if (dialog->saved)
         keyPictures = dialog->pictureList;
 }
@@ -672,7 +672,7 @@ void KeyPage::pushButtonCommand_clicked()
         return;
     }
     if (spec.wire != KeyPageSpec::Wire::Sensor) {
-        commandEditor(this)->exec();
+        UserPrompt::exec(*commandEditor(this));
         return;
     }
     EditSensorFunctionDlg editor(this);
@@ -684,7 +684,7 @@ void KeyPage::pushButtonCommand_clicked()
     editor.contentLength = sensorCommandRecordLength;
     editor.keyInSecondByte = true;
     editor.initDevice();
-    editor.exec();
+    UserPrompt::exec(editor);
 }
 
 void KeyPage::pushButtonModeLinking_clicked()
@@ -696,7 +696,7 @@ void KeyPage::pushButtonModeLinking_clicked()
     dialog.keyTable = keyTableWidget;
     dialog.keyOffset = groupOffset();
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void KeyPage::pushButtonDimmingAndLED_clicked()
@@ -708,7 +708,7 @@ void KeyPage::pushButtonDimmingAndLED_clicked()
     dialog.keyTable = keyTableWidget;
     dialog.keyIndexBase = groupOffset();
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void KeyPage::pushButtonIRAndOthers_clicked()
@@ -718,7 +718,7 @@ void KeyPage::pushButtonIRAndOthers_clicked()
     EditIRAndOthersDlg dialog(this);
     handDeviceTo(dialog);
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 // ---------------------------------------------------------------- copy and paste

@@ -4,6 +4,7 @@
 #include "moodpicturedialogs.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QPushButton>
 
@@ -167,7 +168,7 @@ void MoodsExtraTemplate1::pushButtonPicture_clicked()
         dialog.pictureList = keyPictures;
         dialog.nameList = keyComments;
         initDevice();
-        dialog.exec();
+        UserPrompt::exec(dialog);
         if (dialog.saved) {
             keyPictures = dialog.pictureList;
             keyComments = dialog.nameList;

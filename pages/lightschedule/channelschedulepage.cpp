@@ -169,13 +169,19 @@ bool ChannelSchedulePage::readSchedules()
     };
     if (!ScheduleCodec::readAll(*this, ScheduleLayout::nine(), base ? 0xFE : 0xFF, work.records, header, acceptReply))
         return false;
-    work.channelCount = header.channelCount;
     const bool keyComments = member.keyComments && member.keyComments(device);
-    for (Row row : rowsFor(member, work.mode, header.channelCount, base + 1)) {
+    // Channels past what one byte can number would wrap onto other keys'
+    // and channels' comments and records.
+    const int numbered = qMin(ScheduleOps::lastNumber - base,
+                              keyComments ? ScheduleOps::lastNumber - ScheduleOps::firstKeyComment + 1
+                                          : ScheduleOps::lastNumber);
+    work.channelCount = qMin(header.channelCount, numbered);
+    for (Row row : rowsFor(member, work.mode, work.channelCount, base + 1)) {
         const int position = row.channel - base - 1;
         const BusOperation &operation = keyComments ? ScheduleOps::readKeyComment : ScheduleOps::readChannelComment;
-        if (!ScheduleCodec::readComment(*this, operation, keyComments ? 101 + position : row.channel, row.channel,
-                                        row.comment))
+        if (!ScheduleCodec::readComment(*this, operation,
+                                        keyComments ? ScheduleOps::firstKeyComment + position : row.channel,
+                                        row.channel, row.comment))
             return false;
         const LightScheduleRecord *record = ScheduleCodec::find(work.records, row.channel - 1, work.schedule);
         row.enable = ScheduleCodec::enableText(record && record->enabled);

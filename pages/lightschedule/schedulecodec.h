@@ -94,6 +94,10 @@ inline const BusOperation readChannelComment{QStringLiteral("Get Channel Comment
 inline const BusOperation readEchoedChannelComment{QStringLiteral("Get Channel Comment"), 0xF00E, {}, 1};
 // The most records one save (or one get reply) carries.
 constexpr int maxRecords = 26;
+// Key comments are asked for as 101 + the channel's position; every number
+// a request carries is one byte.
+constexpr int firstKeyComment = 101;
+constexpr int lastNumber = 255;
 } // namespace ScheduleOps
 
 namespace ScheduleCodec {

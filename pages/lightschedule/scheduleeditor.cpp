@@ -1,6 +1,7 @@
 #include "scheduleeditor.h"
 
 #include "globals.h"
+#include "userprompt.h"
 #include <QColorDialog>
 #include <QEvent>
 #include "threadtablewidget.h"
@@ -55,6 +56,8 @@ ScheduleEditor::ScheduleEditor(QWidget *parent, bool listForm)
     colon = new QLabel(QStringLiteral(":"), timeGroup);
     minuteSpin = new QSpinBox(timeGroup);
     minuteSpin->setRange(0, 59);
+    for (QSpinBox *spin : {hourSpin, minuteSpin})
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { timeHeld = false; });
     for (QWidget *widget : {static_cast<QWidget *>(modeCombo), static_cast<QWidget *>(pointCombo),
                             static_cast<QWidget *>(timeLabel), static_cast<QWidget *>(hourSpin),
                             static_cast<QWidget *>(colon), static_cast<QWidget *>(minuteSpin)})
@@ -153,6 +156,7 @@ void ScheduleEditor::clear()
     pointCombo->setCurrentIndex(-1);
     hourSpin->setValue(0);
     minuteSpin->setValue(0);
+    timeHeld = false;
     for (QCheckBox *box : qAsConst(dayBoxes))
         box->setChecked(false);
     statusCombo->setCurrentIndex(-1);
@@ -178,7 +182,7 @@ void ScheduleEditor::setColour(int r, int g, int b)
 bool ScheduleEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == colourSwatch && event->type() == QEvent::MouseButtonPress) {
-        const QColor colour = QColorDialog::getColor(QColor(red, green, blue), this);
+        const QColor colour = UserPrompt::colour(QColor(red, green, blue), this);
         if (colour.isValid())
             setColour(colour.red(), colour.green(), colour.blue());
     }
@@ -217,6 +221,9 @@ void ScheduleEditor::show(const LightScheduleRecord &record)
     }
     hourSpin->setValue(record.hour);
     minuteSpin->setValue(record.minute);
+    timeHeld = true;
+    heldHour = record.hour;
+    heldMinute = record.minute;
     for (int day = 0; day < dayBoxes.size(); ++day)
         dayBoxes.at(day)->setChecked(record.days >> day & 1);
     if (kind == Status::Rgbw)
@@ -237,8 +244,8 @@ ScheduleEditor::Values ScheduleEditor::values() const
     values.pointIndex = pointCombo->currentIndex();
     values.modeText = modeCombo->currentText();
     values.pointText = pointCombo->currentText();
-    values.hour = hourSpin->value();
-    values.minute = minuteSpin->value();
+    values.hour = timeHeld ? heldHour : hourSpin->value();
+    values.minute = timeHeld ? heldMinute : minuteSpin->value();
     for (int day = 0; day < dayBoxes.size(); ++day)
         values.days |= dayBoxes.at(day)->isChecked() ? 1 << day : 0;
     values.statusIndex = kind == Status::Level || kind == Status::Rgbw ? 0 : statusCombo->currentIndex();

@@ -92,6 +92,11 @@ private:
     Status kind = Status::Switch;
     int red = 0, green = 0, blue = 0;
     std::function<bool()> jobRunning;
+    // The time shown last, while the spin boxes still show it as they could
+    // (they stop at 23:59): an untouched time goes back as read.
+    bool timeHeld = false;
+    int heldHour = 0;
+    int heldMinute = 0;
 };
 
 // The two columns of a light schedule page: on the left the device selector

@@ -4,6 +4,7 @@
 #include "globals.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -257,7 +258,7 @@ void ScheduleListPage::setSwatch(const QColor &colour)
 bool ScheduleListPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == colourSwatch && event->type() == QEvent::MouseButtonPress && colourForm->isChecked()) {
-        const QColor colour = QColorDialog::getColor(colourSwatch->palette().color(QPalette::Window), this);
+        const QColor colour = UserPrompt::colour(colourSwatch->palette().color(QPalette::Window), this);
         if (colour.isValid())
             pickColour(colour);
     }

@@ -2,6 +2,7 @@
 
 #include "setfunctiondialog.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -163,5 +164,5 @@ void LogicPage::openDialog(SetFunctionDialog &dialog)
 {
     handDeviceTo(dialog);
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }

@@ -750,7 +750,7 @@ void LogicPanel::openCommandEditor()
         dialog.readComplete = commandsWhole;
         dialog.srcTable = commandTableWidget;
         dialog.loadCommandTable();
-        dialog.exec();
+        UserPrompt::exec(dialog);
         return;
     }
     EditFunctionDlg dialog(page());
@@ -765,7 +765,7 @@ void LogicPanel::openCommandEditor()
     dialog.allowUPB = declared.editorOffersUPBOn ? declared.editorOffersUPBOn(host.deviceState())
                                                  : declared.editorOffersUPB;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 // Worker thread

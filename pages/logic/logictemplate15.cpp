@@ -8,6 +8,7 @@
 #include "logicoperations.h"
 #include "setfunctiondialog.h"
 #include "threadtablewidget.h"
+#include "userprompt.h"
 
 #include <QCoreApplication>
 
@@ -277,5 +278,5 @@ void LogicTemplate15::openCommandEditor()
     dialog.operationCode = SensorLogicOps::writeCommand;
     dialog.contentLength = 9;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }

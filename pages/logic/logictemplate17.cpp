@@ -1,6 +1,7 @@
 #include "logictemplate17.h"
 
 #include "logictemplate16.h"
+#include "userprompt.h"
 
 #include "setfunctiondialog.h"
 
@@ -64,7 +65,7 @@ LogicPage::Declaration analogInputs(const std::shared_ptr<LogicTemplate17::Input
                                 page.description);
         dialog.firmwareVersion = page.firmwareVersion;
         dialog.initDevice();
-        dialog.exec();
+        UserPrompt::exec(dialog);
     };
     return d;
 }

@@ -9,6 +9,7 @@
 #include "logictopolinkdlg.h"
 #include "logictopopinsetupdlg.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -228,7 +229,7 @@ void LogicTopoMainPlatform::askToSave()
 {
     if (!diagramChanged())
         return;
-    const auto answer = QMessageBox::warning(this, tr("warning"),
+    const auto answer = UserPrompt::warning(this, tr("warning"),
                                              tr("The data has been changed,do you want to save it?"),
                                              QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
@@ -374,7 +375,7 @@ void LogicTopoMainPlatform::onMenuModifyCommand()
     dialog.logicNoText = QString::number(diagramLogicNo);
     dialog.tableNoText = QString::number(canvas->tables().at(selectedIndex).tableNo);
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void LogicTopoMainPlatform::onMenuPinSetup()
@@ -388,7 +389,7 @@ void LogicTopoMainPlatform::onMenuPinSetup()
     dialog.tableNoText = QString::number(canvas->tables().at(index).tableNo);
     dialog.tableRecord = canvas->tables().at(index);
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     if (!dialog.saved || index >= canvas->tables().size())
         return;
     pinsChanged = true;
@@ -408,7 +409,7 @@ void LogicTopoMainPlatform::onMenuModifyComment()
     dialog.logicNo = diagramLogicNo;
     dialog.table = canvas->tables().at(index);
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     if (!dialog.saved || index >= canvas->tables().size())
         return;
     canvas->tables()[index] = dialog.table;
@@ -445,7 +446,7 @@ void LogicTopoMainPlatform::onMenuConfirmEndPoint()
     dialog.endTableNo = endTableNo;
     dialog.tables = canvas->tables();
     dialog.initDevice();
-    if (dialog.exec() != QDialog::Accepted)
+    if (UserPrompt::exec(dialog) != QDialog::Accepted)
         return;
     canvas->setTables(dialog.tables);
     tablesChanged = true;
@@ -469,7 +470,7 @@ void LogicTopoMainPlatform::onMenuDeleteLogic()
 void LogicTopoMainPlatform::closeEvent(QCloseEvent *event)
 {
     if (diagramChanged()) {
-        const auto answer = QMessageBox::warning(this, tr("warning"),
+        const auto answer = UserPrompt::warning(this, tr("warning"),
                                                  tr("The data has been changed,do you want to save it?"),
                                                  QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes) {

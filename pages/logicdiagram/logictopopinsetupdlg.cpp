@@ -8,6 +8,7 @@
 #include "logictopopinpaneldlg.h"
 #include "logictopopintimedlgs.h"
 #include "queryhelpers.h"
+#include "userprompt.h"
 #include "utilities.h"
 
 #include <QCheckBox>
@@ -313,7 +314,7 @@ void LogicTopoPinSetupDlg::movePin(int pin)
 
 bool LogicTopoPinSetupDlg::askToSave()
 {
-    return QMessageBox::warning(this, tr("warning"),
+    return UserPrompt::warning(this, tr("warning"),
                                 tr("Input pin NO.%1.The data has been changed,save the modification or not?")
                                     .arg(currentPin + 1),
                                 QMessageBox::Yes | QMessageBox::No)

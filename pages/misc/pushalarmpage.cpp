@@ -228,7 +228,7 @@ void PushAlarmPage::appTableWidgetItemDoubleClicked(QTableWidgetItem *item)
     dialog.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
     dialog.srcTable = appTable;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 bool PushAlarmPage::eventFilter(QObject *watched, QEvent *event)

@@ -6,6 +6,7 @@
 #include "remotecontroloperations.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -350,5 +351,5 @@ void RemoteControlPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *it
     editor.allowBroadcast = false;
     editor.allowUPB = member.upb(deviceState());
     editor.initDevice();
-    editor.exec();
+    UserPrompt::exec(editor);
 }

@@ -67,8 +67,8 @@ DoorPanelPage::DoorPanelPage(const DoorPanelMember &family, QWidget *parent)
 
     bell = &addBlock(Block(tr("Bell Object ID"), DoorPanelOps::readBell, DoorPanelOps::writeBell, 2)
                          .inOneRow()
-                         .field(tr("Subnet ID:"), Field::u8(0))
-                         .field(tr("Device ID:"), Field::u8(1))
+                         .field(tr("Subnet ID:"), Field::u8(0).busNumber(tr("Please input subnet id and device id!")))
+                         .field(tr("Device ID:"), Field::u8(1).busNumber(tr("Please input subnet id and device id!")))
                          .field(tr("Channel NO:"), Field::u8(2)));
 
     // One record for the state chosen: the reply's first byte, then R, G, B per row.

@@ -10,6 +10,7 @@
 #include "projectrows.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -382,7 +383,7 @@ CommandList::Description MusicPage::commandListOf(MusicPage &page)
         dialog.allowBroadcast = false;
         dialog.allowUPB = page.supportsPlayerChoice(page.deviceState());
         dialog.initDevice();
-        dialog.exec();
+        UserPrompt::exec(dialog);
     };
     return commands;
 }
@@ -401,7 +402,7 @@ void MusicPage::pushButtonPicture_clicked()
     dialog->pictureList = keyPictures;
     dialog->pictureGroup = pictureKind;
     dialog->initDevice();
-    dialog->exec();
+    UserPrompt::exec(*dialog);
     if (dialog->saved)
         keyPictures = dialog->pictureList;
 }

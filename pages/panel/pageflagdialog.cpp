@@ -1,6 +1,7 @@
 #include "pageflagdialog.h"
 
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -267,5 +268,5 @@ void PageFlagDialogs::open(Kind kind, MyDialog &opener)
         return;
     opener.handDeviceTo(*dialog);
     dialog->initDevice();
-    dialog->exec();
+    UserPrompt::exec(*dialog);
 }

@@ -3,6 +3,7 @@
 #include "smsdialogs.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -134,7 +135,7 @@ void MessageTemplate4::phoneNOTableWidgetItemDoubleClicked(QTableWidgetItem *ite
     handDeviceTo(dialog);
     dialog.srcTable = phoneNOTableWidget;
     dialog.loadPhoneNOTable();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void MessageTemplate4::smsContentTableWidgetItemDoubleClicked(QTableWidgetItem *item)
@@ -145,5 +146,5 @@ void MessageTemplate4::smsContentTableWidgetItemDoubleClicked(QTableWidgetItem *
     handDeviceTo(dialog);
     dialog.srcTable = smsContentTableWidget;
     dialog.loadSmsContentTable();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }

@@ -4,6 +4,7 @@
 #include "textnumbers.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -217,7 +218,7 @@ void ScenePage::pushButtonComment_clicked()
     dialog.currentAreaText = areaText();
     dialog.areaNo = areaNumber();
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 bool ScenePage::readScenes()

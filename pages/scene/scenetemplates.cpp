@@ -11,6 +11,7 @@
 #include "settings.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QPushButton>
 
@@ -187,7 +188,7 @@ void ModuleScenePage::pushButtonSceneResume_clicked()
     dialog.totalAreasText = totalAreasLabel->text();
     dialog.sceneCount = sceneCount;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void ModuleScenePage::pushButtonSceneSetup_clicked()
@@ -211,5 +212,5 @@ void ModuleScenePage::pushButtonSceneSetup_clicked()
     dialog.channelEditRow = currentChannelRow;
     dialog.levelIn255 = levelIn255;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }

@@ -9,6 +9,7 @@
 #include "sceneoperations.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "zigbeescenesetupdlg.h"
 
 #include <QIcon>
@@ -135,5 +136,5 @@ void SceneTemplate2::pushButtonSceneSetup_clicked()
     dialog.currentSceneText = QStringLiteral("%1-%2").arg(scene).arg(cellText(sceneTable, currentSceneRow, 1));
     dialog.sceneNo = scene;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }

@@ -7,6 +7,7 @@
 #include "securityoperations.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -221,5 +222,5 @@ void SecurityTemplate0::commandTableWidgetItemDoubleClicked(QTableWidgetItem *it
     dialog.allowBroadcast = false;
     dialog.allowUPB = deviceType != 0x2332 || firmwareVersion >= 1.99f;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }

@@ -9,6 +9,7 @@
 #include "textnumbers.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "zigbeecommandread.h"
 
 #include <QGridLayout>
@@ -407,7 +408,7 @@ void SecurityTabPage::editCommands(quint16 writeCode, bool withAction)
         }
     }
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 QVector<Choice> SecurityTabPage::flagSums(const QStringList &names)

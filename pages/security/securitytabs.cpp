@@ -4,6 +4,7 @@
 #include "securityoperations.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -37,7 +38,7 @@ void openRowDialog(SecurityTabPage *page, QTableWidget *table)
     dialog.srcTable = table;
     dialog.areaText = QString::number(page->shownArea());
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 } // namespace

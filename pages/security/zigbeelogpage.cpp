@@ -5,6 +5,7 @@
 #include "logdialogs.h"
 #include "longframepager.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QDateTime>
 #include <QDateTimeEdit>
@@ -165,7 +166,7 @@ void ZigbeeLogDlg::pushButtonClear_clicked()
         return;
     LogClearDlg dialog(this);
     handDeviceTo(dialog);
-    dialog.exec();
+    UserPrompt::exec(dialog);
     if (dialog.isCleared())
         clearLog();
 }
@@ -184,5 +185,5 @@ void ZigbeeLogDlg::pushButtonModifyPassword_clicked()
         return;
     LogPasswordDlg dialog(this);
     handDeviceTo(dialog);
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }

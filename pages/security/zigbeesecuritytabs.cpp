@@ -6,6 +6,7 @@
 #include "securitytabs.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -147,7 +148,7 @@ void ZigbeeSecurityBasicDlg::commandTableWidgetItemDoubleClicked(QTableWidgetIte
     dialog.readComplete = shownWhole();
     dialog.srcTable = commandTableWidget;
     dialog.loadCommandTable();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 // --- Bypass ---------------------------------------------------------------
@@ -258,7 +259,7 @@ void ZigbeeSecurityBypassDlg::commandTableWidgetItemDoubleClicked(QTableWidgetIt
     dialog.autoBypass = autoBypassBox->isChecked();
     dialog.bypassEntries = bypassEntries;
     dialog.loadCommands();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     if (dialog.saved && dialog.savedBlock.size() == bypassEntries.size())
         bypassEntries = dialog.savedBlock;
 }

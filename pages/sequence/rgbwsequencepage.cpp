@@ -6,6 +6,7 @@
 #include "textnumbers.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "utilities.h"
 
 #include <QColorDialog>
@@ -242,7 +243,7 @@ void SequenceTemplate1::pickColour(const QColor &colour)
 bool SequenceTemplate1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == colourSwatch && event->type() == QEvent::MouseButtonPress)
-        pickColour(QColorDialog::getColor(QColor(colorRed, colorGreen, colorBlue), this));
+        pickColour(UserPrompt::colour(QColor(colorRed, colorGreen, colorBlue), this));
     return DevicePage::eventFilter(watched, event);
 }
 

@@ -13,6 +13,7 @@
 #include "textnumbers.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -375,7 +376,7 @@ void SequencePage::pushButtonComment_clicked()
     dialog.currentAreaText = areaText();
     dialog.areaNo = areaNumber();
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     showCurrentSequence(currentSequenceRow);
 }
 
@@ -389,7 +390,7 @@ void SequencePage::pushButtonSequence_clicked()
     dialog.currentAreaText = areaText();
     dialog.areaNo = areaNumber();
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     if (!dialog.rowsSaved)
         return;
     modeLabel->QLabel::setText(cellText(sequenceTable, currentSequenceRow, 2));
@@ -408,7 +409,7 @@ void SequencePage::pushButtonStep_clicked()
     dialog.areaNo = areaNumber();
     dialog.sceneCount = sceneCount;
     dialog.loadStepTable();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 template <class Dialog>
@@ -424,7 +425,7 @@ void SequencePage::openSlotDialog()
         dialog.currentAreaText = areaText();
         dialog.areaNo = areaNumber();
         dialog.initDevice();
-        dialog.exec();
+        UserPrompt::exec(dialog);
     }
     // Whatever the dialog did, the area's sequences are read again.
     readArea();

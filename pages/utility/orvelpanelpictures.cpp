@@ -204,7 +204,7 @@ bool OrvelMainPictureCtrl::eventFilter(QObject *watched, QEvent *event)
                     OrvelGalleryDlg gallery(this);
                     gallery.currentName = pictureNames.at(slot);
                     gallery.loadPictures();
-                    if (gallery.exec() == QDialog::Accepted)
+                    if (UserPrompt::exec(gallery) == QDialog::Accepted)
                         replaceSlot(slot, gallery.currentName);
                 }
             }

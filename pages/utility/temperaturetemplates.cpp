@@ -8,6 +8,7 @@
 #include "temperatureoperations.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "utilities.h"
 
 #include <QButtonGroup>
@@ -298,7 +299,7 @@ void TemperatureTemplate1::commandTableWidgetItemDoubleClicked(QTableWidgetItem 
     dialog.allowBroadcast = false;
     dialog.allowUPB = true;
     dialog.initDevice();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void TemperatureTemplate1::clearFields()

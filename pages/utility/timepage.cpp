@@ -415,7 +415,7 @@ void TimePage::pushButtonGeographicLocation_clicked()
 void TimePage::pushButtonLocation_clicked()
 {
     LogicLocationDlg dialog(this);
-    if (dialog.exec() == QDialog::Accepted)
+    if (UserPrompt::exec(dialog) == QDialog::Accepted)
         applyLocation(dialog.strCountry, dialog.strCity);
 }
 

@@ -176,18 +176,14 @@ WaterMeterTemplate0::WaterMeterTemplate0(QWidget *parent)
     statusLabel->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
     deleteButton = new QPushButton(tr("Delete Record"), chartGroup);
     deleteAllButton = new QPushButton(tr("Delete All"), chartGroup);
-    const BarChart drawn = BarChart::make(tr("Water Meter Consumption"), tr("Consumption(Degree)"), 0, chartGroup);
-    bars = drawn.bars;
-    months = drawn.categories;
-    values = drawn.values;
-    chart = drawn.view;
+    drawing = BarChart::make(tr("Water Meter Consumption"), tr("Consumption(Degree)"), 0, chartGroup);
     // Thirteen "2024/12" labels side by side do not fit under the bars at the
     // page's usual size and would be cut to "2...": upright, each fits.
-    months->setLabelsAngle(-90);
+    drawing.categories->setLabelsAngle(-90);
     chartGrid->addWidget(statusLabel, 0, 0);
     chartGrid->addWidget(deleteButton, 0, 1, Qt::AlignRight);
     chartGrid->addWidget(deleteAllButton, 1, 1, Qt::AlignRight);
-    chartGrid->addWidget(chart, 2, 0, 1, 2);
+    chartGrid->addWidget(drawing.view, 2, 0, 1, 2);
     chartGrid->setRowStretch(0, 1);
     chartGrid->setRowStretch(1, 1);
     chartGrid->setRowStretch(2, 8);
@@ -311,22 +307,18 @@ void WaterMeterTemplate0::captureInputs(int job)
 
 void WaterMeterTemplate0::clearChart()
 {
-    bars->setLabel(QString());
-    bars->remove(0, bars->count());
+    drawing.clear();
 }
 
 void WaterMeterTemplate0::rebuildChart(const QVector<MonthRecord> &entries, const QString &label, const QDate &reference)
 {
-    bars->setLabel(label);
-    bars->remove(0, bars->count());
-    values->setRange(0, axisTop(entries));
-    months->clear();
     QStringList categories;
+    QVector<double> heights;
     for (const auto &bar : chartBars(entries, reference)) {
         categories << bar.first;
-        bars->append(bar.second);
+        heights << bar.second;
     }
-    months->append(categories);
+    drawing.show(label, categories, heights, axisTop(entries));
 }
 
 void WaterMeterTemplate0::appendRow(int slot, const QString &devId, const QString &comment)

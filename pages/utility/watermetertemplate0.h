@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barchart.h"
 #include "busoperation.h"
 #include "devicepage.h"
 
@@ -12,13 +13,6 @@ class QPushButton;
 class QTableWidgetItem;
 class ThreadCheckBox;
 class ThreadLabel;
-
-namespace QtCharts {
-class QBarCategoryAxis;
-class QBarSet;
-class QChartView;
-class QValueAxis;
-} // namespace QtCharts
 
 // The water-meter slots' operations, once: the date, and 0x2024 with a
 // sub-command that the reply repeats (with the slot or DevID after it).
@@ -76,7 +70,7 @@ class WaterMeterTemplate0 : public DevicePage
 public:
     explicit WaterMeterTemplate0(QWidget *parent = nullptr);
 
-    QtCharts::QChartView *chartView() const { return chart; }
+    QtCharts::QChartView *chartView() const { return drawing.view; }
 
 public slots:
     void setDlgChanged() {}
@@ -101,10 +95,7 @@ protected:
     ThreadLabel *statusLabel;
     QPushButton *deleteButton;
     QPushButton *deleteAllButton;
-    QtCharts::QChartView *chart;
-    QtCharts::QBarSet *bars;
-    QtCharts::QBarCategoryAxis *months;
-    QtCharts::QValueAxis *values;
+    BarChart drawing;
 
     QDate referenceDate;
     QStringList devIdList;

@@ -216,9 +216,13 @@ void CategoryTables::rebuild(int index, const QVector<CategoryRow> &rows, const 
     showNewCount(index, newCount);
 }
 
-void CategoryTables::updateRow(int index, const CategoryRow &data, bool changing)
+void CategoryTables::updateRow(int index, const CategoryRow &data, bool changing, int listedNo)
 {
-    int row = rowOf(index, data.recordNo);
+    int row = listedNo >= 0 ? rowOf(index, listedNo) : -1;
+    if (row >= 0 && listedNo != data.recordNo)
+        tables.at(index)->setCellText(row, 0, QString::number(data.recordNo));
+    if (row < 0)
+        row = rowOf(index, data.recordNo);
     if (row < 0) {
         if (changing)
             return;

@@ -84,8 +84,10 @@ public:
     // green, changing yellow (yellow wins); a non-zero newCount goes on the radio button.
     void rebuild(int index, const QVector<CategoryRow> &rows, const QVector<int> &newNumbers,
                  const QVector<int> &changingNumbers, int newCount);
-    // One device's row, refreshed in place (or appended unless changing), then marked.
-    void updateRow(int index, const CategoryRow &row, bool changing);
+    // One device's row, refreshed in place (or appended unless changing), then
+    // marked. listedNo is the record NO. the device's row had (-1: row's own):
+    // a report that gives a device a new number keeps one row, renumbered.
+    void updateRow(int index, const CategoryRow &row, bool changing, int listedNo = -1);
     // The first row of recordNo, -1 without one.
     int rowOf(int index, int recordNo) const;
     int recordNoAt(int index, int row) const;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 // The bus address of the gateway or converter whose devices a list holds.
 struct BusAddress
@@ -209,21 +211,39 @@ public:
     }
 
     // Changes the first record with recordNo in the current list and in the new
-    // list (a dialog's write-back, a status refresh); true when the current
-    // list held it.
+    // list (a status refresh); true when the current list held it.
     bool update(const BusAddress &gateway, int recordNo, const std::function<void(Record &)> &change)
     {
-        const ListEdit edit = [recordNo, change](List &list) {
-            const int index = indexOf(list, recordNo);
-            if (index < 0)
-                return false;
-            change(list[index]);
-            return true;
+        return updateWhere(
+                   gateway, [recordNo](const Record &r) { return r.recordNumber() == recordNo; }, change)
+            .has_value();
+    }
+
+    // Changes the first record that matches in the current list and in the
+    // new list (a dialog's write-back); the changed record of the current
+    // list, none when it held none.
+    std::optional<Record> updateWhere(const BusAddress &gateway, const std::function<bool(const Record &)> &match,
+                                      const std::function<void(Record &)> &change)
+    {
+        const ListEdit edit = [match, change](List &list) {
+            for (Record &record : list) {
+                if (match(record)) {
+                    change(record);
+                    return true;
+                }
+            }
+            return false;
         };
         std::lock_guard<std::mutex> hold(lock);
         Lists &l = lists[gateway];
         edit(l.announced);
-        return editCurrent(l, edit);
+        if (!editCurrent(l, edit))
+            return std::nullopt;
+        for (const Record &record : qAsConst(l.current)) {
+            if (match(record))
+                return record;
+        }
+        return std::nullopt;
     }
 
     // Removes the records that match from every list of the gateway (deleted devices).
@@ -303,14 +323,38 @@ private:
     quint64 lastTicket = 0;
 };
 
-// A dialog's record handed back: only the fields it edits (copyEditedFields of
-// the record type) go into the listed record with the same record number, so
-// what a report changed while the dialog was open stays. False when the list
-// no longer holds the record.
-template <class Record>
-bool writeBackRecord(DeviceListStore<Record> &store, const BusAddress &gateway, const Record &edited,
-                     unsigned fields)
+// Whether a record knows its end device (sameDevice): a report may then give
+// the device another record NO. while a dialog holds its copy.
+template <class Record, class = void>
+struct KnowsItsDevice : std::false_type
 {
-    return store.update(gateway, edited.recordNumber(),
-                        [edited, fields](Record &listed) { copyEditedFields(listed, edited, fields); });
+};
+template <class Record>
+struct KnowsItsDevice<Record, std::void_t<decltype(std::declval<const Record &>().sameDevice(
+                                  std::declval<const Record &>()))>> : std::true_type
+{
+};
+
+// Whether listed is the record copy was taken from: the same end device
+// where records know theirs, else the same record NO.
+template <class Record>
+bool isRecordOf(const Record &listed, const Record &copy)
+{
+    if constexpr (KnowsItsDevice<Record>::value)
+        return listed.sameDevice(copy);
+    else
+        return listed.recordNumber() == copy.recordNumber();
+}
+
+// A dialog's record handed back: only the fields it edits (copyEditedFields of
+// the record type) go into the listed record it was copied from, so what a
+// report changed while the dialog was open stays, a new record NO. included.
+// The listed record afterwards; none when the list no longer holds it.
+template <class Record>
+std::optional<Record> writeBackRecord(DeviceListStore<Record> &store, const BusAddress &gateway, const Record &edited,
+                                      unsigned fields)
+{
+    return store.updateWhere(
+        gateway, [edited](const Record &listed) { return isRecordOf(listed, edited); },
+        [edited, fields](Record &listed) { copyEditedFields(listed, edited, fields); });
 }

@@ -43,6 +43,8 @@ GatewayReportOutcome applyGatewayReport(const GatewayInfo &gateway, const QByteA
         if (!recordFromDetailContent(content, reported, gateway.oldUnknownLayout()))
             return;
         outcome.recordNo = reported.recordNo;
+        const auto listed = store.find(address, [&reported](const Record &r) { return r.sameDevice(reported); });
+        outcome.listedNo = listed ? listed->recordNo : reported.recordNo;
         // The same device is the same address and endpoint; its first record
         // takes every reported field, the record number included.
         const auto overwrite = [reported](List &list) {

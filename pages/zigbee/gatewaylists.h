@@ -44,6 +44,9 @@ struct GatewayReportOutcome
     bool taken = false;           // the report changed a list
     DeviceCategory category = DeviceCategory::unknown;
     int recordNo = 0;
+    // The record NO. the device was listed under (a report may renumber
+    // it); recordNo when it was not listed.
+    int listedNo = 0;
     bool changing = false;        // a state report
     bool rowInCurrentList = false;   // the device's row is to be refreshed
     int newCount = 0;             // records in the category's new list (detail report)

@@ -8,13 +8,13 @@
 #include "globals.h"
 #include "settings.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "utilities.h"
 
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -191,7 +191,7 @@ void OTAUpgradeDlg::pushButtonSelect_clicked()
 {
     QString folder;
     readIniSetting(QStringLiteral("getOpenFileName"), QStringLiteral("otaUpgrade"), folder);
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), folder, QStringLiteral("ebl(*.ebl)"));
+    const QString path = UserPrompt::openFileName(this, tr("Open"), folder, QStringLiteral("ebl(*.ebl)"));
     if (path.isEmpty())
         return;
     writeIniSetting(QStringLiteral("getOpenFileName"), QStringLiteral("otaUpgrade"), QFileInfo(path).absolutePath());

@@ -6,6 +6,7 @@
 #include "bytelist.h"
 #include "globals.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "zigbeedialogs.h"
 
 #include <QGridLayout>
@@ -136,7 +137,7 @@ unsigned ROTDeviceAddressConflictDlg::resolve(QWidget *parent, const ZigbeeDialo
     dialog.firmwareVersion = context.gateway.firmwareVersion;
     dialog.deviceRecord = record;
     dialog.showRecord();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     record = dialog.deviceRecord;
     return dialog.addressSaved ? 1u : 0u;
 }

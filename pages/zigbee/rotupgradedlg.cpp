@@ -9,6 +9,7 @@
 #include "queryhelpers.h"
 #include "settings.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "utilities.h"
 
 #include <QCloseEvent>
@@ -17,7 +18,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -148,7 +148,7 @@ ROTUpgradeDlg::ROTUpgradeDlg(QWidget *parent)
     connect(pushButtonStop, &QPushButton::clicked, this, &ROTUpgradeDlg::pushButtonStop_clicked);
     connect(this, &ROTUpgradeDlg::signalsVerifyDeviceType, this, &ROTUpgradeDlg::slotsVerifyDeviceType);
     askStop = [this] {
-        return QMessageBox::warning(this, tr("warning"),
+        return UserPrompt::warning(this, tr("warning"),
                                     tr("Initialization error,failed to verify device type,do you want to stop?"),
                                     QMessageBox::Yes | QMessageBox::No)
                == QMessageBox::Yes;
@@ -323,7 +323,7 @@ void ROTUpgradeDlg::setRestorePath(const QString &path)
 void ROTUpgradeDlg::pushButtonBackupSelect_clicked()
 {
     const QString proposed = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) + QStringLiteral(".bin");
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save As"), proposed, tr("Backup Files(*.bin)"));
+    const QString path = UserPrompt::saveFileName(this, tr("Save As"), proposed, tr("Backup Files(*.bin)"));
     if (!path.isEmpty())
         lineEditBackupFilePath->setText(path);
 }
@@ -332,7 +332,7 @@ void ROTUpgradeDlg::pushButtonRestoreSelect_clicked()
 {
     QString folder;
     readIniSetting(QStringLiteral("getOpenFileName"), QStringLiteral("rotRestore"), folder);
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), folder, tr("Restore Files(*.bin *.hex)"));
+    const QString path = UserPrompt::openFileName(this, tr("Open"), folder, tr("Restore Files(*.bin *.hex)"));
     if (path.isEmpty())
         return;
     writeIniSetting(QStringLiteral("getOpenFileName"), QStringLiteral("rotRestore"), QFileInfo(path).dir().path());

@@ -308,11 +308,9 @@ void ZigbeeDeviceTemplate0::openRecordDialog(int index, int recordNo)
     const ConverterInfo info = converter();
     const BusAddress address = busAddressOf(info);
     DeviceListStore<Record> &store = *storeOf<Record>(zigbeeConverterLists(), Record::kind);
-    const bool edited = handRecordToDialog(
+    const auto stored = handRecordToDialog(
         store, address, recordNo, [](const Record &listed) { return ZigbeeDialogs<Record>::find(listed.deviceType); },
         [this](const auto &open, Record &copy) { return open(this, dialogContext(), copy); });
-    if (!edited)
-        return;
-    if (const auto stored = store.byNumber(address, recordNo))
+    if (stored)
         tables->refreshRow(index, rowFor(*stored, info), true);
 }

@@ -15,6 +15,7 @@
 #include "rotupgradedlg.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "zigbeedeletejob.h"
 #include "zigbeeprojectrows.h"
 #include "zigbeepageframe.h"
@@ -282,7 +283,7 @@ void ZigbeeDeviceTemplate1::takeReply(const ZigbeeReply &reply)
         if (!outcome.taken)
             return;
         if (outcome.rowInCurrentList)
-            rowUpdated(outcome.category, outcome.recordNo, outcome.changing);
+            rowUpdated(outcome.category, outcome.listedNo, outcome.recordNo, outcome.changing);
         if (!outcome.changing)
             tables->showNewCount(indexOf(outcome.category), outcome.newCount);
         return;
@@ -293,7 +294,7 @@ void ZigbeeDeviceTemplate1::takeReply(const ZigbeeReply &reply)
         emit signalsOpenCloseJoinWindow(sub == 0x78);
 }
 
-void ZigbeeDeviceTemplate1::rowUpdated(DeviceCategory category, int recordNo, bool changing)
+void ZigbeeDeviceTemplate1::rowUpdated(DeviceCategory category, int listedNo, int recordNo, bool changing)
 {
     const int index = indexOf(category);
     const GatewayInfo info = gateway();
@@ -301,7 +302,7 @@ void ZigbeeDeviceTemplate1::rowUpdated(DeviceCategory category, int recordNo, bo
         const auto list = store.records(busAddressOf(info));
         for (const auto &record : list) {
             if (record.recordNo == recordNo) {
-                tables->updateRow(index, rowFor(record, info, list), changing);
+                tables->updateRow(index, rowFor(record, info, list), changing, listedNo);
                 break;
             }
         }
@@ -393,7 +394,7 @@ void ZigbeeDeviceTemplate1::onDeleteSelectedByAddress()
     QMessageBox box(QMessageBox::Warning, tr("warning"), question.arg(addresses.join(QLatin1Char(','))),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
-    if (box.exec() == QMessageBox::Yes)
+    if (UserPrompt::exec(box) == QMessageBox::Yes)
         startJob(DeleteSelectedByAddress);
 }
 
@@ -439,7 +440,7 @@ void ZigbeeDeviceTemplate1::onOtaUpgrade()
     dialog.deviceAddress = text(4);
     dialog.deviceEndpointId = text(5);
     dialog.showDeviceInfo();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 void ZigbeeDeviceTemplate1::onRotUpgrade()
@@ -460,7 +461,7 @@ void ZigbeeDeviceTemplate1::onRotUpgrade()
         }
     }
     dialog.initDialog();
-    dialog.exec();
+    UserPrompt::exec(dialog);
 }
 
 ZigbeeDialogContext ZigbeeDeviceTemplate1::dialogContext(DeviceCategory category) const
@@ -531,15 +532,13 @@ void ZigbeeDeviceTemplate1::openRecordDialog(int index, int recordNo)
     const BusAddress address = busAddressOf(info);
     DeviceListStore<Record> &store = *storeOf<Record>(zigbeeGatewayLists(), Record::category);
     const ZigbeeDialogContext context = dialogContext(Record::category);
-    const bool edited = handRecordToDialog(
+    // The record goes back to the device it was opened for, under the number
+    // it has now (a report may have renumbered it meanwhile).
+    const auto stored = handRecordToDialog(
         store, address, recordNo, [](const Record &listed) { return ZigbeeDialogs<Record>::find(listed.typeNumber()); },
         [this, &context](const auto &open, Record &copy) { return open(this, context, copy); });
-    if (!edited)
-        return;
-    const auto list = store.records(address);
-    const auto stored = store.byNumber(address, recordNo);
     if (stored)
-        tables->refreshRow(index, rowFor(*stored, info, list), true);
+        tables->refreshRow(index, rowFor(*stored, info, store.records(address)), true);
 }
 
 void ZigbeeDeviceTemplate1::openRot(int recordNo)
@@ -558,14 +557,16 @@ void ZigbeeDeviceTemplate1::openRot(int recordNo)
             const ZigbeeDialogContext context = dialogContext(DeviceCategory::rot);
             RotRecord copy = *listed;
             const unsigned saved = resolve(this, context, copy);
-            store.update(address, recordNo, [&copy](RotRecord &record) {
-                record.busSubnetId = copy.busSubnetId;
-                record.busDeviceId = copy.busDeviceId;
-            });
+            // Back to the panel it was opened for, whatever its number is now.
+            listed = store.updateWhere(
+                address, [&copy](const RotRecord &record) { return isRecordOf(record, copy); },
+                [&copy](RotRecord &record) {
+                    record.busSubnetId = copy.busSubnetId;
+                    record.busDeviceId = copy.busDeviceId;
+                });
             refreshRotStates();
             if (!saved)
                 return;
-            listed = store.byNumber(address, recordNo);
         }
         if (!listed)
             return;

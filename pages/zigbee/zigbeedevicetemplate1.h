@@ -63,7 +63,8 @@ private:
     void deleteSelected(bool byAddress);
     void refreshBattery();
     void showTableMenu(int index);
-    void rowUpdated(DeviceCategory category, int recordNo, bool changing);
+    // The row of the device listed as listedNo now shows its record recordNo.
+    void rowUpdated(DeviceCategory category, int listedNo, int recordNo, bool changing);
     void refreshRotStates();
     template <class Record>
     void openRecordDialog(int index, int recordNo);

@@ -168,20 +168,24 @@ DeviceListStore<Record> *storeOf(Lists &lists, Kind kind)
 }
 
 // The hand-over of a double-clicked row: the listed record's copy goes to the
-// dialog open() finds for it, and the fields it edited go back into the list
-// (unless the record went meanwhile). True when something went back.
+// dialog open() finds for it, and the fields it edited go back into the
+// record it was copied from (unless the record went meanwhile). The listed
+// record afterwards when something went back.
 template <class Record, class Find, class Open>
-bool handRecordToDialog(DeviceListStore<Record> &store, const BusAddress &owner, int recordNo, Find find, Open open)
+std::optional<Record> handRecordToDialog(DeviceListStore<Record> &store, const BusAddress &owner, int recordNo,
+                                         Find find, Open open)
 {
     const auto listed = store.byNumber(owner, recordNo);
     if (!listed)
-        return false;
+        return std::nullopt;
     const auto dialog = find(*listed);
     if (!dialog)
-        return false;
+        return std::nullopt;
     Record copy = *listed;
     const unsigned edited = open(dialog, copy);
-    return edited && writeBackRecord(store, owner, copy, edited);
+    if (!edited)
+        return std::nullopt;
+    return writeBackRecord(store, owner, copy, edited);
 }
 
 // A delete job's deleted(): the records of store that match the deleted row

@@ -58,6 +58,12 @@ QStringList parameterRequests(const SimDevice &module)
     return seen;
 }
 
+int all()
+{
+    return BroadcastSocket::CheckLength | BroadcastSocket::CheckTarget | BroadcastSocket::CheckOpcode
+           | BroadcastSocket::CheckSource | BroadcastSocket::CheckCrc;
+}
+
 QByteArray domainReply(const QByteArray &lead, const QByteArray &name)
 {
     return QByteArray::fromHex("bc01") + lead + name + QByteArray(48 - name.size(), '\0');
@@ -153,6 +159,7 @@ private slots:
         answers.insert(0xBC, domainReply(QByteArray::fromHex("f8"), "kez.example"));
         answers.insert(0x09, QByteArray::fromHex("09f8"));
         answers.insert(0xBD, QByteArray::fromHex("bd01f8"));
+        module->setBehaviourWhen(0x2024, SimDevice::Behaviour::Answer, [](const QByteArray &) { return false; });
         module->clearRequests();
     }
 
@@ -357,8 +364,11 @@ private slots:
         QTest::newRow("no domain") << "1" << "Domain" << "" << "1234" << "Please input domain name!";
         QTest::newRow("three characters") << "1" << "Server IP" << "Main" << "123"
                                           << "The length of password is 4 characters,please input again!";
-        QTest::newRow("not ASCII") << "1" << "Server IP" << "Main" << QString::fromUtf8("12\u00e93")
-                                   << "The length of password is 4 characters,please input again!";
+        const QString printable = QStringLiteral("The password can only hold printable ASCII characters (letters, digits, "
+                                                 "space and symbols), please input again!");
+        QTest::newRow("not ASCII") << "1" << "Server IP" << "Main" << QString::fromUtf8("12\u00e93") << printable;
+        QTest::newRow("control character") << "1" << "Server IP" << "Main" << QStringLiteral("12\x07" "3") << printable;
+        QTest::newRow("delete") << "1" << "Server IP" << "Main" << QStringLiteral("12\x7f" "3") << printable;
     }
 
     void synchronizingSaveChecksFirst()
@@ -384,6 +394,90 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().first().toString(), said);
         QVERIFY(!page->isThreadRunning());
+        QVERIFY(parameterRequests(*module).isEmpty());
+    }
+
+    // The four requests as the module takes them: sub-command bytes, echo,
+    // tries and wait, and the checks of the reply. The domain write waits
+    // 8000 ms a try and takes a reply addressed elsewhere.
+    void operationsAreTheModules()
+    {
+        struct Row { const BusOperation &operation; QByteArray subCommand; int echo, tries, waitMs, checks; };
+        const Row rows[] = {
+            {NetworkModuleOps::readServer, QByteArray("\x08"), 1, 3, 2000, all()},
+            {NetworkModuleOps::writeServer, QByteArray("\x09"), 1, 3, 2000, all()},
+            {NetworkModuleOps::readDomain, QByteArray("\xbc\x01"), 2, 3, 2000, all()},
+            {NetworkModuleOps::writeDomain, QByteArray("\xbd\x01"), 2, 3, 8000, all() & ~BroadcastSocket::CheckTarget},
+        };
+        for (const Row &row : rows) {
+            QCOMPARE(row.operation.code, quint16(0x2024));
+            QCOMPARE(row.operation.subCommand, row.subCommand);
+            QCOMPARE(row.operation.echoLength, row.echo);
+            QCOMPARE(row.operation.tries, row.tries);
+            QCOMPARE(row.operation.waitMs, row.waitMs);
+            // -1 is every check.
+            QCOMPARE(row.operation.checkFlags == -1 ? all() : row.operation.checkFlags, row.checks);
+        }
+    }
+
+    void domainWriteTakesAReplyAddressedElsewhere()
+    {
+        const auto isDomainWrite = [](const QByteArray &content) { return content.startsWith("\xbd\x01"); };
+        module->setBehaviourWhen(0x2024, SimDevice::Behaviour::WrongTarget, isDomainWrite);
+        std::unique_ptr<PageSettingNetwork> page(newPage());
+        page->confirmSave = [](bool &synchronize) {
+            synchronize = true;
+            return true;
+        };
+        QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
+        edit(*page, 0)->setText(QStringLiteral("1"));
+        edit(*page, 1)->setText(QStringLiteral("100"));
+        edit(*page, 2)->setText(QStringLiteral("1234"));
+        radio(*page, QStringLiteral("Domain"))->click();
+        combo(*page, 3)->setEditText(QStringLiteral("kez.example"));
+        page->pushButtonSave_clicked();
+        QTRY_VERIFY(!page->isThreadRunning());
+        QCOMPARE(messages.last().first().toString(), QStringLiteral("Synchronize successfully"));
+        QCOMPARE(parameterRequests(*module).size(), 3);
+        QCOMPARE(module->requestCount(0x2024), 3); // one try each
+    }
+
+    // Password bytes are Latin-1, one character per byte: a password read
+    // and left as shown goes back as its bytes, control characters and all;
+    // a typed one must be four printable ASCII characters.
+    void passwordReadGoesBackAsItsBytes()
+    {
+        answers.insert(0x08, QByteArray::fromHex("08f80a0000051770" "3107e900" "01"));
+        std::unique_ptr<PageSettingNetwork> page(newPage());
+        page->confirmSave = [](bool &synchronize) {
+            synchronize = true;
+            return true;
+        };
+        join(*page);
+        QTRY_VERIFY(!page->isThreadRunning());
+        QTRY_COMPARE(edit(*page, 2)->text(), QString::fromLatin1("1\x07\xe9"));
+        QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
+        module->clearRequests();
+        page->pushButtonSave_clicked();
+        QTRY_VERIFY(!page->isThreadRunning());
+        QTRY_VERIFY(!messages.isEmpty());
+        QCOMPARE(messages.last().first().toString(), QStringLiteral("Synchronize successfully"));
+        QCOMPARE(parameterRequests(*module), QStringList{"09 0a 00 00 05 17 70 31 07 e9 00 01"});
+
+        // Typed over: the printable rule holds, and its message says so.
+        std::unique_ptr<PageSettingNetwork> again(newPage());
+        again->confirmSave = page->confirmSave;
+        join(*again);
+        QTRY_VERIFY(!again->isThreadRunning());
+        QTRY_COMPARE(edit(*again, 2)->text(), QString::fromLatin1("1\x07\xe9"));
+        edit(*again, 2)->setText(QString::fromLatin1("1\x07\xe9" "4"));
+        messages.clear();
+        module->clearRequests();
+        again->pushButtonSave_clicked();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().first().toString(),
+                 QStringLiteral("The password can only hold printable ASCII characters (letters, digits, space and "
+                                "symbols), please input again!"));
         QVERIFY(parameterRequests(*module).isEmpty());
     }
 

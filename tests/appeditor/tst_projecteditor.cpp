@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QImage>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
@@ -334,6 +335,48 @@ private slots:
         QCOMPARE(grid->rowStretch(1), 1);
     }
 
+    // The tiles take the keyboard: Tab goes from tile to tile, each one
+    // scrolls into view when it gets the focus, and Return or Space presses it.
+    void settingTilesTakeTheKeyboard()
+    {
+        // Two columns: the tiles stand in four rows, most below the fold.
+        availableScreenWidth = 600;
+        PageSetting page(QStringLiteral("Setting"), QStringLiteral("Setting"));
+        availableScreenWidth = 1920;
+        page.resize(600, 400);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QStringList asked;
+        logged << connect(&busSocket, qOverload<QString, QString, QString, QString>(&BroadcastSocket::signalsPageIdChanged),
+                          this, [&asked](QString id, QString, QString, QString) { asked << id; });
+        auto *scroll = page.findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        const QList<SettingItem *> items = page.items();
+        QCOMPARE(items.size(), 7);
+        QVERIFY(!scroll->viewport()->rect().contains(QRect(items.last()->mapTo(scroll->viewport(), QPoint()), items.last()->size())));
+        items.first()->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < items.size(); ++i) {
+            QCOMPARE(QApplication::focusWidget(), items.at(i));
+            const QRect tile(items.at(i)->mapTo(scroll->viewport(), QPoint()), items.at(i)->size());
+            QVERIFY2(scroll->viewport()->rect().contains(tile), qPrintable(items.at(i)->name()));
+            QTest::keyClick(items.at(i), i % 2 ? Qt::Key_Space : Qt::Key_Return);
+            QTest::keyClick(items.at(i), Qt::Key_Tab);
+        }
+        QCOMPARE(asked, (QStringList{"Project Setting", "Rooms Manager", "Public Scene", "Device Address",
+                                     "Network Setting", "Homepage Setting", "About"}));
+        // Other keys do nothing.
+        asked.clear();
+        QTest::keyClick(items.first(), Qt::Key_A);
+        QCOMPARE(asked, QStringList());
+        // Focus that comes from outside the panel (Tab from another part of
+        // the window) brings its tile into view as well.
+        items.first()->setFocus(Qt::TabFocusReason);
+        QVERIFY(!scroll->viewport()->rect().contains(QRect(items.last()->mapTo(scroll->viewport(), QPoint()), items.last()->size())));
+        items.last()->setFocus(Qt::BacktabFocusReason);
+        QVERIFY(scroll->viewport()->rect().contains(QRect(items.last()->mapTo(scroll->viewport(), QPoint()), items.last()->size())));
+    }
+
     void everyIdOpensItsPage()
     {
         ProjectPlatform window;
@@ -627,6 +670,7 @@ private slots:
         const Edit edits[] = {
             {5, &P::nameEdit, "", false, "|5|bms_01|||||-|-|-|-|-|-"},
             {0, &P::nameEdit, "", false, "|0|bms_01||||V|0|10|0|10|-|-"},
+            {1, &P::nameEdit, "", false, "|1|bms_01||||mA|0|10|4|20|-|-"},
             {1, &P::maxEdit, "25", false, "|1|bms_01||||mA|0|10|4|20|-|-"},
             {1, &P::minEdit, "2", true, "|1|bms_01||||mA|0|10|4|20|-|-"},
             {1, &P::minEdit, "15", false, "|1|bms_01||||mA|0|10|15|20|-|-"},

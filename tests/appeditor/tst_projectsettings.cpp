@@ -12,6 +12,7 @@
 #include "fakecloud.h"
 #include "globals.h"
 #include "httpserver.h"
+#include "pagesettingnetwork.h"
 #include "pagesettingproject.h"
 #include "pagesettingprojectinformation.h"
 #include "projectarchive.h"
@@ -255,6 +256,46 @@ private slots:
         QCOMPARE(projectNames(), (QStringList{"A", "B"}));
         QVERIFY(!QFileInfo::exists(currentProjectPath + QStringLiteral("Villa")));
         QVERIFY(QFileInfo::exists(currentProjectPath + QStringLiteral("A/A.db3")));
+    }
+
+    // A project.xml that does not parse: every list of the projects says so,
+    // and the file stays as it was.
+    void unreadableProjectListIsSaid()
+    {
+        const QString path = currentProjectPath + QStringLiteral("project.xml");
+        const QByteArray broken = "<general><project><name>A</name></project>";
+        writeFile(path, broken);
+        const QString said = QStringLiteral("The project list (project.xml) could not be read!");
+        QSignalSpy messages(&busSocket, &BroadcastSocket::signalsInformation);
+
+        PageSettingProject page(QStringLiteral("Project Setting"), QStringLiteral("Project Setting"));
+        page.show();
+        page.slotsPageEnter();
+        QCOMPARE(page.rows().size(), 0);
+        const auto saidOnly = [&messages, &said]() {
+            QStringList texts;
+            for (const QList<QVariant> &message : messages)
+                texts << message.first().toString();
+            messages.clear();
+            return !texts.isEmpty() && texts.count(said) == texts.size();
+        };
+        QVERIFY(saidOnly());
+
+        PageSettingNetwork network(QStringLiteral("Network Setting"), QStringLiteral("Network Setting"));
+        network.show();
+        network.slotsPageEnter();
+        QVERIFY(saidOnly());
+
+        ProjectSelectDlg select;
+        QSignalSpy selectSaid(&select, &ProjectDialog::signalsInformation);
+        select.loadProjects();
+        select.show();
+        QTRY_COMPARE(selectSaid.size(), 1);
+        QCOMPARE(selectSaid.first().first().toString(), said);
+        QCOMPARE(select.rows().size(), 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), broken);
     }
 
     void renameMovesTheProject_data()

@@ -142,8 +142,9 @@ private slots:
         QVERIFY2(exportProjectToAppDatabase(path, &error), qPrintable(error));
         QCOMPARE(sql(path, QStringLiteral("select Rgb,ID,Channel from tbl_Light order by rowid")),
                  QStringLiteral("0|1|1\n1|2|1\n2|2|2\n3|2|3\n0|3|4"));
+        // The homepage first, then the rooms in their shown order (room 7 before 3).
         QCOMPARE(sql(path, QStringLiteral("select RoomID,ID,RoomName from tbl_Room order by rowid")),
-                 QStringLiteral("0|0|homepage\n3|1|O'Brien \"big\" 客厅\n7|2|Den"));
+                 QStringLiteral("0|0|homepage\n7|1|Den\n3|2|O'Brien \"big\" 客厅"));
         QCOMPARE(sql(path, QStringLiteral("select ID,Type,BMSUnit,BMSUnit2,BMSMeasureLow from tbl_BMS order by rowid")),
                  QStringLiteral("1|3|Shut|Ajar|3.141593\n2|2|kWh||0.1"));
         QCOMPARE(sql(path, QStringLiteral("select RoomID,ApplianceID,ID from tbl_Appliance order by rowid")),
@@ -203,6 +204,57 @@ private slots:
         QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_scene(scene_id,scene_remark) values(1,'kept')")));
         QVERIFY(importProjectFromAppDatabase(path));
         QCOMPARE(projectDump() + sql(work, QStringLiteral("select id from tbl_project_light")), before);
+    }
+
+    // The order set by dragging in the Rooms Manager (the rows' id) outlives
+    // an export and import, and a switch away and back.
+    void roomOrderSurvivesExportAndSwitch()
+    {
+        QCOMPARE(sql(work, QStringLiteral(
+                     "insert into tbl_project_room(id,room_id,display_type,icon_name,room_name) values"
+                     "(1,1,0,'room_1','Hall'),(2,2,0,'room_2','Den'),(3,3,0,'room_3','Bath'),(4,0,0,'room_1','homepage');"
+                     // Bath dragged onto Hall: the two swap their ids.
+                     "update tbl_project_room set id=2147483647 where room_id=1;"
+                     "update tbl_project_room set id=1 where room_id=3;"
+                     "update tbl_project_room set id=3 where room_id=1;")),
+                 QString());
+        const QString shown = QStringLiteral("select room_name from tbl_project_room where room_id>0 order by id");
+        QCOMPARE(sql(work, shown), QStringLiteral("Bath\nDen\nHall"));
+        const QString path = appPath(QStringLiteral("A"));
+        QVERIFY(QDir().mkpath(currentProjectPath + QStringLiteral("A")));
+        QVERIFY(exportProjectToAppDatabase(path));
+        QCOMPARE(sql(path, QStringLiteral("select RoomID,ID from tbl_Room order by ID")),
+                 QStringLiteral("0|0\n3|1\n2|2\n1|3"));
+        QVERIFY(importProjectFromAppDatabase(path));
+        QCOMPARE(sql(work, shown), QStringLiteral("Bath\nDen\nHall"));
+
+        QVERIFY(TestEnv::runJob([]() { return switchProject(QStringLiteral("A"), QStringLiteral("B")); }));
+        QVERIFY(sql(work, shown) != QStringLiteral("Bath\nDen\nHall"));
+        QVERIFY(TestEnv::runJob([]() { return switchProject(QStringLiteral("B"), QStringLiteral("A")); }));
+        QCOMPARE(sql(work, shown), QStringLiteral("Bath\nDen\nHall"));
+    }
+
+    // Integers past the 32-bit range read as 0, like text that is no number;
+    // a room whose number is no number or negative is no room.
+    void importTakesOnlyIntegersInRange()
+    {
+        const QString path = appPath(QStringLiteral("A"));
+        QVERIFY(QDir().mkpath(currentProjectPath + QStringLiteral("A")));
+        createAppDatabase(path);
+        QCOMPARE(sql(path, QStringLiteral(
+                     "delete from tbl_Room;"
+                     "insert into tbl_Light(LightID,Channel) values(1,1e20),(2,-3e9),(3,2147483648),(4,2147483647),"
+                     "(5,-2147483648),(6,-2147483649),(7,3.9),(8,-1e300),(9,'12'),(10,'99999999999');"
+                     "insert into tbl_Room(RoomID,RoomName) values('abc','text'),(-1,'negative'),(NULL,'null'),"
+                     "(1e20,'too big'),(4294967296,'past 32 bits'),(0,'homepage'),(4,'four'),(2147483647,'largest')")),
+                 QString());
+        QCOMPARE(sql(path, QStringLiteral("select typeof(Channel) from tbl_Light where LightID in (1,2,3)")),
+                 QStringLiteral("real\ninteger\ninteger"));
+        QVERIFY(importProjectFromAppDatabase(path));
+        QCOMPARE(sql(work, QStringLiteral("select light_id,channel from tbl_project_light order by id")),
+                 QStringLiteral("1|0\n2|0\n3|0\n4|2147483647\n5|-2147483648\n6|0\n7|3\n8|0\n9|12\n10|0"));
+        QCOMPARE(sql(work, QStringLiteral("select room_id,room_name from tbl_project_room order by id")),
+                 QStringLiteral("0|homepage\n4|four\n2147483647|largest"));
     }
 
     void importOfMissingOrUnreadableFiles()

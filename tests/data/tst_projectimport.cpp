@@ -295,6 +295,17 @@ private slots:
         QCOMPARE(rowsOf(file, QStringLiteral("select version from tbl_version")), QStringList{"11.05"});
     }
 
+    // A room whose number is no number or negative is left out.
+    void roomsNeedARoomNumber()
+    {
+        makeCurrentFile();
+        run(file, QStringLiteral("insert into tbl_project_room(room_id,room_name) values('abc','text'),(-1,'negative'),"
+                                 "(NULL,'null'),(1e20,'too big'),(0,'homepage'),(2,'two')"));
+        QVERIFY(import());
+        QCOMPARE(workRows(QStringLiteral("select room_id,room_name from tbl_project_room order by id")),
+                 (QStringList{"0|homepage", "2|two"}));
+    }
+
     void currentFileIsNotChanged_data()
     {
         QTest::addColumn<QString>("version");
@@ -356,6 +367,14 @@ private slots:
         QTest::newRow("null integer") << QVariant() << "scene_no" << "0";
         QTest::newRow("letters in integer") << QVariant("abc") << "scene_no" << "0";
         QTest::newRow("number text in integer") << QVariant("12") << "scene_no" << "12";
+        // Past the 32-bit range: 0, as for a non-number (never cut or wrapped).
+        QTest::newRow("real 1e20") << QVariant(1e20) << "scene_no" << "0";
+        QTest::newRow("real -3e9") << QVariant(-3e9) << "scene_no" << "0";
+        QTest::newRow("integer 2147483648") << QVariant(qlonglong(2147483648LL)) << "scene_no" << "0";
+        QTest::newRow("integer -2147483649") << QVariant(qlonglong(-2147483649LL)) << "scene_no" << "0";
+        QTest::newRow("largest integer") << QVariant(qlonglong(2147483647)) << "scene_no" << "2147483647";
+        QTest::newRow("smallest integer") << QVariant(qlonglong(-2147483648LL)) << "scene_no" << "-2147483648";
+        QTest::newRow("real 3.9") << QVariant(3.9) << "scene_no" << "3";
     }
 
     void valuesAreConverted()

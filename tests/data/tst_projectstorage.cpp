@@ -321,6 +321,22 @@ private slots:
         QCOMPARE(recordedProjectFile(), home + QStringLiteral("/Villa.db3"));
     }
 
+    // A project list that is there but does not parse is kept for the
+    // installer to mend; one that lists nothing gets the default.
+    void unparsableProjectListIsKeptAtStartUp()
+    {
+        prepareVilla();
+        const QByteArray broken = "<general><project><name>Home</name>";
+        writeFile(storage + QStringLiteral("/Villa/project.xml"), broken);
+        initProjectStorage();
+        QCOMPARE(currentProjectPath, storage + QStringLiteral("/Villa/"));
+        QCOMPARE(readAll(storage + QStringLiteral("/Villa/project.xml")), broken);
+
+        writeFile(storage + QStringLiteral("/Villa/project.xml"), "<general/>");
+        initProjectStorage();
+        QCOMPARE(readAll(storage + QStringLiteral("/Villa/project.xml")), defaultProjectXml);
+    }
+
     // A project file that is missing (a drive not mounted) never costs the
     // project its folder.
     void missingProjectFileFallsBackToNewProject()

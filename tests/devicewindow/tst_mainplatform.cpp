@@ -5,8 +5,11 @@
 #include "mouseevents.h"
 #include "pageregistry.h"
 #include "placeholderpage.h"
+#include "sorttablewidget.h"
 #include "windowfixture.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -418,6 +421,33 @@ private slots:
         delete window;
         QVERIFY(page.isNull());
         QVERIFY(sim->isListening());
+    }
+
+    // All windows closed by code while a page's table warns that it does not
+    // sort: the warning ends, and the window goes once it has returned.
+    void closeAllUnderAWarning()
+    {
+        QPointer<MainPlatform> window = openLogged(32954);
+        QVERIFY(settle(window));
+        auto *table = new SortTableWidget(1, 2, window->pageAt(0));
+        table->setSortable(false);
+        table->show();
+        bool warned = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!QApplication::activeModalWidget())
+                return;
+            warned = true;
+            poll.stop();
+            MainPlatform::closeAll();
+        });
+        poll.start(5);
+        emit table->horizontalHeader()->sectionClicked(0);
+        QVERIFY(warned);
+        QVERIFY(window);
+        QVERIFY(MainPlatform::openWindows().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
     }
 
     void oneWindowPerDevice()

@@ -155,9 +155,10 @@ private slots:
         QVERIFY(!dialog->isModified());
     }
 
-    // The mode block read, the listed keys' codes put in place from the key
-    // offset on, the other bytes as read; a block that ends before the
-    // listed keys is a failed read, and nothing is written.
+    // The mode block read, the picked keys' codes put in place from the key
+    // offset on, the other bytes as read (also those of listed keys left
+    // alone); a block that ends before the listed keys is a failed read, and
+    // nothing is written.
     void keyModeSaves_data()
     {
         QTest::addColumn<QByteArray>("block");
@@ -168,7 +169,7 @@ private slots:
         const int answer = int(SimDevice::Behaviour::Answer);
         const int silent = int(SimDevice::Behaviour::Silent);
         const QByteArray ten = QByteArray::fromHex("00010203010101010506");
-        const QString rewritten = hex("00 01 02 03 02 0b 0a 0c 05 06");
+        const QString rewritten = hex("00 01 02 03 01 0b 01 01 05 06");
         QTest::newRow("in place") << ten << answer << answer << QStringList{rewritten} << "Success!";
         QTest::newRow("block ends inside the keys")
             << ten.left(7) << answer << answer << QStringList() << "Failed To Get Key Mode!";
@@ -207,6 +208,72 @@ private slots:
         QCOMPARE(column(dialog.keyTable, 2), ok ? after : before);
         QCOMPARE(dialog.saved, ok);
         QCOMPARE(dialog.isModified(), !ok);
+    }
+
+    // Twelve keys of a panel (key 12 holds 0x63, which has no mode row and
+    // shows "Invalid"; the block carries two bytes more): a save writes the
+    // picked keys' codes and leaves every other byte as the device sent it.
+    void pickedKeysOnly_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("synchronous");
+        QTest::addColumn<QStringList>("opened");   // "row" or "row:mode picked"
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QStringList>("after");
+        const QStringList twelve = {"Single On/Off", "Combination On", "Combination On/Off",
+                                    "Dblclick And Combination On/Off", "Combination Service", "Combination Off",
+                                    "Dblclick And Single On/Off", "Invalid", "Single On", "Single Off",
+                                    "Pressing On/Release Off", "Invalid"};
+        QStringList keyOne = twelve;
+        keyOne[0] = QStringLiteral("Combination On");
+        QTest::newRow("key 1 picked") << 32789 << twelve << false << QStringList{"0:Combination On"}
+                                      << hex("04 04 07 0b 0c 05 0a 00 02 03 06 63 09 09") << keyOne;
+        QTest::newRow("key 12 opened, key 1 picked")
+            << 32789 << twelve << false << QStringList{"11", "0:Combination On"}
+            << hex("04 04 07 0b 0c 05 0a 00 02 03 06 63 09 09") << keyOne;
+        // A mode the device is not offered shows "Invalid" in its editor; the
+        // row keeps its text and its byte unless a mode is picked.
+        QTest::newRow("service not offered, opened")
+            << 32790 << twelve << false << QStringList{"4", "0:Combination On"}
+            << hex("04 04 07 0b 0c 05 0a 00 02 03 06 63 09 09") << keyOne;
+        QStringList keyTwelve = twelve;
+        keyTwelve[11] = QStringLiteral("Invalid");
+        QTest::newRow("Invalid picked for key 12")
+            << 32789 << twelve << false << QStringList{"11:Single On", "11:Invalid"}
+                                                   << hex("01 04 07 0b 0c 05 0a 00 02 03 06 00 09 09") << keyTwelve;
+        QTest::newRow("every key, synchronously")
+            << 32789 << twelve << true << QStringList{"5:Single Off"}
+            << hex("03 03 03 03 03 03 03 03 03 03 03 03 09 09")
+            << QStringList(QVector<QString>(12, QStringLiteral("Single Off")).toList());
+    }
+
+    void pickedKeysOnly()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, synchronous);
+        QFETCH(QStringList, opened);
+        QFETCH(QString, written);
+        QFETCH(QStringList, after);
+        device->setReply(0xE008, QByteArray::fromHex("01 04 07 0b 0c 05 0a 00 02 03 06 63 09 09"));
+        EditModeDlg dialog;
+        open(dialog, type, shown);
+        dialog.syncBox()->setChecked(synchronous);
+        for (const QString &step : opened) {
+            const int row = step.section(QLatin1Char(':'), 0, 0).toInt();
+            const QString mode = step.section(QLatin1Char(':'), 1);
+            if (mode.isEmpty())
+                QVERIFY(openRow(&dialog, row, 2));
+            else
+                pick(&dialog, row, 2, mode);
+        }
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        QVERIFY(save(dialog));
+        QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xE00A), QStringList{written});
+        QCOMPARE(column(dialog.keyTable, 2), after);
+        QCOMPARE(column(dialog.table(), 2), after);
     }
 
     // With the box ticked a pick goes to every row, without it to its own.

@@ -163,6 +163,18 @@ class TestAcPages : public QObject
         return page;
     }
 
+    // The range window of a 9010 panel at 3.00 in °C whose range record
+    // (after status and AC 0) is record.
+    void openRange(AirConditionerInfoPage1 &page, const QByteArray &record)
+    {
+        device->setReply(0xEFFD, QByteArray("Kez V3.00"));
+        device->setReply(0xE0F8, hex("00 00 00 0a 00"));
+        device->setReply(0x1900, hex("f8 00") + record);
+        device->setReply(0x1902, hex("f8"));
+        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QString(), QString());
+        page.show();
+    }
+
     static void read(AcControlPage *page)
     {
         page->refresh();
@@ -628,6 +640,93 @@ private slots:
         page->updateStatus();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device, 0x2024, hex("56")).size(), before + 2);
+    }
+
+    // An enable record without a byte for every AC the save sends, or a name
+    // shorter than its eight bytes, is a failed read: nothing of it is saved
+    // to the device or the project.
+    void shortStatusAndNameRecords_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("flags");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("message");
+        const QByteArray hall = hex("00 48 61 6c 6c ff ff ff ff");
+        QTest::newRow("one flag of eight") << 1 << 9010 << QByteArray("2.14") << hex("01") << hall
+                                           << "Failed To Get AC Status!";
+        QTest::newRow("seven flags of eight") << 1 << 9010 << QByteArray("2.14") << hex("01 00 01 00 00 00 00")
+                                              << hall << "Failed To Get AC Status!";
+        QTest::newRow("one flag of four") << 6 << 33078 << QByteArray("1.00") << hex("01") << hall
+                                          << "Failed To Get AC Status!";
+        QTest::newRow("one of two bytes") << 2 << 6010 << QByteArray("1.13") << hex("01") << hall
+                                          << "Failed To Get AC Status!";
+        QTest::newRow("no byte") << 3 << 32807 << QByteArray("1.01") << QByteArray() << hall
+                                 << "Failed To Get AC Status!";
+        QTest::newRow("short name") << 1 << 9010 << QByteArray("2.14") << hex("01 00 01 00 00 00 00 01")
+                                    << hex("00 4b 69") << "Failed To Get AC Name!";
+        QTest::newRow("name one byte short") << 1 << 9010 << QByteArray("2.14") << hex("01 00 01 00 00 00 00 01")
+                                             << hex("00 48 61 6c 6c ff ff ff") << "Failed To Get AC Name!";
+    }
+
+    void shortStatusAndNameRecords()
+    {
+        QFETCH(int, member);
+        QFETCH(int, type);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, flags);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, message);
+        auto page = open(member, type, firmware.constData());
+        device->setReply(0xA12E, flags);
+        device->setResponder(0xA13C, [name](const QByteArray &) { return name; });
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        read(page.get());
+        QCOMPARE(messages(said), QStringList{message});
+        QCOMPARE(page->nameEdit->text(), QString());
+        if (page->acCombo && page->acCombo->count() > 1) {
+            // The second AC reads the same short record.
+            page->acCombo->setCurrentIndex(1);
+            QVERIFY(waitIdle(page.get()));
+        }
+        page->nameEdit->setText(QStringLiteral("Ki"));
+        page->enableBox->setChecked(true);
+        said.clear();
+        device->clearRequests();
+        save(page.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(sent(device, 0xA130).size() + sent(device, 0xA13A).size(), 0);
+        QCOMPARE(rows(QStringLiteral("select count(*) from tbl_project_air_conditioner")), QStringLiteral("0"));
+    }
+
+    // The full records of a two-AC panel and of the second AC of eight go
+    // back with every other AC's flag as the device reported it.
+    void enableFlagsOfEveryAcGoBack()
+    {
+        auto two = open(1, 9010, "2.13");
+        device->setReply(0xA12E, hex("00 01"));
+        read(two.get());
+        QCOMPARE(two->acCombo->count(), 2);
+        QSignalSpy said(two.get(), &MyDialog::signalsMessage);
+        two->enableBox->setChecked(true);
+        save(two.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(two.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0xA130).value(0)), QStringLiteral("01 01"));
+
+        auto eight = open(1, 9010, "2.14");
+        device->setReply(0xA12E, hex("01 00 01 00 00 00 00 01"));
+        read(eight.get());
+        eight->acCombo->setCurrentIndex(1);
+        QVERIFY(waitIdle(eight.get()));
+        eight->enableBox->setChecked(true);
+        device->clearRequests();
+        save(eight.get(), QStringLiteral("Select Devices"))->click();
+        QVERIFY(waitIdle(eight.get()));
+        QCOMPARE(hexOf(sent(device, 0xA130).value(0)), QStringLiteral("01 01 01 00 00 00 00 01"));
+        QCOMPARE(hexOf(sent(device, 0xA13A).value(0)), QStringLiteral("01 48 61 6c 6c ff ff ff ff"));
     }
 
     void multiAcPageKeepsTheOtherFlags()
@@ -1189,7 +1288,8 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("bytes");
         QTest::newRow("9010 3.17 combined") << 9010 << "3.17" << "f8 00 01 02" << "00 01 02";
-        QTest::newRow("9010 3.18 separate") << 9010 << "3.18" << "f8 00 01 03 01" << "00 01 01 01";
+        // The 3 no choice shows is untouched: it goes back as read.
+        QTest::newRow("9010 3.18 separate") << 9010 << "3.18" << "f8 00 01 03 01" << "00 01 03 01";
         QTest::newRow("7070 2.00 no tolerance") << 7070 << "2.00" << "01 09 02" << "01 09";
         QTest::newRow("7070 2.03 second byte") << 7070 << "2.03" << "01 09 02" << "01 09 02";
     }
@@ -1392,13 +1492,8 @@ private slots:
 
     void rangeKeepsItsTrailingBytes()
     {
-        device->setReply(0xEFFD, QByteArray("Kez V3.00"));
-        device->setReply(0xE0F8, hex("00 00 00 0a 00"));
-        device->setReply(0x1900, hex("f8 00 14 1a 10 1e 12 1c 07 09"));
-        device->setReply(0x1902, hex("f8"));
         AirConditionerInfoPage1 page;
-        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QString(), QString());
-        page.show();
+        openRange(page, hex("14 1a 10 1e 12 1c 07 09"));
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         // Before a read nothing is written.
         page.pushButtonOk_clicked();
@@ -1413,6 +1508,34 @@ private slots:
         page.pushButtonOk_clicked();
         QVERIFY(waitIdle(&page));
         QCOMPARE(hexOf(sent(device, 0x1902).value(0)), QStringLiteral("00 1a 1a 10 1e 12 1c 07 09"));
+    }
+
+    // Limits past the sliders' ends show in the labels and go back as read
+    // while their sliders are left alone; a moved slider sends its value,
+    // and the next save starts from what the last one sent.
+    void rangeLimitsPastTheSlidersGoBackAsRead()
+    {
+        AirConditionerInfoPage1 page;
+        openRange(page, hex("3d 5f 10 1e 12 1c 07 09"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(page.labels[0]->text(), QStringLiteral("61 \u00B0C"));
+        QCOMPARE(page.labels[1]->text(), QStringLiteral("95 \u00B0C"));
+        QVERIFY(page.sliders[1]->value() < 95);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0x1902).value(0)), QStringLiteral("00 3d 5f 10 1e 12 1c 07 09"));
+
+        page.sliders[3]->setValue(29);
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(device, 0x1902).value(1)), QStringLiteral("00 3d 5f 10 1d 12 1c 07 09"));
+        page.sliders[2]->setValue(17);
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(device, 0x1902).value(2)), QStringLiteral("00 3d 5f 11 1d 12 1c 07 09"));
     }
 
     void moodsSaveOnlyAWholeTable()

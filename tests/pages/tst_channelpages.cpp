@@ -33,6 +33,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlQuery>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -760,6 +761,46 @@ private slots:
         QString stored;
         readIniSetting(QStringLiteral("relay_test"), QStringLiteral("interval"), stored);
         QCOMPARE(stored, QStringLiteral("0"));
+    }
+
+    // The load test's status is a whole sentence in the translation, the
+    // state's word included.
+    void loadTestStatusTranslated()
+    {
+        struct Spanish : QTranslator
+        {
+            QString translate(const char *context, const char *text, const char *, int) const override
+            {
+                static const QHash<QString, QString> sentences{
+                    {"The load test has been started(subnet id:%1,device id:%2,channel no:%3).",
+                     "La prueba de carga ha comenzado(subred:%1,dispositivo:%2,canal:%3)."},
+                    {"The load test has been stopped(subnet id:%1,device id:%2,channel no:%3).",
+                     "La prueba de carga se ha detenido(subred:%1,dispositivo:%2,canal:%3)."},
+                    {"The load test has been turned off(subnet id:%1,device id:%2,channel no:%3).",
+                     "La prueba de carga se ha apagado(subred:%1,dispositivo:%2,canal:%3)."}};
+                return qstrcmp(context, "ChannelTestDlg") == 0 ? sentences.value(QString::fromUtf8(text)) : QString();
+            }
+        } spanish;
+        device->setReply(0x0033, hex("0300642d"));
+        device->setReply(0xF065, QByteArray());
+        QCoreApplication::installTranslator(&spanish);
+        Channel8LimitDlg owner;
+        ChannelTestDlg dialog(&owner);
+        dialog.setDeviceContext(1, 2, 7099, QStringLiteral("1-2-Dimmer"), QString(), QString());
+        dialog.channelBox()->setValue(3);
+        QStringList shown;
+        dialog.pushButtonStartTest_clicked();
+        shown << dialog.statusLabel()->text();
+        const bool idle = waitIdle(&dialog);
+        dialog.pushButtonStopTest_clicked();
+        shown << dialog.statusLabel()->text();
+        dialog.pushButtonTurnOff_clicked();
+        shown << dialog.statusLabel()->text();
+        QCoreApplication::removeTranslator(&spanish);
+        QVERIFY(idle);
+        QCOMPARE(shown, (QStringList{"La prueba de carga ha comenzado(subred:1,dispositivo:2,canal:3).",
+                                     "La prueba de carga se ha detenido(subred:1,dispositivo:2,canal:3).",
+                                     "La prueba de carga se ha apagado(subred:1,dispositivo:2,canal:3)."}));
     }
 
     // Every type whose tab set names a channel page gets the real page.

@@ -215,6 +215,36 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Please add schedule!"});
     }
 
+    // A time the spin boxes cannot show (hour byte 24, minute byte 60) and
+    // a day byte with its top bit set go back as read after an untouched
+    // Modify; a moved minute sends the time the boxes show.
+    void scheduleTimePastTheSpinBoxes()
+    {
+        answerSchedules();
+        QByteArray record = scheduleRecord(2, 0x81, "Hall");
+        record.replace(6, 3, hex("18 3c 83"));
+        schedulePages << schedulePage(1, 16, {record});
+        FilterScheduleProbe page;
+        page.setDeviceContext(1, 2, 33095, QStringLiteral("1-2-Dry"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        // 24:60 is 25:00: the hour box stops at 23.
+        QCOMPARE(page.hourSpin->value(), 23);
+        QCOMPARE(page.minuteSpin->value(), 0);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        editButton(&page, QStringLiteral("Modify"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0x2024, hex("68 17")).value(0).mid(3, 11)),
+                 QStringLiteral("02 5f 5e 10 00 81 18 3c 83 09 01"));
+        page.minuteSpin->setValue(30);
+        editButton(&page, QStringLiteral("Modify"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(hexOf(sent(device, 0x2024, hex("68 17")).value(1).mid(3, 11)),
+                 QStringLiteral("02 5f 5e 10 00 81 17 1e 83 09 01"));
+    }
+
     void scheduleAddTakesTheFirstFreeNumber()
     {
         answerSchedules();
@@ -559,10 +589,11 @@ private slots:
         QTest::addColumn<QStringList>("statuses");
         QTest::addColumn<QString>("fan1");   // the first fan's six numbers
         QTest::addColumn<QString>("save");   // the write, empty: refused
-        // Fan 1 on three channels of 1/20, fan 2 in a mode the page does not know.
+        // Fan 1 on three channels of 1/20, fan 2 in a mode the page does not
+        // know: untouched, that mode goes back as read.
         const QString two = QStringLiteral("58 f8 02 01 01 14 05 01 02 03 03 01 15 06 07 08 09");
         QTest::newRow("two fans") << two << QStringList() << QStringList{"3 Channels", "Disable"}
-                                  << "1 20 5 1 2 3" << "59 02 01 01 14 05 01 02 03 00 01 15 06 07 08 09";
+                                  << "1 20 5 1 2 3" << "59 02 01 01 14 05 01 02 03 03 01 15 06 07 08 09";
         QTest::newRow("one fan") << "58 f8 01 01 01 14 05 01 02 03 03 01 15 06 07 08 09"
                                  << QStringList{"Failed To Get Ceiling Fan Setting!"}
                                  << QStringList{"Disable", "Disable"} << "     " << "";

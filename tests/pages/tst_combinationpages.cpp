@@ -164,8 +164,8 @@ private slots:
         busSocket.closeSockets();
     }
 
-    // Each member reads its records, shows them (a later read wins where
-    // relays are shared) and saves them back.
+    // Each member reads its records, shows them as the device holds them
+    // (also where two uses claim one relay) and saves them back untouched.
     void memberRecords_data()
     {
         QTest::addColumn<int>("member");
@@ -188,18 +188,18 @@ private slots:
         QTest::newRow("1 below 1.2: three pairs from CH2")
             << 1 << 7098 << "Kez V1.10" << hex("050a0b0c") << hex("0000010203040506070809") << "1010" << "00"
             << "CH2 CH3" << hex("050a0b0c") << hex("0000010203040506070809");
-        // C-1 and A both reported: the AC read comes last and wins.
+        // C-1 and A both reported: both shown, and saved back as they came.
         QTest::newRow("1 at 1.2: kept AC bytes return")
-            << 1 << 7098 << "Kez V1.20" << hex("0900000014") << hex("0100010203040506070809") << "0001" << "10"
-            << "CH1 CH2" << hex("0800000014") << hex("0100010203040506070809");
-        QTest::newRow("2 on 426: AC in nine bytes") << 2 << 426 << "Kez V4.10" << hex("00000000") << hex("0101ff")
-                                                    << "000" << "11" << "CH1 CH2" << hex("00000000")
+            << 1 << 7098 << "Kez V1.20" << hex("0900000014") << hex("0100010203040506070809") << "1001" << "10"
+            << "CH1 CH2" << hex("0900000014") << hex("0100010203040506070809");
+        QTest::newRow("2 on 426: AC in nine bytes") << 2 << 426 << "Kez V4.10" << hex("00000000")
+                                                    << hex("0101ff0000000000000000") << "000" << "11" << "CH1 CH2" << hex("00000000")
                                                     << hex("010100000000000000");
-        QTest::newRow("2 on 7099: AC short reply kept as zeros")
-            << 2 << 7099 << "Kez V1.00" << hex("04000007") << hex("0000ff") << "001" << "00" << "CH1 CH2"
+        QTest::newRow("2 on 7099: kept AC bytes return")
+            << 2 << 7099 << "Kez V1.00" << hex("04000007") << hex("0000ff0000000000000000") << "001" << "00" << "CH1 CH2"
             << hex("04000007") << hex("0000ff0000000000000000");
         QTest::newRow("4: AC in seventeen bytes")
-            << 4 << 440 << "Kez V4.10" << hex("20000000000005") << hex("0100000009") << "000001" << "1000"
+            << 4 << 440 << "Kez V4.10" << hex("20000000000005") << hex("0100000009000000000000") << "000001" << "1000"
             << "CH1 CH2" << hex("20000000000005") << hex("0100000000000000000000000000000000");
         QTest::newRow("5: ten pairs, six groups")
             << 5 << 32813 << "Kez V1.31" << hex("020000000000000000000078") << hex("0000000000010a0b0c0d0e")
@@ -400,20 +400,22 @@ private slots:
 
     // The valve link is read last and wins over the pair and group it shares
     // relays with; a save then sends them off.
-    void valveLinkReadLastWins()
+    // Relay 9 claimed by pair C-5, group C and its valve link: the read shows
+    // all three as the device holds them and an untouched save sends them back.
+    void valveLinkReadShownAsHeld()
     {
         module(32811, "Kez V1.20", hex("0010000000000000000000000000"), hex("0000040000000000000000"));
         subReplies[0x8C] = hex("8cf801000000");
         auto page = readPage(6, 32811);
         QVERIFY(page);
-        QCOMPARE(ticks(pairBoxes(*page)), QStringLiteral("000000000000"));
-        QCOMPARE(ticks(groupBoxes(*page)), QStringLiteral("00000000"));
+        QCOMPARE(ticks(pairBoxes(*page)), QStringLiteral("000010000000"));
+        QCOMPARE(ticks(groupBoxes(*page)), QStringLiteral("00100000"));
         QCOMPARE(ticks(valveBoxes(*page)), QStringLiteral("1000"));
         device->clearRequests();
         page->saveButton()->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(BusPeer::contents(*device, 0xDC25), QList<QByteArray>{QByteArray(14, '\0')});
-        QCOMPARE(BusPeer::contents(*device, 0xA101), QList<QByteArray>{QByteArray(11, '\0')});
+        QCOMPARE(BusPeer::contents(*device, 0xDC25), QList<QByteArray>{hex("0010000000000000000000000000")});
+        QCOMPARE(BusPeer::contents(*device, 0xA101), QList<QByteArray>{hex("0000040000000000000000")});
         QCOMPARE(multiplexed().last(), QStringLiteral("8d 01 00 00 00"));
     }
 
@@ -464,7 +466,7 @@ private slots:
     // disabled and is still sent. The sensor edits hold bytes.
     void fanCoilLogicRows()
     {
-        module(7099, "Kez V1.00", hex("00000000"), hex("0100"));
+        module(7099, "Kez V1.00", hex("00000000"), hex("0100000000000000000000"));
         subReplies[0x56] = hex("5602010a0b0c0000000000");
         auto page = readPage(2, 7099);
         QVERIFY(page);

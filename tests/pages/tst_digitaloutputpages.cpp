@@ -1500,7 +1500,8 @@ private slots:
         QVERIFY(read());
         QVERIFY(radio(QStringLiteral("NO(Normal Open,Factory Default)"))->isChecked());
         QVERIFY(press(saveOf(page.get(), QStringLiteral("Relay On/Off Setting"))));
-        QCOMPARE(contents(device, 0x2024), QList<QByteArray>{QByteArray::fromHex("4900")});
+        // The 2 shown as the default is untouched: it goes back as read.
+        QCOMPARE(contents(device, 0x2024), QList<QByteArray>{QByteArray::fromHex("4902")});
     }
 
     // The records on their own, byte for byte.

@@ -27,6 +27,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using LogicSim::answer;
@@ -276,6 +278,30 @@ class TestEnergyMeterPages : public QObject
         waitIdle(page);
     }
 
+    // What the command editor opened with. The timer that closes it lives
+    // no longer than the page: a case that fails before the editor opens
+    // leaves nothing to fire in the next one, and whatever box did open
+    // instead is closed, so no case waits on it.
+    struct OpenedEditor
+    {
+        int key = -1;
+        bool broadcast = true;
+    };
+    static std::shared_ptr<OpenedEditor> closeTheEditor(QObject *page)
+    {
+        auto opened = std::make_shared<OpenedEditor>();
+        QTimer::singleShot(0, page, [opened] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *editor = qobject_cast<EditFunctionDlg *>(modal)) {
+                opened->key = editor->keyNo;
+                opened->broadcast = editor->allowBroadcast;
+            }
+            if (modal)
+                modal->close();
+        });
+        return opened;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -335,7 +361,62 @@ private slots:
         device->clearRequests();
         PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(int(sent(device, 0x2010, 0xBD).value(0).at(3 + 6)), 0);
+        // An untouched value goes back as read, also one the page cannot show.
+        QCOMPARE(int(sent(device, 0x2010, 0xBD).value(0).at(3 + 6)), 7);
+    }
+
+    // Prices show three decimals, as the panel's do; left as shown they go
+    // back as read, a typed one as typed.
+    void gatewayPricesShowThreeDecimals()
+    {
+        // Summer time prices 0.1 and 1.23456, the first summer tier price 2.5.
+        gateway.parameters[0].replace(17, 8, hex("3d cc cc cd 3f 9e 06 10"));
+        gateway.parameters[0].replace(49, 4, hex("40 20 00 00"));
+        auto page = openRead();
+        Block *meter = page->parameters();
+        const int summerTime = 8;
+        const int summerTier = 12;
+        QCOMPARE(meter->widgetAs<QLineEdit>(summerTime)->text(), QStringLiteral("0.100"));
+        QCOMPARE(meter->widgetAs<QLineEdit>(summerTime + 1)->text(), QStringLiteral("1.235"));
+        QCOMPARE(meter->widgetAs<QLineEdit>(summerTime + 2)->text(), QStringLiteral("0.000"));
+        QCOMPARE(meter->widgetAs<QLineEdit>(summerTier)->text(), QStringLiteral("2.500"));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2010, 0xBD).value(0).mid(3 + 17, 8).toHex(' '), QByteArray("3d cc cc cd 3f 9e 06 10"));
+        meter->widgetAs<QLineEdit>(summerTime + 1)->setText(QStringLiteral("0.25"));
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x2010, 0xBD).value(0).mid(3 + 17, 8).toHex(' '), QByteArray("3d cc cc cd 3e 80 00 00"));
+    }
+
+    // An alert or action target typed above 254 would reach every device:
+    // refused; its flag number is no device and goes as typed.
+    void gatewayTargetsAreNeverBroadcast()
+    {
+        gateway.parameters[0].replace(101, 6, hex("01 02 03 01 04 05"));
+        auto page = openRead();
+        Block *meter = page->parameters();
+        const int alertDevice = 31;
+        const int actionFlag = 35;
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        meter->widgetAs<QLineEdit>(alertDevice)->setText(QStringLiteral("300"));
+        QCOMPARE(meter->widgetAs<QLineEdit>(alertDevice)->text(), QStringLiteral("255"));
+        device->clearRequests();
+        PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Please input subnet id,device id and flagNO!"});
+        QCOMPARE(sent(device, 0x2010, 0xBD), QList<QByteArray>());
+        meter->widgetAs<QLineEdit>(alertDevice)->setText(QStringLiteral("254"));
+        meter->widgetAs<QLineEdit>(actionFlag)->setText(QStringLiteral("255"));
+        said.clear();
+        PageFixture::button(page.get(), QStringLiteral("Energy Meter Parameters"))->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2010, 0xBD).value(0).mid(3 + 101, 6).toHex(' '), QByteArray("01 fe 03 01 04 ff"));
     }
 
     // Enabled and listed: the save puts meter 1 on the homepage, checked with sqlite3.
@@ -543,16 +624,18 @@ private slots:
         const QStringList eno{"Single-Phase Meter", "Three-Phase Meter", "Single/Three-Phase Meter"};
         QTest::newRow("three-phase") << 9010 << QByteArray("Kez V2.19") << hex("03 01 14 01 15 01 16") << 1
                                      << plain << hex("d3 03 01 14 01 15 01 16");
+        // A kind the panel's list lacks is untouched: it goes back as read,
+        // in the form it names.
         QTest::newRow("ENO at 9010 3.27") << 9010 << QByteArray("Kez V3.27") << hex("04 01 14 07 00 00 00") << 0
-                                          << plain << hex("d3 01 01 14");
+                                          << plain << hex("d3 04 01 14 07");
         QTest::newRow("ENO at 9010 3.28") << 9010 << QByteArray("Kez V3.28") << hex("04 01 14 07 00 00 00") << 2
                                           << eno << hex("d3 04 01 14 07");
         QTest::newRow("ENO at 32812 2.32") << 32812 << QByteArray("Kez V2.32") << hex("04 01 14 07 00 00 00") << 0
-                                           << plain << hex("d3 01 01 14");
+                                           << plain << hex("d3 04 01 14 07");
         QTest::newRow("ENO at 32812 2.33") << 32812 << QByteArray("Kez V2.33") << hex("04 01 14 07 00 00 00") << 2
                                            << eno << hex("d3 04 01 14 07");
         QTest::newRow("other kind") << 9010 << QByteArray("Kez V3.28") << hex("07 02 1e 00 00 00 00") << 0 << eno
-                                    << hex("d3 01 02 1e");
+                                    << hex("d3 07 02 1e");
     }
 
     void panelAddressKinds()
@@ -584,6 +667,59 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(LogicSim::sent(device, 0x2010, 0xD3), QList<QByteArray>{saved});
+    }
+
+    // A meter or alert/action address typed above 254 becomes "255", which
+    // reaches every device: the save is refused with the group's address
+    // message. An address the panel holds goes back as read; a flag number
+    // is no device.
+    void panelAddressesAreNeverBroadcast_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("saved");
+        const QString pair("Please input subnet id and device id!");
+        const QString target("Please input subnet id,device id and flagNO!");
+        const QByteArray onePhase = hex("01 01 14 00 00 00 00");
+        const QByteArray threePhase = hex("03 01 14 01 15 01 16");
+        const QByteArray alert = hex("01 02 dc 01 03 dd");
+        QTest::newRow("meter device 300") << "Address" << onePhase << 2 << "300" << pair << QByteArray();
+        QTest::newRow("meter subnet 255") << "Address" << onePhase << 1 << "255" << pair << QByteArray();
+        QTest::newRow("third device 256") << "Address" << threePhase << 6 << "256" << pair << QByteArray();
+        QTest::newRow("meter device 254") << "Address" << onePhase << 2 << "254" << QString() << hex("d3 01 01 fe");
+        QTest::newRow("meter as read") << "Address" << hex("01 ff ff 00 00 00 00") << 7 << "" << QString()
+                                       << hex("d3 01 ff ff");
+        QTest::newRow("alert device 300") << "Alert/Action Setting" << alert << 1 << "300" << target << QByteArray();
+        QTest::newRow("action subnet 255") << "Alert/Action Setting" << alert << 3 << "255" << target << QByteArray();
+        QTest::newRow("action flag 255") << "Alert/Action Setting" << alert << 5 << "255" << QString()
+                                         << hex("e1 01 02 dc 01 03 ff");
+    }
+
+    void panelAddressesAreNeverBroadcast()
+    {
+        QFETCH(QString, group);
+        QFETCH(QByteArray, held);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, saved);
+        panelDevice = Panel();
+        (group == QLatin1String("Address") ? panelDevice.address : panelDevice.alert) = held;
+        usePanel(9010, "Kez V2.19");
+        auto page = openPanel();
+        Block *block = group == QLatin1String("Address") ? page->address() : page->alertAction();
+        if (!typed.isEmpty())
+            block->widgetAs<QLineEdit>(field)->setText(typed);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        PageFixture::button(page.get(), group)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{message.isEmpty() ? QStringLiteral("Success!") : message});
+        const int sub = group == QLatin1String("Address") ? 0xD3 : 0xE1;
+        QCOMPARE(LogicSim::sent(device, 0x2010, sub), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});
     }
 
     // The settings' bytes: the fee as a float, levels high byte first, the
@@ -738,18 +874,10 @@ private slots:
         QCOMPARE(shown, lines);
         QCOMPARE(LogicSim::sent(device, 0xDC2B).value(0), QByteArray(1, char(key)) + char(1));
         QCOMPARE(panel->commandTableWidget->rowCount(), 8);
-        int editorKey = -1;
-        bool broadcast = true;
-        QTimer::singleShot(0, this, [&] {
-            if (auto *editor = qobject_cast<EditFunctionDlg *>(QApplication::activeModalWidget())) {
-                editorKey = editor->keyNo;
-                broadcast = editor->allowBroadcast;
-                editor->reject();
-            }
-        });
+        const std::shared_ptr<OpenedEditor> opened = closeTheEditor(page.get());
         panel->pushButtonCommand->click();
-        QCOMPARE(editorKey, key);
-        QVERIFY(!broadcast);
+        QCOMPARE(opened->key, key);
+        QVERIFY(!opened->broadcast);
     }
 
     // Synchronously every other logic is written back with only its valid

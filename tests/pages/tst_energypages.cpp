@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QRadioButton>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChartView>
@@ -430,6 +431,102 @@ private slots:
         QCOMPARE(sent(device.sim.get(), 0x2024, hex("35")),
                  QList<QByteArray>({hex("35 03 01 F4 07 D0 07 D0"), hex("35 03 01 F4 07 D0 07 D0")}));
         QCOMPARE(Access::powers(&page), QStringList({"500", "2000", "2000"}));
+    }
+
+    // A power above what the cell takes goes out as the cell's most, 2000 W
+    // (07 D0), and the cell shows it; a power the device holds above it goes
+    // back as read.
+    void typedPowerIsCapped()
+    {
+        EnergyDevice device(32944, "Kez V1.00", 0);
+        device.powers = {1000, 3000, 2000};
+        EnergyTemplate0 page;
+        openPage(page, 32944);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        device.sim->clearRequests();
+        setPower(page, 0, QStringLiteral("70000"));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        Access::save(&page)->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device.sim.get(), 0x2024, hex("35")), QList<QByteArray>{hex("35 03 07 D0 0B B8 07 D0")});
+        QCOMPARE(Access::table(&page)->QTableWidget::item(0, 1)->text(), QStringLiteral("2000"));
+        QCOMPARE(Access::powers(&page), QStringList({"2000", "3000", "2000"}));
+    }
+
+    // The view picks the records: "Monthly" the day records (0x30), "Annualy"
+    // the month records (0x32); "Delete Record" deletes that view's records
+    // (0x31, 0x33) of the chosen channel, then reads them again. Every bar has
+    // a category of its own, also where a day's number comes twice.
+    void recordViews_data()
+    {
+        QTest::addColumn<bool>("annual");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QList<QByteArray>>("requests");
+        QTest::addColumn<QStringList>("labels");
+        // Device date 15 March 2024.
+        QStringList days;
+        for (int day = 15; day <= 29; ++day)
+            days << QString::number(day);
+        days << QStringLiteral("3/1");
+        for (int day = 2; day <= 15; ++day)
+            days << QString::number(day);
+        const QStringList months{"4", "5", "6", "7", "8", "9", "10", "11", "12", "2024/1", "2", "3"};
+        QTest::newRow("Monthly") << false << false << QList<QByteArray>{hex("30 01 00")} << days;
+        QTest::newRow("Annualy") << true << false << QList<QByteArray>{hex("32 01 00")} << months;
+        QTest::newRow("Monthly delete") << false << true << QList<QByteArray>({hex("31 01"), hex("30 01 00")}) << days;
+        QTest::newRow("Annualy delete") << true << true << QList<QByteArray>({hex("33 01"), hex("32 01 00")}) << months;
+    }
+
+    void recordViews()
+    {
+        QFETCH(bool, annual);
+        QFETCH(bool, remove);
+        QFETCH(QList<QByteArray>, requests);
+        QFETCH(QStringList, labels);
+        EnergyDevice device(32944, "Kez V1.00", 0);
+        EnergyTemplate0 page;
+        openPage(page, 32944);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        // Channel 2.
+        Access::table(&page)->selectRow(1);
+        emit Access::table(&page)->itemClicked(Access::table(&page)->QTableWidget::item(1, 0));
+        QVERIFY(waitIdle(&page));
+        QRadioButton *view = nullptr;
+        for (QRadioButton *button : page.findChildren<QRadioButton *>()) {
+            if (button->text() == QLatin1String(annual ? "Annualy" : "Monthly"))
+                view = button;
+        }
+        QVERIFY(view);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        device.sim->clearRequests();
+        view->click();
+        QVERIFY(waitIdle(&page));
+        if (remove) {
+            QPushButton *erase = PageFixture::button(&page, QStringLiteral("Chart"), QStringLiteral("Delete Record"));
+            QVERIFY(erase);
+            // "No" deletes nothing.
+            UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::No, {}}; });
+            erase->click();
+            QVERIFY(waitIdle(&page));
+            QCOMPARE(UserPrompt::asked().value(0).text, QStringLiteral("You try to delete record,are you sure?"));
+            UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
+            device.sim->clearRequests();
+            erase->click();
+            QVERIFY(waitIdle(&page));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+        }
+        QCOMPARE(sent(device.sim.get(), 0x2024), requests);
+        QCOMPARE(Access::barSet(&page)->label(), QStringLiteral("CH-2"));
+        QCOMPARE(Access::barSet(&page)->count(), labels.size());
+        const QStringList categories = Access::axisLabels(&page)->categories();
+        QCOMPARE(categories.size(), labels.size());
+        QStringList shown;
+        for (QString category : categories)
+            shown << category.remove(QChar(0x200B));
+        QCOMPARE(shown, labels);
     }
 
     void channelsWithoutRowKeepTheirPower()

@@ -437,6 +437,57 @@ private slots:
             QCOMPARE(sent(device, quint16(op)).size(), 0);
     }
 
+    // The tolerance list of a two-heater panel: a count beyond the values
+    // carried is a failed read that leaves nothing to save; 0xF8 counts one.
+    // An untouched save of heater 1 sends every value as read.
+    void toleranceCounts_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("shownIndex");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("count 4, one value") << hex("26 04 02") << -1 << QByteArray();
+        QTest::newRow("count 2, one value") << hex("26 02 03") << -1 << QByteArray();
+        QTest::newRow("count 1, no value") << hex("26 01") << -1 << QByteArray();
+        QTest::newRow("0xf8 and one value") << hex("26 f8 03") << 2 << hex("27 02 03 00");
+        QTest::newRow("two values") << hex("26 02 02 03") << 1 << hex("27 02 02 03");
+        QTest::newRow("a value no choice shows") << hex("26 02 07 03") << 0 << hex("27 02 07 03");
+        QTest::newRow("more values than heaters") << hex("26 04 03 01 02 02") << 2 << hex("27 02 03 01");
+    }
+
+    void toleranceCounts()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, shownIndex);
+        QFETCH(QByteArray, saved);
+        device->setResponder(0x2024, byContent([reply](const QByteArray &request) {
+            return request.startsWith(char(0x26)) ? reply : hex("27 f8");
+        }));
+        auto page = makePage(0);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        device->setReply(0xEFFD, QByteArray("Kez V3.49"));
+        page->setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page->show();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        auto p = probe(page.get());
+        QCOMPARE(p->heaterCombo->count(), 2);
+        QCOMPARE(p->toleranceCombo->currentIndex(), shownIndex);
+        QCOMPARE(messages(said), shownIndex < 0 ? QStringList{QStringLiteral("Failed To Get Limit Tolerance Control!")}
+                                                : QStringList{});
+
+        said.clear();
+        device->clearRequests();
+        p->parameterBlock->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        if (saved.isEmpty()) {
+            QCOMPARE(messages(said), QStringList{notRead});
+            QCOMPARE(device->requests().size(), 0);
+        } else {
+            QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
+            QCOMPARE(sent(device, 0x2024), QList<QByteArray>{saved});
+        }
+    }
+
     // Heater 2's range arrives behind its own byte; the tolerance list keeps
     // the other heaters' values; a refused tolerance save sends no parameters.
     void heatersAndTolerance()
@@ -586,6 +637,38 @@ private slots:
 
     // Schedules are read page by page and merged; Add takes the lowest free
     // number; the records go out as the device keeps them.
+    // 24:00 (05 a0) and a day byte with its top bit set: the spin boxes stop
+    // at 23 and the boxes hold seven days, yet an untouched Modify sends the
+    // record as read; a changed minute sends the time the boxes show.
+    void scheduleTimePastTheSpinBoxes()
+    {
+        device->setResponder(0x2024, byContent([](const QByteArray &request) {
+            if (!request.startsWith(char(0x2A)))
+                return request.left(2) + char(0xF8);
+            return request.left(2) + hex("f8 00 08 00 01 01 00 00 80 01 01 05 a0 81 01 16");
+        }));
+        device->setReply(0xEFFD, QByteArray("Kez V2.40"));
+        ScheduleProbe page;
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(rowTexts(page.table, 0), (QStringList{"1", "Enable", "24:00", "Sun;", "On", "22"}));
+        QCOMPARE(page.hourSpin->value(), 23);
+        device->clearRequests();
+        buttonNamed(&page, QStringLiteral("Modify"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("2b 00 01 01 00 00 80 01 01 05 a0 81 01 16")});
+        QCOMPARE(rowTexts(page.table, 0), (QStringList{"1", "Enable", "24:00", "Sun;", "On", "22"}));
+        page.minuteSpin->setValue(15);
+        device->clearRequests();
+        buttonNamed(&page, QStringLiteral("Modify"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("2b 00 01 01 00 00 80 01 01 05 73 81 01 16")});
+        QCOMPARE(rowTexts(page.table, 0), (QStringList{"1", "Enable", "23:15", "Sun;", "On", "22"}));
+    }
+
     void schedules()
     {
         int limit = 8;

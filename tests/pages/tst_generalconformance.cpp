@@ -128,8 +128,9 @@ QByteArray colourSave(int buttons, char state = 0)
 }
 const Step colours8{0xA138, -1, colourReply(8), "Failed To Get LED Color!"};
 // The LED limits: junk where the page keeps nothing, dim 60 s, high 40, low 70.
+// The low the slider cannot show above the high is untouched: it goes back as read.
 const Step limits{0xE010, -1, hex("f8 11111111 3c 1111 28 46 11"), "Failed To Get LED Luminance Setting!"};
-const Save limitsSave{"LED Luminance Setting", 0xE012, hex("000000003c0000282800")};
+const Save limitsSave{"LED Luminance Setting", 0xE012, hex("000000003c0000284600")};
 const Step display7{0xE010, -1, hex("f8 3c 09 b4 14 09 78 5a"), "Failed To Get LED Luminance Setting!"};
 const Save display7Save{"LED Luminance Setting", 0xE012, hex("3c00b41400785a")};
 // The temperature (25 °C after the echoed 0x00) and its compensation 3 (+ 8).
@@ -243,7 +244,8 @@ const QVector<PageRow> &pageRows()
          {}},
         {"GeneralTemplate11", 32855,
          {{0x2020, 0x10, hex("10f800"), "Failed To Get Wind Speed Unit!"}},
-         {{"Wind Speed Unit", 0x2020, hex("1102")}}},
+         // The unit 0 the combo cannot show goes back as read.
+         {{"Wind Speed Unit", 0x2020, hex("1100")}}},
         {"GeneralTemplate10", 32784, {}, {}},
         {"GeneralTemplate75", 32819, {}, {}},
         {"GeneralTemplate5", 32,
@@ -324,7 +326,8 @@ const QVector<PageRow> &pageRows()
         {"GeneralTemplate31", 32787,
          {{0xA105, -1, hex("02"), "Failed To Get LED Showing Method!"},
           {0x2024, 0x5A, hex("5a f8 3c 5a 46 10 20 30"), "Failed To Get Back Light Setting!"}},
-         {{"LED Showing Method", 0xA107, hex("02")}, {"Back Light Setting", 0x2024, hex("5b 3c 5a 32 10 20 30")}}},
+         // The untouched 0x46 the page cannot show goes back as read.
+         {{"LED Showing Method", 0xA107, hex("02")}, {"Back Light Setting", 0x2024, hex("5b 3c 5a 46 10 20 30")}}},
         {"GeneralTemplate32", 32788,
          {manualStep,
           {0xA105, -1, hex("03"), "Failed To Get LED Showing Method!"},
@@ -462,7 +465,7 @@ const QVector<PageRow> &pageRows()
          {flagsStep, {0xA105, -1, hex("02"), "Failed To Get LED Showing Method!"}, limits, temperatureSteps[0],
           temperatureSteps[1]},
          {flagsSave, {"LED Showing Method", 0xA107, hex("02")},
-          {"LED Luminance Setting", 0xE012, hex("000000003c0000282800")},
+          {"LED Luminance Setting", 0xE012, hex("000000003c0000284600")},
           temperatureSave}},
         // Black-out to 50 %, three LED rows, the reduce time, then the dimming
         // percent and speed and three channels' modes, which one Save sends;

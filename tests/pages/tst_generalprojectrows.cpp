@@ -45,8 +45,8 @@ const QString curtains = QStringLiteral(
     "select curtain_id,curtain_type,curtain_remark,subnet_id,device_id,switch_no,switch_no_2,switch_no_3,icon_name,"
     "reverse_control,percentage,original_type,version,tuya_id,connect_stop,room_id from tbl_project_curtain "
     "order by device_id,switch_no");
-const QString securities = QStringLiteral(
-    "select room_id,subnet_id,device_id,area_no,unlock_pwd,security_pwd from tbl_project_security order by device_id");
+const QString securitiesByRoom = QStringLiteral(
+    "select room_id,subnet_id,device_id,area_no,unlock_pwd,security_pwd from tbl_project_security order by room_id,id");
 const QString commandTargets = QStringLiteral(
     "select security_id,remark,subnet_id,device_id from tbl_project_security_easy_command order by security_id");
 
@@ -243,38 +243,63 @@ private slots:
                  QStringLiteral("3|Old|0"));
     }
 
+    // "Add To Homepage" works on the homepage row alone: rows of the module
+    // in other rooms neither tick the box nor go, the PINs the homepage
+    // keeps stay, and the homepage holds one security module.
     void securityRows_data()
     {
         QTest::addColumn<QString>("page");
-        QTest::addColumn<bool>("homepage");
+        QTest::addColumn<QString>("stored");    // tbl_project_security rows before the save
+        QTest::addColumn<bool>("ticked");       // the box after the refresh
+        QTest::addColumn<bool>("homepage");     // the box when saving
         QTest::addColumn<QString>("remark");
         QTest::addColumn<QString>("security");
         QTest::addColumn<QString>("targets");
-        QTest::newRow("homepage") << "GeneralTemplate12" << true << QString::fromUtf8("Überwachung Süd-Öst")
-                                  << "0|1|2|1|7360|3916"
-                                  << QString::fromUtf8("1|Other|1|1\n2|Überwachung Süd-Öst|1|2");
-        QTest::newRow("not on the homepage") << "GeneralTemplate12" << false << "Alarm" << "0|1|1|1|1111|2222" << "1|Other|1|1\n2|Alarm|1|2";
-        QTest::newRow("empty remark") << "GeneralTemplate12" << true << "" << "0|1|2|1|7360|3916" << "1|Other|1|1";
+        // Another module on the homepage with its PINs; this one in room 5 with its own.
+        const QString otherHome = QStringLiteral("(0,1,1,1,1111,2222),(5,1,2,3,4321,8765)");
+        // This module on the homepage (area 2, its PINs) and in room 5.
+        const QString ownHome = QStringLiteral("(0,1,2,2,1234,5678),(5,1,2,3,4321,8765)");
+        const QString room5 = QStringLiteral("5|1|2|3|4321|8765");
+        QTest::newRow("takes the homepage row with its PINs")
+            << "GeneralTemplate12" << otherHome << false << true << QString::fromUtf8("Überwachung Süd-Öst")
+            << "0|1|2|1|1111|2222\n" + room5 << QString::fromUtf8("1|Other|1|1\n2|Überwachung Süd-Öst|1|2");
+        QTest::newRow("not on the homepage") << "GeneralTemplate12" << otherHome << false << false << "Alarm"
+                                             << "0|1|1|1|1111|2222\n" + room5 << "1|Other|1|1\n2|Alarm|1|2";
+        QTest::newRow("empty remark") << "GeneralTemplate12" << otherHome << false << true << ""
+                                      << "0|1|2|1|1111|2222\n" + room5 << "1|Other|1|1";
+        QTest::newRow("stays on the homepage as stored") << "GeneralTemplate12" << ownHome << true << true << "Alarm"
+                                                         << "0|1|2|2|1234|5678\n" + room5 << "1|Other|1|1\n2|Alarm|1|2";
+        QTest::newRow("leaves the homepage, keeps its room") << "GeneralTemplate12" << ownHome << true << false << "Alarm"
+                                                             << room5 << "1|Other|1|1\n2|Alarm|1|2";
+        QTest::newRow("an empty homepage gets the default PINs")
+            << "GeneralTemplate12" << QStringLiteral("(5,1,2,3,4321,8765)") << false << true << "Alarm"
+            << "0|1|2|1|7360|3916\n" + room5 << "1|Other|1|1\n2|Alarm|1|2";
         // The Zigbee Wi-Fi gateways keep the same rows.
-        QTest::newRow("gateway on the homepage") << "GeneralTemplate80" << true << "Gateway" << "0|1|2|1|7360|3916"
-                                                 << "1|Other|1|1\n2|Gateway|1|2";
-        QTest::newRow("older gateway not on the homepage") << "GeneralTemplate57" << false << "Gateway"
-                                                           << "0|1|1|1|1111|2222" << "1|Other|1|1\n2|Gateway|1|2";
-        QTest::newRow("gateway with an empty remark") << "GeneralTemplate57" << true << "" << "0|1|2|1|7360|3916"
-                                                      << "1|Other|1|1";
+        QTest::newRow("gateway takes the homepage row") << "GeneralTemplate80" << otherHome << false << true << "Gateway"
+                                                        << "0|1|2|1|1111|2222\n" + room5 << "1|Other|1|1\n2|Gateway|1|2";
+        QTest::newRow("gateway leaves the homepage") << "GeneralTemplate80" << ownHome << true << false << "Gateway"
+                                                     << room5 << "1|Other|1|1\n2|Gateway|1|2";
+        QTest::newRow("older gateway not on the homepage") << "GeneralTemplate57" << otherHome << false << false
+                                                           << "Gateway" << "0|1|1|1|1111|2222\n" + room5
+                                                           << "1|Other|1|1\n2|Gateway|1|2";
+        QTest::newRow("older gateway stays, with an empty remark") << "GeneralTemplate57" << ownHome << true << true << ""
+                                                                   << "0|1|2|2|1234|5678\n" + room5 << "1|Other|1|1";
     }
 
     void securityRows()
     {
         QFETCH(QString, page);
+        QFETCH(QString, stored);
+        QFETCH(bool, ticked);
         QFETCH(bool, homepage);
         QFETCH(QString, remark);
         QFETCH(QString, security);
         QFETCH(QString, targets);
-        // Another module on the homepage, this one in a room; ids 1 and 3 taken.
-        QVERIFY(workDatabase.execDML(QStringLiteral(
-            "insert into tbl_project_security(room_id,subnet_id,device_id,area_no,unlock_pwd,security_pwd) "
-            "values(0,1,1,1,1111,2222),(5,1,2,1,7360,3916)")));
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_security(room_id,subnet_id,device_id,area_no,unlock_pwd,"
+                           "security_pwd) values ")
+            + stored));
+        // Ids 1 and 3 taken.
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_security_easy_command(security_id,remark,subnet_id,device_id) "
             "values(1,'Other',1,1),(3,'Old',1,2)")));
@@ -296,11 +321,10 @@ private slots:
                 box = found;
         }
         QVERIFY(box);
-        // A row in any room ticks the box.
-        QVERIFY(box->isChecked());
+        QCOMPARE(box->isChecked(), ticked);
         box->setChecked(homepage);
         QCOMPARE(saveComment(shown.get(), remark), QStringList{"Success!"});
-        QCOMPARE(rows(securities), security);
+        QCOMPARE(rows(securitiesByRoom), security);
         QCOMPARE(rows(commandTargets), targets);
     }
 

@@ -633,6 +633,31 @@ private slots:
         QCOMPARE(restore.irEmitterDeviceTableWidget->QTableWidget::rowCount(), 0);
         QVERIFY(messages(restoreSaid).value(0).startsWith(QStringLiteral("Cannot open file: ")));
     }
+
+    // A line with a zero byte or bytes that are no UTF-8 is said, never
+    // dropped: Browse names it, and Restore adds nothing from such a file.
+    void damagedBackupFileIsReported()
+    {
+        const QString path = folder.filePath(QStringLiteral("damaged.dat"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("TV:Power:0A", 11) + QByteArray(1, '\0') + QByteArray(" 1B\r\nTV:Mute:3D\r\nAC:Off:\xff\xfe\r\n"
+                                                                                "AC:On:2C\r\nTV:Up:\xc3\r\n"));
+        file.close();
+        const QString rows = libraryRows();
+        UserPrompt::setResponder([&path](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, path}; });
+        IREmitterDataRestoreDlg restore;
+        restore.libraryVersion = 1;
+        QSignalSpy said(&restore, &MyDialog::signalsMessage);
+        restore.pushButtonBrowse_clicked();
+        QCOMPARE(tableNames(restore.irEmitterDeviceTableWidget), (QStringList{"TV", "AC"}));
+        QCOMPARE(messages(said), QStringList{"These lines of the file cannot be read: 1, 3, 5"});
+        restore.checkBoxSelectAll->setChecked(true);
+        said.clear();
+        restore.pushButtonRestore_clicked();
+        QCOMPARE(messages(said), QStringList{"These lines of the file cannot be read: 1, 3, 5"});
+        QCOMPARE(libraryRows(), rows);
+    }
 };
 
 QTEST_MAIN(TestIrLearner)

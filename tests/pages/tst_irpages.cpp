@@ -439,6 +439,14 @@ private slots:
         lf.replace("\r\n", "\n");
         QCOMPARE(IrCodeLibrary::backupDevices(lf), (QStringList{"TV", "AC"}));
         QCOMPARE(IrCodeLibrary::backupDevices(text), (QStringList{"TV", "AC"}));
+        QVERIFY(IrCodeLibrary::unreadableBackupLines(text).isEmpty());
+        // Each line is decoded on its own: a zero byte or a broken letter
+        // spoils its line only, and the lines after it are still there.
+        const QByteArray damaged = QByteArray("A:x:1", 5) + '\0' + "\nB:y:\xc3\nC:z:\xc3\xa9\r\n\nD:w";
+        QCOMPARE(IrCodeLibrary::backupDevices(damaged), (QStringList{"C", "D"}));
+        QCOMPARE(IrCodeLibrary::unreadableBackupLines(damaged), (QList<int>{1, 2}));
+        QVERIFY(!library.restore(damaged, {QStringLiteral("C")}));
+        QVERIFY(!library.deviceExists(QStringLiteral("C")));
 
         library.addDevice(QStringLiteral("TV 1"));
         QVERIFY(library.restore(lf + "TV:Single\n", {QStringLiteral("TV")}));

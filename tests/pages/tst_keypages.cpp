@@ -9,6 +9,8 @@
 #include "keysettingtemplate0.h"
 #include "lighttemplates.h"
 #include "commandtabledialogs.h"
+#include "keymodedialogs.h"
+#include "multilistctrl.h"
 #include "keyoptiondialogs.h"
 #include "moodpicturedialogs.h"
 #include "moodsextratemplates.h"
@@ -21,6 +23,7 @@
 #include "userprompt.h"
 #include "workingschema.h"
 
+#include <QComboBox>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -52,13 +55,17 @@ struct Probe : Page
     using Page::radioButtonDoubleClick;
 };
 
-enum PageKind { KeySetting, Light0, Light6, Receiver0, Receiver1, Moods0, Moods1, Moods2 };
+enum PageKind { KeySetting, Light0, Light6, Receiver0, Receiver1, Moods0, Moods1, Moods2, Light2, Light3, Light4, Light5 };
 
 std::unique_ptr<KeyPage> makePage(int kind)
 {
     switch (kind) {
     case Light0: return std::make_unique<LightTemplate0>();
     case Light6: return std::make_unique<LightTemplate6>();
+    case Light2: return std::make_unique<LightTemplate2>();
+    case Light3: return std::make_unique<LightTemplate3>();
+    case Light4: return std::make_unique<LightTemplate4>();
+    case Light5: return std::make_unique<LightTemplate5>();
     case Receiver0: return std::make_unique<IRReceiverTemplate0>();
     case Receiver1: return std::make_unique<IRReceiverTemplate1>();
     case Moods0: return std::make_unique<MoodsExtraTemplate0>();
@@ -78,6 +85,13 @@ struct Members : KeyPage
     static QPushButton *pictureButton(KeyPage *page) { return page->*(&Members::pushButtonPicture); }
     static ThreadTableWidget *commands(KeyPage *page) { return page->*(&Members::commandTableWidget); }
 };
+
+UserPrompt::Answer yesToAll(const UserPrompt::Request &)
+{
+    UserPrompt::Answer answer;
+    answer.button = QMessageBox::Yes;
+    return answer;
+}
 
 QStringList column(const QTableWidget *table, int column)
 {
@@ -138,11 +152,7 @@ private slots:
         // A panel that has eight keys whatever its mode reply says.
         QVERIFY(workDatabase.execDML(
             QStringLiteral("insert into tbl_type_data(type,sub_type,model,number) values(32800,0,'P8',8)")));
-        UserPrompt::setResponder([](const UserPrompt::Request &) {
-            UserPrompt::Answer answer;
-            answer.button = QMessageBox::Yes;
-            return answer;
-        });
+        UserPrompt::setResponder(yesToAll);
     }
 
     void init()
@@ -200,6 +210,8 @@ private slots:
         QTest::addColumn<QStringList>("said");
         const QStringList full{"EFFD", "2024:A2", "E008", "E004", "E000"};
         QTest::newRow("code 38: eight keys") << int(KeySetting) << 32929 << hex("a2 f8 26") << 0 << 0 << full << 8
+                                             << QStringList();
+        QTest::newRow("code 48: eight keys") << int(KeySetting) << 32929 << hex("a2 f8 30") << 0 << 0 << full << 8
                                              << QStringList();
         QTest::newRow("code 23: one key") << int(KeySetting) << 32929 << hex("a2 f8 17") << 0 << 0 << full << 1
                                           << QStringList();
@@ -259,6 +271,21 @@ private slots:
         QCOMPARE(asked(device), chain);
         QCOMPARE(Members::keys(page.get())->QTableWidget::rowCount(), rows);
         QCOMPARE(messages(spy), said);
+    }
+
+    // The key configuration codes and the key counts they stand for.
+    void keyCountCodes()
+    {
+        const QList<QPair<QList<int>, int>> table{{{2, 12, 22, 32, 42}, 2},
+                                                  {{3, 13, 33}, 3},
+                                                  {{4, 14, 24, 34, 44}, 4},
+                                                  {{6, 16, 36}, 6},
+                                                  {{38, 48}, 8},
+                                                  {{0, 1, 5, 23, 26, 43, 46, 255}, 1}};
+        for (const auto &entry : table) {
+            for (int code : entry.first)
+                QVERIFY2(KeyPage::keysOfCode(code) == entry.second, qPrintable(QString::number(code)));
+        }
     }
 
     // Groups name their keys on the bus; the table shows numbers within the group.
@@ -604,9 +631,17 @@ private slots:
     }
 
     // Eight keys from the type table, four mode bytes: keys 5 to 8 show
-    // "Invalid" and a paste onto key 6 writes nothing.
+    // "Invalid" and a paste onto the first of them or the next writes nothing.
+    void keysPastTheModeReply_data()
+    {
+        QTest::addColumn<int>("targetRow");
+        QTest::newRow("key 5, the first past the reply") << 4;
+        QTest::newRow("key 6") << 5;
+    }
+
     void keysPastTheModeReply()
     {
+        QFETCH(int, targetRow);
         device->setReply(0xE008, hex("04 01 01 01"));
         Probe<KeySettingTemplate0> page;
         openAndRead(page, 32800);
@@ -614,7 +649,7 @@ private slots:
                  (QStringList{"Combination On", "Single On/Off", "Single On/Off", "Single On/Off", "Invalid",
                               "Invalid", "Invalid", "Invalid"}));
         page.menuCopyCurrentButtonConfig();
-        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(5, 0));
+        page.keyTableWidgetItemClicked(page.keyTableWidget->QTableWidget::item(targetRow, 0));
         QVERIFY(waitIdle(&page));
         device->clearRequests();
         QSignalSpy spy(&page, &MyDialog::signalsMessage);
@@ -623,6 +658,104 @@ private slots:
         QCOMPARE(messages(spy), QStringList{"Failed To Save Mode!"});
         QCOMPARE(sent(device, 0xE00A).size(), 0);
         QCOMPARE(sent(device, 0xE002).size(), 0);
+    }
+
+    // The light pages of one key group: the read shows the group's keys with
+    // their modes (a byte without a mode row as "Invalid"); the mode dialog
+    // opened from the page writes the picked key's code and every other byte
+    // as the device holds it; a mode block shorter than the keys is refused.
+    void lightKeyPages_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<QStringList>("modes");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("LightTemplate2, 9210: eight keys")
+            << int(Light2) << 9210 << hex("01 02 03 04 05 07 0a 0b 05")
+            << QStringList{"Single On/Off", "Single On", "Single Off", "Combination On", "Combination Off",
+                           "Combination On/Off", "Dblclick And Single On/Off", "Dblclick And Combination On/Off"}
+            << hex("04 02 03 04 05 07 0a 0b 05");
+        QTest::newRow("LightTemplate3, 32869: three keys")
+            << int(Light3) << 32869 << hex("02 08 06") << QStringList{"Single On", "Invalid", "Pressing On/Release Off"}
+            << hex("04 08 06");
+        QTest::newRow("LightTemplate4, 32788: four keys")
+            << int(Light4) << 32788 << hex("00 01 c8 07")
+            << QStringList{"Invalid", "Single On/Off", "Invalid", "Combination On/Off"} << hex("04 01 c8 07");
+        QTest::newRow("LightTemplate5, 32911: twelve keys")
+            << int(Light5) << 32911 << hex("01 04 07 0b 0c 05 0a 00 02 03 06 63 09 09")
+            << QStringList{"Single On/Off", "Combination On", "Combination On/Off", "Dblclick And Combination On/Off",
+                           "Combination Service", "Combination Off", "Dblclick And Single On/Off", "Invalid",
+                           "Single On", "Single Off", "Pressing On/Release Off", "Invalid"}
+            << hex("04 04 07 0b 0c 05 0a 00 02 03 06 63 09 09");
+    }
+
+    void lightKeyPages()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, type);
+        QFETCH(QByteArray, block);
+        QFETCH(QStringList, modes);
+        QFETCH(QByteArray, written);
+        device->setReply(0xE008, block);
+        std::unique_ptr<KeyPage> owned = makePage(kind);
+        KeyPage *page = owned.get();
+        openAndRead(*page, type);
+        QTableWidget *keys = Members::keys(page);
+        QCOMPARE(column(keys, 2), modes);
+        QCOMPARE(column(keys, 0).last(), QString::number(modes.size()));
+        QByteArray comments;
+        for (const QByteArray &content : sent(device, 0xE004))
+            comments += content;
+        QByteArray numbers;
+        for (int key = 1; key <= modes.size(); ++key)
+            numbers += char(key);
+        QCOMPARE(comments, numbers);
+
+        // Key 1 set to "Combination On" in the mode dialog, then saved; then
+        // to "Single Off" against a block one key short, after which the
+        // dialog is closed without saving again.
+        UserPrompt::setResponder([](const UserPrompt::Request &request) {
+            UserPrompt::Answer answer;
+            answer.button = request.text == QLatin1String("The data has been changed,do you want to save it?")
+                ? QMessageBox::No
+                : QMessageBox::Yes;
+            return answer;
+        });
+        for (const bool shortBlock : {false, true}) {
+            device->clearRequests();
+            if (shortBlock)
+                device->setReply(0xE008, block.left(modes.size() - 1));
+            QStringList said;
+            QObject timers;
+            QTimer::singleShot(0, &timers, [&] {
+                auto *dialog = qobject_cast<EditModeDlg *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                QSignalSpy spy(dialog, &MyDialog::signalsMessage);
+                dialog->commandTableWidgetItemClicked(dialog->table()->item(0, 0));
+                if (auto *combo = qobject_cast<QComboBox *>(dialog->table()->cellWidget(0, 2)))
+                    combo->setCurrentIndex(combo->findText(shortBlock ? QStringLiteral("Single Off")
+                                                                      : QStringLiteral("Combination On")));
+                dialog->pushButtonOk_clicked();
+                waitIdle(dialog);
+                said = messages(spy);
+                dialog->close();
+            });
+            page->pushButtonMode_clicked();
+            QVERIFY(waitIdle(page));
+            if (shortBlock) {
+                QCOMPARE(said, QStringList{"Failed To Get Key Mode!"});
+                QCOMPARE(sent(device, 0xE00A), QList<QByteArray>());
+            } else {
+                QCOMPARE(said, QStringList{"Success!"});
+                QCOMPARE(sent(device, 0xE00A), QList<QByteArray>{written});
+                QStringList after = modes;
+                after[0] = QStringLiteral("Combination On");
+                QCOMPARE(column(keys, 2), after);
+            }
+        }
+        UserPrompt::setResponder(yesToAll);
     }
 
     // The sensor receiver: Key NO. 3 reads its commands by index; key 4 in

@@ -173,8 +173,9 @@ private slots:
         page->rangeBlock().saveButton()->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(messagesSaid), QStringList{said});
+        // The untouched values go back as read, also those the edits cannot show.
         QCOMPARE(sent(device, 0x2024).value(0).toHex(),
-                 QByteArray("3f000201020f0703010c01020f0703020000000100000302000002000004030000030700"));
+                 QByteArray("3f000201020f0703010c01020f0703020000000100000302000002000004030000031f00"));
     }
 
     // The enable byte decides whether the AC's widgets can be changed; any
@@ -296,8 +297,9 @@ private slots:
                                 << QStringList{z1, z1, "Zone 2", "Zone 3"} << hex("8501010203");
         QTest::newRow("type 4") << hex("84f8 04 01020304") << 3
                                 << QStringList{z1, "Zone 2", "Zone 3", "Zone 4"} << hex("8501020304");
+        // Untouched, zones the table lacks go back as read.
         QTest::newRow("not in the table") << hex("84f8 04 04030201") << 0 << QStringList{z1, z1, z1, z1}
-                                          << hex("8501010101");
+                                          << hex("8504030201");
         QTest::newRow("count 3") << hex("84f8 03 01020304") << -1 << QStringList{"", "", "", ""} << QByteArray();
     }
 

@@ -492,6 +492,61 @@ private slots:
                                   << QStringList{"0%", "77%"};
     }
 
+    // A device reporting more channels than one byte can number: the rows
+    // stop where the comment numbers would wrap (key comments count from
+    // 101, so 155 of them; channel comments run to 255).
+    void channelCountsStopAtTheNumbering_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("reported");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<quint16>("operation");
+        QTest::addColumn<int>("first");
+        QTest::newRow("key comments, 200") << 32849 << 200 << 155 << quint16(0xE004) << 101;
+        QTest::newRow("key comments, 155") << 32849 << 155 << 155 << quint16(0xE004) << 101;
+        QTest::newRow("channel comments, 255") << 424 << 255 << 255 << quint16(0xF00E) << 1;
+    }
+
+    void channelCountsStopAtTheNumbering()
+    {
+        QFETCH(int, type);
+        QFETCH(int, reported);
+        QFETCH(int, rows);
+        QFETCH(quint16, operation);
+        QFETCH(int, first);
+        channels = reported;
+        answer(type);
+        std::unique_ptr<ChannelSchedulePage> opened = openPage("LightScheduleTemplate0", type);
+        QCOMPARE(probe(opened.get())->scheduleTable->rowCount(), rows);
+        const QList<QByteArray> asked = sent(device, operation);
+        QCOMPARE(asked.size(), rows);
+        for (int i = 0; i < asked.size(); ++i)
+            QCOMPARE(int(uchar(asked.at(i).at(0))), first + i);
+        QCOMPARE(column(probe(opened.get())->scheduleTable, 1).last(),
+                 QStringLiteral("C%1").arg(first + rows - 1));
+    }
+
+    // 24:00 (05 a0) shows as 23:00 in the spin boxes, yet an untouched save
+    // sends it as read; a moved minute sends what the boxes show.
+    void timePastTheSpinBoxesGoesBackAsRead()
+    {
+        channels = 1;
+        records = hex("00 00 80 01 01 05 a0 01 00");
+        answer(424);
+        std::unique_ptr<ChannelSchedulePage> opened = openPage("LightScheduleTemplate0", 424);
+        auto shown = probe(opened.get());
+        clickRow(shown->scheduleTable, 0);
+        ScheduleEditor *editor = shown->editor;
+        QCOMPARE(editor->hourSpin->value(), 23);
+        device->clearRequests();
+        QCOMPARE(press(editor->saveButton, opened.get()), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01 00 00 80 01 01 05 a0 01 00")});
+        editor->minuteSpin->setValue(5);
+        device->clearRequests();
+        QCOMPARE(press(editor->saveButton, opened.get()), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0x2024, hex("23")), QList<QByteArray>{hex("23 00 01 01 00 00 80 01 01 05 69 01 00")});
+    }
+
     void savesSendTheRecordsOfTheRow()
     {
         QFETCH(QString, page);

@@ -356,7 +356,8 @@ private slots:
         QTest::newRow("2") << hex("02") << "Occupancy" << hex("02");
         QTest::newRow("1") << hex("01") << "Movement" << hex("01");
         QTest::newRow("0") << hex("00") << "Always Trun Off" << hex("00");
-        QTest::newRow("3") << hex("03") << "Always Trun Off" << hex("00");
+        // Shown as off, the untouched 3 goes back as read.
+        QTest::newRow("3") << hex("03") << "Always Trun Off" << hex("03");
     }
 
     void blueLedAction()
@@ -410,7 +411,8 @@ private slots:
         QVERIFY(found);
         button(page.get(), QStringLiteral("Noise"))->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(sent(device), QStringList{"2018:0432"});
+        // The 30 below the slider's range is untouched: it goes back as read.
+        QCOMPARE(sent(device), QStringList{"2018:041e"});
     }
 
     // The monitor window: closed below 1.12 on type 32802, open from 1.12;
@@ -583,7 +585,8 @@ private slots:
         QTest::addColumn<QByteArray>("firmware");
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("requests");
-        const QString record = QStringLiteral("E0FA:01ffff0d01020c12");
+        // Untouched, the record goes back as read (the 0x1d no editor shows too).
+        const QString record = QStringLiteral("E0FA:01ffff0d01020c1d");
         const QString comments = QStringLiteral("201C:1b04") + QString::fromLatin1(
             (QByteArray("Hall").leftJustified(20, '\0') + QByteArray(40, '\0')
              + QByteArray("abcdefghijklmnopqrst")).toHex());

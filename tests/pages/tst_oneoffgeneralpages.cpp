@@ -110,8 +110,9 @@ private slots:
         QTest::newRow("1.25") << QByteArray("Kez V1.25") << hex("05140303") << 15 << hex("05140303") << 4;
         QTest::newRow("2.01") << QByteArray("Kez V2.01") << hex("05140202") << 15 << hex("05140202") << 3;
         QTest::newRow("2.02") << QByteArray("Kez V2.02") << hex("05140303") << 15 << hex("05140303") << 4;
-        // A kind the list does not hold is the plain player.
-        QTest::newRow("1.15 kind 3") << QByteArray("Kez V1.15") << hex("05140302") << 15 << hex("05140002") << 3;
+        // A kind the list does not hold shows as the plain player; untouched,
+        // it goes back as read.
+        QTest::newRow("1.15 kind 3") << QByteArray("Kez V1.15") << hex("05140302") << 15 << hex("05140302") << 3;
     }
 
     void musicZoneByFirmware()

@@ -410,7 +410,8 @@ private slots:
         QVERIFY(waitIdle(&page));
         PageFixture::button(&page, QStringLiteral("Action Time Delay"))->click();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(sent(&device, 0xD822), QList<QByteArray>{hex("0e 10")});
+        // The untouched delay goes back as read, also beyond what the edit shows.
+        QCOMPARE(sent(&device, 0xD822), QList<QByteArray>{hex("0f a0")});
         QCOMPARE(sent(&device, 0xD80C), QList<QByteArray>{hex("f1 ef")});
         QCOMPARE(messages(said), QStringList({"Success!", "Failed To Save Action Time Delay!"}));
         // The editor gets the action type of the rows shown.
@@ -623,8 +624,9 @@ private slots:
         said.clear();
         PageFixture::button(&page, QStringLiteral("Switch3(Sequence Running Time(min))"))->click();
         QVERIFY(waitIdle(&page));
+        // A function this firmware cannot show is untouched: it goes back as read.
         QCOMPARE(sent(device.get(), 0xE3FE),
-                 QList<QByteArray>{reverse ? hex("f8 03 04 01 02 03 04") : hex("f8 03 00 01 02 03 04")});
+                 QList<QByteArray>{hex("f8 03 04 01 02 03 04")});
     }
 
     void hvacRecords()
@@ -667,9 +669,9 @@ private slots:
         PageFixture::button(&page, QStringLiteral("Switch2(Sequence Running Time(min))"))->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList({"Success!", "Success!", "Success!", "Success!"}));
-        // Values off the lists go as the items shown.
-        QCOMPARE(sent(device.get(), 0xE3F6), QList<QByteArray>{hex("00 00 03 00 05 00 05")});
-        QCOMPARE(sent(device.get(), 0xE3FA), QList<QByteArray>{hex("00 05 0a")});
+        // Values off the lists, untouched, go back as read.
+        QCOMPARE(sent(device.get(), 0xE3F6), QList<QByteArray>{hex("00 00 03 00 03 03 85")});
+        QCOMPARE(sent(device.get(), 0xE3FA), QList<QByteArray>{hex("0b 05 0a")});
         QCOMPARE(sent(device.get(), 0x2024, hex("25")), QList<QByteArray>{hex("25 07 0a")});
         QCOMPARE(sent(device.get(), 0xE3FE), QList<QByteArray>{hex("f8 02 00 01 02 03 04")});
 
@@ -733,6 +735,42 @@ private slots:
         PageFixture::button(&made, QStringLiteral("Bell Object ID"))->click();
         QVERIFY(waitIdle(&made));
         QCOMPARE(sent(device.get(), 0xA15E), QList<QByteArray>{hex("01 05 07")});
+    }
+
+    // The bell target is a device: a number typed above 254 becomes "255",
+    // every device, and is refused; one the device holds goes back as read.
+    void bellTargetIsNeverBroadcast_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("device 300") << hex("f8 01 05 03") << 1 << "300" << QByteArray();
+        QTest::newRow("device 255") << hex("f8 01 05 03") << 1 << "255" << QByteArray();
+        QTest::newRow("subnet 256") << hex("f8 01 05 03") << 0 << "256" << QByteArray();
+        QTest::newRow("device 254") << hex("f8 01 05 03") << 1 << "254" << hex("01 fe 03");
+        QTest::newRow("channel 255") << hex("f8 01 05 03") << 2 << "300" << hex("01 05 ff");
+        QTest::newRow("255 as read") << hex("f8 ff ff 03") << 2 << "4" << hex("ff ff 04");
+    }
+
+    void bellTargetIsNeverBroadcast()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, saved);
+        auto device = makeDevice(0x8067);
+        device->setReply(0xA15C, held);
+        OtherTemplate1 made;
+        openPage(made, 0x8067);
+        made.refresh();
+        QVERIFY(waitIdle(&made));
+        QSignalSpy said(&made, &MyDialog::signalsMessage);
+        Door::bellOf(&made)->widgetAs<QLineEdit>(field)->setText(typed);
+        PageFixture::button(&made, QStringLiteral("Bell Object ID"))->click();
+        QVERIFY(waitIdle(&made));
+        QCOMPARE(sent(device.get(), 0xA15E), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});
+        QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "Please input subnet id and device id!" : "Success!"});
     }
 };
 

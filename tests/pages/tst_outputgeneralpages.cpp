@@ -2,11 +2,13 @@
 // frame's hooks they use, the dimming save with the bytes it keeps, the
 // black-out table's editing, and the light rows of the app project read
 // back with sqlite3.
+#include "airpurifierpage.h"
 #include "blackoutblock.h"
 #include "broadcastsocket.h"
 #include "channelcommenttable.h"
 #include "commandtabledialogs.h"
 #include "cppsqlite3db.h"
+#include "generaltemplates.h"
 #include "globals.h"
 #include "multilistctrl.h"
 #include "outputgeneralpages.h"
@@ -15,6 +17,7 @@
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadwidgets.h"
+#include "universaldimmerpage.h"
 #include "userprompt.h"
 #include "valvecontrollerpage.h"
 #include "workingschema.h"
@@ -131,6 +134,46 @@ const QString lights = QStringLiteral(
     "icon_name_of_light_off,brightness,us_id,fade,rgb,original_type,version,room_id from tbl_project_light "
     "order by subnet_id,device_id,channel");
 
+// The output pages whose black-out and dimming records the tables drive.
+std::unique_ptr<GeneralPage> makeOutputPage(const QString &name)
+{
+    if (name == QLatin1String("GeneralTemplate2"))
+        return std::make_unique<GeneralTemplate2>();
+    if (name == QLatin1String("GeneralTemplate24"))
+        return std::make_unique<GeneralTemplate24>();
+    if (name == QLatin1String("GeneralTemplate40"))
+        return std::make_unique<GeneralTemplate40>();
+    if (name == QLatin1String("GeneralTemplate49"))
+        return std::make_unique<GeneralTemplate49>();
+    if (name == QLatin1String("GeneralTemplate64"))
+        return std::make_unique<GeneralTemplate64>();
+    if (name == QLatin1String("GeneralTemplate65"))
+        return std::make_unique<GeneralTemplate65>();
+    if (name == QLatin1String("GeneralTemplate82"))
+        return std::make_unique<GeneralTemplate82>();
+    return nullptr;
+}
+
+// A person's pick in a combo: the item becomes current and is activated,
+// also when it was current already.
+void pick(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// A person's typing into a line edit, over what it held.
+void typeOver(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+const QString blackOutTitle = QStringLiteral("Black Out Setting");
+
 } // namespace
 
 class TestOutputGeneralPages : public QObject
@@ -139,14 +182,20 @@ class TestOutputGeneralPages : public QObject
 
     SimDevice *device = nullptr;
 
+    // The page shown and read whole as device 1-2 of the type.
+    static void readAs(MyDialog *page, int type)
+    {
+        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page->show();
+        page->refresh();
+        waitIdle(page);
+    }
+
     template<typename Page>
     std::unique_ptr<Page> readPage(int type)
     {
         auto page = std::make_unique<Page>();
-        page->setDeviceContext(1, 2, type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
-        page->show();
-        page->refresh();
-        waitIdle(page.get());
+        readAs(page.get(), type);
         return page;
     }
 
@@ -190,6 +239,96 @@ class TestOutputGeneralPages : public QObject
             const QByteArray asked = request.mid(25, 2);
             return asked + hex("59 01") + char(10 + uchar(asked.at(1))) + hex("00 64 00 00");
         });
+    }
+
+
+    // The replies of every output page's reads: the black-out table or level
+    // record as given, one dimming channel, comments "Fan"; every save taken.
+    void answerOutputs(const QByteArray &table, const QByteArray &level, const QByteArray &modes = hex("0af80100"))
+    {
+        device->setResponder(0xF00E, [](const QByteArray &request) {
+            return QByteArray(1, request.at(25)) + QByteArray("Fan") + QByteArray(17, '\0');
+        });
+        device->setReply(0xA109, table);
+        device->setReply(0xA10B, hex("f8"));
+        device->setReply(0xE0E0, hex("f811142233"));
+        device->setReply(0xE0E2, hex("f8"));
+        device->setReply(0xA138, hex("ee 000000 000000 000000"));
+        device->setReply(0xE010, hex("f8 07 09 3c 32 0b"));
+        answer2024({{0x00, level}, {0x0A, modes}, {0x1A, hex("1af80100")}, {0x06, hex("06f83705")}});
+    }
+
+    // One step of a black-out script on the page (see blackOutSaves).
+    void blackOutStep(GeneralPage *page, const QString &step)
+    {
+        QGroupBox *box = PageFixture::group(page, blackOutTitle);
+        QVERIFY(box);
+        const QString verb = step.section(QLatin1Char(' '), 0, 0);
+        const QString rest = step.section(QLatin1Char(' '), 1);
+        if (verb == QLatin1String("save")) {
+            QSignalSpy said(page, &MyDialog::signalsMessage);
+            device->clearRequests();
+            button(page, blackOutTitle)->click();
+            QVERIFY(waitIdle(page));
+            QCOMPARE(sent(device), QStringList{rest});
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            return;
+        }
+        if (verb == QLatin1String("read")) {
+            page->refresh();
+            QVERIFY(waitIdle(page));
+            return;
+        }
+        if (verb == QLatin1String("same") || verb == QLatin1String("specified")) {
+            const QString text = verb == QLatin1String("same")
+                                     ? QStringLiteral("Resume The Same Value As Before Power Off")
+                                     : QStringLiteral("Resume The Specified Value");
+            for (QRadioButton *radio : box->findChildren<QRadioButton *>()) {
+                if (radio->text() == text)
+                    radio->click();
+            }
+            return;
+        }
+        if (verb == QLatin1String("type")) {
+            typeOver(box->findChild<QLineEdit *>(), rest);
+            return;
+        }
+        // As a program sets it, not a person's typing.
+        if (verb == QLatin1String("set")) {
+            box->findChild<QLineEdit *>()->setText(rest);
+            return;
+        }
+        if (verb == QLatin1String("pick")) {
+            pick(box->findChild<QComboBox *>(), rest);
+            return;
+        }
+        // Table rows: "CHn open", "CHn mode <text>", "CHn value <text>",
+        // "CHn type <number>", "CHn set <text>".
+        auto *table = box->findChild<MultiListCtrl *>();
+        QVERIFY(table);
+        const int row = verb.mid(2).toInt() - 1;
+        const QString what = rest.section(QLatin1Char(' '), 0, 0);
+        const QString text = rest.section(QLatin1Char(' '), 1);
+        // A value cell written by a program, no editor opened.
+        if (what == QLatin1String("set")) {
+            table->item(row, 2)->setText(text);
+            return;
+        }
+        if (table->editingRow() != row)
+            PageFixture::clickCell(table, row, 1);
+        QCOMPARE(table->editingRow(), row);
+        if (what == QLatin1String("open"))
+            return;
+        const int column = what == QLatin1String("mode") ? 1 : 2;
+        if (what == QLatin1String("type")) {
+            auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(row, column));
+            QVERIFY(edit);
+            typeOver(edit, text);
+            return;
+        }
+        auto *combo = qobject_cast<QComboBox *>(table->cellWidget(row, column));
+        QVERIFY(combo);
+        pick(combo, text);
     }
 
 private slots:
@@ -369,6 +508,158 @@ private slots:
         QCOMPARE(sent(device), QStringList{"A10B:0201003c3c"});
     }
 
+
+    // Black-out saves one after another with no read between: what the
+    // device holds after each good save is what the next one compares with;
+    // a value left untouched goes back as held (also one a widget cannot
+    // show: a speed between the steps, a level above 100); a value a person
+    // chose goes out as that choice's code, also when it is the one shown
+    // (a channel switched to its specified value takes the value shown).
+    // Level form: mode 1 same, 2 specified; on/off form: mode 1 same, 0
+    // specified, value 1 on; fan steps Off, Low, Medium, High = 0, 30, 60, 100.
+    void blackOutSaves_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QByteArray>("level");
+        QTest::addColumn<QStringList>("script");
+        const QByteArray noTable = hex("00");
+        const QByteArray noLevel = hex("00f80100");
+        QTest::newRow("level: a value chosen back after a save")
+            << "GeneralTemplate65" << 32798 << noTable << hex("00f80028")
+            << QStringList{"specified", "type 70", "save 2024:010246", "type 40", "same", "save 2024:010128"};
+        QTest::newRow("level: set back by a program after a save")
+            << "GeneralTemplate65" << 32798 << noTable << hex("00f80228")
+            << QStringList{"set 70", "save 2024:010246", "set 40", "save 2024:010228"};
+        QTest::newRow("level: same re-chosen, then kept")
+            << "GeneralTemplate65" << 32798 << noTable << hex("00f80028")
+            << QStringList{"save 2024:010028", "same", "save 2024:010128", "save 2024:010128"};
+        QTest::newRow("level: specified, then same")
+            << "GeneralTemplate40" << 32814 << noTable << hex("00f8024b")
+            << QStringList{"same", "save 2024:01014b", "specified", "save 2024:01024b"};
+        QTest::newRow("level: 150 held beyond the edit")
+            << "GeneralTemplate65" << 32798 << noTable << hex("00f80296")
+            << QStringList{"save 2024:010296", "save 2024:010296", "type 55", "save 2024:010237"};
+        QTest::newRow("on/off: chosen, then back")
+            << "GeneralTemplate82" << 33093 << hex("0105") << noLevel
+            << QStringList{"save A10B:0105", "specified", "save A10B:0001", "pick Off", "save A10B:0000", "same",
+                           "save A10B:0100"};
+        QTest::newRow("fan: a step chosen back after a save")
+            << "GeneralTemplate64" << 32953 << hex("020000 3c32") << noLevel
+            << QStringList{"CH1 value Low", "save A10B:0200001e32", "CH1 value Medium", "save A10B:0200003c32"};
+        QTest::newRow("fan: held 50 chosen as Off")
+            << "GeneralTemplate64" << 32953 << hex("020000 3c32") << noLevel
+            << QStringList{"CH2 open", "save A10B:0200003c32", "CH2 value Off", "save A10B:0200003c00"};
+        QTest::newRow("fan: a choice lasts until the next read")
+            << "GeneralTemplate64" << 32953 << hex("020000 3c32") << noLevel
+            << QStringList{"CH2 value Off", "save A10B:0200003c00", "read", "save A10B:0200003c32"};
+        QTest::newRow("level: a choice lasts until the next read")
+            << "GeneralTemplate65" << 32798 << noTable << hex("00f80296")
+            << QStringList{"specified", "save 2024:010264", "read", "save 2024:010296"};
+        QTest::newRow("fan: set by a program, back to Off after a save")
+            << "GeneralTemplate64" << 32953 << hex("0100 32") << noLevel
+            << QStringList{"CH1 set Low", "save A10B:01001e", "CH1 set Off", "save A10B:010000"};
+        QTest::newRow("fan: held 50 switched to its specified Off")
+            << "GeneralTemplate64" << 32953 << hex("0101 32") << noLevel
+            << QStringList{"CH1 mode To specified value", "save A10B:010000"};
+        QTest::newRow("fan: held 45 to its last status keeps 45")
+            << "GeneralTemplate64" << 32953 << hex("0100 2d") << noLevel
+            << QStringList{"CH1 mode To last status before power off", "save A10B:01012d"};
+        QTest::newRow("fan: mode switched back after a save")
+            << "GeneralTemplate64" << 32953 << hex("020000 3c32") << noLevel
+            << QStringList{"CH1 mode To last status before power off", "save A10B:0201003c32",
+                           "CH1 mode To specified value", "save A10B:0200003c32"};
+        QTest::newRow("numbers: a value typed back after a save")
+            << "GeneralTemplate49" << 32849 << hex("020100 324b") << noLevel
+            << QStringList{"CH2 type 60", "save A10B:020100323c", "CH2 type 75", "save A10B:020100324b"};
+        QTest::newRow("numbers: 150 held, the row only opened")
+            << "GeneralTemplate49" << 32849 << hex("0100 96") << noLevel
+            << QStringList{"CH1 open", "save A10B:010096", "save A10B:010096"};
+        QTest::newRow("numbers: bytes past the last value")
+            << "GeneralTemplate49" << 32849 << hex("0102 32 ffff") << noLevel
+            << QStringList{"save A10B:010232"};
+    }
+
+    void blackOutSaves()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(QByteArray, table);
+        QFETCH(QByteArray, level);
+        QFETCH(QStringList, script);
+        answerOutputs(table, level);
+        std::unique_ptr<GeneralPage> shown = makeOutputPage(page);
+        QVERIFY(shown);
+        readAs(shown.get(), type);
+        for (const QString &step : script) {
+            blackOutStep(shown.get(), step);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("at step \"%1\"").arg(step)));
+        }
+    }
+
+    // A table reply that does not carry the modes and values its count
+    // names is a failed read: the table shows nothing and its Save sends
+    // nothing. So for the dimming modes of every dimmer page.
+    void shortTables_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QByteArray>("modes");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("failed");
+        const QByteArray fullTable = hex("0100 00");
+        const QByteArray oneMode = hex("0af80100");
+        const QString blackOutFailed = QStringLiteral("Failed To Get Black Out Setting!");
+        QTest::newRow("fans: count 4, three channels")
+            << "GeneralTemplate64" << 32953 << hex("04 010000 02321e") << oneMode << blackOutTitle << blackOutFailed;
+        QTest::newRow("fans: modes without values")
+            << "GeneralTemplate64" << 32953 << hex("03 010000") << oneMode << blackOutTitle << blackOutFailed;
+        QTest::newRow("numbers: one value of two")
+            << "GeneralTemplate49" << 32849 << hex("02 0100 32") << oneMode << blackOutTitle << blackOutFailed;
+        QTest::newRow("numbers: count only")
+            << "GeneralTemplate49" << 32849 << hex("02") << oneMode << blackOutTitle << blackOutFailed;
+        QTest::newRow("dimming modes: count 5, two modes")
+            << "GeneralTemplate65" << 32798 << fullTable << hex("0af8 05 0100") << "Dimming Setting"
+            << "Failed To Get Dimming Mode!";
+        QTest::newRow("full dimming: count 3, two modes")
+            << "GeneralTemplate40" << 32814 << fullTable << hex("0af8 03 0100") << "Dimming Setting"
+            << "Failed To Get Dimming Mode!";
+        QTest::newRow("dimmer: count 4, three modes")
+            << "GeneralTemplate2" << 33056 << fullTable << hex("0af8 04 010001") << "Dimming Setting"
+            << "Failed To Get Dimming Setting!";
+        QTest::newRow("universal dimmer: count 2, one mode")
+            << "GeneralTemplate24" << 32850 << fullTable << hex("0af8 02 01") << "Dimming Setting"
+            << "Failed To Get Dimming Mode!";
+    }
+
+    void shortTables()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(QByteArray, table);
+        QFETCH(QByteArray, modes);
+        QFETCH(QString, title);
+        QFETCH(QString, failed);
+        answerOutputs(table, hex("00f80100"), modes);
+        std::unique_ptr<GeneralPage> shown = makeOutputPage(page);
+        QVERIFY(shown);
+        QSignalSpy read(shown.get(), &MyDialog::signalsMessage);
+        readAs(shown.get(), type);
+        QVERIFY2(messages(read).contains(failed), qPrintable(messages(read).join(QLatin1Char('|'))));
+        QTableWidget *rows = PageFixture::group(shown.get(), title)->findChild<QTableWidget *>();
+        QVERIFY(rows);
+        QCOMPARE(rows->rowCount(), 0);
+        QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(shown.get(), title)->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(sent(device), QStringList());
+    }
+
     // The comment's room becomes the light rows of the project: the zone
     // dimmer's dimmed light and the socket's on/off light on channel 1; "N/A"
     // removes them; a room without a comment is refused.
@@ -514,6 +805,27 @@ private slots:
         QCOMPARE(messages(spoken), QStringList{said});
     }
 
+    // A comment whose bytes are not all text, edited, saved and set back,
+    // goes out as the bytes read, not as the stand-ins it showed.
+    void commentSetBackSendsBytesRead()
+    {
+        answer2024({{0x0A, hex("0af80101")}, {0x00, hex("00f8013c")}});
+        const QByteArray read = hex("4c c3 28 6d") + QByteArray(16, '\0');
+        device->setResponder(0xF00E, [read](const QByteArray &request) { return QByteArray(1, request.at(25)) + read; });
+        device->setReply(0xF010, hex("01f8"));
+        auto page = readPage<GeneralTemplate65>(32798);
+        QTableWidgetItem *comment = page->comments()->table()->item(0, 1);
+        QVERIFY(comment);
+        const QString shown = comment->text();
+        for (const QString &text : {QStringLiteral("Lamp"), shown}) {
+            comment->setText(text);
+            device->clearRequests();
+            button(page.get(), "Channel Comment")->click();
+            QVERIFY(waitIdle(page.get()));
+        }
+        QCOMPARE(sent(device).value(0), QStringLiteral("F010:01") + QString::fromLatin1(read.toHex()));
+    }
+
     // The trailing-edge dimmer's channel: a dimmed light; "N/A" removes it.
     void singleChannelLight()
     {
@@ -644,8 +956,33 @@ private slots:
         QCOMPARE(sent(device), requests);
     }
 
+    // Calibrations past the sliders' ends (245 and -10 on a -8..8 slider)
+    // go back as read while their sliders are left alone; a moved slider
+    // sends what it shows.
+    void valveCalibrationsPastTheSliders()
+    {
+        answerValve("Kez V1.19");
+        device->setReply(0xE0F8, hex("01 02 03 ff 00 00 0a 0a 0a 0a"));
+        auto page = readPage<GeneralTemplate63>(32797);
+        QGroupBox *box = PageFixture::group(page.get(), broadcastTitle);
+        const QList<QSlider *> sliders = box->findChildren<QSlider *>();
+        QCOMPARE(sliders.at(0)->value(), 8);
+        QCOMPARE(sliders.at(1)->value(), -8);
+        QCOMPARE(labelsWith(box, QString::fromUtf8("°")).mid(0, 2), (QStringList{"245 °C", "-10 °C"}));
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        button(page.get(), broadcastTitle)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device).filter("E0FA:").value(0), QStringLiteral("E0FA:010203ff00000a0a0a0a"));
+        sliders.at(1)->setValue(-7);
+        button(page.get(), broadcastTitle)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device).filter("E0FA:").value(1), QStringLiteral("E0FA:010203ff00030a0a0a0a"));
+    }
+
     // The motors as the device has them, shown only; the mask's top bits
-    // go back as 0 and a time above 180 s as 180.
+    // go back as 0; a time above 180 s, shown as 180, is untouched and goes
+    // back as read.
     void valveMotors()
     {
         answerValve("Kez V1.19");
@@ -669,7 +1006,7 @@ private slots:
         button(page.get(), motorTitle)->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(sent(device), QStringList{"DC25:050a14b400b43c"});
+        QCOMPARE(sent(device), QStringList{"DC25:050a14c800b43c"});
     }
 
     // Job 1 reads key 100's eight commands; choosing the other key reads

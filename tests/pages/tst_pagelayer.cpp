@@ -381,6 +381,27 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(lastContent(device, 0x2000).toHex(), QByteArray("32aa00b4bb"));
     }
+
+    // After a good save the device holds the saved record: a second save
+    // with no read between compares with it, not with the read. 119 s read
+    // (1 min), 3 min saved, then 1 min chosen: 60 s goes out, not the 119 s
+    // of the read; left so, the 60 s go back.
+    void aSavedRecordIsTheNextSavesBaseline()
+    {
+        LayerPage page;
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        const QStringList saves[] = {{"3", "32aa00b4bb"}, {"1", "32aa003cbb"}, {"", "32aa003cbb"}};
+        for (const QStringList &save : saves) {
+            if (!save.first().isEmpty())
+                page.plain->editor(0)->show(save.first().toInt());
+            QSignalSpy said(&page, &MyDialog::signalsMessage);
+            QVERIFY(page.requestSave(6));
+            QVERIFY(waitIdle(&page));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(lastContent(device, 0x2000).toHex(), save.last().toLatin1());
+        }
+    }
 };
 
 QTEST_MAIN(TestPageLayer)

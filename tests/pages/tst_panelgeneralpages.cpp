@@ -213,13 +213,14 @@ private slots:
     }
 
     // The 6-channel switch's luminance takes the firmware's form: the
-    // reduce-time record with its other bytes as read, or the fresh limits.
+    // reduce-time record with its other bytes as read, or the fresh limits
+    // (the low limit the slider holds at the high goes back as read).
     void switchLuminanceForm_data()
     {
         QTest::addColumn<QByteArray>("firmware");
         QTest::addColumn<QByteArray>("saved");
         QTest::newRow("3.01") << QByteArray("Kez V3.01") << hex("10 07093c323c");
-        QTest::newRow("3.02") << QByteArray("Kez V3.02") << hex("15 000000003c0000282800");
+        QTest::newRow("3.02") << QByteArray("Kez V3.02") << hex("15 000000003c0000284600");
     }
 
     void switchLuminanceForm()
@@ -521,7 +522,8 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Get LED Color (Time Out)!"});
     }
 
-    // Showing methods: each byte selects its radio, any other the first.
+    // Showing methods: each byte selects its radio, any other the first;
+    // untouched, the byte goes back as read.
     void showingMethods_data()
     {
         QTest::addColumn<QString>("page");
@@ -530,12 +532,12 @@ private slots:
         QTest::addColumn<QString>("checked");
         QTest::addColumn<QByteArray>("saved");
         QTest::newRow("push-button 4") << "GeneralTemplate18" << 32929 << hex("04") << "On White/Off Orange" << hex("04");
-        QTest::newRow("push-button 2") << "GeneralTemplate18" << 32929 << hex("02") << "On White/Off Null" << hex("01");
+        QTest::newRow("push-button 2") << "GeneralTemplate18" << 32929 << hex("02") << "On White/Off Null" << hex("02");
         QTest::newRow("AC panel 2") << "GeneralTemplate32" << 32788 << hex("02") << "On Orange/Off Null" << hex("02");
-        QTest::newRow("AC panel 7") << "GeneralTemplate32" << 32788 << hex("07") << "On White/Off Null" << hex("01");
+        QTest::newRow("AC panel 7") << "GeneralTemplate32" << 32788 << hex("07") << "On White/Off Null" << hex("07");
         QTest::newRow("keypad 3") << "GeneralTemplate38" << 7040 << hex("03") << "On Orange/Off Blue" << hex("03");
         QTest::newRow("6-gang 2") << "GeneralTemplate67" << 32800 << hex("02") << "On Blue/Off White" << hex("02");
-        QTest::newRow("6-gang 9") << "GeneralTemplate67" << 32800 << hex("09") << "On White/Off Blue" << hex("00");
+        QTest::newRow("6-gang 9") << "GeneralTemplate67" << 32800 << hex("09") << "On White/Off Blue" << hex("09");
     }
 
     void showingMethods()

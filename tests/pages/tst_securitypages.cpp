@@ -402,9 +402,10 @@ private slots:
         QSignalSpy said(page.get(), &MyDialog::signalsMessage);
         page->pushButtonOk->click();
         QVERIFY(waitIdle(page.get()));
+        // The untouched modes of entries 1 and 3 go back as read.
         QCOMPARE(writesInOrder(device, armingWrites),
-                 (QStringList{"0266: 01 01 00", "0110: 01 01 01 07 1e 01", "0110: 01 02 00 16 00 08",
-                              "0110: 01 03 01 00 05 01"}));
+                 (QStringList{"0266: 01 01 00", "0110: 01 01 01 07 1e 06", "0110: 01 02 00 16 00 08",
+                              "0110: 01 03 01 00 05 09"}));
         QCOMPARE(messages(said), QStringList{"Success!"});
     }
 

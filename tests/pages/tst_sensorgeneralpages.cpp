@@ -406,7 +406,8 @@ private slots:
     }
 
     // The bedside panel's calibration and broadcast: shown as read (the
-    // label with the value that came and the panel's unit), saved whole.
+    // label with the value that came and the panel's unit), saved whole; a
+    // value below the slider's range goes back as read.
     void calibrationAndBroadcast_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -417,8 +418,9 @@ private slots:
         QTest::addColumn<QByteArray>("saved");
         QTest::newRow("every device, °F") << hex("01ffff0d01") << true << QStringList{"255", "255"} << 3 << "3 °F"
                                           << hex("01ffff0d01");
+        // The slider stops at -8; left alone the calibration goes back as read.
         QTest::newRow("below the range") << hex("0005060000") << false << QStringList{"5", "6"} << -8 << "-10 °C"
-                                         << hex("0005060200");
+                                         << hex("0005060000");
     }
 
     void calibrationAndBroadcast()

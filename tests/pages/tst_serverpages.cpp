@@ -49,6 +49,9 @@ using PageFixture::waitIdle;
 
 const QHostAddress deviceAddress(QStringLiteral("127.0.0.2"));
 const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+const QString passwordLength = QStringLiteral("The length of server password is 4 characters,please input again!");
+const QString passwordPrintable =
+    QStringLiteral("The server password takes printable ASCII characters only,please input again!");
 
 QByteArray hex(const char *text)
 {
@@ -603,12 +606,13 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("domain");
         QTest::addColumn<QString>("said");
-        const QString length = QStringLiteral("The length of server password is 4 characters,please input again!");
+        const QString length = passwordLength;
         const QString noServer = QStringLiteral("Please input server ip address!");
         QTest::newRow("two characters") << "GeneralTemplate25" << -1 << "-" << "12" << "-" << length;
         QTest::newRow("three characters") << "GeneralTemplate25" << -1 << "-" << "123" << "-" << length;
-        QTest::newRow("not printable ASCII") << "GeneralTemplate25" << -1 << "-" << "ab\u00e9c" << "-" << length;
-        QTest::newRow("control character") << "GeneralTemplate25" << -1 << "-" << "ab\tc" << "-" << length;
+        const QString printable = passwordPrintable;
+        QTest::newRow("not printable ASCII") << "GeneralTemplate25" << -1 << "-" << "ab\u00e9c" << "-" << printable;
+        QTest::newRow("control character") << "GeneralTemplate25" << -1 << "-" << "ab\tc" << "-" << printable;
         QTest::newRow("number above 255") << "GeneralTemplate25" << -1 << "300.1.2.3" << "-" << "-" << noServer;
         QTest::newRow("no address") << "GeneralTemplate25" << -1 << "" << "-" << "-" << noServer;
         QTest::newRow("static without address") << "GeneralTemplate21" << 1 << "" << "-" << "-" << noServer;
@@ -640,6 +644,57 @@ private slots:
         QFETCH(QString, said);
         QCOMPARE(messages(spy), QStringList{said});
         QVERIFY(sent().isEmpty());
+    }
+
+    // The server record as read: the port high byte first, kept and sent
+    // back; the password's bytes one character each, sent back as read;
+    // a typed password must be four printable ASCII characters.
+    void serverPasswordAndPort_data()
+    {
+        QTest::addColumn<QByteArray>("port");
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<int>("portShown");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");   // "-": leave
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QByteArray>("sent"); // the 0x09 record, empty for none
+        const QString printable = passwordPrintable;
+        const QString length = passwordLength;
+        QTest::newRow("port 8080, byte above 0x7F sent back")
+            << hex("1f90") << hex("6162e963") << 8080 << QStringLiteral("ab\u00e9c") << "-" << "Success!"
+            << hex("17 09 7f000015 1f90 6162e963 02");
+        QTest::newRow("port 6001, control byte sent back")
+            << hex("1771") << hex("61620763") << 6001 << QStringLiteral("ab\u0007c") << "-" << "Success!"
+            << hex("17 09 7f000015 1771 61620763 02");
+        QTest::newRow("typed over a byte above 0x7F")
+            << hex("1f90") << hex("6162e963") << 8080 << QStringLiteral("ab\u00e9c") << "wxyz" << "Success!"
+            << hex("17 09 7f000015 1f90 7778797a 02");
+        QTest::newRow("emptied") << hex("1f90") << hex("6162e963") << 8080 << QStringLiteral("ab\u00e9c") << ""
+                                 << "Success!" << hex("17 09 7f000015 1f90 00000000 02");
+        QTest::newRow("typed above 0x7F") << hex("1770") << hex("31323334") << 6000 << "1234" << "12\u00e94"
+                                          << printable << QByteArray();
+        QTest::newRow("typed three") << hex("1770") << hex("6162e963") << 6000 << QStringLiteral("ab\u00e9c")
+                                     << "abc" << length << QByteArray();
+    }
+
+    void serverPasswordAndPort()
+    {
+        QFETCH(QByteArray, port);
+        QFETCH(QByteArray, password);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, sent);
+        replies[0x08] = hex("08f8 7f000015") + port + password + hex("02");
+        std::unique_ptr<ServerGeneralPage> shown = open("GeneralTemplate25", 32836, "Kez V1.00");
+        QTEST(int(shown->serverBlock()->port()), "portShown");
+        QTEST(passwordField(shown.get())->text(), "shown");
+        typeInto(shown.get(), -1, "-", typed, "-");
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(shown.get(), ipGroup(shown.get())->title())->click();
+        QVERIFY(waitIdle(shown.get()));
+        QFETCH(QString, said);
+        QCOMPARE(messages(spy), QStringList{said});
+        QCOMPARE(hexOf(this->sent()), sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{sent.toHex()});
     }
 
     // The DNS change: its text checked first, then the warning, then the
@@ -928,6 +983,9 @@ private slots:
             QTest::addRow("%sDHCP still sends the address, length 24 keeps the label", qPrintable(prefix))
                 << page.first << page.second << mac.left(13) << "" << 0 << int(QMessageBox::Yes)
                 << QList<QByteArray>{address, hex("0d 0b01")};
+            QTest::addRow("%sone byte short of the MAC keeps the label", qPrintable(prefix))
+                << page.first << page.second << mac.left(18) << "" << -1 << int(QMessageBox::Yes)
+                << QList<QByteArray>{address, hex("0d 0b02")};
             QTest::addRow("%sNo sends nothing", qPrintable(prefix))
                 << page.first << page.second << mac << "Current MAC:0A-1B-2C-3D-4E-5F" << 1 << int(QMessageBox::No)
                 << QList<QByteArray>{};
@@ -964,6 +1022,14 @@ private slots:
                 labels << label->text();
         }
         QCOMPARE(labels.value(0), macLabel);
+        // The rest of the current address shows whatever the MAC.
+        QStringList addresses;
+        for (QLabel *label : group(shown.get(), "LAN Interface")->findChildren<QLabel *>()) {
+            if (label->text().startsWith(QLatin1String("Current")) && !label->text().startsWith(QLatin1String("Current MAC:")))
+                addresses << label->text();
+        }
+        QCOMPARE(addresses, QStringList({"Current IP Address:192.168.1.201", "Current Mask:255.255.255.0",
+                                         "Current Gateway:192.168.1.1"}));
         const QList<QRadioButton *> radios = group(shown.get(), "LAN Interface")->findChildren<QRadioButton *>();
         QVERIFY(radios.at(1)->isChecked());
         if (clickRadio >= 0)
@@ -975,6 +1041,51 @@ private slots:
         QVERIFY(waitIdle(shown.get()));
         QCOMPARE(hexOf(sent(0)), hexOf(saved));
         QCOMPARE(messages(spy), saved.isEmpty() ? QStringList() : QStringList{"Success!"});
+    }
+
+    // The key configuration save: [43, key 1 area, scene, key 2 area, scene]
+    // (length 16), the typed numbers and the ones left as read; an empty
+    // area sends nothing.
+    void keyConfigurationSave_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("typed"); // key 1 area, scene, key 2 area, scene; "-": left
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QByteArray>("sent");
+        const std::pair<const char *, int> pages[] = {{"GeneralTemplate4", 0x802D}, {"GeneralTemplate83", 33102}};
+        for (const auto &page : pages) {
+            QTest::addRow("%s as read", page.first) << page.first << page.second << QStringList{"-", "-", "-", "-"}
+                                                   << "Success!" << hex("10 43 01 05 02 00");
+            QTest::addRow("%s typed", page.first) << page.first << page.second << QStringList{"-", "7", "3", "-"}
+                                                 << "Success!" << hex("10 43 01 07 03 00");
+            QTest::addRow("%s empty area", page.first) << page.first << page.second << QStringList{"-", "-", "", "-"}
+                                                      << "Please input area NO!" << QByteArray();
+        }
+    }
+
+    void keyConfigurationSave()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, said);
+        QFETCH(QByteArray, sent);
+        replies[0x42] = hex("42f801050200");
+        replies[0x43] = hex("43f8");
+        std::unique_ptr<ServerGeneralPage> shown = open(page, type, "Kez V1.4");
+        const QList<QLineEdit *> keys = edits(shown.get(), "Key Configuration");
+        QCOMPARE(keys.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            if (typed.at(i) != "-")
+                keys.at(i)->setText(typed.at(i));
+        }
+        QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+        device->clearRequests();
+        button(shown.get(), "Key Configuration")->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(spy), QStringList{said});
+        QCOMPARE(hexOf(this->sent()), sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{sent.toHex()});
     }
 
     // The network module's network saves are refused before a read. A LAN
@@ -1503,7 +1614,8 @@ private slots:
 
     // The wall switch's luminance record by firmware: reduce time and
     // brightness (5 bytes, length 16) before 3.02, the LED limits (10
-    // bytes, length 21, the low limit held at the high one) from then on.
+    // bytes, length 21; the low limit shown held at the high one goes back
+    // as read, being untouched) from then on.
     void switchLuminanceByFirmware_data()
     {
         QTest::addColumn<QByteArray>("firmware");
@@ -1511,7 +1623,7 @@ private slots:
         QTest::addColumn<QByteArray>("saved");
         QTest::newRow("3.01") << QByteArray("Kez V3.01") << hex("f8 07 09 3c 32 0b") << hex("10 07093c320b");
         QTest::newRow("3.02") << QByteArray("Kez V3.02") << hex("f8 11111111 3c 1111 28 46 11")
-                              << hex("15 000000003c0000282800");
+                              << hex("15 000000003c0000284600");
     }
 
     void switchLuminanceByFirmware()

@@ -193,25 +193,33 @@ private slots:
                  QList<QByteArray>{hex("01" "01061e04" "00000001" "01171e08" "010700f3" "00000000" "01120001")});
     }
 
-    // The comment save makes the module the homepage's security module and
-    // a command target under its remark.
+    // The comment save makes the module the homepage's security module in
+    // the homepage's row (its PINs stay) and a command target under its
+    // remark; its row in another room neither ticks the box nor goes.
     void projectRows()
     {
         QVERIFY(workDatabase.execDML(QStringLiteral(
             "insert into tbl_project_security(room_id,subnet_id,device_id,area_no,unlock_pwd,security_pwd) "
-            "values(0,1,9,1,1111,2222)")));
+            "values(0,1,9,1,1111,2222),(4,1,2,2,4321,8765)")));
         auto page = readPage();
         auto *homepage = page->findChildren<ThreadCheckBox *>().at(1);
         QCOMPARE(homepage->text(), QStringLiteral("Add To Homepage"));
         QVERIFY(!homepage->isChecked());
         homepage->setChecked(true);
         QCOMPARE(PageFixture::saveComment(page.get(), QStringLiteral("Door's alarm")), QStringList{"Success!"});
-        QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
-                     "select room_id,subnet_id,device_id,area_no,unlock_pwd,security_pwd from tbl_project_security")),
-                 QStringLiteral("0|1|2|1|7360|3916"));
+        const QString security = QStringLiteral(
+            "select room_id,subnet_id,device_id,area_no,unlock_pwd,security_pwd from tbl_project_security order by room_id");
+        QCOMPARE(PageFixture::sqliteRows(security), QStringLiteral("0|1|2|1|1111|2222\n4|1|2|2|4321|8765"));
         QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
                      "select security_id,remark,subnet_id,device_id from tbl_project_security_easy_command")),
                  QStringLiteral("1|Door's alarm|1|2"));
+        // Off the homepage again: only the homepage row goes.
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QVERIFY(homepage->isChecked());
+        homepage->setChecked(false);
+        QCOMPARE(PageFixture::saveComment(page.get(), QStringLiteral("Door's alarm")), QStringList{"Success!"});
+        QCOMPARE(PageFixture::sqliteRows(security), QStringLiteral("4|1|2|2|4321|8765"));
     }
 };
 

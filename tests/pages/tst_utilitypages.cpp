@@ -80,13 +80,11 @@ struct Radio : SourceRadioTemplate0
 
 struct Meter : WaterMeterTemplate0
 {
-    using WaterMeterTemplate0::bars;
+    using WaterMeterTemplate0::drawing;
     using WaterMeterTemplate0::hexBox;
     using WaterMeterTemplate0::meterTable;
-    using WaterMeterTemplate0::months;
     using WaterMeterTemplate0::saveButton;
     using WaterMeterTemplate0::statusLabel;
-    using WaterMeterTemplate0::values;
 };
 
 struct Valve : ValveControlDlg
@@ -536,13 +534,13 @@ private slots:
         QCOMPARE(page.meterTable->QTableWidget::item(2, 1)->text(), QStringLiteral("0A"));
         QCOMPARE(page.meterTable->QTableWidget::item(2, 2)->text(), QStringLiteral("Meter 3"));
         QCOMPARE(page.statusLabel->text(), QStringLiteral("Read Successfully!"));
-        QCOMPARE(page.bars->label(), QStringLiteral("Modbus DevID-01"));
-        QCOMPARE(page.months->categories().first(), QStringLiteral("2024/1"));
-        QCOMPARE(page.months->categories().last(), QStringLiteral("2025/1"));
-        QCOMPARE(page.bars->at(0), 5.5);
-        QCOMPARE(page.bars->at(1), 14.5);
-        QCOMPARE(page.bars->at(2), 10.3);
-        QCOMPARE(page.values->max(), 100.0);
+        QCOMPARE(page.drawing.bars->label(), QStringLiteral("Modbus DevID-01"));
+        QCOMPARE(page.drawing.categories->categories().first(), QStringLiteral("2024/1"));
+        QCOMPARE(page.drawing.categories->categories().last(), QStringLiteral("2025/1"));
+        QCOMPARE(page.drawing.bars->at(0), 5.5);
+        QCOMPARE(page.drawing.bars->at(1), 14.5);
+        QCOMPARE(page.drawing.bars->at(2), 10.3);
+        QCOMPARE(page.drawing.values->max(), 100.0);
         QTest::qWait(1200);   // the bars' animation
         QVERIFY(page.chartView()->grab().save(TestEnv::screenshotPath(QStringLiteral("watermeter_chart.png"))));
 
@@ -575,9 +573,9 @@ private slots:
         Meter page;
         // The device window's least size, less its tab bar.
         QVERIFY(readWaterMeter(page, hex("f8 18 0c 0f"), QSize(1280, 690)));
-        QCOMPARE(page.months->categories().size(), 13);
-        QCOMPARE(page.months->categories().at(1), QStringLiteral("2024/1"));
-        QCOMPARE(page.months->categories().at(11), QStringLiteral("2024/11"));
+        QCOMPARE(page.drawing.categories->categories().size(), 13);
+        QCOMPARE(page.drawing.categories->categories().at(1), QStringLiteral("2024/1"));
+        QCOMPARE(page.drawing.categories->categories().at(11), QStringLiteral("2024/11"));
         QTest::qWait(1200);   // the bars' animation
         QApplication::processEvents();
         QStringList shown;
@@ -592,7 +590,7 @@ private slots:
             shown << label;
             boxes << text->mapToScene(text->boundingRect()).boundingRect();
         }
-        QStringList whole = page.months->categories();
+        QStringList whole = page.drawing.categories->categories();
         std::sort(shown.begin(), shown.end());
         std::sort(whole.begin(), whole.end());
         QCOMPARE(shown, whole);

@@ -142,8 +142,8 @@ private slots:
     }
 
     // A dialog edits its copy while a report changes the listed record and a
-    // read reorders the list: the write-back finds the record by number and
-    // writes only the fields the dialog edits.
+    // read reorders the list: the write-back finds the record by its device
+    // and writes only the fields the dialog edits.
     void writeBackKeepsWhatAReportChanged()
     {
         auto &lights = zigbeeGatewayLists().lighting;
@@ -166,9 +166,9 @@ private slots:
         QCOMPARE(int(records.at(1).state), 1);
         QCOMPARE(int(records.at(1).level), 80);
         // A record the gateway no longer lists is not brought back.
-        dialogCopy.recordNo = 70;
+        lights.remove(address, [](const LightingRecord &record) { return record.recordNo == 7; });
         QVERIFY(!writeBackRecord(lights, address, dialogCopy, EditComment));
-        QCOMPARE(lights.records(address).size(), 2);
+        QCOMPARE(lights.records(address).size(), 1);
     }
 };
 

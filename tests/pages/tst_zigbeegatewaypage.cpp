@@ -303,8 +303,11 @@ private slots:
         QCOMPARE(background(table, 0), QColor(Qt::green));
         QCOMPARE(table->item(0, 0)->foreground().color(), QColor(Qt::black));
         QCOMPARE(page->categoryTables()->radio(0)->text(), QStringLiteral("Power Management Device(1)"));
-        // The same address and endpoint under another record NO.
+        // The same address and endpoint under another record NO.: its one row
+        // takes the number at once, not only after a rebuild.
         QVERIFY(deliver(report(gatewayDetailContent(0x7B, 0x10, powerDevice(0x0006, "00BB", 1, 9)))));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(cells(table, 0), (QStringList{"6", "Plug 6", "PM", "Smart Plug(1001)", "00BB", "1"}));
         page->slotsUpdateList();
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(cells(table, 0).first(), QStringLiteral("6"));
@@ -315,6 +318,11 @@ private slots:
         QCOMPARE(zigbeeGatewayLists().powerManagement.records(BusAddress{1, 2}).size(), 1);
         // The known one turns yellow; a detail reply to the tool's own address is not a report.
         QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0006, "00BB", 1, 9)))));
+        QCOMPARE(background(table, 0), QColor(Qt::yellow));
+        // A state report that renumbers it: still one row, now 0x000A.
+        QVERIFY(deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x000A, "00BB", 1, 9)))));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(cells(table, 0).mid(0, 2), (QStringList{"10", "Plug 10"}));
         QCOMPARE(background(table, 0), QColor(Qt::yellow));
         QVERIFY(deliver(report(gatewayDetailContent(0x7B, 0x10, powerDevice(0x0008, "00DD", 1, 4)), 1, 254)));
         QCOMPARE(table->rowCount(), 1);
@@ -409,6 +417,63 @@ private slots:
                      lightsLeft);
         QCOMPARE(page->categoryTables()->table(0)->rowCount(), recordsLeft);
         workDatabase.execDML(QStringLiteral("create table if not exists tbl_project_light(light_id integer,subnet_id integer,device_id integer,channel integer)"));
+    }
+
+    // A deleted security, curtain or AC device takes its project rows with
+    // it: the sensor of its zone, the curtain of its switch_no (never one
+    // whose second switch has the number), the AC of its channel (never the
+    // floor heating, air_conditioner_no 2, on the same channel).
+    void deleteProjectRows_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::addColumn<QString>("sensors");
+        QTest::addColumn<QString>("curtains");
+        QTest::addColumn<QString>("acs");
+        const QString allSensors = QStringLiteral("1|2|3\n1|2|4\n1|9|3");
+        const QString allCurtains = QStringLiteral("1|2|3|0\n1|2|4|3\n1|9|3|0");
+        const QString allAcs = QStringLiteral("1|2|3|1\n1|2|3|2\n1|2|4|1\n1|9|3|1");
+        // Zone, curtain and AC NO. 3 at offset 75, online at 76.
+        QTest::newRow("security") << 2 << gatewayWire(100, 0x21, "00AA", "1201", "Door", "Door", 1, {{75, hex("0301")}})
+                                  << "1|2|4\n1|9|3" << allCurtains << allAcs;
+        QTest::newRow("curtain") << 3 << gatewayWire(89, 0x22, "00AA", "1301", "Blind", "Blind", 1, {{75, hex("0301")}})
+                                 << allSensors << "1|2|4|3\n1|9|3|0" << allAcs;
+        QTest::newRow("fan temperature")
+            << 4 << gatewayWire(90, 0x23, "00AA", "1401", "AC", "AC", 1, {{75, hex("0301")}}) << allSensors
+            << allCurtains << "1|2|3|2\n1|2|4|1\n1|9|3|1";
+    }
+
+    void deleteProjectRows()
+    {
+        QFETCH(int, index);
+        QFETCH(QByteArray, wire);
+        for (const char *table : {"tbl_project_sensor", "tbl_project_curtain", "tbl_project_air_conditioner"})
+            workDatabase.execDML(QStringLiteral("drop table if exists %1").arg(QLatin1String(table)));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_sensor(subnet_id integer,device_id integer,channel integer)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_curtain(subnet_id integer,device_id integer,"
+                                                    "switch_no integer,switch_no_2 integer)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("create table tbl_project_air_conditioner(subnet_id integer,device_id integer,"
+                                                    "channel integer,air_conditioner_no integer)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_sensor values(1,2,3),(1,2,4),(1,9,3)")));
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_curtain values(1,2,3,0),(1,2,4,3),(1,9,3,0)")));
+        QVERIFY(workDatabase.execDML(
+            QStringLiteral("insert into tbl_project_air_conditioner values(1,2,3,1),(1,2,3,2),(1,2,4,1),(1,9,3,1)")));
+        served.wires[0x10 + index] = {wire};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        page->categoryTables()->radio(index)->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(page->categoryTables()->table(index)->rowCount(), 1);
+        page->categoryTables()->table(index)->selectRow(0);
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        QVERIFY(page->startJob(ZigbeeDeviceTemplate1::DeleteSelectedByRecordNO));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QTEST(sqlite(QStringLiteral("select * from tbl_project_sensor order by device_id,channel")), "sensors");
+        QTEST(sqlite(QStringLiteral("select * from tbl_project_curtain order by device_id,switch_no")), "curtains");
+        QTEST(sqlite(QStringLiteral("select * from tbl_project_air_conditioner order by device_id,channel,"
+                                    "air_conditioner_no")),
+              "acs");
     }
 
     // Deleting by record NO. sends the number and removes that record only.
@@ -618,6 +683,42 @@ private slots:
         removeFirst = true;
         page->openRow(0, 0x0101);
         QVERIFY(!zigbeeGatewayLists().powerManagement.byNumber(BusAddress{1, 2}, 0x0101));
+    }
+
+    // A report renumbers the device while its dialog is open: the dialog's
+    // record goes back to that device under its new number, its one row
+    // shows what the dialog saved, and the row opens the dialog again.
+    void dialogSavesARenumberedDevice()
+    {
+        served.wires[0x10] = {powerDevice(0x0101, "00AA", 1, 3), powerDevice(0x0102, "00BB", 1, 4)};
+        auto page = openPage(0x80B5);
+        QVERIFY(page);
+        int opened = 0;
+        ZigbeeDialogs<PowerManagementRecord>::add(ZigbeeDialogs<PowerManagementRecord>::anyModel,
+            [&opened](QWidget *, const ZigbeeDialogContext &, PowerManagementRecord &record) {
+                if (++opened == 1)
+                    deliver(report(gatewayDetailContent(0x73, 0x10, powerDevice(0x0105, "00AA", 1, 3))));
+                record.channelNo = 7;
+                std::memcpy(record.comment, "Kitchen\0\0\0\0\0\0\0\0\0\0\0\0\0", 20);
+                return unsigned(EditNumber | EditComment);
+            });
+        page->openRow(0, 0x0101);
+        QCOMPARE(opened, 1);
+        const auto listed = zigbeeGatewayLists().powerManagement.records(BusAddress{1, 2});
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(int(listed.first().recordNo), 0x0105);
+        QCOMPARE(int(listed.first().channelNo), 7);
+        QCOMPARE(listed.first().commentText(), QStringLiteral("Kitchen"));
+        QCOMPARE(listed.last().commentText(), QStringLiteral("Plug 258"));
+        QTableWidget *table = page->categoryTables()->table(0);
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(cells(table, 0, 7), (QStringList{"261", "Kitchen", "PM", "Smart Plug(1001)", "00AA", "1", "7"}));
+        QCOMPARE(cells(table, 1).mid(0, 2), (QStringList{"258", "Plug 258"}));
+        // The old number is gone; the new one opens the device's dialog.
+        page->openRow(0, 0x0101);
+        QCOMPARE(opened, 1);
+        page->openRow(0, 0x0105);
+        QCOMPARE(opened, 2);
     }
 };
 

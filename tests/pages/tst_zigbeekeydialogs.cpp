@@ -191,11 +191,46 @@ private slots:
         QCOMPARE(messages(said), (QStringList{"Success!", "Success!", "Success!"}));
     }
 
-    // A time-out on the second packet keeps the first 8 rows; the key still
-    // saves, the commands read short do not.
+    // A second packet that times out or carries fewer records than it
+    // counts: the first 8 rows stay, and a save with changed commands is
+    // refused before the key record goes out; unchanged commands let the key
+    // alone save.
+    void sceneSwitchReadShort_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("readMessage");
+        QTest::addColumn<int>("keySaves");
+        QTest::addColumn<QString>("saveMessage");
+        const QString notRead = QStringLiteral("Data have not been read yet,it can not be modified,Please read again!");
+        QTest::newRow("time-out, edited") << true << true << "Refresh Command (Time Out)!" << 0 << notRead;
+        QTest::newRow("short packet, edited") << false << true << "Failed To Refresh Commands!" << 0 << notRead;
+        QTest::newRow("time-out, key only") << true << false << "Refresh Command (Time Out)!" << 1 << "Success!";
+    }
+
     void sceneSwitchReadShort()
     {
-        keepCommands(11, 1);
+        QFETCH(bool, silent);
+        QFETCH(bool, edited);
+        QFETCH(QString, readMessage);
+        QFETCH(int, keySaves);
+        QFETCH(QString, saveMessage);
+        keepCommands(11, silent ? 1 : 99);
+        if (!silent) {
+            // Packet 1 counts 3 records and carries 2.
+            gateway->setResponder(0x2024, [](const QByteArray &request) {
+                const QByteArray content = contentOf(request);
+                if (uchar(content.at(0)) != 0xF1)
+                    return content.left(4) + char(0xF8);
+                if (uchar(content.at(3)) == 0) {
+                    QByteArray reply = content.left(4) + hex("f8 02 08");
+                    for (int k = 0; k < 8; ++k)
+                        reply += command(k);
+                    return reply;
+                }
+                return content.left(4) + hex("f8 02 03") + command(8) + command(9);
+            });
+        }
         auto dialog = std::make_unique<KezSceneSwitchDlg>();
         dialog->setDeviceContext(1, 2, 0x80B0, QStringLiteral("1-2-Gateway"), QStringLiteral("ZB"), QString());
         dialog->record.recordNo = 0x0123;
@@ -203,18 +238,19 @@ private slots:
         QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
         dialog->loadDeviceRecord();
         QVERIFY(waitIdle(dialog.get()));
-        QCOMPARE(messages(said), QStringList{"Refresh Command (Time Out)!"});
+        QCOMPARE(messages(said), QStringList{readMessage});
         QCOMPARE(dialog->commands->table()->rowCount(), 8);
         QVERIFY(!dialog->commandsWhole());
 
-        typeDevice(dialog.get(), 0, QStringLiteral("23"));
+        said.clear();
+        if (edited)
+            typeDevice(dialog.get(), 0, QStringLiteral("23"));
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
-        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")).size(), 1);
+        QCOMPARE(messages(said), QStringList{saveMessage});
+        QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("7c")).size(), keySaves);
         QCOMPARE(BusRequests::sent(gateway, 0x2024, hex("f2")), QList<QByteArray>());
-        QCOMPARE(messages(said).last(),
-                 QStringLiteral("Data have not been read yet,it can not be modified,Please read again!"));
-        QVERIFY(dialog->commands->isChanged());
+        QCOMPARE(dialog->commands->isChanged(), edited);
     }
 
     // No commands read: Save is refused before anything is sent.

@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "utilities.h"
 
 #include <QColorDialog>
@@ -172,7 +173,7 @@ bool DaliColourScenes::eventFilter(QObject *watched, QEvent *event)
         for (Values *values : allValues()) {
             if (watched == values->rgbw.swatch && values->rgbw.box->isChecked()) {
                 const QColor chosen =
-                    QColorDialog::getColor(values->rgbw.swatch->palette().color(QPalette::Window), this, QString());
+                    UserPrompt::colour(values->rgbw.swatch->palette().color(QPalette::Window), this, QString());
                 if (chosen.isValid())
                     values->rgbw.picked(chosen);
             }

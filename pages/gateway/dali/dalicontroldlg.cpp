@@ -675,7 +675,7 @@ void DaliControlDlg::valueChanged(int value)
 bool DaliControlDlg::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == labelRgbColor && event->type() == QEvent::MouseButtonPress && checkBoxRgbw->isChecked()) {
-        const QColor chosen = QColorDialog::getColor(swatch(), this, QString());
+        const QColor chosen = UserPrompt::colour(swatch(), this, QString());
         if (chosen.isValid()) {
             setSwatch(chosen);
             colourTouched = true;
@@ -724,7 +724,7 @@ void DaliControlDlg::scanNewDeviceProcess()
     handDeviceTo(dialog);
     dialog.setLists(&daliInformation, &newDevices);
     dialog.fillDeviceTable();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     if (dialog.saved() && !isThreadRunning())
         startJob(AfterListJob);
 }

@@ -7,6 +7,7 @@
 #include "threadwidgets.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +33,14 @@ Field channelValue(int count, int channel)
 // The one-choice forms' record: the mode, then the value.
 const Field choiceMode = Field::u8(0);
 const Field choiceValue = Field::u8(1);
+// The level mode codes; the on/off form's mode 1 is the same value and its
+// other modes the specified one.
+constexpr int levelSame = 1;
+constexpr int levelSpecified = 2;
+constexpr int onOffSame = 1;
+constexpr int onOffSpecified = 0;
+// The highest level the value editors take.
+constexpr int highestLevel = 100;
 
 // The channels of a table record that really arrived.
 int arrivedChannels(const QByteArray &record)
@@ -65,6 +74,9 @@ Block BlackOutBlock::declaration()
         .onShown([this](const QByteArray &record) { show(record); })
         .onCapture([this](QByteArray &record) { capture(record); })
         .onCleared([this] { clear(); });
+    // A reply must carry a mode and a value for each channel it counts.
+    if (table)
+        declared.countChecked(channelCount.offset(), firstChannel, channelBytes);
     if (layout.gate)
         declared.gate(layout.gate);
     if (table) {
@@ -101,6 +113,10 @@ void BlackOutBlock::attach(Block &added)
         connect(channels, &QTableWidget::itemClicked, this, &BlackOutBlock::blackOutTableWidgetItemClicked);
         connect(channels, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
                 &BlackOutBlock::cellWidgetComboBoxCurrentIndexChanged);
+        connect(channels, &MultiListCtrl::cellWidgetTextChanged, this, [this](int column) {
+            if (column == valueColumn)
+                choose(valueChosen, channels->editingRow());
+        });
         return;
     }
     const bool level = layout.form == Form::Level;
@@ -120,9 +136,10 @@ void BlackOutBlock::attach(Block &added)
         // A level above 100 becomes 100 while typing.
         connect(value, &QLineEdit::textChanged, value, [edit = value](const QString &text) {
             bool ok = false;
-            if (text.toInt(&ok) > 100 && ok)
-                edit->QLineEdit::setText(QStringLiteral("100"));
+            if (text.toInt(&ok) > highestLevel && ok)
+                edit->QLineEdit::setText(QString::number(highestLevel));
         });
+        connect(value, &QLineEdit::textEdited, this, [this] { choose(valueChosen, 0); });
         grid->addWidget(value, 1, 2);
         grid->addWidget(new QLabel(QStringLiteral("(0~100)"), group), 1, 3);
     } else {
@@ -131,6 +148,7 @@ void BlackOutBlock::attach(Block &added)
         onOff->setMinimumWidth(200);
         onOff->QComboBox::addItems({tr("Off"), tr("On")});
         grid->addWidget(onOff, 1, 2);
+        connect(onOff, QOverload<int>::of(&QComboBox::activated), this, [this] { choose(valueChosen, 0); });
     }
     connect(same, &QRadioButton::clicked, this, &BlackOutBlock::radioButtonBlackOut_clicked);
     connect(specified, &QRadioButton::clicked, this, &BlackOutBlock::radioButtonBlackOut_clicked);
@@ -164,92 +182,116 @@ int BlackOutBlock::valueWire(const QString &text) const
     return layout.steps.first().wire;
 }
 
+bool BlackOutBlock::showsHeld(const QString &text, int held) const
+{
+    if (held < 0)
+        return false;
+    if (text == valueText(held))
+        return true;
+    // A number editor shows a level above its range as the highest level.
+    return layout.steps.isEmpty() && held > highestLevel && text == QString::number(highestLevel);
+}
+
+void BlackOutBlock::choose(QVector<bool> &chosen, int row)
+{
+    if (row < 0)
+        return;
+    if (chosen.size() <= row)
+        chosen.resize(row + 1);
+    chosen[row] = true;
+}
+
+bool BlackOutBlock::untouched(const QVector<bool> &chosen, int row) const
+{
+    return row >= chosen.size() || !chosen.at(row);
+}
+
 void BlackOutBlock::show(const QByteArray &record)
 {
+    // What the device holds is the block's record; nothing is chosen yet.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            modeChosen.clear();
+            valueChosen.clear();
+        },
+        Qt::QueuedConnection);
     if (layout.form == Form::Table) {
-        // Never more channels than the bytes that came, nor than a save can carry.
+        // Never more channels than a save can carry.
         const int count = qMin(arrivedChannels(record), maxChannels);
-        QStringList modes;
-        QStringList values;
-        for (int i = 0; i < count; ++i) {
-            modes << modeText(channelMode(i).decode(record).toBool());
-            values << valueText(channelValue(count, i).decode(record).toInt());
-        }
-        // The shown texts are the baseline before the rows reach the table.
-        shownModes = modes;
-        shownValues = values;
         for (int i = 0; i < count; ++i) {
             channels->insertRow(i);
             channels->setItem(i, 0, new QTableWidgetItem(QString::asprintf("CH%d", i + 1)));
-            channels->setItem(i, modeColumn, new QTableWidgetItem(modes.at(i)));
-            channels->setItem(i, valueColumn, new QTableWidgetItem(values.at(i)));
+            channels->setItem(i, modeColumn, new QTableWidgetItem(modeText(channelMode(i).decode(record).toBool())));
+            channels->setItem(i, valueColumn,
+                              new QTableWidgetItem(valueText(channelValue(count, i).decode(record).toInt())));
         }
         return;
     }
     const int mode = choiceMode.decode(record).toInt();
     const int wire = choiceValue.decode(record).toInt();
+    bool isSpecified = false;
     if (layout.form == Form::Level) {
-        shownSpecified = mode == 2;
-        shownValue = QString::number(wire);
-        value->setText(shownValue);
-        value->setEnabled(shownSpecified);
+        isSpecified = mode == levelSpecified;
+        value->setText(QString::number(wire));
+        value->setEnabled(isSpecified);
     } else {
-        shownSpecified = mode != 1;
-        shownValue = wire != 0 ? tr("On") : tr("Off");
+        isSpecified = mode != onOffSame;
         onOff->setCurrentIndex(wire != 0 ? 1 : 0);
-        onOff->setEnabled(shownSpecified);
+        onOff->setEnabled(isSpecified);
     }
-    (shownSpecified ? specified : same)->setChecked(true);
+    (isSpecified ? specified : same)->setChecked(true);
 }
 
 void BlackOutBlock::capture(QByteArray &record)
 {
-    const QByteArray read = block->record();
+    // What the device holds now: the last good read, or the last good save.
+    const QByteArray held = block->record();
     if (layout.form == Form::Table) {
         channels->closeOpenEditors();
         const int count = qMin(channels->rowCount(), maxChannels);
-        const int readCount = arrivedChannels(read);
+        const int heldCount = arrivedChannels(held);
         record = QByteArray(firstChannel + channelBytes * count, '\0');
         channelCount.encode(record, count);
         for (int row = 0; row < count; ++row) {
+            const bool isHeld = row < heldCount;
             const QString mode = channels->cellValue(row, modeColumn);
-            const QString shown = row < shownModes.size() ? shownModes.at(row) : QString();
-            // A mode left as read goes back as the byte that came.
-            if (mode == shown && row < readCount)
-                channelMode(row).copyRaw(record, read);
+            if (isHeld && untouched(modeChosen, row) && mode == modeText(channelMode(row).decode(held).toBool()))
+                channelMode(row).copyRaw(record, held);
             else
                 channelMode(row).encode(record, mode == modeText(true));
-            // So does a value left as shown: one between the steps shows as
-            // the first step but must not become it unless someone chose it.
             const QString value = channels->cellValue(row, valueColumn);
-            const bool valueAsShown = row < shownValues.size() && value == shownValues.at(row) && row < readCount;
-            channelValue(count, row)
-                .encode(record, valueAsShown ? channelValue(readCount, row).decode(read).toInt() : valueWire(value));
+            const int heldValue = isHeld ? channelValue(heldCount, row).decode(held).toInt() : -1;
+            const bool valueHeld = untouched(valueChosen, row) && showsHeld(value, heldValue);
+            channelValue(count, row).encode(record, valueHeld ? heldValue : valueWire(value));
         }
         return;
     }
-    const bool nowSpecified = specified->isChecked();
-    const int modeChosen = layout.form == Form::Level ? (nowSpecified ? 2 : 1) : (nowSpecified ? 0 : 1);
     const bool level = layout.form == Form::Level;
-    const QString nowValue = level ? value->text() : onOff->currentText();
-    const int valueChosen = level ? value->text().toInt() & 0xFF : (onOff->currentIndex() > 0 ? 1 : 0);
-    const bool wasRead = read.size() >= choiceValue.end();
+    const bool isRead = held.size() >= choiceValue.end();
+    const int heldMode = isRead ? choiceMode.decode(held).toInt() : -1;
+    const int heldValue = isRead ? choiceValue.decode(held).toInt() : -1;
+    const bool nowSpecified = specified->isChecked();
+    const bool heldSpecified = level ? heldMode == levelSpecified : heldMode != onOffSame;
     record = QByteArray(choiceValue.end(), '\0');
-    if (nowSpecified == shownSpecified && wasRead)
-        choiceMode.copyRaw(record, read);
+    if (isRead && untouched(modeChosen, 0) && nowSpecified == heldSpecified)
+        choiceMode.copyRaw(record, held);
     else
-        choiceMode.encode(record, modeChosen);
-    if (nowValue == shownValue && wasRead)
-        choiceValue.copyRaw(record, read);
+        choiceMode.encode(record, level ? (nowSpecified ? levelSpecified : levelSame)
+                                        : (nowSpecified ? onOffSpecified : onOffSame));
+    const bool valueHeld = isRead && untouched(valueChosen, 0)
+                           && (level ? showsHeld(value->text(), heldValue)
+                                     : onOff->currentIndex() == (heldValue != 0 ? 1 : 0));
+    if (valueHeld)
+        choiceValue.copyRaw(record, held);
     else
-        choiceValue.encode(record, valueChosen);
+        choiceValue.encode(record, level ? value->text().toInt() & 0xFF : (onOff->currentIndex() > 0 ? 1 : 0));
 }
 
 void BlackOutBlock::clear()
 {
-    shownModes.clear();
-    shownValues.clear();
-    shownValue.clear();
+    modeChosen.clear();
+    valueChosen.clear();
     if (channels) {
         channels->closeOpenEditors();
         channels->setRowCount(0);
@@ -270,14 +312,30 @@ void BlackOutBlock::blackOutTableWidgetItemClicked(QTableWidgetItem *item)
     channels->createCellEditor(row, modeColumn, MultiListCtrl::ComboBoxEditor);
     channels->addComboItems(modeColumn, {modeText(true), modeText(false)});
     channels->selectComboItemByText(row, modeColumn);
+    watchCombo(modeColumn);
     if (channels->comboCurrentIndex(modeColumn) > 0)
         openValueEditor(row);
+}
+
+void BlackOutBlock::watchCombo(int column)
+{
+    const int row = channels->editingRow();
+    auto *combo = qobject_cast<QComboBox *>(channels->cellWidget(row, column));
+    if (!combo)
+        return;
+    // Picking the item shown is a choice too.
+    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, row, column](int index) {
+        choose(column == modeColumn ? modeChosen : valueChosen, row);
+        if (column == modeColumn && index > 0)
+            choose(valueChosen, row);
+    });
 }
 
 void BlackOutBlock::openValueEditor(int row)
 {
     if (layout.steps.isEmpty()) {
-        channels->setColumnEditor(valueColumn, 0, 0, 100, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
+        channels->setColumnEditor(valueColumn, 0, 0, highestLevel, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0,
+                                  9, 0);
         channels->createCellEditor(row, valueColumn, MultiListCtrl::LineEditEditor);
         return;
     }
@@ -288,22 +346,37 @@ void BlackOutBlock::openValueEditor(int row)
         names << step.text;
     channels->addComboItems(valueColumn, names);
     channels->selectComboItemByText(row, valueColumn);
+    watchCombo(valueColumn);
 }
 
 void BlackOutBlock::cellWidgetComboBoxCurrentIndexChanged(int column, int index)
 {
-    if (column != modeColumn || channels->editingRow() < 0)
-        return;
     const int row = channels->editingRow();
-    // The value stays in its cell when the channel goes back to its last status.
+    if (row < 0)
+        return;
+    if (column == valueColumn) {
+        choose(valueChosen, row);
+        return;
+    }
+    if (column != modeColumn)
+        return;
+    choose(modeChosen, row);
+    // The value stays in its cell when the channel goes back to its last
+    // status; going to the specified value takes the value shown as chosen.
     channels->commitCellEditor(row, valueColumn);
-    if (index > 0)
+    if (index > 0) {
+        choose(valueChosen, row);
         openValueEditor(row);
+    }
 }
 
 void BlackOutBlock::radioButtonBlackOut_clicked()
 {
+    choose(modeChosen, 0);
     const bool enable = specified->isChecked();
+    // Going to the specified value takes the value shown as chosen.
+    if (enable)
+        choose(valueChosen, 0);
     if (value)
         value->QLineEdit::setEnabled(enable);
     if (onOff)

@@ -18,8 +18,11 @@ class ThreadRadioButton;
 //   modes, values); values are numbers 0 to 100 or named steps.
 // - OnOff: one choice and Off/On for the device on the same operations.
 // - Level: one choice and a value 0 to 100 on the generic request 0x2024.
-// A save is refused before a good read; a mode or value left as read goes
-// back as the byte that came.
+// A save is refused before a good read. Each mode and value is judged on its
+// own against what the device holds (the last good read or save): left
+// untouched it goes back as the byte held, also one the widget cannot show
+// (a speed between the steps, a level above 100); chosen by the user, also
+// when the choice is what was shown, it goes out as that choice's code.
 class BlackOutBlock : public QObject
 {
     Q_OBJECT
@@ -64,6 +67,11 @@ private:
     QString modeText(bool last) const;
     QString valueText(int wire) const;
     int valueWire(const QString &text) const;
+    // Whether text is how the value widget shows the byte held.
+    bool showsHeld(const QString &text, int held) const;
+    void watchCombo(int column);
+    void choose(QVector<bool> &chosen, int row);
+    bool untouched(const QVector<bool> &chosen, int row) const;
 
     DevicePage *page;
     Layout layout;
@@ -73,9 +81,9 @@ private:
     ThreadRadioButton *specified = nullptr;
     ThreadLineEdit *value = nullptr;
     ThreadComboBox *onOff = nullptr;
-    // What the last read showed, so untouched values go back as read.
-    QStringList shownModes;
-    QStringList shownValues;
-    bool shownSpecified = false;
-    QString shownValue;
+    // What the user chose since the last read, per channel (one for the
+    // single-choice forms; GUI thread). A chosen value that was saved is
+    // the device's and its code again, so a save leaves these as they are.
+    QVector<bool> modeChosen;
+    QVector<bool> valueChosen;
 };

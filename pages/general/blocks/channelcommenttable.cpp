@@ -16,7 +16,8 @@
 namespace {
 constexpr int commentColumn = 1;
 constexpr int roomColumn = 2;
-const Field commentField = Field::text(0, 20);
+constexpr int commentWidth = 20;
+const Field commentField = Field::text(0, commentWidth);
 
 QString roomText(int roomId)
 {
@@ -58,6 +59,8 @@ void ChannelCommentTable::clear()
     rows->closeOpenEditors();
     rows->setRowCount(0);
     asRead.clear();
+    readBytes.clear();
+    readTexts.clear();
     complete = false;
 }
 
@@ -66,12 +69,14 @@ bool ChannelCommentTable::read()
     for (int channel = 1; channel <= layout.channels; ++channel) {
         const BusOperation operation = OutputOperations::readChannelComment.numbered(channel);
         BusReply reply = page->call(operation, QByteArray(1, char(channel)));
-        // A reply without the comment's bytes is a failed read.
+        // The comment is a field of fixed width after the echoed channel: a
+        // reply cut short is a failed read.
         if (reply.ok())
-            reply.need(1);
+            reply.need(commentWidth);
         if (!page->check(reply, operation))
             return false;
-        const QString comment = commentField.decode(reply.content()).toString();
+        const QByteArray bytes = reply.content().left(commentWidth);
+        const QString comment = commentField.decode(bytes).toString();
         const int roomId = ProjectRows::lightRoom(page->target().subnetId, page->target().deviceId, channel);
         const int row = channel - 1;
         rows->insertRow(row);
@@ -81,6 +86,8 @@ bool ChannelCommentTable::read()
         room->setData(Qt::UserRole, roomId);
         rows->setItem(row, roomColumn, room);
         asRead << comment;
+        readBytes << bytes;
+        readTexts << comment;
     }
     complete = true;
     return true;
@@ -151,8 +158,13 @@ void ChannelCommentTable::save()
         const Row &row = pending.at(i);
         if (row.comment != asRead.at(i)) {
             QByteArray content(1, char(i + 1));
-            QByteArray text;
-            commentField.encode(text, row.comment);
+            // The comment as read goes back as its bytes: they need not be
+            // text (the shown text has stand-ins for what is not UTF-8).
+            QByteArray text = readBytes.at(i);
+            if (row.comment != readTexts.at(i)) {
+                text.clear();
+                commentField.encode(text, row.comment);
+            }
             content += text;
             const BusOperation operation = OutputOperations::writeChannelComment.numbered(i + 1);
             BusReply reply = page->call(operation, content);

@@ -62,6 +62,9 @@ private:
     // The comments the device holds, as last read or written (the job writes
     // them, the GUI thread reads them while no job runs).
     QStringList asRead;
+    // The last read's comment bytes and the texts they showed.
+    QVector<QByteArray> readBytes;
+    QStringList readTexts;
     bool complete = false;
     QVector<Row> pending;
 };

@@ -60,8 +60,10 @@ void DimmingBlock::addTo(const AddBlock &add)
               QStringLiteral("(0~50)"));
     }
     Block declared(title, layout.readModes, layout.writeModes, job);
+    // A reply must carry a mode for each channel it counts.
     declared.anyLength()
         .atLeast(1)
+        .countChecked(0, 1, 1)
         .onShown([this](const QByteArray &record) { showModes(record); })
         .onCapture([this](QByteArray &record) {
             modes->closeOpenEditors();

@@ -14,7 +14,7 @@ class QTableWidgetItem;
 // (0 to 50). The full form is four records read in that order and saved
 // by one Save in the same order; the bytes of a record that no field
 // covers (the dimming percent, the minimum record's other settings) go back
-// as read.
+// as read. A mode reply with fewer modes than its count is a failed read.
 class DimmingBlock : public QObject
 {
     Q_OBJECT

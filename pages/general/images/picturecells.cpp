@@ -91,7 +91,7 @@ bool PictureCell::runGallery(int &flagNO, int imageType)
     gallery.imageType = imageType;
     gallery.galleryMode = galleryMode;
     gallery.loadGallery();
-    if (gallery.exec() != QDialog::Accepted)
+    if (UserPrompt::exec(gallery) != QDialog::Accepted)
         return false;
     flagNO = gallery.flagNO;
     return true;

@@ -5,6 +5,7 @@
 #include "converterlists.h"
 #include "disbanddialog.h"
 #include "gatewaydialogtable.h"
+#include "userprompt.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ unsigned openDialog(QWidget *parent, const ZigbeeDialogContext &context, R &reco
     dialog.record = record;
     dialog.setNumberList(converterNumberList(ConverterInfo::of(context.gateway), R::kind));
     dialog.loadDeviceRecord();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     record = dialog.record;
     return fields;
 }
@@ -75,13 +76,13 @@ void registerConverterDialogs()
     network.disband = [](QWidget *parent, const ZigbeeDialogContext &context) {
         ZigbeeDisbindNetworkDlg dialog(parent);
         dialogDeviceContext(context).handDeviceTo(dialog);
-        dialog.exec();
+        UserPrompt::exec(dialog);
         return dialog.disbanded();
     };
     network.channelLinking = [](QWidget *parent, const ZigbeeDialogContext &context) {
         ZigbeeChannelLinkingDlg dialog(parent);
         dialogDeviceContext(context).handDeviceTo(dialog);
         dialog.initConverter();
-        dialog.exec();
+        UserPrompt::exec(dialog);
     };
 }

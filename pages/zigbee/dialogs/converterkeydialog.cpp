@@ -9,6 +9,7 @@
 #include "textcut.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "zigbeecommandread.h"
 
 #include <QButtonGroup>
@@ -402,7 +403,7 @@ unsigned execRemoteKeyDialog(QWidget *parent, const ZigbeeDialogContext &context
     for (const ConverterKeyRecord &other : zigbeeConverterLists().remoteKeys.records(converter))
         dialog.otherKeys << other;
     dialog.loadDeviceRecord();
-    dialog.exec();
+    UserPrompt::exec(dialog);
     record = dialog.record;
     return ConverterEditNumber | ConverterEditComment | ConverterEditCombination | ConverterEditRemoteType;
 }

@@ -9,6 +9,7 @@
 #include "gatewaylightdialogs.h"
 #include "gatewaylockdialog.h"
 #include "gatewaysecuritydialogs.h"
+#include "userprompt.h"
 #include "zigbeedialogs.h"
 
 namespace {
@@ -103,7 +104,7 @@ bool runGatewayDisband(const DeviceContext &gatewayContext, QWidget *parent,
     gatewayContext.handDeviceTo(dialog);
     if (beforeExec)
         beforeExec(dialog);
-    dialog.exec();
+    UserPrompt::exec(dialog);
     if (!dialog.disbanded())
         return false;
     zigbeeGatewayLists().clear(BusAddress{gatewayContext.subnetId, gatewayContext.deviceId});
@@ -173,6 +174,6 @@ void registerGatewayDialogs()
         KezChannelLinkingDlg dialog(parent);
         dialogDeviceContext(context).handDeviceTo(dialog);
         dialog.initDevice();
-        dialog.exec();
+        UserPrompt::exec(dialog);
     };
 }

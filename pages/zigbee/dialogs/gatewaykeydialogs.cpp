@@ -133,6 +133,13 @@ bool KezSceneSwitchDlg::acceptSave(int)
         emit signalsMessage(notRead, InfoFailure);
         return false;
     }
+    // Commands read short of their last packet would drop the rest on the
+    // gateway; refused before the key record goes out, so that nothing of
+    // the save is sent.
+    if (commands->isChanged() && !readWhole) {
+        emit signalsMessage(notRead, InfoFailure);
+        return false;
+    }
     pendingRecords.clear();
     const QVector<QByteArray> records = commands->rowRecords();
     if (commands->isChanged())
@@ -151,11 +158,6 @@ bool KezSceneSwitchDlg::saved(const PendingSave &)
     record.statusReverse = pendingReverse ? 1 : 0;
     if (pendingRecords.isEmpty())
         return true;
-    // Commands read short of their last packet would drop the rest on the gateway.
-    if (!readWhole) {
-        emit signalsMessage(notRead, InfoFailure);
-        return false;
-    }
     const QByteArray key = byteList({record.recordNo >> 8, record.recordNo});
     const int rows = pendingRecords.size();
     const int packets = (rows + GatewayKeyOps::perPacket - 1) / GatewayKeyOps::perPacket;

@@ -32,8 +32,9 @@ bool saveWanted(ZigbeeEditFunctionDlg *commands, QWidget *dialog, const char *co
 
 // A key of a scene switch on a gateway: the frame's comment and key number,
 // "On/Off Status Reverse" (both in the device save), and the key's commands.
-// The device save goes first; the commands follow only when they changed,
-// and only when every packet of them had been read.
+// The device save goes first; the commands follow only when they changed.
+// Changed commands that were not read whole refuse the save before anything
+// is sent.
 class KezSceneSwitchDlg : public GatewayRecordDialog<GatewayDeviceDialog, SceneSwitchRecord>
 {
     Q_OBJECT

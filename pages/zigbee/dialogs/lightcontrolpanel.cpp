@@ -2,6 +2,7 @@
 
 #include "colourconversions.h"
 #include "threadwidgets.h"
+#include "userprompt.h"
 #include "utilities.h"
 
 #include <QColorDialog>
@@ -49,7 +50,7 @@ LightControlPanel::LightControlPanel(Kind kind, QWidget *parent)
     lamp->setScaledContents(true);
     lamp->setPixmap(QPixmap(QStringLiteral(":/myImages/icons/lamp_off.ico")));
     lamp->installEventFilter(this);
-    chooseColour = [this](const QColor &initial) { return QColorDialog::getColor(initial, this->window(), QString()); };
+    chooseColour = [this](const QColor &initial) { return UserPrompt::colour(initial, this->window(), QString()); };
     delay.setInterval(delayMs);
     delay.setSingleShot(true);
     connect(&delay, &QTimer::timeout, this, &LightControlPanel::slotDelaySend);

@@ -102,6 +102,7 @@ void HarnessDevice::spoil(int read, Spoil how)
 void HarnessDevice::stopAtFrame(bool stop)
 {
     device->setReply(0xF003, QByteArray::fromHex(stop ? "01" : "0102030405060708"));
+    stopped = stop;
 }
 
 void HarnessDevice::clear()
@@ -133,12 +134,16 @@ QByteArray HarnessDevice::expectedWrite(const Write &write) const
         source[offset] = 0;
     for (const ByteAt &set : write.set)
         source[set.first] = char(set.second);
+    for (const Write::Copy &copy : write.copied)
+        source.replace(copy.to, copy.length, source.mid(copy.from, copy.length));
+    for (const ByteAt &mask : write.masked)
+        source[mask.first] = char(uchar(source.at(mask.first)) & mask.second);
     QByteArray out;
     for (int i = write.from; i < end; ++i) {
         if (!write.omitted.contains(i))
             out.append(source.at(i));
     }
-    return write.key + out;
+    return write.key + out + QByteArray(write.padding, '\0');
 }
 
 // What the device keeps of a write: every byte it carries, in the place of
@@ -215,6 +220,8 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
         return QByteArray(1, char(0xF5));
     }
     lastRead = index;
+    if (stopped)
+        return replyFor(index, record(index), Spoil::CutToNothing);
     return replyFor(index, record(index), index == spoiled ? spoiling : Spoil::None);
 }
 

@@ -47,8 +47,9 @@ public:
     // Every record back to the pattern; no spoiled read.
     void reset(Pattern pattern);
     void spoil(int read, Spoil how);
-    // The frame's MAC read comes short, so job 1 stops right after the page
-    // was emptied, before the page's own reads.
+    // The frame's MAC read comes short and every read of the row comes
+    // empty, so job 1 stops right after the page was emptied, before it
+    // shows anything of its own reads (also on pages without a MAC read).
     void stopAtFrame(bool stop);
     // The record a read brings now (as held), and what a write mirroring
     // it would send for it.
@@ -84,6 +85,7 @@ private:
     QStringList strangers;
     // The read answered last (the filter's foreign copies are of it).
     int lastRead = -1;
+    bool stopped = false;
 };
 
 } // namespace Conformance

@@ -97,6 +97,19 @@ struct Write
     QVector<int> omitted;
     QVector<int> zeroed;
     QVector<ByteAt> set;
+    // Runs of the record sent again in another place: (from, to) of length bytes.
+    struct Copy
+    {
+        int from;
+        int to;
+        int length;
+    };
+    QVector<Copy> copied;
+    // Bytes that go out with only these bits of the read (a mask whose other
+    // bits the write leaves zero).
+    QVector<ByteAt> masked;
+    // Zero bytes the write sends after the record.
+    int padding = 0;
     // The device's answer to the write (default: the key, then 0xF8).
     QByteArray ack;
     bool ackGiven = false;
@@ -119,6 +132,21 @@ struct Write
     Write &fixes(int offset, uchar value)
     {
         set << ByteAt(offset, value);
+        return *this;
+    }
+    Write &copies(int source, int target, int length)
+    {
+        copied << Copy{source, target, length};
+        return *this;
+    }
+    Write &masks(int offset, uchar bits)
+    {
+        masked << ByteAt(offset, bits);
+        return *this;
+    }
+    Write &padded(int zeros)
+    {
+        padding = zeros;
         return *this;
     }
     Write &range(int start, int end = -1)

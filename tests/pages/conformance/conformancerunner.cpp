@@ -8,6 +8,9 @@
 #include "tabsets.h"
 #include "testenv.h"
 #include "userprompt.h"
+#include "workingschema.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -207,6 +210,10 @@ Runner::~Runner() = default;
 void Runner::initTestCase()
 {
     PageFixture::prepare();
+    if (suite.projectTables) {
+        for (const QString &table : projectTableNames())
+            QVERIFY(workDatabase.execDML(createTableStatement(table)));
+    }
     registerKnownPages();
     UserPrompt::setResponder([](const UserPrompt::Request &) {
         UserPrompt::Answer reply;

@@ -20,6 +20,9 @@ struct Suite
 {
     QVector<Row> rows;
     QVector<Exemption> exemptions;
+    // The working database holds the (empty) project tables the pages keep
+    // in step with the device.
+    bool projectTables = false;
 };
 
 // Four properties for every row:

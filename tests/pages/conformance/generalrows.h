@@ -7,6 +7,7 @@ namespace Conformance {
 
 QVector<Row> outputGeneralRows();
 QVector<Row> panelGeneralRows();
+QVector<Row> panelGeneralRows2();
 QVector<Row> gatewayGeneralRows();
 QVector<Exemption> gatewayGeneralExemptions();
 

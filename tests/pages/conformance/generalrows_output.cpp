@@ -87,17 +87,16 @@ QVector<Row> outputGeneralRows()
     }
 
     // The trailing-edge dimmer: the dimming modes of N channels, the
-    // black-out level, then each channel's comment.
+    // black-out level, then channel 1's comment (its only row).
     {
         Row row{QStringLiteral("GeneralTemplate65"), 32798, {}, {}};
         row.reads << statusRead(0x2024, 0x0A, 3, dimming, QStringLiteral("Failed To Get Dimming Mode!")).list(0, 1, 1)
                   << statusRead(0x2024, 0x00, 2, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
-                  << read(0xF00E, key(1), 20, comments, QStringLiteral("Failed To Get 1th Comment!"))
-                  << read(0xF00E, key(2), 20, comments, QStringLiteral("Failed To Get 2th Comment!"));
+                  << read(0xF00E, key(1), 20, comments, QStringLiteral("Failed To Get 1th Comment!"));
         Save modes = save(dimming, {write(0x2024, key(0x0B), 0)});
         modes.edit = cellEdit(1, {QStringLiteral("LE Mode"), QStringLiteral("TE Mode")});
         row.saves << modes << save(blackOut, {write(0x2024, key(0x01), 1)});
-        Save named = save(comments, {write(0xF010, key(1), 2), write(0xF010, key(2), 3)});
+        Save named = save(comments, {write(0xF010, key(1), 2)});
         named.edit = cellEdit(1, {QStringLiteral("Lamp"), QStringLiteral("Hall")});
         named.onlyChanged = true;
         row.saves << named;

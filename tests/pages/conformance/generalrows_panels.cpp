@@ -108,8 +108,14 @@ QVector<Row> panelGeneralRows()
         Row row = made(named.first, named.second);
         manualProgramming(row);
         ledShowing(row);
+        // The MAX of three colours, their MIN, the dim time. The Save refuses
+        // a MAX below its MIN ("Data is invalid,Please check the data
+        // again!"), a record read so too: the MINs are 0 here.
         row.reads << read(0xE010, QByteArray(), 7, QStringLiteral("Indicator Intensity"),
-                          QStringLiteral("Failed To Get Indicator Intensity!"));
+                          QStringLiteral("Failed To Get Indicator Intensity!"))
+                         .withFixed(3, 0)
+                         .withFixed(4, 0)
+                         .withFixed(5, 0);
         row.saves << save(QStringLiteral("Indicator Intensity"),
                           {write(0xE012, QByteArray(), row.reads.size() - 1).answeredWith(QByteArray(1, char(0xF8)))});
         rows << row;

@@ -1,0 +1,261 @@
+// The General pages of the panels with relays and dimmable button LEDs, the
+// room controllers, the touch screens and the music panel: manual
+// programming in either form, LED colours, the LED-limit luminance layout,
+// the display records, the fan-speed colours and the server block.
+#include "generalrows.h"
+
+#include <QCheckBox>
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+const QString manual = QStringLiteral("Manual Programming");
+const QString colour = QStringLiteral("LED Color");
+const QString luminance = QStringLiteral("LED Luminance Setting");
+const QString showing = QStringLiteral("LED Showing Method");
+
+QByteArray key(uchar a)
+{
+    return QByteArray(1, char(a));
+}
+QByteArray key(uchar a, uchar b)
+{
+    return key(a) + char(b);
+}
+
+Row made(const char *name, int type)
+{
+    Row row;
+    row.pageClass = QString::fromLatin1(name);
+    row.type = type;
+    return row;
+}
+
+// A read whose record the Save of its group sends back under `writeOp`,
+// answered by the status alone; changes (zeroes, fixes) apply to the write.
+Write &sentBack(Row &row, const Read &read, quint16 writeOp, const QByteArray &writeKey = QByteArray())
+{
+    row.reads << read;
+    Write back = write(writeOp, writeKey, row.reads.size() - 1);
+    if (writeKey.isEmpty())
+        back.answeredWith(f8);
+    row.saves << save(read.group, {back});
+    return row.saves.last().writes.last();
+}
+
+// Manual programming: one byte ("Enable", 0 when allowed) or the two flags
+// of keys and relays; no status in the reply, the save sends it back.
+void manualProgramming(Row &row, int flags)
+{
+    sentBack(row, read(0x0280, QByteArray(), flags, manual, QStringLiteral("Failed To Get Manual Programming!")),
+             0x0282);
+}
+
+// The LED colours after the state byte, one RGB per button; the request
+// leads with the state, which the save sends as 0 ("Off" shown).
+void ledColours(Row &row, int buttons)
+{
+    sentBack(row, read(0xA138, QByteArray(), 1 + 3 * buttons, colour, QStringLiteral("Failed To Get LED Color!")),
+             0xA136)
+        .zeroes(0);
+}
+
+// The push-button panels repeat the state first, and always carry eight
+// buttons: the state is the key of read and save.
+void echoedLedColours(Row &row)
+{
+    sentBack(row, read(0xA138, key(0x00), 24, colour, QStringLiteral("Failed To Get LED Color!")), 0xA136, key(0x00))
+        .answeredWith(f8);
+}
+
+// A luminance or display record behind its status byte, sent back whole.
+Write &statusRecord(Row &row, int length)
+{
+    return sentBack(row, read(0xE010, QByteArray(), length, luminance,
+                              QStringLiteral("Failed To Get LED Luminance Setting!"), f8),
+                    0xE012);
+}
+
+// The LED-limit layout: ten bytes of which the page keeps the dim time (4)
+// and the high (7) and low (8) limits; the others go out as 0.
+void ledLimits(Row &row)
+{
+    Write &back = statusRecord(row, 10);
+    for (int unused : {0, 1, 2, 3, 5, 6, 9})
+        back.zeroes(unused);
+}
+
+// The display record of the AC and TFT panels: lock delay, reduce time,
+// minimum, screen time, maximum; bytes 1 and 4 go out as 0.
+void displayRecord(Row &row)
+{
+    statusRecord(row, 7).zeroes(1).zeroes(4);
+}
+
+void ledShowing(Row &row)
+{
+    sentBack(row, read(0xA105, QByteArray(), 1, showing, QStringLiteral("Failed To Get LED Showing Method!")), 0xA107);
+}
+
+// The room controllers' fan-speed colours: Close, Low, Medium and High,
+// behind the two sub-command bytes and the status.
+void fanSpeedColours(Row &row)
+{
+    sentBack(row, read(0x2024, key(0x68, 0x1A), 12, QStringLiteral("Fan Speed Color"),
+                       QStringLiteral("Failed To Get Fan Speed Color"), f8),
+             0x2024, key(0x68, 0x1B));
+}
+
+// The room controllers' server block: current address, server record,
+// domain name and DNS server; the Save of the server sends the record, then
+// the domain name.
+void serverBlock(Row &row)
+{
+    const QString ip = QStringLiteral("IP Address");
+    const int first = row.reads.size();
+    row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Information!"))
+              << domainName(ip) << dnsServer();
+    row.saves << save(ip, {serverWrite(first + 1), write(0x2024, key(0xBD, 0x01), first + 2)});
+}
+
+void roomController(Row &row, int buttons)
+{
+    manualProgramming(row, 2);
+    ledColours(row, buttons);
+    fanSpeedColours(row);
+    ledLimits(row);
+    serverBlock(row);
+}
+
+} // namespace
+
+QVector<Row> panelGeneralRows2()
+{
+    QVector<Row> rows;
+    {
+        Row row = made("GeneralTemplate14", 6000);
+        manualProgramming(row, 1);
+        ledColours(row, 4);
+        sentBack(row, statusRead(0x2024, 0x06, 2, QStringLiteral("Dimming Setting"),
+                                 QStringLiteral("Failed To Get Dimming Setting!")),
+                 0x2024, key(0x07));
+        statusRecord(row, 7);
+        rows << row;
+    }
+    {
+        // A type whose firmware has the backlight time.
+        Row row = made("GeneralTemplate18", 32929);
+        manualProgramming(row, 1);
+        ledShowing(row);
+        sentBack(row, read(0x2024, key(0x68, 0x04), 1, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"),
+                           f8),
+                 0x2024, key(0x68, 0x05));
+        rows << row;
+    }
+    {
+        // Below 3.02: the five-byte record sent back as read.
+        Row row = made("GeneralTemplate20", 32789);
+        manualProgramming(row, 2);
+        ledColours(row, 6);
+        statusRecord(row, 5);
+        rows << row;
+    }
+    for (const auto &named : {std::make_pair("GeneralTemplate29", 32875), std::make_pair("GeneralTemplate66", 32799)}) {
+        Row row = made(named.first, named.second);
+        manualProgramming(row, 2);
+        ledColours(row, named.second == 32799 ? 1 : 8);
+        ledLimits(row);
+        rows << row;
+    }
+    {
+        Row row = made("GeneralTemplate30", 32876);
+        manualProgramming(row, 2);
+        displayRecord(row);
+        ledColours(row, 4);
+        rows << row;
+    }
+    {
+        // The unit that has every block: showing method, three colours
+        // under the fixed state 1, the five-byte record and the card type.
+        Row row = made("GeneralTemplate33", 32926);
+        ledShowing(row);
+        sentBack(row, read(0xA138, QByteArray(), 10, colour, QStringLiteral("Failed To Get LED Color!")), 0xA136)
+            .fixes(0, 0x01);
+        statusRecord(row, 5);
+        sentBack(row, read(0x2024, key(0xA6), 1, QStringLiteral("Accept Card Type"),
+                           QStringLiteral("Failed To Get Accept Card Type!")),
+                 0x2024, key(0xA7));
+        rows << row;
+    }
+    // The six- and nine-gang panels keep the LED limits, the AC TFT panels
+    // the display record.
+    for (const auto &named : {std::make_pair("GeneralTemplate67", 32800), std::make_pair("GeneralTemplate68", 33057)}) {
+        Row row = made(named.first, named.second);
+        manualProgramming(row, 2);
+        ledShowing(row);
+        if (named.second == 32800)
+            ledLimits(row);
+        else
+            displayRecord(row);
+        rows << row;
+    }
+    {
+        Row row = made("GeneralTemplate76", 33065);
+        manualProgramming(row, 1);
+        echoedLedColours(row);
+        ledLimits(row);
+        rows << row;
+    }
+    {
+        // A type with the fan-speed colours from 1.07.
+        Row row = made("GeneralTemplate60", 32795);
+        roomController(row, 8);
+        rows << row;
+    }
+    {
+        Row row = made("GeneralTemplate62", 0x80D0);
+        roomController(row, 10);
+        rows << row;
+    }
+    {
+        // The music panel: the full record, then the music zone (the audio
+        // device's address, its kind and the zone), no status.
+        Row row = made("GeneralTemplate16", 6020);
+        manualProgramming(row, 1);
+        statusRecord(row, 7);
+        sentBack(row, read(0x1934, QByteArray(), 4, QStringLiteral("Music Zone Address"),
+                           QStringLiteral("Failed To Get Music Zone Address!")),
+                 0x1936);
+        rows << row;
+    }
+    {
+        // The TFT touch screen from 2.15 (the mood page): the colours of the
+        // theme in use, sent with "Use" ticked and the main line again in
+        // the third slot; the display record, whose save ends with a zero;
+        // the list of main pictures, of any length.
+        Row row = made("GeneralTemplate19", 32812);
+        row.firmware = QByteArrayLiteral("Kez V2.20");
+        manualProgramming(row, 1);
+        sentBack(row, read(0xA138, QByteArray(), 14, QStringLiteral("Back Color Setting"),
+                           QStringLiteral("Failed To Get Back Color Setting!"), f8),
+                 0xA136)
+            .fixes(1, 0x01)
+            .copies(5, 8, 3);
+        // The colours are edited only on the user's own theme: the edit is "Use".
+        row.saves.last().edit = [](QWidget *group, bool back) {
+            if (auto *use = group->findChild<QCheckBox *>())
+                use->setChecked(back);
+        };
+        statusRecord(row, 10).zeroes(9);
+        row.reads.last().mayBeShort(9);
+        row.reads.last().failed = QStringLiteral("Failed To LED Luminance Setting (Time Out)!");
+        row.reads << read(0xA146, key(0x21), 4, QStringLiteral("Pages Show"), QStringLiteral("Failed To Get Main Picture!"))
+                         .mayBeShort(0);
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace Conformance

@@ -1,0 +1,133 @@
+// The relay combination pages: motor pairs (an enable mask, then one running
+// time per pair), the AC relay groups, the fan-coil sensor source and the
+// valve links, all saved by the one "Combination" Save.
+#include "familyrows.h"
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+const QString motors = QStringLiteral("Relay Channels For Motor Control");
+const QString acGroups = QStringLiteral("Relay Channels For Air-Condition Control");
+const QString sensors = QStringLiteral("Temperature Sensor Source");
+const QString valves = QStringLiteral("Valve Link");
+const QString combination = QStringLiteral("Combination");
+
+// The motor record: mask (one byte, or two high first), then a time per pair.
+Read motorRead(int maskBytes, int pairs)
+{
+    return read(0xDC23, QByteArray(), maskBytes + pairs, motors, QStringLiteral("Failed To Get Motor Config!"));
+}
+// The save leaves the mask bits of pairs the device lacks zero.
+Write motorWrite(int read, int maskBytes, int pairs)
+{
+    Write out = write(0xDC25, QByteArray(), read).answeredWith(f8);
+    if (maskBytes == 1)
+        out.masks(0, uchar((1 << pairs) - 1));
+    else {
+        out.masks(0, uchar(((1 << pairs) - 1) >> 8));
+        out.masks(1, uchar((1 << pairs) - 1));
+    }
+    return out;
+}
+// The AC record: one enable byte per group, the rest kept as read (11 bytes).
+Read acRead()
+{
+    return read(0xA103, QByteArray(), 11, acGroups, QStringLiteral("Failed To Get Air-Condition Config!"));
+}
+Write acWrite(int read)
+{
+    return write(0xA101, QByteArray(), read).answeredWith(f8);
+}
+// The sensor source: after the echoed 0x56 a byte not read, then four bytes
+// per group (enable, subnet, device, channel); the save sends 0x57, the
+// count of groups, then the entries.
+Read sensorRead(int groups)
+{
+    return read(0x2024, bytes("56"), 1 + 4 * groups, sensors,
+                QStringLiteral("Failed To Get Temperature Sensor Source!"));
+}
+Write sensorWrite(int read, int groups)
+{
+    return write(0x2024, bytes("57"), read).fixes(0, uchar(groups));
+}
+
+Row row(const char *pageClass, int type, const char *firmware = "Kez V2.05")
+{
+    Row out{QString::fromLatin1(pageClass), type, {}, {}};
+    out.firmware = QByteArray(firmware);
+    return out;
+}
+
+Save saveAll(QVector<Write> writes)
+{
+    return save(combination, std::move(writes));
+}
+
+} // namespace
+
+QVector<Row> combinationRows()
+{
+    QVector<Row> rows;
+    // Motor pairs only: two and four pairs with a one-byte mask, four relay
+    // pairs CH71-CH78 with the two-byte mask.
+    {
+        Row r = row("CombinationTemplate0", 424);
+        r.reads << motorRead(1, 2);
+        r.saves << saveAll({motorWrite(0, 1, 2)});
+        rows << r;
+    }
+    {
+        Row r = row("CombinationTemplate3", 428);
+        r.reads << motorRead(1, 4);
+        r.saves << saveAll({motorWrite(0, 1, 4)});
+        rows << r;
+    }
+    {
+        Row r = row("CombinationTemplate7", 33102);
+        r.reads << motorRead(2, 4);
+        r.saves << saveAll({motorWrite(0, 2, 4)});
+        rows << r;
+    }
+    // Four pairs (firmware 1.2 on) and the AC groups A, B in the kept block.
+    {
+        Row r = row("CombinationTemplate1", 7098);
+        r.reads << motorRead(1, 4) << acRead();
+        r.saves << saveAll({motorWrite(0, 1, 4), acWrite(1)});
+        rows << r;
+    }
+    // Three pairs, groups A, B in the kept block, two sensor rows.
+    {
+        Row r = row("CombinationTemplate2", 7099);
+        r.reads << motorRead(1, 3) << acRead() << sensorRead(2);
+        r.saves << saveAll({motorWrite(0, 1, 3), acWrite(1), sensorWrite(2, 2)});
+        rows << r;
+    }
+    // Six pairs, groups A-D sent with thirteen zero bytes, four sensor rows.
+    {
+        Row r = row("CombinationTemplate4", 440, "Kez V4.05");
+        r.reads << motorRead(1, 6) << acRead() << sensorRead(4);
+        r.saves << saveAll({motorWrite(0, 1, 6), acWrite(1).range(0, 4).padded(13), sensorWrite(2, 4)});
+        rows << r;
+    }
+    // Ten pairs on the two-byte mask, six groups, six sensor rows.
+    {
+        Row r = row("CombinationTemplate5", 32813);
+        r.reads << motorRead(2, 10) << acRead() << sensorRead(6);
+        r.saves << saveAll({motorWrite(0, 2, 10), acWrite(1), sensorWrite(2, 6)});
+        rows << r;
+    }
+    // Twelve pairs, eight groups, eight sensor rows, the valve links of
+    // relays 9 to 12 (behind a status).
+    {
+        Row r = row("CombinationTemplate6", 32811);
+        r.reads << motorRead(2, 12) << acRead() << sensorRead(8)
+                << statusRead(0x2024, 0x8C, 4, valves, QStringLiteral("Failed To Get Valve Link!"));
+        r.saves << saveAll({motorWrite(0, 2, 12), acWrite(1), sensorWrite(2, 8), write(0x2024, bytes("8d"), 3)});
+        rows << r;
+    }
+    return rows;
+}
+
+} // namespace Conformance
