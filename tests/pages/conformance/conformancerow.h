@@ -45,6 +45,8 @@ struct Read
     QString button;
     // Job 1 goes on past a failure of this read.
     bool goesOn = false;
+    // Read right after the firmware, before the frame's comment and MAC.
+    bool early = false;
     // Bytes the device computes over the rest of its record (a checksum),
     // put in after the pattern, the fixed bytes and the count.
     std::function<void(QByteArray &record)> completed;
@@ -74,6 +76,11 @@ struct Read
     Read &continues()
     {
         goesOn = true;
+        return *this;
+    }
+    Read &beforeFrame()
+    {
+        early = true;
         return *this;
     }
     Read &completedBy(std::function<void(QByteArray &record)> compute)

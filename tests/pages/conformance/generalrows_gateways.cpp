@@ -289,6 +289,24 @@ QVector<Row> gatewayGeneralRows()
                   << domainName(ip) << dnsServer();
         rows << row;
     }
+
+    // The SMS security module: the device lock (read before the comment;
+    // locking is a command of its tick), the arming schedules (three
+    // auto-arming and three auto-disarming slots after the area byte), the
+    // battery and mains voltages and the information text (no saves).
+    {
+        Row row = made("GeneralTemplate55", 32935);
+        const QString arming = QStringLiteral("Arming Setting");
+        row.reads << read(0x201C, key(0x14), 1, QStringLiteral("Select Devices"), QStringLiteral("Failed To Get Device Lock!"))
+                         .beforeFrame()
+                  << read(0x010E, key(0x01), 24, arming, QStringLiteral("Failed To Get Arming Setting!"))
+                  << statusRead(0x2024, 0x88, 8, QStringLiteral("Voltage Parameters"),
+                                QStringLiteral("Failed To Get Voltage Parameters!"))
+                  << read(0x2024, bytes("6806"), 241, QStringLiteral("Information"), QStringLiteral("Failed To Get Information!"), f8)
+                         .mayBeShort(0);
+        row.saves << save(arming, {write(0x0110, key(0x01), 1).answeredWith(f8)});
+        rows << row;
+    }
     return rows;
 }
 
