@@ -18,6 +18,21 @@ namespace {
 // Arming mode codes, and the bits of the disarming modes, in widget order.
 constexpr int armingCodes[4] = {1, 2, 4, 8};
 
+// The arming record after the area byte: three auto-arming slots, then
+// three auto-disarming slots, each enabled, hour, minute and mode.
+namespace ArmingRecord {
+constexpr int length = 24;
+constexpr int slotWidth = 4;
+int slotAt(bool disarming, int slot)
+{
+    return (disarming ? 3 * slotWidth : 0) + slotWidth * slot;
+}
+Field enabled(int at) { return Field::u8(at); }
+Field hour(int at) { return Field::u8(at + 1); }
+Field minute(int at) { return Field::u8(at + 2); }
+Field mode(int at) { return Field::u8(at + 3); }
+} // namespace ArmingRecord
+
 } // namespace
 
 ArmingGeneralPage::ArmingGeneralPage(QWidget *parent)
@@ -78,8 +93,9 @@ void ArmingGeneralPage::clearFields()
 {
     ServerGeneralPage::clearFields();
     deviceLock->clear();
-    armingBytes.fill('\0', 24);
+    armingBytes.fill('\0', ArmingRecord::length);
     armingRead = false;
+    shownRows = RowsView();
     for (ScheduleRow &row : schedules) {
         row.enable->setChecked(false);
         row.time->setTime(QTime(0, 0));
@@ -91,8 +107,10 @@ void ArmingGeneralPage::clearFields()
 void ArmingGeneralPage::captureInputs(int job)
 {
     ServerGeneralPage::captureInputs(job);
-    if (job == 5)
+    if (job == 5) {
         pendingArming = armingFromRows();
+        pendingRows = rowsView();
+    }
 }
 
 // ---- Arming schedules
@@ -100,10 +118,10 @@ void ArmingGeneralPage::captureInputs(int job)
 bool ArmingGeneralPage::readArming()
 {
     BusReply reply = call(ConverterOperations::readArming);
-    reply.need(24);
+    reply.need(ArmingRecord::length);
     if (!check(reply, ConverterOperations::readArming))
         return false;
-    const QByteArray bytes = reply.content().left(24);
+    const QByteArray bytes = reply.content().left(ArmingRecord::length);
     QMetaObject::invokeMethod(this, [this, bytes] {
         armingBytes = bytes;
         armingRead = true;
@@ -116,11 +134,13 @@ void ArmingGeneralPage::showSchedules()
 {
     const bool disarming = modeCombo->currentIndex() >= 1;
     for (int r = 0; r < 3; ++r) {
-        const int at = (disarming ? 12 : 0) + 4 * r;
+        const int at = ArmingRecord::slotAt(disarming, r);
         ScheduleRow &row = schedules[r];
-        row.enable->setChecked(armingBytes.at(at) != 0);
-        row.time->setTime(QTime(uchar(armingBytes.at(at + 1)), uchar(armingBytes.at(at + 2))));
-        const int mode = uchar(armingBytes.at(at + 3));
+        row.enable->setChecked(ArmingRecord::enabled(at).decode(armingBytes).toInt() != 0);
+        // A time past 23:59 leaves the edit as it was; its bytes go back as held.
+        row.time->setTime(QTime(ArmingRecord::hour(at).decode(armingBytes).toInt(),
+                                ArmingRecord::minute(at).decode(armingBytes).toInt()));
+        const int mode = ArmingRecord::mode(at).decode(armingBytes).toInt();
         if (!disarming) {
             const int index = mode == 4 ? 2 : mode == 8 ? 3 : mode == 2 ? 1 : 0;
             row.modes[index]->setChecked(true);
@@ -132,6 +152,27 @@ void ArmingGeneralPage::showSchedules()
             }
         }
     }
+    shownRows = rowsView();
+}
+
+ArmingGeneralPage::RowsView ArmingGeneralPage::rowsView() const
+{
+    RowsView view;
+    view.valid = armingRead;
+    view.disarming = modeCombo->currentIndex() >= 1;
+    for (int r = 0; r < 3; ++r) {
+        const ScheduleRow &row = schedules[r];
+        SlotView &slot = view.shown[r];
+        slot.enabled = row.enable->isChecked();
+        slot.time = row.time->time();
+        slot.mode = 0;
+        for (int m = 0; m < 4; ++m) {
+            const bool ticked = view.disarming ? row.modeBits[m]->isChecked() : row.modes[m]->isChecked();
+            if (ticked)
+                slot.mode |= 1 << m;
+        }
+    }
+    return view;
 }
 
 void ArmingGeneralPage::modeChanged(int index)
@@ -152,21 +193,30 @@ void ArmingGeneralPage::modeChanged(int index)
 QByteArray ArmingGeneralPage::armingFromRows() const
 {
     QByteArray bytes = armingBytes;
-    const bool disarming = modeCombo->currentIndex() >= 1;
+    const RowsView now = rowsView();
+    // The rows stand for the half held while they show what they showed of it.
+    const bool sameHalf = shownRows.valid && shownRows.disarming == now.disarming;
     for (int r = 0; r < 3; ++r) {
+        const int at = ArmingRecord::slotAt(now.disarming, r);
+        const SlotView &slot = now.shown[r];
+        const SlotView &shown = shownRows.shown[r];
+        if (!sameHalf || slot.enabled != shown.enabled)
+            ArmingRecord::enabled(at).encode(bytes, slot.enabled ? 1 : 0);
+        if (!sameHalf || slot.time != shown.time) {
+            ArmingRecord::hour(at).encode(bytes, slot.time.hour());
+            ArmingRecord::minute(at).encode(bytes, slot.time.minute());
+        }
+        if (sameHalf && slot.mode == shown.mode)
+            continue;
         const ScheduleRow &row = schedules[r];
-        const int at = (disarming ? 12 : 0) + 4 * r;
-        bytes[at] = char(row.enable->isChecked() ? 1 : 0);
-        bytes[at + 1] = char(row.time->time().hour());
-        bytes[at + 2] = char(row.time->time().minute());
         int mode = 0;
-        if (disarming) {
+        if (now.disarming) {
             for (int m = 0; m < 4; ++m)
                 mode |= row.modeBits[m]->isChecked() ? armingCodes[m] : 0;
         } else {
             mode = row.modes[3]->isChecked() ? 8 : row.modes[2]->isChecked() ? 4 : row.modes[1]->isChecked() ? 2 : 1;
         }
-        bytes[at + 3] = char(mode);
+        ArmingRecord::mode(at).encode(bytes, mode);
     }
     return bytes;
 }
@@ -188,7 +238,15 @@ void ArmingGeneralPage::saveArming()
     const QByteArray sent = pendingArming;
     if (!check(call(ConverterOperations::writeArming, sent), ConverterOperations::writeArming))
         return;
-    QMetaObject::invokeMethod(this, [this, sent] { armingBytes = sent; }, Qt::QueuedConnection);
+    // The device now holds what was sent, as the rows then showed it.
+    const RowsView rows = pendingRows;
+    QMetaObject::invokeMethod(
+        this,
+        [this, sent, rows] {
+            armingBytes = sent;
+            shownRows = rows;
+        },
+        Qt::QueuedConnection);
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTime>
+
 #include "servergeneralpage.h"
 
 class DeviceLock;
@@ -38,15 +40,34 @@ protected:
     } schedules[3];
 
 private:
+    // What a row shows of its slot: the enable box, the time, and the mode
+    // (the radio ticked, or the mode boxes' bits).
+    struct SlotView
+    {
+        bool enabled = false;
+        QTime time;
+        int mode = -1;
+    };
+    struct RowsView
+    {
+        bool valid = false;
+        bool disarming = false;
+        SlotView shown[3];
+    };
+
     bool readArming();
     void saveArming();
     void showSchedules();
+    RowsView rowsView() const;
     QByteArray armingFromRows() const;
 
-    // Owned by the GUI thread: the schedules as last read or saved.
+    // Owned by the GUI thread: the schedules as last read or saved, and what
+    // the rows showed of them: a value a row still shows goes back as held.
     QByteArray armingBytes = QByteArray(24, '\0');
     bool armingRead = false;
+    RowsView shownRows;
     QByteArray pendingArming;
+    RowsView pendingRows;
 };
 
 // The SMS security module: the shared security page and, from firmware 1.24,

@@ -67,6 +67,8 @@ GeneralTemplate52::GeneralTemplate52(QWidget *parent)
                           .field(tr("Zone Type:"),
                                  Field(zoneTypeField).choices(types).required(tr("Please select zone type!")))
                           .writeWithout(zoneCountField.offset())
+                          // A count naming more zone bytes than came is a failed read.
+                          .countChecked(zoneCountField.offset(), zoneTypeField.offset(), 1)
                           .onShown([this](const QByteArray &record) {
                               // A count below four names no zone: no type is chosen.
                               if (zoneCountField.decode(record).toInt() < zonesNamed)

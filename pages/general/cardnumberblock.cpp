@@ -73,6 +73,19 @@ int cellSn(EditListCtrl *table, int row)
 
 // The rows a list reply carries: no more than its count, the bytes that came
 // and what one operation can hold.
+// A list whose count names more items than the reply carries is not the
+// device's list: a failed read. One reply holds at most `most` items, so a
+// longer list comes cut there.
+void needListed(BusReply &reply, int numbersPerRow, int most)
+{
+    if (!reply.need(listCount.needed()))
+        return;
+    const QByteArray &content = reply.content();
+    const int named = qMin(listCount.decode(content).toInt(), most);
+    if (countedItems(content, listCount.offset(), listItems, 4 * numbersPerRow) < named)
+        reply = BusReply(BusReply::TooShort);
+}
+
 QVector<QVector<quint32>> listRows(const QByteArray &content, int numbersPerRow, int most)
 {
     QVector<QVector<quint32>> rows;
@@ -269,7 +282,7 @@ bool CardNumberBlock::readValidCardNO()
     fill(cards, {});
     BusReply reply = page->call(Ops::readCards);
     if (reply.ok())
-        reply.need(listCount.needed());
+        needListed(reply, 1, maxCards);
     if (!page->check(reply, Ops::readCards))
         return false;
     fill(cards, listRows(reply.content(), 1, maxCards));
@@ -283,7 +296,7 @@ bool CardNumberBlock::readValidCardNORange()
     fill(ranges, {});
     BusReply reply = page->call(Ops::readRanges);
     if (reply.ok())
-        reply.need(listCount.needed());
+        needListed(reply, 2, maxRanges);
     if (!page->check(reply, Ops::readRanges))
         return false;
     fill(ranges, listRows(reply.content(), 2, maxRanges));

@@ -17,13 +17,14 @@ constexpr int rangeWidth = 7;
 // The feedback range's main groups stand this far above the control range's.
 constexpr int feedbackOffset = 10;
 
-// 0x2024 with a sub-command, echoed; the saves' status follows it (and the
-// AC number).
+// 0x2024 with a sub-command, echoed; the saves' status follows it. The AC
+// records name their AC number after the sub-command, and a reply echoes
+// both: one for another AC is not this request's answer.
 namespace Ops {
 const BusOperation readRanges{QStringLiteral("Get Address Range Setting"), 0x2024, QByteArray(1, 0x3E), 1, -1};
 const BusOperation writeRanges{QStringLiteral("Save Address Range Setting"), 0x2024, QByteArray(1, 0x3F), 1, 0};
-const BusOperation readAc{QStringLiteral("Get AC Setting"), 0x2024, QByteArray(1, 0x44), 1, -1};
-const BusOperation writeAc{QStringLiteral("Save AC Setting"), 0x2024, QByteArray(1, 0x45), 1, 0, 3, 2000, -1,
+const BusOperation readAc{QStringLiteral("Get AC Setting"), 0x2024, QByteArray(1, 0x44), 2, -1};
+const BusOperation writeAc{QStringLiteral("Save AC Setting"), 0x2024, QByteArray(1, 0x45), 2, 0, 3, 2000, -1,
                            QStringLiteral("Save AC Setting(Time Out)!")};
 } // namespace Ops
 
@@ -80,8 +81,7 @@ GeneralTemplate51::GeneralTemplate51(QWidget *parent)
         acCombo->QComboBox::addItem(QString::asprintf("AC %d", n));
     const QString noTarget = tr("Please input subnet id and device id!");
     Block acDeclared(tr("AC Setting"), Ops::readAc, Ops::writeAc, 5);
-    acDeclared.keyedBy([this] { return QByteArray(1, char(qMax(0, acCombo->currentIndex()))); })
-        .statusAfterKey()
+    acDeclared.keyedBy([this] { return QByteArray(1, char(qMax(0, acCombo->currentIndex()))); }, /*echoed*/ false)
         .readInJob(6)
         .gate(isACSettingSupported)
         .caption(0, 0, tr("AC NO:"))

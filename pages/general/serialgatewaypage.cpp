@@ -234,9 +234,13 @@ Block &SerialGatewayPage::addPort(int which)
                                .onCapture([this, which](QByteArray &record) { capturePort(which, record); })
                                .guard([this, which] { return checkPort(which); }));
     if (rs232)
-        port.onSaved([this](const QByteArray &record) { return rs232Saved(record); });
+        port.onSaved([this](const QByteArray &record) {
+            seen[RS232] = taken[RS232];
+            return rs232Saved(record);
+        });
     else
         port.onSaved([this](const QByteArray &record) {
+            seen[RS485] = taken[RS485];
             // The RS232 mode as the user chose it, when one is chosen.
             QByteArray rs232Record;
             if (inputs.rs232Mode >= 0)
@@ -346,10 +350,10 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
     const int counts[4] = {0, int(bauds.size()), int(parities.size()), int(stops.size())};
     for (int i = BaudCombo; i <= StopCombo; ++i) {
         const int wire = PortRecord::settings[i].decode(record).toInt();
-        const int index = wire < counts[i] ? wire : 0;
-        shown[which][i] = index;
-        combos[i]->setCurrentIndex(index);
+        combos[i]->setCurrentIndex(wire < counts[i] ? wire : 0);
     }
+    // What the editors show once these posts are applied is taken when the job ends.
+    seenPending[which] = true;
     const QVector<Item> &items = which == RS232 ? tables.rs232Modes : tables.rs485Modes;
     const DeviceState device = target().state();
     int mode = indexOfCode(items, PortRecord::mode.decode(record).toInt());
@@ -379,7 +383,6 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
                 index = 0;
             brand->setCurrentIndex(index);
         }
-        shownBrand = index;
     } else if (tables.amplifierIndex >= 0 && mode == tables.amplifierIndex && room) {
         const int roomId = ProjectRows::audioRoom(3, target().subnetId, target().deviceId, inputs.zone + 1);
         const int found = room->findData(roomId);
@@ -387,7 +390,6 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
             room->setCurrentIndex(found);
     }
     // The mode last: its rule presets what it fixes over what the device said.
-    shown[which][ModeCombo] = mode;
     combos[ModeCombo]->setCurrentIndex(mode);
     if (which == RS232)
         testLink(mode);
@@ -407,16 +409,50 @@ void SerialGatewayPage::testLink(int rs232Mode)
     linkStatus->setText(up ? tr("Link Successfully!") : tr("Link Fail!"));
 }
 
+SerialGatewayPage::PortView SerialGatewayPage::viewOf(int which) const
+{
+    PortView view;
+    view.valid = true;
+    for (int i = ModeCombo; i <= StopCombo; ++i)
+        view.combos[i] = ports[which].combos[i]->currentIndex();
+    if (which == RS485) {
+        view.brand = brand->currentIndex();
+        view.choice = meter->isChecked() ? 1 : solar && solar->isChecked() ? 2 : 0;
+        view.waiting = waiting->text();
+    }
+    return view;
+}
+
+void SerialGatewayPage::setBusy(bool busy)
+{
+    // The read's shows have reached the editors: what they show now stands
+    // for the record read.
+    if (!busy) {
+        for (int which : {RS232, RS485}) {
+            if (seenPending[which])
+                seen[which] = viewOf(which);
+            seenPending[which] = false;
+        }
+    }
+    GeneralPage::setBusy(busy);
+}
+
 void SerialGatewayPage::capturePort(int which, QByteArray &record)
 {
-    const QByteArray read = blocks[which == RS232 ? 0 : 2]->record();
-    ThreadComboBox *const *combos = ports[which].combos;
+    const Block &block = *blocks[which == RS232 ? 0 : 2];
+    // The record the device holds: the one read, or the one last saved.
+    const QByteArray held = block.record();
+    const PortView now = viewOf(which);
+    taken[which] = now;
+    const PortView &was = seen[which];
+    const bool known = block.isRead() && was.valid;
+    const auto untouched = [&](const Field &field, bool same) { return known && same && field.decode(held).isValid(); };
     QByteArray sent;
     for (int i = ModeCombo; i <= StopCombo; ++i) {
         const Field &field = PortRecord::settings[i];
-        const int index = combos[i]->currentIndex();
-        if (index == shown[which][i] && field.decode(read).isValid())
-            field.copyRaw(sent, read);
+        const int index = now.combos[i];
+        if (untouched(field, index == was.combos[i]))
+            field.copyRaw(sent, held);
         else if (i == ModeCombo)
             field.encode(sent, which == RS232 ? rs232Code(index) : rs485Code(index));
         else
@@ -431,24 +467,26 @@ void SerialGatewayPage::capturePort(int which, QByteArray &record)
         record = sent;
         return;
     }
-    PortRecord::waiting.encode(sent, waiting->text().toInt());
+    if (untouched(PortRecord::waiting, now.waiting == was.waiting))
+        PortRecord::waiting.copyRaw(sent, held);
+    else
+        PortRecord::waiting.encode(sent, now.waiting.toInt());
     // A choice the device does not know sends no brand byte.
-    const bool meterChosen = meter->isChecked();
-    const bool solarChosen = solar && solar->isChecked();
+    const bool meterChosen = now.choice == 1;
+    const bool solarChosen = now.choice == 2;
     if (!has(tables.brandFrom, device) || (meterChosen && !meterAllowed(device))
         || (solarChosen && !has(tables.solarFrom, device))) {
         record = sent;
         return;
     }
-    const int index = brand->currentIndex();
-    if (meterChosen)
+    if (untouched(PortRecord::brand, now.choice == was.choice && now.brand == was.brand))
+        PortRecord::brand.copyRaw(sent, held);
+    else if (meterChosen)
         PortRecord::brand.encode(sent, meterCode);
     else if (solarChosen)
         PortRecord::brand.encode(sent, solarCode);
-    else if (index == shownBrand && PortRecord::brand.decode(read).isValid())
-        PortRecord::brand.copyRaw(sent, read);
     else
-        PortRecord::brand.encode(sent, brandCode(index));
+        PortRecord::brand.encode(sent, brandCode(now.brand));
     record = sent;
 }
 
@@ -547,9 +585,10 @@ void SerialGatewayPage::clearSerial()
         for (ThreadComboBox *combo : port.combos)
             combo->setCurrentIndex(-1);
     }
-    for (int (&row)[4] : shown)
-        std::fill(std::begin(row), std::end(row), -1);
-    shownBrand = -1;
+    for (int which : {RS232, RS485}) {
+        seen[which] = PortView();
+        seenPending[which] = false;
+    }
     networkId->setText(QString());
     if (linkStatus)
         linkStatus->setText(QString());

@@ -94,6 +94,7 @@ protected:
     SerialGatewayPage(QWidget *parent, Tables tables);
 
     void captureInputs(int job) override;
+    void setBusy(bool busy) override;
     bool has(float from, const DeviceState &device) const;
     bool meterAllowed(const DeviceState &device) const { return has(tables.meterFrom, device); }
     // The page's own groups that follow the RS232 mode (worker thread: the
@@ -136,9 +137,22 @@ private:
     QWidget *zoneRow[4] = {};
     QWidget *waitingRow[3] = {};
     Block *blocks[4] = {};   // RS232, (none), RS485, console
-    // What the read showed, so untouched values go back as they came.
-    int shown[2][4] = {{-1, -1, -1, -1}, {-1, -1, -1, -1}};
-    int shownBrand = -1;
+    // What a port's editors show for the record the device holds: as they
+    // stood once its read was shown (the mode's presets included), or as the
+    // last good save took them. An editor that still shows it sends that
+    // record's raw bytes.
+    struct PortView
+    {
+        bool valid = false;
+        int combos[4] = {-1, -1, -1, -1};
+        int brand = -1;
+        int choice = -1;   // AC brand, meter, solar
+        QString waiting;
+    };
+    PortView viewOf(int which) const;
+    PortView seen[2];
+    PortView taken[2];
+    bool seenPending[2] = {false, false};
     // Taken when a job starts.
     struct Inputs
     {

@@ -379,11 +379,12 @@ private slots:
         QTest::addColumn<int>("entries");
         QTest::addColumn<int>("rows");
         QTest::newRow("60 cards") << false << 60 << 60 << 60;
-        QTest::newRow("5 named, 2 came") << false << 5 << 2 << 2;
+        // A list cut short of its count is a failed read: nothing shown, nothing saved.
+        QTest::newRow("5 named, 2 came") << false << 5 << 2 << 0;
         QTest::newRow("61 named, 60 came") << false << 61 << 60 << 60;
         QTest::newRow("30 ranges") << true << 30 << 30 << 30;
         QTest::newRow("31 named, 30 came") << true << 31 << 30 << 30;
-        QTest::newRow("3 named, 1 came, half of another") << true << 3 << 1 << 1;
+        QTest::newRow("3 named, 1 came, half of another") << true << 3 << 1 << 0;
     }
 
     void listCounts()
@@ -406,6 +407,10 @@ private slots:
         device->clearRequests();
         (ranges ? cards->rangeSaveButton() : cards->cardSaveButton())->click();
         QVERIFY(waitIdle(page.get()));
+        if (rows == 0) {
+            QVERIFY(device->requests().isEmpty());
+            return;
+        }
         const QByteArray request = device->requests().value(0);
         QCOMPARE(int(uchar(request.at(16))), 11 + 3 + rows * (ranges ? 8 : 4));
         QCOMPARE(int(uchar(request.at(27))), rows);

@@ -263,7 +263,8 @@ const QVector<PageRow> &pageRows()
          {{0x2024, 0x3E,
            hex("3e 00 0001020f0703 01 0a01020f0703 02 000000010000 03 020000020000 04 0300001f07ff"),
            "Failed To Get Address Range Setting!"},
-          {0x2024, 0x44, hex("44 00 01 00 0105 010203 040506 070001 000203 010101 020202"), "Failed To Get AC Setting!"}},
+          // The AC read's reply echoes the AC number with the sub-command.
+          {0x2024, 0x4400, hex("44 00 01 00 0105 010203 040506 070001 000203 010101 020202"), "Failed To Get AC Setting!"}},
          {{"Address Range", 0x2024,
            hex("3f 00 0001020f0703 01 0a01020f0703 02 000000010000 03 020000020000 04 0300001f07ff")}}},
         {"GeneralTemplate52", 32891,
@@ -1048,7 +1049,7 @@ private slots:
         QTest::newRow("32865 1.00") << "GeneralTemplate51" << 32865 << QByteArray("Kez V1.00")
                                     << QStringList{"2024/3E"} << QStringList{acSetting} << QStringList();
         QTest::newRow("32865 1.01") << "GeneralTemplate51" << 32865 << QByteArray("Kez V1.01")
-                                    << QStringList{"2024/3E", "2024/44"} << QStringList() << QStringList{acSetting};
+                                    << QStringList{"2024/3E", "2024/4400"} << QStringList() << QStringList{acSetting};
         const QString volume = QStringLiteral("Volume Setting");
         QTest::newRow("32891 1.04") << "GeneralTemplate52" << 32891 << QByteArray("Kez V1.04")
                                     << QStringList{"2024/84"} << QStringList{volume} << QStringList();

@@ -216,7 +216,8 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("taken") << hex("450ff8") << "Success!";
         QTest::newRow("refused") << hex("450ff5") << "Failed To Save AC Setting!";
-        QTest::newRow("another AC's answer") << hex("4500f8") << "Failed To Save AC Setting!";
+        // An answer that names another AC answers another request: passed over.
+        QTest::newRow("another AC's answer") << hex("4500f8") << "Save AC Setting(Time Out)!";
         QTest::newRow("no reply") << hex("44") << "Save AC Setting(Time Out)!";
     }
 

@@ -209,10 +209,14 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("chosen");
         QTest::addColumn<QString>("request");
+        // The mode picked as it was read leaves the device's baud rate as it
+        // came; a mode picked anew sends the baud rate it fixes.
         QTest::newRow("8: 6 is the video matrix, index 4 sends 6")
-            << "GeneralTemplate8" << 6 << "HDBASET VIDEO MATRIX" << 4 << "201C:0106090001";
+            << "GeneralTemplate8" << 6 << "HDBASET VIDEO MATRIX" << 4 << "201C:0106050001";
         QTest::newRow("8: 9 is the amplifier, index 5 sends 9")
-            << "GeneralTemplate8" << 9 << "4ZONE AMPLIFIER" << 5 << "201C:0109090001";
+            << "GeneralTemplate8" << 9 << "4ZONE AMPLIFIER" << 5 << "201C:0109050001";
+        QTest::newRow("8: the video matrix chosen sends its baud rate")
+            << "GeneralTemplate8" << 3 << "Convert" << 4 << "201C:0106090001";
         QTest::newRow("8: 10 is no mode here") << "GeneralTemplate8" << 10 << "Invalid" << 3 << "201C:0103050001";
         QTest::newRow("59: 10 is C-Bus, index 2 sends 10")
             << "GeneralTemplate59" << 10 << "CLIPSAL C-BUS" << 2 << "201C:010a050001";

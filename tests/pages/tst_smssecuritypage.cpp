@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -180,7 +181,8 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("12.00(V)")));
     }
 
-    // Codes 4 and 8 go back as read, 3 as "Away"; the disarming half as read.
+    // Untouched, every slot goes back as read: codes 4 and 8, and 3 (shown
+    // as "Away"); the disarming half as read. "Away" ticked anew sends 1.
     void armingCodesGoBack()
     {
         auto page = readPage();
@@ -190,7 +192,28 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0x0110),
-                 QList<QByteArray>{hex("01" "01061e04" "00000001" "01171e08" "010700f3" "00000000" "01120001")});
+                 QList<QByteArray>{hex("01" "01061e04" "00000003" "01171e08" "010700f3" "00000000" "01120001")});
+        // Slot 2 to "Night", saved; then "Away" after that save: each goes
+        // out as the choice's code.
+        auto *grid = PageFixture::group(page.get(), QStringLiteral("Arming Setting"));
+        const auto slotTwo = [grid](const QString &text) {
+            QList<QRadioButton *> found;
+            for (QRadioButton *radio : grid->findChildren<QRadioButton *>()) {
+                if (radio->text() == text)
+                    found << radio;
+            }
+            return found.value(1);
+        };
+        for (const auto &choice : {std::make_pair("Night", "00000002"), std::make_pair("Away", "00000001")}) {
+            QVERIFY(slotTwo(QString::fromLatin1(choice.first)));
+            slotTwo(QString::fromLatin1(choice.first))->click();
+            device->clearRequests();
+            PageFixture::button(page.get(), QStringLiteral("Arming Setting"))->click();
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(sent(device, 0x0110),
+                     QList<QByteArray>{hex("01" "01061e04") + hex(choice.second)
+                                       + hex("01171e08" "010700f3" "00000000" "01120001")});
+        }
     }
 
     // The comment save makes the module the homepage's security module in

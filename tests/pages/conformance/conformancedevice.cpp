@@ -121,6 +121,8 @@ QByteArray HarnessDevice::record(int index) const
         out[fixed.first] = char(fixed.second);
     if (read.countOffset >= 0)
         out[read.countOffset] = char((read.length - read.first) / read.itemSize);
+    if (read.completed)
+        read.completed(out);
     return out;
 }
 
@@ -212,7 +214,7 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     if (const Write *write = writeOf(operation, content)) {
         written << Sent{operation, content};
         hold(*write, content);
-        return write->answer();
+        return write->answer(content);
     }
     const int index = readOf(operation, content);
     if (index < 0) {

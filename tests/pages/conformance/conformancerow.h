@@ -51,6 +51,11 @@ struct Read
     // A failure of this read also refuses the Saves of the blocks read
     // before it (their Save is guarded by this list having been read).
     bool guardsSaves = false;
+    // Read right after the firmware, before the frame's comment and MAC.
+    bool early = false;
+    // Bytes the device computes over the rest of its record (a checksum),
+    // put in after the pattern, the fixed bytes and the count.
+    std::function<void(QByteArray &record)> completed;
 
     Read &list(int countAt, int firstItem, int itemBytes)
     {
@@ -89,6 +94,16 @@ struct Read
         guardsSaves = true;
         return *this;
     }
+    Read &beforeFrame()
+    {
+        early = true;
+        return *this;
+    }
+    Read &completedBy(std::function<void(QByteArray &record)> compute)
+    {
+        completed = std::move(compute);
+        return *this;
+    }
 };
 
 // One write of a Save: its operation and the key bytes it leads with; when
@@ -121,6 +136,11 @@ struct Write
     // The device's answer to the write (default: the key, then 0xF8).
     QByteArray ack;
     bool ackGiven = false;
+    // The device answers with the first echoBytes of the request's own
+    // content (-1: all of it), then afterEcho: a write whose answer repeats
+    // the bytes sent.
+    int echoBytes = -2;
+    QByteArray afterEcho;
 
     Write &leavesOut(int offset)
     {
@@ -164,7 +184,18 @@ struct Write
         ackGiven = true;
         return *this;
     }
-    QByteArray answer() const { return ackGiven ? ack : key + QByteArray(1, char(0xF8)); }
+    Write &answeredWithItself(int bytes = -1, const QByteArray &then = QByteArray())
+    {
+        echoBytes = bytes;
+        afterEcho = then;
+        return *this;
+    }
+    QByteArray answer(const QByteArray &request) const
+    {
+        if (echoBytes >= -1)
+            return (echoBytes < 0 ? request : request.left(echoBytes)) + afterEcho;
+        return ackGiven ? ack : key + QByteArray(1, char(0xF8));
+    }
 };
 
 // A Save button (its group and text) and the writes it sends in order.

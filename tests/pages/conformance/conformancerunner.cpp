@@ -458,7 +458,10 @@ void Runner::shortReplies()
     std::unique_ptr<MyDialog> shown = open(row);
     QGroupBox *box = PageFixture::group(shown.get(), spoiled.group);
     QVERIFY2(box, qPrintable(spoiled.group));
-    // What the group shows once emptied, before any read of the page.
+    // What the group shows once emptied, before any read of the page (a read
+    // ahead of the frame's fails too).
+    if (spoiled.early)
+        device->spoil(read, Spoil::CutToNothing);
     device->stopAtFrame(true);
     shown->refresh();
     QVERIFY(PageFixture::waitIdle(shown.get()));

@@ -8,6 +8,11 @@ namespace Conformance {
 QVector<Row> outputGeneralRows();
 QVector<Row> panelGeneralRows();
 QVector<Row> panelGeneralRows2();
+QVector<Row> gatewayGeneralRows();
+QVector<Exemption> gatewayGeneralExemptions();
+
+// An edit of a table's first row: another text of the column, then the one it had.
+std::function<void(QWidget *, bool)> firstRowCellEdit(int column, QStringList texts);
 
 // Shared blocks of the networked pages.
 Read serverRecord(const QString &group, const QString &failed);

@@ -1,0 +1,324 @@
+// The General pages of the gateways, converters, motors, security and the
+// other modules: serial ports, network parameters, address ranges,
+// whitelists, card numbers and the small records.
+#include "generalrows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+
+QByteArray key(uchar a)
+{
+    return QByteArray(1, char(a));
+}
+
+Row made(const char *name, int type, const char *firmware = "Kez V2.05")
+{
+    Row row;
+    row.pageClass = QString::fromLatin1(name);
+    row.type = type;
+    row.firmware = QByteArray(firmware);
+    return row;
+}
+
+int last(const Row &row)
+{
+    return row.reads.size() - 1;
+}
+
+} // namespace
+
+// Another text in a table's first row, then the one it had.
+std::function<void(QWidget *, bool)> firstRowCellEdit(int column, QStringList texts)
+{
+    auto was = std::make_shared<QString>();
+    return [column, texts, was](QWidget *group, bool back) {
+        QTableWidget *table = group->findChild<QTableWidget *>();
+        if (!table || table->rowCount() == 0 || !table->item(0, column))
+            return;
+        QTableWidgetItem *item = table->item(0, column);
+        if (back) {
+            item->setText(*was);
+            return;
+        }
+        *was = item->text();
+        for (const QString &text : texts) {
+            if (text != *was) {
+                item->setText(text);
+                return;
+            }
+        }
+    };
+}
+
+// The combo of a group (the first, or the n-th) set to a text, then back.
+std::function<void(QWidget *, bool)> comboEdit(const QString &text, int nth = 0)
+{
+    auto was = std::make_shared<int>(-1);
+    return [text, nth, was](QWidget *group, bool back) {
+        const QList<QComboBox *> combos = group->findChildren<QComboBox *>();
+        if (combos.size() <= nth)
+            return;
+        QComboBox *combo = combos.at(nth);
+        if (back) {
+            combo->setCurrentIndex(*was);
+            return;
+        }
+        *was = combo->currentIndex();
+        combo->setCurrentIndex(combo->findText(text));
+    };
+}
+
+// The first tick box of a group turned over, shown or not.
+std::function<void(QWidget *, bool)> tickEdit()
+{
+    return [](QWidget *group, bool) {
+        if (QCheckBox *box = group->findChild<QCheckBox *>())
+            box->setChecked(!box->isChecked());
+    };
+}
+
+QVector<Row> gatewayGeneralRows()
+{
+    QVector<Row> rows;
+    const QString manual = QStringLiteral("Manual Programming");
+
+    // The dimmer with leading- or trailing-edge channels: manual programming,
+    // the modes of its four channels, then its working status (no save).
+    {
+        Row row = made("GeneralTemplate2", 7094);
+        const QString dimming = QStringLiteral("Dimming Setting");
+        row.reads << read(0x0280, QByteArray(), 1, manual, QStringLiteral("Failed To Get Manual Programming!"));
+        row.saves << save(manual, {write(0x0282, QByteArray(), 0).answeredWith(f8)});
+        row.reads << statusRead(0x2024, 0x0A, 5, dimming, QStringLiteral("Failed To Get Dimming Setting!")).list(0, 1, 1);
+        Save modes = save(dimming, {write(0x2024, key(0x0B), 1)});
+        modes.edit = firstRowCellEdit(1, {QStringLiteral("LE Mode"), QStringLiteral("TE Mode")});
+        row.saves << modes;
+        row.reads << statusRead(0x2024, 0x89, 8, QStringLiteral("Working Status"),
+                                QStringLiteral("Failed To Get Working Status!"));
+        rows << row;
+    }
+
+    // The DMX controller: the network parameters with the two DMX values.
+    {
+        Row row = made("GeneralTemplate5", 32);
+        const QString network = QStringLiteral("Network Parameters");
+        row.reads << read(0xF037, QByteArray(), 19, network, QStringLiteral("Failed To Get Network Parameters!"));
+        row.saves << save(network, {write(0xF039, QByteArray(), 0).answeredWith(f8)});
+        rows << row;
+    }
+
+    // The DALI controller: the network power supply (sub-command, no status).
+    {
+        Row row = made("GeneralTemplate6", 7080);
+        const QString supply = QStringLiteral("Network Power Supply");
+        row.reads << read(0x2004, key(0x00), 1, supply, QStringLiteral("Failed To Get Network Power Supply Type!"));
+        // The answer repeats the sub-command and the value.
+        row.saves << save(supply, {write(0x2004, key(0x01), 0).answeredWithItself()});
+        rows << row;
+    }
+
+    // The older COM-port gateway: its mode, RS232 and RS485 codes (each
+    // reply led by the status), then the 16-byte network parameters.
+    {
+        Row row = made("GeneralTemplate53", 1201);
+        const QString mode = QStringLiteral("RS232<->Kez-BUS Mode");
+        const QString rs232 = QStringLiteral("RS232 Parameter");
+        const QString rs485 = QStringLiteral("RS485 Parameter");
+        const QString network = QStringLiteral("Network Parameters");
+        row.reads << read(0xE42C, QByteArray(), 1, mode, QStringLiteral("Failed To Get Mode!"), f8)
+                  << read(0xE41C, QByteArray(), 2, rs232, QStringLiteral("Failed To Get RS232 Parameter!"), f8)
+                  << read(0xDA5D, QByteArray(), 2, rs485, QStringLiteral("Failed To Get RS485 Parameter!"), f8)
+                  << read(0xF037, QByteArray(), 16, network, QStringLiteral("Failed To Get Network Parameters!"));
+        // The mode's answer carries its status second.
+        row.saves << save(mode, {write(0xE42E, QByteArray(), 0).answeredWith(bytes("00f8"))})
+                  << save(rs232, {write(0xE41E, QByteArray(), 1).answeredWith(f8)})
+                  << save(rs485, {write(0xDA5F, QByteArray(), 2).answeredWith(f8)})
+                  << save(network, {write(0xF039, QByteArray(), 3).answeredWith(f8)});
+        rows << row;
+    }
+
+    // The serial converters: RS232 (mode, baud, parity, stop), the UPB
+    // network ID, RS485 (the same, waiting time, AC brand), then the console
+    // and lighting bridge; no reply but the console's carries a status.
+    const auto serialPorts = [](Row &row, bool networkId) {
+        const QString rs232 = QStringLiteral("RS232 Parameter");
+        const QString rs485 = QStringLiteral("RS485 Parameter");
+        row.reads << read(0x201C, key(0x00), 4, rs232, QStringLiteral("Failed To Get RS232 Parameter!"));
+        // A mode of the user's parameters, so no network ID goes with it.
+        Save port = save(rs232, {write(0x201C, key(0x01), last(row))});
+        port.edit = comboEdit(QStringLiteral("Convert"));
+        row.saves << port;
+        if (networkId)
+            row.reads << read(0x201A, key(0x64), 1, rs232, QStringLiteral("Failed To Get Network ID!"));
+        row.reads << read(0x201C, key(0x02), 7, rs485, QStringLiteral("Failed To Get RS485 Parameter!"));
+        row.saves << save(rs485, {write(0x201C, key(0x03), last(row))});
+    };
+    const auto console = [](Row &row) {
+        const QString group = QStringLiteral("Console Setting");
+        row.reads << statusRead(0x2024, 0x81, 6, group, QStringLiteral("Failed To Get Console Setting!"));
+        // The group shows only for the modes that use it.
+        Save saved = save(group, {write(0x2024, key(0x82), last(row))});
+        saved.edit = tickEdit();
+        row.saves << saved;
+    };
+    {
+        Row row = made("GeneralTemplate8", 32912);
+        serialPorts(row, true);
+        console(row);
+        rows << row;
+    }
+    {
+        Row row = made("GeneralTemplate59", 32952);
+        serialPorts(row, false);
+        console(row);
+        rows << row;
+    }
+
+    // The security module: its clock (set, not a record: the year goes back
+    // in another numbering with the weekday after it), the daylight-saving
+    // dates and the broadcasting flag; each reply leads with the status.
+    {
+        Row row = made("GeneralTemplate12", 3049);
+        const QString clock = QStringLiteral("Date Time Of Logic Module");
+        const QString daylight = QStringLiteral("Daylight Saving Date");
+        const QString broadcast = QStringLiteral("Broadcasting Time");
+        row.reads << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
+                  << read(0xDA04, QByteArray(), 5, daylight, QStringLiteral("Failed To Get Daylight Saving Date!"), f8)
+                  << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8);
+        Save setClock = save(clock, {write(0xDA02, QByteArray(), -1).answeredWith(f8)});
+        setClock.command = true;
+        row.saves << setClock << save(daylight, {write(0xDA06, QByteArray(), 1).answeredWith(f8)})
+                  << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
+        rows << row;
+    }
+
+    // The KNX gateway: five address ranges of an index and six bytes (the
+    // save numbers the ranges 0 to 4), then the setting of AC 1.
+    {
+        Row row = made("GeneralTemplate51", 32865);
+        const QString ranges = QStringLiteral("Address Range");
+        const QString ac = QStringLiteral("AC Setting");
+        row.reads << read(0x2024, key(0x3E), 35, ranges, QStringLiteral("Failed To Get Address Range Setting!"))
+                  << read(0x2024, bytes("4400"), 22, ac, QStringLiteral("Failed To Get AC Setting!"));
+        Write numbered = write(0x2024, key(0x3F), 0).answeredWith(bytes("3ff8"));
+        for (int range = 0; range < 5; ++range)
+            numbered.fixes(7 * range, uchar(range));
+        row.saves << save(ranges, {numbered}) << save(ac, {write(0x2024, bytes("4500"), 1).answeredWith(bytes("4500f8"))});
+        rows << row;
+    }
+
+    // The audio matrix player: the zone record (a count of zone bytes, then
+    // four; the save leaves the count out) and the volume mode and volume.
+    {
+        Row row = made("GeneralTemplate52", 32891);
+        const QString zones = QStringLiteral("Zone Setting");
+        const QString volume = QStringLiteral("Volume Setting");
+        row.reads << statusRead(0x2024, 0x84, 5, zones, QStringLiteral("Failed To Get Zone Setting!")).list(0, 1, 1)
+                  << statusRead(0x2024, 0xA0, 2, volume, QStringLiteral("Failed To Get Volume Setting!"));
+        row.saves << save(zones, {write(0x2024, key(0x85), 0).leavesOut(0)})
+                  << save(volume, {write(0x2024, key(0xA1), 1)});
+        rows << row;
+    }
+
+    // The Zigbee bus converter: 16 whitelist entries (flag, subnet, device)
+    // and their checksum, saved only through its dialog.
+    {
+        Row row = made("GeneralTemplate78", 33078);
+        row.reads << read(0x2024, bytes("6802"), 49, QStringLiteral("Whitelist Address Information"),
+                          QStringLiteral("Failed To Get Whitelist Address Information!"), f8)
+                         .completedBy([](QByteArray &record) {
+                             uchar sum = 0;
+                             for (int i = 0; i < 48; ++i)
+                                 sum = uchar(sum + uchar(record.at(i)));
+                             record[48] = char(~sum);
+                         });
+        rows << row;
+    }
+
+    // The hotel unit with a card reader: the card now in it (no save), the
+    // valid card numbers (a count, four bytes each) and the valid ranges
+    // (a count, a start and an end each); a save echoes its selector and
+    // count, then gives the status.
+    {
+        Row row = made("GeneralTemplate79", 32938);
+        const QString cards = QStringLiteral("Valid Card NO");
+        const QString ranges = QStringLiteral("Valid Card NO Range");
+        row.reads << read(0x2024, bytes("6810"), 6, QStringLiteral("Current Card NO"),
+                          QStringLiteral("Failed To Get Current Card NO!"))
+                  << read(0x2024, bytes("6812"), 9, cards, QStringLiteral("Failed To Get Valid Card NO!")).list(0, 1, 4)
+                  << read(0x2024, bytes("6814"), 17, ranges, QStringLiteral("Failed To Get Valid Card NO Range!"))
+                         .list(0, 1, 8)
+                         // Each range ends at or after its start, or no save takes it.
+                         .withFixed(8, 0xFF)
+                         .withFixed(16, 0xFF);
+        Save cardList = save(cards, {write(0x2024, bytes("6813"), 1).answeredWithItself(3, f8)});
+        cardList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
+        Save rangeList = save(ranges, {write(0x2024, bytes("6815"), 2).answeredWithItself(3, f8)});
+        rangeList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
+        row.saves << cardList << rangeList;
+        rows << row;
+    }
+
+    // The thermostats with a server link: the current address and the server
+    // in its enable form (their saves belong to the server block's rows),
+    // then the LED luminance with its reduce time.
+    {
+        Row row = made("GeneralTemplate25", 32845);
+        const QString ip = QStringLiteral("IP Address");
+        const QString luminance = QStringLiteral("LED Luminance Setting");
+        row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Ip Address!"))
+                  << read(0xE010, QByteArray(), 5, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"), f8);
+        row.saves << save(luminance, {write(0xE012, QByteArray(), last(row)).answeredWith(f8)});
+        rows << row;
+    }
+
+    // The RGBW 0-10 V dimmer: the server block in its style form, read only
+    // here (its saves belong to the server block's rows); the room is a
+    // project row.
+    {
+        Row row = made("GeneralTemplate74", 32846);
+        const QString ip = QStringLiteral("IP Address");
+        row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Information!"))
+                  << domainName(ip) << dnsServer();
+        rows << row;
+    }
+
+    // The SMS security module: the device lock (read before the comment;
+    // locking is a command of its tick), the arming schedules (three
+    // auto-arming and three auto-disarming slots after the area byte), the
+    // battery and mains voltages and the information text (no saves).
+    {
+        Row row = made("GeneralTemplate55", 32935);
+        const QString arming = QStringLiteral("Arming Setting");
+        row.reads << read(0x201C, key(0x14), 1, QStringLiteral("Select Devices"), QStringLiteral("Failed To Get Device Lock!"))
+                         .beforeFrame()
+                  << read(0x010E, key(0x01), 24, arming, QStringLiteral("Failed To Get Arming Setting!"))
+                  << statusRead(0x2024, 0x88, 8, QStringLiteral("Voltage Parameters"),
+                                QStringLiteral("Failed To Get Voltage Parameters!"))
+                  << read(0x2024, bytes("6806"), 241, QStringLiteral("Information"), QStringLiteral("Failed To Get Information!"), f8)
+                         .mayBeShort(0);
+        row.saves << save(arming, {write(0x0110, key(0x01), 1).answeredWith(f8)});
+        rows << row;
+    }
+    return rows;
+}
+
+QVector<Exemption> gatewayGeneralExemptions()
+{
+    return {
+        {QStringLiteral("GeneralTemplate0"), QStringLiteral("no device record of its own: the frame's comment, MAC and address")},
+        {QStringLiteral("GeneralTemplate10"),
+         QStringLiteral("no device record of its own: the comment with its project room; the test buttons send without a reply")},
+        {QStringLiteral("GeneralTemplate75"),
+         QStringLiteral("no device record of its own: the room is a project row; the card reader's factory restore is a command behind a password")},
+    };
+}
+
+} // namespace Conformance

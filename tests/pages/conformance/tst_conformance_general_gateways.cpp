@@ -1,0 +1,18 @@
+// The conformance properties over the General pages of the gateways,
+// converters, motor, security and other modules.
+#include "conformancerunner.h"
+#include "generalrows.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::gatewayGeneralRows();
+    out.exemptions = Conformance::gatewayGeneralExemptions();
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
