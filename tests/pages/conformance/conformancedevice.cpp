@@ -131,12 +131,14 @@ QByteArray HarnessDevice::expectedWrite(const Write &write) const
         source[offset] = 0;
     for (const ByteAt &set : write.set)
         source[set.first] = char(set.second);
+    for (const ByteAt &mask : write.masked)
+        source[mask.first] = char(uchar(source.at(mask.first)) & mask.second);
     QByteArray out;
     for (int i = write.from; i < end; ++i) {
         if (!write.omitted.contains(i))
             out.append(source.at(i));
     }
-    return write.key + out;
+    return write.key + out + write.tail;
 }
 
 // What the device keeps of a write: every byte it carries, in the place of

@@ -89,6 +89,11 @@ struct Write
     QVector<int> omitted;
     QVector<int> zeroed;
     QVector<ByteAt> set;
+    // Bits of a record byte the write keeps (the others go out as 0).
+    QVector<ByteAt> masked;
+    // Bytes the write carries after the record (a choice of the page's own,
+    // such as the display unit, that no read brings).
+    QByteArray tail;
     // The device's answer to the write (default: the key, then 0xF8).
     QByteArray ack;
     bool ackGiven = false;
@@ -106,6 +111,16 @@ struct Write
     Write &fixes(int offset, uchar value)
     {
         set << ByteAt(offset, value);
+        return *this;
+    }
+    Write &keepsBits(int offset, uchar mask)
+    {
+        masked << ByteAt(offset, mask);
+        return *this;
+    }
+    Write &followedBy(const QByteArray &bytes)
+    {
+        tail = bytes;
         return *this;
     }
     Write &range(int start, int end = -1)

@@ -7,6 +7,7 @@ namespace Conformance {
 
 QVector<Row> outputGeneralRows();
 QVector<Row> panelGeneralRows();
+QVector<Row> sensorGeneralRows();
 
 // Shared blocks of the networked pages.
 Read serverRecord(const QString &group, const QString &failed);
