@@ -256,7 +256,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("saved");
         QTest::newRow("105 is 10") << hex("69") << "10" << "10" << hex("69");
-        QTest::newRow("0 is held to 114") << hex("00") << "114" << "114" << hex("01");
+        // Shown held to 114 and left so: the byte goes back as it came.
+        QTest::newRow("0 is held to 114") << hex("00") << "114" << "114" << hex("00");
         QTest::newRow("120 is -5") << hex("78") << "-5" << "1" << hex("72");
         // Left at 0 or less, or no number, the edit holds 1: never 115 or more.
         QTest::newRow("0 typed") << hex("69") << "10" << "0" << hex("72");
@@ -356,7 +357,8 @@ private slots:
         QTest::newRow("2") << hex("02") << "Occupancy" << hex("02");
         QTest::newRow("1") << hex("01") << "Movement" << hex("01");
         QTest::newRow("0") << hex("00") << "Always Trun Off" << hex("00");
-        QTest::newRow("3") << hex("03") << "Always Trun Off" << hex("00");
+        // Shown as "Always Trun Off" and left so: the byte goes back as it came.
+        QTest::newRow("3") << hex("03") << "Always Trun Off" << hex("03");
     }
 
     void blueLedAction()
@@ -391,7 +393,7 @@ private slots:
     }
 
     // A noise byte outside 50 to 150: the slider at its bound, the label as
-    // read; the save sends what the slider holds.
+    // read; the save of the untouched slider sends the byte that came.
     void noiseOutOfRange()
     {
         device->setResponder(0x2018, [](const QByteArray &request) {
@@ -410,7 +412,7 @@ private slots:
         QVERIFY(found);
         button(page.get(), QStringLiteral("Noise"))->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(sent(device), QStringList{"2018:0432"});
+        QCOMPARE(sent(device), QStringList{"2018:041e"});
     }
 
     // The monitor window: closed below 1.12 on type 32802, open from 1.12;
@@ -583,7 +585,8 @@ private slots:
         QTest::addColumn<QByteArray>("firmware");
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("requests");
-        const QString record = QStringLiteral("E0FA:01ffff0d01020c12");
+        // The fourth calibration came as 0x1D, beyond the slider: it goes back so.
+        const QString record = QStringLiteral("E0FA:01ffff0d01020c1d");
         const QString comments = QStringLiteral("201C:1b04") + QString::fromLatin1(
             (QByteArray("Hall").leftJustified(20, '\0') + QByteArray(40, '\0')
              + QByteArray("abcdefghijklmnopqrst")).toHex());
