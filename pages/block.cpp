@@ -287,8 +287,9 @@ int Block::recordLength(const DeviceState &device) const
 
 int Block::neededLength(const DeviceState &device) const
 {
+    // A fixed record whose read may end sooner: the save sends the rest as 0.
     if (fixedLength > 0)
-        return fixedLength;
+        return minimumLength > 0 ? qMin(minimumLength, fixedLength) : fixedLength;
     int length = minimumLength;
     for (const Placed &placed : fields) {
         const Field field = placed.field.encodingFor(device);

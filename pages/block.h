@@ -53,7 +53,8 @@ public:
     // Bytes no field covers go out as zero, whatever the read brought there
     // (records whose other bytes the device does not keep).
     Block &uncoveredAsZero();
-    // A read needs at least this many bytes (a list's count).
+    // A read needs at least this many bytes (a list's count); with length, a
+    // fixed record whose read may end there (the save sends the rest as 0).
     Block &atLeast(int bytes);
     // A list led by a count byte at countOffset, items of itemWidth bytes
     // from first: a reply that brings fewer items than its count is a failed

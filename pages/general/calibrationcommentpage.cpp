@@ -34,6 +34,12 @@ Block &CalibrationCommentPage::addCalibrationBroadcast(int job, const Temperatur
     commentsPresent = std::move(hasComments);
     Block declared = TemperatureCalibration::declaration(job, form);
     declared.onSaved([this](const QByteArray &) { return saveComments(); });
+    // The group's Save writes its comments too: not after a failed read of them.
+    declared.guard([this] {
+        if (commentsFailed)
+            emit signalsMessage(notReadYet, InfoFailure);
+        return !commentsFailed;
+    });
     Block &added = addBlock(declared);
     TemperatureCalibration::attach(added, form);
     // The two targets.
@@ -65,6 +71,8 @@ void CalibrationCommentPage::clearFields()
 {
     GeneralPage::clearFields();
     commentsRead = false;
+    commentsFailed = false;
+    keptComments.clear();
     for (ThreadLineEdit *field : qAsConst(commentFields))
         field->QLineEdit::clear();
 }
@@ -76,8 +84,15 @@ void CalibrationCommentPage::captureInputs(int job)
         return;
     pendingComments.clear();
     commentCount.encode(pendingComments, commentFields.size());
-    for (int channel = 0; channel < commentFields.size(); ++channel)
-        channelComment(channel).encode(pendingComments, commentFields[channel]->text());
+    for (int channel = 0; channel < commentFields.size(); ++channel) {
+        const Field comment = channelComment(channel);
+        const QString text = commentFields[channel]->text();
+        // Shown as it came: the device's bytes, also those no text carries.
+        if (commentsRead && keptComments.size() >= comment.end() && comment.decode(keptComments).toString() == text)
+            pendingComments.append(keptComments.mid(comment.offset(), comment.width()));
+        else
+            comment.encode(pendingComments, text);
+    }
 }
 
 bool CalibrationCommentPage::readComments()
@@ -86,18 +101,21 @@ bool CalibrationCommentPage::readComments()
         return true;
     BusReply reply = call(SensorOps::readCalibrationComments);
     reply.need(commentCount.end());
-    if (!check(reply, SensorOps::readCalibrationComments))
-        return false;
     const int channels = commentFields.size();
-    // Fewer than the inputs: nothing to show, and nothing the save may write back.
-    if (commentCount.decode(reply.content()).toInt() < channels)
-        return true;
-    if (!reply.need(channelComment(channels - 1).end())) {
-        check(reply, SensorOps::readCalibrationComments);
+    const int count = reply.ok() ? commentCount.decode(reply.content()).toInt() : 0;
+    // A count of more comments than the reply carries is a short reply.
+    if (reply.ok() && count >= channels)
+        reply.need(channelComment(count - 1).end());
+    if (!check(reply, SensorOps::readCalibrationComments)) {
+        commentsFailed = true;
         return false;
     }
+    // Fewer than the inputs: nothing to show, and nothing the save may write back.
+    if (count < channels)
+        return true;
+    keptComments = reply.content().left(channelComment(channels - 1).end());
     for (int channel = 0; channel < channels; ++channel)
-        commentFields[channel]->setText(channelComment(channel).decode(reply.content()).toString());
+        commentFields[channel]->setText(channelComment(channel).decode(keptComments).toString());
     commentsRead = true;
     return true;
 }
@@ -107,5 +125,9 @@ bool CalibrationCommentPage::saveComments()
     // Comments that were never read are not written over.
     if (!commentsPresent(target().state()) || !commentsRead)
         return true;
-    return check(call(SensorOps::writeCalibrationComments, pendingComments), SensorOps::writeCalibrationComments);
+    if (!check(call(SensorOps::writeCalibrationComments, pendingComments), SensorOps::writeCalibrationComments))
+        return false;
+    // The device now holds what was sent.
+    keptComments = pendingComments;
+    return true;
 }

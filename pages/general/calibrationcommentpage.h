@@ -14,7 +14,8 @@ class ThreadLineEdit;
 // the device keeps (20 bytes of UTF-8), on the devices that have comments.
 // The comments are read right after the record; the record's save then
 // writes them too, but only when they were read: comments never read are
-// never written over.
+// never written over, and after a failed read of them the group saves
+// nothing. A comment left as shown goes back as the bytes that came.
 class CalibrationCommentPage : public GeneralPage
 {
     Q_OBJECT
@@ -41,5 +42,8 @@ private:
     int saveJob = 0;
     // Written by job 1, read by the save job (never both at once).
     bool commentsRead = false;
+    bool commentsFailed = false;
+    // The comment record as read, or as last saved.
+    QByteArray keptComments;
     QByteArray pendingComments;
 };

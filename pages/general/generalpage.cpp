@@ -292,6 +292,16 @@ void GeneralPage::captureInputs(int job)
         block->capture(job);
 }
 
+void GeneralPage::setBusy(bool busy)
+{
+    DevicePage::setBusy(busy);
+    // The job's shows have reached the widgets.
+    if (!busy) {
+        for (SensorBlock *block : qAsConst(sensorBlocks))
+            block->settle();
+    }
+}
+
 void GeneralPage::showFirmware(const QString &text)
 {
     firmwareValue->setText(text);

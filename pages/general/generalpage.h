@@ -43,6 +43,8 @@ public:
 
     void updateDeviceList() override;
 
+    void setBusy(bool busy) override;
+
 public slots:
     void comboBoxChange(int index);
     virtual void setDlgChanged();

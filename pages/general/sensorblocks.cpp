@@ -77,6 +77,48 @@ void SensorBlock::requestSave(int job)
     page->requestSaveOfRead(readOk, job);
 }
 
+void SensorBlock::keep(int index, const QByteArray &raw)
+{
+    if (kept.size() <= index)
+        kept.resize(index + 1);
+    kept[index] = raw;
+    settling = true;
+}
+
+void SensorBlock::settle()
+{
+    if (!settling)
+        return;
+    shownOnRead = shownValues();
+    settling = false;
+}
+
+QByteArray SensorBlock::bytesFor(int index, const QVariant &now, const QByteArray &chosen)
+{
+    const bool untouched = readOk && !settling && index < kept.size() && !kept.at(index).isEmpty()
+                           && index < shownOnRead.size() && shownOnRead.at(index) == now;
+    if (pendingBytes.size() <= index) {
+        pendingBytes.resize(index + 1);
+        pendingShown.resize(index + 1);
+    }
+    pendingBytes[index] = untouched ? kept.at(index) : chosen;
+    pendingShown[index] = now;
+    return pendingBytes.at(index);
+}
+
+void SensorBlock::keepSent()
+{
+    kept = pendingBytes;
+    shownOnRead = pendingShown;
+}
+
+void SensorBlock::forgetKept()
+{
+    kept.clear();
+    shownOnRead.clear();
+    settling = false;
+}
+
 // ---- TemperatureBlock
 
 TemperatureBlock::TemperatureBlock(DevicePage *page, TemperatureForm shape)
@@ -170,8 +212,9 @@ void TemperatureBlock::capture(int job)
     if (job != form.saveJob || !slider)
         return;
     pendingStatusForm = statusForm(device().type);
-    pendingRecord.clear();
-    savedCompensation.encode(pendingRecord, slider->value());
+    QByteArray chosen;
+    savedCompensation.encode(chosen, slider->value());
+    pendingRecord = bytesFor(0, slider->value(), chosen);
     if (!pendingStatusForm)
         displayUnit.encode(pendingRecord, inFahrenheit ? 1 : 0);
 }
@@ -193,6 +236,7 @@ bool TemperatureBlock::read()
     if (!page->check(reply, operation))
         return false;
     const int compensation = readCompensation.decode(reply.content()).toInt();
+    keep(0, reply.content().left(readCompensation.end()));
     // The slider keeps itself within its range; the label shows what came.
     slider->setValue(compensation);
     sliderValue->setText(QString::number(compensation));
@@ -204,13 +248,21 @@ void TemperatureBlock::save()
 {
     const BusOperation &operation =
         pendingStatusForm ? SensorOps::writeCompensationAlone : SensorOps::writeCompensation;
-    if (page->check(page->call(operation, pendingRecord), operation))
-        page->report(QStringLiteral("Success!"), InfoSuccess);
+    if (!page->check(page->call(operation, pendingRecord), operation))
+        return;
+    keepSent();
+    page->report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+QVector<QVariant> TemperatureBlock::shownValues() const
+{
+    return {slider ? QVariant(slider->value()) : QVariant()};
 }
 
 void TemperatureBlock::clear()
 {
     readOk = false;
+    forgetKept();
     value->QLabel::setText(QString());
     if (slider) {
         slider->QSlider::setValue(slider->minimum());
@@ -259,8 +311,9 @@ void BrightnessBlock::capture(int job)
 {
     if (job != form.saveJob)
         return;
-    pendingRecord.clear();
-    calibrationPercent.encode(pendingRecord, slider->value());
+    QByteArray chosen;
+    calibrationPercent.encode(chosen, slider->value());
+    pendingRecord = bytesFor(0, slider->value(), chosen);
 }
 
 bool BrightnessBlock::read()
@@ -286,6 +339,7 @@ bool BrightnessBlock::read()
     if (!page->check(reply, calibration))
         return false;
     const int percent = calibrationPercent.decode(reply.content()).toInt();
+    keep(0, reply.content().left(calibrationPercent.end()));
     slider->setValue(percent);
     sliderValue->setText(QStringLiteral("%1%").arg(percent));
     readOk = true;
@@ -294,13 +348,21 @@ bool BrightnessBlock::read()
 
 void BrightnessBlock::save()
 {
-    if (page->check(page->call(SensorOps::writeCalibration, pendingRecord), SensorOps::writeCalibration))
-        page->report(QStringLiteral("Success!"), InfoSuccess);
+    if (!page->check(page->call(SensorOps::writeCalibration, pendingRecord), SensorOps::writeCalibration))
+        return;
+    keepSent();
+    page->report(QStringLiteral("Success!"), InfoSuccess);
+}
+
+QVector<QVariant> BrightnessBlock::shownValues() const
+{
+    return {slider->value()};
 }
 
 void BrightnessBlock::clear()
 {
     readOk = false;
+    forgetKept();
     room->QLabel::setText(QString());
     slider->QSlider::setValue(slider->minimum());
     sliderValue->QLabel::setText(QStringLiteral("%1%").arg(slider->minimum()));
@@ -368,10 +430,17 @@ void MotionSensorBlock::capture(int job)
     if (job != form.saveJob)
         return;
     const int shown = sensitivity->text().toInt();
-    pendingSensitivity.clear();
-    sensitivityValue.encode(pendingSensitivity, (form.inverted ? form.highest + 1 - shown : shown) & 0xFF);
-    pendingSwitch.clear();
-    motionSwitch.encode(pendingSwitch, ledOn->isChecked());
+    QByteArray chosen;
+    motionSwitch.encode(chosen, ledOn->isChecked());
+    pendingSwitch = bytesFor(0, ledOn->isChecked(), chosen);
+    chosen.clear();
+    sensitivityValue.encode(chosen, (form.inverted ? form.highest + 1 - shown : shown) & 0xFF);
+    pendingSensitivity = bytesFor(1, sensitivity->text(), chosen);
+}
+
+QVector<QVariant> MotionSensorBlock::shownValues() const
+{
+    return {ledOn->isChecked(), sensitivity->text()};
 }
 
 bool MotionSensorBlock::readSensitivity()
@@ -381,6 +450,7 @@ bool MotionSensorBlock::readSensitivity()
     if (!page->check(reply, SensorOps::readSensitivity))
         return false;
     const int value = sensitivityValue.decode(reply.content()).toInt();
+    keep(1, reply.content().left(sensitivityValue.end()));
     sensitivity->setText(QString::number(form.inverted ? form.highest + 1 - value : value));
     return true;
 }
@@ -393,6 +463,7 @@ bool MotionSensorBlock::readSwitch()
     reply.need(motionSwitch.end());
     if (!page->check(reply, SensorOps::readMotionSwitch))
         return false;
+    keep(0, reply.content().left(motionSwitch.end()));
     ledOn->setChecked(motionSwitch.decode(reply.content()).toBool());
     return true;
 }
@@ -420,13 +491,16 @@ void MotionSensorBlock::save()
 {
     // A refused first record stops the save before the second is sent.
     const bool done = form.switchFirst ? saveSwitch() && saveSensitivity() : saveSensitivity() && saveSwitch();
-    if (done)
-        page->report(QStringLiteral("Success!"), InfoSuccess);
+    if (!done)
+        return;
+    keepSent();
+    page->report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void MotionSensorBlock::clear()
 {
     readOk = false;
+    forgetKept();
     ledOn->QCheckBox::setChecked(false);
     sensitivity->QLineEdit::setText(QString());
 }

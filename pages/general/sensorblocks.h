@@ -46,17 +46,43 @@ public:
     virtual void adapt() {}
     // GUI thread, no job running.
     bool isRead() const { return readOk; }
+    // GUI thread, when a job has ended: what the widgets show of a read
+    // that job made is what an untouched save compares with.
+    void settle();
 
 protected:
     DeviceState device() const;
     // Starts the save job unless the block was never read.
     void requestSave(int job);
 
+    // The values a block saves, each as the device sent it and as its widget
+    // showed it: a widget still showing that goes back as the bytes that
+    // came, also where it could not show them (a slider holds its range, the
+    // sensitivity its highest). After a good save what was sent is kept.
+    // GUI thread: what the widgets show now, one variant a value.
+    virtual QVector<QVariant> shownValues() const { return {}; }
+    // Worker thread, a read of value index.
+    void keep(int index, const QByteArray &raw);
+    // GUI thread, capture: the bytes to send for value index, the widget
+    // showing now (chosen: its encoding).
+    QByteArray bytesFor(int index, const QVariant &now, const QByteArray &chosen);
+    // Worker thread, after the device took what bytesFor gave.
+    void keepSent();
+    void forgetKept();
+
     DevicePage *page;
     ThreadGroupBox *box;
     QGridLayout *grid;
     // Written by the job, read on the GUI thread while no job runs.
     bool readOk = false;
+
+private:
+    QVector<QByteArray> kept;
+    QVector<QVariant> shownOnRead;
+    bool settling = false;
+    // Taken when a save starts.
+    QVector<QByteArray> pendingBytes;
+    QVector<QVariant> pendingShown;
 };
 
 // How a page carries the temperature block: its Read and Save jobs (no Save,
@@ -97,6 +123,7 @@ private:
     void unitClicked();
     bool statusForm(int type) const;
     void save();
+    QVector<QVariant> shownValues() const override;
 
     TemperatureForm form;
     ThreadLabel *value;
@@ -148,6 +175,7 @@ public:
 private:
     bool present(const DeviceState &state) const { return !form.present || form.present(state); }
     void save();
+    QVector<QVariant> shownValues() const override;
 
     BrightnessForm form;
     ThreadLabel *room;
@@ -204,6 +232,7 @@ private:
     bool saveSensitivity();
     bool saveSwitch();
     void save();
+    QVector<QVariant> shownValues() const override;
 
     MotionForm form;
     ThreadCheckBox *ledOn;

@@ -256,7 +256,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("saved");
         QTest::newRow("105 is 10") << hex("69") << "10" << "10" << hex("69");
-        QTest::newRow("0 is held to 114") << hex("00") << "114" << "114" << hex("01");
+        // Shown held to 114 and left so: the byte goes back as it came.
+        QTest::newRow("0 is held to 114") << hex("00") << "114" << "114" << hex("00");
         QTest::newRow("120 is -5") << hex("78") << "-5" << "1" << hex("72");
         // Left at 0 or less, or no number, the edit holds 1: never 115 or more.
         QTest::newRow("0 typed") << hex("69") << "10" << "0" << hex("72");
@@ -392,7 +393,7 @@ private slots:
     }
 
     // A noise byte outside 50 to 150: the slider at its bound, the label as
-    // read; the save sends what the slider holds.
+    // read; the save of the untouched slider sends the byte that came.
     void noiseOutOfRange()
     {
         device->setResponder(0x2018, [](const QByteArray &request) {

@@ -141,7 +141,8 @@ private slots:
     }
 
     // The compensation travels + 8; the slider holds it to -8 to 8, the
-    // label shows what came, and a save sends what the slider holds.
+    // label shows what came, and a save of the untouched slider sends what
+    // came.
     void compensationShown_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -150,7 +151,7 @@ private slots:
         QTest::addColumn<QByteArray>("saved");
         QTest::newRow("0") << hex("00") << -8 << "-8" << hex("0000");
         QTest::newRow("16") << hex("10") << 8 << "8" << hex("1000");
-        QTest::newRow("20") << hex("14") << 8 << "12" << hex("1000");
+        QTest::newRow("20") << hex("14") << 8 << "12" << hex("1400");
         QTest::newRow("11") << hex("0b") << 3 << "3" << hex("0b00");
     }
 

@@ -145,7 +145,7 @@ QByteArray HarnessDevice::expectedWrite(const Write &write) const
         if (!write.omitted.contains(i))
             out.append(source.at(i));
     }
-    return write.key + out + QByteArray(write.padding, '\0');
+    return write.key + out + QByteArray(write.padding, '\0') + write.tail;
 }
 
 // What the device keeps of a write: every byte it carries, in the place of

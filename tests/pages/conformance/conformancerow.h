@@ -133,6 +133,9 @@ struct Write
     QVector<ByteAt> masked;
     // Zero bytes the write sends after the record.
     int padding = 0;
+    // Bytes the write carries after the record (a choice of the page's own,
+    // such as the display unit, that no read brings).
+    QByteArray tail;
     // The device's answer to the write (default: the key, then 0xF8).
     QByteArray ack;
     bool ackGiven = false;
@@ -170,6 +173,11 @@ struct Write
     Write &padded(int zeros)
     {
         padding = zeros;
+        return *this;
+    }
+    Write &followedBy(const QByteArray &bytes)
+    {
+        tail = bytes;
         return *this;
     }
     Write &range(int start, int end = -1)

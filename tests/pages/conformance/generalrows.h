@@ -13,6 +13,7 @@ QVector<Exemption> gatewayGeneralExemptions();
 
 // An edit of a table's first row: another text of the column, then the one it had.
 std::function<void(QWidget *, bool)> firstRowCellEdit(int column, QStringList texts);
+QVector<Row> sensorGeneralRows();
 
 // Shared blocks of the networked pages.
 Read serverRecord(const QString &group, const QString &failed);
