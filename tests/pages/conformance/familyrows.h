@@ -7,5 +7,6 @@
 namespace Conformance {
 
 QVector<Row> combinationRows();
+QVector<Row> curtainRows();
 
 } // namespace Conformance
