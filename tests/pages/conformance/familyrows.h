@@ -8,5 +8,6 @@ namespace Conformance {
 
 QVector<Row> combinationRows();
 QVector<Row> curtainRows();
+QVector<Row> sceneRows();
 
 } // namespace Conformance
