@@ -9,5 +9,6 @@ namespace Conformance {
 QVector<Row> combinationRows();
 QVector<Row> curtainRows();
 QVector<Row> sceneRows();
+QVector<Row> sequenceRows();
 
 } // namespace Conformance
