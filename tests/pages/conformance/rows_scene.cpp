@@ -34,23 +34,32 @@ std::function<void(QWidget *, bool)> stepTableCombo(int column)
     };
 }
 
+} // namespace
+
+QVector<Read> areaTabReads(int channels)
+{
+    const QString areas = QStringLiteral("Select Area");
+    Read system = read(0x0004, QByteArray(), 5 + channels, areas, QStringLiteral("Failed To Get System Configuration!"))
+                      .withFixed(4, 1)
+                      .mayBeShort(5);
+    for (int c = 0; c < channels; ++c)
+        system.withFixed(5 + c, 1);
+    return {system,
+            read(0xF00A, bytes("01"), 20, areas, QStringLiteral("Get 1th Area Comment (Time Out)!")).mayBeShort(0)};
+}
+
+namespace {
+
 // A relay or dimmer module's scene page with all its channels in area 1:
 // the system configuration (areas, then one area per channel), area 1's
 // comment, the comment and status (running time, one value per channel) of
 // scenes 1 to 3, then the comments of the channels of scene 1.
 Row moduleScenePage(const char *pageClass, int type, int channels)
 {
-    const QString areas = QStringLiteral("Select Area");
     const QString scenes = QStringLiteral("Scene");
     const QString current = QStringLiteral("Channels Of Current Scene");
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
-    Read system = read(0x0004, QByteArray(), 5 + channels, areas, QStringLiteral("Failed To Get System Configuration!"))
-                      .withFixed(4, 1)
-                      .mayBeShort(5);
-    for (int c = 0; c < channels; ++c)
-        system.withFixed(5 + c, 1);
-    r.reads << system
-            << read(0xF00A, bytes("01"), 20, areas, QStringLiteral("Get 1th Area Comment (Time Out)!")).mayBeShort(0);
+    r.reads << areaTabReads(channels);
     for (int scene = 1; scene <= 3; ++scene) {
         const QByteArray key = QByteArray(1, char(1)) + char(scene);
         const QString failed = QStringLiteral("Get %1th Scene (Time Out)!").arg(scene);

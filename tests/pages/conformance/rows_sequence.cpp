@@ -31,11 +31,38 @@ std::function<void(QWidget *, bool)> editFirstLine()
     };
 }
 
+// A module's sequence page with four channels in area 1: sequences 1 and 2
+// (comment; mode, two steps, run count), then sequence 1's two steps (scene,
+// tenths high first), their scene numbers none the page offers.
+Row moduleSequencePage(const char *pageClass, int type, bool dmx)
+{
+    const QString sequences = QStringLiteral("Sequence Information");
+    const QString steps = QStringLiteral("Steps Of Current Sequence");
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    r.reads << areaTabReads(4);
+    if (dmx)
+        r.reads << read(0xF067, bytes("01"), 2, sequences, QStringLiteral("Get the number of sequence (Time Out)!"))
+                       .withFixed(0, 2)
+                       .withFixed(1, 0x03);
+    for (int sequence = 1; sequence <= 2; ++sequence) {
+        const QByteArray key = QByteArray(1, char(1)) + char(sequence);
+        const QString failed = QStringLiteral("Get %1th Sequence (Time Out)!").arg(sequence);
+        r.reads << read(0xF028, key, 20, sequences, failed).mayBeShort(0)
+                << read(0x0012, key, 3, sequences, failed).withFixed(1, 2);
+    }
+    for (int step = 1; step <= 2; ++step)
+        r.reads << read(0x0014, QByteArray(1, char(1)) + char(1) + char(step), 3, steps,
+                        QStringLiteral("Get %1th Step (Time Out)!").arg(step))
+                       .withFixed(0, 0);
+    return r;
+}
+
 } // namespace
 
 QVector<Row> sequenceRows()
 {
     QVector<Row> rows;
+    rows << moduleSequencePage("SequenceTemplate0", 424, false) << moduleSequencePage("SequenceTemplate2", 32, true);
     {
         const QString select = QStringLiteral("Select Devices");
         Row r{QStringLiteral("SequenceTemplate1"), 32846, {}, {}};
