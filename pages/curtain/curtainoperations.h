@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busoperation.h"
+#include "field.h"
 
 // The curtain slots of panels, multiplexed under 0x2024. A slot is named by
 // its number after the sub-command.
@@ -18,5 +19,22 @@ inline const BusOperation writeComment{QStringLiteral("Save Curtain Comment"), 0
 // device, two channels, send type, and the stop channel where there is one.
 constexpr int settingLength = 7;
 constexpr int commentBytes = 20;
+
+// The setting record after the status byte, as read and as written after
+// the slot number. The two channel bytes follow the type code: codes 1 to 3
+// put the channel first, codes 4 and 5 the close channel first.
+namespace Setting {
+inline const Field valid = Field::flag(0);
+inline const Field typeCode = Field::u8(1);
+inline const Field subnet = Field::u8(2);
+inline const Field device = Field::u8(3);
+inline const Field firstChannel = Field::u8(4);
+inline const Field secondChannel = Field::u8(5);
+inline const Field reversely = Field::flag(6);
+inline const Field stop = Field::u8(7);
+} // namespace Setting
+
+// The comment record after the status byte (read) or the slot (write).
+inline const Field comment = Field::text(0, commentBytes);
 
 } // namespace CurtainOperations

@@ -195,18 +195,26 @@ void CurtainTemplate0::captureInputs(int job)
     }
     if (job != 3)
         return;
-    const auto number = [](const QLineEdit *field) { return field->text().toInt() & 0xFF; };
-    inputs = Inputs{readSlot,
-                    status->currentIndex(),
-                    types->currentIndex(),
-                    number(subnet),
-                    number(device),
-                    number(channel),
-                    number(close),
-                    number(stop),
-                    reversely->isChecked(),
-                    comment->text()};
+    inputs = shownInputs();
+    jobSetting = settingRecord;
+    jobComment = commentRecord;
+    jobAsRead = asRead;
     jobSlot = readSlot;
+}
+
+CurtainTemplate0::Inputs CurtainTemplate0::shownInputs() const
+{
+    const auto number = [](const QLineEdit *field) { return field->text().toInt() & 0xFF; };
+    return Inputs{readSlot,
+                  status->currentIndex(),
+                  types->currentIndex(),
+                  number(subnet),
+                  number(device),
+                  number(channel),
+                  number(close),
+                  number(stop),
+                  reversely->isChecked(),
+                  comment->text()};
 }
 
 void CurtainTemplate0::comboBoxChange(int index)
@@ -326,56 +334,99 @@ void CurtainTemplate0::pushButtonSearchMotor_clicked()
 
 bool CurtainTemplate0::readCurtain()
 {
+    namespace Setting = Ops::Setting;
     const int n = jobSlot;
     const bool withStop = hasStopChannel(target().state());
+    const int length = Ops::settingLength + (withStop ? 1 : 0);
     BusReply setting = call(Ops::readSetting, QByteArray(1, char(n)));
     if (setting.ok())
-        setting.need(Ops::settingLength + (withStop ? 1 : 0));
+        setting.need(length);
     if (!check(setting, Ops::readSetting))
         return false;
-    // After the status: valid, type code, subnet, device, two channels, send type, stop.
-    const int code = setting.byte(1);
-    status->setCurrentIndex(setting.byte(0) != 0 ? 1 : 0);
+    const QByteArray record = setting.content().left(length);
+    const int code = Setting::typeCode.decode(record).toInt();
+    status->setCurrentIndex(Setting::valid.decode(record).toBool() ? 1 : 0);
     // The serial motor is listed exactly where the setting has a stop channel.
     types->setCurrentIndex(positionOfCode(code, withStop));
-    subnet->setText(QString::number(setting.byte(2)));
-    device->setText(QString::number(setting.byte(3)));
+    subnet->setText(QString::number(Setting::subnet.decode(record).toInt()));
+    device->setText(QString::number(Setting::device.decode(record).toInt()));
     const bool closeFirst = code == 4 || code == 5;
-    close->setText(QString::number(setting.byte(closeFirst ? 4 : 5)));
-    channel->setText(QString::number(setting.byte(closeFirst ? 5 : 4)));
-    if (setting.byte(6) == 0)
-        actually->setChecked(true);
-    else
+    const int first = Setting::firstChannel.decode(record).toInt();
+    const int second = Setting::secondChannel.decode(record).toInt();
+    close->setText(QString::number(closeFirst ? first : second));
+    channel->setText(QString::number(closeFirst ? second : first));
+    if (Setting::reversely.decode(record).toBool())
         reversely->setChecked(true);
+    else
+        actually->setChecked(true);
     if (withStop)
-        stop->setText(QString::number(setting.byte(7)));
+        stop->setText(QString::number(Setting::stop.decode(record).toInt()));
 
     BusReply text = call(Ops::readComment, QByteArray(1, char(n)));
     if (text.ok())
         text.need(Ops::commentBytes);
     if (!check(text, Ops::readComment))
         return false;
+    const QByteArray remark = text.content().left(Ops::commentBytes);
     char buffer[256] = {};
-    copyDeviceText(buffer, reinterpret_cast<const uchar *>(text.content().constData()), Ops::commentBytes, false);
+    copyDeviceText(buffer, reinterpret_cast<const uchar *>(remark.constData()), Ops::commentBytes, false);
     comment->setText(QString::fromUtf8(buffer));
-    QMetaObject::invokeMethod(this, [this, n] { readSlot = n; }, Qt::QueuedConnection);
+    // Queued behind the fields' own updates: what they show is the read.
+    QMetaObject::invokeMethod(
+        this,
+        [this, n, record, remark] {
+            readSlot = n;
+            settingRecord = record;
+            commentRecord = remark;
+            asRead = shownInputs();
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
+// A value still shown as read goes back as the bytes read (a type code the
+// list lacks, a status or send type other than 0 and 1, a comment that is no
+// clean text); a value chosen goes out as its code. With the type untouched
+// the channels keep the order of the code read.
 void CurtainTemplate0::saveCurtain()
 {
+    namespace Setting = Ops::Setting;
     const Inputs v = inputs;
-    const bool twoChannels = hasCloseChannel(v.type);
-    QByteArray setting;
-    for (int value : {v.slot, v.status, v.type + 1, v.subnet, v.device, twoChannels ? v.close : v.channel,
-                      twoChannels ? v.channel : v.close, v.reversely ? 1 : 0})
-        setting.append(char(value));
+    const Inputs was = jobAsRead;
+    QByteArray setting = jobSetting;
+    const auto put = [&setting](const Field &field, bool same, const QVariant &value) {
+        if (!same)
+            field.encode(setting, value);
+    };
+    put(Setting::valid, v.status == was.status, v.status == 1);
+    put(Setting::typeCode, v.type == was.type, v.type + 1);
+    put(Setting::subnet, v.subnet == was.subnet, v.subnet);
+    put(Setting::device, v.device == was.device, v.device);
+    const int code = Setting::typeCode.decode(jobSetting).toInt();
+    const bool closeFirst = v.type == was.type ? code == 4 || code == 5 : hasCloseChannel(v.type);
+    const bool channelsSame = v.type == was.type && v.channel == was.channel && v.close == was.close;
+    put(Setting::firstChannel, channelsSame, closeFirst ? v.close : v.channel);
+    put(Setting::secondChannel, channelsSame, closeFirst ? v.channel : v.close);
+    put(Setting::reversely, v.reversely == was.reversely, v.reversely);
     if (hasStopChannel(target().state()))
-        setting.append(char(v.stop));
-    if (!check(call(Ops::writeSetting, setting), Ops::writeSetting))
+        put(Setting::stop, v.stop == was.stop, v.stop);
+    if (!check(call(Ops::writeSetting, char(v.slot) + setting), Ops::writeSetting))
         return;
-    // Twenty bytes of UTF-8, cut at a character boundary.
-    if (!check(call(Ops::writeComment, char(v.slot) + remarkField(v.comment)), Ops::writeComment))
+    QByteArray remark = jobComment;
+    if (v.comment != was.comment)
+        Ops::comment.encode(remark, v.comment);
+    if (!check(call(Ops::writeComment, char(v.slot) + remark), Ops::writeComment))
         return;
+    // What went out is what the next save compares with.
+    QMetaObject::invokeMethod(
+        this,
+        [this, v, setting, remark] {
+            if (readSlot != v.slot)
+                return;
+            settingRecord = setting;
+            commentRecord = remark;
+            asRead = v;
+        },
+        Qt::QueuedConnection);
     report(QStringLiteral("Success!"), InfoSuccess);
 }

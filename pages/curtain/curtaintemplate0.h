@@ -83,6 +83,7 @@ private:
         QString comment;
     };
 
+    Inputs shownInputs() const;
     void clearCurtainFields();
     void updateCurtainTypeList();
     void showTypeFields(int position);
@@ -112,4 +113,13 @@ private:
     // The slot the running job reads or saves.
     int jobSlot = 0;
     Inputs inputs;
+    // The slot's records as read or last saved, and what the fields showed
+    // then (GUI thread): a value still shown as then goes back as its bytes.
+    QByteArray settingRecord;
+    QByteArray commentRecord;
+    Inputs asRead;
+    // The job's copies.
+    QByteArray jobSetting;
+    QByteArray jobComment;
+    Inputs jobAsRead;
 };

@@ -2,7 +2,10 @@
 
 #include "channeloperations.h"
 #include "channelpage.h"
+#include "broadcastsocket.h"
+#include "busnetwork.h"
 #include "devicecommon.h"
+#include "field.h"
 #include "selectdevices.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -15,6 +18,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+
+// The system configuration after four bytes the page does not use: the
+// number of areas, then one area per channel.
+const Field systemConfiguration = Field::u8(4);
+
+} // namespace
 
 AreaTabPage::AreaTabPage(QWidget *parent)
     : DevicePage(parent)
@@ -151,6 +162,12 @@ bool AreaTabPage::readSystemConfiguration(QStringList &areas)
 {
     if (!readChannelAreas(target().subnetId, target().deviceId, areas)) {
         report(QStringLiteral("Get System Configuration (Time Out)!"));
+        return false;
+    }
+    // A reply that ends before the area count is no configuration.
+    if (busSocket.replyContent().size() < systemConfiguration.end()) {
+        areas.clear();
+        report(QStringLiteral("Failed To Get System Configuration!"));
         return false;
     }
     return true;

@@ -46,6 +46,9 @@ void SceneResumeDlg::refresh()
         return;
     closeEditedRow();
     commandTableWidget->QTableWidget::setRowCount(0);
+    readModes.clear();
+    readScenes.clear();
+    shownRows.clear();
     markUnchanged();
     setBusy(true);
     job = 1;
@@ -65,34 +68,40 @@ void SceneResumeDlg::readResume()
     const int areas = TextNumbers::leadingInt(totalAreasText);
     if (areas <= 0)
         return;
-    BusReply modes = callDevice(SceneOps::readResumeMode, subnetId, deviceId);
-    if (!modes.ok()) {
-        if (modes.state() != BusReply::Cancelled)
-            emit signalsMessage(SceneOps::readResumeMode.timeoutText(), InfoFailure);
-        return;
+    // Each list carries a byte for every area: a shorter one is a failed read.
+    QByteArray lists[2];
+    const BusOperation *reads[2] = {&SceneOps::readResumeMode, &SceneOps::readResumeScene};
+    for (int k = 0; k < 2; ++k) {
+        BusReply reply = callDevice(*reads[k], subnetId, deviceId);
+        if (reply.ok())
+            reply.need(areas);
+        if (!reply.ok()) {
+            if (reply.state() != BusReply::Cancelled)
+                emit signalsMessage(reply.message(*reads[k]), InfoFailure);
+            return;
+        }
+        lists[k] = reply.content().left(areas);
     }
-    BusReply scenes = callDevice(SceneOps::readResumeScene, subnetId, deviceId);
-    if (!scenes.ok()) {
-        if (scenes.state() != BusReply::Cancelled)
-            emit signalsMessage(SceneOps::readResumeScene.timeoutText(), InfoFailure);
-        return;
-    }
-    const int count = qMin(areas, qMin(modes.content().size(), scenes.content().size()));
+    const QByteArray modes = lists[0];
+    const QByteArray scenes = lists[1];
     QVector<QStringList> rows;
-    for (int i = 0; i < count; ++i) {
-        const bool specified = modes.byte(i) != 0;
+    for (int i = 0; i < areas; ++i) {
+        const bool specified = modes.at(i) != 0;
         rows.append({QString::number(i + 1), specified ? specifyScene : beforePowerOff,
-                     specified ? QString::number(scenes.byte(i)) : sceneBeforePowerOff});
+                     specified ? QString::number(uchar(scenes.at(i))) : sceneBeforePowerOff});
     }
     QMetaObject::invokeMethod(
         this,
-        [this, rows] {
+        [this, rows, modes, scenes] {
             for (const QStringList &texts : rows) {
                 const int row = commandTableWidget->QTableWidget::rowCount();
                 commandTableWidget->QTableWidget::insertRow(row);
                 for (int column = 0; column < texts.size(); ++column)
                     setCellText(row, column, texts.at(column));
             }
+            readModes = modes;
+            readScenes = scenes;
+            shownRows = rows;
         },
         Qt::QueuedConnection);
 }
@@ -142,9 +151,15 @@ void SceneResumeDlg::comboChanged(int column, int index)
 
 QByteArray SceneResumeDlg::rowContent(int row)
 {
-    // Two bytes a row: its mode and its scene number (0 before power off).
-    const char mode = cellText(row, 1) == specifyScene ? 1 : 0;
-    return byteList({mode, char(TextNumbers::leadingInt(cellText(row, 2)))});
+    // Two bytes a row: its mode and its scene number (0 before power off);
+    // a cell still as read goes back as the byte read (a mode other than 0
+    // and 1, the kept scene of an area that resumes the scene before power off).
+    const QStringList shown = shownRows.value(row);
+    const bool modeAsRead = row < readModes.size() && shown.value(1) == cellText(row, 1);
+    const bool sceneAsRead = modeAsRead && row < readScenes.size() && shown.value(2) == cellText(row, 2);
+    const char mode = modeAsRead ? readModes.at(row) : char(cellText(row, 1) == specifyScene ? 1 : 0);
+    const char scene = sceneAsRead ? readScenes.at(row) : char(TextNumbers::leadingInt(cellText(row, 2)));
+    return byteList({mode, scene});
 }
 
 void SceneResumeDlg::saveOwn(const QVector<QByteArray> &rows)
@@ -165,5 +180,16 @@ void SceneResumeDlg::saveOwn(const QVector<QByteArray> &rows)
             return;
         }
     }
+    // What went out is what the next save compares with.
+    QMetaObject::invokeMethod(
+        this,
+        [this, modes, scenes] {
+            readModes = modes;
+            readScenes = scenes;
+            shownRows.clear();
+            for (int row = 0; row < commandTableWidget->QTableWidget::rowCount(); ++row)
+                shownRows.append({cellText(row, 0), cellText(row, 1), cellText(row, 2)});
+        },
+        Qt::QueuedConnection);
     finishSave();
 }

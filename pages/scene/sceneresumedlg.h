@@ -34,4 +34,9 @@ private:
     void openSceneEditor(int row);
 
     QCheckBox *syncMode;
+    // The lists as read or last saved, and the cells shown for them (GUI
+    // thread): a cell still showing that goes back as the byte read.
+    QByteArray readModes;
+    QByteArray readScenes;
+    QVector<QStringList> shownRows;
 };

@@ -1,6 +1,7 @@
 #include "rgbwsequencepage.h"
 
 #include "bytelist.h"
+#include "field.h"
 #include "channelpage.h"
 #include "devicecommon.h"
 #include "textnumbers.h"
@@ -34,6 +35,8 @@ const BusOperation runRgbwSequence{QStringLiteral("Run"), 0x001A, QByteArray("\x
 
 constexpr int sequenceCount = 8;
 constexpr int recordSize = 11;
+// The comment read's record after its status: five bytes, then the text.
+const Field commentText = Field::text(5, 20);
 
 int percentOf(int byte)
 {
@@ -322,6 +325,10 @@ void SequenceTemplate1::clearPage()
     stepTable->QTableWidget::setRowCount(0);
     stepList.clear();
     stepsRead = false;
+    commentRead = false;
+    cyclesRead = false;
+    commentBytes.clear();
+    commentShown.clear();
     clearEditor();
 }
 
@@ -380,6 +387,7 @@ void SequenceTemplate1::captureInputs(int job)
     in = Inputs();
     in.sequence = sequenceCombo->currentIndex();
     in.comment = commentEdit->text();
+    in.commentAsRead = commentRead && in.comment == commentShown ? commentBytes : QByteArray();
     in.cycle = TextNumbers::leadingInt(cycleEdit->text()) & 0xFF;
     in.rows = stepTable->QTableWidget::rowCount();
     if (currentStepRow >= 0 && currentStepRow < in.rows)
@@ -400,11 +408,20 @@ void SequenceTemplate1::captureInputs(int job)
 bool SequenceTemplate1::readSequenceComment()
 {
     BusReply reply = call(readComment, byteList({in.sequence, 0}));
-    reply.need(5 + 20);
+    reply.need(commentText.end());
     if (!check(reply, readComment))
         return false;
-    const QString comment = ChannelComments::decode(reply.content().mid(5, 20));
-    QMetaObject::invokeMethod(this, [this, comment] { commentEdit->QLineEdit::setText(comment); }, Qt::QueuedConnection);
+    const QByteArray bytes = reply.content().mid(commentText.offset(), commentText.width());
+    const QString comment = ChannelComments::decode(bytes);
+    QMetaObject::invokeMethod(
+        this,
+        [this, comment, bytes] {
+            commentEdit->QLineEdit::setText(comment);
+            commentBytes = bytes;
+            commentShown = comment;
+            commentRead = true;
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
@@ -416,7 +433,8 @@ bool SequenceTemplate1::readCycleCounts()
     if (gated) {
         BusReply reply = call(readCycles);
         const int n = reply.byte(0);
-        if (reply.ok() && n <= sequenceCount)
+        // A count beyond the counts carried is a failed read.
+        if (reply.ok() && reply.need(1))
             reply.need(1 + n);
         if (!check(reply, readCycles))
             return false;
@@ -429,11 +447,14 @@ bool SequenceTemplate1::readCycleCounts()
     const int selected = in.sequence;
     QMetaObject::invokeMethod(
         this,
-        [this, counts, shown, selected] {
+        [this, counts, shown, selected, gated] {
             for (int i = 0; i < sequenceCount; ++i)
                 cycleCounts[i] = uchar(counts.at(i));
             if (shown)
                 cycleEdit->QLineEdit::setText(QString::number(cycleCounts[selected]));
+            // Counts of more sequences than the list holds are none of
+            // theirs: nothing to save them from.
+            cyclesRead = shown || !gated;
         },
         Qt::QueuedConnection);
     return true;
@@ -465,7 +486,8 @@ bool SequenceTemplate1::readSteps()
     for (int packet = 0;; ++packet) {
         BusReply reply = call(readStepList, byteList({packet}));
         const int count = reply.byte(4);
-        if (reply.ok())
+        // The counts themselves must have come, then every record they name.
+        if (reply.ok() && reply.need(5))
             reply.need(5 + count * recordSize);
         if (!check(reply, readStepList)) {
             ok = false;
@@ -504,9 +526,22 @@ bool SequenceTemplate1::readSteps()
 
 void SequenceTemplate1::saveComment()
 {
-    const BusReply comment = call(writeComment, byteList({in.sequence}) + remarkField(in.comment));
+    // An untouched comment goes back as the bytes read.
+    const QByteArray text = in.commentAsRead.isEmpty() ? remarkField(in.comment) : in.commentAsRead;
+    const BusReply comment = call(writeComment, byteList({in.sequence}) + text);
     if (!check(comment, writeComment))
         return;
+    const int sequence = in.sequence;
+    const QString shown = in.comment;
+    QMetaObject::invokeMethod(
+        this,
+        [this, text, shown, sequence] {
+            if (sequenceCombo->currentIndex() != sequence)
+                return;
+            commentBytes = text;
+            commentShown = shown;
+        },
+        Qt::QueuedConnection);
     if (!(target().deviceType == deviceTypeRgbw && target().firmwareVersion < 1.17f)) {
         QByteArray counts(reinterpret_cast<const char *>(cycleCounts), sequenceCount);
         counts[in.sequence] = char(in.cycle);
@@ -603,6 +638,11 @@ void SequenceTemplate1::deleteSteps(bool all)
 
 void SequenceTemplate1::pushButtonSequence_clicked()
 {
+    // Only what was read whole goes back: the counts of the other sequences too.
+    if (!commentRead || !cyclesRead) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     startJob(3);
 }
 

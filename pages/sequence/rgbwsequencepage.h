@@ -109,6 +109,8 @@ private:
         QString stepText;
         QString fadeText;
         QString status;
+        // The comment's 20 bytes as read or last saved, while the field still shows them.
+        QByteArray commentAsRead;
     };
 
     void clearPage();
@@ -135,4 +137,11 @@ private:
     bool colourFromDevice = false;
     int deviceColour[3] = {};
     bool stepsRead = false;
+    // The comment and the cycle counts of the shown sequence were read
+    // (GUI thread): only then does Save send them.
+    bool commentRead = false;
+    bool cyclesRead = false;
+    // The comment's bytes as read or last saved, and the text shown for them.
+    QByteArray commentBytes;
+    QString commentShown;
 };

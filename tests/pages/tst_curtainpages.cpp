@@ -148,7 +148,8 @@ private slots:
         busSocket.closeSockets();
     }
 
-    // A slot read as the panel reports it, then saved back unchanged.
+    // A slot read as the panel reports it, then saved back unchanged: what
+    // the fields show of a code the lists lack goes back as the byte read.
     void slotRoundTrip_data()
     {
         QTest::addColumn<int>("type");
@@ -166,13 +167,13 @@ private slots:
             << "Valid|3rd Party Serial Motor|1|2|8|7|9|Reversely|Open" << "0f 00 01 05 01 02 07 08 01 09";
         QTest::newRow("code 5 where the serial motor is not listed")
             << 9010 << "Kez V3.02" << hex("f801050102070800") << 4
-            << "Valid|Curtain Switch/Old Q9 Motor|1|2|8|7||Actually|Channel:" << "0f 00 01 01 01 02 08 07 00";
+            << "Valid|Curtain Switch/Old Q9 Motor|1|2|8|7||Actually|Channel:" << "0f 00 01 05 01 02 07 08 00";
         QTest::newRow("code 6, status 2 and send type 2") << 32918 << "Kez V1.00" << hex("f80206010203040205")
                                                           << 5 << "Valid|Curtain Switch/Old Q9 Motor|1|2|3|4|5|Reversely|Channel:"
-                                                          << "0f 00 01 01 01 02 03 04 01 05";
+                                                          << "0f 00 02 06 01 02 03 04 02 05";
         QTest::newRow("code 0 shows the first type") << 32918 << "Kez V1.00" << hex("f8ff00010203040005") << 5
                                                      << "Valid|Curtain Switch/Old Q9 Motor|1|2|3|4|5|Actually|Channel:"
-                                                     << "0f 00 01 01 01 02 03 04 00 05";
+                                                     << "0f 00 ff 00 01 02 03 04 00 05";
         QTest::newRow("relays/shutters: close first on the wire")
             << 33092 << "Kez V1.00" << hex("f800040a0b0c0d0000") << 5
             << "Invalid|Kez Relays/Shutters |10|11|13|12|0|Actually|Open" << "0f 00 00 04 0a 0b 0c 0d 00 00";
@@ -212,8 +213,9 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{QStringLiteral("Success!")});
         QFETCH(QString, saved);
-        QCOMPARE(multiplexed(), QStringList({saved, QStringLiteral("11 00 53 61 6c c3 b3 6e 00 00 00 00 00 00 00 00 "
-                                                                   "00 00 00 00 00 00")}));
+        // The comment untouched goes back as it came, its 0xFF fill too.
+        QCOMPARE(multiplexed(), QStringList({saved, QStringLiteral("11 00 53 61 6c c3 b3 6e ff ff ff ff ff ff ff ff "
+                                                                   "ff ff ff ff ff ff")}));
     }
 
     // The number of slots by type; a refresh keeps the chosen slot where it

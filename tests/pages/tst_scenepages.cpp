@@ -446,7 +446,9 @@ private slots:
     }
 
     // Resume: a 6-byte reply for 4 areas gives 4 rows; a mode of 2 is
-    // "Specify Scene" and goes back as 1; before power off sends scene 0.
+    // "Specify Scene" and goes back as 2 while its row is untouched, and an
+    // untouched area that resumes before power off keeps the scene it holds;
+    // the edited row sends its choice's codes.
     void resumeReadAndSave()
     {
         device->setReply(0xF051, hex("000201000000"));
@@ -470,8 +472,8 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(BusPeer::contentsHex(*device, 0xF053), QStringList{"01 01 01 00"});
-        QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{"00 03 09 00"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF053), QStringList{"01 02 01 00"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{"00 03 09 04"});
     }
 
     // Comments: one edit, one write of 22 bytes; for the DMX controller the

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class MyDialog;
 class QWidget;
 
 namespace Conformance {
@@ -218,6 +219,11 @@ struct Save
     // Only the records the user changed are sent: untouched, the Save
     // sends nothing.
     bool onlyChanged = false;
+    // Untouched, the Save sends nothing and says nothing (a table dialog
+    // with no edit).
+    bool quietUntouched = false;
+    // The button stands outside the group (a dialog's Save under its table).
+    bool buttonOutside = false;
     // The edit of the second-save property, when the group's first editable
     // widget is not one (back: put it as it was).
     std::function<void(QWidget *group, bool back)> edit;
@@ -230,6 +236,13 @@ struct Row
     QVector<Read> reads;   // in the order job 1 sends them, then the buttons'
     QVector<Save> saves;
     QByteArray firmware = QByteArrayLiteral("Kez V2.05");
+    // A dialog a page opens, as a row of its own (pageClass names the
+    // dialog): make builds it with what the page hands over, the runner gives
+    // it the device and shows it, opened starts it as the page does (its
+    // initDevice) and the runner waits for its job. Its reads are then its
+    // refresh, its Saves pressed like a page's.
+    std::function<MyDialog *()> make;
+    std::function<void(MyDialog *)> opened;
 };
 
 // A page class with no row, and why.

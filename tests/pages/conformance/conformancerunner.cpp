@@ -290,10 +290,14 @@ const Row &Runner::rowNamed(const QString &name) const
 
 std::unique_ptr<MyDialog> Runner::open(const Row &row)
 {
-    std::unique_ptr<MyDialog> page(PageRegistry::create(row.pageClass, nullptr));
+    std::unique_ptr<MyDialog> page(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
     page->setDeviceContext(1, 2, row.type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
     page->resize(1200, 900);
     page->show();
+    if (row.opened) {
+        row.opened(page.get());
+        PageFixture::waitIdle(page.get());
+    }
     return page;
 }
 
@@ -326,6 +330,10 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
     device->clear();
     QSignalSpy spy(page, &MyDialog::signalsMessage);
     QPushButton *button = PageFixture::button(page, save.group, save.button);
+    for (QPushButton *found : save.buttonOutside ? page->findChildren<QPushButton *>() : QList<QPushButton *>()) {
+        if (found->text() == save.button)
+            button = found;
+    }
     if (!button) {
         if (said)
             *said = QStringList{QStringLiteral("no button %1 in %2").arg(save.button, save.group)};
@@ -361,6 +369,8 @@ void Runner::everyClassIsARowOrExempt()
     for (const Row &row : qAsConst(suite.rows)) {
         QVERIFY2(!named.contains(row.pageClass), qPrintable(row.pageClass));
         named << row.pageClass;
+        if (row.make)
+            continue;
         QVERIFY2(PageRegistry::has(row.pageClass), qPrintable(row.pageClass));
         QVERIFY2(TabSets::pageClasses().contains(row.pageClass), qPrintable(row.pageClass));
     }
@@ -411,7 +421,8 @@ void Runner::roundTrip()
         QVERIFY2(sent == wanted, qPrintable(QStringLiteral("%1: sent [%2], the read's [%3]; said %4")
                                                         .arg(save.group, sent.join(", "), wanted.join(", "),
                                                              (said + result).join(" | "))));
-        QVERIFY2(result.contains(QStringLiteral("Success!")), qPrintable(save.group + ": " + result.join(" | ")));
+        if (!save.quietUntouched)
+            QVERIFY2(result.contains(QStringLiteral("Success!")), qPrintable(save.group + ": " + result.join(" | ")));
         count += save.writes.size();
     }
     pendingRecords = pattern == int(Pattern::Odd) ? count + row.reads.size() : 0;

@@ -7,5 +7,11 @@
 namespace Conformance {
 
 QVector<Row> combinationRows();
+QVector<Row> curtainRows();
+QVector<Row> sceneRows();
+QVector<Row> sequenceRows();
+// The first reads of the area tabs of a module (scene, sequence): the system
+// configuration with every one of its channels in area 1, and area 1's comment.
+QVector<Read> areaTabReads(int channels);
 
 } // namespace Conformance

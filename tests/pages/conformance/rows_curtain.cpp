@@ -1,0 +1,21 @@
+// The curtain slots of panels: slot 0's setting (status 0xF8 after the
+// echoed sub-command and slot) and its 20-byte comment, both saved by the
+// group's one Save under the slot number.
+#include "familyrows.h"
+
+namespace Conformance {
+
+QVector<Row> curtainRows()
+{
+    const QByteArray f8(1, char(0xF8));
+    const QString group = QStringLiteral("Curtain Setting");
+    // Type 32812 has six slots and the stop channel: valid, type code,
+    // subnet, device, two channels, send type, stop.
+    Row r{QStringLiteral("CurtainTemplate0"), 32812, {}, {}};
+    r.reads << read(0x2024, bytes("0e00"), 8, group, QStringLiteral("Failed To Get Curtain Setting!"), f8)
+            << read(0x2024, bytes("1000"), 20, group, QStringLiteral("Failed To Get Curtain Comment!"), f8);
+    r.saves << save(group, {write(0x2024, bytes("0f00"), 0), write(0x2024, bytes("1100"), 1)});
+    return {r};
+}
+
+} // namespace Conformance

@@ -1,0 +1,107 @@
+// The scene pages' dialogs with records of their own: the resume lists of a
+// module's areas (one byte per area, mode then scene), saved together once
+// a row was edited.
+#include "familyrows.h"
+
+#include "sceneresumedlg.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace Conformance {
+
+namespace {
+
+// Opens the editors of a table dialog's first row and steps the combo of
+// column to its next item (back: to the item it held).
+std::function<void(QWidget *, bool)> stepTableCombo(int column)
+{
+    auto was = std::make_shared<int>(-1);
+    return [column, was](QWidget *group, bool back) {
+        auto *table = group->findChild<QTableWidget *>();
+        if (!table || table->rowCount() == 0)
+            return;
+        emit table->itemClicked(table->item(0, 0));
+        auto *combo = qobject_cast<QComboBox *>(table->cellWidget(0, column));
+        if (!combo || combo->count() < 2)
+            return;
+        if (!back) {
+            *was = combo->currentIndex();
+            combo->setCurrentIndex((qMax(0, *was) + 1) % combo->count());
+        } else {
+            combo->setCurrentIndex(*was);
+        }
+    };
+}
+
+} // namespace
+
+QVector<Read> areaTabReads(int channels)
+{
+    const QString areas = QStringLiteral("Select Area");
+    Read system = read(0x0004, QByteArray(), 5 + channels, areas, QStringLiteral("Failed To Get System Configuration!"))
+                      .withFixed(4, 1)
+                      .mayBeShort(5);
+    for (int c = 0; c < channels; ++c)
+        system.withFixed(5 + c, 1);
+    return {system,
+            read(0xF00A, bytes("01"), 20, areas, QStringLiteral("Get 1th Area Comment (Time Out)!")).mayBeShort(0)};
+}
+
+namespace {
+
+// A relay or dimmer module's scene page with all its channels in area 1:
+// the system configuration (areas, then one area per channel), area 1's
+// comment, the comment and status (running time, one value per channel) of
+// scenes 1 to 3, then the comments of the channels of scene 1.
+Row moduleScenePage(const char *pageClass, int type, int channels)
+{
+    const QString scenes = QStringLiteral("Scene");
+    const QString current = QStringLiteral("Channels Of Current Scene");
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    r.reads << areaTabReads(channels);
+    for (int scene = 1; scene <= 3; ++scene) {
+        const QByteArray key = QByteArray(1, char(1)) + char(scene);
+        const QString failed = QStringLiteral("Get %1th Scene (Time Out)!").arg(scene);
+        r.reads << read(0xF024, key, 20, scenes, failed).mayBeShort(0)
+                << read(0x0000, key, 2 + channels, scenes, failed).mayBeShort(2);
+    }
+    for (int c = 1; c <= channels; ++c)
+        r.reads << read(0xF00E, QByteArray(1, char(c)), 20, current,
+                        QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
+                       .mayBeShort(0);
+    return r;
+}
+
+} // namespace
+
+QVector<Row> sceneRows()
+{
+    QVector<Row> rows;
+    rows << moduleScenePage("SceneTemplate0", 424, 4) << moduleScenePage("SceneTemplate1", 600, 6);
+    {
+        // A relay module's four areas, scenes up to 24.
+        const QString group = QStringLiteral("Modify Resume When Power On");
+        Row r{QStringLiteral("SceneResumeDlg"), 434, {}, {}};
+        r.make = [] {
+            auto *dialog = new SceneResumeDlg;
+            dialog->totalAreasText = QStringLiteral("4");
+            dialog->sceneCount = 24;
+            return dialog;
+        };
+        r.opened = [](MyDialog *dialog) { static_cast<SceneResumeDlg *>(dialog)->initDevice(); };
+        r.reads << read(0xF051, QByteArray(), 4, group, QStringLiteral("Failed To Get Resume Mode!"))
+                << read(0xF055, QByteArray(), 4, group, QStringLiteral("Failed To Get Scene NO!"));
+        Save both = save(group, {write(0xF053, QByteArray(), 0).answeredWith(QByteArray()),
+                                 write(0xF057, QByteArray(), 1).answeredWith(QByteArray())});
+        both.onlyChanged = true;
+        both.quietUntouched = true;
+        both.buttonOutside = true;
+        both.edit = stepTableCombo(1);
+        r.saves << both;
+        rows << r;
+    }
+    return rows;
+}
+
+} // namespace Conformance

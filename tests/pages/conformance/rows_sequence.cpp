@@ -1,0 +1,86 @@
+// The sequence pages. The RGBW dimmer's: sequence 1's comment (five bytes,
+// then twenty of text), the cycle counts of the eight sequences and the step
+// list (a packet count, a record count, records of eleven bytes); Save sends
+// the comment and all eight counts.
+#include "familyrows.h"
+
+#include <QLineEdit>
+
+namespace Conformance {
+
+namespace {
+
+// Changes a group's first line edit (back: puts its text back), where the
+// first editable widget would pick another record (a sequence list).
+std::function<void(QWidget *, bool)> editFirstLine()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        for (QLineEdit *edit : group->findChildren<QLineEdit *>()) {
+            if (edit->isReadOnly() || !edit->isVisible() || edit->parentWidget()->inherits("QComboBox"))
+                continue;
+            if (!back) {
+                *was = edit->text();
+                edit->setText(was->isEmpty() ? QStringLiteral("A") : was->left(was->size() - 1) + QLatin1Char(was->endsWith(QLatin1Char('A')) ? 'B' : 'A'));
+            } else {
+                edit->setText(*was);
+            }
+            QMetaObject::invokeMethod(edit, "editingFinished");
+            return;
+        }
+    };
+}
+
+// A module's sequence page with four channels in area 1: sequences 1 and 2
+// (comment; mode, two steps, run count), then sequence 1's two steps (scene,
+// tenths high first), their scene numbers none the page offers.
+Row moduleSequencePage(const char *pageClass, int type, bool dmx)
+{
+    const QString sequences = QStringLiteral("Sequence Information");
+    const QString steps = QStringLiteral("Steps Of Current Sequence");
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    r.reads << areaTabReads(4);
+    if (dmx)
+        r.reads << read(0xF067, bytes("01"), 2, sequences, QStringLiteral("Get the number of sequence (Time Out)!"))
+                       .withFixed(0, 2)
+                       .withFixed(1, 0x03);
+    for (int sequence = 1; sequence <= 2; ++sequence) {
+        const QByteArray key = QByteArray(1, char(1)) + char(sequence);
+        const QString failed = QStringLiteral("Get %1th Sequence (Time Out)!").arg(sequence);
+        r.reads << read(0xF028, key, 20, sequences, failed).mayBeShort(0)
+                << read(0x0012, key, 3, sequences, failed).withFixed(1, 2);
+    }
+    for (int step = 1; step <= 2; ++step)
+        r.reads << read(0x0014, QByteArray(1, char(1)) + char(1) + char(step), 3, steps,
+                        QStringLiteral("Get %1th Step (Time Out)!").arg(step))
+                       .withFixed(0, 0);
+    return r;
+}
+
+} // namespace
+
+QVector<Row> sequenceRows()
+{
+    QVector<Row> rows;
+    rows << moduleSequencePage("SequenceTemplate0", 424, false) << moduleSequencePage("SequenceTemplate2", 32, true);
+    {
+        const QString select = QStringLiteral("Select Devices");
+        Row r{QStringLiteral("SequenceTemplate1"), 32846, {}, {}};
+        r.reads << read(0x2024, bytes("3a00"), 25, select, QStringLiteral("Failed To Get Sequence Comment!"),
+                        bytes("f8"))
+                << read(0x2024, bytes("40"), 9, select, QStringLiteral("Failed To Get Sequence Cycle!"), bytes("f8"))
+                       .list(0, 1, 1)
+                << read(0x2024, bytes("2cff"), 5 + 2 * 11, QStringLiteral("Sequence 1"),
+                        QStringLiteral("Failed To Get Schedule!"), bytes("f8"))
+                       .withFixed(3, 1)
+                       .list(4, 5, 11);
+        Save both = save(select, {write(0x2024, bytes("3b00010100"), 0).range(5).answeredWith(bytes("3b00f8")),
+                                  write(0x2024, bytes("41"), 1).answeredWith(bytes("41f8"))});
+        both.edit = editFirstLine();
+        r.saves << both;
+        rows << r;
+    }
+    return rows;
+}
+
+} // namespace Conformance
