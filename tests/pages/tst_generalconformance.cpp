@@ -204,7 +204,8 @@ const QVector<PageRow> &pageRows()
          {manualStep,
           {0x2024, 0x0A, hex("0af803010005"), "Failed To Get Dimming Setting!"},
           {0x2024, 0x89, hex("89f803e81e0000000000"), "Failed To Get Working Status!"}},
-         {manualSave, {"Dimming Setting", 0x2024, hex("0b03010001")}}},
+         // The mode 5 goes back as read.
+         {manualSave, {"Dimming Setting", 0x2024, hex("0b03010005")}}},
         {"GeneralTemplate3", 32811,
          {manualStep, {0x2024, 0x42, hex("42f801050200"), "Failed To Get Key Configuration!"}},
          {manualSave, {"Key Configuration", 0x2024, hex("4301050200")}}},

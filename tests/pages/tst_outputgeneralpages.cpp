@@ -415,15 +415,15 @@ private slots:
     }
 
     // The full dimming save: four records in order, the bytes the page does
-    // not show going back as read; a mode of 2 reads as LE and goes back as
-    // 1. A refused first record stops the save.
+    // not show going back as read; a mode of 2 reads as LE and, untouched,
+    // goes back as read. A refused first record stops the save.
     void dimmingSave_data()
     {
         QTest::addColumn<QByteArray>("zonesReply");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QStringList>("said");
         QTest::newRow("all taken") << hex("1bf8")
-                                   << QStringList{"2024:1b0100", "2024:073705", "E0E2:11142233", "2024:0b020100"}
+                                   << QStringList{"2024:1b0100", "2024:073705", "E0E2:11142233", "2024:0b020200"}
                                    << QStringList{"Success!"};
         QTest::newRow("zones refused") << hex("1bf5") << QStringList{"2024:1b0100"}
                                        << QStringList{"Failed To Save Dimming By Itself!"};

@@ -6,6 +6,7 @@
 #include "threadwidgets.h"
 #include "utilities.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -65,13 +66,7 @@ void DimmingBlock::addTo(const AddBlock &add)
         .atLeast(1)
         .countChecked(0, 1, 1)
         .onShown([this](const QByteArray &record) { showModes(record); })
-        .onCapture([this](QByteArray &record) {
-            modes->closeOpenEditors();
-            const int count = qMin(modes->rowCount(), maxChannels);
-            record = QByteArray(1, char(count));
-            for (int i = 0; i < count; ++i)
-                record.append(char(modes->cellValue(i, 1) == tr("LE Mode") ? 1 : 0));
-        })
+        .onCapture([this](QByteArray &record) { captureModes(record); })
         // A device without channels has nothing to save.
         .guard([this] {
             if (modes->rowCount() > 0)
@@ -80,6 +75,7 @@ void DimmingBlock::addTo(const AddBlock &add)
             return false;
         })
         .onCleared([this] {
+            chosen.clear();
             modes->closeOpenEditors();
             modes->setRowCount(0);
         });
@@ -93,6 +89,10 @@ void DimmingBlock::addTo(const AddBlock &add)
     modes->horizontalHeader()->setStretchLastSection(true);
     modes->setMinimumHeight(160);
     connect(modes, &QTableWidget::itemClicked, this, &DimmingBlock::dimmingSettingTableWidgetItemClicked);
+    connect(modes, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this, [this](int column) {
+        if (column == 1)
+            choose(modes->editingRow());
+    });
     if (layout.form == Form::Modes) {
         modeRecord->grid()->addWidget(modes, 1, 0, 1, 3);
         return;
@@ -104,14 +104,48 @@ void DimmingBlock::addTo(const AddBlock &add)
     modeRecord->group()->hide();
 }
 
+QString DimmingBlock::modeText(bool leading) const
+{
+    return leading ? tr("LE Mode") : tr("TE Mode");
+}
+
 void DimmingBlock::showModes(const QByteArray &record)
 {
+    // What the device holds is the block's record; nothing is chosen yet.
+    QMetaObject::invokeMethod(this, [this] { chosen.clear(); }, Qt::QueuedConnection);
     const int channels = qMin(countedItems(record, 0, 1, 1), maxChannels);
     for (int i = 0; i < channels; ++i) {
         modes->insertRow(i);
         modes->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
-        modes->setItem(i, 1, new QTableWidgetItem(record.at(1 + i) ? tr("LE Mode") : tr("TE Mode")));
+        modes->setItem(i, 1, new QTableWidgetItem(modeText(record.at(1 + i))));
     }
+}
+
+void DimmingBlock::captureModes(QByteArray &record)
+{
+    modes->closeOpenEditors();
+    // What the device holds now: the last good read, or the last good save.
+    const QByteArray held = modeRecord->record();
+    const int heldCount = countedItems(held, 0, 1, 1);
+    const int count = qMin(modes->rowCount(), maxChannels);
+    record = QByteArray(1, char(count));
+    for (int i = 0; i < count; ++i) {
+        const QString shown = modes->cellValue(i, 1);
+        const bool untouched = i < heldCount && (i >= chosen.size() || !chosen.at(i));
+        if (untouched && shown == modeText(held.at(1 + i)))
+            record.append(held.at(1 + i));
+        else
+            record.append(char(shown == modeText(true) ? 1 : 0));
+    }
+}
+
+void DimmingBlock::choose(int row)
+{
+    if (row < 0)
+        return;
+    if (chosen.size() <= row)
+        chosen.resize(row + 1);
+    chosen[row] = true;
 }
 
 void DimmingBlock::dimmingSettingTableWidgetItemClicked(QTableWidgetItem *item)
@@ -124,4 +158,7 @@ void DimmingBlock::dimmingSettingTableWidgetItemClicked(QTableWidgetItem *item)
     modes->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
     modes->addComboItems(1, {tr("TE Mode"), tr("LE Mode")});
     modes->selectComboItemByText(row, 1);
+    // Picking the mode shown is a choice too.
+    if (auto *combo = qobject_cast<QComboBox *>(modes->cellWidget(row, 1)))
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, row] { choose(row); });
 }

@@ -15,6 +15,9 @@ class QTableWidgetItem;
 // by one Save in the same order; the bytes of a record that no field
 // covers (the dimming percent, the minimum record's other settings) go back
 // as read. A mode reply with fewer modes than its count is a failed read.
+// Each channel's mode is judged against what the device holds (the last good
+// read or save): left untouched it goes back as the byte held (a mode the
+// table cannot name, such as 2); chosen by the user it goes out as 1 or 0.
 class DimmingBlock : public QObject
 {
     Q_OBJECT
@@ -48,9 +51,14 @@ public slots:
 
 private:
     void showModes(const QByteArray &record);
+    void captureModes(QByteArray &record);
+    QString modeText(bool leading) const;
+    void choose(int row);
 
     DevicePage *page;
     Layout layout;
     MultiListCtrl *modes = nullptr;
     Block *modeRecord = nullptr;
+    // The channels whose mode the user chose since the last read (GUI thread).
+    QVector<bool> chosen;
 };
