@@ -122,11 +122,12 @@ Block touchRecord(int saveJob, const QVector<Choice> &chips, Gate chipGate, bool
 Block limitRecord(int saveJob, bool mustChoose)
 {
     // The high limit is shown first, so the low one is held below it.
-    // The reply carries nine bytes after its status; the save sends ten.
+    // The save sends ten bytes; the panels reply with all ten, the sensor
+    // panel that must choose its dim time with nine.
     return std::move(luminance(saveJob)
         .uncoveredAsZero()
         .length(10)
-        .atLeast(9)
+        .atLeast(mustChoose ? 9 : 10)
         .caption(0, 0, QObject::tr("LED-Low-Limit:"))
         .caption(1, 0, QObject::tr("LED-High-Limit:"))
         .caption(2, 0, QObject::tr("Dim LED After:"))
