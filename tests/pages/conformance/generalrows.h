@@ -8,6 +8,7 @@ namespace Conformance {
 QVector<Row> outputGeneralRows();
 QVector<Row> panelGeneralRows();
 QVector<Row> panelGeneralRows2();
+QVector<Row> networkGeneralRows();
 
 // Shared blocks of the networked pages.
 Read serverRecord(const QString &group, const QString &failed);
@@ -15,5 +16,7 @@ Write serverWrite(int mirrors);
 Read currentAddress(const QString &group);
 Read domainName(const QString &group);
 Read dnsServer();
+// Answers the DNS Save's unlock dialog with the installer's password.
+bool unlockDns(QWidget *modal);
 
 } // namespace Conformance
