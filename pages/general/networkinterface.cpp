@@ -195,6 +195,7 @@ void NetworkInterface::clear()
         dhcpService->setChecked(false);
     lanRead = false;
     wanRead = false;
+    heldLanMode = -1;
 }
 
 bool NetworkInterface::hasWan(const DeviceState &device) const
@@ -275,6 +276,8 @@ bool NetworkInterface::read()
         return true;
     }
     BusReply reply = page.call(ConverterOperations::readLan);
+    // Address, mask and gateway, then their two-byte check value.
+    reply.need(12 + 2);
     if (!page.check(reply, ConverterOperations::readLan))
         return false;
     const QByteArray record = reply.content();
@@ -291,7 +294,8 @@ bool NetworkInterface::read()
     reply.need(1);
     if (!page.check(reply, ConverterOperations::readLanProtocol))
         return false;
-    const bool byDhcp = reply.byte(0) == 1;
+    heldLanMode = reply.byte(0);
+    const bool byDhcp = heldLanMode == 1;
     (byDhcp ? lan.dhcp : lan.staticIp)->setChecked(true);
     QMetaObject::invokeMethod(this, [this] { radioButtonLANProtocol_clicked(); }, Qt::QueuedConnection);
     // What the LAN save sends has been read.
@@ -424,6 +428,8 @@ void NetworkInterface::capture(int job)
             lanInputs += bytes;
         }
         dhcpInput = lan.dhcp->isChecked();
+        const bool heldShown = heldLanMode >= 0 && dhcpInput == (heldLanMode == 1);
+        lanModeInput = heldShown ? heldLanMode : (dhcpInput ? 1 : 2);
     }
     if (jobs.wan && job == jobs.wan)
         wanInputs = portInputs(wan);
@@ -448,9 +454,11 @@ void NetworkInterface::saveLan()
     }
     if (!page.check(page.call(ConverterOperations::writeLan, ServerBlock::withCrc(lanInputs)), ConverterOperations::writeLan))
         return;
-    if (page.check(page.call(ConverterOperations::writeLanProtocol, QByteArray(1, char(dhcpInput ? 1 : 2))),
-                   ConverterOperations::writeLanProtocol))
+    if (page.check(page.call(ConverterOperations::writeLanProtocol, QByteArray(1, char(lanModeInput))),
+                   ConverterOperations::writeLanProtocol)) {
+        heldLanMode = lanModeInput;
         page.report(QStringLiteral("Success!"), InfoSuccess);
+    }
 }
 
 void NetworkInterface::saveWan()

@@ -122,6 +122,10 @@ private:
     // send values the device never gave.
     bool lanRead = false;
     bool wanRead = false;
+    // The LAN mode byte the device holds (last good read or save); a mode
+    // left as shown goes back as this byte, also one other than 1 or 2.
+    int heldLanMode = -1;
+    int lanModeInput = 0;
     // Taken when a save starts.
     QByteArray lanInputs;
     QByteArray wanInputs;

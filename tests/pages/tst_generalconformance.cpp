@@ -229,7 +229,8 @@ const QVector<PageRow> &pageRows()
         {"GeneralTemplate83", 33102,
          {manualStep, {0x2024, 0x42, hex("42f801050200"), "Failed To Get Key Configuration!"}, serverInformationStep,
           domainStep, dnsStep,
-          {0x201C, 0x08, hex("08 c0a801c8 ffffff00 c0a80101 b166"), "Failed To Get LAN Interface!", true},
+          // A short LAN record is a failed read that ends the reads.
+          {0x201C, 0x08, hex("08 c0a801c8 ffffff00 c0a80101 b166"), "Failed To Get LAN Interface!"},
           {0x201C, 0x0A, hex("0a02"), "Failed To Get LAN Interface Protocol!"},
           {0x201C, 0x0C, hex("0c c0a801c9 ffffff00 c0a80101 0a1b2c3d4e5f"), "Failed To Get Current Address!"}},
          {manualSave, {"Key Configuration", 0x2024, hex("4301050200")}}},

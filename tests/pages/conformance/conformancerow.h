@@ -227,6 +227,9 @@ struct Save
     // The edit of the second-save property, when the group's first editable
     // widget is not one (back: put it as it was).
     std::function<void(QWidget *group, bool back)> edit;
+    // Answers a modal dialog the Save opens (an unlock password): called with
+    // each modal widget that shows while the Save runs until it returns true.
+    std::function<bool(QWidget *modal)> answer;
 };
 
 struct Row

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 #include <QValidator>
 #include <QtTest>
 
@@ -339,8 +340,20 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
             *said = QStringList{QStringLiteral("no button %1 in %2").arg(save.button, save.group)};
         return {};
     }
+    // A dialog the Save opens is answered once it runs; polled, since it
+    // runs modally inside the click.
+    QTimer poll;
+    if (save.answer) {
+        connect(&poll, &QTimer::timeout, &poll, [&poll, &save] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && save.answer(modal))
+                poll.stop();
+        });
+        poll.start(10);
+    }
     button->click();
     PageFixture::waitIdle(page);
+    poll.stop();
     if (said)
         *said = PageFixture::messages(spy);
     return device->writes();

@@ -14,6 +14,7 @@ QVector<Exemption> gatewayGeneralExemptions();
 // An edit of a table's first row: another text of the column, then the one it had.
 std::function<void(QWidget *, bool)> firstRowCellEdit(int column, QStringList texts);
 QVector<Row> sensorGeneralRows();
+QVector<Row> networkGeneralRows();
 
 // Shared blocks of the networked pages.
 Read serverRecord(const QString &group, const QString &failed);
@@ -21,5 +22,7 @@ Write serverWrite(int mirrors);
 Read currentAddress(const QString &group);
 Read domainName(const QString &group);
 Read dnsServer();
+// Answers the DNS Save's unlock dialog with the installer's password.
+bool unlockDns(QWidget *modal);
 
 } // namespace Conformance

@@ -1,0 +1,16 @@
+// The conformance properties over the General pages of the Wi-Fi and IP devices.
+#include "conformancerunner.h"
+#include "generalrows.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::networkGeneralRows();
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
