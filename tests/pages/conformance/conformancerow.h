@@ -45,6 +45,9 @@ struct Read
     QString button;
     // Job 1 goes on past a failure of this read.
     bool goesOn = false;
+    // A reply under another key is this read's refusal (the page takes the
+    // first reply and checks the key it names), not one to wait past.
+    bool otherKeyRefuses = false;
 
     Read &list(int countAt, int firstItem, int itemBytes)
     {
@@ -71,6 +74,11 @@ struct Read
     Read &continues()
     {
         goesOn = true;
+        return *this;
+    }
+    Read &refusesOtherKey()
+    {
+        otherKeyRefuses = true;
         return *this;
     }
 };

@@ -620,7 +620,14 @@ void Runner::foreignReplies()
     }
     device->spoil(read, Spoil(spoil));
     std::unique_ptr<MyDialog> shown = open(row);
-    QVERIFY(readAll(shown.get(), row));
+    QStringList said;
+    QVERIFY(readAll(shown.get(), row, &said));
+    if (Spoil(spoil) == Spoil::UnderAnotherKey && row.reads.at(read).otherKeyRefuses) {
+        // The reply for another key fails the read, as the device refused it.
+        QVERIFY2(said.contains(row.reads.at(read).failed), qPrintable(said.join(" | ")));
+        pendingRecords = 1;
+        return;
+    }
     QCOMPARE(shownOnPage(shown.get()), truly);
     for (const Save &save : row.saves) {
         if (save.command)

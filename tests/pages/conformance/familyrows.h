@@ -7,5 +7,10 @@
 namespace Conformance {
 
 QVector<Row> combinationRows();
+// The AC control pages, the floor-heat pages and the AC, floor-heat and
+// air-filter schedule pages.
+QVector<Row> acRows();
+QVector<Row> floorHeatRows();
+QVector<Row> scheduleRows();
 
 } // namespace Conformance
