@@ -522,8 +522,8 @@ void Runner::secondSave()
     pending = QStringLiteral("P3");
     device = std::make_unique<HarnessDevice>(row);
     std::unique_ptr<MyDialog> shown = open(row);
+    // A group named by what it shows (a schedule's number) is found once read.
     QGroupBox *box = PageFixture::group(shown.get(), pressed.group);
-    QVERIFY2(box, qPrintable(pressed.group));
     Edited state;
     const auto edit = [&](int skip) {
         markTicked(box);
@@ -543,6 +543,9 @@ void Runner::secondSave()
     // it cannot show goes out as the choice set back): edit, save, set back,
     // save. The device then holds that record.
     QVERIFY(readAll(shown.get(), row));
+    if (!box)
+        box = PageFixture::group(shown.get(), pressed.group);
+    QVERIFY2(box, qPrintable(pressed.group));
     int skip = 0;
     QStringList asRead = expected(pressed);
     QStringList first;
