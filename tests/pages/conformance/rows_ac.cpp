@@ -1,0 +1,92 @@
+// The AC control pages: the page enable flags and the AC name, the type
+// setting, the broadcast temperature, the thermostat control and the slave
+// setting of AC 1, then the status widget's reads of the AC's unit, control
+// flags, range and status block. Per-AC replies lead with the status and
+// the AC index (or slave NO) the request named.
+#include "familyrows.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+const QByteArray ac1(1, char(0));
+const QString select = QStringLiteral("Select Devices");
+const QString type = QStringLiteral("AC Type Setting");
+const QString broadcast = QStringLiteral("Temperature Calibration && Broadcast Temperature");
+const QString thermostat = QStringLiteral("Kez Thermostat AC Control");
+const QString slave = QStringLiteral("Slave Setting");
+const QString status = QStringLiteral("AC Status");
+const QString statusFailed = QStringLiteral("Failed To Get AC Status!");
+
+Row row(const char *pageClass, int type)
+{
+    return Row{QString::fromLatin1(pageClass), type, {}, {}};
+}
+
+// [F8, key] then the record.
+Read keyed(quint16 operation, uchar key, int length, const QString &group, const QString &failed)
+{
+    return read(operation, QByteArray(), length, group, failed, f8 + char(key));
+}
+
+Write acked(quint16 operation, const QByteArray &key, int mirrors)
+{
+    return write(operation, key, mirrors).answeredWith(f8);
+}
+
+// The AC combo and the device combo lead the group: the edit ticks the flag.
+Save statusAndName(QVector<Write> writes)
+{
+    Save pressed = save(select, std::move(writes));
+    pressed.edit = [](QWidget *group, bool) {
+        for (QAbstractButton *box : group->findChildren<QAbstractButton *>()) {
+            if (box->isCheckable())
+                box->click();
+        }
+    };
+    return pressed;
+}
+
+// enableBytes: the 0xA12E record (one byte per AC, or the AC's own).
+Row acPage(const char *pageClass, int deviceType, int enableBytes)
+{
+    Row r = row(pageClass, deviceType);
+    // 0: enable flags; 1: byte 0 (not looked at), then the 8-byte name;
+    // 2: subnet, device, section, type, an unused byte, Modbus ID, indoor ID;
+    // 3: broadcast enable, target subnet and device, calibration + 10, unit;
+    // 4: automatic control; 5: slave enable, panel subnet and device, AC NO - 1.
+    r.reads << read(0xA12E, QByteArray(), enableBytes, select, QStringLiteral("Failed To Get AC Status!"))
+            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!"))
+            << keyed(0xE0E4, 0, 7, type, QStringLiteral("Failed To Get AC Type Setting!"))
+            << read(0xE0F8, QByteArray(), 5, broadcast, QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
+            << keyed(0x1906, 0, 1, thermostat, QStringLiteral("Failed To Get Kez Thermostat AC Control!"))
+            << keyed(0xE0E8, 1, 4, slave, QStringLiteral("Failed To Get Slave Setting!"))
+            // The widget: unit; fan count and four fan codes, the mode count
+            // and its codes; six range bytes, the unit, the dry range; status.
+            << read(0xE120, QByteArray(), 1, status, statusFailed)
+            << read(0xE124, QByteArray(), 11, status, statusFailed).list(5, 6, 1)
+            << read(0x1900, QByteArray(), 9, status, statusFailed)
+            << read(0xE0EC, QByteArray(), 9, status, statusFailed);
+    r.saves << statusAndName({acked(0xA130, QByteArray(), 0), acked(0xA13A, ac1, 1).range(1)})
+            << save(type, {acked(0xE0E6, ac1, 2).leavesOut(4)}) << save(broadcast, {acked(0xE0FA, QByteArray(), 3)})
+            << save(thermostat, {acked(0x1908, ac1, 4)}) << save(slave, {acked(0xE0EA, bytes("01"), 5)});
+    return r;
+}
+
+} // namespace
+
+QVector<Row> acRows()
+{
+    QVector<Row> rows;
+    // Eight ACs: one enable byte each.
+    rows << acPage("AirConditionerTemplate1", 32812, 8);
+    // One AC: its own enable byte.
+    rows << acPage("AirConditionerTemplate9", 32918, 1);
+    return rows;
+}
+
+} // namespace Conformance
