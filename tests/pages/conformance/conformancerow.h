@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class MyDialog;
 class QWidget;
 
 namespace Conformance {
@@ -183,6 +184,9 @@ struct Row
     QVector<Read> reads;   // in the order job 1 sends them, then the buttons'
     QVector<Save> saves;
     QByteArray firmware = QByteArrayLiteral("Kez V2.05");
+    // A device dialog that a page opens (no tab of its own): made here
+    // rather than by the page registry.
+    std::function<MyDialog *()> dialog;
 };
 
 // A page class with no row, and why.

@@ -288,7 +288,7 @@ const Row &Runner::rowNamed(const QString &name) const
 
 std::unique_ptr<MyDialog> Runner::open(const Row &row)
 {
-    std::unique_ptr<MyDialog> page(PageRegistry::create(row.pageClass, nullptr));
+    std::unique_ptr<MyDialog> page(row.dialog ? row.dialog() : PageRegistry::create(row.pageClass, nullptr));
     page->setDeviceContext(1, 2, row.type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
     page->resize(1200, 900);
     page->show();
@@ -359,6 +359,11 @@ void Runner::everyClassIsARowOrExempt()
     for (const Row &row : qAsConst(suite.rows)) {
         QVERIFY2(!named.contains(row.pageClass), qPrintable(row.pageClass));
         named << row.pageClass;
+        if (row.dialog) {
+            std::unique_ptr<MyDialog> made(row.dialog());
+            QCOMPARE(made->objectName(), row.pageClass);
+            continue;
+        }
         QVERIFY2(PageRegistry::has(row.pageClass), qPrintable(row.pageClass));
         QVERIFY2(TabSets::pageClasses().contains(row.pageClass), qPrintable(row.pageClass));
     }

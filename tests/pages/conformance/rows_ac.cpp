@@ -5,7 +5,10 @@
 // the AC index (or slave NO) the request named.
 #include "familyrows.h"
 
+#include "airconditionerinfopages.h"
+
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QWidget>
 
 namespace Conformance {
@@ -77,6 +80,31 @@ Row acPage(const char *pageClass, int deviceType, int enableBytes)
     return r;
 }
 
+// The AC information window's range page of AC 1: the unit, then [F8, AC,
+// cool, heat and auto low and high, two bytes kept]; the save sends the AC
+// and the eight bytes. The edit moves the cool low limit by one.
+Row rangeDialog()
+{
+    const QString group = QStringLiteral("Temperature Range");
+    Row r = row("AirConditionerInfoPage1", 32812);
+    r.dialog = [] { return new AirConditionerInfoPage1; };
+    r.reads << read(0xE0F8, QByteArray(), 5, group, QStringLiteral("Failed To Get AC Temperature Unit!"))
+            << keyed(0x1900, 0, 8, group, QStringLiteral("Failed To Get Temperature Range Value!"));
+    Save pressed = save(group, {acked(0x1902, ac1, 1)});
+    pressed.edit = [](QWidget *box, bool back) {
+        auto *slider = box->findChildren<QAbstractSlider *>().value(0);
+        static int was = 0;
+        if (back) {
+            slider->setValue(was);
+            return;
+        }
+        was = slider->value();
+        slider->setValue(was < slider->maximum() ? was + 1 : was - 1);
+    };
+    r.saves << pressed;
+    return r;
+}
+
 } // namespace
 
 QVector<Row> acRows()
@@ -86,6 +114,7 @@ QVector<Row> acRows()
     rows << acPage("AirConditionerTemplate1", 32812, 8);
     // One AC: its own enable byte.
     rows << acPage("AirConditionerTemplate9", 32918, 1);
+    rows << rangeDialog();
     return rows;
 }
 
