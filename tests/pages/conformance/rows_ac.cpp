@@ -54,29 +54,50 @@ Save statusAndName(QVector<Write> writes)
     return pressed;
 }
 
-// enableBytes: the 0xA12E record (one byte per AC, or the AC's own).
-Row acPage(const char *pageClass, int deviceType, int enableBytes)
+// What the members differ in: the 0xA12E record (one byte per AC, or the
+// AC's own), the measured temperature read, the broadcast record shown and
+// saved (or read for its unit only), the slave setting.
+struct Member
+{
+    int enableBytes = 1;
+    bool temperature = false;
+    bool broadcastShown = true;
+    bool slave = true;
+};
+
+Row acPage(const char *pageClass, int deviceType, Member member)
 {
     Row r = row(pageClass, deviceType);
-    // 0: enable flags; 1: byte 0 (not looked at), then the 8-byte name;
-    // 2: subnet, device, section, type, an unused byte, Modbus ID, indoor ID;
-    // 3: broadcast enable, target subnet and device, calibration + 10, unit;
-    // 4: automatic control; 5: slave enable, panel subnet and device, AC NO - 1.
-    r.reads << read(0xA12E, QByteArray(), enableBytes, select, QStringLiteral("Failed To Get AC Status!"))
+    // Enable flags; byte 0 (not looked at), then the 8-byte name; subnet,
+    // device, section, type, an unused byte, Modbus ID, indoor ID.
+    r.reads << read(0xA12E, QByteArray(), member.enableBytes, select, QStringLiteral("Failed To Get AC Status!"))
             << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!"))
-            << keyed(0xE0E4, 0, 7, type, QStringLiteral("Failed To Get AC Type Setting!"))
-            << read(0xE0F8, QByteArray(), 5, broadcast, QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
-            << keyed(0x1906, 0, 1, thermostat, QStringLiteral("Failed To Get Kez Thermostat AC Control!"))
-            << keyed(0xE0E8, 1, 4, slave, QStringLiteral("Failed To Get Slave Setting!"))
-            // The widget: unit; fan count and four fan codes, the mode count
-            // and its codes; six range bytes, the unit, the dry range; status.
-            << read(0xE120, QByteArray(), 1, status, statusFailed)
+            << keyed(0xE0E4, 0, 7, type, QStringLiteral("Failed To Get AC Type Setting!"));
+    // The sensor's byte, signed °C, behind the echoed 0.
+    if (member.temperature)
+        r.reads << read(0xE3E7, ac1, 1, QStringLiteral("Temperature"), QStringLiteral("Failed To Get Temperature!"));
+    const int broadcastRead = r.reads.size();
+    // Broadcast enable, target subnet and device, calibration + 10, unit.
+    r.reads << read(0xE0F8, QByteArray(), 5, member.broadcastShown ? broadcast : type,
+                    QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
+            << keyed(0x1906, 0, 1, thermostat, QStringLiteral("Failed To Get Kez Thermostat AC Control!"));
+    const int slaveRead = r.reads.size();
+    // Slave enable, panel subnet and device, AC NO - 1, for slave NO 1.
+    if (member.slave)
+        r.reads << keyed(0xE0E8, 1, 4, slave, QStringLiteral("Failed To Get Slave Setting!"));
+    // The widget: unit; fan count and four fan codes, the mode count and its
+    // codes; six range bytes, the unit, the dry range; the status block.
+    r.reads << read(0xE120, QByteArray(), 1, status, statusFailed)
             << read(0xE124, QByteArray(), 11, status, statusFailed).list(5, 6, 1)
             << read(0x1900, QByteArray(), 9, status, statusFailed)
             << read(0xE0EC, QByteArray(), 9, status, statusFailed);
     r.saves << statusAndName({acked(0xA130, QByteArray(), 0), acked(0xA13A, ac1, 1).range(1)})
-            << save(type, {acked(0xE0E6, ac1, 2).leavesOut(4)}) << save(broadcast, {acked(0xE0FA, QByteArray(), 3)})
-            << save(thermostat, {acked(0x1908, ac1, 4)}) << save(slave, {acked(0xE0EA, bytes("01"), 5)});
+            << save(type, {acked(0xE0E6, ac1, 2).leavesOut(4)});
+    if (member.broadcastShown)
+        r.saves << save(broadcast, {acked(0xE0FA, QByteArray(), broadcastRead)});
+    r.saves << save(thermostat, {acked(0x1908, ac1, broadcastRead + 1)});
+    if (member.slave)
+        r.saves << save(slave, {acked(0xE0EA, bytes("01"), slaveRead)});
     return r;
 }
 
@@ -110,10 +131,13 @@ Row rangeDialog()
 QVector<Row> acRows()
 {
     QVector<Row> rows;
-    // Eight ACs: one enable byte each.
-    rows << acPage("AirConditionerTemplate1", 32812, 8);
-    // One AC: its own enable byte.
-    rows << acPage("AirConditionerTemplate9", 32918, 1);
+    // Eight ACs: one enable byte each; four on the sensor module, without
+    // the broadcast group and the slave setting.
+    rows << acPage("AirConditionerTemplate1", 32812, Member{8})
+         << acPage("AirConditionerTemplate6", 32815, Member{4, false, false, false});
+    // One AC: its own enable byte and a second kept as read, or its own alone.
+    rows << acPage("AirConditionerTemplate2", 6010, Member{2}) << acPage("AirConditionerTemplate4", 9210, Member{2})
+         << acPage("AirConditionerTemplate3", 32807, Member{1, true}) << acPage("AirConditionerTemplate9", 32918, Member{1});
     rows << rangeDialog();
     return rows;
 }
