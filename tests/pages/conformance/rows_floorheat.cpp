@@ -86,6 +86,32 @@ QVector<Row> floorHeatRows()
                 << slaveSave(4);
         rows << r;
     }
+    // One heater, short forms; the tolerance is a list of one value,
+    // [count, value], and goes back as [0x27, 1, value].
+    {
+        Row r = row("FloorHeatTemplate2", 6010);
+        r.reads << unitRead() << read(0xA13E, QByteArray(), 4, range, rangeFailed, f8)
+                << read(0x2024, bytes("26"), 2, parameters, toleranceFailed).list(0, 1, 1)
+                << read(0x1940, QByteArray(), 27, parameters, parametersFailed) << slaveRead()
+                << statusBlockRead();
+        r.saves << save(range, {write(0xA140, QByteArray(), 1).answeredWith(f8)})
+                << save(parameters, {write(0x2024, bytes("27"), 2), write(0x1942, QByteArray(), 3).answeredWith(f8)})
+                << slaveSave(4);
+        rows << r;
+    }
+    // The keypad: the page enable record [AC page, floor-heat page] and the
+    // range record [six AC range bytes, unit, low, high], saved together
+    // without the unit; no tolerance, slave or status widget.
+    {
+        Row r = row("FloorHeatTemplate3", 7070);
+        r.reads << read(0xA12E, QByteArray(), 2, range, statusFailed)
+                << read(0x1900, QByteArray(), 9, range, rangeFailed)
+                << read(0x1940, QByteArray(), 27, parameters, parametersFailed);
+        r.saves << save(range, {write(0xA130, QByteArray(), 0).answeredWith(f8),
+                                write(0x1902, QByteArray(), 1).leavesOut(6).answeredWith(f8)})
+                << save(parameters, {write(0x1942, QByteArray(), 2).answeredWith(f8)});
+        rows << r;
+    }
     return rows;
 }
 
