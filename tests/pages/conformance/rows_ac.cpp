@@ -101,6 +101,29 @@ Row acPage(const char *pageClass, int deviceType, Member member)
     return r;
 }
 
+// The keypad's one AC, without index: its two enable bytes (the name and
+// room live in the project only); the range record [six limits, unit, dry
+// range], shared with the widget; the type setting behind status and an
+// unused byte, with the calibration + 10 after the type; the broadcast
+// target; the thermostat flag alone.
+Row keypadPage()
+{
+    Row r = row("AirConditionerTemplate5", 7070);
+    r.reads << read(0xA12E, QByteArray(), 2, select, QStringLiteral("Failed To Get AC Status!"))
+            // The page takes the unit (byte 6) and labels the type group's
+            // calibration with it; the widget needs the whole record.
+            << read(0x1900, QByteArray(), 9, type, QStringLiteral("Failed To Get Temperature Range!")).mayBeShort(7)
+            << read(0xE0E4, QByteArray(), 6, type, QStringLiteral("Failed To Get AC Type Setting!"), f8)
+            << read(0xE0F8, QByteArray(), 3, broadcast, QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
+            << read(0x1906, QByteArray(), 1, thermostat, QStringLiteral("Failed To Get Kez Thermostat AC Control!"))
+            << read(0xE120, QByteArray(), 1, status, statusFailed)
+            << read(0xE124, QByteArray(), 11, status, statusFailed).list(5, 6, 1)
+            << read(0xE0EC, QByteArray(), 9, status, statusFailed);
+    r.saves << statusAndName({acked(0xA130, QByteArray(), 0)}) << save(type, {acked(0xE0E6, QByteArray(), 2).range(1)})
+            << save(broadcast, {acked(0xE0FA, QByteArray(), 3)}) << save(thermostat, {acked(0x1908, QByteArray(), 4)});
+    return r;
+}
+
 // The AC information window's range page of AC 1: the unit, then [F8, AC,
 // cool, heat and auto low and high, two bytes kept]; the save sends the AC
 // and the eight bytes. The edit moves the cool low limit by one.
@@ -138,7 +161,7 @@ QVector<Row> acRows()
     // One AC: its own enable byte and a second kept as read, or its own alone.
     rows << acPage("AirConditionerTemplate2", 6010, Member{2}) << acPage("AirConditionerTemplate4", 9210, Member{2})
          << acPage("AirConditionerTemplate3", 32807, Member{1, true}) << acPage("AirConditionerTemplate9", 32918, Member{1});
-    rows << rangeDialog();
+    rows << keypadPage() << rangeDialog();
     return rows;
 }
 
