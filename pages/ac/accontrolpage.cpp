@@ -497,6 +497,8 @@ void AcControlPage::clearFields()
 {
     for (ReadState *read : {&enableRead, &typeRead, &broadcastRead, &thermostatRead, &slaveRead})
         read->clear();
+    for (AcOps::Values *shown : {&typeShown, &broadcastShown, &slaveShown})
+        shown->clear();
     nameEdit->setText(QString());
     enableBox->setChecked(false);
     roomCombo->setCurrentIndex(0);
@@ -572,37 +574,70 @@ void AcControlPage::captureInputs(int job)
     inputs.enabled = enableBox->isChecked();
     inputs.name = nameEdit->text();
     inputs.roomId = roomCombo->currentData().toInt();
+    inputs.typeShown = typeSettingOfWidgets();
+    inputs.broadcastShown = broadcastOfWidgets();
+    inputs.typeSetting = changedSince(inputs.typeShown, typeShown);
+    inputs.broadcast = changedSince(inputs.broadcastShown, broadcastShown);
+    inputs.automatic = automaticBox->isChecked();
+    if (slaveCombo) {
+        inputs.slaveNo = qMax(0, slaveCombo->currentIndex()) + 1;
+        inputs.slaveShown = slaveOfWidgets();
+        inputs.slave = changedSince(inputs.slaveShown, slaveShown);
+    }
+    inputs.controlIndex = controlCombo->currentIndex();
+    inputs.controlText = controlCombo->currentText();
+    inputs.fahrenheit = fahrenheitButton && fahrenheitButton->isChecked();
+    inputs.acItems = acCombo ? acCombo->count() : 1;
+}
+
+AcOps::Values AcControlPage::typeSettingOfWidgets() const
+{
     const int code = checkedTypeCode();
     int section = sectionCombo->currentIndex();
     if (code == Vav && channelEdit)
         section = number(channelEdit);
     else if (code == LearnIr && patchesOnly(deviceState()))
         section += 1;
-    inputs.typeSetting = {{Item::Subnet, number(subnetEdit)},
-                          {Item::Device, number(deviceEdit)},
-                          {Item::Section, section},
-                          {Item::Type, code},
-                          {Item::Modbus, number(modbusEdit)},
-                          {Item::Indoor, number(indoorEdit)}};
-    inputs.broadcast = {{Item::Enabled, broadcastBox->isChecked()},
-                        {Item::TargetSubnet, number(targetSubnetEdit)},
-                        {Item::TargetDevice, number(targetDeviceEdit)}};
+    AcOps::Values values{{Item::Subnet, number(subnetEdit)},
+                         {Item::Device, number(deviceEdit)},
+                         {Item::Section, section},
+                         {Item::Type, code},
+                         {Item::Modbus, number(modbusEdit)},
+                         {Item::Indoor, number(indoorEdit)}};
     if (spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly)
-        inputs.typeSetting.insert(Item::Calibration, calibrationSlider->value());
-    else
-        inputs.broadcast.insert(Item::Calibration, calibrationSlider->value());
-    inputs.automatic = automaticBox->isChecked();
-    if (slaveCombo) {
-        inputs.slaveNo = qMax(0, slaveCombo->currentIndex()) + 1;
-        inputs.slave = {{Item::Enabled, slaveBox->isChecked()},
-                        {Item::PanelSubnet, number(panelSubnetEdit)},
-                        {Item::PanelDevice, number(panelDeviceEdit)},
-                        {Item::AcNo, acNoEdit->text().toInt()}};
+        values.insert(Item::Calibration, calibrationSlider->value());
+    return values;
+}
+
+AcOps::Values AcControlPage::broadcastOfWidgets() const
+{
+    AcOps::Values values{{Item::Enabled, broadcastBox->isChecked()},
+                         {Item::TargetSubnet, number(targetSubnetEdit)},
+                         {Item::TargetDevice, number(targetDeviceEdit)}};
+    if (spec.broadcastForm != AcPageSpec::BroadcastForm::TargetOnly)
+        values.insert(Item::Calibration, calibrationSlider->value());
+    return values;
+}
+
+AcOps::Values AcControlPage::slaveOfWidgets() const
+{
+    return {{Item::Enabled, slaveBox->isChecked()},
+            {Item::PanelSubnet, number(panelSubnetEdit)},
+            {Item::PanelDevice, number(panelDeviceEdit)},
+            {Item::AcNo, acNoEdit->text().toInt()}};
+}
+
+AcOps::Values AcControlPage::changedSince(const AcOps::Values &now, const AcOps::Values &shown)
+{
+    // A value still as the widgets showed it goes back as its raw bytes, also
+    // when the widget could not show it (a type or section without a choice,
+    // a calibration past the slider's reach).
+    AcOps::Values changed;
+    for (auto value = now.constBegin(); value != now.constEnd(); ++value) {
+        if (!shown.contains(value.key()) || shown.value(value.key()) != value.value())
+            changed.insert(value.key(), value.value());
     }
-    inputs.controlIndex = controlCombo->currentIndex();
-    inputs.controlText = controlCombo->currentText();
-    inputs.fahrenheit = fahrenheitButton && fahrenheitButton->isChecked();
-    inputs.acItems = acCombo ? acCombo->count() : 1;
+    return changed;
 }
 
 void AcControlPage::comboBoxChange(int index)
@@ -1091,6 +1126,7 @@ bool AcControlPage::readAcTypeSetting()
             showCalibration(calibration);
         }
         updateAcTypeFieldVisibility();
+        typeShown = typeSettingOfWidgets();
     });
     return true;
 }
@@ -1131,6 +1167,7 @@ bool AcControlPage::readBroadcastTemperature()
         });
     }
     broadcastRead = ReadState{true, 0, reply.content().left(layout.length())};
+    onGui([this] { broadcastShown = broadcastOfWidgets(); });
     return true;
 }
 
@@ -1167,6 +1204,7 @@ bool AcControlPage::readSlaveSetting()
     panelDeviceEdit->setText(values.value(Item::PanelDevice).toString());
     acNoEdit->setText(values.value(Item::AcNo).toString());
     slaveRead = ReadState{true, slaveNo, reply.content().left(layout.length())};
+    onGui([this] { slaveShown = slaveOfWidgets(); });
     return true;
 }
 
@@ -1256,9 +1294,21 @@ void AcControlPage::saveNameAndRow(int index)
 void AcControlPage::saveAcTypeSetting()
 {
     const bool calibrated = spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly;
-    const QByteArray record = typeSettingWrite(modbusBytes(target().state()), calibrated).encode(inputs.typeSetting);
-    if (check(call(saveTypeSetting, indexKey(typeRead.key) + record), saveTypeSetting))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    const bool modbus = modbusBytes(target().state());
+    // The values as read, the changed ones over them: the write's layout
+    // differs from the read's, so the record goes across value by value.
+    const Layout asRead = typeSettingRead(modbus, calibrated);
+    AcOps::Values values = asRead.decode(typeRead.record);
+    for (auto changed = inputs.typeSetting.constBegin(); changed != inputs.typeSetting.constEnd(); ++changed)
+        values.insert(changed.key(), changed.value());
+    const QByteArray record = typeSettingWrite(modbus, calibrated).encode(values);
+    if (!check(call(saveTypeSetting, indexKey(typeRead.key) + record), saveTypeSetting))
+        return;
+    // The device now holds what was sent, and the widgets show it.
+    typeRead.record = asRead.encode(values, typeRead.record);
+    const AcOps::Values shown = inputs.typeShown;
+    onGui([this, shown] { typeShown = shown; });
+    report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void AcControlPage::saveBroadcastTemperature()
@@ -1269,6 +1319,8 @@ void AcControlPage::saveBroadcastTemperature()
     if (!check(call(saveBroadcast, record), saveBroadcast))
         return;
     broadcastRead.record = record;
+    const AcOps::Values shown = inputs.broadcastShown;
+    onGui([this, shown] { broadcastShown = shown; });
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 
@@ -1287,5 +1339,7 @@ void AcControlPage::saveSlaveSetting()
     if (!check(call(saveSlave, QByteArray(1, char(slaveRead.key)) + record), saveSlave))
         return;
     slaveRead.record = record;
+    const AcOps::Values shown = inputs.slaveShown;
+    onGui([this, shown] { slaveShown = shown; });
     report(QStringLiteral("Success!"), InfoSuccess);
 }

@@ -122,11 +122,12 @@ private:
         bool enabled = false;
         QString name;
         int roomId = -1;
-        AcOps::Values typeSetting;
-        AcOps::Values broadcast;
+        // The values changed since the widgets showed the record, and all of them.
+        AcOps::Values typeSetting, typeShown;
+        AcOps::Values broadcast, broadcastShown;
         bool automatic = false;
         int slaveNo = 1;
-        AcOps::Values slave;
+        AcOps::Values slave, slaveShown;
         int controlIndex = -1;
         QString controlText;
         bool fahrenheit = false;
@@ -158,6 +159,10 @@ private:
     int acItemsOf(const DeviceState &state) const;
     AcOps::Layout enableRecord(const DeviceState &state) const;
     int checkedTypeCode() const;
+    AcOps::Values typeSettingOfWidgets() const;
+    AcOps::Values broadcastOfWidgets() const;
+    AcOps::Values slaveOfWidgets() const;
+    static AcOps::Values changedSince(const AcOps::Values &now, const AcOps::Values &shown);
     void fillSectionItems();
     void updateAcTypeFieldVisibility();
     void updateAcNumberItems();
@@ -196,6 +201,9 @@ private:
     AcProjectRecord projectRow(int index) const;
 
     ReadState enableRead, typeRead, broadcastRead, thermostatRead, slaveRead;
+    // What the widgets showed after the last good read or save of the type
+    // setting, the broadcast record and the slave setting (GUI thread).
+    AcOps::Values typeShown, broadcastShown, slaveShown;
     Inputs inputs;
     bool filling = false;
     // The device's unit: 0 °C, else °F (labels the calibration, refuses the

@@ -250,9 +250,10 @@ void FloorHeatPage::addToleranceBlock()
             if (toleranceCombo)
                 toleranceCombo->setCurrentIndex(-1);
         });
-    if (form == FloorHeatSpec::Tolerance::List) {
-        // Every value the count announces must have arrived; a count of
-        // 0xF8 is a device answering its success byte for one value.
+    if (form != FloorHeatSpec::Tolerance::Checked) {
+        // Every value the count announces must have arrived (also where only
+        // the first is shown); a count of 0xF8 is a device answering its
+        // success byte for one value.
         declared.countChecked(ToleranceRecord::count.offset(), ToleranceRecord::firstValue, 1)
             .countOneWhen(ToleranceRecord::successCount);
     }

@@ -760,7 +760,8 @@ private slots:
         QTest::addColumn<int>("checked");
         QTest::addColumn<QString>("section");   // the section shown, or the channel NO of VAV
         QTest::addColumn<QString>("sent");      // the save, or the refusal
-        QTest::newRow("1.12 VAV read as HVAC") << "1.12" << "01 14 05 04 00 05 06" << 0 << "" << "00 01 14 05 00 05 06";
+        // Shown as HVAC, the VAV code the device holds goes back untouched.
+        QTest::newRow("1.12 VAV read as HVAC") << "1.12" << "01 14 05 04 00 05 06" << 0 << "" << "00 01 14 05 04 05 06";
         QTest::newRow("1.13 VAV") << "1.13" << "01 14 05 04 00 05 06" << 4 << "5" << "00 01 14 05 04 05 06";
         QTest::newRow("1.06 patch A is 1") << "1.06" << "01 14 01 02 00 05 06" << 2 << "Auto Patch A"
                                            << "00 01 14 01 02 05 06";
@@ -768,8 +769,9 @@ private slots:
                                            << "00 01 14 02 02 05 06";
         QTest::newRow("1.06 section 0 is none") << "1.06" << "01 14 00 02 00 05 06" << 2 << ""
                                                 << "Please select section!";
+        // Shown as the first patch; untouched, the byte goes back as read.
         QTest::newRow("1.06 past the list is the first") << "1.06" << "01 14 07 02 00 05 06" << 2 << "Auto Patch A"
-                                                         << "00 01 14 01 02 05 06";
+                                                         << "00 01 14 07 02 05 06";
         QTest::newRow("1.07 patch A is 1 after local") << "1.07" << "01 14 01 02 00 05 06" << 2 << "Auto Patch A"
                                                        << "00 01 14 01 02 05 06";
         QTest::newRow("1.07 local IR code") << "1.07" << "01 14 00 02 00 05 06" << 2 << "Local IR Code"
@@ -932,7 +934,8 @@ private slots:
         QCOMPARE(hexOf(sent(device, 0xE0EA).value(0)), bytes);
         save(page.get(), QStringLiteral("AC Type Setting"))->click();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(hexOf(sent(device, 0xE0E6).value(0)), QStringLiteral("00 01 14 00 00 05 06"));
+        // The section byte no item shows goes back as read.
+        QCOMPARE(hexOf(sent(device, 0xE0E6).value(0)), QStringLiteral("00 01 14 ff 00 05 06"));
         // The one enable byte.
         save(page.get(), QStringLiteral("Select Devices"))->click();
         QVERIFY(waitIdle(page.get()));

@@ -57,6 +57,9 @@ struct Read
     // Bytes the device computes over the rest of its record (a checksum),
     // put in after the pattern, the fixed bytes and the count.
     std::function<void(QByteArray &record)> completed;
+    // A reply under another key is this read's refusal (the page takes the
+    // first reply and checks the key it names), not one to wait past.
+    bool otherKeyRefuses = false;
 
     Read &list(int countAt, int firstItem, int itemBytes)
     {
@@ -103,6 +106,11 @@ struct Read
     Read &completedBy(std::function<void(QByteArray &record)> compute)
     {
         completed = std::move(compute);
+        return *this;
+    }
+    Read &refusesOtherKey()
+    {
+        otherKeyRefuses = true;
         return *this;
     }
 };

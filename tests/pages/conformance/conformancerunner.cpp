@@ -563,8 +563,8 @@ void Runner::secondSave()
     pending = QStringLiteral("P3");
     device = std::make_unique<HarnessDevice>(row);
     std::unique_ptr<MyDialog> shown = open(row);
+    // A group named by what it shows (a schedule's number) is found once read.
     QGroupBox *box = PageFixture::group(shown.get(), pressed.group);
-    QVERIFY2(box, qPrintable(pressed.group));
     Edited state;
     const auto edit = [&](int skip) {
         markTicked(box);
@@ -584,6 +584,9 @@ void Runner::secondSave()
     // it cannot show goes out as the choice set back): edit, save, set back,
     // save. The device then holds that record.
     QVERIFY(readAll(shown.get(), row));
+    if (!box)
+        box = PageFixture::group(shown.get(), pressed.group);
+    QVERIFY2(box, qPrintable(pressed.group));
     int skip = 0;
     QStringList asRead = expected(pressed);
     QStringList first;
@@ -664,7 +667,14 @@ void Runner::foreignReplies()
     }
     device->spoil(read, Spoil(spoil));
     std::unique_ptr<MyDialog> shown = open(row);
-    QVERIFY(readAll(shown.get(), row));
+    QStringList said;
+    QVERIFY(readAll(shown.get(), row, &said));
+    if (Spoil(spoil) == Spoil::UnderAnotherKey && row.reads.at(read).otherKeyRefuses) {
+        // The reply for another key fails the read, as the device refused it.
+        QVERIFY2(said.contains(row.reads.at(read).failed), qPrintable(said.join(" | ")));
+        pendingRecords = 1;
+        return;
+    }
     QCOMPARE(shownOnPage(shown.get()), truly);
     for (const Save &save : row.saves) {
         if (save.command)

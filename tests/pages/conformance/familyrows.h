@@ -13,5 +13,10 @@ QVector<Row> sequenceRows();
 // The first reads of the area tabs of a module (scene, sequence): the system
 // configuration with every one of its channels in area 1, and area 1's comment.
 QVector<Read> areaTabReads(int channels);
+// The AC control pages, the floor-heat pages and the AC, floor-heat and
+// air-filter schedule pages.
+QVector<Row> acRows();
+QVector<Row> floorHeatRows();
+QVector<Row> scheduleRows();
 
 } // namespace Conformance

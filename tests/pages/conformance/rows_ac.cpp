@@ -1,0 +1,168 @@
+// The AC control pages: the page enable flags and the AC name, the type
+// setting, the broadcast temperature, the thermostat control and the slave
+// setting of AC 1, then the status widget's reads of the AC's unit, control
+// flags, range and status block. Per-AC replies lead with the status and
+// the AC index (or slave NO) the request named.
+#include "familyrows.h"
+
+#include "airconditionerinfopages.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QWidget>
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+const QByteArray ac1(1, char(0));
+const QString select = QStringLiteral("Select Devices");
+const QString type = QStringLiteral("AC Type Setting");
+const QString broadcast = QStringLiteral("Temperature Calibration && Broadcast Temperature");
+const QString thermostat = QStringLiteral("Kez Thermostat AC Control");
+const QString slave = QStringLiteral("Slave Setting");
+const QString status = QStringLiteral("AC Status");
+const QString statusFailed = QStringLiteral("Failed To Get AC Status!");
+
+Row row(const char *pageClass, int type)
+{
+    return Row{QString::fromLatin1(pageClass), type, {}, {}};
+}
+
+// [F8, key] then the record.
+Read keyed(quint16 operation, uchar key, int length, const QString &group, const QString &failed)
+{
+    return read(operation, QByteArray(), length, group, failed, f8 + char(key));
+}
+
+Write acked(quint16 operation, const QByteArray &key, int mirrors)
+{
+    return write(operation, key, mirrors).answeredWith(f8);
+}
+
+// The AC combo and the device combo lead the group: the edit ticks the flag.
+Save statusAndName(QVector<Write> writes)
+{
+    Save pressed = save(select, std::move(writes));
+    pressed.edit = [](QWidget *group, bool) {
+        for (QAbstractButton *box : group->findChildren<QAbstractButton *>()) {
+            if (box->isCheckable())
+                box->click();
+        }
+    };
+    return pressed;
+}
+
+// What the members differ in: the 0xA12E record (one byte per AC, or the
+// AC's own), the measured temperature read, the broadcast record shown and
+// saved (or read for its unit only), the slave setting.
+struct Member
+{
+    int enableBytes = 1;
+    bool temperature = false;
+    bool broadcastShown = true;
+    bool slave = true;
+};
+
+Row acPage(const char *pageClass, int deviceType, Member member)
+{
+    Row r = row(pageClass, deviceType);
+    // Enable flags; byte 0 (not looked at), then the 8-byte name; subnet,
+    // device, section, type, an unused byte, Modbus ID, indoor ID.
+    r.reads << read(0xA12E, QByteArray(), member.enableBytes, select, QStringLiteral("Failed To Get AC Status!"))
+            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!"))
+            << keyed(0xE0E4, 0, 7, type, QStringLiteral("Failed To Get AC Type Setting!"));
+    // The sensor's byte, signed °C, behind the echoed 0.
+    if (member.temperature)
+        r.reads << read(0xE3E7, ac1, 1, QStringLiteral("Temperature"), QStringLiteral("Failed To Get Temperature!"));
+    const int broadcastRead = r.reads.size();
+    // Broadcast enable, target subnet and device, calibration + 10, unit.
+    r.reads << read(0xE0F8, QByteArray(), 5, member.broadcastShown ? broadcast : type,
+                    QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
+            << keyed(0x1906, 0, 1, thermostat, QStringLiteral("Failed To Get Kez Thermostat AC Control!"));
+    const int slaveRead = r.reads.size();
+    // Slave enable, panel subnet and device, AC NO - 1, for slave NO 1.
+    if (member.slave)
+        r.reads << keyed(0xE0E8, 1, 4, slave, QStringLiteral("Failed To Get Slave Setting!"));
+    // The widget: unit; fan count and four fan codes, the mode count and its
+    // codes; six range bytes, the unit, the dry range; the status block.
+    r.reads << read(0xE120, QByteArray(), 1, status, statusFailed)
+            << read(0xE124, QByteArray(), 11, status, statusFailed).list(5, 6, 1)
+            << read(0x1900, QByteArray(), 9, status, statusFailed)
+            << read(0xE0EC, QByteArray(), 9, status, statusFailed);
+    r.saves << statusAndName({acked(0xA130, QByteArray(), 0), acked(0xA13A, ac1, 1).range(1)})
+            << save(type, {acked(0xE0E6, ac1, 2).leavesOut(4)});
+    if (member.broadcastShown)
+        r.saves << save(broadcast, {acked(0xE0FA, QByteArray(), broadcastRead)});
+    r.saves << save(thermostat, {acked(0x1908, ac1, broadcastRead + 1)});
+    if (member.slave)
+        r.saves << save(slave, {acked(0xE0EA, bytes("01"), slaveRead)});
+    return r;
+}
+
+// The keypad's one AC, without index: its two enable bytes (the name and
+// room live in the project only); the range record [six limits, unit, dry
+// range], shared with the widget; the type setting behind status and an
+// unused byte, with the calibration + 10 after the type; the broadcast
+// target; the thermostat flag alone.
+Row keypadPage()
+{
+    Row r = row("AirConditionerTemplate5", 7070);
+    r.reads << read(0xA12E, QByteArray(), 2, select, QStringLiteral("Failed To Get AC Status!"))
+            // The page takes the unit (byte 6) and labels the type group's
+            // calibration with it; the widget needs the whole record.
+            << read(0x1900, QByteArray(), 9, type, QStringLiteral("Failed To Get Temperature Range!")).mayBeShort(7)
+            << read(0xE0E4, QByteArray(), 6, type, QStringLiteral("Failed To Get AC Type Setting!"), f8)
+            << read(0xE0F8, QByteArray(), 3, broadcast, QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
+            << read(0x1906, QByteArray(), 1, thermostat, QStringLiteral("Failed To Get Kez Thermostat AC Control!"))
+            << read(0xE120, QByteArray(), 1, status, statusFailed)
+            << read(0xE124, QByteArray(), 11, status, statusFailed).list(5, 6, 1)
+            << read(0xE0EC, QByteArray(), 9, status, statusFailed);
+    r.saves << statusAndName({acked(0xA130, QByteArray(), 0)}) << save(type, {acked(0xE0E6, QByteArray(), 2).range(1)})
+            << save(broadcast, {acked(0xE0FA, QByteArray(), 3)}) << save(thermostat, {acked(0x1908, QByteArray(), 4)});
+    return r;
+}
+
+// The AC information window's range page of AC 1: the unit, then [F8, AC,
+// cool, heat and auto low and high, two bytes kept]; the save sends the AC
+// and the eight bytes. The edit moves the cool low limit by one.
+Row rangeDialog()
+{
+    const QString group = QStringLiteral("Temperature Range");
+    Row r = row("AirConditionerInfoPage1", 32812);
+    r.make = [] { return new AirConditionerInfoPage1; };
+    r.reads << read(0xE0F8, QByteArray(), 5, group, QStringLiteral("Failed To Get AC Temperature Unit!"))
+            << keyed(0x1900, 0, 8, group, QStringLiteral("Failed To Get Temperature Range Value!"));
+    Save pressed = save(group, {acked(0x1902, ac1, 1)});
+    pressed.edit = [](QWidget *box, bool back) {
+        auto *slider = box->findChildren<QAbstractSlider *>().value(0);
+        static int was = 0;
+        if (back) {
+            slider->setValue(was);
+            return;
+        }
+        was = slider->value();
+        slider->setValue(was < slider->maximum() ? was + 1 : was - 1);
+    };
+    r.saves << pressed;
+    return r;
+}
+
+} // namespace
+
+QVector<Row> acRows()
+{
+    QVector<Row> rows;
+    // Eight ACs: one enable byte each; four on the sensor module, without
+    // the broadcast group and the slave setting.
+    rows << acPage("AirConditionerTemplate1", 32812, Member{8})
+         << acPage("AirConditionerTemplate6", 32815, Member{4, false, false, false});
+    // One AC: its own enable byte and a second kept as read, or its own alone.
+    rows << acPage("AirConditionerTemplate2", 6010, Member{2}) << acPage("AirConditionerTemplate4", 9210, Member{2})
+         << acPage("AirConditionerTemplate3", 32807, Member{1, true}) << acPage("AirConditionerTemplate9", 32918, Member{1});
+    rows << keypadPage() << rangeDialog();
+    return rows;
+}
+
+} // namespace Conformance

@@ -1,0 +1,118 @@
+// The floor-heat pages: the temperature range, the limit tolerance (saved
+// with the parameters), the parameter record, the slave setting and the
+// floor heater status widget's own reads of the range and the status block.
+#include "familyrows.h"
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+const QString range = QStringLiteral("Temperature Range Setting");
+const QString parameters = QStringLiteral("Floor Heat Parameters Setting");
+const QString slave = QStringLiteral("Slave Setting");
+const QString status = QStringLiteral("FH Status");
+
+const QString rangeFailed = QStringLiteral("Failed To Get Temperature Range Setting!");
+const QString toleranceFailed = QStringLiteral("Failed To Get Limit Tolerance Control!");
+const QString parametersFailed = QStringLiteral("Failed To Get Floor Heat Parameters Setting!");
+const QString slaveFailed = QStringLiteral("Failed To Get Slave Setting!");
+const QString statusFailed = QStringLiteral("Failed To Get FH Status!");
+
+Row row(const char *pageClass, int type)
+{
+    return Row{QString::fromLatin1(pageClass), type, {}, {}};
+}
+
+// The unit reply: only byte 4 counts.
+Read unitRead()
+{
+    return read(0xE0F8, QByteArray(), 5, range, QStringLiteral("Failed To Get Temperature Unit!"));
+}
+
+// The status block of heater 1, as the status widget reads it.
+Read statusBlockRead()
+{
+    return read(0x1944, QByteArray(), 8, status, statusFailed);
+}
+
+// The status widget reads the range of heater 1 and its status block
+// without a heater byte.
+void addStatusReads(Row &r)
+{
+    r.reads << read(0xA13E, QByteArray(), 4, status, statusFailed, f8).mayBeShort(2) << statusBlockRead();
+}
+
+// The slave record [enable, panel subnet, panel device, heater - 1] comes
+// behind the status and the echoed selector "A" (0x65).
+Read slaveRead()
+{
+    return read(0xE0E8, QByteArray(), 4, slave, slaveFailed, bytes("f865"));
+}
+Save slaveSave(int read)
+{
+    return save(slave, {write(0xE0EA, bytes("65"), read).answeredWith(bytes("f865"))});
+}
+
+} // namespace
+
+QVector<Row> floorHeatRows()
+{
+    QVector<Row> rows;
+    // Two heaters with the heater byte on every record; the tolerance list
+    // [count, one value per heater] is saved whole before the parameters.
+    {
+        Row r = row("FloorHeatTemplate0", 32918);
+        // A reply that names another heater is a refused read.
+        const QByteArray heater1 = bytes("00");
+        r.reads << unitRead() << read(0xA13E, heater1, 4, range, rangeFailed, f8).refusesOtherKey()
+                << read(0x2024, bytes("26"), 3, parameters, toleranceFailed).list(0, 1, 1)
+                << read(0x1940, heater1, 27, parameters, parametersFailed).refusesOtherKey() << slaveRead();
+        addStatusReads(r);
+        r.saves << save(range, {write(0xA140, heater1, 1)})
+                << save(parameters, {write(0x2024, bytes("27"), 2), write(0x1942, heater1, 3)}) << slaveSave(4);
+        rows << r;
+    }
+    // One heater, short forms: the tolerance comes as one value behind a
+    // status and goes back as [0x27, value].
+    {
+        Row r = row("FloorHeatTemplate1", 32876);
+        r.reads << unitRead() << read(0xA13E, QByteArray(), 4, range, rangeFailed, f8)
+                << read(0x2024, bytes("26"), 1, parameters, toleranceFailed, f8)
+                << read(0x1940, QByteArray(), 27, parameters, parametersFailed) << slaveRead()
+                << statusBlockRead();
+        r.saves << save(range, {write(0xA140, QByteArray(), 1).answeredWith(f8)})
+                << save(parameters, {write(0x2024, bytes("27"), 2), write(0x1942, QByteArray(), 3).answeredWith(f8)})
+                << slaveSave(4);
+        rows << r;
+    }
+    // One heater, short forms; the tolerance is a list of one value,
+    // [count, value], and goes back as [0x27, 1, value].
+    {
+        Row r = row("FloorHeatTemplate2", 6010);
+        r.reads << unitRead() << read(0xA13E, QByteArray(), 4, range, rangeFailed, f8)
+                << read(0x2024, bytes("26"), 2, parameters, toleranceFailed).list(0, 1, 1)
+                << read(0x1940, QByteArray(), 27, parameters, parametersFailed) << slaveRead()
+                << statusBlockRead();
+        r.saves << save(range, {write(0xA140, QByteArray(), 1).answeredWith(f8)})
+                << save(parameters, {write(0x2024, bytes("27"), 2), write(0x1942, QByteArray(), 3).answeredWith(f8)})
+                << slaveSave(4);
+        rows << r;
+    }
+    // The keypad: the page enable record [AC page, floor-heat page] and the
+    // range record [six AC range bytes, unit, low, high], saved together
+    // without the unit; no tolerance, slave or status widget.
+    {
+        Row r = row("FloorHeatTemplate3", 7070);
+        r.reads << read(0xA12E, QByteArray(), 2, range, statusFailed)
+                << read(0x1900, QByteArray(), 9, range, rangeFailed)
+                << read(0x1940, QByteArray(), 27, parameters, parametersFailed);
+        r.saves << save(range, {write(0xA130, QByteArray(), 0).answeredWith(f8),
+                                write(0x1902, QByteArray(), 1).leavesOut(6).answeredWith(f8)})
+                << save(parameters, {write(0x1942, QByteArray(), 2).answeredWith(f8)});
+        rows << r;
+    }
+    return rows;
+}
+
+} // namespace Conformance

@@ -1,0 +1,75 @@
+// The schedule lists: the AC and floor-heat schedules (ten-byte records
+// per unit behind the temperature unit read) and the air-filter schedules
+// (31-byte records with a stamp and a comment). One list page of one
+// record; the record's number is 1 and its days carry a bit the day boxes
+// cannot show; "Modify" pressed untouched writes the record back.
+#include "familyrows.h"
+
+namespace Conformance {
+
+namespace {
+
+const QString list = QStringLiteral("Schedule List Information");
+const QString listFailed = QStringLiteral("Failed To Get Schedule!");
+// Sunday, Saturday and bit 7.
+constexpr uchar days = 0xC1;
+
+Row row(const char *pageClass, int type)
+{
+    return Row{QString::fromLatin1(pageClass), type, {}, {}};
+}
+
+Save modify(Write out)
+{
+    Save pressed = save(QStringLiteral("Schedule 1"), {std::move(out)});
+    pressed.button = QStringLiteral("Modify");
+    return pressed;
+}
+
+// [sub, unit] echoed, then status, -, limit, -, pages, count and the
+// ten-byte records [unit, number, enable, 1, 1, minutes (high first),
+// days, on/off, temperature]; the write is [sub + 1, 0, 1, 1, record].
+Row unitSchedules(const char *pageClass, int type, uchar readSub)
+{
+    Row r = row(pageClass, type);
+    constexpr int records = 6;
+    r.reads << read(0xE0F8, QByteArray(), 5, list, QStringLiteral("Failed To Get Temperature Unit!"))
+            << read(0x2024, QByteArray(1, char(readSub)) + char(0), records + 10, list, listFailed)
+                   .withFixed(0, 0xF8)
+                   .withFixed(4, 1)
+                   .list(5, records, 10)
+                   .withFixed(records + 0, 0)
+                   .withFixed(records + 1, 0)
+                   .withFixed(records + 7, days);
+    r.saves << modify(write(0x2024, QByteArray(1, char(readSub + 1)) + bytes("000101"), 1)
+                          .range(records, records + 10)
+                          .fixes(records + 3, 1)
+                          .fixes(records + 4, 1)
+                          .answeredWith(QByteArray(1, char(readSub + 1)) + bytes("00f8")));
+    return r;
+}
+
+} // namespace
+
+QVector<Row> scheduleRows()
+{
+    QVector<Row> rows;
+    rows << unitSchedules("ACScheduleTemplate0", 32812, 0x28) << unitSchedules("FHScheduleTemplate0", 32918, 0x2A);
+    // [68 16 page] echoed, then pages, limit, count and the records [id,
+    // stamp (4), enable 0x81/0x80, hour, minute, days, reserved, on/off,
+    // comment (20)]; the write is [68 17 01, record].
+    {
+        Row r = row("AirFilterScheduleTemplate0", 33093);
+        constexpr int records = 3;
+        r.reads << read(0x2024, bytes("681600"), records + 31, list, listFailed)
+                       .withFixed(0, 1)
+                       .list(2, records, 31)
+                       .withFixed(records + 0, 0)
+                       .withFixed(records + 8, days);
+        r.saves << modify(write(0x2024, bytes("681701"), 0).range(records).answeredWith(bytes("6817f8")));
+        rows << r;
+    }
+    return rows;
+}
+
+} // namespace Conformance

@@ -1,0 +1,17 @@
+// The conformance properties over the floor-heat pages.
+#include "conformancerunner.h"
+#include "familyrows.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::floorHeatRows();
+    out.projectTables = true;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)

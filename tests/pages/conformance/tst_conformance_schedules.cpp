@@ -1,0 +1,17 @@
+// The conformance properties over the AC, floor-heat and air-filter schedule pages.
+#include "conformancerunner.h"
+#include "familyrows.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::scheduleRows();
+    out.projectTables = true;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
