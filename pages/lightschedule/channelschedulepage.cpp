@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -239,11 +240,13 @@ void ChannelSchedulePage::save()
 
     QVector<QByteArray> wire;
     QVector<int> changedRows;
+    QHash<int, int> sentOf;   // row -> its own channel's record in wire
     const auto add = [&](int rowIndex) {
         const Row &row = work.rows.at(rowIndex);
+        sentOf.insert(rowIndex, wire.size());
         LightScheduleRecord record = edited;
         record.channelIndex = row.channel - 1;
-        wire << ScheduleCodec::encode(record, ScheduleLayout::nine());
+        wire << editing.wire(record, ScheduleLayout::nine());
         if (row.kind == Status::Curtain && row.channel < lastChannel) {
             // The curtain's second channel runs the other way.
             record.channelIndex = row.channel;
@@ -292,9 +295,8 @@ void ChannelSchedulePage::save()
         row.time = editing.timeText();
         row.days = ScheduleCodec::dayText(editing.days);
         row.status = statusText(row.kind, edited.level);
-        LightScheduleRecord record = edited;
-        record.channelIndex = row.channel - 1;
-        ScheduleCodec::put(work.records, record);
+        // What was sent is what the device holds, untouched bytes and all.
+        ScheduleCodec::put(work.records, ScheduleCodec::decode(wire.at(sentOf.value(rowIndex)), ScheduleLayout::nine()));
     }
     saved = true;
     report(QStringLiteral("Success!"), InfoSuccess);

@@ -22,9 +22,11 @@ BusOperation ScheduleOps::get(int selector)
 LightScheduleRecord ScheduleCodec::decode(const QByteArray &wire, const ScheduleLayout &layout)
 {
     QByteArray bytes = wire.left(layout.width);
-    if (bytes.size() < layout.width)
-        bytes.append(QByteArray(layout.width - bytes.size(), '\0'));
     LightScheduleRecord record;
+    if (bytes.size() == layout.width)
+        record.wire = bytes;
+    else
+        bytes.append(QByteArray(layout.width - bytes.size(), '\0'));
     record.channelIndex = layout.channel().decode(bytes).toInt();
     record.scheduleIndex = layout.schedule().decode(bytes).toInt();
     record.enabled = layout.hasEnable && layout.enable().decode(bytes).toBool();

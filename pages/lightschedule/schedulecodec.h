@@ -27,6 +27,9 @@ struct LightScheduleRecord
     int days = 0;            // Monday in bit 0 to Sunday in bit 6
     int level = 0;
     QByteArray colour;       // the colour bytes after the level, as the record carries them
+    // The record as it came or went on the bus, whole; empty for a record
+    // the editor made: what an untouched value goes back as.
+    QByteArray wire;
 
     // Every value other than Sunrise and Sunset is a fixed time, every value
     // other than Before and After is the point itself.
@@ -87,11 +90,12 @@ namespace ScheduleOps {
 BusOperation get(int selector = 0xFF);
 inline const BusOperation save{QStringLiteral("Save Schedule"), 0x2024, QByteArray::fromHex("2300"), 2, 0};
 inline const BusOperation readMode{QStringLiteral("Get Mode"), 0xA10D};
-// Comment reads carry the number asked for; the reply repeats it before the text.
-inline const BusOperation readKeyComment{QStringLiteral("Get Channel Comment"), 0xE004};
-inline const BusOperation readChannelComment{QStringLiteral("Get Channel Comment"), 0xF00E};
-// The list pages' channel comment: the reply must name the channel asked for.
-inline const BusOperation readEchoedChannelComment{QStringLiteral("Get Channel Comment"), 0xF00E, {}, 1};
+// Comment reads carry the number asked for; the reply repeats it before the
+// text, and must name the number asked for (a late reply for another channel
+// would name this one wrongly).
+inline const BusOperation readKeyComment{QStringLiteral("Get Channel Comment"), 0xE004, {}, 1};
+inline const BusOperation readChannelComment{QStringLiteral("Get Channel Comment"), 0xF00E, {}, 1};
+inline const BusOperation readEchoedChannelComment = readChannelComment;
 // The most records one save (or one get reply) carries.
 constexpr int maxRecords = 26;
 // Key comments are asked for as 101 + the channel's position; every number

@@ -32,6 +32,34 @@ LightScheduleRecord ScheduleEditor::Values::record(int channelIndex, int schedul
     return record;
 }
 
+QByteArray ScheduleEditor::Values::wire(const LightScheduleRecord &built, const ScheduleLayout &layout) const
+{
+    QByteArray out = ScheduleCodec::encode(built, layout);
+    if (!asShown || held.wire.size() != layout.width || built.channelIndex != held.channelIndex
+        || built.scheduleIndex != held.scheduleIndex)
+        return out;
+    const Values &was = *asShown;
+    const auto keep = [&](int offset, int width) { out.replace(offset, width, held.wire.mid(offset, width)); };
+    const auto keepField = [&](const Field &field) { keep(field.offset(), field.width()); };
+    if (layout.hasEnable && enabled == was.enabled)
+        keep(layout.enable().offset(), 1);
+    if (modeIndex == was.modeIndex) {
+        keepField(layout.mode());
+        if (pointIndex == was.pointIndex)
+            keepField(layout.point());
+    }
+    if (hour == was.hour && minute == was.minute)
+        keepField(layout.time());
+    if (days == was.days)
+        keepField(layout.days());
+    if (statusIndex == was.statusIndex && level == was.level && red == was.red && green == was.green
+        && blue == was.blue) {
+        keepField(layout.level());
+        keep(layout.colourOffset(), layout.colourBytes);
+    }
+    return out;
+}
+
 ScheduleEditor::ScheduleEditor(QWidget *parent, bool listForm)
     : QGroupBox(listForm ? QString() : tr("Schedule 1"), parent)
 {
@@ -157,6 +185,8 @@ void ScheduleEditor::clear()
     hourSpin->setValue(0);
     minuteSpin->setValue(0);
     timeHeld = false;
+    heldRecord = LightScheduleRecord();
+    heldValues.reset();
     for (QCheckBox *box : qAsConst(dayBoxes))
         box->setChecked(false);
     statusCombo->setCurrentIndex(-1);
@@ -226,13 +256,19 @@ void ScheduleEditor::show(const LightScheduleRecord &record)
     heldMinute = record.minute;
     for (int day = 0; day < dayBoxes.size(); ++day)
         dayBoxes.at(day)->setChecked(record.days >> day & 1);
-    if (kind == Status::Rgbw)
-        return;   // the page shows the colour of all four channels
     if (kind == Status::Level) {
         levelSlider->setValue(qMin(record.level, 100));
         levelLabel->setText(QString::asprintf("%d%%", levelSlider->value()));
-    } else {
+    } else if (kind != Status::Rgbw) {
         statusCombo->setCurrentIndex(record.level != 0 ? 1 : 0);
+    }
+    // The RGBW page shows the colour of all four channels itself: no one
+    // record stands for what it shows.
+    heldValues.reset();
+    heldRecord = LightScheduleRecord();
+    if (kind != Status::Rgbw) {
+        heldValues = std::make_shared<const Values>(values());
+        heldRecord = record;
     }
 }
 
@@ -255,6 +291,8 @@ ScheduleEditor::Values ScheduleEditor::values() const
     values.statusText = statusCombo->currentText();
     values.level = levelSlider->value();
     values.synchronously = !synchronousBox->isHidden() && synchronousBox->isChecked();
+    values.held = heldRecord;
+    values.asShown = heldValues;
     return values;
 }
 

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QGridLayout;
@@ -49,6 +50,14 @@ public:
 
         // The schedule these values make (the level is the caller's).
         LightScheduleRecord record(int channelIndex, int scheduleIndex) const;
+        // The wire record of built: for the record the editor showed, each
+        // value left as shown goes back as the bytes it came in (a mode, a
+        // point, a day bit or a level the inputs cannot show).
+        QByteArray wire(const LightScheduleRecord &built, const ScheduleLayout &layout) const;
+
+        // The record shown and the values it was shown as.
+        LightScheduleRecord held;
+        std::shared_ptr<const Values> asShown;
         QString timeText() const { return ScheduleCodec::timeText(modeText, pointText, hour, minute); }
     };
 
@@ -97,6 +106,9 @@ private:
     bool timeHeld = false;
     int heldHour = 0;
     int heldMinute = 0;
+    // The record shown last and what the inputs showed of it.
+    LightScheduleRecord heldRecord;
+    std::shared_ptr<const Values> heldValues;
 };
 
 // The two columns of a light schedule page: on the left the device selector
