@@ -11,8 +11,9 @@ inline const BusOperation readKeyNumber{QStringLiteral("Get Key Number"), 0x2024
 // One mode byte per key, key 1 first; written back whole.
 inline const BusOperation readKeyModes{QStringLiteral("Get Key Mode"), 0xE008};
 inline const BusOperation saveKeyModes{QStringLiteral("Save Mode"), 0xE00A, {}, 0, 0};
-// [key]; the key, then 20 bytes of comment.
-inline const BusOperation readKeyComment{QStringLiteral("Get %1th Key Comment"), 0xE004};
+// [key]; the key, then 20 bytes of comment. The key is echoed: a late reply
+// for another key would show its comment on this one.
+inline const BusOperation readKeyComment{QStringLiteral("Get %1th Key Comment"), 0xE004, {}, 1};
 // [key, command number]; echoes both, then type, subnet, device, Prm1..Prm4.
 inline const BusOperation readKeyCommand{QStringLiteral("Get %1th Command"), 0xE000, {}, 2};
 constexpr quint16 writeKeyCommandCode = 0xE002;
@@ -27,10 +28,11 @@ constexpr quint16 writeReceiverCommandCode = 0xDC2D;
 constexpr int receiverCommandRecordLength = 9;
 
 // The sensor receiver, keys and commands by index from 0. Comment [index]:
-// the index, then 20 bytes; mode [index]: the index, then the mode.
-inline const BusOperation readSensorComment{QStringLiteral("Get %1th Key Comment"), 0xD93A};
+// the index, then 20 bytes; mode [index]: the index, then the mode (the
+// index echoed, as above).
+inline const BusOperation readSensorComment{QStringLiteral("Get %1th Key Comment"), 0xD93A, {}, 1};
 constexpr quint16 writeSensorCommentCode = 0xD93C;
-inline const BusOperation readSensorMode{QStringLiteral("Get Key Mode"), 0xD940};
+inline const BusOperation readSensorMode{QStringLiteral("Get Key Mode"), 0xD940, {}, 1};
 // [0, key index, command index], all echoed, then subnet, device, Prm1..Prm4, type.
 inline const BusOperation readSensorCommand{QStringLiteral("Get %1th Command"), 0xD814, {}, 3};
 constexpr quint16 writeSensorCommandCode = 0xD80A;
@@ -48,10 +50,10 @@ inline Field modeOfKey(int deviceKey)
 {
     return Field::u8(deviceKey - 1);
 }
-// 0xE004 and the sensor comment: the key, then 20 bytes of text.
-inline const Field comment = Field::text(1, 20);
-// The sensor mode: the index, then the mode.
-inline const Field sensorMode = Field::u8(1);
+// 0xE004 and the sensor comment after the echoed key: 20 bytes of text.
+inline const Field comment = Field::text(0, 20);
+// The sensor mode after the echoed index.
+inline const Field sensorMode = Field::u8(0);
 // 0xA146 after the page: picture numbers of two bytes, or records of two
 // such numbers of which the second is the picture.
 inline Field pictureNumber(int index, bool recordsOfTwo)

@@ -429,7 +429,7 @@ bool KeyPage::readSensorKeys()
         if (!check(comment, operation))
             return false;
         BusReply mode = call(readSensorMode, QByteArray(1, char(index)));
-        mode.need(2);
+        mode.need(KeyRecords::sensorMode.end());
         if (!check(mode, readSensorMode))
             return false;
         addKeyRow(read, Key{index + 1, index + 1, KeyRecords::valueOf(KeyRecords::sensorMode, mode.content())},
