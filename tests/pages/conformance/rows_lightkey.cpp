@@ -15,15 +15,19 @@ constexpr int panelKeys = 3;
 // whole reply); 0xE004 [key]: the key, then 20 bytes of comment that may come
 // short; the first key's command 1 (mode Invalid: one command), 0xE000 or
 // the receiver's 0xDC2B [key, 1] echoed, then type, subnet, device, Prm1 to Prm4.
-Row panelKeyPage(const char *pageClass, int type, quint16 commandRead)
+// A page of a fixed number of keys (the light and mood pages: the first
+// group's) from device key first on reads its keys by their device numbers.
+Row panelKeyPage(const char *pageClass, int type, quint16 commandRead, int shown = panelKeys, int first = 1)
 {
     Row r{QString::fromLatin1(pageClass), type, {}, {}};
-    r.reads << read(0xE008, QByteArray(), panelKeys, keys, QStringLiteral("Get Key Mode (Time Out)!")).mayBeShort(0);
-    for (int k = 1; k <= panelKeys; ++k)
-        r.reads << read(0xE004, QByteArray(1, char(k)), 20, keys,
+    r.reads << read(0xE008, QByteArray(), first - 1 + shown, keys, QStringLiteral("Get Key Mode (Time Out)!"))
+                   .mayBeShort(0);
+    for (int k = 1; k <= shown; ++k)
+        r.reads << read(0xE004, QByteArray(1, char(first - 1 + k)), 20, keys,
                         QStringLiteral("Get %1th Key Comment (Time Out)!").arg(k))
                        .mayBeShort(0);
-    r.reads << read(commandRead, bytes("0101"), 7, commands, QStringLiteral("Failed To Get 1th Command!"));
+    r.reads << read(commandRead, QByteArray(1, char(first)) + char(1), 7, commands,
+                    QStringLiteral("Failed To Get 1th Command!"));
     return r;
 }
 
@@ -47,8 +51,16 @@ Row sensorKeyPage(const char *pageClass, int type)
 
 QVector<Row> keyPageRows()
 {
-    return {panelKeyPage("KeySettingTemplate0", 7040, 0xE000), panelKeyPage("IRReceiverTemplate0", 32824, 0xDC2B),
-            sensorKeyPage("IRReceiverTemplate1", 309)};
+    return {panelKeyPage("KeySettingTemplate0", 7040, 0xE000),
+            panelKeyPage("IRReceiverTemplate0", 32824, 0xDC2B),
+            sensorKeyPage("IRReceiverTemplate1", 309),
+            panelKeyPage("LightTemplate2", 9210, 0xE000, 8),
+            panelKeyPage("LightTemplate3", 32869, 0xE000, 3),
+            panelKeyPage("LightTemplate4", 32788, 0xE000, 4),
+            panelKeyPage("LightTemplate5", 32911, 0xE000, 12),
+            panelKeyPage("LightTemplate6", 33092, 0xE000, 4),
+            // Moods 1: device keys 9 to 12.
+            panelKeyPage("MoodsExtraTemplate2", 33092, 0xE000, 4, 9)};
 }
 
 } // namespace Conformance
