@@ -107,6 +107,7 @@ int PushAlarmPage::messageCount() const
 void PushAlarmPage::clearFields()
 {
     storedTexts.clear();
+    messagesRead = false;
     appTable->setRowCount(0);
     messageTable->setRowCount(0);
 }
@@ -152,11 +153,10 @@ bool PushAlarmPage::readAppAddresses()
     for (int slot = 0; slot < slotCount; ++slot) {
         const BusOperation operation = readSlot.numbered(slot + 1);
         BusReply reply = call(operation, QByteArray(1, char(slot)));
-        reply.need(4);
+        reply.need(slotRecordWidth);
         if (!check(reply, operation))
             return false;
-        // A comment may come shorter than its field: the rest reads as empty.
-        appendSlotRow(slot, reply.content().leftJustified(slotRecordWidth, '\0', true));
+        appendSlotRow(slot, reply.content().left(slotRecordWidth));
     }
     return true;
 }
@@ -170,9 +170,11 @@ bool PushAlarmPage::readMessageComments()
     for (int index = 0; index < count; ++index) {
         const BusOperation operation = variant.statusTested ? readMessageChecked : readMessage.numbered(index + 1);
         BusReply reply = call(operation, QByteArray(1, char(index)));
+        reply.need(messageWidth);
         if (!check(reply, operation))
             return false;
-        const QString comment = text.decode(reply.content()).toString();
+        const QByteArray record = reply.content().left(messageWidth);
+        const QString comment = text.decode(record).toString();
         const int row = messageTable->rowCount();
         if (row < 0)
             return false;
@@ -181,6 +183,7 @@ bool PushAlarmPage::readMessageComments()
         messageTable->setItem(row, 1, new QTableWidgetItem(comment));
         storedTexts << comment;
     }
+    QMetaObject::invokeMethod(this, [this] { messagesRead = true; }, Qt::QueuedConnection);
     return true;
 }
 
@@ -188,7 +191,7 @@ bool PushAlarmPage::readMessageComments()
 
 void PushAlarmPage::pushButtonMSG_clicked()
 {
-    if (appTable->QTableWidget::rowCount() == 0 || messageTable->QTableWidget::rowCount() == 0) {
+    if (appTable->QTableWidget::rowCount() == 0 || !messagesRead) {
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }

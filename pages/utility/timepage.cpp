@@ -336,6 +336,7 @@ void TimePage::clearFields()
         box->setValue(0);
     if (!locationGroup)
         return;
+    locationRead = false;
     for (ThreadComboBox *box : {latitudeSign, longitudeSign, timeZoneCombo, fajr6Box, isha6Box, fajr7Box, differenceBox})
         box->setCurrentIndex(-1);
     for (ThreadLineEdit *field : {latitudeDegrees, latitudeMinutes, longitudeDegrees, longitudeMinutes})
@@ -383,7 +384,7 @@ void TimePage::captureInputs(int job)
     if (job == 3)
         pendingTime = dateTimeRecord(dateEdit->date(), clock[0]->value(), clock[1]->value(), clock[2]->value());
     else if (job == 4)
-        pendingLocation = encodeLocation(locationOnPage());
+        pendingLocation = keptAsRead(encodeLocation(locationOnPage()), locationShown, locationHeld);
 }
 
 void TimePage::pushButtonGeographicLocation_clicked()
@@ -409,7 +410,7 @@ void TimePage::pushButtonGeographicLocation_clicked()
             return;
         }
     }
-    startJob(4);
+    requestSaveOfRead(locationRead, 4);
 }
 
 void TimePage::pushButtonLocation_clicked()
@@ -494,17 +495,22 @@ void TimePage::showTime(const QDate &date, int hour, int minute, int second)
 bool TimePage::readGeographicLocation()
 {
     BusReply reply = call(TimeOps::readLocation);
-    reply.need(locationLength);
-    if (!check(reply, TimeOps::readLocation))
+    // The prayer times are part of the reply: one that stops before them is short.
+    reply.need(locationReplyLength);
+    if (!check(reply, TimeOps::readLocation)) {
+        QMetaObject::invokeMethod(this, [this] { locationRead = false; }, Qt::QueuedConnection);
         return false;
-    const Location location = decodeLocation(reply.content().left(locationLength));
-    const QByteArray times = reply.content().mid(locationLength, 12);
-    QMetaObject::invokeMethod(this, [this, location, times] { showLocation(location, times); }, Qt::QueuedConnection);
+    }
+    const QByteArray content = reply.content().left(locationReplyLength);
+    QMetaObject::invokeMethod(this, [this, content] { showLocation(content); }, Qt::QueuedConnection);
     return true;
 }
 
-void TimePage::showLocation(const Location &location, const QByteArray &times)
+void TimePage::showLocation(const QByteArray &reply)
 {
+    const QByteArray record = reply.left(locationLength);
+    const QByteArray times = reply.mid(locationLength);
+    const Location location = decodeLocation(record);
     latitudeSign->setCurrentIndex(location.latitude.negative ? 1 : 0);
     latitudeDegrees->setText(QString::number(location.latitude.degrees));
     latitudeMinutes->setText(QString::number(location.latitude.minutes));
@@ -531,6 +537,9 @@ void TimePage::showLocation(const Location &location, const QByteArray &times)
     prayerTimesLabel->setText(prayerTimesText(times));
     sunriseLabel->setText(sunriseText(times));
     sunsetLabel->setText(sunsetText(times));
+    locationHeld = record;
+    locationShown = encodeLocation(locationOnPage());
+    locationRead = true;
 }
 
 void TimePage::saveTime()

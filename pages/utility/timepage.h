@@ -99,7 +99,7 @@ protected:
 private:
     void buildLocation(QGridLayout *second);
     void showTime(const QDate &date, int hour, int minute, int second);
-    void showLocation(const TimeRecords::Location &location, const QByteArray &times);
+    void showLocation(const QByteArray &reply);
     void saveTime();
     void saveLocation();
 
@@ -108,4 +108,9 @@ private:
     // Taken on the GUI thread when a save starts.
     QByteArray pendingTime;
     QByteArray pendingLocation;
+    // The location record as the device holds it and as the page made it
+    // once it showed it (GUI thread): bytes left as shown go back as held.
+    QByteArray locationHeld;
+    QByteArray locationShown;
+    bool locationRead = false;
 };

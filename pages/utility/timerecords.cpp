@@ -108,6 +108,36 @@ QByteArray encodeLocation(const Location &location)
     return record;
 }
 
+QByteArray keptAsRead(const QByteArray &now, const QByteArray &shown, const QByteArray &read)
+{
+    QByteArray record = now;
+    for (int i = 0; i < record.size(); ++i) {
+        if (i < shown.size() && i < read.size() && record.at(i) == shown.at(i))
+            record[i] = read.at(i);
+    }
+    return record;
+}
+
+Field timeSource()
+{
+    return Field::u8(0);
+}
+
+Field serverMode()
+{
+    return Field::u8(0);
+}
+
+Field serverAddress()
+{
+    return Field::ipv4(1);
+}
+
+Field broadcasting()
+{
+    return Field::flag(0);
+}
+
 QString zoneText(uchar hours, uchar minutes)
 {
     if (hours > 240)

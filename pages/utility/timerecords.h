@@ -1,5 +1,7 @@
 #pragma once
 
+#include "field.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -48,10 +50,29 @@ struct Location
 };
 
 constexpr int locationLength = 21;
+// The read brings the record, then the six prayer times the device works out.
+constexpr int locationReplyLength = locationLength + 12;
 
 // From the 21 record bytes (shorter records read as zero-filled).
 Location decodeLocation(const QByteArray &record);
 QByteArray encodeLocation(const Location &location);
+
+// The record a save sends: each byte the page still makes as it made it from
+// the read goes back as read (so a value a widget cannot show is kept), the
+// others as the page now makes them; full length, what the read lacks as the
+// page makes it.
+QByteArray keptAsRead(const QByteArray &now, const QByteArray &shown, const QByteArray &read);
+
+// The small records after the status: the time source (0 bus or PC, 1 and 2
+// the energy meters), the time server (mode, then its address) and the
+// broadcast flag.
+Field timeSource();
+constexpr int timeSourceLength = 1;
+Field serverMode();
+Field serverAddress();
+constexpr int serverLength = 5;
+Field broadcasting();
+constexpr int broadcastLength = 1;
 
 // "UTC-03:30", "UTC+05:45" or "UTC" from the record's two zone bytes, and back.
 QString zoneText(uchar hours, uchar minutes);

@@ -88,6 +88,7 @@ bool hasBroadcastTime(int deviceType, float version)
 } // namespace TimeGates
 
 using namespace TimeGates;
+using namespace TimeRecords;
 
 namespace {
 
@@ -142,13 +143,32 @@ void TimeTemplate0::setDlgChanged()
 void TimeTemplate0::pushButtonTimeSource_clicked()
 {
     if (hasTimeSource(deviceType, firmwareVersion))
-        startJob(5);
+        requestSaveOfRead(sourceRead, 5);
+}
+
+void TimeTemplate0::clearFields()
+{
+    TimePage::clearFields();
+    sourceRead = false;
+}
+
+int TimeTemplate0::sourceOnPage() const
+{
+    return sources[1]->isChecked() ? 1 : sources[2]->isChecked() ? 2 : 0;
+}
+
+QByteArray TimeTemplate0::sourceRecord(int source) const
+{
+    QByteArray record(timeSourceLength, '\0');
+    timeSource().encode(record, source);
+    return record;
 }
 
 void TimeTemplate0::captureInputs(int job)
 {
     TimePage::captureInputs(job);
-    pendingSource = sources[1]->isChecked() ? 1 : sources[2]->isChecked() ? 2 : 0;
+    if (job == 5)
+        pendingSource = keptAsRead(sourceRecord(sourceOnPage()), sourceShown, sourceHeld);
 }
 
 bool TimeTemplate0::readTimeSource()
@@ -156,18 +176,31 @@ bool TimeTemplate0::readTimeSource()
     if (!hasTimeSource(target().deviceType, target().firmwareVersion))
         return true;
     BusReply reply = call(TimeOps::readSource);
-    reply.need(1);
+    reply.need(timeSourceLength);
     if (!check(reply, TimeOps::readSource))
         return false;
-    const int source = reply.byte(0);
-    sources[source == 1 ? 1 : source == 2 ? 2 : 0]->setChecked(true);
+    const QByteArray record = reply.content().left(timeSourceLength);
+    QMetaObject::invokeMethod(this, [this, record] {
+        const int source = timeSource().decode(record).toInt();
+        sources[source == 1 ? 1 : source == 2 ? 2 : 0]->setChecked(true);
+        sourceHeld = record;
+        sourceShown = sourceRecord(sourceOnPage());
+        sourceRead = true;
+    }, Qt::QueuedConnection);
     return true;
 }
 
 void TimeTemplate0::saveTimeSource()
 {
-    if (check(call(TimeOps::writeSource, QByteArray(1, char(pendingSource))), TimeOps::writeSource))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    const QByteArray record = pendingSource;
+    if (!check(call(TimeOps::writeSource, record), TimeOps::writeSource))
+        return;
+    // What was sent is what the device holds now.
+    QMetaObject::invokeMethod(this, [this, record] {
+        sourceHeld = record;
+        sourceShown = sourceRecord(sourceOnPage());
+    }, Qt::QueuedConnection);
+    report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 // ---- TimeTemplate1 ---------------------------------------------------------
@@ -275,6 +308,7 @@ void TimeTemplate1::clearFields()
     enableBox->setChecked(false);
     broadcastBox->setChecked(false);
     domainStatusLabel->setText(QString());
+    serverRead = broadcastRead = false;
 }
 
 void TimeTemplate1::pushButtonSntp_clicked()
@@ -291,7 +325,7 @@ void TimeTemplate1::pushButtonSntp_clicked()
         emit signalsMessage(tr("Please input domain name!"), InfoFailure);
         return;
     }
-    startJob(5);
+    requestSaveOfRead(serverRead, 5);
 }
 
 void TimeTemplate1::pushButtonUpdateTime_clicked()
@@ -303,19 +337,40 @@ void TimeTemplate1::pushButtonUpdateTime_clicked()
 void TimeTemplate1::pushButtonBroadcastTime_clicked()
 {
     if (hasBroadcastTime(deviceType, firmwareVersion))
-        startJob(7);
+        requestSaveOfRead(broadcastRead, 7);
 }
 
 void TimeTemplate1::captureInputs(int job)
 {
     TimePage::captureInputs(job);
-    if (hasServerStyle(deviceType, firmwareVersion))
-        pendingMode = serverStyles[1]->isChecked() ? 1 : serverStyles[2]->isChecked() ? 2 : 0;
-    else
-        pendingMode = enableBox->isChecked() ? 1 : 0;
+    pendingMode = modeOnPage();
     pendingServer = serverIpBox->currentText();
     pendingDomain = domainBox->currentText();
-    pendingBroadcast = broadcastBox->isChecked();
+    pendingBroadcast = keptAsRead(broadcastRecord(broadcastBox->isChecked()), broadcastShown, broadcastHeld);
+}
+
+int TimeTemplate1::modeOnPage() const
+{
+    if (hasServerStyle(deviceType, firmwareVersion))
+        return serverStyles[1]->isChecked() ? 1 : serverStyles[2]->isChecked() ? 2 : 0;
+    return enableBox->isChecked() ? 1 : 0;
+}
+
+QByteArray TimeTemplate1::serverRecord(int mode, const QString &server)
+{
+    QString address = server;
+    queryString(QStringLiteral("select ip from tbl_server_ip where alias=?"), QStringLiteral("ip"), address, {server});
+    QByteArray record(serverLength, '\0');
+    serverMode().encode(record, mode);
+    serverAddress().encode(record, address);
+    return record;
+}
+
+QByteArray TimeTemplate1::broadcastRecord(bool on)
+{
+    QByteArray record(broadcastLength, '\0');
+    broadcasting().encode(record, on);
+    return record;
 }
 
 void TimeTemplate1::selectOrAppend(ThreadComboBox *box, const QString &text)
@@ -334,16 +389,16 @@ bool TimeTemplate1::readSntpServer()
     if (!hasSntp(device.type))
         return true;
     BusReply reply = call(TimeOps::readServer);
-    reply.need(5);
+    reply.need(serverLength);
     if (!check(reply, TimeOps::readServer))
         return false;
-    const int mode = reply.byte(0);
+    const QByteArray record = reply.content().left(serverLength);
+    const int mode = serverMode().decode(record).toInt();
     const bool styled = hasServerStyle(device.type, device.version);
-    const QString address =
-        QString::asprintf("%d.%d.%d.%d", reply.byte(1), reply.byte(2), reply.byte(3), reply.byte(4));
+    const QString address = serverAddress().decode(record).toString();
     QString alias;
     queryString(QStringLiteral("select alias from tbl_server_ip where ip=?"), QStringLiteral("alias"), alias, {address});
-    QMetaObject::invokeMethod(this, [this, mode, styled, address, alias] {
+    QMetaObject::invokeMethod(this, [this, record, mode, styled, address, alias] {
         if (styled)
             serverStyles[mode == 1 ? 1 : mode == 2 ? 2 : 0]->setChecked(true);
         else
@@ -353,9 +408,16 @@ bool TimeTemplate1::readSntpServer()
         else
             selectOrAppend(serverIpBox, address);
         serverIpBox->setEnabled(styled ? mode == 1 : mode != 0);
+        serverHeld = record;
+        serverShownMode = modeOnPage();
+        serverShownText = serverIpBox->currentText();
     }, Qt::QueuedConnection);
-    if (!styled)
+    // The group saves the domain too: it counts as read once both are.
+    const auto read = [this] { QMetaObject::invokeMethod(this, [this] { serverRead = true; }, Qt::QueuedConnection); };
+    if (!styled) {
+        read();
         return true;
+    }
 
     const BusReply domainReply = call(TimeOps::readDomain);
     if (!check(domainReply, TimeOps::readDomain))
@@ -378,6 +440,7 @@ bool TimeTemplate1::readSntpServer()
             domainStatusLabel->setText(status);
         domainBox->setEnabled(mode == 2);
     }, Qt::QueuedConnection);
+    read();
     return true;
 }
 
@@ -387,25 +450,33 @@ bool TimeTemplate1::readBroadcastTime()
     if (!hasBroadcastTime(device.type, device.version))
         return true;
     BusReply reply = call(TimeOps::readBroadcast);
-    reply.need(1);
+    reply.need(broadcastLength);
     if (!check(reply, TimeOps::readBroadcast))
         return false;
-    broadcastBox->setChecked(reply.byte(0) != 0);
+    const QByteArray record = reply.content().left(broadcastLength);
+    QMetaObject::invokeMethod(this, [this, record] {
+        broadcastBox->setChecked(broadcasting().decode(record).toBool());
+        broadcastHeld = record;
+        broadcastShown = broadcastRecord(broadcastBox->isChecked());
+        broadcastRead = true;
+    }, Qt::QueuedConnection);
     return true;
 }
 
 void TimeTemplate1::saveSntpServer()
 {
     const DeviceState device = target().state();
-    QString server = pendingServer;
-    queryString(QStringLiteral("select ip from tbl_server_ip where alias=?"), QStringLiteral("ip"), server, {server});
-    int parts[4] = {0, 0, 0, 0};
-    sscanf(server.toLatin1().constData(), "%d.%d.%d.%d", &parts[0], &parts[1], &parts[2], &parts[3]);
-    QByteArray record(1, char(pendingMode));
-    for (int part : parts)
-        record.append(char(part & 0xFF));
+    const QByteArray record = keptAsRead(serverRecord(pendingMode, pendingServer),
+                                         serverRecord(serverShownMode, serverShownText), serverHeld);
     if (!check(call(TimeOps::writeServer, record), TimeOps::writeServer))
         return;
+    const int mode = pendingMode;
+    const QString server = pendingServer;
+    QMetaObject::invokeMethod(this, [this, record, mode, server] {
+        serverHeld = record;
+        serverShownMode = mode;
+        serverShownText = server;
+    }, Qt::QueuedConnection);
     if (hasServerStyle(device.type, device.version)) {
         QByteArray domain = TextCut::withinUtf8Bytes(pendingDomain, 48).toUtf8();
         domain.append(QByteArray(48 - domain.size(), '\0'));
@@ -430,8 +501,14 @@ void TimeTemplate1::updateNow()
 
 void TimeTemplate1::saveBroadcastTime()
 {
-    if (check(call(TimeOps::writeBroadcast, QByteArray(1, char(pendingBroadcast ? 1 : 0))), TimeOps::writeBroadcast))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    const QByteArray record = pendingBroadcast;
+    if (!check(call(TimeOps::writeBroadcast, record), TimeOps::writeBroadcast))
+        return;
+    QMetaObject::invokeMethod(this, [this, record] {
+        broadcastHeld = record;
+        broadcastShown = broadcastRecord(broadcastBox->isChecked());
+    }, Qt::QueuedConnection);
+    report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 // ---- TimeTemplate2 ---------------------------------------------------------

@@ -28,6 +28,7 @@ public slots:
     void pushButtonTimeSource_clicked();
 
 protected:
+    void clearFields() override;
     void captureInputs(int job) override;
 
     ThreadGroupBox *timeSourceGroup;
@@ -36,8 +37,14 @@ protected:
 private:
     bool readTimeSource();
     void saveTimeSource();
+    int sourceOnPage() const;
+    QByteArray sourceRecord(int source) const;
 
-    int pendingSource = 0;
+    QByteArray pendingSource;
+    // The time source as held and as the page made it when it showed it.
+    QByteArray sourceHeld;
+    QByteArray sourceShown;
+    bool sourceRead = false;
 };
 
 // The Time tab of network devices: as TimeTemplate0 without the time source,
@@ -82,11 +89,26 @@ private:
     void saveBroadcastTime();
     // Selects the entry of text in box, appended first when missing (GUI thread).
     void selectOrAppend(ThreadComboBox *box, const QString &text);
+    // The server mode the page shows (GUI thread).
+    int modeOnPage() const;
+    // The server record of a mode and the server box's text (an alias or an
+    // address); worker thread.
+    static QByteArray serverRecord(int mode, const QString &server);
+    static QByteArray broadcastRecord(bool on);
 
     int pendingMode = 0;
     QString pendingServer;
     QString pendingDomain;
-    bool pendingBroadcast = false;
+    QByteArray pendingBroadcast;
+    // The server record and the broadcast flag as held, and what the page
+    // showed of them once read (GUI thread).
+    QByteArray serverHeld;
+    int serverShownMode = 0;
+    QString serverShownText;
+    bool serverRead = false;
+    QByteArray broadcastHeld;
+    QByteArray broadcastShown;
+    bool broadcastRead = false;
 };
 
 // The Time tab of devices with a plain clock: date and time only.

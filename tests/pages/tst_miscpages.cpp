@@ -135,15 +135,16 @@ void openPage(Page &page, int type)
     page.show();
 }
 
-// A push-alarm module: app slots with "Phone", messages "Text n"; it
-// refuses to save message refused + 1.
+// A push-alarm module: app slots with "Phone", messages "Text n", each text
+// zero-filled to its field (a shorter reply is a failed read); it refuses to
+// save message refused + 1.
 QByteArray pushAlarmAnswer(const QByteArray &request, int refused)
 {
     const QByteArray c = contentOf(request);
     if (c.at(0) == 0x10)
-        return c.left(2) + hex("01 01 32") + QByteArray("Phone");
+        return c.left(2) + hex("01 01 32") + QByteArray("Phone").leftJustified(20, '\0');
     if (c.at(0) == 0x12)
-        return c.left(2) + QByteArray("Text ") + QByteArray::number(uchar(c.at(1)));
+        return c.left(2) + QByteArray("Text " + QByteArray::number(uchar(c.at(1)))).leftJustified(64, '\0');
     return c.left(2) + (uchar(c.at(1)) == refused ? hex("f5") : hex("f8"));
 }
 

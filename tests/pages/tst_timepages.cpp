@@ -301,12 +301,14 @@ private slots:
         QVERIFY(page.timeSourceGroup->isVisible());
         QVERIFY(page.sources[2]->isChecked());
 
-        // A location save sends the record the page shows and reads it back.
+        // An untouched location save sends the record as the device holds it
+        // and reads it back: the method 7 angle 0x63, which its box shows as
+        // its first entry, goes back as 0x63 (it once went back as 0x64).
         device->clearRequests();
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         page.saveLocationButton->click();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(sent(device, 0xDA06), QList<QByteArray>{hex("df cc 00 97 0c 0a 00 01 02 06 b4 b9 64 78 05 03 01 0a 01 04 02")});
+        QCOMPARE(sent(device, 0xDA06), QList<QByteArray>{hex("df cc 00 97 0c 0a 00 01 02 06 b4 b9 63 78 05 03 01 0a 01 04 02")});
         QCOMPARE(asked(device), QStringList({"DA06", "DA04"}));
         QCOMPARE(messages(said), QStringList{"Success!"});
     }

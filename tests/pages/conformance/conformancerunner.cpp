@@ -217,6 +217,8 @@ void Runner::initTestCase()
         for (const QString &table : projectTableNames())
             QVERIFY(workDatabase.execDML(createTableStatement(table)));
     }
+    if (suite.prepareDatabase)
+        suite.prepareDatabase();
     registerKnownPages();
     UserPrompt::setResponder([](const UserPrompt::Request &) {
         UserPrompt::Answer reply;

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 
 class MyDialog;
@@ -23,6 +25,9 @@ struct Suite
     // The working database holds the (empty) project tables the pages keep
     // in step with the device.
     bool projectTables = false;
+    // Fills what else the pages read from the working database (reference
+    // tables such as the time zones), once the database is open.
+    std::function<void()> prepareDatabase;
 };
 
 // Four properties for every row:

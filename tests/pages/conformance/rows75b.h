@@ -24,9 +24,9 @@ namespace Conformance {
 // The page with the device clock alone.
 QVector<Row> timeRows();
 // The pages with the location record, the time source, the time server and
-// the broadcast flag: their records are still decoded by hand, and they fail
-// these rows (a short location read taken, untouched values re-encoded, a
-// save after a failed read sent), so no program runs them yet.
+// the broadcast flag.
 QVector<Row> timeRowsWithLocation();
+// The time zones and time servers the time pages offer (Suite::prepareDatabase).
+void timeTables();
 
 } // namespace Conformance

@@ -4,6 +4,11 @@
 // time broadcast.
 #include "rows75b.h"
 
+#include "cppsqlite3db.h"
+#include "globals.h"
+#include "referencetables.h"
+#include "workingschema.h"
+
 namespace Conformance {
 
 namespace {
@@ -65,6 +70,15 @@ QVector<Row> timeRowsWithLocation()
         rows << row;
     }
     return rows;
+}
+
+void timeTables()
+{
+    for (const QString &table : {QStringLiteral("tbl_time_zone"), QStringLiteral("tbl_server_ip"), QStringLiteral("tbl_domain")})
+        workDatabase.execDML(createTableStatement(table));
+    fillTimeZoneTable();
+    fillServerIpTable();
+    fillDomainTable();
 }
 
 } // namespace Conformance

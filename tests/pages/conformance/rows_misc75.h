@@ -1,0 +1,13 @@
+#pragma once
+
+#include "conformancerow.h"
+
+// The push alarm, remote-control and other utility pages' rows, and the
+// classes of the same families that have none.
+namespace Conformance {
+
+// The push alarm pages: the slots one by one (0) or all at once (1).
+QVector<Row> pushAlarmRows(int pageNumber);
+QVector<Exemption> misc75Exemptions();
+
+} // namespace Conformance

@@ -1,0 +1,16 @@
+// The conformance properties over the push alarm page that reads the slots all at once.
+#include "conformancerunner.h"
+#include "rows_misc75.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::pushAlarmRows(1);
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)

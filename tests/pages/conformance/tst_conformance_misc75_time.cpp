@@ -1,0 +1,17 @@
+// The conformance properties over the time pages with a location record.
+#include "conformancerunner.h"
+#include "rows75b.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::timeRowsWithLocation();
+    out.prepareDatabase = Conformance::timeTables;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
