@@ -5,6 +5,8 @@
 
 #include "generalrows.h"
 
+#include "editirandothersdlg.h"
+
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSlider>
@@ -176,6 +178,24 @@ QVector<Row> wallSwitchGeneralRows()
                   << statusRead(0x2024, 0x0A, 4, dimming, QStringLiteral("Failed To Get Dimming Mode!")).list(0, 1, 1);
         row.saves << save(dimming, {write(0x2024, key(0x07), last(row) - 1), write(0x2024, key(0x0B), last(row))});
         styleFormServer(row);
+        rows << row;
+    }
+    // Its "IR And Others" dialog in the two-byte form: behind the status the
+    // inside receive and the minimum dimming value, saved in that order.
+    {
+        Row row = made("EditIRAndOthersDlg", 32850);
+        row.make = [] {
+            auto *dialog = new EditIRAndOthersDlg;
+            dialog->firmwareVersion = 2.05f;
+            return dialog;
+        };
+        row.opened = [](MyDialog *dialog) { static_cast<EditIRAndOthersDlg *>(dialog)->initDevice(); };
+        const QString dimming = QStringLiteral("Minimum Dimming Value Setting)");
+        row.reads << read(0xE0E0, QByteArray(), 2, dimming, QStringLiteral("Failed To Get IR And Others Status!"), f8);
+        Save saved = save(dimming, {write(0xE0E2, QByteArray(), 0).answeredWith(f8)});
+        saved.buttonOutside = true;
+        saved.edit = sliderStep();
+        row.saves << saved;
         rows << row;
     }
     // The OLED thermostat with a server link, style form from 1.28: the
