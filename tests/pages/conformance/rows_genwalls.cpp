@@ -47,6 +47,15 @@ int last(const Row &row)
     return row.reads.size() - 1;
 }
 
+// The LED colours of the state shown ("Off" unless chosen): the request
+// names the state, the reply's first byte is not looked at.
+void stateColours(Row &row, int buttons)
+{
+    ledColours(row, buttons);
+    row.reads.last().key = key(0x00);
+    row.reads.last().keyNotEchoed();
+}
+
 // The server block in its enable form: the current address and the server
 // record (its last byte the enable flag); the Save sends the record.
 void enableFormServer(Row &row)
@@ -142,7 +151,7 @@ QVector<Row> wallSwitchGeneralRows()
     {
         Row row = made("GeneralTemplate21", 32907, "Kez V3.25");
         manualProgramming(row, 2);
-        ledColours(row, 2);
+        stateColours(row, 2);
         ledLimits(row);
         styleFormServer(row);
         rows << row;
@@ -150,7 +159,7 @@ QVector<Row> wallSwitchGeneralRows()
     {
         Row row = made("GeneralTemplate22", 32851);
         manualProgramming(row, 2);
-        ledColours(row, 3);
+        stateColours(row, 3);
         // Reduce time and brightness in five bytes, the others kept as read.
         statusRecord(row, 5);
         row.saves.last().edit = shownTwinEdit();
@@ -160,7 +169,7 @@ QVector<Row> wallSwitchGeneralRows()
     {
         Row row = made("GeneralTemplate23", 32793);
         manualProgramming(row, 2);
-        ledColours(row, 4);
+        stateColours(row, 4);
         ledLimits(row);
         rows << row;
     }
@@ -171,7 +180,7 @@ QVector<Row> wallSwitchGeneralRows()
     {
         Row row = made("GeneralTemplate24", 32850);
         parameter(row, 0x00, 2, QStringLiteral("Black Out Setting"), QStringLiteral("Failed To Get Black Out Setting!"));
-        ledColours(row, 3);
+        stateColours(row, 3);
         statusRecord(row, 5);
         const QString dimming = QStringLiteral("Dimming Setting");
         row.reads << statusRead(0x2024, 0x06, 2, dimming, QStringLiteral("Failed To Get Dimming Percent And Speed!"))
@@ -258,7 +267,8 @@ QVector<Row> wifiAndCardGeneralRows()
     {
         Row row = made("GeneralTemplate84", 32870);
         ledShowing(row);
-        sentBack(row, read(0xA138, QByteArray(), 10, QStringLiteral("LED Color"), QStringLiteral("Failed To Get LED Color!")),
+        sentBack(row, read(0xA138, key(0x01), 10, QStringLiteral("LED Color"), QStringLiteral("Failed To Get LED Color!"))
+                          .keyNotEchoed(),
                  0xA136)
             .fixes(0, 0x01);
         const QString blackOut = QStringLiteral("Black Out Setting");

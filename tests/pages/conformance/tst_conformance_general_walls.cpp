@@ -1,6 +1,6 @@
 // The conformance properties over the General pages of the wall switches,
-// the universal dimmer, the OLED thermostat with a server link, the Wi-Fi
-// IR emitters and energy-saving sensor and the card-holder panel.
+// the universal dimmer with its IR and others dialog, and the OLED
+// thermostat with a server link.
 #include "conformancerunner.h"
 #include "rows_genwalls.h"
 
@@ -9,7 +9,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::wallSwitchGeneralRows() + Conformance::wifiAndCardGeneralRows();
+    out.rows = Conformance::wallSwitchGeneralRows();
     return out;
 }
 
