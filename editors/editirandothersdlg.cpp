@@ -77,6 +77,12 @@ EditIRAndOthersDlg::EditIRAndOthersDlg(QWidget *parent)
     connect(pushButtonExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
+EditIRAndOthersDlg::Layout EditIRAndOthersDlg::layout() const
+{
+    // The long layout carries a byte of its own first.
+    return longLayout ? Layout{4, 1, 2, 3} : Layout{2, 1, 0, -1};
+}
+
 bool EditIRAndOthersDlg::usesLongLayout() const
 {
     return deviceType == 9010 && firmwareVersion >= 1.85f;
@@ -130,7 +136,7 @@ void EditIRAndOthersDlg::refresh()
     if (isThreadRunning())
         return;
     showValues(Values());
-    preservedByte = 0;
+    heldRecord.clear();
     statusRead = false;
     setBusy(true);
     job = readJob;
@@ -147,12 +153,17 @@ void EditIRAndOthersDlg::pushButtonOk_clicked()
         emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
         return;
     }
-    const Values values = shownValues();
-    const char inside = values.inside ? 1 : 0;
-    if (longLayout)
-        saveContent = QByteArray(1, char(preservedByte)) + char(values.dimming) + inside + char(values.outside ? 1 : 0);
-    else
-        saveContent = QByteArray(1, inside) + char(values.dimming);
+    // Only what the user changed since the read or the last save is written
+    // anew; the rest goes back as the device gave it.
+    const Layout at = layout();
+    saveValues = shownValues();
+    saveContent = heldRecord;
+    if (saveValues.dimming != readValues.dimming)
+        saveContent[at.dimming] = char(saveValues.dimming);
+    if (saveValues.inside != readValues.inside)
+        saveContent[at.inside] = char(saveValues.inside ? 1 : 0);
+    if (at.outside >= 0 && saveValues.outside != readValues.outside)
+        saveContent[at.outside] = char(saveValues.outside ? 1 : 0);
     setBusy(true);
     job = saveJob;
     startThread(true);
@@ -174,26 +185,21 @@ void EditIRAndOthersDlg::readStatus()
         return;
     }
     const QByteArray reply = busSocket.replyContent();
-    // Status, then two bytes (short layout) or four (long): a reply that
-    // ends sooner has no values to show.
-    if (reply.size() < (longLayout ? 5 : 3) || uchar(reply.at(0)) != Bus::replyOk) {
+    const Layout at = layout();
+    // Status, then the record: a reply that ends sooner has no values to show.
+    if (reply.size() < 1 + at.length || uchar(reply.at(0)) != Bus::replyOk) {
         emit signalsMessage(tr("Failed To Get IR And Others Status!"), InfoFailure);
         return;
     }
+    const QByteArray record = reply.mid(1, at.length);
     Values values;
-    values.dimming = uchar(reply.at(2));
-    uchar preserved = 0;
-    if (longLayout) {
-        preserved = uchar(reply.at(1));
-        values.inside = reply.at(3) != 0;
-        values.outside = reply.at(4) != 0;
-    } else {
-        values.inside = reply.at(1) != 0;
-    }
+    values.dimming = uchar(record.at(at.dimming));
+    values.inside = record.at(at.inside) != 0;
+    values.outside = at.outside >= 0 && record.at(at.outside) != 0;
     QMetaObject::invokeMethod(
         this,
-        [this, values, preserved] {
-            preservedByte = preserved;
+        [this, values, record] {
+            heldRecord = record;
             showValues(values);
             statusRead = true;
         },
@@ -215,9 +221,15 @@ void EditIRAndOthersDlg::saveStatus()
         emit signalsMessage(QStringLiteral("Failed To Save IR And Others!"), InfoFailure);
         return;
     }
-    // The dimming value is the second byte of both layouts.
-    const Values saved{uchar(content.at(1)), content.at(longLayout ? 2 : 0) != 0, longLayout && content.at(3) != 0};
-    QMetaObject::invokeMethod(this, [this, saved] { readValues = saved; }, Qt::QueuedConnection);
+    // The saved record and what was shown then are the next save's baseline.
+    const Values saved = saveValues;
+    QMetaObject::invokeMethod(
+        this,
+        [this, saved, content] {
+            heldRecord = content;
+            readValues = saved;
+        },
+        Qt::QueuedConnection);
     emit signalsMessage(tr("Success!"), InfoSuccess);
 }
 

@@ -54,6 +54,16 @@ private:
         }
     };
 
+    // Where each value stands in the record after the status, by layout.
+    struct Layout
+    {
+        int length;
+        int dimming;
+        int inside;
+        int outside;   // -1: none
+    };
+    Layout layout() const;
+
     Values shownValues() const;
     void showValues(const Values &values);
     void readStatus();
@@ -69,8 +79,12 @@ private:
     QPushButton *pushButtonExit;
 
     bool longLayout = false;   // fixed at initDevice
-    uchar preservedByte = 0;   // the long layout's first byte, as read
     bool statusRead = false;   // a save needs the device's values first
-    Values readValues;         // as last read or saved
+    // The record as last read or saved: a value left as shown goes back as
+    // these bytes (a minimum past the slider's 50, a flag other than 1, the
+    // long layout's carried byte).
+    QByteArray heldRecord;
+    Values readValues;         // shown when last read or saved
     QByteArray saveContent;    // taken when Save starts
+    Values saveValues;         // shown when Save started
 };

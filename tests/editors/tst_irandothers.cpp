@@ -79,11 +79,18 @@ private slots:
                                                 << false << true << "Enable Receive" << "IR And Others" << "0d: 01 1e";
         QTest::newRow("9010 from 1.85") << 9010 << 1.85f << QByteArray::fromHex("f85a140001") << 20 << false << true
                                         << true << "Enable Inside Receive" << "IR And Others" << "0f: 5a 14 01 01";
+        // Only the toggled receiver goes out anew: a minimum past 50 and an
+        // outside flag other than 1 go back as read.
+        QTest::newRow("9010 from 1.85, kept as read") << 9010 << 1.85f << QByteArray::fromHex("f85a7f0507") << 50 << true
+                                                      << true << true << "Enable Inside Receive" << "IR And Others"
+                                                      << "0f: 5a 7f 00 07";
         QTest::newRow("no receiver, its byte kept") << 6000 << 2.0f << QByteArray::fromHex("f8010a") << 10 << true
                                                     << false << false << "Enable Receive" << "IR And Others"
                                                     << "0d: 00 0a";
+        // A minimum past the slider's 50 shows as 50 but, left untouched,
+        // goes back as the device gave it (it once went out as 50).
         QTest::newRow("dimming only, above 50") << 32812 << 2.0f << QByteArray::fromHex("f80050") << 50 << false
-                                                << false << false << "Enable Receive" << "Dimming Value" << "0d: 01 32";
+                                                << false << false << "Enable Receive" << "Dimming Value" << "0d: 01 50";
         QTest::newRow("32918") << 32918 << 2.0f << QByteArray::fromHex("f80005") << 5 << false << false << false
                                << "Enable Receive" << "Dimming Value" << "0d: 01 05";
     }

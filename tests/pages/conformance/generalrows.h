@@ -25,4 +25,19 @@ Read dnsServer();
 // Answers the DNS Save's unlock dialog with the installer's password.
 bool unlockDns(QWidget *modal);
 
+// The panel blocks the wall switches share with the panels.
+namespace PanelRows {
+// A read whose record the Save of its group sends back under writeOp.
+Write &sentBack(Row &row, const Read &read, quint16 writeOp, const QByteArray &writeKey = QByteArray());
+// Manual programming in its one-byte (1) or two-flag (2) form.
+void manualProgramming(Row &row, int flags);
+// The LED colours of `buttons` buttons after the state byte, saved under state Off.
+void ledColours(Row &row, int buttons);
+// A luminance record of `length` bytes behind its status, sent back whole.
+Write &statusRecord(Row &row, int length);
+// The ten-byte LED-limit luminance record.
+void ledLimits(Row &row);
+void ledShowing(Row &row);
+} // namespace PanelRows
+
 } // namespace Conformance

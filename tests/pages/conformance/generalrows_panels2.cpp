@@ -33,9 +33,13 @@ Row made(const char *name, int type)
     return row;
 }
 
+} // namespace
+
+namespace PanelRows {
+
 // A read whose record the Save of its group sends back under `writeOp`,
 // answered by the status alone; changes (zeroes, fixes) apply to the write.
-Write &sentBack(Row &row, const Read &read, quint16 writeOp, const QByteArray &writeKey = QByteArray())
+Write &sentBack(Row &row, const Read &read, quint16 writeOp, const QByteArray &writeKey)
 {
     row.reads << read;
     Write back = write(writeOp, writeKey, row.reads.size() - 1);
@@ -62,14 +66,6 @@ void ledColours(Row &row, int buttons)
         .zeroes(0);
 }
 
-// The push-button panels repeat the state first, and always carry eight
-// buttons: the state is the key of read and save.
-void echoedLedColours(Row &row)
-{
-    sentBack(row, read(0xA138, key(0x00), 24, colour, QStringLiteral("Failed To Get LED Color!")), 0xA136, key(0x00))
-        .answeredWith(f8);
-}
-
 // A luminance or display record behind its status byte, sent back whole.
 Write &statusRecord(Row &row, int length)
 {
@@ -87,16 +83,30 @@ void ledLimits(Row &row)
         back.zeroes(unused);
 }
 
+void ledShowing(Row &row)
+{
+    sentBack(row, read(0xA105, QByteArray(), 1, showing, QStringLiteral("Failed To Get LED Showing Method!")), 0xA107);
+}
+
+} // namespace PanelRows
+
+using namespace PanelRows;
+
+namespace {
+
+// The push-button panels repeat the state first, and always carry eight
+// buttons: the state is the key of read and save.
+void echoedLedColours(Row &row)
+{
+    sentBack(row, read(0xA138, key(0x00), 24, colour, QStringLiteral("Failed To Get LED Color!")), 0xA136, key(0x00))
+        .answeredWith(f8);
+}
+
 // The display record of the AC and TFT panels: lock delay, reduce time,
 // minimum, screen time, maximum; bytes 1 and 4 go out as 0.
 void displayRecord(Row &row)
 {
     statusRecord(row, 7).zeroes(1).zeroes(4);
-}
-
-void ledShowing(Row &row)
-{
-    sentBack(row, read(0xA105, QByteArray(), 1, showing, QStringLiteral("Failed To Get LED Showing Method!")), 0xA107);
 }
 
 // The room controllers' fan-speed colours: Close, Low, Medium and High,

@@ -1,0 +1,18 @@
+// The conformance properties over the General pages of the wall switches,
+// the universal dimmer with its IR and others dialog, and the OLED
+// thermostat with a server link.
+#include "conformancerunner.h"
+#include "rows_genwalls.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::wallSwitchGeneralRows();
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
