@@ -139,7 +139,8 @@ QVector<Row> panelAndImageRows()
     rows << pageFlags<PexaPageSettingDlg>("PexaPageSettingDlg", 9010, 0x21, 19, "Pages Setting Status")
          << pageFlags<PexaPageShowDlg>("PexaPageShowDlg", 9010, 0x21, 19, "Pages Show Status")
          << pageFlags<PexaLockPageDlg>("PexaLockPageDlg", 9010, 0x23, 14, "Lock Pages Status")
-         << pageFlags<OrvelPagesLockDlg>("OrvelPagesLockDlg", 32812, 0x23, 16, "Pages Lock Status");
+         << pageFlags<OrvelPagesLockDlg>("OrvelPagesLockDlg", 32812, 0x23, 16, "Pages Lock Status")
+         << pageFlags<PageShowTemplate0>("PageShowTemplate0", 33092, 0x21, 7, "Pages Show Status");
 
     // The whitelist: 16 entries (status, subnet, device) and the complement
     // of their sum; the dialog sends the whole list once a row was edited.
@@ -172,6 +173,11 @@ QVector<Exemption> panelAndImageExemptions()
          QStringLiteral("no device record: job 1 reads only the firmware; each cell moves its picture in chunks")},
         {QStringLiteral("OrvelPagesShowDlg"),
          QStringLiteral("reads no record of its own: it edits the main-picture list the touch screen's page read")},
+        {QStringLiteral("DNSUnlockPasswordDlg"), QStringLiteral("no device record: it checks the installer's password")},
+        {QStringLiteral("RestorePasswordDlg"),
+         QStringLiteral("no device record: the factory restore it sends behind its password is a command")},
+        {QStringLiteral("ImageGalleryDlg"),
+         QStringLiteral("no device record: it picks a picture from the local collection for a cell")},
         {QStringLiteral("EditRegistrationPlatformDlg"),
          QStringLiteral("its accounts come over HTTP from the registration server; its bus writes are single-account commands")},
     };
