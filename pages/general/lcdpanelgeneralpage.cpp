@@ -167,6 +167,10 @@ GeneralTemplate9::GeneralTemplate9(QWidget *parent)
         .notInFirstJob()
         .readInJob(5)
         .guard([this] {
+            if (!themesRead) {
+                emit signalsMessage(DevicePage::notReadYet, InfoFailure);
+                return false;
+            }
             if (themeCombo->currentIndex() >= 0)
                 return true;
             emit signalsMessage(tr("Please select back color no!"), InfoFailure);
@@ -202,8 +206,11 @@ GeneralTemplate9::GeneralTemplate9(QWidget *parent)
     colours->setChoiceAllowed([this] { return themeCombo->currentIndex() == userDefined; });
     addSelector(themeCombo);
     startJobOnUserChange(themeCombo, 5);
-    addJob(5, [this] { readBlock(*back); });
-    addReadStep([this] { return readThemes(); });
+    addJob(5, [this] { themesRead = readBlock(*back); });
+    addReadStep([this] {
+        themesRead = readThemes();
+        return bool(themesRead);
+    });
 
     const QVector<Field> lumFields = Luminance::fields(tr("Please select dim lcd after!"), tr("Please select jump after!"),
                                                        tr("Please select lock screen delay time!"),
@@ -286,7 +293,11 @@ bool GeneralTemplate9::writeBackCorrected()
 {
     if (!corrected)
         return true;
-    return check(call(Ops::writeLuminance, correctedRecord), Ops::writeLuminance);
+    if (!check(call(Ops::writeLuminance, correctedRecord), Ops::writeLuminance))
+        return false;
+    // The panel now holds the corrected record: an untouched save sends it.
+    luminance->hold(correctedRecord);
+    return true;
 }
 
 void GeneralTemplate9::reportIrMethod(const QByteArray &record)
@@ -341,6 +352,7 @@ void GeneralTemplate9::pushButtonLockPages_clicked()
 void GeneralTemplate9::clearFields()
 {
     GeneralPage::clearFields();
+    themesRead = false;
     themeCombo->setCurrentIndex(-1);
     use->setChecked(false);
     corrected = false;

@@ -2,6 +2,8 @@
 
 #include "generalpage.h"
 
+#include <atomic>
+
 class ColourRows;
 class QPushButton;
 class ThreadGroupBox;
@@ -63,6 +65,9 @@ private:
     // The theme the job reads, and whether it is job 1's first reads.
     int readTheme = 0;
     bool initialRead = false;
+    // The last read of the back colours, both themes of job 1 included, came
+    // whole: a failed second read leaves the first theme's record unsaved.
+    std::atomic<bool> themesRead{false};
     // Written by job 1's luminance read, sent back at its end.
     bool corrected = false;
     QByteArray correctedRecord;

@@ -196,6 +196,8 @@ void NetworkInterface::clear()
     lanRead = false;
     wanRead = false;
     heldLanMode = -1;
+    heldLan.clear();
+    heldWan.clear();
 }
 
 bool NetworkInterface::hasWan(const DeviceState &device) const
@@ -269,8 +271,11 @@ bool NetworkInterface::read()
             return false;
         const QByteArray record = reply.content();
         showRecord(lan, record);
-        if (withService)
+        heldLan = record.left(13);
+        if (withService) {
             dhcpService->setChecked(record.at(PortRecord::dhcpService) != 0);
+            heldLan += record.at(PortRecord::dhcpService);
+        }
         QMetaObject::invokeMethod(this, [this] { radioButtonLANProtocol_clicked(); }, Qt::QueuedConnection);
         lanRead = true;
         return true;
@@ -322,6 +327,7 @@ bool NetworkInterface::readWan()
     if (!page.check(reply, ConverterOperations::readWan))
         return false;
     showRecord(wan, reply.content());
+    heldWan = reply.content().left(13);
     QMetaObject::invokeMethod(this, [this] { radioButtonWANProtocol_clicked(); }, Qt::QueuedConnection);
     wanRead = true;
     return true;
@@ -398,10 +404,13 @@ void NetworkInterface::pushButtonNetworkInterfaceWAN_clicked()
     page.startJob(jobs.wan);
 }
 
-QByteArray NetworkInterface::portInputs(const Port &port)
+QByteArray NetworkInterface::portInputs(const Port &port, const QByteArray &held)
 {
     const bool isStatic = port.staticIp->isChecked();
-    QByteArray inputs(1, char(isStatic ? 1 : 0));
+    const bool protocolKept = !held.isEmpty() && isStatic == (held.at(PortRecord::protocol) != 0);
+    QByteArray inputs(1, protocolKept ? held.at(PortRecord::protocol) : char(isStatic ? 1 : 0));
+    if (protocolKept && !isStatic)
+        return inputs + held.mid(PortRecord::addresses, 12);
     for (ThreadLineEdit *field : port.fields) {
         QByteArray bytes;
         Field::ipv4(0).encode(bytes, isStatic ? field->text() : QString());
@@ -416,10 +425,16 @@ void NetworkInterface::capture(int job)
     if (form == LanForm::None) {
         // The WAN port alone.
     } else if (job == jobs.lan && form == LanForm::OneRecord) {
-        lanInputs = portInputs(lan);
-        // The DHCP service byte: on with DHCP, else as ticked; older firmware has none.
-        if (hasWan(page.target().state()))
-            lanInputs += char(lan.dhcp->isChecked() || dhcpService->isChecked() ? 1 : 0);
+        lanInputs = portInputs(lan, heldLan);
+        // The DHCP service byte: on with DHCP, else as ticked; older firmware
+        // has none. Left as held (the protocol too), it goes back as held.
+        if (hasWan(page.target().state())) {
+            const char chosen = char(lan.dhcp->isChecked() || dhcpService->isChecked() ? 1 : 0);
+            const bool heldStatic = heldLan.size() > 13 && heldLan.at(PortRecord::protocol) != 0;
+            const bool kept = heldLan.size() > 13 && lanInputs.at(PortRecord::protocol) == heldLan.at(PortRecord::protocol)
+                              && (!heldStatic || dhcpService->isChecked() == (heldLan.at(13) != 0));
+            lanInputs += kept ? heldLan.at(13) : chosen;
+        }
     } else if (job == jobs.lan) {
         lanInputs.clear();
         for (ThreadLineEdit *field : lan.fields) {
@@ -432,7 +447,7 @@ void NetworkInterface::capture(int job)
         lanModeInput = heldShown ? heldLanMode : (dhcpInput ? 1 : 2);
     }
     if (jobs.wan && job == jobs.wan)
-        wanInputs = portInputs(wan);
+        wanInputs = portInputs(wan, heldWan);
 }
 
 void NetworkInterface::saveServer()
@@ -448,8 +463,10 @@ void NetworkInterface::saveDns()
 void NetworkInterface::saveLan()
 {
     if (form == LanForm::OneRecord) {
-        if (page.check(page.call(ConverterOperations::writeLanRecord, lanInputs), ConverterOperations::writeLanRecord))
+        if (page.check(page.call(ConverterOperations::writeLanRecord, lanInputs), ConverterOperations::writeLanRecord)) {
+            heldLan = lanInputs;
             page.report(QStringLiteral("Success!"), InfoSuccess);
+        }
         return;
     }
     if (!page.check(page.call(ConverterOperations::writeLan, ServerBlock::withCrc(lanInputs)), ConverterOperations::writeLan))
@@ -463,6 +480,8 @@ void NetworkInterface::saveLan()
 
 void NetworkInterface::saveWan()
 {
-    if (page.check(page.call(ConverterOperations::writeWan, wanInputs), ConverterOperations::writeWan))
+    if (page.check(page.call(ConverterOperations::writeWan, wanInputs), ConverterOperations::writeWan)) {
+        heldWan = wanInputs;
         page.report(QStringLiteral("Success!"), InfoSuccess);
+    }
 }

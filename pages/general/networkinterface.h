@@ -97,8 +97,10 @@ private:
     static void enableByProtocol(const Port &port);
     // The one-record form's reply into the port's widgets.
     static void showRecord(const Port &port, const QByteArray &record);
-    // The one-record form's save: protocol, then the addresses (0 unless static).
-    static QByteArray portInputs(const Port &port);
+    // The one-record form's save: protocol, then the addresses (0 unless
+    // static); a protocol left as held goes back as its byte, and with it the
+    // held addresses of a port left on DHCP.
+    static QByteArray portInputs(const Port &port, const QByteArray &held);
     bool ask(const QString &text);
     static QString resetHint();
     // False after a refusal it reported.
@@ -126,6 +128,11 @@ private:
     // left as shown goes back as this byte, also one other than 1 or 2.
     int heldLanMode = -1;
     int lanModeInput = 0;
+    // The one-record form: what the device holds of each port's save (last
+    // good read or save), its protocol, addresses and, on the LAN port, the
+    // DHCP service byte.
+    QByteArray heldLan;
+    QByteArray heldWan;
     // Taken when a save starts.
     QByteArray lanInputs;
     QByteArray wanInputs;

@@ -233,6 +233,13 @@ Block &SerialGatewayPage::addPort(int which)
                                .onShown([this, which](const QByteArray &record) { showPort(which, record); })
                                .onCapture([this, which](QByteArray &record) { capturePort(which, record); })
                                .guard([this, which] { return checkPort(which); }));
+    if (!rs232) {
+        // A reply that stops before the brand its firmware has is cut short:
+        // showing it would save the missing byte as zero.
+        port.refuseReadWhen(PortRecord::brand, [this](const QVariant &brandWire) {
+            return !brandWire.isValid() && has(tables.brandFrom, target().state());
+        });
+    }
     if (rs232)
         port.onSaved([this](const QByteArray &record) {
             seen[RS232] = taken[RS232];

@@ -106,8 +106,14 @@ void PageFlagDialog::pushButtonOk_clicked()
         return;
     }
     pendingRecord = QByteArray(1, declared.subCommand);
-    for (int k = 0; k < flags.size(); ++k)
-        flags.at(k).encode(pendingRecord, boxes.at(k)->isChecked());
+    for (int k = 0; k < flags.size(); ++k) {
+        const Field &flag = flags.at(k);
+        const bool ticked = boxes.at(k)->isChecked();
+        if (flag.decode(heldRecord).toBool() == ticked)
+            pendingRecord += heldRecord.at(flag.offset());
+        else
+            flag.encode(pendingRecord, ticked);
+    }
     setBusy(true);
     job = 2;
     startThread(true);
@@ -140,15 +146,17 @@ void PageFlagDialog::readFlags()
     const QByteArray record = QByteArray(1, declared.subCommand) + reply.content();
     for (int k = 0; k < flags.size(); ++k)
         boxes.at(k)->setChecked(flags.at(k).decode(record).toBool());
+    heldRecord = record.left(flags.size() + 1);
     readOk = true;
 }
 
 void PageFlagDialog::saveFlags()
 {
     const BusReply reply = callDevice(saveOperation, subnetId, deviceId, pendingRecord.mid(1));
-    if (reply.ok())
+    if (reply.ok()) {
+        heldRecord = pendingRecord;
         emit signalsMessage(QCoreApplication::translate(declared.className, "Success!"), InfoSuccess);
-    else
+    } else
         say(reply, saveOperation);
 }
 

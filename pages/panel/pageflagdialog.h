@@ -81,6 +81,9 @@ private:
     std::atomic<bool> readOk{false};
     // Taken on the GUI thread when the save starts.
     QByteArray pendingRecord;
+    // What the device holds (last good read or save): a flag left as shown
+    // goes back as its byte, also one other than 0 or 1.
+    QByteArray heldRecord;
 };
 
 // "Pages Setting Status": the pages a colour-LCD panel shows.

@@ -335,9 +335,14 @@ private slots:
         QTest::newRow("hidden at 2.00 kept") << "PexaPageSettingDlg" << "Kez V2.00" << hex("21 01") + zeros(16) + hex("01 01")
                                              << QList<int>{1, 18, 19} << QList<int>{2} << hex("21 01 01") + zeros(15) + hex("01 01")
                                              << 31 << QList<int>{18, 19};
+        // A flag left as read goes back as its byte (it once went out as 1);
+        // one the user turns goes out as 0 or 1.
         QTest::newRow("02 and FF are on") << "PexaPageShowDlg" << "Kez V2.19" << hex("21 02 ff") + zeros(17)
-                                          << QList<int>{1, 2} << QList<int>{} << hex("21 01 01") + zeros(17) << 31
+                                          << QList<int>{1, 2} << QList<int>{} << hex("21 02 ff") + zeros(17) << 31
                                           << QList<int>{};
+        QTest::newRow("FF turned off, 02 kept") << "PexaPageShowDlg" << "Kez V2.19" << hex("21 02 ff") + zeros(17)
+                                                << QList<int>{1, 2} << QList<int>{2} << hex("21 02 00") + zeros(17)
+                                                << 31 << QList<int>{};
         QTest::newRow("lock pages") << "PexaLockPageDlg" << "Kez V2.19" << hex("23") + zeros(14) << QList<int>{}
                                     << QList<int>{14} << hex("23") + zeros(13) + hex("01") << 26 << QList<int>{};
         QTest::newRow("2-OLED") << "PageShowTemplate0" << "Kez V1.00" << hex("21 00 00 00 00 00 00 01")

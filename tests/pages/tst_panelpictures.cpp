@@ -231,7 +231,11 @@ private slots:
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
-        QCOMPARE(sent(device, 0xA148), QList<QByteArray>{hex("23") + QByteArray(16, '\x01')});
+        // Page 8 was left as read: its byte goes back as it came (it once
+        // went out as 1).
+        QByteArray locked(16, '\x01');
+        locked[8] = 2;
+        QCOMPARE(sent(device, 0xA148), QList<QByteArray>{hex("23") + locked});
         QCOMPARE(uchar(device->requests().last().at(16)), uchar(28));
         QCOMPARE(messages(said), QStringList{"Success!"});
 

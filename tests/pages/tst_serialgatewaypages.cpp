@@ -516,7 +516,9 @@ private slots:
         QFETCH(QStringList, shown);
         QFETCH(QStringList, hidden);
         rs232 = hex("00 00 05 00 01");
-        rs485 = hex("02 00 05 00 01");
+        // The RS485 record with its waiting time and brand: from 1.33 a
+        // record without the brand is a failed read.
+        rs485 = hex("02 00 05 00 01 00 02 00");
         auto page = readGateway(firmware);
         QCOMPARE(steps(device), asked);
         for (const QString &title : shown)

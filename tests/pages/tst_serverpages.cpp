@@ -1376,7 +1376,9 @@ private slots:
         QTest::newRow("DHCP, now at 192.168.10.5")
             << gatewayPorts.at(0xF0) << QStringList{"", "", ""} << false
             << QStringList{"MAC:0A:1B:2C:3D:4E:5F", "Current IP:192.168.10.5"} << QStringList{"-", "-", "-"} << yes
-            << QStringList{"Success!"} << hex("19 f1 00 00000000 00000000 00000000");
+            // Left on DHCP, the port goes back with the addresses it holds
+            // (they once went out as zeros).
+            << QStringList{"Success!"} << hex("19 f1 00 01020304 05060708 090a0b0c");
         QTest::newRow("static without a current address, an address of three numbers")
             << staticRecord << staticFields << true << QStringList{"MAC:11:22:33:44:55:66"}
             << QStringList{"10.0.0", "-", "-"} << yes << QStringList{"Success!"}

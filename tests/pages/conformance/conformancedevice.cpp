@@ -162,6 +162,9 @@ void HarnessDevice::hold(const Write &write, const QByteArray &content)
             continue;
         kept[i] = content.at(at++);
     }
+    // A run sent in another place is the device's value of its source.
+    for (const Write::Copy &copy : write.copied)
+        kept.replace(copy.from, copy.length, kept.mid(copy.to, copy.length));
 }
 
 int HarnessDevice::readOf(quint16 operation, const QByteArray &content) const

@@ -30,7 +30,7 @@ struct Read
     int length = 0;
     // What a failed read says.
     QString failed;
-    // The group that shows the record.
+    // The group that shows the record (empty: a dialog without groups).
     QString group;
     // Record bytes the reply always carries (offsets in the record).
     QVector<ByteAt> fixed;
@@ -215,7 +215,8 @@ struct Write
     }
 };
 
-// A Save button (its group and text) and the writes it sends in order.
+// A Save button (its group and text; no group: a dialog without groups) and
+// the writes it sends in order.
 struct Save
 {
     QString group;

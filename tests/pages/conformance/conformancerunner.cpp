@@ -87,7 +87,19 @@ QStringList shownOnPage(QWidget *page)
     QStringList out;
     for (QGroupBox *box : page->findChildren<QGroupBox *>())
         out << QStringLiteral("[%1]").arg(box->title()) << shownIn(box);
+    // A dialog without groups shows its record on itself.
+    if (out.isEmpty())
+        out << shownIn(page);
     return out;
+}
+
+// The group of a read or Save; no title: the dialog itself (a dialog whose
+// widgets stand in no group).
+QWidget *groupIn(QWidget *page, const QString &title)
+{
+    if (title.isEmpty())
+        return page;
+    return PageFixture::group(page, title);
 }
 
 // Changes the first editable widget of a group that takes another value
@@ -482,7 +494,7 @@ void Runner::shortReplies()
     pending = QStringLiteral("P2");
     device = std::make_unique<HarnessDevice>(row);
     std::unique_ptr<MyDialog> shown = open(row);
-    QGroupBox *box = PageFixture::group(shown.get(), spoiled.group);
+    QWidget *box = groupIn(shown.get(), spoiled.group);
     QVERIFY2(box, qPrintable(spoiled.group));
     // What the group shows once emptied, before any read of the page (a read
     // ahead of the frame's fails too).
@@ -566,7 +578,7 @@ void Runner::secondSave()
     device = std::make_unique<HarnessDevice>(row);
     std::unique_ptr<MyDialog> shown = open(row);
     // A group named by what it shows (a schedule's number) is found once read.
-    QGroupBox *box = PageFixture::group(shown.get(), pressed.group);
+    QWidget *box = groupIn(shown.get(), pressed.group);
     Edited state;
     const auto edit = [&](int skip) {
         markTicked(box);
@@ -587,7 +599,7 @@ void Runner::secondSave()
     // save. The device then holds that record.
     QVERIFY(readAll(shown.get(), row));
     if (!box)
-        box = PageFixture::group(shown.get(), pressed.group);
+        box = groupIn(shown.get(), pressed.group);
     QVERIFY2(box, qPrintable(pressed.group));
     int skip = 0;
     QStringList asRead = expected(pressed);

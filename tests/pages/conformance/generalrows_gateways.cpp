@@ -58,7 +58,7 @@ std::function<void(QWidget *, bool)> firstRowCellEdit(int column, QStringList te
 }
 
 // The combo of a group (the first, or the n-th) set to a text, then back.
-std::function<void(QWidget *, bool)> comboEdit(const QString &text, int nth = 0)
+std::function<void(QWidget *, bool)> comboEdit(const QString &text, int nth)
 {
     auto was = std::make_shared<int>(-1);
     return [text, nth, was](QWidget *group, bool back) {
@@ -82,6 +82,34 @@ std::function<void(QWidget *, bool)> tickEdit()
         if (QCheckBox *box = group->findChild<QCheckBox *>())
             box->setChecked(!box->isChecked());
     };
+}
+
+// The serial converters: RS232 (mode, baud, parity, stop), the UPB
+// network ID, RS485 (the same, waiting time, AC brand), then the console
+// and lighting bridge; no reply but the console's carries a status.
+void serialPorts(Row &row, bool networkId)
+{
+    const QString rs232 = QStringLiteral("RS232 Parameter");
+    const QString rs485 = QStringLiteral("RS485 Parameter");
+    row.reads << read(0x201C, key(0x00), 4, rs232, QStringLiteral("Failed To Get RS232 Parameter!"));
+    // A mode of the user's parameters, so no network ID goes with it.
+    Save port = save(rs232, {write(0x201C, key(0x01), last(row))});
+    port.edit = comboEdit(QStringLiteral("Convert"));
+    row.saves << port;
+    if (networkId)
+        row.reads << read(0x201A, key(0x64), 1, rs232, QStringLiteral("Failed To Get Network ID!"));
+    row.reads << read(0x201C, key(0x02), 7, rs485, QStringLiteral("Failed To Get RS485 Parameter!"));
+    row.saves << save(rs485, {write(0x201C, key(0x03), last(row))});
+}
+
+void consoleSetting(Row &row)
+{
+    const QString group = QStringLiteral("Console Setting");
+    row.reads << statusRead(0x2024, 0x81, 6, group, QStringLiteral("Failed To Get Console Setting!"));
+    // The group shows only for the modes that use it.
+    Save saved = save(group, {write(0x2024, key(0x82), last(row))});
+    saved.edit = tickEdit();
+    row.saves << saved;
 }
 
 QVector<Row> gatewayGeneralRows()
@@ -144,40 +172,16 @@ QVector<Row> gatewayGeneralRows()
         rows << row;
     }
 
-    // The serial converters: RS232 (mode, baud, parity, stop), the UPB
-    // network ID, RS485 (the same, waiting time, AC brand), then the console
-    // and lighting bridge; no reply but the console's carries a status.
-    const auto serialPorts = [](Row &row, bool networkId) {
-        const QString rs232 = QStringLiteral("RS232 Parameter");
-        const QString rs485 = QStringLiteral("RS485 Parameter");
-        row.reads << read(0x201C, key(0x00), 4, rs232, QStringLiteral("Failed To Get RS232 Parameter!"));
-        // A mode of the user's parameters, so no network ID goes with it.
-        Save port = save(rs232, {write(0x201C, key(0x01), last(row))});
-        port.edit = comboEdit(QStringLiteral("Convert"));
-        row.saves << port;
-        if (networkId)
-            row.reads << read(0x201A, key(0x64), 1, rs232, QStringLiteral("Failed To Get Network ID!"));
-        row.reads << read(0x201C, key(0x02), 7, rs485, QStringLiteral("Failed To Get RS485 Parameter!"));
-        row.saves << save(rs485, {write(0x201C, key(0x03), last(row))});
-    };
-    const auto console = [](Row &row) {
-        const QString group = QStringLiteral("Console Setting");
-        row.reads << statusRead(0x2024, 0x81, 6, group, QStringLiteral("Failed To Get Console Setting!"));
-        // The group shows only for the modes that use it.
-        Save saved = save(group, {write(0x2024, key(0x82), last(row))});
-        saved.edit = tickEdit();
-        row.saves << saved;
-    };
     {
         Row row = made("GeneralTemplate8", 32912);
         serialPorts(row, true);
-        console(row);
+        consoleSetting(row);
         rows << row;
     }
     {
         Row row = made("GeneralTemplate59", 32952);
         serialPorts(row, false);
-        console(row);
+        consoleSetting(row);
         rows << row;
     }
 

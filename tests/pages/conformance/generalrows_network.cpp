@@ -51,6 +51,8 @@ void newerServer(Row &row, const QString &group)
     row.saves << dns;
 }
 
+} // namespace
+
 // The LAN record: address, mask and gateway, then their CRC-16 (XMODEM,
 // high byte first). A pattern would fail the check value, so the record is
 // 192.168.1.200, 255.255.255.0, 192.168.1.1 with its check value 0xB166.
@@ -62,8 +64,6 @@ Read lanRecord(const QString &group)
         lan.withFixed(i, uchar(fixed.at(i)));
     return lan;
 }
-
-} // namespace
 
 // The DNS Save runs only once the unlock dialog took the installer's password.
 bool unlockDns(QWidget *modal)

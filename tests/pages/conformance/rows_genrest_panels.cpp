@@ -1,0 +1,186 @@
+// The colour-LCD panel, the image setting pages and the dialogs of the
+// panel and converter General pages that keep records of their own.
+#include "rows_genrest.h"
+
+#include "busconvertergeneralpage.h"
+#include "editwhitelistdlg.h"
+#include "familyrows.h"
+#include "generalrows.h"
+#include "orvelpanelpictures.h"
+#include "pagefixture.h"
+#include "pageflagdialog.h"
+#include "picturecells.h"
+#include "threadtablewidget.h"
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+
+QByteArray key(uchar a)
+{
+    return QByteArray(1, char(a));
+}
+
+// A page-flag dialog as its General page opens it: one flag byte per page
+// box after the sub-command; the save sends them back after the same
+// sub-command, answered by the status.
+template<typename Dialog>
+Row pageFlags(const char *dialogClass, int type, uchar sub, int flags, const char *title)
+{
+    Row row{QString::fromLatin1(dialogClass), type, {}, {}};
+    row.make = [] { return new Dialog; };
+    row.opened = [](MyDialog *dialog) {
+        dialog->firmwareVersion = 3.2f;
+        static_cast<Dialog *>(dialog)->initDevice();
+    };
+    row.reads << read(0xA146, key(sub), flags, QString(), QStringLiteral("Failed To Get %1!").arg(QLatin1String(title)));
+    Save saved = save(QString(), {write(0xA148, key(sub), 0).answeredWith(f8)});
+    saved.buttonOutside = true;
+    row.saves << saved;
+    return row;
+}
+
+// The whitelist dialog as the bus converter's page opens it: the page reads
+// the list in its job 1 and hands its table over, so the dialog's refresh is
+// the page's.
+class OpenedWhitelist : public EditWhitelistDlg
+{
+public:
+    OpenedWhitelist()
+    {
+        connect(&opener, &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
+    }
+    void refresh() override
+    {
+        opener.setDeviceContext(subnetId, deviceId, deviceType, info, model, description);
+        opener.refresh();
+        PageFixture::waitIdle(&opener);
+        clearRows();
+        srcTable = opener.whitelist();
+        initDevice();
+    }
+
+private:
+    GeneralTemplate78 opener;
+};
+
+// An image setting page of lighting icons: its picture-number table read in
+// groups (the group number, then OFF and ON numbers, two bytes each, per key);
+// a cell's Write sends its key's entry. Key 1 holds built-in icons 18 and 19,
+// which go out as numbers; a number past the built-in ones would send a
+// picture instead.
+Row lightingIcons(const char *pageClass, int type, int groups, int keysPerGroup)
+{
+    const QString group = QStringLiteral("Image Setting");
+    Row row{QString::fromLatin1(pageClass), type, {}, {}};
+    for (int g = 1; g <= groups; ++g) {
+        Read table = read(0xA146, key(uchar(g)), 4 * keysPerGroup, group, QStringLiteral("Failed To Get Image!"));
+        // The cells show the table only once every group came.
+        if (g > 1)
+            table.guardingSaves();
+        row.reads << table;
+    }
+    row.reads[0].withFixed(0, 0x00).withFixed(1, 18).withFixed(2, 0x00).withFixed(3, 19);
+    Save entry = save(group, {write(0xA148, bytes("0000"), 0).range(0, 4)});
+    entry.button = QStringLiteral("Write");
+    // Another icon chosen for key 1 (as the gallery would), then its own.
+    auto was = std::make_shared<QPair<int, int>>();
+    entry.edit = [was](QWidget *box, bool back) {
+        auto *cell = box->findChild<LightIconCtrl *>();
+        if (!cell)
+            return;
+        if (!back)
+            *was = qMakePair(cell->flagOn(), cell->flagOff());
+        cell->setFlagNO(back ? was->first : was->first + 1, was->second);
+    };
+    row.saves << entry;
+    return row;
+}
+
+} // namespace
+
+QVector<Row> panelAndImageRows()
+{
+    QVector<Row> rows;
+
+    // The colour-LCD panel from 3.2 (touch chip, lock pages, IR method):
+    // manual programming; the back colours of theme 0, which names the
+    // user-defined theme 5 in use, so theme 5 is read too (after the status:
+    // theme, theme in use, four colours); the LED luminance (ten bytes after
+    // the status); the IR method (no status).
+    {
+        Row row{QStringLiteral("GeneralTemplate9"), 9010, {}, {}};
+        row.firmware = QByteArrayLiteral("Kez V3.20");
+        const QString manual = QStringLiteral("Manual Programming");
+        const QString back = QStringLiteral("Back Color Setting");
+        const QString luminance = QStringLiteral("LED Luminance Setting");
+        const QString ir = QStringLiteral("IR Emitter Type");
+        row.reads << read(0x0280, QByteArray(), 1, manual, QStringLiteral("Failed To Get Manual Programming!"));
+        for (uchar theme : {uchar(0), uchar(5)})
+            row.reads << read(0xA138, key(theme), 14, back, QStringLiteral("Failed To Get Back Color Setting!"), f8)
+                             .keyNotEchoed()
+                             .withFixed(0, theme)
+                             .withFixed(1, 5);
+        row.reads << read(0xE010, QByteArray(), 10, luminance, QStringLiteral("Failed To LED Luminance Setting (Time Out)!"), f8)
+                  << read(0x2024, key(0x9E), 1, ir, QStringLiteral("Failed To Get IR Emitter Type!"));
+        // The save ticks "Use" where the theme in use was, and sends the main
+        // line colour once more in the fourth slot.
+        row.saves << save(manual, {write(0x0282, QByteArray(), 0).answeredWith(f8)})
+                  << save(back, {write(0xA136, QByteArray(), 2).fixes(1, 1).copies(5, 8, 3).answeredWith(f8)})
+                  << save(luminance, {write(0xE012, QByteArray(), 3).answeredWith(f8)})
+                  << save(ir, {write(0x2024, key(0x9F), 4)});
+        rows << row;
+    }
+
+    rows << lightingIcons("ImageSettingTemplate0", 9010, 5, 6) << lightingIcons("ImageSettingTemplate1", 32812, 1, 12);
+
+    rows << pageFlags<PexaPageSettingDlg>("PexaPageSettingDlg", 9010, 0x21, 19, "Pages Setting Status")
+         << pageFlags<PexaPageShowDlg>("PexaPageShowDlg", 9010, 0x21, 19, "Pages Show Status")
+         << pageFlags<PexaLockPageDlg>("PexaLockPageDlg", 9010, 0x23, 14, "Lock Pages Status")
+         << pageFlags<OrvelPagesLockDlg>("OrvelPagesLockDlg", 32812, 0x23, 16, "Pages Lock Status")
+         << pageFlags<PageShowTemplate0>("PageShowTemplate0", 33092, 0x21, 7, "Pages Show Status");
+
+    // The whitelist: 16 entries (status, subnet, device) and the complement
+    // of their sum; the dialog sends the whole list once a row was edited.
+    {
+        const QString group = QStringLiteral("Modify Whitelist Address Information");
+        Row row{QStringLiteral("EditWhitelistDlg"), 33078, {}, {}};
+        row.make = [] { return new OpenedWhitelist; };
+        row.reads << read(0x2024, bytes("6802"), 49, group, QStringLiteral("Failed To Get Whitelist Address Information!"), f8)
+                         .completedBy([](QByteArray &record) {
+                             uchar sum = 0;
+                             for (int i = 0; i < 48; ++i)
+                                 sum = uchar(sum + uchar(record.at(i)));
+                             record[48] = char(~sum);
+                         });
+        Save list = save(group, {write(0x2024, bytes("6803"), 0).answeredWith(bytes("6803f8"))});
+        list.onlyChanged = true;
+        list.quietUntouched = true;
+        list.buttonOutside = true;
+        list.edit = stepTableCombo(1);
+        row.saves << list;
+        rows << row;
+    }
+    return rows;
+}
+
+QVector<Exemption> panelAndImageExemptions()
+{
+    return {
+        {QStringLiteral("ImageSettingTemplate2"),
+         QStringLiteral("no device record: job 1 reads only the firmware; each cell moves its picture in chunks")},
+        {QStringLiteral("OrvelPagesShowDlg"),
+         QStringLiteral("reads no record of its own: it edits the main-picture list the touch screen's page read")},
+        {QStringLiteral("DNSUnlockPasswordDlg"), QStringLiteral("no device record: it checks the installer's password")},
+        {QStringLiteral("RestorePasswordDlg"),
+         QStringLiteral("no device record: the factory restore it sends behind its password is a command")},
+        {QStringLiteral("ImageGalleryDlg"),
+         QStringLiteral("no device record: it picks a picture from the local collection for a cell")},
+        {QStringLiteral("EditRegistrationPlatformDlg"),
+         QStringLiteral("its accounts come over HTTP from the registration server; its bus writes are single-account commands")},
+    };
+}
+
+} // namespace Conformance

@@ -1,0 +1,18 @@
+// The conformance properties over the room control unit, the COM-port
+// gateway and the Zigbee converter and gateways.
+#include "conformancerunner.h"
+#include "rows_genrest.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::networkedGeneralRows();
+    out.projectTables = true;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)

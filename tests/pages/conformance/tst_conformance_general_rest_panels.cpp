@@ -1,0 +1,18 @@
+// The conformance properties over the colour-LCD panel, the image setting
+// pages and the panel and converter dialogs with records of their own.
+#include "conformancerunner.h"
+#include "rows_genrest.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::panelAndImageRows();
+    out.exemptions = Conformance::panelAndImageExemptions();
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
