@@ -365,6 +365,10 @@ private slots:
         QCOMPARE(records.at(0).minutes, 90);
         QCOMPARE(records.at(0).date(), QDate(2024, 3, 1));
         QCOMPARE(decodePower(hex("05 03 e8 07 d0")).size(), 1);
+        // The page takes neither reply: each names more than it carries.
+        QCOMPARE(recordsNeeded(content), 5 + 3 * 7);
+        QCOMPARE(powerNeeded(hex("05 03 e8 07 d0")), 1 + 5 * 4);
+        QCOMPARE(powerNeeded(QByteArray()), 1);
     }
 
     // ---- the page -------------------------------------------------------------
