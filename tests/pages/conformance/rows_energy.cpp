@@ -6,7 +6,13 @@
 #include "familyrows.h"
 #include "generalrows.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStringList>
+#include <QWidget>
+
+#include <memory>
 
 namespace Conformance {
 
@@ -47,6 +53,40 @@ void powerAndRecords(Row &r)
     r.saves << power;
 }
 
+// The n-th line edit of a group typed to text and left, then back. The
+// meter fields clamp what is typed to their range, so the harness's own
+// next-number edit could be taken back by the clamp.
+std::function<void(QWidget *, bool)> typed(int nth, const QString &text)
+{
+    auto was = std::make_shared<QString>();
+    return [nth, text, was](QWidget *group, bool back) {
+        const QList<QLineEdit *> edits = group->findChildren<QLineEdit *>();
+        if (nth >= edits.size())
+            return;
+        QLineEdit *edit = edits.at(nth);
+        if (!back)
+            *was = edit->text();
+        edit->setText(back ? *was : text);
+        QMetaObject::invokeMethod(edit, "editingFinished");
+    };
+}
+
+// Another calculation method chosen without the price read it starts
+// (the harness does not answer the time prices the patterns never ask).
+std::function<void(QWidget *, bool)> quietComboEdit()
+{
+    auto was = std::make_shared<int>(-1);
+    return [was](QWidget *group, bool back) {
+        auto *combo = group->findChild<QComboBox *>();
+        if (!combo)
+            return;
+        const QSignalBlocker quiet(combo);
+        if (!back)
+            *was = combo->currentIndex();
+        combo->setCurrentIndex(back ? *was : (qMax(0, *was) + 2) % combo->count());
+    };
+}
+
 } // namespace
 
 QVector<Row> areaRows()
@@ -74,6 +114,68 @@ QVector<Row> energyRows()
         rows << r;
     }
     return rows;
+}
+
+QVector<Row> energyMeterRows()
+{
+    // A panel without ENO numbers; its logics keep their commands under
+    // the logic's number + 13.
+    Row r{QStringLiteral("EnergyMeterTemplate0"), 32918, {}, {}};
+    const auto setting = [&r](const char *key, int length, const QString &group, const QString &failed) {
+        r.reads << read(0x2010, bytes(key), length, group, failed, f8);
+        return int(r.reads.size() - 1);
+    };
+    const QString address = QStringLiteral("Address");
+    // One meter: the kind, its subnet and device, four bytes of the other kinds.
+    r.reads << read(0x2010, bytes("D2"), 7, address, QStringLiteral("Failed To Get Address!"), f8).withFixed(0, 1);
+    r.saves << save(address, {write(0x2010, bytes("D3"), 0).range(0, 3)});
+    const QString summer = QStringLiteral("Summer Period");
+    r.saves << save(summer, {write(0x2010, bytes("DD00"),
+                                   setting("DC00", 2, summer, QStringLiteral("Failed To Get Summer Period!")))});
+    r.saves.last().edit = typed(0, QStringLiteral("5"));
+    const QString fee = QStringLiteral("Basic Monthly Service Fee");
+    r.saves << save(fee, {write(0x2010, bytes("DD01"),
+                                setting("DC01", 4, fee, QStringLiteral("Failed To Get Basic Monthly Service Fee!")))});
+    r.saves.last().edit = typed(0, QStringLiteral("12.500"));
+    // The alert and action targets; the answer to their save repeats nothing.
+    const QString alert = QStringLiteral("Alert/Action Setting");
+    r.saves << save(alert, {write(0x2010, bytes("E1"),
+                                  setting("E0", 6, alert, QStringLiteral("Failed To Get Alert/Action Setting!")))});
+    // The season comes from the clock and the summer period: every pattern
+    // makes it winter.
+    r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Season"), QStringLiteral("Failed To Get Season!"), f8);
+    // A method the patterns never name as time of use: the tier prices and
+    // levels are read, the time prices not.
+    const QString method = QStringLiteral("Calculation Method");
+    r.saves << save(method, {write(0x2010, bytes("DD02"),
+                                   setting("DC02", 1, method, QStringLiteral("Failed To Get Calculation Method!")))});
+    r.saves.last().edit = quietComboEdit();
+    const QString price = QStringLiteral("Price");
+    const int tier = setting("D40100", 16, price, QStringLiteral("Failed To Get Tier Price!"));
+    // A unit the save takes: an empty one is refused ("Please input price unit!").
+    const int unit = setting("D40102", 3, price, QStringLiteral("Failed Get Price Unit!"));
+    r.reads.last().withFixed(0, 'U').withFixed(1, 'S').withFixed(2, 'D');
+    r.saves << save(price, {write(0x2010, bytes("D50100"), tier), write(0x2010, bytes("D50102"), unit)});
+    const QString levels = QStringLiteral("Tier Power Level(KWH)");
+    r.saves << save(levels, {write(0x2010, bytes("D901"),
+                                   setting("D801", 6, levels, QStringLiteral("Failed To Get Tier Power Level!")))});
+    // The temperature unit: no status, the unit in the fifth byte.
+    r.reads << read(0xE0F8, QByteArray(), 5, QStringLiteral("Edit Condition"),
+                    QStringLiteral("Failed To Get Temperature Unit!"));
+    // The ten logics: comment and record; the first one's record is also the
+    // condition editor's; then its condition status and its eight commands.
+    const QString logic = QStringLiteral("Logic");
+    for (int n = 1; n <= 10; ++n) {
+        const QByteArray index(1, char(n - 1));
+        r.reads << read(0x2010, bytes("DE") + index, 20, logic, QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), f8)
+                << read(0x2010, bytes("DA") + index, 33, logic, QStringLiteral("Failed To Get %1th Logic Status!").arg(n), f8);
+    }
+    r.reads << read(0x2010, bytes("DA64"), 17, QStringLiteral("Condition Status"),
+                    QStringLiteral("Failed To Get Condition Status!"), f8);
+    for (int n = 1; n <= 8; ++n)
+        r.reads << read(0xDC2B, QByteArray(1, char(14)) + char(n), 7, QStringLiteral("Commands"),
+                        QStringLiteral("Failed To Refresh Command!"));
+    return {r};
 }
 
 } // namespace Conformance

@@ -7,5 +7,7 @@ namespace Conformance {
 
 QVector<Row> areaRows();
 QVector<Row> energyRows();
+// The energy-meter page of the touch panels.
+QVector<Row> energyMeterRows();
 
 } // namespace Conformance
