@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <memory>
@@ -85,6 +86,18 @@ std::function<void(QWidget *, bool)> quietComboEdit()
             *was = combo->currentIndex();
         combo->setCurrentIndex(back ? *was : (qMax(0, *was) + 2) % combo->count());
     };
+}
+
+// A click on the first row of the group's table (the tariff Save saves the
+// table once a row was picked).
+void pickFirstRow(QWidget *group)
+{
+    auto *table = group ? group->findChild<QTableWidget *>() : nullptr;
+    if (!table || table->rowCount() == 0)
+        return;
+    QTableWidgetItem *item = table->item(0, 0);
+    table->setCurrentItem(item);
+    emit table->itemClicked(item);
 }
 
 } // namespace
@@ -167,14 +180,74 @@ QVector<Row> energyMeterRows()
     const QString logic = QStringLiteral("Logic");
     for (int n = 1; n <= 10; ++n) {
         const QByteArray index(1, char(n - 1));
-        r.reads << read(0x2010, bytes("DE") + index, 20, logic, QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), f8)
-                << read(0x2010, bytes("DA") + index, 33, logic, QStringLiteral("Failed To Get %1th Logic Status!").arg(n), f8);
+        const bool between = n > 1 && n < 10;
+        Read comment = read(0x2010, bytes("DE") + index, 20, logic, QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), f8);
+        Read record = read(0x2010, bytes("DA") + index, 33, logic, QStringLiteral("Failed To Get %1th Logic Status!").arg(n), f8);
+        comment.alike = record.alike = between;
+        r.reads << comment << record;
     }
     r.reads << read(0x2010, bytes("DA64"), 17, QStringLiteral("Condition Status"),
                     QStringLiteral("Failed To Get Condition Status!"), f8);
-    for (int n = 1; n <= 8; ++n)
+    for (int n = 1; n <= 8; ++n) {
         r.reads << read(0xDC2B, QByteArray(1, char(14)) + char(n), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Refresh Command!"));
+        r.reads.last().alike = n > 1 && n < 8;
+    }
+    return {r};
+}
+
+QVector<Row> meterParameterRows()
+{
+    // A meter on the bus: its readings, clock, broadcasting flag, the two
+    // counter sets of the month and the ten tariff entries.
+    Row r{QStringLiteral("MeterParameterTemplate0"), 0x8060, {}, {}};
+    const QString clock = QStringLiteral("Date Time Of Logic Module");
+    const QString broadcast = QStringLiteral("Broadcasting Time");
+    const QString energy = QStringLiteral("Energy Consumption");
+    r.reads << read(0x2010, bytes("01"), 32, QStringLiteral("Basic Information"),
+                    QStringLiteral("Failed To Get Meter Basic Information!"), f8)
+            << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
+            << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8)
+            << read(0x2010, bytes("03"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
+            << read(0x2010, bytes("04"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
+            << read(0x2010, bytes("C9"), 30, QStringLiteral("Tariff"), QStringLiteral("Failed Get Tariff!"), f8);
+    // The clock's Save sets it from what the page shows (with the weekday).
+    Save setClock = save(clock, {write(0xDA02, QByteArray(), -1).answeredWith(f8)});
+    setClock.command = true;
+    r.saves << setClock << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
+    Save tariffs = save(QStringLiteral("Tariff"), {write(0x2010, bytes("C8"), 5)});
+    tariffs.prepare = pickFirstRow;
+    tariffs.edit = firstRowCellEdit(1, {QStringLiteral("T1"), QStringLiteral("T2")});
+    r.saves << tariffs;
+    return {r};
+}
+
+QVector<Row> gatewayMeterRows()
+{
+    // Meter 1 of a COM-port gateway: its 113-byte parameter record, then
+    // its twelve logics (comment and record), the first one's condition
+    // status and its eight commands.
+    Row r{QStringLiteral("EnergyMeterTemplate1"), 32856, {}, {}};
+    const QString parameters = QStringLiteral("Energy Meter Parameters");
+    r.reads << read(0x2010, bytes("00BC"), 113, parameters, QStringLiteral("Failed To Get Energy Meter Parameters!"), f8);
+    // The answer repeats the meter and the sub-command, then the status.
+    r.saves << save(parameters, {write(0x2010, bytes("00BD00"), 0).answeredWith(bytes("00BDF8"))});
+    const QString logic = QStringLiteral("Logic");
+    for (int n = 1; n <= 12; ++n) {
+        const QByteArray index(1, char(n - 1));
+        const bool between = n > 1 && n < 12;
+        Read comment = read(0x2010, bytes("00DE") + index, 20, logic, QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), f8);
+        Read record = read(0x2010, bytes("00DA") + index, 29, logic, QStringLiteral("Failed To Get %1th Logic Status!").arg(n), f8);
+        comment.alike = record.alike = between;
+        r.reads << comment << record;
+    }
+    r.reads << read(0x2010, bytes("00DA64"), 14, QStringLiteral("Condition Status"),
+                    QStringLiteral("Failed To Get Condition Status!"), f8);
+    for (int k = 0; k < 8; ++k) {
+        r.reads << read(0xDC2B, bytes("0000") + char(k), 7, QStringLiteral("Commands"),
+                        QStringLiteral("Failed To Get %1th Command!").arg(k + 1));
+        r.reads.last().alike = k > 0 && k < 7;
+    }
     return {r};
 }
 

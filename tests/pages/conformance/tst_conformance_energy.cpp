@@ -1,4 +1,4 @@
-// The conformance properties over the area and energy pages.
+// The conformance properties over the area and energy pages and the meter parameter page.
 #include "conformancerunner.h"
 #include "rows_energy.h"
 
@@ -7,7 +7,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::areaRows() + Conformance::energyRows();
+    out.rows = Conformance::areaRows() + Conformance::energyRows() + Conformance::meterParameterRows();
     return out;
 }
 

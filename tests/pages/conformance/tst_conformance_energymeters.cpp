@@ -1,4 +1,4 @@
-// The conformance properties over the energy-meter pages.
+// The conformance properties over the touch panels' energy-meter page.
 #include "conformancerunner.h"
 #include "rows_energy.h"
 
