@@ -152,10 +152,11 @@ public:
     }
 
     bool prepareList() override { return true; }
+    // The list takes a logic only when its whole record came.
 
     bool readListed(int n, Listed &listed) override
     {
-        return readListedWith(n, Ops::readComment, Ops::readLogic, listed);
+        return readListedWith(n, Ops::readComment, Ops::readLogic, listed, logicReplyBytes);
     }
 
     bool fetchLogic(int number, const BusOperation &operation, QByteArray &record)

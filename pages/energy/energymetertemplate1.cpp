@@ -112,6 +112,9 @@ LogicPanel::Declaration logicDeclaration(const int *meter)
 // The gateway's logic blocks of one meter: every request carries the meter first.
 class EnergyMeterTemplate1::Frame : public LogicPanel
 {
+    // A block's record after the status: valid, mask, relation, delay and the ranges.
+    static constexpr int blockBytes = 29;
+
 public:
     Frame(EnergyMeterTemplate1 &page)
         : LogicPanel(logicDeclaration(&page.shownMeter), page, LogicPanel::Jobs::of<EnergyMeterTemplate1>())
@@ -121,21 +124,22 @@ public:
 
     bool prepareList() override { return true; }
 
+    // The list takes a block only when its whole record came.
     bool readListed(int n, Listed &listed) override
     {
         return readListedWith(n, forMeter(Ops::readComment, owner.jobMeter), forMeter(Ops::readLogic, owner.jobMeter),
-                              listed, 2);
+                              listed, blockBytes);
     }
 
     bool fetchBlock(int number, const BusOperation &operation, QByteArray &record)
     {
         const BusOperation read = forMeter(operation, owner.jobMeter);
         BusReply reply = host.call(read, QByteArray(1, char(number - 1)));
-        reply.need(29);
+        reply.need(blockBytes);
         if (!host.check(reply, read))
             return false;
         record = QByteArray(1, char(owner.jobMeter)) + char(0xDB) + char(number - 1) + char(0)
-                 + reply.content().left(29);
+                 + reply.content().left(blockBytes);
         return true;
     }
 

@@ -279,7 +279,7 @@ bool EnergyPage::readPower()
     rowChannels.clear();
     jobPowers.clear();
     BusReply reply = call(EnergyOps::readPower);
-    reply.need(1);
+    reply.need(powerNeeded(reply.content()));
     if (!check(reply, EnergyOps::readPower))
         return false;
     const QVector<Channel> channels = decodePower(reply.content());
@@ -328,7 +328,7 @@ bool EnergyPage::readConsumption()
     const int channel = rowChannels.at(jobRow).toInt();
     const BusOperation &operation = EnergyOps::readRecords(jobAnnual);
     BusReply reply = call(operation, QByteArray(1, char(channel - 1)) + char(0));
-    reply.need(5);
+    reply.need(recordsNeeded(reply.content()));
     if (!check(reply, operation))
         return false;
     records = decodeRecords(reply.content());

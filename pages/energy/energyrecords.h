@@ -57,6 +57,9 @@ struct Record
 // bytes the page does not use, the count, then 7 bytes a record; never more
 // records than arrived.
 QVector<Record> decodeRecords(const QByteArray &content);
+// The bytes a record reply needs for the records its count names: a reply
+// that carries fewer is a failed read, not a shorter list.
+int recordsNeeded(const QByteArray &content);
 
 // A channel of a power reply (content after the echo and status: the count,
 // the powers, then today's minutes, 16 bits each); never more than arrived.
@@ -66,6 +69,8 @@ struct Channel
     int todayMinutes = 0;
 };
 QVector<Channel> decodePower(const QByteArray &content);
+// The bytes a power reply needs for the channels its count names.
+int powerNeeded(const QByteArray &content);
 // The save content after the sub-command: the count and every power, the
 // shown texts of the channels with a row going under their channel number.
 // Texts that are no number, or below 0, are 0.

@@ -67,10 +67,16 @@ QVector<QPair<QString, QString>> tariffRows(const QByteArray &content, const QSt
     return rows;
 }
 
-QByteArray tariffRecord(const QVector<QPair<QString, QString>> &rows, const QString &none)
+QByteArray tariffRecord(const QVector<QPair<QString, QString>> &rows, const QString &none, const QByteArray &asRead)
 {
+    const QVector<QPair<QString, QString>> shown = tariffRows(asRead, none);
     QByteArray record;
-    for (const auto &row : rows) {
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto &row = rows.at(i);
+        if (i < shown.size() && row == shown.at(i)) {
+            record += asRead.mid(3 * i, 3);
+            continue;
+        }
         const QString &type = row.first;
         record += char(type == none || type.isEmpty() ? 0 : qMax(0, type.right(1).toInt()));
         const QStringList parts = row.second.split(QLatin1Char(':'));
@@ -153,11 +159,9 @@ MeterParameterTemplate0::MeterParameterTemplate0(QWidget *parent)
     clock->grid()->addLayout(clockButtons, 2, 0, 1, 8);
     clock->grid()->setRowStretch(3, 1);
 
-    // Any non-zero flag is on; it is written back as 1.
+    // Any non-zero flag is on; a flag the user turns goes out as 1 or 0.
     addBlock(Block(tr("Broadcasting Time"), TimeOps::readBroadcast, TimeOps::writeBroadcast, 4)
-                 .field(tr("Broadcasting Time"), Field::flag(0).shownAs(EditorKind::Check))
-                 .saveWithoutRead()
-                 .onCapture([](QByteArray &record) { record[0] = char(record.at(0) != 0 ? 1 : 0); }));
+                 .field(tr("Broadcasting Time"), Field::flag(0).shownAs(EditorKind::Check)));
 
     auto *energy = new QGroupBox(tr("Energy Consumption"), this);
     auto *energyLayout = new QVBoxLayout(energy);
@@ -277,10 +281,12 @@ bool MeterParameterTemplate0::readTariff()
     QMetaObject::invokeMethod(this, [this] {
         MeterWidgets::emptyTariffTable(tariffTable, editedRow);
     }, Qt::QueuedConnection);
-    const BusReply reply = call(MeterOps::readTariff);
+    BusReply reply = call(MeterOps::readTariff);
+    reply.need(tariffBytes);
     if (!check(reply, MeterOps::readTariff))
         return false;
-    const QVector<QPair<QString, QString>> rows = tariffRows(reply.content(), tr("NC"));
+    tariffHeld = reply.content().left(tariffBytes);
+    const QVector<QPair<QString, QString>> rows = tariffRows(tariffHeld, tr("NC"));
     QMetaObject::invokeMethod(this, [this, rows] { MeterWidgets::fillTariffTable(tariffTable, rows); },
                               Qt::QueuedConnection);
     return true;
@@ -288,6 +294,9 @@ bool MeterParameterTemplate0::readTariff()
 
 void MeterParameterTemplate0::saveTariff()
 {
-    if (check(call(MeterOps::writeTariff, tariffRecord(jobRows, tr("NC"))), MeterOps::writeTariff))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    const QByteArray record = tariffRecord(jobRows, tr("NC"), tariffHeld);
+    if (!check(call(MeterOps::writeTariff, record), MeterOps::writeTariff))
+        return;
+    tariffHeld = record;
+    report(QStringLiteral("Success!"), InfoSuccess);
 }

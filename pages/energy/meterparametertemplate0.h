@@ -44,8 +44,13 @@ QVector<double> consumption(const QVector<double> &a, const QVector<double> &b);
 // "NC" or "T3", and "8:5".
 QVector<QPair<QString, QString>> tariffRows(const QByteArray &content, const QString &none);
 // The bytes of the rows: the type ("NC" is 0, else the text's last digit),
-// hour and minute (what cannot be read is 0).
-QByteArray tariffRecord(const QVector<QPair<QString, QString>> &rows, const QString &none);
+// hour and minute (what cannot be read is 0). A row that still shows what
+// the entry of asRead showed goes back as that entry's bytes, so a type or
+// time its texts cannot carry (type 12, hour 24) is not changed by a save.
+QByteArray tariffRecord(const QVector<QPair<QString, QString>> &rows, const QString &none,
+                        const QByteArray &asRead = QByteArray());
+// The bytes a tariff reply carries: ten entries of three.
+constexpr int tariffBytes = 30;
 QString weekdayName(const QDate &date);
 } // namespace MeterRecords
 
@@ -96,4 +101,7 @@ private:
 
     // Taken on the GUI thread when a job starts.
     QVector<QPair<QString, QString>> jobRows;
+    // The entries as the meter holds them (the last good read or save);
+    // the jobs alone use it.
+    QByteArray tariffHeld;
 };

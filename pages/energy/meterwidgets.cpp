@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QTableWidgetItem>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QPieSeries>
@@ -17,6 +18,12 @@ QString translated(const char *text)
 {
     return QCoreApplication::translate("MeterParameterTemplate0", text);
 }
+
+// The tariff row whose editors are open, and per cell the text it had
+// when they opened and whether the user changed its editor since.
+const char *const openRowProperty = "tariffOpenRow";
+constexpr int openedRole = Qt::UserRole + 40;
+constexpr int touchedRole = Qt::UserRole + 41;
 
 } // namespace
 
@@ -72,19 +79,58 @@ MultiListCtrl *MeterWidgets::tariffTable(QWidget *parent, int typeWidth)
     table->setColumnWidth(0, 80);
     table->setColumnWidth(1, typeWidth);
     table->setColumnEditor(2, 0, 0, 255, QString(), 0, QStringLiteral(":"), 0, 23, 0, 59, 0, 9, 0);
+    // An editor the user changes marks its cell: only those cells take the
+    // editor's value when the row is closed.
+    const auto touched = [table](int column) {
+        const int row = table->property(openRowProperty).toInt();
+        if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
+            cell->setData(touchedRole, true);
+    };
+    QObject::connect(table, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, table,
+                     [touched](int column, int) { touched(column); });
+    QObject::connect(table, &MultiListCtrl::cellWidgetTimeCtrlValueChanged, table,
+                     [touched](int column, const QString &) { touched(column); });
     return table;
+}
+
+void MeterWidgets::closeTariffRow(MultiListCtrl *table, int row)
+{
+    if (row < 0 || row >= table->rowCount())
+        return;
+    table->closeRowEditors(row);
+    // A type or time the editors cannot show ("T12", "24:0") stays as read
+    // unless the user changed it.
+    for (int column = 1; column <= 2; ++column) {
+        QTableWidgetItem *cell = table->QTableWidget::item(row, column);
+        if (cell && cell->data(openedRole).isValid() && !cell->data(touchedRole).toBool())
+            cell->setText(cell->data(openedRole).toString());
+        if (cell) {
+            cell->setData(openedRole, QVariant());
+            cell->setData(touchedRole, QVariant());
+        }
+    }
 }
 
 void MeterWidgets::editTariffRow(MultiListCtrl *table, int &editedRow, int row)
 {
     if (row < 0 || row == editedRow)
         return;
-    table->closeRowEditors(editedRow);
+    closeTariffRow(table, editedRow);
     editedRow = row;
+    table->setProperty(openRowProperty, row);
+    for (int column = 1; column <= 2; ++column) {
+        if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
+            cell->setData(openedRole, cell->text());
+    }
     table->createCellEditor(row, 1, MultiListCtrl::ComboBoxEditor);
     table->addComboItems(1, {translated("NC"), translated("T1"), translated("T2"), translated("T3"), translated("T4")});
     table->selectComboItemByText(row, 1);
     table->createCellEditor(row, 2, MultiListCtrl::TimeCtrlEditor);
+    // What opening the editors did is no change of the user's.
+    for (int column = 1; column <= 2; ++column) {
+        if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
+            cell->setData(touchedRole, false);
+    }
 }
 
 void MeterWidgets::fillTariffTable(MultiListCtrl *table, const TariffRows &rows)
@@ -108,7 +154,7 @@ bool MeterWidgets::commitEditedRow(MultiListCtrl *table, int &editedRow)
 {
     if (table->rowCount() == 0 || editedRow < 0 || editedRow >= table->rowCount())
         return false;
-    table->closeRowEditors(editedRow);
+    closeTariffRow(table, editedRow);
     editedRow = -1;
     return true;
 }

@@ -30,6 +30,8 @@ void showConsumption(QtCharts::QChartView *view, QtCharts::QPieSeries *pie, cons
 MultiListCtrl *tariffTable(QWidget *parent, int typeWidth);
 // Opens the editors of row (committing those of editedRow, which becomes row).
 void editTariffRow(MultiListCtrl *table, int &editedRow, int row);
+// Commits the editors of row: a cell the user did not change keeps its text.
+void closeTariffRow(MultiListCtrl *table, int row);
 void fillTariffTable(MultiListCtrl *table, const TariffRows &rows);
 // No rows, no editors (GUI thread).
 void emptyTariffTable(MultiListCtrl *table, int &editedRow);

@@ -365,6 +365,10 @@ private slots:
         QCOMPARE(records.at(0).minutes, 90);
         QCOMPARE(records.at(0).date(), QDate(2024, 3, 1));
         QCOMPARE(decodePower(hex("05 03 e8 07 d0")).size(), 1);
+        // The page takes neither reply: each names more than it carries.
+        QCOMPARE(recordsNeeded(content), 5 + 3 * 7);
+        QCOMPARE(powerNeeded(hex("05 03 e8 07 d0")), 1 + 5 * 4);
+        QCOMPARE(powerNeeded(QByteArray()), 1);
     }
 
     // ---- the page -------------------------------------------------------------
@@ -672,10 +676,16 @@ private slots:
         PageFixture::button(&page, QStringLiteral("Date Time Of Logic Module"))->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(&device.sim, 0xDA02), QList<QByteArray>{hex("1a 03 0f 0a 1e 05 00")});
-        // A flag of 2 is on, and is written as 1.
+        // A flag of 2 is on; left so it goes back as 2 (the device's own
+        // value, not re-coded), turned off it is written as 0.
         PageFixture::button(&page, QStringLiteral("Broadcasting Time"))->click();
         QVERIFY(waitIdle(&page));
-        QCOMPARE(sent(&device.sim, 0xDA42), QList<QByteArray>{hex("01")});
+        QCOMPARE(sent(&device.sim, 0xDA42), QList<QByteArray>{hex("02")});
+        device.sim.clearRequests();
+        PageFixture::group(&page, QStringLiteral("Broadcasting Time"))->findChild<QCheckBox *>()->click();
+        PageFixture::button(&page, QStringLiteral("Broadcasting Time"))->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(&device.sim, 0xDA42), QList<QByteArray>{hex("00")});
 
         // The tariffs are saved only after a row was clicked; then all ten rows go.
         said.clear();

@@ -60,6 +60,10 @@ struct Read
     // A reply under another key is this read's refusal (the page takes the
     // first reply and checks the key it names), not one to wait past.
     bool otherKeyRefuses = false;
+    // The read before it again under the next number (a list read item by
+    // item, through the same code): the short- and foreign-reply properties
+    // leave it out, so they check the first and the last of such a run.
+    bool alike = false;
 
     Read &list(int countAt, int firstItem, int itemBytes)
     {
@@ -111,6 +115,11 @@ struct Read
     Read &refusesOtherKey()
     {
         otherKeyRefuses = true;
+        return *this;
+    }
+    Read &likeTheOneBefore()
+    {
+        alike = true;
         return *this;
     }
 };
@@ -239,6 +248,9 @@ struct Save
     // Answers a modal dialog the Save opens (an unlock password): called with
     // each modal widget that shows while the Save runs until it returns true.
     std::function<bool(QWidget *modal)> answer;
+    // Done to the group before each press (a click the Save needs first,
+    // such as picking a table row); touches no value.
+    std::function<void(QWidget *group)> prepare;
 };
 
 struct Row

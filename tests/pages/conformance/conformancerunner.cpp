@@ -365,6 +365,8 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
         });
         poll.start(10);
     }
+    if (save.prepare)
+        save.prepare(PageFixture::group(page, save.group));
     button->click();
     PageFixture::waitIdle(page);
     poll.stop();
@@ -463,6 +465,8 @@ void Runner::shortReplies_data()
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.reads.size(); ++i) {
             const Read &read = row.reads.at(i);
+            if (read.alike)
+                continue;
             for (Spoil spoil : shortSpoils) {
                 if (spoil == Spoil::CountPlusOne && read.countOffset < 0)
                     continue;
@@ -650,6 +654,8 @@ void Runner::foreignReplies_data()
     QTest::addColumn<int>("spoil");
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.reads.size(); ++i) {
+            if (row.reads.at(i).alike)
+                continue;
             for (Spoil spoil : foreignSpoils) {
                 if (spoil == Spoil::UnderAnotherKey && (row.reads.at(i).key.isEmpty() || !row.reads.at(i).echoed))
                     continue;

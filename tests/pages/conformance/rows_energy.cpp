@@ -1,0 +1,254 @@
+// The area pages (they only read: the dialogs they open write) and the
+// energy pages: the power of every channel, saved back, and the day records
+// of the first channel for the chart.
+#include "rows_energy.h"
+
+#include "familyrows.h"
+#include "generalrows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <memory>
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+
+// A module whose channels all sit in area 1: the areas, then the comments
+// of the channels of area 1.
+Row moduleAreaPage(int type, int channels)
+{
+    Row r{QStringLiteral("AreaTemplate0"), type, {}, {}};
+    for (Read area : areaTabReads(channels)) {
+        area.group = QStringLiteral("Area");
+        r.reads << area;
+    }
+    for (int c = 1; c <= channels; ++c)
+        r.reads << read(0xF00E, QByteArray(1, char(c)), 20, QStringLiteral("Channels Of Current Area"),
+                        QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
+                       .mayBeShort(0);
+    return r;
+}
+
+// Four channels: the count, four powers, then four on-times of today. The
+// save sends the count and the powers.
+void powerAndRecords(Row &r)
+{
+    const QString general = QStringLiteral("Energy General Information");
+    r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Chart"), QStringLiteral("Failed To Get Device Time!"), f8)
+            << statusRead(0x2024, 0x34, 17, general, QStringLiteral("Failed To Get Power!")).list(0, 1, 4)
+            // The day records of channel 1: four bytes not used, the count,
+            // then 7 bytes a record.
+            << read(0x2024, bytes("3000"), 5 + 3 * 7, QStringLiteral("Chart"),
+                    QStringLiteral("Failed To Get Energy Consumption!"), f8)
+                   .list(4, 5, 7);
+    Save power = save(general, {write(0x2024, bytes("35"), r.reads.size() - 2).range(0, 9)});
+    power.edit = firstRowCellEdit(1, {QStringLiteral("100"), QStringLiteral("200")});
+    r.saves << power;
+}
+
+// The n-th line edit of a group typed to text and left, then back. The
+// meter fields clamp what is typed to their range, so the harness's own
+// next-number edit could be taken back by the clamp.
+std::function<void(QWidget *, bool)> typed(int nth, const QString &text)
+{
+    auto was = std::make_shared<QString>();
+    return [nth, text, was](QWidget *group, bool back) {
+        const QList<QLineEdit *> edits = group->findChildren<QLineEdit *>();
+        if (nth >= edits.size())
+            return;
+        QLineEdit *edit = edits.at(nth);
+        if (!back)
+            *was = edit->text();
+        edit->setText(back ? *was : text);
+        QMetaObject::invokeMethod(edit, "editingFinished");
+    };
+}
+
+// Another calculation method chosen without the price read it starts
+// (the harness does not answer the time prices the patterns never ask).
+std::function<void(QWidget *, bool)> quietComboEdit()
+{
+    auto was = std::make_shared<int>(-1);
+    return [was](QWidget *group, bool back) {
+        auto *combo = group->findChild<QComboBox *>();
+        if (!combo)
+            return;
+        const QSignalBlocker quiet(combo);
+        if (!back)
+            *was = combo->currentIndex();
+        combo->setCurrentIndex(back ? *was : (qMax(0, *was) + 2) % combo->count());
+    };
+}
+
+// A click on the first row of the group's table (the tariff Save saves the
+// table once a row was picked).
+void pickFirstRow(QWidget *group)
+{
+    auto *table = group ? group->findChild<QTableWidget *>() : nullptr;
+    if (!table || table->rowCount() == 0)
+        return;
+    QTableWidgetItem *item = table->item(0, 0);
+    table->setCurrentItem(item);
+    emit table->itemClicked(item);
+}
+
+} // namespace
+
+QVector<Row> areaRows()
+{
+    return {moduleAreaPage(424, 4)};
+}
+
+QVector<Row> energyRows()
+{
+    QVector<Row> rows;
+    {
+        // A relay module outside the mode check: no mode read.
+        Row r{QStringLiteral("EnergyTemplate0"), 424, {}, {}};
+        powerAndRecords(r);
+        rows << r;
+    }
+    // The other two members always read the mode; 1 lists every channel.
+    for (const auto &member : {qMakePair(QStringLiteral("EnergyTemplate1"), 32794),
+                               qMakePair(QStringLiteral("EnergyTemplate2"), 32796)}) {
+        Row r{member.first, member.second, {}, {}};
+        r.reads << read(0xA10D, QByteArray(), 1, QStringLiteral("Energy General Information"),
+                        QStringLiteral("Failed To Get Mode!"))
+                       .withFixed(0, 1);
+        powerAndRecords(r);
+        rows << r;
+    }
+    return rows;
+}
+
+QVector<Row> energyMeterRows()
+{
+    // A panel without ENO numbers; its logics keep their commands under
+    // the logic's number + 13.
+    Row r{QStringLiteral("EnergyMeterTemplate0"), 32918, {}, {}};
+    const auto setting = [&r](const char *key, int length, const QString &group, const QString &failed) {
+        r.reads << read(0x2010, bytes(key), length, group, failed, f8);
+        return int(r.reads.size() - 1);
+    };
+    const QString address = QStringLiteral("Address");
+    // One meter: the kind, its subnet and device, four bytes of the other kinds.
+    r.reads << read(0x2010, bytes("D2"), 7, address, QStringLiteral("Failed To Get Address!"), f8).withFixed(0, 1);
+    r.saves << save(address, {write(0x2010, bytes("D3"), 0).range(0, 3)});
+    const QString summer = QStringLiteral("Summer Period");
+    r.saves << save(summer, {write(0x2010, bytes("DD00"),
+                                   setting("DC00", 2, summer, QStringLiteral("Failed To Get Summer Period!")))});
+    r.saves.last().edit = typed(0, QStringLiteral("5"));
+    const QString fee = QStringLiteral("Basic Monthly Service Fee");
+    r.saves << save(fee, {write(0x2010, bytes("DD01"),
+                                setting("DC01", 4, fee, QStringLiteral("Failed To Get Basic Monthly Service Fee!")))});
+    r.saves.last().edit = typed(0, QStringLiteral("12.500"));
+    // The alert and action targets; the answer to their save repeats nothing.
+    const QString alert = QStringLiteral("Alert/Action Setting");
+    r.saves << save(alert, {write(0x2010, bytes("E1"),
+                                  setting("E0", 6, alert, QStringLiteral("Failed To Get Alert/Action Setting!")))});
+    // The season comes from the clock and the summer period: every pattern
+    // makes it winter.
+    r.reads << read(0xDA00, QByteArray(), 3, QStringLiteral("Season"), QStringLiteral("Failed To Get Season!"), f8);
+    // A method the patterns never name as time of use: the tier prices and
+    // levels are read, the time prices not.
+    const QString method = QStringLiteral("Calculation Method");
+    r.saves << save(method, {write(0x2010, bytes("DD02"),
+                                   setting("DC02", 1, method, QStringLiteral("Failed To Get Calculation Method!")))});
+    r.saves.last().edit = quietComboEdit();
+    const QString price = QStringLiteral("Price");
+    const int tier = setting("D40100", 16, price, QStringLiteral("Failed To Get Tier Price!"));
+    // A unit the save takes: an empty one is refused ("Please input price unit!").
+    const int unit = setting("D40102", 3, price, QStringLiteral("Failed Get Price Unit!"));
+    r.reads.last().withFixed(0, 'U').withFixed(1, 'S').withFixed(2, 'D');
+    r.saves << save(price, {write(0x2010, bytes("D50100"), tier), write(0x2010, bytes("D50102"), unit)});
+    const QString levels = QStringLiteral("Tier Power Level(KWH)");
+    r.saves << save(levels, {write(0x2010, bytes("D901"),
+                                   setting("D801", 6, levels, QStringLiteral("Failed To Get Tier Power Level!")))});
+    // The temperature unit: no status, the unit in the fifth byte.
+    r.reads << read(0xE0F8, QByteArray(), 5, QStringLiteral("Edit Condition"),
+                    QStringLiteral("Failed To Get Temperature Unit!"));
+    // The ten logics: comment and record; the first one's record is also the
+    // condition editor's; then its condition status and its eight commands.
+    const QString logic = QStringLiteral("Logic");
+    for (int n = 1; n <= 10; ++n) {
+        const QByteArray index(1, char(n - 1));
+        const bool between = n > 1 && n < 10;
+        Read comment = read(0x2010, bytes("DE") + index, 20, logic, QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), f8);
+        Read record = read(0x2010, bytes("DA") + index, 33, logic, QStringLiteral("Failed To Get %1th Logic Status!").arg(n), f8);
+        comment.alike = record.alike = between;
+        r.reads << comment << record;
+    }
+    r.reads << read(0x2010, bytes("DA64"), 17, QStringLiteral("Condition Status"),
+                    QStringLiteral("Failed To Get Condition Status!"), f8);
+    for (int n = 1; n <= 8; ++n) {
+        r.reads << read(0xDC2B, QByteArray(1, char(14)) + char(n), 7, QStringLiteral("Commands"),
+                        QStringLiteral("Failed To Refresh Command!"));
+        r.reads.last().alike = n > 1 && n < 8;
+    }
+    return {r};
+}
+
+QVector<Row> meterParameterRows()
+{
+    // A meter on the bus: its readings, clock, broadcasting flag, the two
+    // counter sets of the month and the ten tariff entries.
+    Row r{QStringLiteral("MeterParameterTemplate0"), 0x8060, {}, {}};
+    const QString clock = QStringLiteral("Date Time Of Logic Module");
+    const QString broadcast = QStringLiteral("Broadcasting Time");
+    const QString energy = QStringLiteral("Energy Consumption");
+    r.reads << read(0x2010, bytes("01"), 32, QStringLiteral("Basic Information"),
+                    QStringLiteral("Failed To Get Meter Basic Information!"), f8)
+            << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
+            << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8)
+            << read(0x2010, bytes("03"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
+            << read(0x2010, bytes("04"), 20, energy, QStringLiteral("Failed Get Energy Consumption!"), f8)
+            << read(0x2010, bytes("C9"), 30, QStringLiteral("Tariff"), QStringLiteral("Failed Get Tariff!"), f8);
+    // The clock's Save sets it from what the page shows (with the weekday).
+    Save setClock = save(clock, {write(0xDA02, QByteArray(), -1).answeredWith(f8)});
+    setClock.command = true;
+    r.saves << setClock << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
+    Save tariffs = save(QStringLiteral("Tariff"), {write(0x2010, bytes("C8"), 5)});
+    tariffs.prepare = pickFirstRow;
+    tariffs.edit = firstRowCellEdit(1, {QStringLiteral("T1"), QStringLiteral("T2")});
+    r.saves << tariffs;
+    return {r};
+}
+
+QVector<Row> gatewayMeterRows()
+{
+    // Meter 1 of a COM-port gateway: its 113-byte parameter record, then
+    // its twelve logics (comment and record), the first one's condition
+    // status and its eight commands.
+    Row r{QStringLiteral("EnergyMeterTemplate1"), 32856, {}, {}};
+    const QString parameters = QStringLiteral("Energy Meter Parameters");
+    r.reads << read(0x2010, bytes("00BC"), 113, parameters, QStringLiteral("Failed To Get Energy Meter Parameters!"), f8);
+    // The answer repeats the meter and the sub-command, then the status.
+    r.saves << save(parameters, {write(0x2010, bytes("00BD00"), 0).answeredWith(bytes("00BDF8"))});
+    const QString logic = QStringLiteral("Logic");
+    for (int n = 1; n <= 12; ++n) {
+        const QByteArray index(1, char(n - 1));
+        const bool between = n > 1 && n < 12;
+        Read comment = read(0x2010, bytes("00DE") + index, 20, logic, QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), f8);
+        Read record = read(0x2010, bytes("00DA") + index, 29, logic, QStringLiteral("Failed To Get %1th Logic Status!").arg(n), f8);
+        comment.alike = record.alike = between;
+        r.reads << comment << record;
+    }
+    r.reads << read(0x2010, bytes("00DA64"), 14, QStringLiteral("Condition Status"),
+                    QStringLiteral("Failed To Get Condition Status!"), f8);
+    for (int k = 0; k < 8; ++k) {
+        r.reads << read(0xDC2B, bytes("0000") + char(k), 7, QStringLiteral("Commands"),
+                        QStringLiteral("Failed To Get %1th Command!").arg(k + 1));
+        r.reads.last().alike = k > 0 && k < 7;
+    }
+    return {r};
+}
+
+} // namespace Conformance

@@ -1,0 +1,17 @@
+// The conformance properties over the COM-port gateways' energy-meter page.
+#include "conformancerunner.h"
+#include "rows_energy.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::gatewayMeterRows();
+    out.projectTables = true;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
