@@ -1,0 +1,205 @@
+// The "Digital Outputs" pages of the output modules: the mode (with the CPH
+// record of the thermostat wirings and the channel comments), the on/off
+// channel group (one flag, or the auto release and black out per channel),
+// the HVAC timing, the curtain running times and the fan's black-out setting.
+#include "rows_outputs.h"
+
+#include <QAbstractSpinBox>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+const QString mode = QStringLiteral("Mode");
+const QString onOff = QStringLiteral("On/Off Channel");
+const QString hvac = QStringLiteral("HVAC");
+const QString curtain = QStringLiteral("Curtain Running Time(Unit Second)");
+const QString fan = QStringLiteral("FAN Black Out Setting");
+
+// What a member's module has.
+struct Outputs
+{
+    const char *pageClass;
+    int type;
+    int channels = 0;
+    bool fanRow = false;
+    bool cph = false;
+    enum { NoOnOff, Flag, Lists, ListsWithoutRelease } onOff = NoOnOff;
+    bool hvac = false;
+    int curtains = 0;
+    bool fanBlackOut = false;
+    // The number the first channel shows (71 on the modules that count so).
+    int numberBase = 1;
+};
+
+// The fan output's comment code.
+constexpr uchar fanComment = 70;
+
+Row outputPage(const Outputs &o)
+{
+    Row r{QString::fromLatin1(o.pageClass), o.type, {}, {}};
+    // The Saves refuse until every data table was read: a read failing up to
+    // the last table's read leaves the earlier groups unsaveable too.
+    const int modeRead = r.reads.size();
+    r.reads << read(0xA10D, QByteArray(), 1, mode, QStringLiteral("Failed To Get Mode!"));
+    int cphRead = -1;
+    if (o.cph) {
+        cphRead = r.reads.size();
+        // AUX relay byte and CPH time after the status.
+        r.reads << read(0x2024, bytes("24"), 2, mode, QStringLiteral("Failed To Get CPH Time!"), f8);
+    }
+    for (int n = 1; n <= o.channels + (o.fanRow ? 1 : 0); ++n) {
+        const bool isFan = n > o.channels;
+        const uchar code = isFan ? fanComment : uchar(100 + n);
+        r.reads << read(0xE004, QByteArray(1, char(code)), 20, mode,
+                        QString::asprintf("Get %dth Comment (Time Out)!", isFan ? n : o.numberBase + n - 1));
+    }
+    int releaseRead = -1;
+    int blackOutRead = -1;
+    int flagRead = -1;
+    if (o.onOff == Outputs::Lists) {
+        // Count n, then n enable flags and n release times.
+        releaseRead = r.reads.size();
+        r.reads << read(0x2024, bytes("0C"), 1 + 2 * o.channels, onOff, QStringLiteral("Failed To Get Auto Release!"),
+                        f8)
+                       .list(0, 1, 2);
+    }
+    if (o.onOff == Outputs::Lists || o.onOff == Outputs::ListsWithoutRelease) {
+        // Count m, then m flags and m specified values.
+        blackOutRead = r.reads.size();
+        r.reads << read(0xA109, QByteArray(), 1 + 2 * o.channels, onOff, QStringLiteral("Failed To Get Black Out!"))
+                       .list(0, 1, 2);
+    } else if (o.onOff == Outputs::Flag) {
+        flagRead = r.reads.size();
+        r.reads << read(0xA109, QByteArray(), 1, onOff, QStringLiteral("Failed To Get On/Off Channel Status!"));
+    }
+    int hvacRead = -1;
+    if (o.hvac) {
+        // Protect time in seconds (high first), turn-off and fan turn-on.
+        hvacRead = r.reads.size();
+        r.reads << read(0xE3F4, QByteArray(), 4, hvac, QStringLiteral("Failed To Get HVAC!"));
+    }
+    const int lastTable = hvacRead >= 0 ? hvacRead : blackOutRead >= 0 ? blackOutRead : r.reads.size() - 1;
+    for (int i = 0; i <= lastTable; ++i)
+        r.reads[i].guardingSaves();
+    int curtainRead = -1;
+    if (o.curtains > 0) {
+        curtainRead = r.reads.size();
+        r.reads << read(0xA112, QByteArray(), 2 * o.curtains, curtain,
+                        QStringLiteral("Failed To Get Curtain Running Time!"));
+    }
+    int fanRead = -1;
+    if (o.fanBlackOut) {
+        // Same-value flag, then the fan level.
+        fanRead = r.reads.size();
+        r.reads << read(0x2024, bytes("680E"), 2, fan, QStringLiteral("Failed To Get FAN Black Out Setting!"));
+    }
+
+    // An untouched mode Save sends the mode (and the CPH record); comments
+    // go out only when changed.
+    QVector<Write> modeWrites{write(0xA110, QByteArray(), modeRead).answeredWith(f8)};
+    if (cphRead >= 0)
+        modeWrites << write(0x2024, bytes("25"), cphRead);
+    r.saves << save(mode, modeWrites);
+    if (releaseRead >= 0 || blackOutRead >= 0) {
+        QVector<Write> writes;
+        if (releaseRead >= 0)
+            writes << write(0x2024, bytes("0D"), releaseRead);
+        writes << write(0xA10B, QByteArray(), blackOutRead).answeredWith(f8);
+        Save lists = save(onOff, writes);
+        // The specified value of the first channel.
+        lists.edit = stepTableCell(4);
+        r.saves << lists;
+    } else if (flagRead >= 0) {
+        r.saves << save(onOff, {write(0xA10B, QByteArray(), flagRead).answeredWith(f8)});
+    }
+    if (hvacRead >= 0) {
+        Save timing = save(hvac, {write(0xE3F6, QByteArray(), hvacRead).answeredWith(f8)});
+        // The fan turn-on delay.
+        timing.edit = stepTableCell(2);
+        r.saves << timing;
+    }
+    if (curtainRead >= 0) {
+        Save times = save(curtain, {write(0xA114, QByteArray(), curtainRead).answeredWith(f8)});
+        times.edit = stepSpinBox();
+        r.saves << times;
+    }
+    if (fanRead >= 0)
+        r.saves << save(fan, {write(0x2024, bytes("680F"), fanRead)});
+    return r;
+}
+
+} // namespace
+
+std::function<void(QWidget *, bool)> stepTableCell(int column)
+{
+    auto was = std::make_shared<QString>();
+    return [column, was](QWidget *group, bool back) {
+        auto *table = group->findChild<QTableWidget *>();
+        if (!table || table->rowCount() == 0 || !table->item(0, column))
+            return;
+        QTableWidgetItem *item = table->item(0, column);
+        if (!back) {
+            *was = item->text();
+            item->setText(QString::number((item->text().toInt() + 1) % 10));
+        } else {
+            item->setText(*was);
+        }
+    };
+}
+
+std::function<void(QWidget *, bool)> stepSpinBox()
+{
+    auto was = std::make_shared<int>(0);
+    return [was](QWidget *group, bool back) {
+        auto *spin = group->findChild<QSpinBox *>();
+        if (!spin)
+            return;
+        if (!back) {
+            *was = spin->value();
+            spin->setValue(spin->value() > spin->minimum() ? spin->value() - 1 : spin->value() + 1);
+        } else {
+            spin->setValue(*was);
+        }
+    };
+}
+
+QVector<Row> digitalOutputRows()
+{
+    using O = Outputs;
+    const QVector<Outputs> members = {
+        // The air cooler module: mode and HVAC timing.
+        {"DigitalOutputTemplate0", 0x802D, 0, false, false, O::NoOnOff, true, 0, false},
+        {"DigitalOutputTemplate1", 0x1770, 3, false, false, O::Flag, true, 1, false},
+        {"DigitalOutputTemplate2", 0x8017, 2, false, false, O::Lists, false, 1, false},
+        {"DigitalOutputTemplate3", 0x8018, 3, false, false, O::Lists, false, 1, false},
+        {"DigitalOutputTemplate4", 0x8019, 4, false, false, O::Lists, false, 2, false},
+        // The thermostat wirings: mode with the CPH record, HVAC timing.
+        {"DigitalOutputTemplate5", 0x8027, 0, false, true, O::NoOnOff, true, 0, false},
+        {"DigitalOutputTemplate6", 0x8028, 0, false, true, O::NoOnOff, true, 0, false},
+        {"DigitalOutputTemplate7", 0x8044, 0, false, true, O::NoOnOff, true, 0, false},
+        {"DigitalOutputTemplate8", 0x8029, 0, false, true, O::NoOnOff, true, 0, false},
+        {"DigitalOutputTemplate9", 0x803B, 3, false, false, O::Lists, true, 1, false},
+        {"DigitalOutputTemplate10", 0x801A, 6, false, false, O::Lists, false, 3, false},
+        {"DigitalOutputTemplate11", 0x801C, 5, false, false, O::Lists, false, 1, false},
+        {"DigitalOutputTemplate12", 0x80D2, 5, true, false, O::Lists, false, 1, true},
+        // From firmware 1.07 its channels count from 71.
+        {"DigitalOutputTemplate13", 0x80D1, 3, true, false, O::Lists, false, 1, true, 71},
+        {"DigitalOutputTemplate14", 0x80D0, 6, true, false, O::Lists, false, 3, true},
+        {"DigitalOutputTemplate15", 0x8144, 3, false, true, O::Lists, true, 1, false},
+        {"DigitalOutputTemplate16", 0x8150, 9, false, false, O::Lists, false, 4, false},
+        {"DigitalOutputTemplate17", 0x8153, 1, false, false, O::Lists, false, 0, false},
+        {"DigitalOutputTemplate18", 0x8154, 7, false, false, O::Lists, false, 1, false},
+    };
+    QVector<Row> rows;
+    for (const Outputs &member : members)
+        rows << outputPage(member);
+    return rows;
+}
+
+} // namespace Conformance
