@@ -4,7 +4,7 @@
 // the HVAC timing, the curtain running times and the fan's black-out setting.
 #include "rows_outputs.h"
 
-#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -116,7 +116,14 @@ Row outputPage(const Outputs &o)
         lists.edit = stepTableCell(4);
         r.saves << lists;
     } else if (flagRead >= 0) {
-        r.saves << save(onOff, {write(0xA10B, QByteArray(), flagRead).answeredWith(f8)});
+        Save flag = save(onOff, {write(0xA10B, QByteArray(), flagRead).answeredWith(f8)});
+        // The flag can be ticked only in the on/off mode: the edit ticks it
+        // as that mode would let the user.
+        flag.edit = [](QWidget *group, bool) {
+            if (auto *box = group->findChild<QCheckBox *>())
+                box->setChecked(!box->isChecked());
+        };
+        r.saves << flag;
     }
     if (hvacRead >= 0) {
         Save timing = save(hvac, {write(0xE3F6, QByteArray(), hvacRead).answeredWith(f8)});
