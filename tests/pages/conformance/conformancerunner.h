@@ -23,6 +23,8 @@ struct Suite
     // The working database holds the (empty) project tables the pages keep
     // in step with the device.
     bool projectTables = false;
+    // The reference tables, with the names of load types and input modes.
+    bool modeData = false;
 };
 
 // Four properties for every row:
