@@ -210,3 +210,55 @@ QVector<Row> digitalOutputRows()
 }
 
 } // namespace Conformance
+
+namespace Conformance {
+
+namespace {
+
+// The dry-contact security page of a module with two contacts: the status
+// (count, trigger conditions, states), each contact's comment (addressed
+// after the contacts' numbers), then the security setting of the first.
+Row dryInputSecurityPage(const char *pageClass, int type, const char *firmware)
+{
+    const int contacts = 2;
+    const QByteArray f8(1, char(0xF8));
+    const QString sensors = QStringLiteral("Sensor");
+    const QString setting = QStringLiteral("Security Setting");
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    r.firmware = QByteArray(firmware);
+    r.reads << read(0x012C, QByteArray(), 1 + 2 * contacts, sensors,
+                    QStringLiteral("Failed To Get Status Of Dry Contact!"), f8)
+                   .list(0, 1, 2);
+    for (int k = 1; k <= contacts; ++k) {
+        const QByteArray key = QByteArray(1, char(contacts + k - 1)) + char(0);
+        r.reads << read(0xD210, key, 20, sensors, QStringLiteral("Failed To Get %1th Comment!").arg(k), f8 + key)
+                       .keyNotEchoed();
+    }
+    // Enable, trigger condition, module subnet and device, area, zone type,
+    // arming modes, delay.
+    const int settingRead = r.reads.size();
+    // Shown in the trigger condition's box (the setting's box also names the
+    // contact chosen, from the list).
+    r.reads << read(0x0124, bytes("00"), 8, QStringLiteral("Trigger Condition"),
+                    QStringLiteral("Failed To Get 1th Security Setting!"),
+                    f8 + bytes("00"))
+                   .keyNotEchoed();
+    Save saved = save(setting, {write(0x0126, bytes("00"), settingRead).answeredWith(f8)});
+    saved.buttonOutside = true;
+    r.saves << saved;
+    return r;
+}
+
+} // namespace
+
+QVector<Row> digitalInputRows()
+{
+    return {dryInputSecurityPage("DryInputSecurityTemplate0", 118, "Kez V3.06")};
+}
+
+QVector<Exemption> digitalInputExemptions()
+{
+    return {};
+}
+
+} // namespace Conformance

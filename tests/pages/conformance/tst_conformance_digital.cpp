@@ -8,7 +8,8 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::digitalOutputRows();
+    out.rows = Conformance::digitalOutputRows() + Conformance::digitalInputRows();
+    out.exemptions = Conformance::digitalInputExemptions();
     out.projectTables = true;
     return out;
 }
