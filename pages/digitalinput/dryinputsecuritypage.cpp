@@ -724,11 +724,32 @@ bool DryInputSecurityTemplate1::readSetting(const Sensor &sensor, Setting &setti
     BusReply reply = call(read, QByteArray(1, char(wireIndex(sensor))));
     if (reply.ok() && !settingFromReply(reply.content(), setting))
         reply = BusReply(BusReply::TooShort);
-    return check(reply, read);
+    if (!check(reply, read))
+        return false;
+    // The write's record: the index, the seven bytes read, a zero.
+    jobHeldRecord = QByteArray(1, char(wireIndex(sensor))) + reply.content().left(7) + char(0);
+    return true;
 }
 
 bool DryInputSecurityTemplate1::writeSetting(const Sensor &sensor, const Setting &setting)
 {
     const BusOperation write = MotionSensorSecurityOps::writeSecurity.numbered(sensor.number);
-    return check(call(write, settingRecord(wireIndex(sensor), sensor.motion, setting)), write);
+    const QByteArray record = keptAsHeld(settingRecord(wireIndex(sensor), sensor.motion, setting),
+                                         [](const Setting &now, const Setting &shown, int offset) {
+        switch (offset) {
+        // The trigger byte says 0 while security is off.
+        case 1: return now.enabled == shown.enabled && now.normallyOpen == shown.normallyOpen;
+        case 2: return now.subnetId == shown.subnetId;
+        case 3: return now.deviceId == shown.deviceId;
+        case 4: return now.area == shown.area;
+        case 5: return now.zoneType == shown.zoneType;
+        case 6: return now.modes == shown.modes;
+        case 7: return now.delay == shown.delay;
+        default: return false;
+        }
+    });
+    if (!check(call(write, record), write))
+        return false;
+    holdSaved(record);
+    return true;
 }

@@ -339,7 +339,9 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xDB08), QStringList());
-        QCOMPARE(sent(device, 0xDB04), QStringList{"02 02 01 64 02 00 02 82 00"});
+        // Untouched, the trigger byte goes back as the device holds it (1),
+        // not as the form would word a motion sensor (2).
+        QCOMPARE(sent(device, 0xDB04), QStringList{"02 01 01 64 02 00 02 82 00"});
         QCOMPARE(sensorRows(), QStringLiteral("0|1|1|2|3|Sensor 2|1|1|sensor_01"));
 
         // A time-out names the comment by wire index and the setting by row.

@@ -251,9 +251,27 @@ Row dryInputSecurityPage(const char *pageClass, int type, const char *firmware)
 
 } // namespace
 
+// The motion sensor alone: its comment (no status) and its setting (trigger
+// byte, module subnet and device, area, zone type, modes, delay) under its
+// index 2; the write ends with a zero.
+Row motionSensorSecurityPage()
+{
+    const QByteArray f8(1, char(0xF8));
+    const QString setting = QStringLiteral("Security Setting");
+    Row r{QStringLiteral("DryInputSecurityTemplate1"), 32823, {}, {}};
+    r.reads << read(0xDB0A, bytes("02"), 20, QStringLiteral("Sensor"), QStringLiteral("Failed To Get 3th Comment!"))
+                   .keyNotEchoed()
+            << read(0xDB06, bytes("02"), 7, QStringLiteral("Trigger Condition"),
+                    QStringLiteral("Failed To Get 1th Security Setting!"));
+    Save saved = save(setting, {write(0xDB04, bytes("02"), 1).padded(1)});
+    saved.buttonOutside = true;
+    r.saves << saved;
+    return r;
+}
+
 QVector<Row> digitalInputRows()
 {
-    return {dryInputSecurityPage("DryInputSecurityTemplate0", 118, "Kez V3.06")};
+    return {dryInputSecurityPage("DryInputSecurityTemplate0", 118, "Kez V3.06"), motionSensorSecurityPage()};
 }
 
 QVector<Exemption> digitalInputExemptions()

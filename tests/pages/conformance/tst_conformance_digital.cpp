@@ -1,5 +1,5 @@
 // The conformance properties over the output modules' "Digital Outputs"
-// pages and the digital input and dry-contact security pages.
+// pages.
 #include "conformancerunner.h"
 #include "rows_outputs.h"
 
@@ -8,8 +8,7 @@ namespace {
 Conformance::Suite suite()
 {
     Conformance::Suite out;
-    out.rows = Conformance::digitalOutputRows() + Conformance::digitalInputRows();
-    out.exemptions = Conformance::digitalInputExemptions();
+    out.rows = Conformance::digitalOutputRows();
     out.projectTables = true;
     return out;
 }
