@@ -438,6 +438,19 @@ bool DryInputSecurityPage::readSelectedSetting(int row, const Sensor &sensor)
     return true;
 }
 
+bool DryInputSecurityPage::sameModuleField(const Setting &now, const Setting &shown, int index)
+{
+    switch (index) {
+    case 0: return now.subnetId == shown.subnetId;
+    case 1: return now.deviceId == shown.deviceId;
+    case 2: return now.area == shown.area;
+    case 3: return now.zoneType == shown.zoneType;
+    case 4: return now.modes == shown.modes;
+    case 5: return now.delay == shown.delay;
+    default: return false;
+    }
+}
+
 QByteArray DryInputSecurityPage::keptAsHeld(
     QByteArray fresh, const std::function<bool(const Setting &, const Setting &, int)> &unchanged) const
 {
@@ -648,13 +661,7 @@ bool DryInputSecurityTemplate0::writeSetting(const Sensor &sensor, const Setting
         case 1: return now.enabled == shown.enabled;
         // The trigger byte says 2 while security is off.
         case 2: return now.enabled == shown.enabled && now.normallyOpen == shown.normallyOpen;
-        case 3: return now.subnetId == shown.subnetId;
-        case 4: return now.deviceId == shown.deviceId;
-        case 5: return now.area == shown.area;
-        case 6: return now.zoneType == shown.zoneType;
-        case 7: return now.modes == shown.modes;
-        case 8: return now.delay == shown.delay;
-        default: return false;
+        default: return sameModuleField(now, shown, offset - 3);
         }
     });
     if (!check(call(write, record), write))
@@ -739,13 +746,7 @@ bool DryInputSecurityTemplate1::writeSetting(const Sensor &sensor, const Setting
         switch (offset) {
         // The trigger byte says 0 while security is off.
         case 1: return now.enabled == shown.enabled && now.normallyOpen == shown.normallyOpen;
-        case 2: return now.subnetId == shown.subnetId;
-        case 3: return now.deviceId == shown.deviceId;
-        case 4: return now.area == shown.area;
-        case 5: return now.zoneType == shown.zoneType;
-        case 6: return now.modes == shown.modes;
-        case 7: return now.delay == shown.delay;
-        default: return false;
+        default: return sameModuleField(now, shown, offset - 2);
         }
     });
     if (!check(call(write, record), write))

@@ -135,6 +135,8 @@ protected:
     // where the form could not show it (worker thread, during the save).
     QByteArray keptAsHeld(QByteArray fresh, const std::function<bool(const Setting &now, const Setting &shown,
                                                                       int offset)> &unchanged) const;
+    // Whether the index-th of the six module fields is as the form showed it.
+    static bool sameModuleField(const Setting &now, const Setting &shown, int index);
     // The device took record (worker thread): the next save compares with it.
     void holdSaved(const QByteArray &record);
 
