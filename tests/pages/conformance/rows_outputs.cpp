@@ -269,9 +269,26 @@ Row motionSensorSecurityPage()
     return r;
 }
 
+// A panel's security tab: the address of its security module (subnet,
+// device, area after the status), then the eight commands of the first
+// remote key (key 0 on this panel), which the command dialog writes.
+Row panelSecurityPage()
+{
+    const QByteArray f8(1, char(0xF8));
+    const QString address = QStringLiteral("Security Address Setting");
+    Row r{QStringLiteral("SecurityTemplate0"), 0x8144, {}, {}};
+    r.reads << read(0x2024, bytes("92"), 3, address, QStringLiteral("Failed To Get Security Address Setting!"), f8);
+    for (int number = 1; number <= 8; ++number)
+        r.reads << read(0xDC2B, QByteArray(1, char(0)) + char(number), 7, QString(),
+                        QStringLiteral("Get %1th Command (Time Out)!").arg(number));
+    r.saves << save(address, {write(0x2024, bytes("93"), 0)});
+    return r;
+}
+
 QVector<Row> digitalInputRows()
 {
-    return {dryInputSecurityPage("DryInputSecurityTemplate0", 118, "Kez V3.06"), motionSensorSecurityPage()};
+    return {dryInputSecurityPage("DryInputSecurityTemplate0", 118, "Kez V3.06"), motionSensorSecurityPage(),
+            panelSecurityPage()};
 }
 
 QVector<Exemption> digitalInputExemptions()

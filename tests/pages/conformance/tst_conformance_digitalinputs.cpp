@@ -1,5 +1,5 @@
-// The conformance properties over the digital input, dry-contact security
-// and motion-sensor security pages.
+// The conformance properties over the digital input, dry-contact security,
+// motion-sensor security and panel security pages.
 #include "conformancerunner.h"
 #include "rows_outputs.h"
 
