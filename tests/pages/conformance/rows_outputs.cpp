@@ -5,6 +5,7 @@
 #include "rows_outputs.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -285,9 +286,63 @@ Row panelSecurityPage()
     return r;
 }
 
+// The digital input page of a module with two single-contact inputs: the
+// count, types and modes after their status, each input's comment and delay
+// (status, then the input and contact repeated), the first command of the
+// first input, then the checking time, the page's one Save.
+Row digitalInputPage(const char *pageClass, int type, const char *firmware)
+{
+    const int inputs = 2;
+    const QByteArray f8(1, char(0xF8));
+    const QString table = QStringLiteral("Digital Input");
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    r.firmware = QByteArray(firmware);
+    r.reads << read(0x012C, QByteArray(), 1, table, QStringLiteral("Failed To Get Digital Input Number!"), f8)
+                   .withFixed(0, inputs);
+    // Type 3: an input of one contact (type 0 is a switch of two).
+    r.reads << read(0xD205, QByteArray(), inputs, table, QStringLiteral("Failed To Get Digital Input Type!"), f8)
+                   .withFixed(0, 3)
+                   .withFixed(1, 3)
+            << read(0xD230, QByteArray(), inputs, table, QStringLiteral("Failed To Get Digital Input Mode!"), f8);
+    for (int input = 0; input < inputs; ++input) {
+        const QByteArray key = QByteArray(1, char(input)) + char(1);
+        r.reads << read(0xD210, key, 20, table,
+                        QStringLiteral("Failed To Get %1th Digital Input Comment!").arg(input + 1), f8 + key)
+                       .keyNotEchoed()
+                << read(0xD218, key, 2, table,
+                        QStringLiteral("Failed To Get %1th Digital Input Delay!").arg(input + 1), f8 + key)
+                       .keyNotEchoed();
+    }
+    // Command type, subnet, device and four parameters.
+    r.reads << read(0xD21C, bytes("000100"), 7, QStringLiteral("Commands Of Current Digital Input"),
+                    QStringLiteral("Failed To Get 1th Command!"), f8 + bytes("000100"))
+                   .keyNotEchoed();
+    const int checking = r.reads.size();
+    r.reads << read(0x2024, bytes("86"), 2, QStringLiteral("Checking Time"), QStringLiteral("Failed To Get Checking Time!"),
+                    f8);
+    Save time = save(QStringLiteral("Checking Time"), {write(0x2024, bytes("87"), checking)});
+    // A time the range takes (20 to 500 ms), whatever was read.
+    auto was = std::make_shared<QString>();
+    time.edit = [was](QWidget *group, bool back) {
+        auto *edit = group->findChild<QLineEdit *>();
+        if (!edit)
+            return;
+        if (!back) {
+            *was = edit->text();
+            edit->setText(edit->text() == QStringLiteral("100") ? QStringLiteral("200") : QStringLiteral("100"));
+        } else {
+            edit->setText(*was);
+        }
+        QMetaObject::invokeMethod(edit, "editingFinished");
+    };
+    r.saves << time;
+    return r;
+}
+
 QVector<Row> digitalInputRows()
 {
-    return {dryInputSecurityPage("DryInputSecurityTemplate0", 118, "Kez V3.06"), motionSensorSecurityPage(),
+    return {digitalInputPage("DigitalInputTemplate0", 118, "Kez V3.06"),
+            dryInputSecurityPage("DryInputSecurityTemplate0", 118, "Kez V3.06"), motionSensorSecurityPage(),
             panelSecurityPage()};
 }
 
