@@ -290,7 +290,7 @@ Row panelSecurityPage()
 // count, types and modes after their status, each input's comment and delay
 // (status, then the input and contact repeated), the first command of the
 // first input, then the checking time, the page's one Save.
-Row digitalInputPage(const char *pageClass, int type, const char *firmware)
+Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool checkingTime)
 {
     const int inputs = 2;
     const QByteArray f8(1, char(0xF8));
@@ -317,6 +317,9 @@ Row digitalInputPage(const char *pageClass, int type, const char *firmware)
     r.reads << read(0xD21C, bytes("000100"), 7, QStringLiteral("Commands Of Current Digital Input"),
                     QStringLiteral("Failed To Get 1th Command!"), f8 + bytes("000100"))
                    .keyNotEchoed();
+    // Without the checking time the page reads only: its dialogs write.
+    if (!checkingTime)
+        return r;
     const int checking = r.reads.size();
     r.reads << read(0x2024, bytes("86"), 2, QStringLiteral("Checking Time"), QStringLiteral("Failed To Get Checking Time!"),
                     f8);
@@ -341,7 +344,8 @@ Row digitalInputPage(const char *pageClass, int type, const char *firmware)
 
 QVector<Row> digitalInputRows()
 {
-    return {digitalInputPage("DigitalInputTemplate0", 118, "Kez V3.06"),
+    return {digitalInputPage("DigitalInputTemplate0", 118, "Kez V3.06", true),
+            digitalInputPage("DigitalInputTemplate1", 32871, "Kez V2.05", false),
             dryInputSecurityPage("DryInputSecurityTemplate0", 118, "Kez V3.06"), motionSensorSecurityPage(),
             panelSecurityPage()};
 }
