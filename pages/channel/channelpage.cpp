@@ -2,6 +2,8 @@
 
 #include "channel8limitdlg.h"
 #include "channelautoreleasedlg.h"
+#include "broadcastsocket.h"
+#include "busnetwork.h"
 #include "channeloperations.h"
 #include "channelpatchdlg.h"
 #include "channelsettingdlg.h"
@@ -278,6 +280,12 @@ bool ChannelPage::readAreas()
         report(QStringLiteral("Get System Configuration (Time Out)!"));
         return false;
     }
+    // A reply that ends before the area count is no configuration.
+    if (busSocket.replyContent().size() < 5) {
+        work.areaList.clear();
+        report(QStringLiteral("Failed To Get System Configuration!"));
+        return false;
+    }
     return true;
 }
 
@@ -303,6 +311,11 @@ bool ChannelPage::readAreaTable()
     return true;
 }
 
+int ChannelPage::deviceChannels() const
+{
+    return spec.areas ? qMax(0, int(work.areaList.size()) - 1) : relayChannels;
+}
+
 bool ChannelPage::readChannelTable()
 {
     if (spec.areas && (work.areas.isEmpty() || work.areaRow < 0 || work.areaRow >= work.areas.size()))
@@ -313,14 +326,21 @@ bool ChannelPage::readChannelTable()
         if (read.condition && !read.condition(device))
             continue;
         const BusOperation &operation = ChannelSettings::readOperation(read.setting);
-        const BusReply reply = call(operation);
+        BusReply reply = call(operation);
+        // One value for every channel of the device: a shorter list would
+        // move the values it lacks onto other channels at the next save.
+        const bool wide = read.setting == ChannelSetting::SwitchOnDelay && ChannelConditions::hasWideSwitchOnDelay(device);
+        reply.need(deviceChannels() * (wide ? 2 : 1));
         if (!check(reply, operation))
             return false;
         work.values.insert(int(read.setting), ChannelSettings::decode(read.setting, reply.content(), device));
     }
     QVector<int> numbers;
     if (spec.blackOut) {
-        const BusReply reply = call(ChannelOperations::readBlackOut);
+        BusReply reply = call(ChannelOperations::readBlackOut);
+        // A count beyond the channels the reply carries is a failed read.
+        if (reply.need(1))
+            reply.need(1 + 2 * reply.byte(0));
         if (!check(reply, ChannelOperations::readBlackOut))
             return false;
         work.blackOut = BlackOutValues::decode(reply.content());
@@ -390,7 +410,7 @@ void ChannelPage::showTables()
     channels->QTableWidget::setRowCount(shown.rows.size());
     for (int i = 0; i < shown.rows.size(); ++i) {
         const Row &row = shown.rows.at(i);
-        const int index = row.channel - 1;
+        const int index = ChannelConditions::listIndex(deviceType, row.channel);
         for (int column = 0; column < spec.columns.size(); ++column) {
             const Column kind = spec.columns.at(column).column;
             QString text;
@@ -488,10 +508,11 @@ void ChannelPage::setCell(int row, Column column, const QString &text)
 void ChannelPage::setValue(ChannelSetting setting, int channel, int value, const QString &text)
 {
     ChannelValues &list = shown.values[int(setting)];
-    if (channel < 1 || channel > list.size())
+    const int index = ChannelConditions::listIndex(deviceType, channel);
+    if (index < 0 || index >= list.size())
         return;
-    list.raw[channel - 1] = value;
-    list.texts[channel - 1] = text;
+    list.raw[index] = value;
+    list.texts[index] = text;
 }
 
 void ChannelPage::setBlackOut(int index, int flag, int level)

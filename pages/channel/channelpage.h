@@ -136,6 +136,10 @@ private:
     bool readAreas();
     bool readAreaTable();
     bool readChannelTable();
+    // The channels the device has (worker thread): those of the system
+    // configuration, or the relay module's eight.
+    int deviceChannels() const;
+    static constexpr int relayChannels = 8;
     void install(const Model &model);
     void showTables();
     void showCurrentArea();

@@ -91,7 +91,7 @@ void ChannelSettingDlg::loadChannels()
         const int channel = number.toInt();
         QString value;
         if (isLimit(setting))
-            value = channel >= 1 && channel <= own.size() ? own.texts.at(channel - 1) : QString();
+            value = own.texts.value(ChannelConditions::listIndex(page->channelDevice().type, channel));
         else
             value = pageCell(page, row, pageColumn);
         appendRow({number, pageCell(page, row, 1), value});
@@ -176,29 +176,32 @@ void ChannelSettingDlg::save()
     QVector<int> sent = own.raw;
     for (const auto &row : qAsConst(inputs.rows)) {
         const int channel = row.first;
-        if (isLimit(setting) && channel >= 1 && channel <= inputs.other.size()) {
+        const int index = ChannelConditions::listIndex(inputs.device.type, channel);
+        if (isLimit(setting) && index >= 0 && index < inputs.other.size()) {
             const int limit = row.second.toInt();
-            const int other = inputs.other.texts.at(channel - 1).toInt();
+            const int other = inputs.other.texts.at(index).toInt();
             const bool crossed = setting == ChannelSetting::LowestLimit ? limit > other : limit < other;
             if (crossed) {
                 report(QStringLiteral("channel no %1 #minimum value cannot be greater than maximum value").arg(channel));
                 return;
             }
         }
-        if (channel >= 1 && channel <= own.size() && row.second != own.texts.at(channel - 1))
-            sent[channel - 1] = ChannelSettings::value(setting, row.second, inputs.device);
+        if (index >= 0 && index < own.size() && row.second != own.texts.at(index))
+            sent[index] = ChannelSettings::value(setting, row.second, inputs.device);
     }
     const BusOperation &operation = ChannelSettings::writeOperation(setting);
     if (!check(call(operation, ChannelSettings::encode(setting, sent, inputs.device)), operation))
         return;
     const QVector<QPair<int, QString>> rows = inputs.rows;
     const ChannelPage::Column column = frameOf(setting).pageColumn;
-    onGuiThread([this, rows, sent, column] {
+    const int type = inputs.device.type;
+    onGuiThread([this, rows, sent, column, type] {
         for (int i = 0; i < rows.size(); ++i) {
             page->setCell(i, column, rows.at(i).second);
             const int channel = rows.at(i).first;
-            if (channel >= 1 && channel <= sent.size())
-                page->setValue(setting, channel, sent.at(channel - 1), rows.at(i).second);
+            const int index = ChannelConditions::listIndex(type, channel);
+            if (index >= 0 && index < sent.size())
+                page->setValue(setting, channel, sent.at(index), rows.at(i).second);
         }
     });
     changed = false;

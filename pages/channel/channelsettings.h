@@ -25,6 +25,9 @@ bool hasWideSwitchOnDelay(const ChannelDevice &device);
 constexpr int relayModuleType = 33102;
 constexpr int firstRelayChannel = 71;
 inline int firstChannel(int deviceType) { return deviceType == relayModuleType ? firstRelayChannel : 1; }
+// Where a channel's value stands in a per-channel list (the first channel's
+// value leads it).
+inline int listIndex(int deviceType, int channel) { return channel - firstChannel(deviceType); }
 } // namespace ChannelConditions
 
 // A per-channel setting that travels whole: one value per channel of the device.

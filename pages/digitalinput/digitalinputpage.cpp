@@ -334,7 +334,8 @@ bool DigitalInputPage::readInputs()
             comment.timeoutOverride = QString::asprintf("Get %dth Digital Input Comment (Time Out)!", input + 1);
             comment.failedOverride = QString::asprintf("Failed To Get %dth Digital Input Comment!", input + 1);
             BusReply text = call(comment, key);
-            if (!text.need(3))
+            // The input and contact repeated, then all 20 bytes of the comment.
+            if (!text.need(2 + 20))
                 return check(text, comment);
             BusOperation delay{QString(), DigitalInputOps::readDelay, {}, 0, 0};
             delay.timeoutOverride = QString::asprintf("Get %dth Digital Input Delay (Time Out)!", input + 1);

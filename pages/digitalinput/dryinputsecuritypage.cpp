@@ -334,6 +334,7 @@ void DryInputSecurityPage::showSetting(const Setting &setting)
 
 void DryInputSecurityPage::clearFields()
 {
+    heldRecord.clear();
     sensorTableWidget->setRowCount(0);
     if (statusTextEdit)
         statusTextEdit->clear();
@@ -366,6 +367,8 @@ void DryInputSecurityPage::captureInputs(int job)
     saveInput.shownComment = cell(currentRow, 2);
     saveInput.homepage = homepageCheckBox->isChecked();
     saveInput.setting = formSetting();
+    saveInput.held = heldRecord;
+    saveInput.shown = shownSetting;
 }
 
 void DryInputSecurityPage::selectRow(int row)
@@ -407,12 +410,15 @@ bool DryInputSecurityPage::readSelectedSetting(int row, const Sensor &sensor)
     QMetaObject::invokeMethod(this, [this] {
         homepageCheckBox->setChecked(false);
         settingRow = -1;
+        heldRecord.clear();
     }, Qt::QueuedConnection);
     if (row < 0 || sensor.number < 1)
         return true;
     Setting setting;
+    jobHeldRecord.clear();
     if (!readSetting(sensor, setting))
         return false;
+    const QByteArray held = jobHeldRecord;
     QVariantList where;
     const QString rows = rowsOf(target().subnetId, target().deviceId, homepageChannel(sensor), where);
     bool onHomepage = false;
@@ -422,12 +428,52 @@ bool DryInputSecurityPage::readSelectedSetting(int row, const Sensor &sensor)
         // An input whose security is off is never on the homepage.
         report(tr("The project could not be updated!"));
     }
-    QMetaObject::invokeMethod(this, [this, row, setting, onHomepage] {
+    QMetaObject::invokeMethod(this, [this, row, setting, onHomepage, held] {
         showSetting(setting);
         homepageCheckBox->setChecked(onHomepage);
         settingRow = row;
+        heldRecord = held;
+        shownSetting = formSetting();
     }, Qt::QueuedConnection);
     return true;
+}
+
+bool DryInputSecurityPage::sameModuleField(const Setting &now, const Setting &shown, int index)
+{
+    switch (index) {
+    case 0: return now.subnetId == shown.subnetId;
+    case 1: return now.deviceId == shown.deviceId;
+    case 2: return now.area == shown.area;
+    case 3: return now.zoneType == shown.zoneType;
+    case 4: return now.modes == shown.modes;
+    case 5: return now.delay == shown.delay;
+    default: return false;
+    }
+}
+
+QByteArray DryInputSecurityPage::keptAsHeld(
+    QByteArray fresh, const std::function<bool(const Setting &, const Setting &, int)> &unchanged) const
+{
+    const SaveInput &input = saveInput;
+    if (input.held.size() != fresh.size())
+        return fresh;
+    for (int offset = 0; offset < fresh.size(); ++offset) {
+        if (unchanged(input.setting, input.shown, offset))
+            fresh[offset] = input.held.at(offset);
+    }
+    return fresh;
+}
+
+void DryInputSecurityPage::holdSaved(const QByteArray &record)
+{
+    const Setting shown = saveInput.setting;
+    const int row = saveInput.row;
+    QMetaObject::invokeMethod(this, [this, record, shown, row] {
+        if (settingRow != row)
+            return;
+        heldRecord = record;
+        shownSetting = shown;
+    }, Qt::QueuedConnection);
 }
 
 void DryInputSecurityPage::save()
@@ -487,11 +533,13 @@ void DryInputSecurityPage::pushButtonSecurity_clicked()
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
-    if (areaCombo->currentIndex() < 0) {
+    // An area or mode the combo cannot show goes back as read while untouched.
+    const Setting now = formSetting();
+    if (areaCombo->currentIndex() < 0 && (heldRecord.isEmpty() || now.area != shownSetting.area)) {
         emit signalsMessage(tr("Please select area!"), InfoFailure);
         return;
     }
-    if (modeCombo->currentIndex() < 0) {
+    if (modeCombo->currentIndex() < 0 && (heldRecord.isEmpty() || !(now == shownSetting))) {
         emit signalsMessage(tr("Please select mode!"), InfoFailure);
         return;
     }
@@ -596,13 +644,30 @@ bool DryInputSecurityTemplate0::readSetting(const Sensor &sensor, Setting &setti
     // A reply for another contact is a refusal.
     if (reply.ok() && !settingFromReply(reply.content(), sensor.number - 1, setting))
         reply = BusReply(BusReply::Refused);
-    return check(reply, read);
+    if (!check(reply, read))
+        return false;
+    // The reply after its status is the write's record: index, enable,
+    // trigger, module, area, zone type, modes, delay.
+    jobHeldRecord = reply.content().left(9);
+    return true;
 }
 
 bool DryInputSecurityTemplate0::writeSetting(const Sensor &sensor, const Setting &setting)
 {
     const BusOperation write = DigitalInputOps::writeSecurity.numbered(sensor.number);
-    return check(call(write, settingRecord(sensor.number - 1, setting)), write);
+    const QByteArray record = keptAsHeld(settingRecord(sensor.number - 1, setting),
+                                         [](const Setting &now, const Setting &shown, int offset) {
+        switch (offset) {
+        case 1: return now.enabled == shown.enabled;
+        // The trigger byte says 2 while security is off.
+        case 2: return now.enabled == shown.enabled && now.normallyOpen == shown.normallyOpen;
+        default: return sameModuleField(now, shown, offset - 3);
+        }
+    });
+    if (!check(call(write, record), write))
+        return false;
+    holdSaved(record);
+    return true;
 }
 
 // --- motion sensors -------------------------------------------------------
@@ -666,11 +731,26 @@ bool DryInputSecurityTemplate1::readSetting(const Sensor &sensor, Setting &setti
     BusReply reply = call(read, QByteArray(1, char(wireIndex(sensor))));
     if (reply.ok() && !settingFromReply(reply.content(), setting))
         reply = BusReply(BusReply::TooShort);
-    return check(reply, read);
+    if (!check(reply, read))
+        return false;
+    // The write's record: the index, the seven bytes read, a zero.
+    jobHeldRecord = QByteArray(1, char(wireIndex(sensor))) + reply.content().left(7) + char(0);
+    return true;
 }
 
 bool DryInputSecurityTemplate1::writeSetting(const Sensor &sensor, const Setting &setting)
 {
     const BusOperation write = MotionSensorSecurityOps::writeSecurity.numbered(sensor.number);
-    return check(call(write, settingRecord(wireIndex(sensor), sensor.motion, setting)), write);
+    const QByteArray record = keptAsHeld(settingRecord(wireIndex(sensor), sensor.motion, setting),
+                                         [](const Setting &now, const Setting &shown, int offset) {
+        switch (offset) {
+        // The trigger byte says 0 while security is off.
+        case 1: return now.enabled == shown.enabled && now.normallyOpen == shown.normallyOpen;
+        default: return sameModuleField(now, shown, offset - 2);
+        }
+    });
+    if (!check(call(write, record), write))
+        return false;
+    holdSaved(record);
+    return true;
 }

@@ -127,6 +127,19 @@ protected:
     // A comment of 20 bytes as the device sends it.
     static QString commentText(const QByteArray &bytes);
 
+    // The setting as the device holds it, in the write's layout (set by a
+    // member's readSetting on the worker thread, before it returns).
+    QByteArray jobHeldRecord;
+    // The record to write: fresh, with every byte whose values the form still
+    // shows as read (unchanged(offset)) put back as the device holds it, also
+    // where the form could not show it (worker thread, during the save).
+    QByteArray keptAsHeld(QByteArray fresh, const std::function<bool(const Setting &now, const Setting &shown,
+                                                                      int offset)> &unchanged) const;
+    // Whether the index-th of the six module fields is as the form showed it.
+    static bool sameModuleField(const Setting &now, const Setting &shown, int index);
+    // The device took record (worker thread): the next save compares with it.
+    void holdSaved(const QByteArray &record);
+
 private:
     struct SaveInput
     {
@@ -136,6 +149,9 @@ private:
         QString shownComment;
         bool homepage = false;
         Setting setting;
+        // The setting as held and as the form showed it then.
+        QByteArray held;
+        Setting shown;
     };
 
     bool readSensors();
@@ -151,6 +167,9 @@ private:
     SaveInput saveInput;
     // The row whose setting the form shows as read; a save of any other is refused.
     int settingRow = -1;
+    // The setting read or last saved for settingRow, and the form's values then.
+    QByteArray heldRecord;
+    Setting shownSetting;
 };
 
 // "Dry Input Security": the dry contacts of an input module, counted and

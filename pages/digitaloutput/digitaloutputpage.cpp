@@ -735,6 +735,12 @@ bool DigitalOutputPage::startSave(Save save, const std::function<bool()> &check)
 {
     if (!tablesRead())
         return false;
+    for (Record record : recordsOf(save)) {
+        if (!held[record].read) {
+            emit signalsMessage(notReadYet, InfoFailure);
+            return false;
+        }
+    }
     closeEditors();
     if (check && !check())
         return false;
@@ -880,6 +886,8 @@ void DigitalOutputPage::editingFinished()
 void DigitalOutputPage::clearFields()
 {
     closeEditors();
+    for (Held &record : held)
+        record = Held();
     for (ThreadSpinBox *spin : qAsConst(curtainSpins))
         spin->QSpinBox::setValue(0);
     storedComments.clear();
@@ -945,6 +953,122 @@ void DigitalOutputPage::captureInputs(int job)
         inputs.fanSame = fanSameLevel->isChecked();
         inputs.fanLevelIndex = fanLevel->currentIndex();
     }
+    for (int record = 0; record < RecordCount; ++record) {
+        inputs.held[record] = held[record];
+        inputs.shown[record] = shownValues(Record(record));
+    }
+}
+
+QStringList DigitalOutputPage::shownValues(Record record) const
+{
+    const auto text = [](QTableWidget *table, int row, int column) {
+        QTableWidgetItem *item = table ? table->item(row, column) : nullptr;
+        return item ? item->text() : QString();
+    };
+    // A list: the flags of every row, then the values of every row.
+    const auto columns = [&](int flags, int values) {
+        QStringList out;
+        const int rows = lightTable ? lightTable->rowCount() : 0;
+        for (int row = 0; row < rows; ++row)
+            out << text(lightTable, row, flags);
+        for (int row = 0; row < rows; ++row)
+            out << text(lightTable, row, values);
+        return out;
+    };
+    switch (record) {
+    case ModeRecord: return {QString::number(checkedOption())};
+    case CphRecord:
+        return {auxCombo ? QString::number(auxCombo->currentIndex()) : QStringLiteral("as read"),
+                cphField ? cphField->text() : QString()};
+    case ReleaseRecord: return columns(AutoReleaseColumn, ReleaseTimeColumn);
+    case BlackOutRecord: return columns(BlackOutColumn, SpecifiedColumn);
+    case FlagRecord: return {statusFlag && statusFlag->isChecked() ? QStringLiteral("1") : QStringLiteral("0")};
+    case HvacRecord: return {text(hvacTable, 0, 0), text(hvacTable, 0, 1), text(hvacTable, 0, 2)};
+    case CurtainRecord: {
+        QStringList out;
+        for (ThreadSpinBox *spin : curtainSpins)
+            out << QString::number(spin->value());
+        return out;
+    }
+    case FanRecord:
+        if (!fanSameLevel)
+            return {};
+        return {fanSameLevel->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                QString::number(fanLevel->currentIndex())};
+    default: return {};
+    }
+}
+
+QVector<QPair<int, int>> DigitalOutputPage::valueBytes(Record record, int size)
+{
+    switch (record) {
+    case CphRecord: return {{0, 1}, {1, 1}};
+    case ReleaseRecord:
+    case BlackOutRecord: {
+        // The count, then a flag per channel, then a value per channel.
+        const int channels = (size - 1) / 2;
+        QVector<QPair<int, int>> out;
+        for (int j = 0; j < 2 * channels; ++j)
+            out << qMakePair(1 + j, 1);
+        return out;
+    }
+    case HvacRecord: return {{0, 2}, {2, 1}, {3, 1}};
+    case CurtainRecord: {
+        QVector<QPair<int, int>> out;
+        for (int k = 0; 2 * k + 1 < size; ++k)
+            out << qMakePair(2 * k, 2);
+        return out;
+    }
+    case FanRecord: return {{0, 1}, {1, 1}};
+    default: return {{0, 1}};
+    }
+}
+
+QVector<DigitalOutputPage::Record> DigitalOutputPage::recordsOf(Save save) const
+{
+    switch (save) {
+    case SaveMode:
+        if (declared.cph)
+            return {ModeRecord, CphRecord};
+        return {ModeRecord};
+    case SaveOnOff:
+        if (declared.onOff == OnOffGroup::StatusFlag)
+            return {FlagRecord};
+        if (!declared.autoRelease || declared.autoRelease(deviceState()))
+            return {ReleaseRecord, BlackOutRecord};
+        return {BlackOutRecord};
+    case SaveHvac: return {HvacRecord};
+    case SaveCurtain: return {CurtainRecord};
+    case SaveFan: return {FanRecord};
+    }
+    return {};
+}
+
+QByteArray DigitalOutputPage::keptAsHeld(Record record, QByteArray fresh) const
+{
+    const Held &was = inputs.held[record];
+    const QStringList &now = inputs.shown[record];
+    // Another layout (a list of other length) keeps nothing of the old one.
+    if (!was.read || was.record.size() != fresh.size())
+        return fresh;
+    const QVector<QPair<int, int>> parts = valueBytes(record, fresh.size());
+    for (int i = 0; i < parts.size() && i < now.size() && i < was.shown.size(); ++i) {
+        if (now.at(i) == was.shown.at(i))
+            fresh.replace(parts.at(i).first, parts.at(i).second, was.record.mid(parts.at(i).first, parts.at(i).second));
+    }
+    return fresh;
+}
+
+void DigitalOutputPage::holdRead(Record record, const QByteArray &bytes)
+{
+    // Queued after the read's own widget updates: what they show is the baseline.
+    onGui([this, record, bytes] { held[record] = Held{true, bytes, shownValues(record)}; });
+}
+
+void DigitalOutputPage::holdSaved(Record record, const QByteArray &bytes)
+{
+    const QStringList shown = inputs.shown[record];
+    onGui([this, record, bytes, shown] { held[record] = Held{true, bytes, shown}; });
 }
 
 // Job steps (worker thread).
@@ -984,6 +1108,7 @@ bool DigitalOutputPage::readMode()
         updateModeWidgets();
         updateDiagram(code);
     });
+    holdRead(ModeRecord, reply.content().left(1));
     return true;
 }
 
@@ -1002,6 +1127,7 @@ bool DigitalOutputPage::readCph()
         if (auxCombo)
             auxCombo->QComboBox::setCurrentIndex(auxIndex);
     });
+    holdRead(CphRecord, reply.content().left(2));
     return true;
 }
 
@@ -1018,8 +1144,8 @@ bool DigitalOutputPage::readChannelComments()
     for (int row = 0; row < names.size(); ++row) {
         const bool fan = row >= declared.channels;
         const int code = fan ? Ops::fanCommentCode : Ops::commentCode(row);
-        const BusReply reply = call(Ops::readComment, QByteArray(1, char(code)));
-        if (!reply.ok()) {
+        BusReply reply = call(Ops::readComment, QByteArray(1, char(code)));
+        if (!reply.need(Records::commentWidth)) {
             const int number = fan ? row + 1 : channelNumber(row, state);
             if (reply.state() != BusReply::Cancelled)
                 report(QString::asprintf("Get %dth Comment (Time Out)!", number));
@@ -1076,18 +1202,25 @@ bool DigitalOutputPage::readLightTable()
 {
     onGui([this] { lightTable->setRowCount(0); });
     Records::ChannelList release;
+    QByteArray releaseBytes;
     const bool hasRelease = !declared.autoRelease || declared.autoRelease(target().state());
     if (hasRelease) {
-        const BusReply reply = call(Ops::readAutoRelease);
+        BusReply reply = call(Ops::readAutoRelease);
+        // A count beyond the channels the reply carries is a failed read.
+        if (reply.need(1))
+            reply.need(1 + 2 * reply.byte(0));
         if (!check(reply, Ops::readAutoRelease))
             return false;
         release = Records::channelList(reply.content());
+        releaseBytes = reply.content().left(1 + 2 * reply.byte(0));
     }
     BusReply reply = call(Ops::readBlackOut);
-    reply.need(1);
+    if (reply.need(1))
+        reply.need(1 + 2 * reply.byte(0));
     if (!check(reply, Ops::readBlackOut))
         return false;
     const Records::ChannelList blackOut = Records::channelList(reply.content());
+    const QByteArray blackOutBytes = reply.content().left(1 + 2 * reply.byte(0));
     const int rows = declared.lightRowsInBothLists ? qMin(blackOut.size(), release.size()) : blackOut.size();
     const DeviceState state = target().state();
     QVector<QStringList> table;
@@ -1106,6 +1239,9 @@ bool DigitalOutputPage::readLightTable()
                 lightTable->QTableWidget::setItem(row, column, cell(table.at(row).at(column)));
         }
     });
+    if (hasRelease)
+        holdRead(ReleaseRecord, releaseBytes);
+    holdRead(BlackOutRecord, blackOutBytes);
     return true;
 }
 
@@ -1117,6 +1253,7 @@ bool DigitalOutputPage::readOnOffStatus()
         return false;
     const bool set = reply.byte(0) != 0;
     onGui([this, set] { statusFlag->QCheckBox::setChecked(set); });
+    holdRead(FlagRecord, reply.content().left(1));
     return true;
 }
 
@@ -1133,6 +1270,7 @@ bool DigitalOutputPage::readHvac()
         for (int column = 0; column < 3; ++column)
             hvacTable->QTableWidget::setItem(0, column, cell(cells.at(column)));
     });
+    holdRead(HvacRecord, reply.content().left(4));
     return true;
 }
 
@@ -1149,6 +1287,7 @@ bool DigitalOutputPage::readCurtainTimes()
         for (int k = 0; k < seconds.size() && k < curtainSpins.size(); ++k)
             curtainSpins.at(k)->QSpinBox::setValue(seconds.at(k));
     });
+    holdRead(CurtainRecord, reply.content().left(2 * declared.curtainSpinBoxes));
     return true;
 }
 
@@ -1166,6 +1305,7 @@ bool DigitalOutputPage::readFanSetting()
         fanLevel->QComboBox::setCurrentIndex(index);
         fanLevel->QComboBox::setEnabled(!same);
     });
+    holdRead(FanRecord, reply.content().left(2));
     return true;
 }
 
@@ -1177,15 +1317,19 @@ bool DigitalOutputPage::saveStep(const BusOperation &operation, const QByteArray
 void DigitalOutputPage::saveMode()
 {
     const ModeOption &mode = declared.options.value(inputs.option);
-    if (!saveStep(Ops::writeMode, QByteArray(1, char(mode.code))))
+    const QByteArray modeRecord = keptAsHeld(ModeRecord, QByteArray(1, char(mode.code)));
+    if (!saveStep(Ops::writeMode, modeRecord))
         return;
+    holdSaved(ModeRecord, modeRecord);
     if (declared.cph) {
         QByteArray record;
         // The AUX relay byte goes back as read, or as the combo chose it.
         record.append(char(auxCombo ? inputs.auxIndex : auxRelay));
         record.append(char(inputs.cph & 0xFF));
+        record = keptAsHeld(CphRecord, record);
         if (!saveStep(Ops::writeCph, record))
             return;
+        holdSaved(CphRecord, record);
     }
     const DeviceState state = target().state();
     QVector<ProjectRow> project;
@@ -1269,27 +1413,42 @@ bool DigitalOutputPage::rewriteProject(const QVector<ProjectRow> &rows)
 void DigitalOutputPage::saveOnOff()
 {
     if (declared.onOff == OnOffGroup::StatusFlag) {
-        if (saveStep(Ops::writeOnOffStatus, QByteArray(1, char(inputs.status ? 1 : 0))))
-            report(QStringLiteral("Success!"), InfoSuccess);
+        const QByteArray record = keptAsHeld(FlagRecord, QByteArray(1, char(inputs.status ? 1 : 0)));
+        if (!saveStep(Ops::writeOnOffStatus, record))
+            return;
+        holdSaved(FlagRecord, record);
+        report(QStringLiteral("Success!"), InfoSuccess);
         return;
     }
-    if ((!declared.autoRelease || declared.autoRelease(target().state()))
-        && !saveStep(Ops::writeAutoRelease, Records::channelListRecord(inputs.autoRelease)))
+    if (!declared.autoRelease || declared.autoRelease(target().state())) {
+        const QByteArray record = keptAsHeld(ReleaseRecord, Records::channelListRecord(inputs.autoRelease));
+        if (!saveStep(Ops::writeAutoRelease, record))
+            return;
+        holdSaved(ReleaseRecord, record);
+    }
+    const QByteArray record = keptAsHeld(BlackOutRecord, Records::channelListRecord(inputs.blackOut));
+    if (!saveStep(Ops::writeBlackOut, record))
         return;
-    if (saveStep(Ops::writeBlackOut, Records::channelListRecord(inputs.blackOut)))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    holdSaved(BlackOutRecord, record);
+    report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void DigitalOutputPage::saveHvac()
 {
-    if (saveStep(Ops::writeHvac, Records::hvacRecord(inputs.hvacCells)))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    const QByteArray record = keptAsHeld(HvacRecord, Records::hvacRecord(inputs.hvacCells));
+    if (!saveStep(Ops::writeHvac, record))
+        return;
+    holdSaved(HvacRecord, record);
+    report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void DigitalOutputPage::saveCurtainTimes()
 {
-    if (saveStep(Ops::writeCurtainTime, Records::curtainRecord(inputs.curtainSeconds)))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    const QByteArray record = keptAsHeld(CurtainRecord, Records::curtainRecord(inputs.curtainSeconds));
+    if (!saveStep(Ops::writeCurtainTime, record))
+        return;
+    holdSaved(CurtainRecord, record);
+    report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void DigitalOutputPage::saveFanSetting()
@@ -1297,6 +1456,9 @@ void DigitalOutputPage::saveFanSetting()
     QByteArray record;
     record.append(char(inputs.fanSame ? 1 : 0));
     record.append(char(Records::fanLevel(inputs.fanLevelIndex)));
-    if (saveStep(Ops::writeFanBlackOut, record))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    record = keptAsHeld(FanRecord, record);
+    if (!saveStep(Ops::writeFanBlackOut, record))
+        return;
+    holdSaved(FanRecord, record);
+    report(QStringLiteral("Success!"), InfoSuccess);
 }

@@ -155,6 +155,9 @@ public slots:
 
 protected:
     enum Save { SaveMode, SaveOnOff, SaveHvac, SaveCurtain, SaveFan };
+    // The records the groups read and write.
+    enum Record { ModeRecord, CphRecord, ReleaseRecord, BlackOutRecord, FlagRecord, HvacRecord, CurtainRecord,
+                  FanRecord, RecordCount };
 
     void clearFields() override;
     void captureInputs(int job) override;
@@ -195,6 +198,15 @@ protected:
     DigitalOutputModeDiagramCtrl *diagram = nullptr;
 
 private:
+    // A record as the device holds it (read, or last saved) and what the
+    // widgets showed of it then, value by value: a value still shown so goes
+    // back as its bytes, also where a widget could not show it.
+    struct Held
+    {
+        bool read = false;
+        QByteArray record;
+        QStringList shown;
+    };
     // What a job was given when it started (GUI thread).
     struct ChannelRow
     {
@@ -216,6 +228,8 @@ private:
         bool status = false;
         bool fanSame = true;
         int fanLevelIndex = -1;
+        Held held[RecordCount];
+        QStringList shown[RecordCount];
     };
     // A channel's light or curtain in the app project.
     struct ProjectRow
@@ -266,6 +280,18 @@ private:
     void saveFanSetting();
     bool rewriteProject(const QVector<ProjectRow> &rows);
     bool saveStep(const BusOperation &operation, const QByteArray &data);
+    // The widgets' values of a record, one per value (GUI thread).
+    QStringList shownValues(Record record) const;
+    // Where each of those values lies in the record.
+    static QVector<QPair<int, int>> valueBytes(Record record, int size);
+    // The records a Save sends.
+    QVector<Record> recordsOf(Save save) const;
+    // The record to send: fresh, with the values still shown as held put
+    // back as the held bytes (worker thread, from the job's inputs).
+    QByteArray keptAsHeld(Record record, QByteArray fresh) const;
+    // The device holds this record now (worker thread): read, or saved.
+    void holdRead(Record record, const QByteArray &bytes);
+    void holdSaved(Record record, const QByteArray &bytes);
     // Hands work to the GUI thread, in order.
     void onGui(std::function<void()> work);
 
@@ -278,6 +304,7 @@ private:
     int rightRows = 0;
 
     Inputs inputs;
+    Held held[RecordCount];
     // Worker side of a job.
     int jobOption = 0;
     int auxRelay = 0;

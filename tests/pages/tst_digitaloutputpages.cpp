@@ -849,7 +849,10 @@ private slots:
         QCOMPARE(sqliteRows(database, QStringLiteral("select count(*) from tbl_project_light")), QStringList{"0"});
     }
 
-    // The bytes the other saves send, from the values read (N/A as 0).
+    // The bytes the other saves send, from the values read (N/A as 0); a
+    // value the widgets cannot show (a running time not set or past 180, a
+    // protect time between minutes, a flag byte other than 1) goes back as
+    // the device holds it while untouched.
     void saveBytes_data()
     {
         QTest::addColumn<QString>("name");
@@ -864,33 +867,33 @@ private slots:
         QTest::newRow("15 light table of both lists") << "DigitalOutputTemplate15" << 0x8144 << "On/Off Channel"
             << 0xA10B << QList<QByteArray>{QByteArray::fromHex("03010001283246")};
         QTest::newRow("10 three curtains") << "DigitalOutputTemplate10" << 0x801A
-            << "Curtain Running Time(Unit Second)" << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002D001E00B4")};
+            << "Curtain Running Time(Unit Second)" << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002DFFFF012C")};
         QTest::newRow("16 four curtains") << "DigitalOutputTemplate16" << 0x8150 << "Curtain Running Time(Unit Second)"
-            << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002D001E00B40000")};
+            << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002DFFFF012C0000")};
         QTest::newRow("18 one curtain") << "DigitalOutputTemplate18" << 0x8154 << "Curtain Running Time(Unit Second)"
             << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002D")};
         QTest::newRow("1 HVAC") << "DigitalOutputTemplate1" << 0x1770 << "HVAC" << 0xE3F6
-            << QList<QByteArray>{QByteArray::fromHex("003C050A")};
+            << QList<QByteArray>{QByteArray::fromHex("005A050A")};
         QTest::newRow("1 status") << "DigitalOutputTemplate1" << 0x1770 << "On/Off Channel" << 0xA10B
-            << QList<QByteArray>{QByteArray::fromHex("01")};
+            << QList<QByteArray>{QByteArray::fromHex("05")};
         QTest::newRow("13 fan") << "DigitalOutputTemplate13" << 0x80D1 << "FAN Black Out Setting" << 0x2024
             << QList<QByteArray>{QByteArray::fromHex("680F0164")};
         QTest::newRow("15 mode and CPH") << "DigitalOutputTemplate15" << 0x8144 << "Mode" << 0x2024
-            << QList<QByteArray>{QByteArray::fromHex("25020A")};
+            << QList<QByteArray>{QByteArray::fromHex("25020C")};
         QTest::newRow("2 light table") << "DigitalOutputTemplate2" << 0x8017 << "On/Off Channel" << 0x2024
             << QList<QByteArray>{QByteArray::fromHex("0D050100010000") + QByteArray::fromHex("0A141E0000")};
         QTest::newRow("3 one curtain") << "DigitalOutputTemplate3" << 0x8018 << "Curtain Running Time(Unit Second)"
             << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002D")};
         QTest::newRow("4 both curtains") << "DigitalOutputTemplate4" << 0x8019 << "Curtain Running Time(Unit Second)"
-            << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002D001E")};
+            << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002DFFFF")};
         QTest::newRow("9 light table of both lists") << "DigitalOutputTemplate9" << 0x803B << "On/Off Channel"
             << 0xA10B << QList<QByteArray>{QByteArray::fromHex("03010001283246")};
         QTest::newRow("9 HVAC") << "DigitalOutputTemplate9" << 0x803B << "HVAC" << 0xE3F6
-            << QList<QByteArray>{QByteArray::fromHex("003C050A")};
+            << QList<QByteArray>{QByteArray::fromHex("005A050A")};
         QTest::newRow("9 curtain") << "DigitalOutputTemplate9" << 0x803B << "Curtain Running Time(Unit Second)"
             << 0xA114 << QList<QByteArray>{QByteArray::fromHex("002D")};
         QTest::newRow("7 HVAC") << "DigitalOutputTemplate7" << 0x8044 << "HVAC" << 0xE3F6
-            << QList<QByteArray>{QByteArray::fromHex("003C050A")};
+            << QList<QByteArray>{QByteArray::fromHex("005A050A")};
     }
 
     void saveBytes()
@@ -931,13 +934,14 @@ private slots:
         QTest::mouseClick(saveOf(page.get(), QStringLiteral("HVAC")), Qt::LeftButton);
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(contents(device, 0xE3F6), QList<QByteArray>{QByteArray::fromHex("003C050A")});
+        // 90 seconds show as one minute; untouched they go back as 90.
+        QCOMPARE(contents(device, 0xE3F6), QList<QByteArray>{QByteArray::fromHex("005A050A")});
 
         QVERIFY(PageFixture::typeIntoCell(table, 0, 2, QStringLiteral("7")));
         device->clearRequests();
         QTest::mouseClick(saveOf(page.get(), QStringLiteral("HVAC")), Qt::LeftButton);
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(contents(device, 0xE3F6), QList<QByteArray>{QByteArray::fromHex("003C0507")});
+        QCOMPARE(contents(device, 0xE3F6), QList<QByteArray>{QByteArray::fromHex("005A0507")});
     }
 
     // What each mode leaves editable, once the read has ended.
@@ -1382,8 +1386,9 @@ private slots:
         QTest::addColumn<QString>("aux");
         QTest::addColumn<QString>("cph");
         QTest::addColumn<QByteArray>("sent");
+        // Untouched, the AUX byte and the CPH time past 10 go back as read.
         QTest::newRow("7: an unknown AUX byte shows NULL") << "DigitalOutputTemplate7" << 0x8044
-            << QByteArray::fromHex("24F8050C") << 17 << "NULL" << "10" << QByteArray::fromHex("25000A");
+            << QByteArray::fromHex("24F8050C") << 17 << "NULL" << "10" << QByteArray::fromHex("25050C");
         QTest::newRow("7: cool") << "DigitalOutputTemplate7" << 0x8044 << QByteArray::fromHex("24F80203") << 18
                                  << "AUX(*Y2) COOL" << "3" << QByteArray::fromHex("250203");
         QTest::newRow("8: heat") << "DigitalOutputTemplate8" << 0x8029 << QByteArray::fromHex("24F80105") << 17

@@ -261,10 +261,14 @@ private slots:
         });
         page->refresh();
         QVERIFY(waitIdle(page.get()));
-        // Area 0 leaves the area without a choice.
+        // Area 0 leaves the area without a choice; untouched, the setting
+        // goes back as the device holds it.
         QCOMPARE(page->areaCombo->currentIndex(), -1);
-        told.clear();
+        device->clearRequests();
         page->pushButtonSecurity_clicked();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(sent(device, 0x0126), QStringList{"00 00 01 01 64 00 00 00 00"});
+        told.clear();
         page->areaCombo->setCurrentIndex(0);
         page->modeCombo->setCurrentIndex(-1);
         page->pushButtonSecurity_clicked();
@@ -274,7 +278,7 @@ private slots:
         page->commentEdit->clear();
         page->pushButtonSecurity_clicked();
         QCOMPARE(messages(told),
-                 (QStringList{"Please select area!", "Please select mode!", "The comment can not be empty!"}));
+                 (QStringList{"Please select mode!", "The comment can not be empty!"}));
 
         // The project refuses the row: the device took the setting, the user hears the project failed.
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -284,7 +288,9 @@ private slots:
         device->clearRequests();
         page->pushButtonSecurity_clicked();
         QVERIFY(waitIdle(page.get()));
-        QCOMPARE(sent(device, 0x0126), QStringList{"00 f8 01 01 64 01 01 00 00"});
+        // The mode combo was put back to what it showed: the zone type goes
+        // back as read.
+        QCOMPARE(sent(device, 0x0126), QStringList{"00 f8 01 01 64 01 00 00 00"});
         QCOMPARE(messages(told),
                  QStringList{"The security setting was saved, but the project could not be updated!"});
     }
@@ -333,7 +339,9 @@ private slots:
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(sent(device, 0xDB08), QStringList());
-        QCOMPARE(sent(device, 0xDB04), QStringList{"02 02 01 64 02 00 02 82 00"});
+        // Untouched, the trigger byte goes back as the device holds it (1),
+        // not as the form would word a motion sensor (2).
+        QCOMPARE(sent(device, 0xDB04), QStringList{"02 01 01 64 02 00 02 82 00"});
         QCOMPARE(sensorRows(), QStringLiteral("0|1|1|2|3|Sensor 2|1|1|sensor_01"));
 
         // A time-out names the comment by wire index and the setting by row.

@@ -28,6 +28,8 @@ struct Suite
     // Fills what else the pages read from the working database (reference
     // tables such as the time zones), once the database is open.
     std::function<void()> prepareDatabase;
+    // The reference tables, with the names of load types and input modes.
+    bool modeData = false;
 };
 
 // Four properties for every row:

@@ -1,0 +1,358 @@
+// The "Digital Outputs" pages of the output modules: the mode (with the CPH
+// record of the thermostat wirings and the channel comments), the on/off
+// channel group (one flag, or the auto release and black out per channel),
+// the HVAC timing, the curtain running times and the fan's black-out setting.
+#include "rows_outputs.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+const QString mode = QStringLiteral("Mode");
+const QString onOff = QStringLiteral("On/Off Channel");
+const QString hvac = QStringLiteral("HVAC");
+const QString curtain = QStringLiteral("Curtain Running Time(Unit Second)");
+const QString fan = QStringLiteral("FAN Black Out Setting");
+
+// What a member's module has.
+struct Outputs
+{
+    const char *pageClass;
+    int type;
+    int channels = 0;
+    bool fanRow = false;
+    bool cph = false;
+    enum { NoOnOff, Flag, Lists, ListsWithoutRelease } onOff = NoOnOff;
+    bool hvac = false;
+    int curtains = 0;
+    bool fanBlackOut = false;
+    // The number the first channel shows (71 on the modules that count so).
+    int numberBase = 1;
+};
+
+// The fan output's comment code.
+constexpr uchar fanComment = 70;
+
+Row outputPage(const Outputs &o)
+{
+    Row r{QString::fromLatin1(o.pageClass), o.type, {}, {}};
+    // The Saves refuse until every data table was read: a read failing up to
+    // the last table's read leaves the earlier groups unsaveable too.
+    const int modeRead = r.reads.size();
+    r.reads << read(0xA10D, QByteArray(), 1, mode, QStringLiteral("Failed To Get Mode!"));
+    int cphRead = -1;
+    if (o.cph) {
+        cphRead = r.reads.size();
+        // AUX relay byte and CPH time after the status.
+        r.reads << read(0x2024, bytes("24"), 2, mode, QStringLiteral("Failed To Get CPH Time!"), f8);
+    }
+    for (int n = 1; n <= o.channels + (o.fanRow ? 1 : 0); ++n) {
+        const bool isFan = n > o.channels;
+        const uchar code = isFan ? fanComment : uchar(100 + n);
+        r.reads << read(0xE004, QByteArray(1, char(code)), 20, mode,
+                        QString::asprintf("Get %dth Comment (Time Out)!", isFan ? n : o.numberBase + n - 1));
+    }
+    int releaseRead = -1;
+    int blackOutRead = -1;
+    int flagRead = -1;
+    if (o.onOff == Outputs::Lists) {
+        // Count n, then n enable flags and n release times.
+        releaseRead = r.reads.size();
+        r.reads << read(0x2024, bytes("0C"), 1 + 2 * o.channels, onOff, QStringLiteral("Failed To Get Auto Release!"),
+                        f8)
+                       .list(0, 1, 2);
+    }
+    if (o.onOff == Outputs::Lists || o.onOff == Outputs::ListsWithoutRelease) {
+        // Count m, then m flags and m specified values.
+        blackOutRead = r.reads.size();
+        r.reads << read(0xA109, QByteArray(), 1 + 2 * o.channels, onOff, QStringLiteral("Failed To Get Black Out!"))
+                       .list(0, 1, 2);
+    } else if (o.onOff == Outputs::Flag) {
+        flagRead = r.reads.size();
+        r.reads << read(0xA109, QByteArray(), 1, onOff, QStringLiteral("Failed To Get On/Off Channel Status!"));
+    }
+    int hvacRead = -1;
+    if (o.hvac) {
+        // Protect time in seconds (high first), turn-off and fan turn-on.
+        hvacRead = r.reads.size();
+        r.reads << read(0xE3F4, QByteArray(), 4, hvac, QStringLiteral("Failed To Get HVAC!"));
+    }
+    const int lastTable = hvacRead >= 0 ? hvacRead : blackOutRead >= 0 ? blackOutRead : r.reads.size() - 1;
+    for (int i = 0; i <= lastTable; ++i)
+        r.reads[i].guardingSaves();
+    int curtainRead = -1;
+    if (o.curtains > 0) {
+        curtainRead = r.reads.size();
+        r.reads << read(0xA112, QByteArray(), 2 * o.curtains, curtain,
+                        QStringLiteral("Failed To Get Curtain Running Time!"));
+    }
+    int fanRead = -1;
+    if (o.fanBlackOut) {
+        // Same-value flag, then the fan level.
+        fanRead = r.reads.size();
+        r.reads << read(0x2024, bytes("680E"), 2, fan, QStringLiteral("Failed To Get FAN Black Out Setting!"));
+    }
+
+    // An untouched mode Save sends the mode (and the CPH record); comments
+    // go out only when changed.
+    QVector<Write> modeWrites{write(0xA110, QByteArray(), modeRead).answeredWith(f8)};
+    if (cphRead >= 0)
+        modeWrites << write(0x2024, bytes("25"), cphRead);
+    r.saves << save(mode, modeWrites);
+    if (releaseRead >= 0 || blackOutRead >= 0) {
+        QVector<Write> writes;
+        if (releaseRead >= 0)
+            writes << write(0x2024, bytes("0D"), releaseRead);
+        writes << write(0xA10B, QByteArray(), blackOutRead).answeredWith(f8);
+        Save lists = save(onOff, writes);
+        // The specified value of the first channel.
+        lists.edit = stepTableCell(4);
+        r.saves << lists;
+    } else if (flagRead >= 0) {
+        Save flag = save(onOff, {write(0xA10B, QByteArray(), flagRead).answeredWith(f8)});
+        // The flag can be ticked only in the on/off mode: the edit ticks it
+        // as that mode would let the user.
+        flag.edit = [](QWidget *group, bool) {
+            if (auto *box = group->findChild<QCheckBox *>())
+                box->setChecked(!box->isChecked());
+        };
+        r.saves << flag;
+    }
+    if (hvacRead >= 0) {
+        Save timing = save(hvac, {write(0xE3F6, QByteArray(), hvacRead).answeredWith(f8)});
+        // The fan turn-on delay.
+        timing.edit = stepTableCell(2);
+        r.saves << timing;
+    }
+    if (curtainRead >= 0) {
+        Save times = save(curtain, {write(0xA114, QByteArray(), curtainRead).answeredWith(f8)});
+        times.edit = stepSpinBox();
+        r.saves << times;
+    }
+    if (fanRead >= 0)
+        r.saves << save(fan, {write(0x2024, bytes("680F"), fanRead)});
+    return r;
+}
+
+} // namespace
+
+std::function<void(QWidget *, bool)> stepTableCell(int column)
+{
+    auto was = std::make_shared<QString>();
+    return [column, was](QWidget *group, bool back) {
+        auto *table = group->findChild<QTableWidget *>();
+        if (!table || table->rowCount() == 0 || !table->item(0, column))
+            return;
+        QTableWidgetItem *item = table->item(0, column);
+        if (!back) {
+            *was = item->text();
+            item->setText(QString::number((item->text().toInt() + 1) % 10));
+        } else {
+            item->setText(*was);
+        }
+    };
+}
+
+std::function<void(QWidget *, bool)> stepSpinBox()
+{
+    auto was = std::make_shared<int>(0);
+    return [was](QWidget *group, bool back) {
+        auto *spin = group->findChild<QSpinBox *>();
+        if (!spin)
+            return;
+        if (!back) {
+            *was = spin->value();
+            spin->setValue(spin->value() > spin->minimum() ? spin->value() - 1 : spin->value() + 1);
+        } else {
+            spin->setValue(*was);
+        }
+    };
+}
+
+QVector<Row> digitalOutputRows()
+{
+    using O = Outputs;
+    const QVector<Outputs> members = {
+        // The air cooler module: mode and HVAC timing.
+        {"DigitalOutputTemplate0", 0x802D, 0, false, false, O::NoOnOff, true, 0, false},
+        {"DigitalOutputTemplate1", 0x1770, 3, false, false, O::Flag, true, 1, false},
+        {"DigitalOutputTemplate2", 0x8017, 2, false, false, O::Lists, false, 1, false},
+        {"DigitalOutputTemplate3", 0x8018, 3, false, false, O::Lists, false, 1, false},
+        {"DigitalOutputTemplate4", 0x8019, 4, false, false, O::Lists, false, 2, false},
+        // The thermostat wirings: mode with the CPH record, HVAC timing.
+        {"DigitalOutputTemplate5", 0x8027, 0, false, true, O::NoOnOff, true, 0, false},
+        {"DigitalOutputTemplate6", 0x8028, 0, false, true, O::NoOnOff, true, 0, false},
+        {"DigitalOutputTemplate7", 0x8044, 0, false, true, O::NoOnOff, true, 0, false},
+        {"DigitalOutputTemplate8", 0x8029, 0, false, true, O::NoOnOff, true, 0, false},
+        {"DigitalOutputTemplate9", 0x803B, 3, false, false, O::Lists, true, 1, false},
+        {"DigitalOutputTemplate10", 0x801A, 6, false, false, O::Lists, false, 3, false},
+        {"DigitalOutputTemplate11", 0x801C, 5, false, false, O::Lists, false, 1, false},
+        {"DigitalOutputTemplate12", 0x80D2, 5, true, false, O::Lists, false, 1, true},
+        // From firmware 1.07 its channels count from 71.
+        {"DigitalOutputTemplate13", 0x80D1, 3, true, false, O::Lists, false, 1, true, 71},
+        {"DigitalOutputTemplate14", 0x80D0, 6, true, false, O::Lists, false, 3, true},
+        {"DigitalOutputTemplate15", 0x8144, 3, false, true, O::Lists, true, 1, false},
+        {"DigitalOutputTemplate16", 0x8150, 9, false, false, O::Lists, false, 4, false},
+        {"DigitalOutputTemplate17", 0x8153, 1, false, false, O::Lists, false, 0, false},
+        {"DigitalOutputTemplate18", 0x8154, 7, false, false, O::Lists, false, 1, false},
+    };
+    QVector<Row> rows;
+    for (const Outputs &member : members)
+        rows << outputPage(member);
+    return rows;
+}
+
+} // namespace Conformance
+
+namespace Conformance {
+
+namespace {
+
+// The dry-contact security page of a module with two contacts: the status
+// (count, trigger conditions, states), each contact's comment (addressed
+// after the contacts' numbers), then the security setting of the first.
+Row dryInputSecurityPage(const char *pageClass, int type, const char *firmware)
+{
+    const int contacts = 2;
+    const QByteArray f8(1, char(0xF8));
+    const QString sensors = QStringLiteral("Sensor");
+    const QString setting = QStringLiteral("Security Setting");
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    r.firmware = QByteArray(firmware);
+    r.reads << read(0x012C, QByteArray(), 1 + 2 * contacts, sensors,
+                    QStringLiteral("Failed To Get Status Of Dry Contact!"), f8)
+                   .list(0, 1, 2);
+    for (int k = 1; k <= contacts; ++k) {
+        const QByteArray key = QByteArray(1, char(contacts + k - 1)) + char(0);
+        r.reads << read(0xD210, key, 20, sensors, QStringLiteral("Failed To Get %1th Comment!").arg(k), f8 + key)
+                       .keyNotEchoed();
+    }
+    // Enable, trigger condition, module subnet and device, area, zone type,
+    // arming modes, delay.
+    const int settingRead = r.reads.size();
+    // Shown in the trigger condition's box (the setting's box also names the
+    // contact chosen, from the list).
+    r.reads << read(0x0124, bytes("00"), 8, QStringLiteral("Trigger Condition"),
+                    QStringLiteral("Failed To Get 1th Security Setting!"),
+                    f8 + bytes("00"))
+                   .keyNotEchoed();
+    Save saved = save(setting, {write(0x0126, bytes("00"), settingRead).answeredWith(f8)});
+    saved.buttonOutside = true;
+    r.saves << saved;
+    return r;
+}
+
+} // namespace
+
+// The motion sensor alone: its comment (no status) and its setting (trigger
+// byte, module subnet and device, area, zone type, modes, delay) under its
+// index 2; the write ends with a zero.
+Row motionSensorSecurityPage()
+{
+    const QByteArray f8(1, char(0xF8));
+    const QString setting = QStringLiteral("Security Setting");
+    Row r{QStringLiteral("DryInputSecurityTemplate1"), 32823, {}, {}};
+    r.reads << read(0xDB0A, bytes("02"), 20, QStringLiteral("Sensor"), QStringLiteral("Failed To Get 3th Comment!"))
+                   .keyNotEchoed()
+            << read(0xDB06, bytes("02"), 7, QStringLiteral("Trigger Condition"),
+                    QStringLiteral("Failed To Get 1th Security Setting!"));
+    Save saved = save(setting, {write(0xDB04, bytes("02"), 1).padded(1)});
+    saved.buttonOutside = true;
+    r.saves << saved;
+    return r;
+}
+
+// A panel's security tab: the address of its security module (subnet,
+// device, area after the status), then the eight commands of the first
+// remote key (key 0 on this panel), which the command dialog writes.
+Row panelSecurityPage()
+{
+    const QByteArray f8(1, char(0xF8));
+    const QString address = QStringLiteral("Security Address Setting");
+    Row r{QStringLiteral("SecurityTemplate0"), 0x8144, {}, {}};
+    r.reads << read(0x2024, bytes("92"), 3, address, QStringLiteral("Failed To Get Security Address Setting!"), f8);
+    for (int number = 1; number <= 8; ++number)
+        r.reads << read(0xDC2B, QByteArray(1, char(0)) + char(number), 7, QString(),
+                        QStringLiteral("Get %1th Command (Time Out)!").arg(number));
+    r.saves << save(address, {write(0x2024, bytes("93"), 0)});
+    return r;
+}
+
+// The digital input page of a module with two single-contact inputs: the
+// count, types and modes after their status, each input's comment and delay
+// (status, then the input and contact repeated), the first command of the
+// first input, then the checking time, the page's one Save.
+Row digitalInputPage(const char *pageClass, int type, const char *firmware, bool checkingTime)
+{
+    const int inputs = 2;
+    const QByteArray f8(1, char(0xF8));
+    const QString table = QStringLiteral("Digital Input");
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    r.firmware = QByteArray(firmware);
+    r.reads << read(0x012C, QByteArray(), 1, table, QStringLiteral("Failed To Get Digital Input Number!"), f8)
+                   .withFixed(0, inputs);
+    // Type 3: an input of one contact (type 0 is a switch of two).
+    r.reads << read(0xD205, QByteArray(), inputs, table, QStringLiteral("Failed To Get Digital Input Type!"), f8)
+                   .withFixed(0, 3)
+                   .withFixed(1, 3)
+            << read(0xD230, QByteArray(), inputs, table, QStringLiteral("Failed To Get Digital Input Mode!"), f8);
+    for (int input = 0; input < inputs; ++input) {
+        const QByteArray key = QByteArray(1, char(input)) + char(1);
+        r.reads << read(0xD210, key, 20, table,
+                        QStringLiteral("Failed To Get %1th Digital Input Comment!").arg(input + 1), f8 + key)
+                       .keyNotEchoed()
+                << read(0xD218, key, 2, table,
+                        QStringLiteral("Failed To Get %1th Digital Input Delay!").arg(input + 1), f8 + key)
+                       .keyNotEchoed();
+    }
+    // Command type, subnet, device and four parameters.
+    r.reads << read(0xD21C, bytes("000100"), 7, QStringLiteral("Commands Of Current Digital Input"),
+                    QStringLiteral("Failed To Get 1th Command!"), f8 + bytes("000100"))
+                   .keyNotEchoed();
+    // Without the checking time the page reads only: its dialogs write.
+    if (!checkingTime)
+        return r;
+    const int checking = r.reads.size();
+    r.reads << read(0x2024, bytes("86"), 2, QStringLiteral("Checking Time"), QStringLiteral("Failed To Get Checking Time!"),
+                    f8);
+    Save time = save(QStringLiteral("Checking Time"), {write(0x2024, bytes("87"), checking)});
+    // A time the range takes (20 to 500 ms), whatever was read.
+    auto was = std::make_shared<QString>();
+    time.edit = [was](QWidget *group, bool back) {
+        auto *edit = group->findChild<QLineEdit *>();
+        if (!edit)
+            return;
+        if (!back) {
+            *was = edit->text();
+            edit->setText(edit->text() == QStringLiteral("100") ? QStringLiteral("200") : QStringLiteral("100"));
+        } else {
+            edit->setText(*was);
+        }
+        QMetaObject::invokeMethod(edit, "editingFinished");
+    };
+    r.saves << time;
+    return r;
+}
+
+QVector<Row> digitalInputRows()
+{
+    return {digitalInputPage("DigitalInputTemplate0", 118, "Kez V3.06", true),
+            digitalInputPage("DigitalInputTemplate1", 32871, "Kez V2.05", false),
+            dryInputSecurityPage("DryInputSecurityTemplate0", 118, "Kez V3.06"), motionSensorSecurityPage(),
+            panelSecurityPage()};
+}
+
+QVector<Exemption> digitalInputExemptions()
+{
+    return {};
+}
+
+} // namespace Conformance

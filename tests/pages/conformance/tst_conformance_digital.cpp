@@ -1,0 +1,18 @@
+// The conformance properties over the output modules' "Digital Outputs"
+// pages.
+#include "conformancerunner.h"
+#include "rows_outputs.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::digitalOutputRows();
+    out.projectTables = true;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)

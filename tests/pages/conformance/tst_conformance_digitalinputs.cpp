@@ -1,0 +1,19 @@
+// The conformance properties over the digital input, dry-contact security,
+// motion-sensor security and panel security pages.
+#include "conformancerunner.h"
+#include "rows_outputs.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::digitalInputRows();
+    out.exemptions = Conformance::digitalInputExemptions();
+    out.projectTables = true;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
