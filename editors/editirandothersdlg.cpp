@@ -77,6 +77,12 @@ EditIRAndOthersDlg::EditIRAndOthersDlg(QWidget *parent)
     connect(pushButtonExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
+EditIRAndOthersDlg::Layout EditIRAndOthersDlg::layoutOf(bool longLayout)
+{
+    // The save sends the record of the read after its status, in the same order.
+    return longLayout ? Layout{4, 1, 2, 3} : Layout{2, 1, 0, -1};
+}
+
 bool EditIRAndOthersDlg::usesLongLayout() const
 {
     return deviceType == 9010 && firmwareVersion >= 1.85f;
@@ -130,7 +136,7 @@ void EditIRAndOthersDlg::refresh()
     if (isThreadRunning())
         return;
     showValues(Values());
-    preservedByte = 0;
+    heldRecord.clear();
     statusRead = false;
     setBusy(true);
     job = readJob;
@@ -147,12 +153,19 @@ void EditIRAndOthersDlg::pushButtonOk_clicked()
         emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
         return;
     }
+    // A value left as shown goes back as the device gave it (a dimming value
+    // past the slider's 50, a receive byte other than 0 and 1); the carried
+    // byte always does.
     const Values values = shownValues();
-    const char inside = values.inside ? 1 : 0;
-    if (longLayout)
-        saveContent = QByteArray(1, char(preservedByte)) + char(values.dimming) + inside + char(values.outside ? 1 : 0);
-    else
-        saveContent = QByteArray(1, inside) + char(values.dimming);
+    const Layout layout = layoutOf(longLayout);
+    saveContent = heldRecord;
+    if (values.dimming != readValues.dimming)
+        saveContent[layout.dimmingAt] = char(values.dimming);
+    if (values.inside != readValues.inside)
+        saveContent[layout.insideAt] = char(values.inside ? 1 : 0);
+    if (layout.outsideAt >= 0 && values.outside != readValues.outside)
+        saveContent[layout.outsideAt] = char(values.outside ? 1 : 0);
+    savingValues = values;
     setBusy(true);
     job = saveJob;
     startThread(true);
@@ -176,24 +189,20 @@ void EditIRAndOthersDlg::readStatus()
     const QByteArray reply = busSocket.replyContent();
     // Status, then two bytes (short layout) or four (long): a reply that
     // ends sooner has no values to show.
-    if (reply.size() < (longLayout ? 5 : 3) || uchar(reply.at(0)) != Bus::replyOk) {
+    const Layout layout = layoutOf(longLayout);
+    if (reply.size() < 1 + layout.length || uchar(reply.at(0)) != Bus::replyOk) {
         emit signalsMessage(tr("Failed To Get IR And Others Status!"), InfoFailure);
         return;
     }
+    const QByteArray record = reply.mid(1, layout.length);
     Values values;
-    values.dimming = uchar(reply.at(2));
-    uchar preserved = 0;
-    if (longLayout) {
-        preserved = uchar(reply.at(1));
-        values.inside = reply.at(3) != 0;
-        values.outside = reply.at(4) != 0;
-    } else {
-        values.inside = reply.at(1) != 0;
-    }
+    values.dimming = uchar(record.at(layout.dimmingAt));
+    values.inside = record.at(layout.insideAt) != 0;
+    values.outside = layout.outsideAt >= 0 && record.at(layout.outsideAt) != 0;
     QMetaObject::invokeMethod(
         this,
-        [this, values, preserved] {
-            preservedByte = preserved;
+        [this, values, record] {
+            heldRecord = record;
             showValues(values);
             statusRead = true;
         },
@@ -215,9 +224,16 @@ void EditIRAndOthersDlg::saveStatus()
         emit signalsMessage(QStringLiteral("Failed To Save IR And Others!"), InfoFailure);
         return;
     }
-    // The dimming value is the second byte of both layouts.
-    const Values saved{uchar(content.at(1)), content.at(longLayout ? 2 : 0) != 0, longLayout && content.at(3) != 0};
-    QMetaObject::invokeMethod(this, [this, saved] { readValues = saved; }, Qt::QueuedConnection);
+    // What was sent is what the device holds, and what the controls showed
+    // of it is what the next save compares with.
+    const Values saved = savingValues;
+    QMetaObject::invokeMethod(
+        this,
+        [this, saved, content] {
+            readValues = saved;
+            heldRecord = content;
+        },
+        Qt::QueuedConnection);
     emit signalsMessage(tr("Success!"), InfoSuccess);
 }
 

@@ -54,6 +54,17 @@ private:
         }
     };
 
+    // Where the values lie in the record after the reply's status; the save
+    // sends the same record.
+    struct Layout
+    {
+        int length;
+        int dimmingAt;
+        int insideAt;
+        int outsideAt;   // -1: none
+    };
+    static Layout layoutOf(bool longLayout);
+
     Values shownValues() const;
     void showValues(const Values &values);
     void readStatus();
@@ -69,8 +80,11 @@ private:
     QPushButton *pushButtonExit;
 
     bool longLayout = false;   // fixed at initDevice
-    uchar preservedByte = 0;   // the long layout's first byte, as read
+    // The record as last read or saved (the long layout's first byte is the
+    // device's own, carried unchanged).
+    QByteArray heldRecord;
     bool statusRead = false;   // a save needs the device's values first
-    Values readValues;         // as last read or saved
+    Values readValues;         // as the controls showed them, last read or saved
     QByteArray saveContent;    // taken when Save starts
+    Values savingValues;
 };

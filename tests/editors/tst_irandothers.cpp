@@ -82,8 +82,9 @@ private slots:
         QTest::newRow("no receiver, its byte kept") << 6000 << 2.0f << QByteArray::fromHex("f8010a") << 10 << true
                                                     << false << false << "Enable Receive" << "IR And Others"
                                                     << "0d: 00 0a";
+        // The slider stops at 50; left as shown the value goes back as read.
         QTest::newRow("dimming only, above 50") << 32812 << 2.0f << QByteArray::fromHex("f80050") << 50 << false
-                                                << false << false << "Enable Receive" << "Dimming Value" << "0d: 01 32";
+                                                << false << false << "Enable Receive" << "Dimming Value" << "0d: 01 50";
         QTest::newRow("32918") << 32918 << 2.0f << QByteArray::fromHex("f80005") << 5 << false << false << false
                                << "Enable Receive" << "Dimming Value" << "0d: 01 05";
     }
