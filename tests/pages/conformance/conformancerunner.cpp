@@ -5,6 +5,7 @@
 #include "mydialog.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
+#include "referencetables.h"
 #include "tabsets.h"
 #include "testenv.h"
 #include "userprompt.h"
@@ -216,6 +217,11 @@ void Runner::initTestCase()
     if (suite.projectTables) {
         for (const QString &table : projectTableNames())
             QVERIFY(workDatabase.execDML(createTableStatement(table)));
+    }
+    if (suite.referenceTables) {
+        for (const QString &table : referenceTableNames())
+            QVERIFY(workDatabase.execDML(createTableStatement(table)));
+        fillModeDataTable();
     }
     registerKnownPages();
     UserPrompt::setResponder([](const UserPrompt::Request &) {

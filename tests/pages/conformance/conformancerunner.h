@@ -23,6 +23,9 @@ struct Suite
     // The working database holds the (empty) project tables the pages keep
     // in step with the device.
     bool projectTables = false;
+    // The working database holds the reference tables, the key and sensor
+    // modes filled in (the mode dialogs look their codes up there).
+    bool referenceTables = false;
 };
 
 // Four properties for every row:

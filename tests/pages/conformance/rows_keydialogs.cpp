@@ -1,14 +1,34 @@
 // The key dialogs that read and save records of their own, as the key,
 // light and mood pages open them.
+#include "familyrows.h"
 #include "rows_lightkey.h"
 
 #include "editirandothersdlg.h"
+#include "keymodedialogs.h"
 
 #include <QSlider>
+#include <QTableWidget>
 
 #include <memory>
 
 namespace Conformance {
+
+namespace {
+
+// The opener's key table the key dialogs copy: key number, comment, mode.
+QTableWidget *openerKeys(QWidget *dialog, const QString &mode, int keys)
+{
+    auto *table = new QTableWidget(keys, 3, dialog);
+    table->hide();
+    for (int k = 0; k < keys; ++k) {
+        table->setItem(k, 0, new QTableWidgetItem(QString::number(k + 1)));
+        table->setItem(k, 1, new QTableWidgetItem(QStringLiteral("Key %1").arg(k + 1)));
+        table->setItem(k, 2, new QTableWidgetItem(mode));
+    }
+    return table;
+}
+
+} // namespace
 
 QVector<Row> keyDialogRows()
 {
@@ -38,6 +58,32 @@ QVector<Row> keyDialogRows()
             slider->setValue(back ? *was : (*was == 10 ? 20 : 10));
         };
         r.saves << both;
+        rows << r;
+    }
+    {
+        // Three keys in a combination mode from device key 1: 0xE320 gives a
+        // linking byte per key (any length is the device's whole block; the
+        // keys past it are not written); Save, once a status was picked,
+        // reads the block again and writes it back whole with 0xE322.
+        constexpr int keys = 3;
+        const QString group = QStringLiteral(
+            "Modify Mode Linking(Only Support Combination On,Combination Off,Combination On/Off,Dblclick And "
+            "Combination On/Off)");
+        Row r{QStringLiteral("EditModeLinkingDlg"), 7040, {}, {}};
+        r.make = [] {
+            auto *dialog = new EditModeLinkingDlg;
+            dialog->keyTable = openerKeys(dialog, QStringLiteral("Combination On"), keys);
+            return dialog;
+        };
+        r.opened = [](MyDialog *dialog) { static_cast<EditModeLinkingDlg *>(dialog)->initDevice(); };
+        r.reads << read(0xE320, QByteArray(), keys, group, QStringLiteral("Failed To Get Mode Linking Status!"))
+                       .mayBeShort(0);
+        Save linking = save(group, {write(0xE322, QByteArray(), 0).answeredWith(bytes("f8"))});
+        linking.onlyChanged = true;
+        linking.quietUntouched = true;
+        linking.buttonOutside = true;
+        linking.edit = stepTableCombo(EditModeLinkingDlg::statusColumn);
+        r.saves << linking;
         rows << r;
     }
     return rows;

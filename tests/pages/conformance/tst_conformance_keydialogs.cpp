@@ -9,6 +9,8 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::keyDialogRows();
+    // The dialogs take the keys' mode codes from the mode texts.
+    out.referenceTables = true;
     return out;
 }
 
