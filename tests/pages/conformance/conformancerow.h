@@ -60,6 +60,10 @@ struct Read
     // A reply under another key is this read's refusal (the page takes the
     // first reply and checks the key it names), not one to wait past.
     bool otherKeyRefuses = false;
+    // Read by the Save that writes it, right before the write (a read,
+    // modify and write): short and foreign replies are tried on that Save,
+    // after its edit.
+    bool bySave = false;
 
     Read &list(int countAt, int firstItem, int itemBytes)
     {
@@ -111,6 +115,11 @@ struct Read
     Read &refusesOtherKey()
     {
         otherKeyRefuses = true;
+        return *this;
+    }
+    Read &readBySave()
+    {
+        bySave = true;
         return *this;
     }
 };

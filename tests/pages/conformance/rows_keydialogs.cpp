@@ -5,6 +5,7 @@
 
 #include "editirandothersdlg.h"
 #include "keymodedialogs.h"
+#include "keyoptiondialogs.h"
 
 #include <QSlider>
 #include <QTableWidget>
@@ -63,7 +64,7 @@ QVector<Row> keyDialogRows()
     {
         // Three keys in a combination mode from device key 1: 0xE320 gives a
         // linking byte per key (any length is the device's whole block; the
-        // keys past it are not written); Save, once a status was picked,
+        // keys past it are not written, but the first must be there); Save, once a status was picked,
         // reads the block again and writes it back whole with 0xE322.
         constexpr int keys = 3;
         const QString group = QStringLiteral(
@@ -77,13 +78,66 @@ QVector<Row> keyDialogRows()
         };
         r.opened = [](MyDialog *dialog) { static_cast<EditModeLinkingDlg *>(dialog)->initDevice(); };
         r.reads << read(0xE320, QByteArray(), keys, group, QStringLiteral("Failed To Get Mode Linking Status!"))
-                       .mayBeShort(0);
+                       .mayBeShort(1);
         Save linking = save(group, {write(0xE322, QByteArray(), 0).answeredWith(bytes("f8"))});
         linking.onlyChanged = true;
         linking.quietUntouched = true;
         linking.buttonOutside = true;
         linking.edit = stepTableCombo(EditModeLinkingDlg::statusColumn);
         r.saves << linking;
+        rows << r;
+    }
+    {
+        // Three keys from device key 1: Save, once a mode was picked, reads
+        // the mode block (0xE008, a byte per key, as long as the device has
+        // keys) and writes it back with the picked keys' codes (0xE00A).
+        constexpr int keys = 3;
+        const QString group = QStringLiteral("Modify Mode");
+        Row r{QStringLiteral("EditModeDlg"), 7040, {}, {}};
+        r.make = [] {
+            auto *dialog = new EditModeDlg;
+            dialog->keyTable = openerKeys(dialog, QStringLiteral("Single On/Off"), keys);
+            return dialog;
+        };
+        r.opened = [](MyDialog *dialog) { static_cast<EditModeDlg *>(dialog)->initDevice(); };
+        // The first key, the one picked, must be in the block.
+        r.reads << read(0xE008, QByteArray(), keys, group, QStringLiteral("Failed To Get Key Mode!"))
+                       .mayBeShort(1)
+                       .readBySave();
+        Save modes = save(group, {write(0xE00A, QByteArray(), 0).answeredWith(bytes("f8"))});
+        modes.onlyChanged = true;
+        modes.quietUntouched = true;
+        modes.buttonOutside = true;
+        modes.edit = stepTableCombo(2);
+        r.saves << modes;
+        rows << r;
+    }
+    {
+        // Three keys from device key 1: the LED list (0xE130, a byte per
+        // key) and the dimming list (0xE134, a byte per key: status in the
+        // high nibble, value in the low one), each as long as the device has
+        // keys, the first at least; Save reads each again and writes it back (0xE132, 0xE136).
+        constexpr int keys = 3;
+        const QString group = QStringLiteral(
+            "Modify Mode Linking(Only Support Combination On,Combination Off,Combination On/Off,Dblclick And "
+            "Combination On/Off)");
+        Row r{QStringLiteral("EditDimmingAndLedDlg"), 7040, {}, {}};
+        r.make = [] {
+            auto *dialog = new EditDimmingAndLedDlg;
+            dialog->keyTable = openerKeys(dialog, QStringLiteral("Combination On"), keys);
+            return dialog;
+        };
+        r.opened = [](MyDialog *dialog) { static_cast<EditDimmingAndLedDlg *>(dialog)->initDevice(); };
+        r.reads << read(0xE130, QByteArray(), keys, group, QStringLiteral("Failed To Get LED Status!")).mayBeShort(1)
+                << read(0xE134, QByteArray(), keys, group, QStringLiteral("Failed To Get Dimming Status!"))
+                       .mayBeShort(1);
+        Save both = save(group, {write(0xE132, QByteArray(), 0).answeredWith(bytes("f8")),
+                                 write(0xE136, QByteArray(), 1).answeredWith(bytes("f8"))});
+        both.onlyChanged = true;
+        both.quietUntouched = true;
+        both.buttonOutside = true;
+        both.edit = stepTableCombo(1);
+        r.saves << both;
         rows << r;
     }
     return rows;
