@@ -29,6 +29,42 @@ QTableWidget *openerKeys(QWidget *dialog, const QString &mode, int keys)
     return table;
 }
 
+// The groups of the key dialogs' tables (the dimming and LED dialog has the
+// mode-linking caption too).
+const QString modifyMode = QStringLiteral("Modify Mode");
+const QString modifyLinking = QStringLiteral(
+    "Modify Mode Linking(Only Support Combination On,Combination Off,Combination On/Off,Dblclick And Combination "
+    "On/Off)");
+
+// A key table dialog of three keys from device key 1, all in one mode: each
+// of its blocks read (a byte per key, as long as the device has keys, the
+// first key at least) and, once a cell of column was picked, written back
+// whole; untouched, Save sends nothing.
+template <typename Dialog>
+Row keyTableDialog(const char *name, const QString &group, const QString &mode, int column,
+                   const QVector<QPair<quint16, quint16>> &blocks)
+{
+    constexpr int keys = 3;
+    Row r{QString::fromLatin1(name), 7040, {}, {}};
+    r.make = [mode] {
+        auto *dialog = new Dialog;
+        dialog->keyTable = openerKeys(dialog, mode, keys);
+        return dialog;
+    };
+    r.opened = [](MyDialog *dialog) { static_cast<Dialog *>(dialog)->initDevice(); };
+    Save written = save(group, {});
+    for (const auto &block : blocks) {
+        r.reads << read(block.first, QByteArray(), keys, written.group, QString()).mayBeShort(1);
+        written.writes << write(block.second, QByteArray(), r.reads.size() - 1).answeredWith(bytes("f8"));
+    }
+    written.onlyChanged = true;
+    written.quietUntouched = true;
+    written.buttonOutside = true;
+    written.edit = stepTableCombo(column);
+    r.saves << written;
+    return r;
+}
+
 } // namespace
 
 QVector<Row> keyDialogRows()
@@ -62,82 +98,34 @@ QVector<Row> keyDialogRows()
         rows << r;
     }
     {
-        // Three keys in a combination mode from device key 1: 0xE320 gives a
-        // linking byte per key (any length is the device's whole block; the
-        // keys past it are not written, but the first must be there); Save, once a status was picked,
-        // reads the block again and writes it back whole with 0xE322.
-        constexpr int keys = 3;
-        const QString group = QStringLiteral(
-            "Modify Mode Linking(Only Support Combination On,Combination Off,Combination On/Off,Dblclick And "
-            "Combination On/Off)");
-        Row r{QStringLiteral("EditModeLinkingDlg"), 7040, {}, {}};
-        r.make = [] {
-            auto *dialog = new EditModeLinkingDlg;
-            dialog->keyTable = openerKeys(dialog, QStringLiteral("Combination On"), keys);
-            return dialog;
-        };
-        r.opened = [](MyDialog *dialog) { static_cast<EditModeLinkingDlg *>(dialog)->initDevice(); };
-        r.reads << read(0xE320, QByteArray(), keys, group, QStringLiteral("Failed To Get Mode Linking Status!"))
-                       .mayBeShort(1);
-        Save linking = save(group, {write(0xE322, QByteArray(), 0).answeredWith(bytes("f8"))});
-        linking.onlyChanged = true;
-        linking.quietUntouched = true;
-        linking.buttonOutside = true;
-        linking.edit = stepTableCombo(EditModeLinkingDlg::statusColumn);
-        r.saves << linking;
+        // 0xE320 gives a linking byte per key (any length is the device's
+        // whole block; the keys past it are not written, but the first must
+        // be there); Save, once a status was picked, reads the block again
+        // and writes it back whole with 0xE322.
+        Row r = keyTableDialog<EditModeLinkingDlg>("EditModeLinkingDlg", modifyLinking, QStringLiteral("Combination On"),
+                                                   EditModeLinkingDlg::statusColumn, {{0xE320, 0xE322}});
+        r.reads.first().failed = QStringLiteral("Failed To Get Mode Linking Status!");
         rows << r;
     }
     {
-        // Three keys from device key 1: Save, once a mode was picked, reads
-        // the mode block (0xE008, a byte per key, as long as the device has
-        // keys) and writes it back with the picked keys' codes (0xE00A).
-        constexpr int keys = 3;
-        const QString group = QStringLiteral("Modify Mode");
-        Row r{QStringLiteral("EditModeDlg"), 7040, {}, {}};
-        r.make = [] {
-            auto *dialog = new EditModeDlg;
-            dialog->keyTable = openerKeys(dialog, QStringLiteral("Single On/Off"), keys);
-            return dialog;
-        };
-        r.opened = [](MyDialog *dialog) { static_cast<EditModeDlg *>(dialog)->initDevice(); };
-        // The first key, the one picked, must be in the block.
-        r.reads << read(0xE008, QByteArray(), keys, group, QStringLiteral("Failed To Get Key Mode!"))
-                       .mayBeShort(1)
-                       .readBySave();
-        Save modes = save(group, {write(0xE00A, QByteArray(), 0).answeredWith(bytes("f8"))});
-        modes.onlyChanged = true;
-        modes.quietUntouched = true;
-        modes.buttonOutside = true;
-        modes.edit = stepTableCombo(2);
-        r.saves << modes;
+        // Save, once a mode was picked, reads the mode block (0xE008, a byte
+        // per key, as long as the device has keys) and writes it back with
+        // the picked keys' codes (0xE00A).
+        Row r = keyTableDialog<EditModeDlg>("EditModeDlg", modifyMode, QStringLiteral("Single On/Off"), 2,
+                                            {{0xE008, 0xE00A}});
+        r.reads.first().failed = QStringLiteral("Failed To Get Key Mode!");
+        r.reads.first().readBySave();
         rows << r;
     }
     {
-        // Three keys from device key 1: the LED list (0xE130, a byte per
-        // key) and the dimming list (0xE134, a byte per key: status in the
-        // high nibble, value in the low one), each as long as the device has
-        // keys, the first at least; Save reads each again and writes it back (0xE132, 0xE136).
-        constexpr int keys = 3;
-        const QString group = QStringLiteral(
-            "Modify Mode Linking(Only Support Combination On,Combination Off,Combination On/Off,Dblclick And "
-            "Combination On/Off)");
-        Row r{QStringLiteral("EditDimmingAndLedDlg"), 7040, {}, {}};
-        r.make = [] {
-            auto *dialog = new EditDimmingAndLedDlg;
-            dialog->keyTable = openerKeys(dialog, QStringLiteral("Combination On"), keys);
-            return dialog;
-        };
-        r.opened = [](MyDialog *dialog) { static_cast<EditDimmingAndLedDlg *>(dialog)->initDevice(); };
-        r.reads << read(0xE130, QByteArray(), keys, group, QStringLiteral("Failed To Get LED Status!")).mayBeShort(1)
-                << read(0xE134, QByteArray(), keys, group, QStringLiteral("Failed To Get Dimming Status!"))
-                       .mayBeShort(1);
-        Save both = save(group, {write(0xE132, QByteArray(), 0).answeredWith(bytes("f8")),
-                                 write(0xE136, QByteArray(), 1).answeredWith(bytes("f8"))});
-        both.onlyChanged = true;
-        both.quietUntouched = true;
-        both.buttonOutside = true;
-        both.edit = stepTableCombo(1);
-        r.saves << both;
+        // The LED list (0xE130, a byte per key) and the dimming list (0xE134,
+        // a byte per key: status in the high nibble, value in the low one);
+        // Save reads each again and writes it back (0xE132, 0xE136).
+        Row r = keyTableDialog<EditDimmingAndLedDlg>("EditDimmingAndLedDlg", modifyLinking,
+                                                     QStringLiteral("Combination On"), 1,
+                                                     {{0xE130, 0xE132}, {0xE134, 0xE136}});
+        r.reads[0].failed = QStringLiteral("Failed To Get LED Status!");
+        r.reads[1].failed = QStringLiteral("Failed To Get Dimming Status!");
         rows << r;
     }
     return rows;
