@@ -53,7 +53,8 @@ bool IrReadyCodeOps::readStatus(QVector<bool> &enabled)
 bool IrReadyCodeOps::readComment(int kindCode, QString &comment)
 {
     BusReply reply = link.call(IrReadyCodes::readComment, QByteArray(1, char(kindCode)));
-    reply.need(commentField.needed());
+    // All 20 bytes: a cut comment would be saved back cut.
+    reply.need(commentField.end());
     if (!link.check(reply, IrReadyCodes::readComment))
         return false;
     comment = commentField.decode(reply.content()).toString();

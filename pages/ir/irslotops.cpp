@@ -47,25 +47,31 @@ bool IrSlotOps::check(const BusReply &reply, const BusOperation &operation)
     return false;
 }
 
-QStringList IrSlotOps::readEnabledIRList(int count, uchar position)
+bool IrSlotOps::readEnabledIRList(int count, uchar position, QStringList &list)
 {
-    QStringList list;
+    list.clear();
     for (int remaining = count; remaining > 0; remaining -= listPiece) {
         BusReply reply = send(readIRList, QByteArray() + char(position) + char(qMin(remaining, listPiece)));
-        if (!reply.need(Replies::listCount.end()))
-            break;
-        const int k = Replies::listCount.decode(reply.content()).toInt();
+        // No answer or a refusal ends the list where it is; the caller asks again.
+        if (reply.state() == BusReply::NoReply || reply.state() == BusReply::Refused
+            || reply.state() == BusReply::Cancelled)
+            return true;
+        // A reply cut short, or naming more numbers than it carries, is no
+        // list at all: asked again it would show slots as empty that are not.
+        reply.need(Replies::listCount.end());
+        const int k = reply.ok() ? Replies::listCount.decode(reply.content()).toInt() : 0;
         // The k numbers and the next position behind them.
         const Field next = Field::u8(Replies::listFirst + k * Replies::listItemWidth);
-        if (!reply.need(next.end()))
-            break;
+        reply.need(next.end());
+        if (!check(reply, readIRList))
+            return false;
         for (int i = 0; i < k; ++i) {
             const Field number = Field::u8(Replies::listFirst + i * Replies::listItemWidth);
             list << QString::number(number.decode(reply.content()).toInt());
         }
         position = uchar(next.decode(reply.content()).toInt());
     }
-    return list;
+    return true;
 }
 
 bool IrSlotOps::readIRComment(int slot, int part, char *out)
@@ -104,7 +110,8 @@ bool IrSlotOps::readTable(int from, int to, const std::function<void(const Slot 
     // counts as empty.
     QStringList enabled;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        enabled = readEnabledIRList(count, position);
+        if (!readEnabledIRList(count, position, enabled))
+            return false;
         if (enabled.size() == count)
             break;
         if (BroadcastSocket::stopRequested())

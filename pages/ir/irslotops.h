@@ -42,7 +42,9 @@ public:
     // when the count or a comment could not be read.
     bool readTable(int from, int to, const std::function<void(const Slot &)> &onSlot);
     // The enabled slot numbers, the list read in pieces of at most 11.
-    QStringList readEnabledIRList(int count, uchar position);
+    // The list read so far into list; false after its message when a reply
+    // came short or over-counted.
+    bool readEnabledIRList(int count, uchar position, QStringList &list);
     bool readIRComment(int slot, int part, char *out);
     bool writeIRComment(int slot, int part, const char *data);
     // Both parts of a comment; part 1 only after part 0 was taken.

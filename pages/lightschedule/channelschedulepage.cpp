@@ -260,11 +260,22 @@ void ChannelSchedulePage::save()
         const int levels[] = {ScheduleCodec::componentToLevel(editing.red),
                               ScheduleCodec::componentToLevel(editing.green),
                               ScheduleCodec::componentToLevel(editing.blue), editing.level};
+        // The red record shown gives every channel its time and days; a
+        // colour left as shown keeps each channel's level as read.
+        LightScheduleRecord red = edited;
+        red.channelIndex = 0;
+        red.level = levels[0];
+        const QByteArray shared = editing.wire(red, ScheduleLayout::nine());
+        const int levelAt = ScheduleLayout::nine().level().offset();
         for (int channel = 0; channel < 4; ++channel) {
-            LightScheduleRecord record = edited;
-            record.channelIndex = channel;
-            record.level = levels[channel];
-            wire << ScheduleCodec::encode(record, ScheduleLayout::nine());
+            QByteArray bytes = shared;
+            bytes[ScheduleLayout::nine().channel().offset()] = char(channel);
+            const LightScheduleRecord *read = ScheduleCodec::find(work.records, channel, work.schedule);
+            if (channel > 0) {
+                const bool keep = editing.statusAsShown() && read && read->wire.size() == bytes.size();
+                bytes[levelAt] = keep ? read->wire.at(levelAt) : char(levels[channel]);
+            }
+            wire << bytes;
         }
         const BusReply reply = call(ScheduleOps::save, ScheduleCodec::saveData(wire));
         if (!check(reply, ScheduleOps::save))
@@ -449,6 +460,7 @@ void ChannelSchedulePage::showChannel(int channel)
                           ScheduleCodec::levelToComponent(level(2)));
         editor->levelSlider->setValue(qMin(level(3), 100));
         editor->levelLabel->setText(QString::asprintf("%d%%", editor->levelSlider->value()));
+        editor->hold(*record);
     }
 }
 

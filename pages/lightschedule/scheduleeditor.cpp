@@ -32,6 +32,12 @@ LightScheduleRecord ScheduleEditor::Values::record(int channelIndex, int schedul
     return record;
 }
 
+bool ScheduleEditor::Values::statusAsShown() const
+{
+    return asShown && statusIndex == asShown->statusIndex && level == asShown->level && red == asShown->red
+           && green == asShown->green && blue == asShown->blue;
+}
+
 QByteArray ScheduleEditor::Values::wire(const LightScheduleRecord &built, const ScheduleLayout &layout) const
 {
     QByteArray out = ScheduleCodec::encode(built, layout);
@@ -52,8 +58,7 @@ QByteArray ScheduleEditor::Values::wire(const LightScheduleRecord &built, const 
         keepField(layout.time());
     if (days == was.days)
         keepField(layout.days());
-    if (statusIndex == was.statusIndex && level == was.level && red == was.red && green == was.green
-        && blue == was.blue) {
+    if (statusAsShown()) {
         keepField(layout.level());
         keep(layout.colourOffset(), layout.colourBytes);
     }
@@ -131,10 +136,12 @@ ScheduleEditor::ScheduleEditor(QWidget *parent, bool listForm)
     auto *buttons = new QHBoxLayout;
     synchronousBox = new QCheckBox(tr("Modify Synchronously"), this);
     synchronousBox->hide();
-    saveButton = new QPushButton(tr("Save"), this);
+    // The list pages have buttons of their own: no second "Save" beside them.
+    saveButton = listForm ? nullptr : new QPushButton(tr("Save"), this);
     buttons->addWidget(synchronousBox);
     buttons->addStretch(1);
-    buttons->addWidget(saveButton);
+    if (saveButton)
+        buttons->addWidget(saveButton);
     grid->addLayout(buttons, 4, 0);
     grid->setRowStretch(5, 1);
     if (listForm) {
@@ -142,7 +149,6 @@ ScheduleEditor::ScheduleEditor(QWidget *parent, bool listForm)
         grid->setContentsMargins(0, 0, 0, 0);
         enableBox->hide();
         statusGroup->hide();
-        saveButton->hide();
     }
 
     connect(modeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ScheduleEditor::modeChanged);
@@ -262,14 +268,18 @@ void ScheduleEditor::show(const LightScheduleRecord &record)
     } else if (kind != Status::Rgbw) {
         statusCombo->setCurrentIndex(record.level != 0 ? 1 : 0);
     }
-    // The RGBW page shows the colour of all four channels itself: no one
-    // record stands for what it shows.
+    // The RGBW page shows the colour of all four channels itself, then holds
+    // the red record with what it showed.
     heldValues.reset();
     heldRecord = LightScheduleRecord();
-    if (kind != Status::Rgbw) {
-        heldValues = std::make_shared<const Values>(values());
-        heldRecord = record;
-    }
+    if (kind != Status::Rgbw)
+        hold(record);
+}
+
+void ScheduleEditor::hold(const LightScheduleRecord &record)
+{
+    heldValues = std::make_shared<const Values>(values());
+    heldRecord = record;
 }
 
 ScheduleEditor::Values ScheduleEditor::values() const

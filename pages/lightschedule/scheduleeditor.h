@@ -54,6 +54,8 @@ public:
         // value left as shown goes back as the bytes it came in (a mode, a
         // point, a day bit or a level the inputs cannot show).
         QByteArray wire(const LightScheduleRecord &built, const ScheduleLayout &layout) const;
+        // The status part (level, colour) is as the record was shown.
+        bool statusAsShown() const;
 
         // The record shown and the values it was shown as.
         LightScheduleRecord held;
@@ -72,6 +74,8 @@ public:
     void setStatusKind(Status kind);
     Status statusKind() const { return kind; }
     void show(const LightScheduleRecord &record);
+    // The inputs as they now stand show record: untouched, they save it as read.
+    void hold(const LightScheduleRecord &record);
     Values values() const;
     // The RGBW part's colour (black is none).
     void setColour(int red, int green, int blue);
@@ -89,7 +93,7 @@ public:
     QLabel *levelLabel;
     QLabel *colourSwatch;
     QCheckBox *synchronousBox;
-    QPushButton *saveButton;
+    QPushButton *saveButton;   // none in the list pages' form
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -294,6 +294,7 @@ void ScheduleListPage::resetEditor()
     channelEdit->clear();
     channelEdit->blockSignals(false);
     editor->clear();
+    lightShown.clear();
     brightnessSlider->setValue(0);
     brightnessLabel->setText(QStringLiteral("0%"));
     temperatureSlider->setValue(0);
@@ -432,6 +433,7 @@ void ScheduleListPage::captureInputs(int job)
     inputs.green = green;
     inputs.blue = blue;
     inputs.white = whiteSlider ? whiteSlider->value() : 0;
+    inputs.lightAsShown = !lightShown.isEmpty() && lightInputs() == lightShown;
 }
 
 LightScheduleRecord ScheduleListPage::edited(int channel, int schedule) const
@@ -511,13 +513,17 @@ void ScheduleListPage::saveJob(bool byRadio)
     if (schedule == 0)
         return;
     const LightScheduleRecord record = edited(channel, schedule);
-    if (!write(ScheduleCodec::encode(record, layout())))
+    const QByteArray sent = wireOf(record);
+    if (!write(sent))
         return;
+    // What was sent is what the device holds, untouched bytes and all.
+    LightScheduleRecord kept = ScheduleCodec::decode(sent, layout());
+    kept.level = qMin(kept.level, 100);
     const QStringList texts = rowTexts(record, inputs.time.timeText(), member.colour);
     for (Row &row : work.rows) {
         if (byRadio && row.channel == channel && row.schedule == schedule) {
             row.texts = texts;
-            ScheduleCodec::put(work.records, record);
+            ScheduleCodec::put(work.records, kept);
             outcome = Outcome::Changed;
             report(QStringLiteral("Success!"), InfoSuccess);
             return;
@@ -527,7 +533,7 @@ void ScheduleListPage::saveJob(bool byRadio)
     if (!ScheduleCodec::readComment(*this, ScheduleOps::readEchoedChannelComment, channel, channel, comment))
         return;
     work.rows << Row{channel, schedule, comment, texts};
-    ScheduleCodec::put(work.records, record);
+    ScheduleCodec::put(work.records, kept);
     work.keyChannel = channel;
     work.keySchedule = schedule;
     outcome = Outcome::Added;
@@ -537,15 +543,18 @@ void ScheduleListPage::saveJob(bool byRadio)
 void ScheduleListPage::modifyJob()
 {
     const LightScheduleRecord record = edited(work.keyChannel, work.keySchedule);
-    if (!write(ScheduleCodec::encode(record, layout())))
+    const QByteArray sent = wireOf(record);
+    if (!write(sent))
         return;
+    LightScheduleRecord kept = ScheduleCodec::decode(sent, layout());
+    kept.level = qMin(kept.level, 100);
     for (Row &row : work.rows) {
         if (row.channel == work.keyChannel && row.schedule == work.keySchedule)
             row.texts = rowTexts(record, inputs.time.timeText(), member.colour);
     }
-    for (LightScheduleRecord &kept : work.records) {
-        if (kept.channelIndex == record.channelIndex && kept.scheduleIndex == record.scheduleIndex)
-            kept = record;
+    for (LightScheduleRecord &each : work.records) {
+        if (each.channelIndex == kept.channelIndex && each.scheduleIndex == kept.scheduleIndex)
+            each = kept;
     }
     outcome = Outcome::Changed;
     report(QStringLiteral("Success!"), InfoSuccess);
@@ -689,6 +698,26 @@ void ScheduleListPage::showKey(int channel, int schedule)
         scheduleButtons.value(record->scheduleIndex, scheduleButtons.first())->setChecked(true);
     editor->show(*record);
     showColour(*record);
+    lightShown = lightInputs();
+}
+
+QVector<int> ScheduleListPage::lightInputs() const
+{
+    const int form = temperatureForm->isChecked() ? 1 : colourForm->isChecked() ? 2 : 0;
+    return {form,      brightnessSlider->value(), temperatureSlider->value(), colourLevel, colourHue, colourSaturation,
+            red,       green,                     blue,                        whiteSlider ? whiteSlider->value() : 0};
+}
+
+QByteArray ScheduleListPage::wireOf(const LightScheduleRecord &record) const
+{
+    QByteArray out = inputs.time.wire(record, layout());
+    if (!inputs.lightAsShown) {
+        // The level and the colour bytes after it go out as the inputs make them.
+        const QByteArray built = ScheduleCodec::encode(record, layout());
+        const int at = layout().level().offset();
+        out.replace(at, 1 + layout().colourBytes, built.mid(at, 1 + layout().colourBytes));
+    }
+    return out;
 }
 
 void ScheduleListPage::showColour(const LightScheduleRecord &record)

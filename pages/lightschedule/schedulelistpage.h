@@ -98,6 +98,8 @@ protected:
     QSlider *whiteSlider = nullptr;   // RGBW only
     QLabel *whiteLabel = nullptr;
     QPushButton *saveButton = nullptr;
+    // The light inputs as the shown record set them; empty: none shown.
+    QVector<int> lightShown;
     QPushButton *addButton = nullptr;
     QPushButton *modifyButton = nullptr;
     QPushButton *deleteButton;
@@ -126,6 +128,8 @@ private:
         int colourHue = 0;
         int colourSaturation = 0;
         int red = 0, green = 0, blue = 0, white = 0;
+        // The light setting is as the record was shown.
+        bool lightAsShown = false;
     };
     enum class Outcome { None, Read, ReadCut, Changed, Added, Deleted };
 
@@ -135,6 +139,10 @@ private:
     void modifyJob();
     void deleteJob();
     LightScheduleRecord edited(int channel, int schedule) const;
+    // The wire record of an edit: what was left as shown goes back as read.
+    QByteArray wireOf(const LightScheduleRecord &record) const;
+    // The light setting's inputs (form, sliders, colour), to tell an edit.
+    QVector<int> lightInputs() const;
     bool checkEdit(bool modify);
     void install(const Model &model, Outcome outcome);
     void fillTable();

@@ -611,7 +611,8 @@ private slots:
         QCOMPARE(PageFixture::rows(shown->scheduleTable),
                  (QList<QStringList>{{"1", "C101", "Enable", "Time At Point 01:00", "Mon;", "RGBW(127,0,0,100)"}}));
         QCOMPARE(shown->editor->levelSlider->value(), 100);
-        // Saved unchanged: the four channels, red back at 50.
+        // Saved unchanged: the four channels, red back at 50 and white at the
+        // 150 it was read as (untouched levels go back as read).
         device->clearRequests();
         QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
         shown->editor->saveButton->click();
@@ -620,7 +621,7 @@ private slots:
         QCOMPARE(sent(device, 0x2024, hex("23")),
                  QList<QByteArray>{hex("23 00 01 04") + hex("00 00 80 01 01 00 3c 02 32")
                                    + hex("01 00 80 01 01 00 3c 02 00") + hex("02 00 80 01 01 00 3c 02 00")
-                                   + hex("03 00 80 01 01 00 3c 02 64")});
+                                   + hex("03 00 80 01 01 00 3c 02 96")});
         QCOMPARE(column(shown->scheduleTable, 5), QStringList{"RGBW(127,0,0,100)"});
     }
 
@@ -776,10 +777,11 @@ private slots:
                                 << "80 80 0" << hex("50 14 ff ff ff");
         QTest::newRow("RGBW") << hex("28 64 32 00 0a") << QStringList{"40%", "N/A", "RGBW(255,127,0,25)"} << "RGBW"
                               << "40 0 10" << hex("28 64 32 00 0a");
+        // A setting left as shown goes back as read, also one the inputs cannot show.
         QTest::newRow("mixed") << hex("1e 14 20 ff 30") << QStringList{"30%", "5740", "N/A"} << "Brightness Level"
-                               << "30 0 0" << hex("1e ff ff ff ff");
+                               << "30 0 0" << hex("1e 14 20 ff 30");
         QTest::newRow("level 150") << hex("96 ff ff ff ff") << QStringList{"100%", "N/A", "N/A"}
-                                   << "Brightness Level" << "100 0 0" << hex("64 ff ff ff ff");
+                                   << "Brightness Level" << "100 0 0" << hex("96 ff ff ff ff");
     }
 
     void daliColourForms()

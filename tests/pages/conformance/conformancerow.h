@@ -64,6 +64,10 @@ struct Read
     // item, through the same code): the short- and foreign-reply properties
     // leave it out, so they check the first and the last of such a run.
     bool alike = false;
+    // Read by the Save that writes it, right before the write (a read,
+    // modify and write): short and foreign replies are tried on that Save,
+    // after its edit.
+    bool bySave = false;
 
     Read &list(int countAt, int firstItem, int itemBytes)
     {
@@ -120,6 +124,11 @@ struct Read
     Read &likeTheOneBefore()
     {
         alike = true;
+        return *this;
+    }
+    Read &readBySave()
+    {
+        bySave = true;
         return *this;
     }
 };

@@ -213,6 +213,18 @@ void markTicked(QWidget *group)
     }
 }
 
+// The Save whose write mirrors read (its edit comes before the read).
+const Save *saveMirroring(const Row &row, int read)
+{
+    for (const Save &save : row.saves) {
+        for (const Write &write : save.writes) {
+            if (write.mirrors == read)
+                return &save;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Runner::Runner(Suite suite, QObject *parent)
@@ -230,7 +242,7 @@ void Runner::initTestCase()
         for (const QString &table : projectTableNames())
             QVERIFY(workDatabase.execDML(createTableStatement(table)));
     }
-    if (suite.modeData) {
+    if (suite.referenceTables) {
         for (const QString &table : referenceTableNames())
             QVERIFY(workDatabase.execDML(createTableStatement(table)));
         fillModeDataTable();
@@ -504,6 +516,20 @@ void Runner::shortReplies()
     pending = QStringLiteral("P2");
     device = std::make_unique<HarnessDevice>(row);
     std::unique_ptr<MyDialog> shown = open(row);
+    if (spoiled.bySave) {
+        // The Save reads first: its read fails with its message and it writes nothing.
+        const Save *saving = saveMirroring(row, read);
+        QVERIFY2(saving && saving->edit, qPrintable(spoiled.group));
+        QVERIFY(readAll(shown.get(), row));
+        device->spoil(read, Spoil(spoil));
+        saving->edit(groupIn(shown.get(), saving->group), false);
+        QStringList result;
+        const QStringList sent = asText(press(shown.get(), *saving, &result));
+        QVERIFY2(result.contains(spoiled.failed), qPrintable(QStringLiteral("said: ") + result.join(" | ")));
+        QVERIFY2(sent.isEmpty(), qPrintable(saving->group + QStringLiteral(" sent ") + sent.join(", ")));
+        pendingRecords = 1;
+        return;
+    }
     QWidget *box = groupIn(shown.get(), spoiled.group);
     QVERIFY2(box, qPrintable(spoiled.group));
     // What the group shows once emptied, before any read of the page (a read
@@ -685,6 +711,25 @@ void Runner::foreignReplies()
     pendingClass = page;
     pending = QStringLiteral("P4");
     device = std::make_unique<HarnessDevice>(row);
+    if (row.reads.at(read).bySave) {
+        // The Save that reads first writes what it writes after a true reply.
+        const Save *saving = saveMirroring(row, read);
+        QVERIFY(saving && saving->edit);
+        const auto editAndSave = [&](bool spoiled) {
+            std::unique_ptr<MyDialog> shown = open(row);
+            readAll(shown.get(), row);
+            if (spoiled)
+                device->spoil(read, Spoil(spoil));
+            saving->edit(PageFixture::group(shown.get(), saving->group), false);
+            return asText(press(shown.get(), *saving));
+        };
+        const QStringList truly = editAndSave(false);
+        device = std::make_unique<HarnessDevice>(row);
+        QCOMPARE(editAndSave(true), truly);
+        QVERIFY(!truly.isEmpty());
+        pendingRecords = 1;
+        return;
+    }
     QStringList truly;
     {
         std::unique_ptr<MyDialog> good = open(row);

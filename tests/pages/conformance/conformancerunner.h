@@ -28,8 +28,9 @@ struct Suite
     // Fills what else the pages read from the working database (reference
     // tables such as the time zones), once the database is open.
     std::function<void()> prepareDatabase;
-    // The reference tables, with the names of load types and input modes.
-    bool modeData = false;
+    // The working database holds the reference tables, the key and sensor
+    // modes filled in (the mode dialogs look their codes up there).
+    bool referenceTables = false;
 };
 
 // Four properties for every row:

@@ -8,6 +8,9 @@ namespace Conformance {
 
 QVector<Row> combinationRows();
 QVector<Row> curtainRows();
+// Opens the editors of a table dialog's first row and steps the combo of
+// column to its next item (back: to the item it held): a Save's edit.
+std::function<void(QWidget *, bool)> stepTableCombo(int column);
 QVector<Row> sceneRows();
 QVector<Row> sequenceRows();
 // The first reads of the area tabs of a module (scene, sequence): the system

@@ -47,6 +47,45 @@ Row sensorKeyPage(const char *pageClass, int type)
     return r;
 }
 
+// The pages with key pictures read them first: 0xA146 [page or
+// sub-command], echoed, then as many picture records as the reply carries
+// (any length is a whole reply; the pictures go to the picture dialog).
+Row pictureKeyPage(const char *pageClass, int type, uchar picturesOf, int pictureBytes, int shown, int first = 1)
+{
+    Row r = panelKeyPage(pageClass, type, 0xE000, shown, first);
+    r.reads.prepend(read(0xA146, QByteArray(1, char(picturesOf)), pictureBytes, keys,
+                         QStringLiteral("Failed To Get Key Picture!"))
+                        .mayBeShort(0));
+    return r;
+}
+
+// The touch panel's mood keys, from device key 13: on firmware 2.1 to 5.0 the
+// key picture type first (0x2024 [9E] echoed: status, the type; every type
+// but 1 gives nine keys a tab), then a picture byte per mood key (0xA146
+// [02]), the comments of all 18 mood keys, the modes (byte 12 + r for row r
+// of "Moods 1") and the first key's command 1.
+Row pictureTypeMoodPage(const char *pageClass, int type)
+{
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    r.firmware = QByteArrayLiteral("Kez V3.00");
+    constexpr int moodKeys = 18;
+    constexpr int firstKey = 13;
+    constexpr int perTab = 9;
+    r.reads << read(0x2024, bytes("9e"), 2, keys, QStringLiteral("Failed To Get Key Picture Type!"))
+                   .withFixed(0, 0xF8)
+                   .withFixed(1, 2)
+            << read(0xA146, bytes("02"), moodKeys, keys, QStringLiteral("Failed To Get Key Picture!")).mayBeShort(0);
+    for (int i = 0; i < moodKeys; ++i)
+        r.reads << read(0xE004, QByteArray(1, char(firstKey + i)), 20, keys,
+                        QStringLiteral("Get %1th Key Comment (Time Out)!").arg(i + 1))
+                       .mayBeShort(0);
+    r.reads << read(0xE008, QByteArray(), firstKey - 1 + perTab, keys, QStringLiteral("Get Key Mode (Time Out)!"))
+                   .mayBeShort(0)
+            << read(0xE000, QByteArray(1, char(firstKey)) + char(1), 7, commands,
+                    QStringLiteral("Failed To Get 1th Command!"));
+    return r;
+}
+
 } // namespace
 
 QVector<Row> keyPageRows()
@@ -60,7 +99,15 @@ QVector<Row> keyPageRows()
             panelKeyPage("LightTemplate5", 32911, 0xE000, 12),
             panelKeyPage("LightTemplate6", 33092, 0xE000, 4),
             // Moods 1: device keys 9 to 12.
-            panelKeyPage("MoodsExtraTemplate2", 33092, 0xE000, 4, 9)};
+            panelKeyPage("MoodsExtraTemplate2", 33092, 0xE000, 4, 9),
+            // P1 of six keys, its pictures of two bytes each.
+            pictureKeyPage("LightTemplate0", 9010, 1, 12, 6),
+            // P1 of three keys; the pictures are always those of page 1.
+            pictureKeyPage("LightTemplate1", 32812, 1, 6, 3),
+            // Moods 1: device keys 19 to 24, the pictures of both mood tabs in
+            // records of two picture numbers.
+            pictureKeyPage("MoodsExtraTemplate0", 9010, 4, 12 * 4, 6, 19),
+            pictureTypeMoodPage("MoodsExtraTemplate1", 32812)};
 }
 
 } // namespace Conformance

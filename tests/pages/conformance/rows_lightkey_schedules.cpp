@@ -17,6 +17,26 @@ constexpr int channels = 2;
 constexpr int header = 6;
 constexpr int width = 9;
 
+// One packet of the schedules of channels 1 to count, schedule 1 each, of
+// records of recordBytes with the days at daysAt; a channel count the page
+// checks where it reads one.
+// (Sunday, Saturday and bit 7: a day set the Save takes.)
+Read schedulePacket(int count, int recordBytes, int daysAt, bool allDays = true)
+{
+    Read schedules = read(0x2024, bytes("22ff"), header + count * recordBytes, list,
+                          QStringLiteral("Failed To Get Schedule!"))
+                         .withFixed(0, 0xF8)
+                         .withFixed(1, uchar(count))
+                         .withFixed(4, 1)
+                         .list(5, header, recordBytes);
+    for (int c = 0; c < count; ++c) {
+        schedules.withFixed(header + c * recordBytes, uchar(c)).withFixed(header + c * recordBytes + 1, 0);
+        if (allDays || c == 0)
+            schedules.withFixed(header + c * recordBytes + daysAt, 0xC1);
+    }
+    return schedules;
+}
+
 struct ChannelPage
 {
     const char *pageClass;
@@ -30,18 +50,7 @@ Row channelSchedulePage(const ChannelPage &page)
     Row r{QString::fromLatin1(page.pageClass), page.type, {}, {}};
     if (page.readsMode)
         r.reads << read(0xA10D, QByteArray(), 1, list, QStringLiteral("Failed To Get Mode!")).withFixed(0, 1);
-    Read schedules = read(0x2024, bytes("22ff"), header + channels * width, list,
-                          QStringLiteral("Failed To Get Schedule!"))
-                         .withFixed(0, 0xF8)
-                         .withFixed(1, channels)
-                         .withFixed(4, 1)
-                         .list(5, header, width);
-    // Channel c's record of schedule 1.
-    // (Sunday, Saturday and bit 7: a day set the Save takes.)
-    for (int c = 0; c < channels; ++c)
-        schedules.withFixed(header + c * width, uchar(c))
-            .withFixed(header + c * width + 1, 0)
-            .withFixed(header + c * width + 7, 0xC1);
+    Read schedules = schedulePacket(channels, width, 7);
     const int records = r.reads.size();
     r.reads << schedules;
     for (int c = 1; c <= channels; ++c)
@@ -51,6 +60,59 @@ Row channelSchedulePage(const ChannelPage &page)
     r.saves << save(QStringLiteral("Schedule 1"), {write(0x2024, bytes("23000101"), records)
                                                        .range(header, header + width)
                                                        .answeredWith(bytes("2300f8"))});
+    return r;
+}
+
+// The colour light of four channels (red, green, blue, white): the schedules
+// of the four in one packet, then the first key comment (0xE004 [101]). Save
+// writes schedule 1 of all four at once: the time, enable and days of the red
+// record shown, each channel with its own level.
+Row rgbwSchedulePage()
+{
+    Row r{QStringLiteral("LightScheduleTemplate4"), 32846, {}, {}};
+    constexpr int lights = 4;
+    // Only the red record's days count.
+    Read schedules = schedulePacket(lights, width, 7, false);
+    r.reads << schedules
+            << read(0xE004, QByteArray(1, char(101)), 20, list, QStringLiteral("Get 1th Channel Comment (Time Out)!"))
+                   .mayBeShort(0);
+    Write all = write(0x2024, bytes("23000104"), 0).range(header, header + lights * width).answeredWith(bytes("2300f8"));
+    // Enable, mode, point, time and days of the red record on every channel.
+    for (int c = 1; c < lights; ++c)
+        all.copies(header + 2, header + c * width + 2, 6);
+    r.saves << save(QStringLiteral("Schedule 1"), {all});
+    return r;
+}
+
+// The schedule list pages: every schedule the device holds in one packet of
+// records [channel, schedule, mode, point, minutes high, minutes low, days,
+// level, then two (HSL or temperature) or four (temperature or RGBW) colour
+// bytes], then the comment of each channel that has one (0xF00E [channel
+// number], echoed, 20 bytes that may come short). The edit of the first row's
+// schedule writes it back alone: [23 00 01 01, record].
+struct ListPage
+{
+    const char *pageClass;
+    int type;
+    int recordBytes;
+    const char *group;
+    const char *button;
+};
+
+Row scheduleListPage(const ListPage &page)
+{
+    Row r{QString::fromLatin1(page.pageClass), page.type, {}, {}};
+    const int w = page.recordBytes;
+    Read schedules = schedulePacket(channels, w, 6);
+    r.reads << schedules;
+    for (int c = 1; c <= channels; ++c)
+        r.reads << read(0xF00E, QByteArray(1, char(c)), 20, list,
+                        QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(c))
+                       .mayBeShort(0);
+    Save edit = save(QString::fromLatin1(page.group),
+                     {write(0x2024, bytes("23000101"), 0).range(header, header + w).answeredWith(bytes("2300f8"))});
+    edit.button = QString::fromLatin1(page.button);
+    r.saves << edit;
     return r;
 }
 
@@ -66,6 +128,11 @@ QVector<Row> lightScheduleRows()
                                     ChannelPage{"LightScheduleTemplate7", 32796, true, true},
                                     ChannelPage{"LightScheduleTemplate9", 33104, true, true}})
         rows << channelSchedulePage(page);
+    rows << rgbwSchedulePage();
+    for (const ListPage &page : {ListPage{"LightScheduleTemplate2", 32890, 10, "Schedule Configuration", "Save"},
+                                 ListPage{"LightScheduleTemplate5", 32943, 10, "Schedule 1", "Modify"},
+                                 ListPage{"LightScheduleTemplate8", 33102, 12, "Schedule 1", "Modify"}})
+        rows << scheduleListPage(page);
     return rows;
 }
 

@@ -9,7 +9,7 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::channelRows();
-    out.modeData = true;
+    out.referenceTables = true;
     return out;
 }
 

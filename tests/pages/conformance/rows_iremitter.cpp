@@ -1,0 +1,110 @@
+// The IR emitter pages. Job 1 reads the slot table: the enabled count and the
+// first list position (0xD914: status, count, position), the enabled list
+// (0xD916 [position, count asked]: status, two unused, k, k slot numbers,
+// the next position), each enabled slot's comment in two parts (0xD90C
+// [slot, part]: status, three unused, ten bytes); then the AC target where
+// the page has one (0x2024 [36]: 36, the target), the free space (0xD978:
+// total and free, no status) and, on the Auto IR pages, the ready codes'
+// enabled flags (0xD906 [07]: status, then a flag per kind code k at 3 + k)
+// and each kind's comment (0xD906 [05, kind]: status, three unused, 20
+// bytes). The AC target and the ready codes' comments are saved; the other
+// buttons delete, send or upload codes (the slot comment dialog writes the
+// text the page hands it and reads nothing of its own).
+#include "rows_iremitter.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace Conformance {
+
+namespace {
+
+const QString slotTable = QStringLiteral("IR Information");
+const QString readyCodes = QStringLiteral("Infrared Library-Ready Integration");
+
+struct EmitterPage
+{
+    const char *pageClass;
+    int type;
+    bool acTarget;
+    bool readyCodes;
+};
+
+Row emitterPage(const EmitterPage &page)
+{
+    Row r{QString::fromLatin1(page.pageClass), page.type, {}, {}};
+    // One enabled slot, IR NO. 1, listed from position 0.
+    r.reads << read(0xD914, QByteArray(), 3, slotTable, QStringLiteral("Failed To Get IR Number!"))
+                   .withFixed(0, 0xF8)
+                   .withFixed(1, 1)
+                   .withFixed(2, 0);
+    // The count names slot numbers, each carried here with the next
+    // position behind the last: two bytes for the one number.
+    r.reads << read(0xD916, bytes("0001"), 6, slotTable, QStringLiteral("Failed To Get IR List!"))
+                   .withFixed(0, 0xF8)
+                   .withFixed(4, 0)
+                   .list(3, 4, 2)
+                   .keyNotEchoed();
+    for (int part = 0; part < 2; ++part)
+        r.reads << read(0xD90C, QByteArray(1, 0) + char(part), 14, slotTable, QStringLiteral("Failed To Get 1th Comment!"))
+                       .withFixed(0, 0xF8)
+                       .keyNotEchoed();
+    const QString target = QStringLiteral("AC Target");
+    if (page.acTarget) {
+        r.reads << read(0x2024, bytes("36"), 1, target, QStringLiteral("Failed To Get AC Target!"));
+        r.saves << save(target, {write(0x2024, bytes("37"), r.reads.size() - 1).answeredWith(bytes("37f8"))});
+    }
+    // The free space shares its group with the current slot's labels, which
+    // the slot table fills: its failure is told by its message.
+    r.reads << read(0xD978, QByteArray(), 4, slotTable, QStringLiteral("Failed To Get Free Space!"));
+    if (!page.readyCodes)
+        return r;
+    r.reads << read(0xD906, bytes("07"), 11, readyCodes, QStringLiteral("Failed To Get IR Code Status!"))
+                   .withFixed(0, 0xF8)
+                   .keyNotEchoed();
+    // "Save" writes the comments that changed (0xD906 [06, kind, 00, 14, 01,
+    // 01, 20 bytes]: status) and keeps the project's rows in step.
+    Save comments = save(readyCodes, {});
+    for (int kind : {1, 3, 4, 5, 6, 7}) {
+        r.reads << read(0xD906, QByteArray(1, 0x05) + char(kind), 24, readyCodes,
+                        QStringLiteral("Failed To Get IR Code Comment!"))
+                       .withFixed(0, 0xF8)
+                       .keyNotEchoed();
+        comments.writes << write(0xD906, bytes("06") + char(kind) + bytes("00140101"), r.reads.size() - 1)
+                               .range(4)
+                               .answeredWith(bytes("f8"));
+    }
+    comments.onlyChanged = true;
+    // The AC row's comment, in the editor its row opens.
+    auto was = std::make_shared<QString>();
+    comments.edit = [was](QWidget *group, bool back) {
+        auto *table = group->findChild<QTableWidget *>();
+        if (!table || table->rowCount() == 0)
+            return;
+        emit table->itemClicked(table->item(0, 0));
+        auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(0, 1));
+        if (!edit)
+            return;
+        if (!back)
+            *was = edit->text();
+        edit->setText(back ? *was : (*was == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A")));
+    };
+    r.saves << comments;
+    return r;
+}
+
+} // namespace
+
+QVector<Row> irEmitterRows()
+{
+    QVector<Row> rows;
+    for (const EmitterPage &page : {EmitterPage{"IREmitterTemplate0", 306, false, false},
+                                    EmitterPage{"IREmitterTemplate1", 33074, true, true},
+                                    EmitterPage{"IREmitterTemplate2", 6010, false, true}})
+        rows << emitterPage(page);
+    return rows;
+}
+
+} // namespace Conformance
