@@ -1,0 +1,95 @@
+// The logic pages on the block operations of 0x2024: job 1 reads the status
+// of every block, the comments of blocks 1 to 5, then block 1's condition,
+// its live state and its eight commands. The status Save sends the status
+// bytes of every block; "Save Logic" sends block 1's condition as read.
+#include "rows_logic.h"
+
+namespace Conformance {
+
+namespace {
+
+// What differs between the pages of the family.
+struct LogicShape
+{
+    const char *pageClass;
+    int type;
+    QByteArray firmware;
+    // Status bytes the device keeps (one per block).
+    int blocks = 32;
+    // The condition record, sub-command byte first.
+    int recordLength = 0;
+    // The live state after its status byte.
+    int statusLength = 0;
+    // Block 1's commands are asked for under 1 + this.
+    int commandKey = 50;
+    QString commandFailed;
+    // The mask bits a save keeps, by offset in the read (a bit no item owns
+    // goes out clear).
+    QVector<ByteAt> maskBits;
+};
+
+Row blockListPage(const LogicShape &shape)
+{
+    const QString list = QStringLiteral("Logic");
+    const QString condition = QStringLiteral("Edit Condition");
+    Row r{QString::fromLatin1(shape.pageClass), shape.type, {}, {}};
+    r.firmware = shape.firmware;
+    // Block 1 is valid, so its condition can be edited.
+    r.reads << read(0x2024, bytes("18"), shape.blocks, list, QStringLiteral("Failed To Get Logic Status!"),
+                    bytes("F8"))
+                   .withFixed(0, 0x01);
+    for (int n = 1; n <= 5; ++n)
+        r.reads << read(0x2024, QByteArray(1, char(0x16)) + char(n - 1), 20, list,
+                        QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), bytes("F8"));
+    // The record from its byte 1 on: the block's index, four bytes the page
+    // writes as 00 01 01 and the index again, then the item mask, whose top
+    // bit a valid block carries.
+    const int condition_ = r.reads.size();
+    r.reads << read(0x2024, bytes("1200"), shape.recordLength - 1, condition,
+                    QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"))
+                   .withFixed(0, 0x00)
+                   .completedBy([](QByteArray &record) { record[5] = char(uchar(record.at(5)) | 0x80); });
+    r.reads << read(0x2024, bytes("1400"), shape.statusLength, QStringLiteral("Condition Status"),
+                    QStringLiteral("Failed To Get Condition Status!"), bytes("F8"));
+    const QString commandFailed =
+        shape.commandFailed.isEmpty() ? QStringLiteral("Failed To Refresh Command!") : shape.commandFailed;
+    for (int i = 1; i <= 8; ++i) {
+        Read command = read(0xDC2B, QByteArray(1, char(1 + shape.commandKey)) + char(i), 7,
+                            QStringLiteral("Commands"), commandFailed);
+        r.reads << command;
+    }
+    // The page saves nothing until its command table holds a row: job 1
+    // stopping before the first command leaves every Save refused.
+    for (int i = 0; i < r.reads.size() && r.reads.at(i).operation != 0xDC2B; ++i)
+        r.reads[i].guardingSaves();
+    for (Read &command : r.reads) {
+        if (command.operation == 0xDC2B) {
+            command.guardingSaves();
+            break;
+        }
+    }
+    r.saves << save(list, {write(0x2024, bytes("19"), 0)});
+    Save logic = save(condition, {write(0x2024, bytes("1300"), condition_)
+                                      .range(1)
+                                      .fixes(1, 0x00)
+                                      .fixes(2, 0x01)
+                                      .fixes(3, 0x01)
+                                      .fixes(4, 0x00)});
+    for (const ByteAt &bits : shape.maskBits)
+        logic.writes[0].masks(bits.first, bits.second);
+    logic.button = QStringLiteral("Save Logic");
+    r.saves << logic;
+    return r;
+}
+
+} // namespace
+
+QVector<Row> logicRowsA()
+{
+    QVector<Row> rows;
+    // Time point and weekdays: a 12-byte record, the clock and weekday live.
+    rows << blockListPage({"LogicTemplate2", 32807, "Kez V2.05", 32, 12, 7, 50, {}, {{5, 0x83}}});
+    return rows;
+}
+
+} // namespace Conformance

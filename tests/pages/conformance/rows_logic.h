@@ -1,0 +1,12 @@
+#pragma once
+
+#include "conformancerow.h"
+
+// The rows of the logic pages: a block list (status and comments), the
+// condition of block 1 with its live state and commands, saved by the status
+// Save and "Save Logic".
+namespace Conformance {
+
+QVector<Row> logicRowsA();
+
+} // namespace Conformance
