@@ -287,15 +287,22 @@ void LogicPanel::addJobs()
     for (int which = 0; which < 2; ++which) {
         addJob(jobNumbers.saveFlagComment[which], [this, which] {
             const QString text = in.flagComment[which];
-            if (!saveFlagComment(in.flagNumber[which], text))
+            const KeptComment saved{in.flagNumber[which], text, in.flagCommentBytes[which]};
+            if (!saveFlagComment(saved.number, saved.bytes))
                 return;
-            onGui([this, which, text] { baselineTexts[flags[which]] = text; });
+            onGui([this, which, saved] {
+                baselineTexts[flags[which]] = saved.text;
+                keptFlagComment[which] = saved;
+            });
             host.report(QStringLiteral("Success!"), InfoSuccess);
         });
         addJob(jobNumbers.readFlagComment[which], [this, which] {
-            QString text;
-            if (readFlagComment(in.flagNumber[which], &text))
-                onGui([this, which, text] { flags[which]->comment->setText(text); });
+            KeptComment read{in.flagNumber[which], QString(), QByteArray()};
+            if (readFlagComment(read.number, &read.text, &read.bytes))
+                onGui([this, which, read] {
+                    flags[which]->comment->setText(read.text);
+                    keptFlagComment[which] = read;
+                });
         });
     }
     for (int index = 0; index < 2; ++index) {
@@ -499,6 +506,7 @@ void LogicPanel::captureInputs(int job)
             continue;
         in.flagComment[which] = flags[which]->comment->text();
         in.flagNumber[which] = flags[which]->number->text().toInt();
+        in.flagCommentBytes[which] = flagCommentOut(which, in.flagNumber[which], in.flagComment[which]);
         in.flagChecked[which] = flags[which]->checkBox()->isChecked();
         in.room[which] = roomOf(which);
     }
@@ -515,6 +523,12 @@ void LogicPanel::captureInputs(int job)
     blockRow = in.selectedRow;
     blockKnown = blockRow >= 0 && blockRow < in.rows.size();
     block = blockKnown ? in.rows.at(blockRow) : Listed();
+}
+
+QByteArray LogicPanel::flagCommentOut(int which, int number, const QString &text) const
+{
+    const KeptComment &kept = keptFlagComment[which];
+    return kept.number == number && kept.text == text && !kept.bytes.isEmpty() ? kept.bytes : remarkField(text);
 }
 
 bool LogicPanel::dataRead(bool needsCommands)
@@ -779,7 +793,7 @@ bool LogicPanel::sendRecord(const QByteArray &record)
 bool LogicPanel::saveFlagComments()
 {
     for (int which = 0; which < 2; ++which) {
-        if (flags[which] && !saveFlagComment(in.flagNumber[which], in.flagComment[which]))
+        if (flags[which] && !saveFlagComment(in.flagNumber[which], in.flagCommentBytes[which]))
             return false;
     }
     return true;
@@ -965,12 +979,13 @@ bool LogicPanel::readEditCondition()
     for (int which = 0; which < 2; ++which) {
         if (!flags[which])
             continue;
-        QString text;
-        if (!readFlagComment(flagNumber[which], &text))
+        KeptComment read{flagNumber[which], QString(), QByteArray()};
+        if (!readFlagComment(read.number, &read.text, &read.bytes))
             return false;
-        onGui([this, which, text] {
-            flags[which]->comment->setText(text);
-            baselineTexts[flags[which]] = text;
+        onGui([this, which, read] {
+            flags[which]->comment->setText(read.text);
+            baselineTexts[flags[which]] = read.text;
+            keptFlagComment[which] = read;
         });
     }
     int rooms[2] = {-1, -1};
@@ -1169,19 +1184,21 @@ bool LogicPanel::writeStatusRecords(const QVector<int> &rows, QVector<int> &writ
     return true;
 }
 
-bool LogicPanel::readFlagComment(int flagNo, QString *comment)
+bool LogicPanel::readFlagComment(int flagNo, QString *comment, QByteArray *bytes)
 {
     BusReply reply = host.call(LogicOps::readFlagComment, QByteArray(1, char(flagNo)));
     reply.need(commentBytes);
     if (!host.check(reply, LogicOps::readFlagComment))
         return false;
     *comment = fieldText(reply.content());
+    if (bytes)
+        *bytes = reply.content().left(commentBytes);
     return true;
 }
 
-bool LogicPanel::saveFlagComment(int flagNo, const QString &comment)
+bool LogicPanel::saveFlagComment(int flagNo, const QByteArray &comment)
 {
-    const BusReply reply = host.call(LogicOps::saveFlagComment, QByteArray(1, char(flagNo)) + remarkField(comment));
+    const BusReply reply = host.call(LogicOps::saveFlagComment, QByteArray(1, char(flagNo)) + comment);
     if (reply.state() == BusReply::NoReply)
         host.report(QStringLiteral("Save Flag NO.%1 Comment (Time Out)!").arg(flagNo));
     else if (!reply.ok() && reply.state() != BusReply::Cancelled)
@@ -1248,13 +1265,18 @@ void LogicPanel::saveLogic()
     const QByteArray record = in.record;
     const int number = block.number;
     QHash<const LogicItem *, QString> texts;
+    QVector<QPair<int, KeptComment>> sent;
     for (int which = 0; which < 2; ++which) {
-        if (flags[which])
+        if (flags[which]) {
             texts.insert(flags[which], in.flagComment[which]);
+            sent << qMakePair(which, KeptComment{in.flagNumber[which], in.flagComment[which], in.flagCommentBytes[which]});
+        }
         if (inputs[which] && present(inputs[which], host.target().state()))
             texts.insert(inputs[which], in.inputComment[which]);
     }
-    onGui([this, saved, texts, record, number] {
+    onGui([this, saved, texts, record, number, sent] {
+        for (const auto &comment : sent)
+            keptFlagComment[comment.first] = comment.second;
         setBaseline(saved);
         baselineRecord = record;
         baselineNumber = number;

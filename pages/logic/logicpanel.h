@@ -156,6 +156,8 @@ public:
         QString comment;
         LogicValues values;
         QString flagComment[2];
+        // The comment as it goes out: the bytes read while the text is the one they gave.
+        QByteArray flagCommentBytes[2];
         int flagNumber[2] = {0, 0};
         bool flagChecked[2] = {false, false};
         int room[2] = {-1, -1};
@@ -348,8 +350,8 @@ private:
     bool saveLogicStatus();
     void showSelectedLogic();
     bool readCommandPages();
-    bool readFlagComment(int flagNo, QString *comment);
-    bool saveFlagComment(int flagNo, const QString &comment);
+    bool readFlagComment(int flagNo, QString *comment, QByteArray *bytes = nullptr);
+    bool saveFlagComment(int flagNo, const QByteArray &comment);
     bool readInputComments();
     bool saveInputComment(int index, const QString &comment);
     bool saveInputComments();
@@ -378,6 +380,16 @@ private:
     int baselineNumber = 0;
     // Per item: shown from that record (a read that stopped half-way showed only some).
     QVector<bool> baselineRead;
+    // A flag comment as the device holds it, with the universal switch and
+    // the text it was shown as: untouched, its bytes go back as they came.
+    struct KeptComment
+    {
+        int number = -1;
+        QString text;
+        QByteArray bytes;
+    };
+    KeptComment keptFlagComment[2];
+    QByteArray flagCommentOut(int which, int number, const QString &text) const;
     // The block whose condition the editors show as read (or saved) whole;
     // 0 while none is (GUI thread). A save of the condition waits for it.
     int conditionReadNumber = 0;

@@ -26,7 +26,12 @@ struct LogicShape
     // The mask bits a save keeps, by offset in the read (a bit no item owns
     // goes out clear).
     QVector<ByteAt> maskBits;
+    // The record offset of flag A's number (flag B's two bytes later); -1: no flags.
+    int flagAt = -1;
 };
+
+// The flags of block 1 name universal switches 201 and 202.
+const uchar flagNumbers[2] = {201, 202};
 
 Row blockListPage(const LogicShape &shape)
 {
@@ -49,6 +54,16 @@ Row blockListPage(const LogicShape &shape)
                     QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"))
                    .withFixed(0, 0x00)
                    .completedBy([](QByteArray &record) { record[5] = char(uchar(record.at(5)) | 0x80); });
+    const int flagComments = r.reads.size();
+    if (shape.flagAt >= 0) {
+        // The flags' numbers within the range their field keeps; then the
+        // comment of each flag's universal switch.
+        for (int which = 0; which < 2; ++which) {
+            r.reads[condition_].withFixed(shape.flagAt - 1 + 2 * which, flagNumbers[which]);
+            r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
+                            QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"));
+        }
+    }
     r.reads << read(0x2024, bytes("1400"), shape.statusLength, QStringLiteral("Condition Status"),
                     QStringLiteral("Failed To Get Condition Status!"), bytes("F8"));
     const QString commandFailed =
@@ -75,6 +90,10 @@ Row blockListPage(const LogicShape &shape)
                                       .fixes(2, 0x01)
                                       .fixes(3, 0x01)
                                       .fixes(4, 0x00)});
+    if (shape.flagAt >= 0) {
+        for (int which = 0; which < 2; ++which)
+            logic.writes << write(0xDB36, QByteArray(1, char(flagNumbers[which])), flagComments + which);
+    }
     for (const ByteAt &bits : shape.maskBits)
         logic.writes[0].masks(bits.first, bits.second);
     logic.button = QStringLiteral("Save Logic");
@@ -89,6 +108,9 @@ QVector<Row> logicRowsA()
     QVector<Row> rows;
     // Time point and weekdays: a 12-byte record, the clock and weekday live.
     rows << blockListPage({"LogicTemplate2", 32807, "Kez V2.05", 32, 12, 7, 50, {}, {{5, 0x83}}});
+    // Two flags, a time point and weekdays, relation and
+    // delay: a 20-byte record; running time, flags and the clock live.
+    rows << blockListPage({"LogicTemplate13", 32852, "Kez V2.05", 32, 20, 13, 50, {}, {{5, 0x80}, {6, 0x0F}}, 11});
     return rows;
 }
 
