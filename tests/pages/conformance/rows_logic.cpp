@@ -111,6 +111,11 @@ QVector<Row> logicRowsA()
     // Two flags, a time point and weekdays, relation and
     // delay: a 20-byte record; running time, flags and the clock live.
     rows << blockListPage({"LogicTemplate13", 32852, "Kez V2.05", 32, 20, 13, 50, {}, {{5, 0x80}, {6, 0x0F}}, 11});
+    // Four temperatures or four analogue inputs, two flags, a time point,
+    // weekdays, time and date windows and two compares: 42 bytes; the
+    // running time, the four readings, the flags and the clock live.
+    rows << blockListPage({"LogicTemplate16", 32815, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19});
+    rows << blockListPage({"LogicTemplate17", 32939, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19});
     return rows;
 }
 
