@@ -28,6 +28,8 @@ struct LogicShape
     QVector<ByteAt> maskBits;
     // The record offset of flag A's number (flag B's two bytes later); -1: no flags.
     int flagAt = -1;
+    // Record bytes (offsets in the read) a save sends as zero.
+    QVector<int> zeroed;
 };
 
 // The flags of block 1 name universal switches 201 and 202.
@@ -94,6 +96,8 @@ Row blockListPage(const LogicShape &shape)
         for (int which = 0; which < 2; ++which)
             logic.writes << write(0xDB36, QByteArray(1, char(flagNumbers[which])), flagComments + which);
     }
+    for (int offset : shape.zeroed)
+        logic.writes[0].zeroes(offset);
     for (const ByteAt &bits : shape.maskBits)
         logic.writes[0].masks(bits.first, bits.second);
     logic.button = QStringLiteral("Save Logic");
@@ -116,6 +120,22 @@ QVector<Row> logicRowsA()
     // running time, the four readings, the flags and the clock live.
     rows << blockListPage({"LogicTemplate16", 32815, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19});
     rows << blockListPage({"LogicTemplate17", 32939, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19});
+    return rows;
+}
+
+QVector<Row> logicRowsB()
+{
+    QVector<Row> rows;
+    // Six temperatures (bit 14 of the mask unused): 46 bytes; the sixth
+    // reading live after the clock.
+    rows << blockListPage({"LogicTemplate22", 32797, "Kez V2.05", 32, 46, 19, 50, {}, {{5, 0xBF}}, 19});
+    // Air quality (mask bits 11 to 13 unused), flags after the motion state:
+    // 45 bytes.
+    rows << blockListPage({"LogicTemplate23", 33076, "Kez V2.05", 32, 45, 23, 50, {}, {{5, 0xC7}}, 30});
+    // Six digital inputs, flags, a time span and weekdays: 33 bytes, three
+    // reserved bytes saved as zero.
+    rows << blockListPage(
+        {"LogicTemplate24", 33081, "Kez V2.05", 32, 33, 22, 50, {}, {{5, 0xBE}, {6, 0x3B}}, 17, {10, 11, 12}});
     return rows;
 }
 

@@ -8,5 +8,6 @@
 namespace Conformance {
 
 QVector<Row> logicRowsA();
+QVector<Row> logicRowsB();
 
 } // namespace Conformance
