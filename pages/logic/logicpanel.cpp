@@ -307,10 +307,13 @@ void LogicPanel::addJobs()
     }
     for (int index = 0; index < 2; ++index) {
         addJob(jobNumbers.saveInputComment[index], [this, index] {
-            const QString text = in.inputComment[index];
-            if (!saveInputComment(index, text))
+            const KeptComment saved{index, in.inputComment[index], in.inputCommentBytes[index]};
+            if (!saveInputComment(index, saved.bytes))
                 return;
-            onGui([this, index, text] { baselineTexts[inputs[index]] = text; });
+            onGui([this, index, saved] {
+                baselineTexts[inputs[index]] = saved.text;
+                keptInputComment[index] = saved;
+            });
             host.report(QStringLiteral("Success!"), InfoSuccess);
         });
     }
@@ -506,13 +509,15 @@ void LogicPanel::captureInputs(int job)
             continue;
         in.flagComment[which] = flags[which]->comment->text();
         in.flagNumber[which] = flags[which]->number->text().toInt();
-        in.flagCommentBytes[which] = flagCommentOut(which, in.flagNumber[which], in.flagComment[which]);
+        in.flagCommentBytes[which] = commentOut(keptFlagComment[which], in.flagNumber[which], in.flagComment[which]);
         in.flagChecked[which] = flags[which]->checkBox()->isChecked();
         in.room[which] = roomOf(which);
     }
     for (int index = 0; index < 2; ++index) {
-        if (inputs[index])
+        if (inputs[index]) {
             in.inputComment[index] = inputs[index]->comment->text();
+            in.inputCommentBytes[index] = commentOut(keptInputComment[index], index, in.inputComment[index]);
+        }
     }
     if (selectedLogicRow >= 0 && selectedLogicRow < in.rows.size())
         in.record = buildRecord(selectedLogicRow);
@@ -525,9 +530,8 @@ void LogicPanel::captureInputs(int job)
     block = blockKnown ? in.rows.at(blockRow) : Listed();
 }
 
-QByteArray LogicPanel::flagCommentOut(int which, int number, const QString &text) const
+QByteArray LogicPanel::commentOut(const KeptComment &kept, int number, const QString &text)
 {
-    const KeptComment &kept = keptFlagComment[which];
     return kept.number == number && kept.text == text && !kept.bytes.isEmpty() ? kept.bytes : remarkField(text);
 }
 
@@ -803,7 +807,7 @@ bool LogicPanel::saveInputComments()
 {
     for (int index = 0; index < 2; ++index) {
         if (inputs[index] && present(inputs[index], host.target().state())
-            && !saveInputComment(index, in.inputComment[index]))
+            && !saveInputComment(index, in.inputCommentBytes[index]))
             return false;
     }
     return true;
@@ -1037,19 +1041,20 @@ bool LogicPanel::readInputComments()
         reply.need(commentBytes);
         if (!host.check(reply, operation))
             return false;
-        const QString text = fieldText(reply.content());
-        onGui([this, index, text] {
-            inputs[index]->comment->setText(text);
-            baselineTexts[inputs[index]] = text;
+        const KeptComment read{index, fieldText(reply.content()), reply.content().left(commentBytes)};
+        onGui([this, index, read] {
+            inputs[index]->comment->setText(read.text);
+            baselineTexts[inputs[index]] = read.text;
+            keptInputComment[index] = read;
         });
     }
     return true;
 }
 
-bool LogicPanel::saveInputComment(int index, const QString &comment)
+bool LogicPanel::saveInputComment(int index, const QByteArray &comment)
 {
     const BusOperation operation = LogicOps::saveInputComment.numbered(index + 1);
-    return host.check(host.call(operation, remarkField(comment) + char(index)), operation);
+    return host.check(host.call(operation, comment + char(index)), operation);
 }
 
 bool LogicPanel::fetchConditionStatus(QByteArray &whole)
@@ -1265,18 +1270,23 @@ void LogicPanel::saveLogic()
     const QByteArray record = in.record;
     const int number = block.number;
     QHash<const LogicItem *, QString> texts;
-    QVector<QPair<int, KeptComment>> sent;
+    // The comments sent are what the device now holds.
+    QVector<QPair<KeptComment *, KeptComment>> sent;
     for (int which = 0; which < 2; ++which) {
         if (flags[which]) {
             texts.insert(flags[which], in.flagComment[which]);
-            sent << qMakePair(which, KeptComment{in.flagNumber[which], in.flagComment[which], in.flagCommentBytes[which]});
+            sent << qMakePair(&keptFlagComment[which],
+                              KeptComment{in.flagNumber[which], in.flagComment[which], in.flagCommentBytes[which]});
         }
-        if (inputs[which] && present(inputs[which], host.target().state()))
+        if (inputs[which] && present(inputs[which], host.target().state())) {
             texts.insert(inputs[which], in.inputComment[which]);
+            sent << qMakePair(&keptInputComment[which],
+                              KeptComment{which, in.inputComment[which], in.inputCommentBytes[which]});
+        }
     }
     onGui([this, saved, texts, record, number, sent] {
         for (const auto &comment : sent)
-            keptFlagComment[comment.first] = comment.second;
+            *comment.first = comment.second;
         setBaseline(saved);
         baselineRecord = record;
         baselineNumber = number;

@@ -162,6 +162,7 @@ public:
         bool flagChecked[2] = {false, false};
         int room[2] = {-1, -1};
         QString inputComment[2];
+        QByteArray inputCommentBytes[2];
         QByteArray record;
         bool pending = false;
         QByteArray pendingRecord;
@@ -353,7 +354,7 @@ private:
     bool readFlagComment(int flagNo, QString *comment, QByteArray *bytes = nullptr);
     bool saveFlagComment(int flagNo, const QByteArray &comment);
     bool readInputComments();
-    bool saveInputComment(int index, const QString &comment);
+    bool saveInputComment(int index, const QByteArray &comment);
     bool saveInputComments();
     bool saveFlagComments();
     bool registerFlagSwitches(bool valid);
@@ -389,7 +390,8 @@ private:
         QByteArray bytes;
     };
     KeptComment keptFlagComment[2];
-    QByteArray flagCommentOut(int which, int number, const QString &text) const;
+    KeptComment keptInputComment[2];
+    static QByteArray commentOut(const KeptComment &kept, int number, const QString &text);
     // The block whose condition the editors show as read (or saved) whole;
     // 0 while none is (GUI thread). A save of the condition waits for it.
     int conditionReadNumber = 0;

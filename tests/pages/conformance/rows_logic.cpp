@@ -30,6 +30,10 @@ struct LogicShape
     int flagAt = -1;
     // Record bytes (offsets in the read) a save sends as zero.
     QVector<int> zeroed;
+    // The comments of the device's two digital inputs, read before the flags'.
+    bool inputComments = false;
+    // Zero bytes the status Save sends after the status of every block.
+    int statusPadding = 0;
 };
 
 // The flags of block 1 name universal switches 201 and 202.
@@ -56,6 +60,13 @@ Row blockListPage(const LogicShape &shape)
                     QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"))
                    .withFixed(0, 0x00)
                    .completedBy([](QByteArray &record) { record[5] = char(uchar(record.at(5)) | 0x80); });
+    const int inputComments = r.reads.size();
+    if (shape.inputComments) {
+        for (int index = 0; index < 2; ++index)
+            r.reads << read(0xDB0A, QByteArray(1, char(index)), 20, condition,
+                            QStringLiteral("Failed To Get Digital Input %1 Comment!").arg(index + 1))
+                           .keyNotEchoed();
+    }
     const int flagComments = r.reads.size();
     if (shape.flagAt >= 0) {
         // The flags' numbers within the range their field keeps; then the
@@ -85,13 +96,20 @@ Row blockListPage(const LogicShape &shape)
             break;
         }
     }
-    r.saves << save(list, {write(0x2024, bytes("19"), 0)});
+    r.saves << save(list, {write(0x2024, bytes("19"), 0).padded(shape.statusPadding)});
     Save logic = save(condition, {write(0x2024, bytes("1300"), condition_)
                                       .range(1)
                                       .fixes(1, 0x00)
                                       .fixes(2, 0x01)
                                       .fixes(3, 0x01)
                                       .fixes(4, 0x00)});
+    // Each input's comment goes out with its index after it.
+    if (shape.inputComments) {
+        for (int index = 0; index < 2; ++index)
+            logic.writes << write(0xDB08, QByteArray(), inputComments + index)
+                                .followedBy(QByteArray(1, char(index)))
+                                .answeredWith(bytes("00F8"));
+    }
     if (shape.flagAt >= 0) {
         for (int which = 0; which < 2; ++which)
             logic.writes << write(0xDB36, QByteArray(1, char(flagNumbers[which])), flagComments + which);
@@ -136,6 +154,32 @@ QVector<Row> logicRowsB()
     // reserved bytes saved as zero.
     rows << blockListPage(
         {"LogicTemplate24", 33081, "Kez V2.05", 32, 33, 22, 50, {}, {{5, 0xBE}, {6, 0x3B}}, 17, {10, 11, 12}});
+    // A multi-sensor with two digital inputs: 45 bytes, unused bytes zero;
+    // the inputs' comments read with the condition.
+    LogicShape sensor{"LogicTemplate20", 32944, "Kez V2.05", 32, 45, 25, 50, {}, {{5, 0xB8}, {6, 0xFB}}, 25,
+                      {14, 15, 16, 17, 18, 19, 22, 23, 36, 39, 40, 41}};
+    sensor.inputComments = true;
+    rows << blockListPage(sensor);
+    return rows;
+}
+
+QVector<Row> logicRowsC()
+{
+    QVector<Row> rows;
+    // The multi-sensor of 51 record bytes (every mask bit an item's).
+    rows << blockListPage({"LogicTemplate14", 32802, "Kez V2.05", 32, 52, 31, 50, {}, {}, 35});
+    // Three relays, flags, a time span from clock or sun and weekdays: 30
+    // bytes, three of them zero.
+    rows << blockListPage({"LogicTemplate12", 32827, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xC7}, {6, 0x1C}}, 17, {13, 14, 15}});
+    // Eight blocks, their status saved with 24 zero bytes after it: motion
+    // and lux (bit 2 of the mask unused, two reserved bytes) ...
+    LogicShape motionLux{"LogicTemplate11", 32823, "Kez V2.05", 8, 30, 17, 50, {}, {{5, 0x80}, {6, 0x7B}}, 18, {15, 16}};
+    motionLux.statusPadding = 24;
+    rows << blockListPage(motionLux);
+    // ... and motion, lux and two relays.
+    LogicShape relays{"LogicTemplate10", 32834, "Kez V2.05", 8, 30, 17, 50, {}, {{5, 0x81}, {6, 0x7F}}, 18};
+    relays.statusPadding = 24;
+    rows << blockListPage(relays);
     return rows;
 }
 

@@ -9,5 +9,6 @@ namespace Conformance {
 
 QVector<Row> logicRowsA();
 QVector<Row> logicRowsB();
+QVector<Row> logicRowsC();
 
 } // namespace Conformance
