@@ -183,4 +183,20 @@ QVector<Row> logicRowsC()
     return rows;
 }
 
+QVector<Row> logicRowsD()
+{
+    QVector<Row> rows;
+    // Three digital inputs, flags, a time span from clock or sun and
+    // weekdays (30 bytes, the relay bytes zero) ...
+    rows << blockListPage({"LogicTemplate3", 32846, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xBE}, {6, 0x18}}, 17, {10, 11, 12}});
+    // ... with three relays too.
+    rows << blockListPage({"LogicTemplate4", 32847, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xFF}, {6, 0x1C}}, 17});
+    // Motion, a temperature window, flags, a time span and weekdays: 27 bytes.
+    rows << blockListPage({"LogicTemplate25", 33075, "Kez V2.05", 32, 27, 15, 50, {}, {{5, 0x86}, {6, 0x9A}}, 14});
+    // Light, motion, inputs, gases, temperature, humidity, flags, time and
+    // date windows: 43 bytes; the gas readings live after the clock.
+    rows << blockListPage({"LogicTemplate26", 33097, "Kez V2.05", 32, 43, 26, 50, {}, {{5, 0xBB}}, 23});
+    return rows;
+}
+
 } // namespace Conformance

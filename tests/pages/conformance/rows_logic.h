@@ -10,5 +10,6 @@ namespace Conformance {
 QVector<Row> logicRowsA();
 QVector<Row> logicRowsB();
 QVector<Row> logicRowsC();
+QVector<Row> logicRowsD();
 
 } // namespace Conformance
