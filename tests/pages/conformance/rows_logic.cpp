@@ -199,4 +199,22 @@ QVector<Row> logicRowsD()
     return rows;
 }
 
+QVector<Row> logicRowsE()
+{
+    QVector<Row> rows;
+    // Relays, inputs, flags, a time span and weekdays: 30 bytes, two zero.
+    rows << blockListPage({"LogicTemplate5", 32833, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0x9F}, {6, 0x1C}}, 17, {12, 15}});
+    // Inputs, flags, a temperature window, a time point and weekdays: 24 bytes.
+    rows << blockListPage({"LogicTemplate6", 32822, "Kez V2.05", 32, 24, 15, 50, {}, {{5, 0x9E}, {6, 0x98}}, 13});
+    // A temperature window, a time point and weekdays: 18 bytes, no flags.
+    rows << blockListPage({"LogicTemplate7", 32829, "Kez V2.05", 32, 18, 9, 50, {}, {{5, 0x86}, {6, 0x80}}});
+    // Lux, motion, flags, temperature, a time span and weekdays: 34 bytes ...
+    rows << blockListPage({"LogicTemplate8", 32831, "Kez V2.05", 32, 34, 20, 50, {}, {{5, 0x86}, {6, 0x9B}}, 19, {15, 16, 17}});
+    // ... and two digital inputs with their comments.
+    LogicShape inputs{"LogicTemplate9", 32824, "Kez V2.05", 32, 34, 20, 50, {}, {{5, 0x9E}, {6, 0x9B}}, 19, {15}};
+    inputs.inputComments = true;
+    rows << blockListPage(inputs);
+    return rows;
+}
+
 } // namespace Conformance

@@ -11,5 +11,6 @@ QVector<Row> logicRowsA();
 QVector<Row> logicRowsB();
 QVector<Row> logicRowsC();
 QVector<Row> logicRowsD();
+QVector<Row> logicRowsE();
 
 } // namespace Conformance
