@@ -123,12 +123,56 @@ Row blockListPage(const LogicShape &shape)
     return r;
 }
 
+// The weather station's logic page, on sub-commands of 0x2020: the wind
+// speed unit, the status and comments, block 1's condition in a general
+// record (its mask, top bit valid, bit 6 unused; the flags) and a sensor
+// record read after the flags' comments, the live state and the commands
+// under the block's own number. "Save Logic" sends the general record, the
+// flags' comments, then the sensor record.
+Row weatherStationPage()
+{
+    const QString list = QStringLiteral("Logic");
+    const QString condition = QStringLiteral("Edit Condition");
+    Row r{QStringLiteral("LogicTemplate0"), 32855, {}, {}};
+    r.reads << read(0x2020, bytes("10"), 1, list, QStringLiteral("Failed To Get Wind Speed Unit!"), bytes("F8"));
+    r.reads << read(0x2020, bytes("0C"), 32, list, QStringLiteral("Failed To Get Logic Status!"), bytes("F8"))
+                   .withFixed(0, 0x01);
+    for (int n = 1; n <= 5; ++n)
+        r.reads << read(0x2020, QByteArray(1, char(0x0A)) + char(n - 1), 20, list,
+                        QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), bytes("F8"));
+    const int general = r.reads.size();
+    r.reads << read(0x2020, bytes("0600"), 17, condition, QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"))
+                   .withFixed(5, flagNumbers[0])
+                   .withFixed(7, flagNumbers[1])
+                   .completedBy([](QByteArray &record) { record[0] = char(uchar(record.at(0)) | 0x80); });
+    for (int which = 0; which < 2; ++which)
+        r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
+                        QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"));
+    r.reads << read(0x2020, bytes("0700"), 44, condition, QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"));
+    r.reads << read(0x2020, bytes("0400"), 33, QStringLiteral("Condition Status"),
+                    QStringLiteral("Failed To Get Condition Status!"), bytes("F8"));
+    for (int i = 1; i <= 8; ++i)
+        r.reads << read(0xDC2B, QByteArray(1, char(1)) + char(i), 7, QStringLiteral("Commands"),
+                        QStringLiteral("Failed To Refresh Command!"));
+    for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xDC2B); ++i)
+        r.reads[i].guardingSaves();
+    r.saves << save(list, {write(0x2020, bytes("0D"), 1)});
+    Save logic = save(condition, {write(0x2020, bytes("0800"), general).masks(0, 0xBF),
+                                  write(0xDB36, QByteArray(1, char(flagNumbers[0])), general + 1),
+                                  write(0xDB36, QByteArray(1, char(flagNumbers[1])), general + 2),
+                                  write(0x2020, bytes("0900"), general + 3)});
+    logic.button = QStringLiteral("Save Logic");
+    r.saves << logic;
+    return r;
+}
+
 } // namespace
 
 QVector<Row> logicRowsA()
 {
     QVector<Row> rows;
     // Time point and weekdays: a 12-byte record, the clock and weekday live.
+    rows << weatherStationPage();
     rows << blockListPage({"LogicTemplate2", 32807, "Kez V2.05", 32, 12, 7, 50, {}, {{5, 0x83}}});
     // Two flags, a time point and weekdays, relation and
     // delay: a 20-byte record; running time, flags and the clock live.
