@@ -166,6 +166,70 @@ Row weatherStationPage()
     return r;
 }
 
+// The multi-sensor with an operation for each piece of a block: per block
+// its validity and its comment in two halves; block 1's condition in two
+// parts (bits of items, states and the relation, then the flag numbers),
+// the inputs' and flags' comments, the light-level range; the brightness,
+// the live state and the commands. The status Save sends block 1's
+// validity; "Save Logic" both parts, the comments and the range.
+Row sensorOperationsPage()
+{
+    const QString list = QStringLiteral("Logic");
+    const QString condition = QStringLiteral("Edit Condition");
+    Row r{QStringLiteral("LogicTemplate15"), 309, {}, {}};
+    for (int n = 1; n <= 5; ++n) {
+        Read valid = read(0xDB32, QByteArray(1, char(n - 1)), 2, list,
+                          QStringLiteral("Failed To Get %1th Logic Status!").arg(n))
+                         .keyNotEchoed();
+        if (n == 1)
+            valid.withFixed(1, 0x01);
+        r.reads << valid;
+        for (int half = 0; half < 2; ++half)
+            r.reads << read(0xD986, QByteArray(1, char(0)) + char(n - 1) + char(half), 14, list,
+                            QStringLiteral("Failed To Get %1th Logic Comment!").arg(n))
+                           .keyNotEchoed();
+    }
+    const int parts = r.reads.size();
+    // Part 0 carries the valid bit of a valid block; part 1 the flags' numbers.
+    r.reads << read(0xD982, bytes("0000"), 9, condition, QStringLiteral("Failed To Get Edit Condition!"))
+                   .keyNotEchoed()
+                   .completedBy([](QByteArray &record) { record[5] = char(uchar(record.at(5)) | 0x80); });
+    r.reads << read(0xD982, bytes("0100"), 9, condition, QStringLiteral("Failed To Get Edit Condition!"))
+                   .keyNotEchoed()
+                   .withFixed(3, flagNumbers[0])
+                   .withFixed(6, flagNumbers[1]);
+    for (int index = 0; index < 2; ++index)
+        r.reads << read(0xDB0A, QByteArray(1, char(index)), 20, condition,
+                        QStringLiteral("Failed To Get Digital Input %1 Comment!").arg(index + 1))
+                       .keyNotEchoed();
+    for (int which = 0; which < 2; ++which)
+        r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
+                        QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"));
+    r.reads << read(0xD990, bytes("00"), 5, condition, QStringLiteral("Failed To Get LUX Meter!")).keyNotEchoed();
+    r.reads << read(0xD992, QByteArray(), 2, QStringLiteral("Condition Status"),
+                    QStringLiteral("Failed To Get Room Brightness!"));
+    r.reads << read(0xDB00, bytes("00"), 8, QStringLiteral("Condition Status"),
+                    QStringLiteral("Failed To Get Condition Status!"))
+                   .keyNotEchoed();
+    for (int i = 1; i <= 8; ++i)
+        r.reads << read(0xD98A, QByteArray(1, char(0)) + char(i), 7, QStringLiteral("Commands"),
+                        QStringLiteral("Failed To Refresh Command!"));
+    for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xD98A); ++i)
+        r.reads[i].guardingSaves();
+    r.saves << save(list, {write(0xDB30, bytes("00"), 0).range(1, 2).answeredWithItself(2, bytes("F8"))});
+    Save logic = save(condition,
+                      {write(0xD984, bytes("0000"), parts).range(3).masks(3, 0x3F).masks(4, 0x80).masks(5, 0x9B).masks(6, 0x80),
+                       write(0xD984, bytes("0100"), parts + 1).range(3).zeroes(4).zeroes(5).zeroes(7).zeroes(8),
+                       write(0xDB08, QByteArray(), parts + 2).followedBy(bytes("00")).answeredWith(bytes("00F8")),
+                       write(0xDB08, QByteArray(), parts + 3).followedBy(bytes("01")).answeredWith(bytes("00F8")),
+                       write(0xDB36, QByteArray(1, char(flagNumbers[0])), parts + 4),
+                       write(0xDB36, QByteArray(1, char(flagNumbers[1])), parts + 5),
+                       write(0xD98E, bytes("00"), parts + 6).range(1)});
+    logic.button = QStringLiteral("Save Logic");
+    r.saves << logic;
+    return r;
+}
+
 } // namespace
 
 QVector<Row> logicRowsA()
@@ -246,6 +310,7 @@ QVector<Row> logicRowsD()
 QVector<Row> logicRowsE()
 {
     QVector<Row> rows;
+    rows << sensorOperationsPage();
     // Relays, inputs, flags, a time span and weekdays: 30 bytes, two zero.
     rows << blockListPage({"LogicTemplate5", 32833, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0x9F}, {6, 0x1C}}, 17, {12, 15}});
     // Inputs, flags, a temperature window, a time point and weekdays: 24 bytes.
