@@ -232,6 +232,43 @@ Row sensorOperationsPage()
 
 } // namespace
 
+QVector<Row> logicRowsF()
+{
+    return {sensorOperationsPage()};
+}
+
+QVector<Row> logicDiagramRows()
+{
+    // The logic-diagram device: its equipment activation flag (saved back as
+    // read), the comments of its twenty logic numbers, then logic number 1's
+    // diagram: the tables' activation, the table list (one table, number 1),
+    // that table's record, comment and output comment. The diagram's replies
+    // lead with the status, then repeat the request.
+    const QString devices = QStringLiteral("Select Devices");
+    const QString logic = QStringLiteral("Select Logic");
+    Row r{QStringLiteral("LogicTemplate18"), 1108, {}, {}};
+    r.reads << read(0xF112, bytes("01"), 1, devices, QStringLiteral("Get Equipment Activation Status (Time Out)!"));
+    const auto diagram = [&r, &logic](quint16 operation, const QByteArray &key, int length, const char *failed,
+                                      bool repeated = true) {
+        r.reads << read(operation, key, length, logic, QString::fromLatin1(failed),
+                        bytes("F8") + (repeated ? key : QByteArray()))
+                       .keyNotEchoed();
+    };
+    for (int n = 1; n <= 20; ++n)
+        r.reads << read(0xDA2C, QByteArray(1, '\0') + char(n), 20, logic,
+                        QStringLiteral("Failed To Get %1th Logic Comment!").arg(n),
+                        bytes("F800") + char(n))
+                       .keyNotEchoed();
+    diagram(0xDA3C, bytes("0001"), 10, "Failed To Get Activation Status!");
+    diagram(0xDA14, bytes("0001"), 2, "Failed To Get Table NO!");
+    r.reads.last().list(0, 1, 1).withFixed(1, 1);
+    diagram(0xDA18, bytes("000101"), 53, "Failed To Get Logic Status!", false);
+    diagram(0xDA38, bytes("000101"), 20, "Failed To Get Table Comment!");
+    diagram(0xDA30, bytes("0001"), 20, "Failed To Get Table Output Comment!");
+    r.saves << save(devices, {write(0xF116, bytes("01"), 0)});
+    return {r};
+}
+
 QVector<Row> logicRowsA()
 {
     QVector<Row> rows;
@@ -310,7 +347,6 @@ QVector<Row> logicRowsD()
 QVector<Row> logicRowsE()
 {
     QVector<Row> rows;
-    rows << sensorOperationsPage();
     // Relays, inputs, flags, a time span and weekdays: 30 bytes, two zero.
     rows << blockListPage({"LogicTemplate5", 32833, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0x9F}, {6, 0x1C}}, 17, {12, 15}});
     // Inputs, flags, a temperature window, a time point and weekdays: 24 bytes.

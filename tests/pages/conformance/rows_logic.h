@@ -12,5 +12,9 @@ QVector<Row> logicRowsB();
 QVector<Row> logicRowsC();
 QVector<Row> logicRowsD();
 QVector<Row> logicRowsE();
+// The multi-sensor with an operation per piece of a block.
+QVector<Row> logicRowsF();
+// The logic-diagram device's page.
+QVector<Row> logicDiagramRows();
 
 } // namespace Conformance
