@@ -503,6 +503,7 @@ void LogicPanel::captureInputs(int job)
     in.statusIndex = comboBoxLogicStatus->currentIndex();
     in.sync = checkBoxLogicStatusSync->isChecked();
     in.comment = lineEditComment->text();
+    in.commentBytes = commentOut(keptBlockComments.value(logicNumber()), logicNumber(), in.comment);
     in.values = widgetValues();
     for (int which = 0; which < 2; ++which) {
         if (!flags[which])
@@ -872,7 +873,7 @@ bool LogicPanel::readListed(int n, Listed &listed)
         host.report(QStringLiteral("Failed To Get %1th Logic Comment!").arg(n));
         return false;
     }
-    listed = Listed{n, fieldText(reply.content()), logicStatusBytes.at(n - 1) != 0};
+    listed = Listed{n, fieldText(reply.content()), logicStatusBytes.at(n - 1) != 0, reply.content().left(commentBytes)};
     return true;
 }
 
@@ -887,6 +888,8 @@ bool LogicPanel::readLogicTable()
         if (!readListed(n, listed))
             return false;
         in.rows << listed;
+        const KeptComment kept{n, listed.comment, listed.commentBytes};
+        onGui([this, kept] { keptBlockComments.insert(kept.number, kept); });
         const int row = in.rows.size() - 1;
         const QString status = listed.valid ? tr("Valid") : tr("Invalid");
         logicTableWidget->insertRow(row);
@@ -1152,12 +1155,13 @@ bool LogicPanel::readListedWith(int n, const BusOperation &comment, const BusOpe
     if (!host.check(reply, commentRead))
         return false;
     const QString text = fieldText(reply.content());
+    const QByteArray bytes = reply.content().left(commentBytes);
     const BusOperation recordRead = record.numbered(n);
     reply = host.call(recordRead, index);
     reply.need(recordBytes);
     if (!host.check(reply, recordRead))
         return false;
-    listed = Listed{n, text, (reply.byte(0) & 0x80) != 0};
+    listed = Listed{n, text, (reply.byte(0) & 0x80) != 0, bytes};
     return true;
 }
 
@@ -1334,7 +1338,9 @@ void LogicPanel::saveStatus()
 
 bool LogicPanel::writeComment(const QString &text, bool &listed)
 {
-    const BusReply reply = host.call(declared.ops.saveComment, QByteArray(1, char(block.number - 1)) + remarkField(text));
+    // The text is the job's: its bytes as read while the user left it.
+    const QByteArray bytes = text == in.comment ? in.commentBytes : remarkField(text);
+    const BusReply reply = host.call(declared.ops.saveComment, QByteArray(1, char(block.number - 1)) + bytes);
     listed = true;
     return host.check(reply, declared.ops.saveComment);
 }
@@ -1348,5 +1354,7 @@ void LogicPanel::saveComment()
         return;
     if (listed)
         logicTableWidget->setItem(blockRow, 1, cell(in.comment));
+    const KeptComment kept{block.number, in.comment, in.commentBytes};
+    onGui([this, kept] { keptBlockComments.insert(kept.number, kept); });
     host.report(QStringLiteral("Success!"), InfoSuccess);
 }

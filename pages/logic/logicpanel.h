@@ -142,6 +142,8 @@ public:
         int number = 0;
         QString comment;
         bool valid = false;
+        // The comment's bytes as read (empty when not known).
+        QByteArray commentBytes;
     };
     // What a job takes of the widgets when it starts.
     struct Inputs
@@ -154,6 +156,8 @@ public:
         int statusIndex = -1;
         bool sync = false;
         QString comment;
+        // The selected block's comment as it goes out.
+        QByteArray commentBytes;
         LogicValues values;
         QString flagComment[2];
         // The comment as it goes out: the bytes read while the text is the one they gave.
@@ -391,6 +395,8 @@ private:
     };
     KeptComment keptFlagComment[2];
     KeptComment keptInputComment[2];
+    // The blocks' comments as listed, by block number.
+    QHash<int, KeptComment> keptBlockComments;
     static QByteArray commentOut(const KeptComment &kept, int number, const QString &text);
     // The block whose condition the editors show as read (or saved) whole;
     // 0 while none is (GUI thread). A save of the condition waits for it.

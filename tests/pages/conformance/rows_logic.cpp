@@ -97,6 +97,10 @@ Row blockListPage(const LogicShape &shape)
         }
     }
     r.saves << save(list, {write(0x2024, bytes("19"), 0).padded(shape.statusPadding)});
+    // The second "Save" of the list: block 1's comment.
+    Save comment = save(list, {write(0x2024, bytes("1700"), 1)});
+    comment.buttonIndex = 1;
+    r.saves << comment;
     Save logic = save(condition, {write(0x2024, bytes("1300"), condition_)
                                       .range(1)
                                       .fixes(1, 0x00)
@@ -157,6 +161,9 @@ Row weatherStationPage()
     for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xDC2B); ++i)
         r.reads[i].guardingSaves();
     r.saves << save(list, {write(0x2020, bytes("0D"), 1)});
+    Save comment = save(list, {write(0x2020, bytes("0B00"), 2)});
+    comment.buttonIndex = 1;
+    r.saves << comment;
     Save logic = save(condition, {write(0x2020, bytes("0800"), general).masks(0, 0xBF),
                                   write(0xDB36, QByteArray(1, char(flagNumbers[0])), general + 1),
                                   write(0xDB36, QByteArray(1, char(flagNumbers[1])), general + 2),
