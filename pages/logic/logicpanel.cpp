@@ -287,23 +287,33 @@ void LogicPanel::addJobs()
     for (int which = 0; which < 2; ++which) {
         addJob(jobNumbers.saveFlagComment[which], [this, which] {
             const QString text = in.flagComment[which];
-            if (!saveFlagComment(in.flagNumber[which], text))
+            const KeptComment saved{in.flagNumber[which], text, in.flagCommentBytes[which]};
+            if (!saveFlagComment(saved.number, saved.bytes))
                 return;
-            onGui([this, which, text] { baselineTexts[flags[which]] = text; });
+            onGui([this, which, saved] {
+                baselineTexts[flags[which]] = saved.text;
+                keptFlagComment[which] = saved;
+            });
             host.report(QStringLiteral("Success!"), InfoSuccess);
         });
         addJob(jobNumbers.readFlagComment[which], [this, which] {
-            QString text;
-            if (readFlagComment(in.flagNumber[which], &text))
-                onGui([this, which, text] { flags[which]->comment->setText(text); });
+            KeptComment read{in.flagNumber[which], QString(), QByteArray()};
+            if (readFlagComment(read.number, &read.text, &read.bytes))
+                onGui([this, which, read] {
+                    flags[which]->comment->setText(read.text);
+                    keptFlagComment[which] = read;
+                });
         });
     }
     for (int index = 0; index < 2; ++index) {
         addJob(jobNumbers.saveInputComment[index], [this, index] {
-            const QString text = in.inputComment[index];
-            if (!saveInputComment(index, text))
+            const KeptComment saved{index, in.inputComment[index], in.inputCommentBytes[index]};
+            if (!saveInputComment(index, saved.bytes))
                 return;
-            onGui([this, index, text] { baselineTexts[inputs[index]] = text; });
+            onGui([this, index, saved] {
+                baselineTexts[inputs[index]] = saved.text;
+                keptInputComment[index] = saved;
+            });
             host.report(QStringLiteral("Success!"), InfoSuccess);
         });
     }
@@ -493,18 +503,22 @@ void LogicPanel::captureInputs(int job)
     in.statusIndex = comboBoxLogicStatus->currentIndex();
     in.sync = checkBoxLogicStatusSync->isChecked();
     in.comment = lineEditComment->text();
+    in.commentBytes = commentOut(keptBlockComments.value(logicNumber()), logicNumber(), in.comment);
     in.values = widgetValues();
     for (int which = 0; which < 2; ++which) {
         if (!flags[which])
             continue;
         in.flagComment[which] = flags[which]->comment->text();
         in.flagNumber[which] = flags[which]->number->text().toInt();
+        in.flagCommentBytes[which] = commentOut(keptFlagComment[which], in.flagNumber[which], in.flagComment[which]);
         in.flagChecked[which] = flags[which]->checkBox()->isChecked();
         in.room[which] = roomOf(which);
     }
     for (int index = 0; index < 2; ++index) {
-        if (inputs[index])
+        if (inputs[index]) {
             in.inputComment[index] = inputs[index]->comment->text();
+            in.inputCommentBytes[index] = commentOut(keptInputComment[index], index, in.inputComment[index]);
+        }
     }
     if (selectedLogicRow >= 0 && selectedLogicRow < in.rows.size())
         in.record = buildRecord(selectedLogicRow);
@@ -515,6 +529,11 @@ void LogicPanel::captureInputs(int job)
     blockRow = in.selectedRow;
     blockKnown = blockRow >= 0 && blockRow < in.rows.size();
     block = blockKnown ? in.rows.at(blockRow) : Listed();
+}
+
+QByteArray LogicPanel::commentOut(const KeptComment &kept, int number, const QString &text)
+{
+    return kept.number == number && kept.text == text && !kept.bytes.isEmpty() ? kept.bytes : remarkField(text);
 }
 
 bool LogicPanel::dataRead(bool needsCommands)
@@ -779,7 +798,7 @@ bool LogicPanel::sendRecord(const QByteArray &record)
 bool LogicPanel::saveFlagComments()
 {
     for (int which = 0; which < 2; ++which) {
-        if (flags[which] && !saveFlagComment(in.flagNumber[which], in.flagComment[which]))
+        if (flags[which] && !saveFlagComment(in.flagNumber[which], in.flagCommentBytes[which]))
             return false;
     }
     return true;
@@ -789,7 +808,7 @@ bool LogicPanel::saveInputComments()
 {
     for (int index = 0; index < 2; ++index) {
         if (inputs[index] && present(inputs[index], host.target().state())
-            && !saveInputComment(index, in.inputComment[index]))
+            && !saveInputComment(index, in.inputCommentBytes[index]))
             return false;
     }
     return true;
@@ -854,7 +873,7 @@ bool LogicPanel::readListed(int n, Listed &listed)
         host.report(QStringLiteral("Failed To Get %1th Logic Comment!").arg(n));
         return false;
     }
-    listed = Listed{n, fieldText(reply.content()), logicStatusBytes.at(n - 1) != 0};
+    listed = Listed{n, fieldText(reply.content()), logicStatusBytes.at(n - 1) != 0, reply.content().left(commentBytes)};
     return true;
 }
 
@@ -869,6 +888,8 @@ bool LogicPanel::readLogicTable()
         if (!readListed(n, listed))
             return false;
         in.rows << listed;
+        const KeptComment kept{n, listed.comment, listed.commentBytes};
+        onGui([this, kept] { keptBlockComments.insert(kept.number, kept); });
         const int row = in.rows.size() - 1;
         const QString status = listed.valid ? tr("Valid") : tr("Invalid");
         logicTableWidget->insertRow(row);
@@ -965,12 +986,13 @@ bool LogicPanel::readEditCondition()
     for (int which = 0; which < 2; ++which) {
         if (!flags[which])
             continue;
-        QString text;
-        if (!readFlagComment(flagNumber[which], &text))
+        KeptComment read{flagNumber[which], QString(), QByteArray()};
+        if (!readFlagComment(read.number, &read.text, &read.bytes))
             return false;
-        onGui([this, which, text] {
-            flags[which]->comment->setText(text);
-            baselineTexts[flags[which]] = text;
+        onGui([this, which, read] {
+            flags[which]->comment->setText(read.text);
+            baselineTexts[flags[which]] = read.text;
+            keptFlagComment[which] = read;
         });
     }
     int rooms[2] = {-1, -1};
@@ -1022,19 +1044,20 @@ bool LogicPanel::readInputComments()
         reply.need(commentBytes);
         if (!host.check(reply, operation))
             return false;
-        const QString text = fieldText(reply.content());
-        onGui([this, index, text] {
-            inputs[index]->comment->setText(text);
-            baselineTexts[inputs[index]] = text;
+        const KeptComment read{index, fieldText(reply.content()), reply.content().left(commentBytes)};
+        onGui([this, index, read] {
+            inputs[index]->comment->setText(read.text);
+            baselineTexts[inputs[index]] = read.text;
+            keptInputComment[index] = read;
         });
     }
     return true;
 }
 
-bool LogicPanel::saveInputComment(int index, const QString &comment)
+bool LogicPanel::saveInputComment(int index, const QByteArray &comment)
 {
     const BusOperation operation = LogicOps::saveInputComment.numbered(index + 1);
-    return host.check(host.call(operation, remarkField(comment) + char(index)), operation);
+    return host.check(host.call(operation, comment + char(index)), operation);
 }
 
 bool LogicPanel::fetchConditionStatus(QByteArray &whole)
@@ -1132,12 +1155,13 @@ bool LogicPanel::readListedWith(int n, const BusOperation &comment, const BusOpe
     if (!host.check(reply, commentRead))
         return false;
     const QString text = fieldText(reply.content());
+    const QByteArray bytes = reply.content().left(commentBytes);
     const BusOperation recordRead = record.numbered(n);
     reply = host.call(recordRead, index);
     reply.need(recordBytes);
     if (!host.check(reply, recordRead))
         return false;
-    listed = Listed{n, text, (reply.byte(0) & 0x80) != 0};
+    listed = Listed{n, text, (reply.byte(0) & 0x80) != 0, bytes};
     return true;
 }
 
@@ -1169,19 +1193,21 @@ bool LogicPanel::writeStatusRecords(const QVector<int> &rows, QVector<int> &writ
     return true;
 }
 
-bool LogicPanel::readFlagComment(int flagNo, QString *comment)
+bool LogicPanel::readFlagComment(int flagNo, QString *comment, QByteArray *bytes)
 {
     BusReply reply = host.call(LogicOps::readFlagComment, QByteArray(1, char(flagNo)));
     reply.need(commentBytes);
     if (!host.check(reply, LogicOps::readFlagComment))
         return false;
     *comment = fieldText(reply.content());
+    if (bytes)
+        *bytes = reply.content().left(commentBytes);
     return true;
 }
 
-bool LogicPanel::saveFlagComment(int flagNo, const QString &comment)
+bool LogicPanel::saveFlagComment(int flagNo, const QByteArray &comment)
 {
-    const BusReply reply = host.call(LogicOps::saveFlagComment, QByteArray(1, char(flagNo)) + remarkField(comment));
+    const BusReply reply = host.call(LogicOps::saveFlagComment, QByteArray(1, char(flagNo)) + comment);
     if (reply.state() == BusReply::NoReply)
         host.report(QStringLiteral("Save Flag NO.%1 Comment (Time Out)!").arg(flagNo));
     else if (!reply.ok() && reply.state() != BusReply::Cancelled)
@@ -1248,13 +1274,23 @@ void LogicPanel::saveLogic()
     const QByteArray record = in.record;
     const int number = block.number;
     QHash<const LogicItem *, QString> texts;
+    // The comments sent are what the device now holds.
+    QVector<QPair<KeptComment *, KeptComment>> sent;
     for (int which = 0; which < 2; ++which) {
-        if (flags[which])
+        if (flags[which]) {
             texts.insert(flags[which], in.flagComment[which]);
-        if (inputs[which] && present(inputs[which], host.target().state()))
+            sent << qMakePair(&keptFlagComment[which],
+                              KeptComment{in.flagNumber[which], in.flagComment[which], in.flagCommentBytes[which]});
+        }
+        if (inputs[which] && present(inputs[which], host.target().state())) {
             texts.insert(inputs[which], in.inputComment[which]);
+            sent << qMakePair(&keptInputComment[which],
+                              KeptComment{which, in.inputComment[which], in.inputCommentBytes[which]});
+        }
     }
-    onGui([this, saved, texts, record, number] {
+    onGui([this, saved, texts, record, number, sent] {
+        for (const auto &comment : sent)
+            *comment.first = comment.second;
         setBaseline(saved);
         baselineRecord = record;
         baselineNumber = number;
@@ -1302,7 +1338,9 @@ void LogicPanel::saveStatus()
 
 bool LogicPanel::writeComment(const QString &text, bool &listed)
 {
-    const BusReply reply = host.call(declared.ops.saveComment, QByteArray(1, char(block.number - 1)) + remarkField(text));
+    // The text is the job's: its bytes as read while the user left it.
+    const QByteArray bytes = text == in.comment ? in.commentBytes : remarkField(text);
+    const BusReply reply = host.call(declared.ops.saveComment, QByteArray(1, char(block.number - 1)) + bytes);
     listed = true;
     return host.check(reply, declared.ops.saveComment);
 }
@@ -1316,5 +1354,7 @@ void LogicPanel::saveComment()
         return;
     if (listed)
         logicTableWidget->setItem(blockRow, 1, cell(in.comment));
+    const KeptComment kept{block.number, in.comment, in.commentBytes};
+    onGui([this, kept] { keptBlockComments.insert(kept.number, kept); });
     host.report(QStringLiteral("Success!"), InfoSuccess);
 }

@@ -142,6 +142,8 @@ public:
         int number = 0;
         QString comment;
         bool valid = false;
+        // The comment's bytes as read (empty when not known).
+        QByteArray commentBytes;
     };
     // What a job takes of the widgets when it starts.
     struct Inputs
@@ -154,12 +156,17 @@ public:
         int statusIndex = -1;
         bool sync = false;
         QString comment;
+        // The selected block's comment as it goes out.
+        QByteArray commentBytes;
         LogicValues values;
         QString flagComment[2];
+        // The comment as it goes out: the bytes read while the text is the one they gave.
+        QByteArray flagCommentBytes[2];
         int flagNumber[2] = {0, 0};
         bool flagChecked[2] = {false, false};
         int room[2] = {-1, -1};
         QString inputComment[2];
+        QByteArray inputCommentBytes[2];
         QByteArray record;
         bool pending = false;
         QByteArray pendingRecord;
@@ -348,10 +355,10 @@ private:
     bool saveLogicStatus();
     void showSelectedLogic();
     bool readCommandPages();
-    bool readFlagComment(int flagNo, QString *comment);
-    bool saveFlagComment(int flagNo, const QString &comment);
+    bool readFlagComment(int flagNo, QString *comment, QByteArray *bytes = nullptr);
+    bool saveFlagComment(int flagNo, const QByteArray &comment);
     bool readInputComments();
-    bool saveInputComment(int index, const QString &comment);
+    bool saveInputComment(int index, const QByteArray &comment);
     bool saveInputComments();
     bool saveFlagComments();
     bool registerFlagSwitches(bool valid);
@@ -378,6 +385,19 @@ private:
     int baselineNumber = 0;
     // Per item: shown from that record (a read that stopped half-way showed only some).
     QVector<bool> baselineRead;
+    // A flag comment as the device holds it, with the universal switch and
+    // the text it was shown as: untouched, its bytes go back as they came.
+    struct KeptComment
+    {
+        int number = -1;
+        QString text;
+        QByteArray bytes;
+    };
+    KeptComment keptFlagComment[2];
+    KeptComment keptInputComment[2];
+    // The blocks' comments as listed, by block number.
+    QHash<int, KeptComment> keptBlockComments;
+    static QByteArray commentOut(const KeptComment &kept, int number, const QString &text);
     // The block whose condition the editors show as read (or saved) whole;
     // 0 while none is (GUI thread). A save of the condition waits for it.
     int conditionReadNumber = 0;

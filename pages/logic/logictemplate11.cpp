@@ -21,6 +21,8 @@ LogicPage::Declaration motionAndLux()
     d.statusReplyLength = 20;
     d.setFunction = LogicPage::opens<SetFunctionTemplate2>();
     d.blocks = [](const DeviceState &) { return 8; };
+    // The device takes the flags of 32 blocks, the last 24 zero.
+    d.statusSaveBytes = 32;
     return d;
 }
 

@@ -81,6 +81,7 @@ LogicTopoMainPlatform *LogicTemplate18::openEditor() const
 void LogicTemplate18::clearFields()
 {
     activationBox->QCheckBox::setChecked(false);
+    activationHeld.clear();
     logicCombo->QComboBox::clear();
     canvas->clearTables();
     progressBar->QProgressBar::setValue(0);
@@ -89,7 +90,9 @@ void LogicTemplate18::clearFields()
 
 void LogicTemplate18::captureInputs(int job)
 {
-    savingActivation = activationBox->isChecked();
+    const bool checked = activationBox->isChecked();
+    const bool asHeld = !activationHeld.isEmpty() && (activationHeld.at(0) != 0) == checked;
+    savingActivation = asHeld ? activationHeld : QByteArray(1, checked ? char(0xFF) : '\0');
     readingLogicNo = logicCombo->currentIndex() + 1;
     readingCanvas = canvas->canvasSize();
     Q_UNUSED(job)
@@ -116,6 +119,11 @@ void LogicTemplate18::onMenuRefresh()
 
 void LogicTemplate18::pushButtonEquipmentActivation_clicked()
 {
+    // A flag never read has nothing to save.
+    if (activationHeld.isEmpty()) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     startJob(2);
 }
 
@@ -158,6 +166,7 @@ bool LogicTemplate18::readActivation()
         return false;
     }
     activationBox->setChecked(reply.byte(0) != 0);
+    activationHeld = reply.content().left(1);
     return true;
 }
 
@@ -201,12 +210,12 @@ bool LogicTemplate18::readDiagram(int logicNo)
 
 void LogicTemplate18::saveActivation()
 {
-    const QByteArray flag(1, savingActivation ? char(0xFF) : '\0');
-    const BusReply reply = call(writeEquipmentActivation, flag);
+    const BusReply reply = call(writeEquipmentActivation, savingActivation);
     if (reply.state() == BusReply::Cancelled)
         return;
-    if (reply.ok())
+    if (reply.ok()) {
+        activationHeld = savingActivation;
         report(QStringLiteral("Success!"), InfoSuccess);
-    else
+    } else
         report(writeEquipmentActivation.timeoutText());
 }

@@ -54,8 +54,11 @@ private:
     void saveActivation();
 
     QPointer<LogicTopoMainPlatform> editor;
+    // The flag as the device last held it (read or saved); empty until read.
+    // Untouched, it goes back as it came.
+    QByteArray activationHeld;
     // Taken when a job starts.
-    bool savingActivation = false;
+    QByteArray savingActivation;
     int readingLogicNo = 0;
     QSize readingCanvas;
 };

@@ -259,13 +259,17 @@ private slots:
         QTest::addColumn<QByteArray>("firmware");
         QTest::addColumn<int>("blocks");
         QTest::addColumn<bool>("numbers");
-        QTest::newRow("multi-sensor 1.05") << "LogicTemplate14" << 32802 << QByteArray("Kez V1.05") << 8 << false;
-        QTest::newRow("multi-sensor 1.06") << "LogicTemplate14" << 32802 << QByteArray("Kez V1.06") << 32 << false;
-        QTest::newRow("multi-sensor 1.14") << "LogicTemplate14" << 32802 << QByteArray("Kez V1.14") << 32 << false;
-        QTest::newRow("multi-sensor 1.15") << "LogicTemplate14" << 32802 << QByteArray("Kez V1.15") << 32 << true;
-        QTest::newRow("other type 1.05") << "LogicTemplate14" << 32803 << QByteArray("Kez V1.05") << 32 << true;
-        QTest::newRow("motion and light") << "LogicTemplate11" << 32823 << QByteArray("Kez V2.00") << 8 << true;
-        QTest::newRow("time module") << "LogicTemplate13" << 32852 << QByteArray("Kez V1.00") << 32 << true;
+        // The status save's bytes after its sub-command.
+        QTest::addColumn<int>("saved");
+        QTest::newRow("multi-sensor 1.05") << "LogicTemplate14" << 32802 << QByteArray("Kez V1.05") << 8 << false << 8;
+        QTest::newRow("multi-sensor 1.06") << "LogicTemplate14" << 32802 << QByteArray("Kez V1.06") << 32 << false << 32;
+        QTest::newRow("multi-sensor 1.14") << "LogicTemplate14" << 32802 << QByteArray("Kez V1.14") << 32 << false << 32;
+        QTest::newRow("multi-sensor 1.15") << "LogicTemplate14" << 32802 << QByteArray("Kez V1.15") << 32 << true << 32;
+        QTest::newRow("other type 1.05") << "LogicTemplate14" << 32803 << QByteArray("Kez V1.05") << 32 << true << 32;
+        // Eight blocks, but the status of 32 goes out, the last 24 zero (this
+        // row expected 8 before).
+        QTest::newRow("motion and light") << "LogicTemplate11" << 32823 << QByteArray("Kez V2.00") << 8 << true << 32;
+        QTest::newRow("time module") << "LogicTemplate13" << 32852 << QByteArray("Kez V1.00") << 32 << true << 32;
     }
 
     void firmwareThresholds()
@@ -275,15 +279,16 @@ private slots:
         QFETCH(QByteArray, firmware);
         QFETCH(int, blocks);
         QFETCH(bool, numbers);
+        QFETCH(int, saved);
         startDevice(type, firmware);
         PageUnderTest t = openRead(page, type);
         // The range stops at the block count.
         t.logicTo()->setText(QStringLiteral("40"));
         QCOMPARE(t.logicTo()->text(), QString::number(blocks));
-        // The status save carries one byte per block.
+        // The status save carries one byte per block the device takes.
         t.saveStatus()->click();
         QVERIFY(waitIdle(t.page.get()));
-        QCOMPARE(sent(device, 0x2024, 0x19).value(0).size(), 1 + blocks);
+        QCOMPARE(sent(device, 0x2024, 0x19).value(0).size(), 1 + saved);
         if (page == QLatin1String("LogicTemplate14")) {
             QCOMPARE(LogicTemplate14::usesNumberForm(type, firmware.mid(5).toFloat()), numbers);
             // The form shown: two level combos, or two number fields.

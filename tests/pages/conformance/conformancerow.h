@@ -251,6 +251,9 @@ struct Save
     bool quietUntouched = false;
     // The button stands outside the group (a dialog's Save under its table).
     bool buttonOutside = false;
+    // Of the group's buttons with that text, the one at this place (a second
+    // "Save" in one group).
+    int buttonIndex = 0;
     // The edit of the second-save property, when the group's first editable
     // widget is not one (back: put it as it was).
     std::function<void(QWidget *group, bool back)> edit;

@@ -363,6 +363,15 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
     device->clear();
     QSignalSpy spy(page, &MyDialog::signalsMessage);
     QPushButton *button = PageFixture::button(page, save.group, save.button);
+    if (save.buttonIndex > 0) {
+        QGroupBox *box = PageFixture::group(page, save.group);
+        int place = 0;
+        button = nullptr;
+        for (QPushButton *found : box ? box->findChildren<QPushButton *>() : QList<QPushButton *>()) {
+            if (found->text() == save.button && place++ == save.buttonIndex)
+                button = found;
+        }
+    }
     for (QPushButton *found : save.buttonOutside ? page->findChildren<QPushButton *>() : QList<QPushButton *>()) {
         if (found->text() == save.button)
             button = found;

@@ -1,0 +1,372 @@
+// The logic pages on the block operations of 0x2024: job 1 reads the status
+// of every block, the comments of blocks 1 to 5, then block 1's condition,
+// its live state and its eight commands. The status Save sends the status
+// bytes of every block; "Save Logic" sends block 1's condition as read.
+#include "rows_logic.h"
+
+namespace Conformance {
+
+namespace {
+
+// What differs between the pages of the family.
+struct LogicShape
+{
+    const char *pageClass;
+    int type;
+    QByteArray firmware;
+    // Status bytes the device keeps (one per block).
+    int blocks = 32;
+    // The condition record, sub-command byte first.
+    int recordLength = 0;
+    // The live state after its status byte.
+    int statusLength = 0;
+    // Block 1's commands are asked for under 1 + this.
+    int commandKey = 50;
+    QString commandFailed;
+    // The mask bits a save keeps, by offset in the read (a bit no item owns
+    // goes out clear).
+    QVector<ByteAt> maskBits;
+    // The record offset of flag A's number (flag B's two bytes later); -1: no flags.
+    int flagAt = -1;
+    // Record bytes (offsets in the read) a save sends as zero.
+    QVector<int> zeroed;
+    // The comments of the device's two digital inputs, read before the flags'.
+    bool inputComments = false;
+    // Zero bytes the status Save sends after the status of every block.
+    int statusPadding = 0;
+};
+
+// The flags of block 1 name universal switches 201 and 202.
+const uchar flagNumbers[2] = {201, 202};
+
+Row blockListPage(const LogicShape &shape)
+{
+    const QString list = QStringLiteral("Logic");
+    const QString condition = QStringLiteral("Edit Condition");
+    Row r{QString::fromLatin1(shape.pageClass), shape.type, {}, {}};
+    r.firmware = shape.firmware;
+    // Block 1 is valid, so its condition can be edited.
+    r.reads << read(0x2024, bytes("18"), shape.blocks, list, QStringLiteral("Failed To Get Logic Status!"),
+                    bytes("F8"))
+                   .withFixed(0, 0x01);
+    for (int n = 1; n <= 5; ++n)
+        r.reads << read(0x2024, QByteArray(1, char(0x16)) + char(n - 1), 20, list,
+                        QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), bytes("F8"));
+    // The record from its byte 1 on: the block's index, four bytes the page
+    // writes as 00 01 01 and the index again, then the item mask, whose top
+    // bit a valid block carries.
+    const int condition_ = r.reads.size();
+    r.reads << read(0x2024, bytes("1200"), shape.recordLength - 1, condition,
+                    QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"))
+                   .withFixed(0, 0x00)
+                   .completedBy([](QByteArray &record) { record[5] = char(uchar(record.at(5)) | 0x80); });
+    const int inputComments = r.reads.size();
+    if (shape.inputComments) {
+        for (int index = 0; index < 2; ++index)
+            r.reads << read(0xDB0A, QByteArray(1, char(index)), 20, condition,
+                            QStringLiteral("Failed To Get Digital Input %1 Comment!").arg(index + 1))
+                           .keyNotEchoed();
+    }
+    const int flagComments = r.reads.size();
+    if (shape.flagAt >= 0) {
+        // The flags' numbers within the range their field keeps; then the
+        // comment of each flag's universal switch.
+        for (int which = 0; which < 2; ++which) {
+            r.reads[condition_].withFixed(shape.flagAt - 1 + 2 * which, flagNumbers[which]);
+            r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
+                            QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"));
+        }
+    }
+    r.reads << read(0x2024, bytes("1400"), shape.statusLength, QStringLiteral("Condition Status"),
+                    QStringLiteral("Failed To Get Condition Status!"), bytes("F8"));
+    const QString commandFailed =
+        shape.commandFailed.isEmpty() ? QStringLiteral("Failed To Refresh Command!") : shape.commandFailed;
+    for (int i = 1; i <= 8; ++i) {
+        Read command = read(0xDC2B, QByteArray(1, char(1 + shape.commandKey)) + char(i), 7,
+                            QStringLiteral("Commands"), commandFailed);
+        r.reads << command;
+    }
+    // The page saves nothing until its command table holds a row: job 1
+    // stopping before the first command leaves every Save refused.
+    for (int i = 0; i < r.reads.size() && r.reads.at(i).operation != 0xDC2B; ++i)
+        r.reads[i].guardingSaves();
+    for (Read &command : r.reads) {
+        if (command.operation == 0xDC2B) {
+            command.guardingSaves();
+            break;
+        }
+    }
+    r.saves << save(list, {write(0x2024, bytes("19"), 0).padded(shape.statusPadding)});
+    // The second "Save" of the list: block 1's comment.
+    Save comment = save(list, {write(0x2024, bytes("1700"), 1)});
+    comment.buttonIndex = 1;
+    r.saves << comment;
+    Save logic = save(condition, {write(0x2024, bytes("1300"), condition_)
+                                      .range(1)
+                                      .fixes(1, 0x00)
+                                      .fixes(2, 0x01)
+                                      .fixes(3, 0x01)
+                                      .fixes(4, 0x00)});
+    // Each input's comment goes out with its index after it.
+    if (shape.inputComments) {
+        for (int index = 0; index < 2; ++index)
+            logic.writes << write(0xDB08, QByteArray(), inputComments + index)
+                                .followedBy(QByteArray(1, char(index)))
+                                .answeredWith(bytes("00F8"));
+    }
+    if (shape.flagAt >= 0) {
+        for (int which = 0; which < 2; ++which)
+            logic.writes << write(0xDB36, QByteArray(1, char(flagNumbers[which])), flagComments + which);
+    }
+    for (int offset : shape.zeroed)
+        logic.writes[0].zeroes(offset);
+    for (const ByteAt &bits : shape.maskBits)
+        logic.writes[0].masks(bits.first, bits.second);
+    logic.button = QStringLiteral("Save Logic");
+    r.saves << logic;
+    return r;
+}
+
+// The weather station's logic page, on sub-commands of 0x2020: the wind
+// speed unit, the status and comments, block 1's condition in a general
+// record (its mask, top bit valid, bit 6 unused; the flags) and a sensor
+// record read after the flags' comments, the live state and the commands
+// under the block's own number. "Save Logic" sends the general record, the
+// flags' comments, then the sensor record.
+Row weatherStationPage()
+{
+    const QString list = QStringLiteral("Logic");
+    const QString condition = QStringLiteral("Edit Condition");
+    Row r{QStringLiteral("LogicTemplate0"), 32855, {}, {}};
+    r.reads << read(0x2020, bytes("10"), 1, list, QStringLiteral("Failed To Get Wind Speed Unit!"), bytes("F8"));
+    r.reads << read(0x2020, bytes("0C"), 32, list, QStringLiteral("Failed To Get Logic Status!"), bytes("F8"))
+                   .withFixed(0, 0x01);
+    for (int n = 1; n <= 5; ++n)
+        r.reads << read(0x2020, QByteArray(1, char(0x0A)) + char(n - 1), 20, list,
+                        QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), bytes("F8"));
+    const int general = r.reads.size();
+    r.reads << read(0x2020, bytes("0600"), 17, condition, QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"))
+                   .withFixed(5, flagNumbers[0])
+                   .withFixed(7, flagNumbers[1])
+                   .completedBy([](QByteArray &record) { record[0] = char(uchar(record.at(0)) | 0x80); });
+    for (int which = 0; which < 2; ++which)
+        r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
+                        QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"));
+    r.reads << read(0x2020, bytes("0700"), 44, condition, QStringLiteral("Failed To Get Edit Condition!"), bytes("F8"));
+    r.reads << read(0x2020, bytes("0400"), 33, QStringLiteral("Condition Status"),
+                    QStringLiteral("Failed To Get Condition Status!"), bytes("F8"));
+    for (int i = 1; i <= 8; ++i)
+        r.reads << read(0xDC2B, QByteArray(1, char(1)) + char(i), 7, QStringLiteral("Commands"),
+                        QStringLiteral("Failed To Refresh Command!"));
+    for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xDC2B); ++i)
+        r.reads[i].guardingSaves();
+    r.saves << save(list, {write(0x2020, bytes("0D"), 1)});
+    Save comment = save(list, {write(0x2020, bytes("0B00"), 2)});
+    comment.buttonIndex = 1;
+    r.saves << comment;
+    Save logic = save(condition, {write(0x2020, bytes("0800"), general).masks(0, 0xBF),
+                                  write(0xDB36, QByteArray(1, char(flagNumbers[0])), general + 1),
+                                  write(0xDB36, QByteArray(1, char(flagNumbers[1])), general + 2),
+                                  write(0x2020, bytes("0900"), general + 3)});
+    logic.button = QStringLiteral("Save Logic");
+    r.saves << logic;
+    return r;
+}
+
+// The multi-sensor with an operation for each piece of a block: per block
+// its validity and its comment in two halves; block 1's condition in two
+// parts (bits of items, states and the relation, then the flag numbers),
+// the inputs' and flags' comments, the light-level range; the brightness,
+// the live state and the commands. The status Save sends block 1's
+// validity; "Save Logic" both parts, the comments and the range.
+Row sensorOperationsPage()
+{
+    const QString list = QStringLiteral("Logic");
+    const QString condition = QStringLiteral("Edit Condition");
+    Row r{QStringLiteral("LogicTemplate15"), 309, {}, {}};
+    for (int n = 1; n <= 5; ++n) {
+        Read valid = read(0xDB32, QByteArray(1, char(n - 1)), 2, list,
+                          QStringLiteral("Failed To Get %1th Logic Status!").arg(n))
+                         .keyNotEchoed();
+        if (n == 1)
+            valid.withFixed(1, 0x01);
+        r.reads << valid;
+        for (int half = 0; half < 2; ++half)
+            r.reads << read(0xD986, QByteArray(1, char(0)) + char(n - 1) + char(half), 14, list,
+                            QStringLiteral("Failed To Get %1th Logic Comment!").arg(n))
+                           .keyNotEchoed();
+    }
+    const int parts = r.reads.size();
+    // Part 0 carries the valid bit of a valid block; part 1 the flags' numbers.
+    r.reads << read(0xD982, bytes("0000"), 9, condition, QStringLiteral("Failed To Get Edit Condition!"))
+                   .keyNotEchoed()
+                   .completedBy([](QByteArray &record) { record[5] = char(uchar(record.at(5)) | 0x80); });
+    r.reads << read(0xD982, bytes("0100"), 9, condition, QStringLiteral("Failed To Get Edit Condition!"))
+                   .keyNotEchoed()
+                   .withFixed(3, flagNumbers[0])
+                   .withFixed(6, flagNumbers[1]);
+    for (int index = 0; index < 2; ++index)
+        r.reads << read(0xDB0A, QByteArray(1, char(index)), 20, condition,
+                        QStringLiteral("Failed To Get Digital Input %1 Comment!").arg(index + 1))
+                       .keyNotEchoed();
+    for (int which = 0; which < 2; ++which)
+        r.reads << read(0xDB34, QByteArray(1, char(flagNumbers[which])), 20, condition,
+                        QStringLiteral("Failed To Get Flag Comment!"), bytes("F8"));
+    r.reads << read(0xD990, bytes("00"), 5, condition, QStringLiteral("Failed To Get LUX Meter!")).keyNotEchoed();
+    r.reads << read(0xD992, QByteArray(), 2, QStringLiteral("Condition Status"),
+                    QStringLiteral("Failed To Get Room Brightness!"));
+    r.reads << read(0xDB00, bytes("00"), 8, QStringLiteral("Condition Status"),
+                    QStringLiteral("Failed To Get Condition Status!"))
+                   .keyNotEchoed();
+    for (int i = 1; i <= 8; ++i)
+        r.reads << read(0xD98A, QByteArray(1, char(0)) + char(i), 7, QStringLiteral("Commands"),
+                        QStringLiteral("Failed To Refresh Command!"));
+    for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xD98A); ++i)
+        r.reads[i].guardingSaves();
+    r.saves << save(list, {write(0xDB30, bytes("00"), 0).range(1, 2).answeredWithItself(2, bytes("F8"))});
+    Save logic = save(condition,
+                      {write(0xD984, bytes("0000"), parts).range(3).masks(3, 0x3F).masks(4, 0x80).masks(5, 0x9B).masks(6, 0x80),
+                       write(0xD984, bytes("0100"), parts + 1).range(3).zeroes(4).zeroes(5).zeroes(7).zeroes(8),
+                       write(0xDB08, QByteArray(), parts + 2).followedBy(bytes("00")).answeredWith(bytes("00F8")),
+                       write(0xDB08, QByteArray(), parts + 3).followedBy(bytes("01")).answeredWith(bytes("00F8")),
+                       write(0xDB36, QByteArray(1, char(flagNumbers[0])), parts + 4),
+                       write(0xDB36, QByteArray(1, char(flagNumbers[1])), parts + 5),
+                       write(0xD98E, bytes("00"), parts + 6).range(1)});
+    logic.button = QStringLiteral("Save Logic");
+    r.saves << logic;
+    return r;
+}
+
+} // namespace
+
+QVector<Row> logicRowsF()
+{
+    return {sensorOperationsPage()};
+}
+
+QVector<Row> logicDiagramRows()
+{
+    // The logic-diagram device: its equipment activation flag (saved back as
+    // read), the comments of its twenty logic numbers, then logic number 1's
+    // diagram: the tables' activation, the table list (one table, number 1),
+    // that table's record, comment and output comment. The diagram's replies
+    // lead with the status, then repeat the request.
+    const QString devices = QStringLiteral("Select Devices");
+    const QString logic = QStringLiteral("Select Logic");
+    Row r{QStringLiteral("LogicTemplate18"), 1108, {}, {}};
+    r.reads << read(0xF112, bytes("01"), 1, devices, QStringLiteral("Get Equipment Activation Status (Time Out)!"));
+    const auto diagram = [&r, &logic](quint16 operation, const QByteArray &key, int length, const char *failed,
+                                      bool repeated = true) {
+        r.reads << read(operation, key, length, logic, QString::fromLatin1(failed),
+                        bytes("F8") + (repeated ? key : QByteArray()))
+                       .keyNotEchoed();
+    };
+    for (int n = 1; n <= 20; ++n)
+        r.reads << read(0xDA2C, QByteArray(1, '\0') + char(n), 20, logic,
+                        QStringLiteral("Failed To Get %1th Logic Comment!").arg(n),
+                        bytes("F800") + char(n))
+                       .keyNotEchoed();
+    diagram(0xDA3C, bytes("0001"), 10, "Failed To Get Activation Status!");
+    diagram(0xDA14, bytes("0001"), 2, "Failed To Get Table NO!");
+    r.reads.last().list(0, 1, 1).withFixed(1, 1);
+    diagram(0xDA18, bytes("000101"), 53, "Failed To Get Logic Status!", false);
+    diagram(0xDA38, bytes("000101"), 20, "Failed To Get Table Comment!");
+    diagram(0xDA30, bytes("0001"), 20, "Failed To Get Table Output Comment!");
+    r.saves << save(devices, {write(0xF116, bytes("01"), 0)});
+    return {r};
+}
+
+QVector<Row> logicRowsA()
+{
+    QVector<Row> rows;
+    // Time point and weekdays: a 12-byte record, the clock and weekday live.
+    rows << weatherStationPage();
+    rows << blockListPage({"LogicTemplate2", 32807, "Kez V2.05", 32, 12, 7, 50, {}, {{5, 0x83}}});
+    // Two flags, a time point and weekdays, relation and
+    // delay: a 20-byte record; running time, flags and the clock live.
+    rows << blockListPage({"LogicTemplate13", 32852, "Kez V2.05", 32, 20, 13, 50, {}, {{5, 0x80}, {6, 0x0F}}, 11});
+    // Four temperatures or four analogue inputs, two flags, a time point,
+    // weekdays, time and date windows and two compares: 42 bytes; the
+    // running time, the four readings, the flags and the clock live.
+    rows << blockListPage({"LogicTemplate16", 32815, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19});
+    rows << blockListPage({"LogicTemplate17", 32939, "Kez V2.05", 32, 42, 17, 50, {}, {{5, 0x8F}}, 19});
+    return rows;
+}
+
+QVector<Row> logicRowsB()
+{
+    QVector<Row> rows;
+    // Six temperatures (bit 14 of the mask unused): 46 bytes; the sixth
+    // reading live after the clock.
+    rows << blockListPage({"LogicTemplate22", 32797, "Kez V2.05", 32, 46, 19, 50, {}, {{5, 0xBF}}, 19});
+    // Air quality (mask bits 11 to 13 unused), flags after the motion state:
+    // 45 bytes.
+    rows << blockListPage({"LogicTemplate23", 33076, "Kez V2.05", 32, 45, 23, 50, {}, {{5, 0xC7}}, 30});
+    // Six digital inputs, flags, a time span and weekdays: 33 bytes, three
+    // reserved bytes saved as zero.
+    rows << blockListPage(
+        {"LogicTemplate24", 33081, "Kez V2.05", 32, 33, 22, 50, {}, {{5, 0xBE}, {6, 0x3B}}, 17, {10, 11, 12}});
+    // A multi-sensor with two digital inputs: 45 bytes, unused bytes zero;
+    // the inputs' comments read with the condition.
+    LogicShape sensor{"LogicTemplate20", 32944, "Kez V2.05", 32, 45, 25, 50, {}, {{5, 0xB8}, {6, 0xFB}}, 25,
+                      {14, 15, 16, 17, 18, 19, 22, 23, 36, 39, 40, 41}};
+    sensor.inputComments = true;
+    rows << blockListPage(sensor);
+    return rows;
+}
+
+QVector<Row> logicRowsC()
+{
+    QVector<Row> rows;
+    // The multi-sensor of 51 record bytes (every mask bit an item's).
+    rows << blockListPage({"LogicTemplate14", 32802, "Kez V2.05", 32, 52, 31, 50, {}, {}, 35});
+    // Three relays, flags, a time span from clock or sun and weekdays: 30
+    // bytes, three of them zero.
+    rows << blockListPage({"LogicTemplate12", 32827, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xC7}, {6, 0x1C}}, 17, {13, 14, 15}});
+    // Eight blocks, their status saved with 24 zero bytes after it: motion
+    // and lux (bit 2 of the mask unused, two reserved bytes) ...
+    LogicShape motionLux{"LogicTemplate11", 32823, "Kez V2.05", 8, 30, 17, 50, {}, {{5, 0x80}, {6, 0x7B}}, 18, {15, 16}};
+    motionLux.statusPadding = 24;
+    rows << blockListPage(motionLux);
+    // ... and motion, lux and two relays.
+    LogicShape relays{"LogicTemplate10", 32834, "Kez V2.05", 8, 30, 17, 50, {}, {{5, 0x81}, {6, 0x7F}}, 18};
+    relays.statusPadding = 24;
+    rows << blockListPage(relays);
+    return rows;
+}
+
+QVector<Row> logicRowsD()
+{
+    QVector<Row> rows;
+    // Three digital inputs, flags, a time span from clock or sun and
+    // weekdays (30 bytes, the relay bytes zero) ...
+    rows << blockListPage({"LogicTemplate3", 32846, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xBE}, {6, 0x18}}, 17, {10, 11, 12}});
+    // ... with three relays too.
+    rows << blockListPage({"LogicTemplate4", 32847, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0xFF}, {6, 0x1C}}, 17});
+    // Motion, a temperature window, flags, a time span and weekdays: 27 bytes.
+    rows << blockListPage({"LogicTemplate25", 33075, "Kez V2.05", 32, 27, 15, 50, {}, {{5, 0x86}, {6, 0x9A}}, 14});
+    // Light, motion, inputs, gases, temperature, humidity, flags, time and
+    // date windows: 43 bytes; the gas readings live after the clock.
+    rows << blockListPage({"LogicTemplate26", 33097, "Kez V2.05", 32, 43, 26, 50, {}, {{5, 0xBB}}, 23});
+    return rows;
+}
+
+QVector<Row> logicRowsE()
+{
+    QVector<Row> rows;
+    // Relays, inputs, flags, a time span and weekdays: 30 bytes, two zero.
+    rows << blockListPage({"LogicTemplate5", 32833, "Kez V2.05", 32, 30, 19, 50, {}, {{5, 0x9F}, {6, 0x1C}}, 17, {12, 15}});
+    // Inputs, flags, a temperature window, a time point and weekdays: 24 bytes.
+    rows << blockListPage({"LogicTemplate6", 32822, "Kez V2.05", 32, 24, 15, 50, {}, {{5, 0x9E}, {6, 0x98}}, 13});
+    // A temperature window, a time point and weekdays: 18 bytes, no flags.
+    rows << blockListPage({"LogicTemplate7", 32829, "Kez V2.05", 32, 18, 9, 50, {}, {{5, 0x86}, {6, 0x80}}});
+    // Lux, motion, flags, temperature, a time span and weekdays: 34 bytes ...
+    rows << blockListPage({"LogicTemplate8", 32831, "Kez V2.05", 32, 34, 20, 50, {}, {{5, 0x86}, {6, 0x9B}}, 19, {15, 16, 17}});
+    // ... and two digital inputs with their comments.
+    LogicShape inputs{"LogicTemplate9", 32824, "Kez V2.05", 32, 34, 20, 50, {}, {{5, 0x9E}, {6, 0x9B}}, 19, {15}};
+    inputs.inputComments = true;
+    rows << blockListPage(inputs);
+    return rows;
+}
+
+} // namespace Conformance

@@ -1,0 +1,17 @@
+// The conformance properties over the logic pages with operations of their own.
+#include "conformancerunner.h"
+#include "rows_logic.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::logicRowsF();
+    out.projectTables = true;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
