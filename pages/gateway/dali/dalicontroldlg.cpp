@@ -911,10 +911,10 @@ bool DaliControlDlg::readChannelComment()
 {
     const int channel = inputs.index + 1;
     const BusOperation operation = Dali::Ops::readChannelComment(false).numbered(channel);
-    const BusReply reply = call(operation, QByteArray(1, char(channel)));
-    if (!check(reply, operation))
+    QString comment;
+    if (!Dali::readComment(this, operation, channel, comment))
         return false;
-    lineEditComment->setText(Dali::decodeComment(reply.content()));
+    lineEditComment->setText(comment);
     shown.commentRead = true;
     int room = -1;
     QString name;

@@ -212,6 +212,8 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     const QByteArray content = contentOf(request);
     lastRead = -1;
     if (const Write *write = writeOf(operation, content)) {
+        if (write->asked)
+            return write->answer(content);
         written << Sent{operation, content};
         hold(*write, content);
         return write->answer(content);

@@ -153,6 +153,9 @@ struct Write
     // the bytes sent.
     int echoBytes = -2;
     QByteArray afterEcho;
+    // A read the Save makes before it writes (the list of channels the device
+    // has): answered, but not one of the writes the Save sends.
+    bool asked = false;
 
     Write &leavesOut(int offset)
     {
@@ -193,6 +196,11 @@ struct Write
     {
         from = start;
         to = end;
+        return *this;
+    }
+    Write &askedFirst()
+    {
+        asked = true;
         return *this;
     }
     Write &answeredWith(const QByteArray &content)

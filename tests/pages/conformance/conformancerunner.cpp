@@ -362,8 +362,11 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
 QStringList Runner::expected(const Save &save) const
 {
     QStringList out;
-    for (const Write &write : save.writes)
+    for (const Write &write : save.writes) {
+        if (write.asked)
+            continue;
         out << QString::asprintf("%04X ", write.operation) + QString::fromLatin1(device->expectedWrite(write).toHex(' '));
+    }
     return out;
 }
 

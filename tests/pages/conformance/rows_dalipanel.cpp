@@ -1,0 +1,119 @@
+// The DALI gateway pages: the 64 channel comments, one address's group
+// membership (with the gateway's 16 group comments) and parameters.
+#include "rows_dalipanel.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace Conformance {
+
+namespace {
+
+QByteArray one(int value)
+{
+    return QByteArray(1, char(value));
+}
+
+// A comment of a channel, group or scene: the number, then 20 bytes.
+Read commentRead(quint16 operation, int number, const QString &group, const char *what)
+{
+    return read(operation, one(number), 20, group, QStringLiteral("Failed To Get %1th %2 Comment!").arg(number).arg(QLatin1String(what)));
+}
+
+// Opens the editors of the table's first row and types into its comment
+// (back: the text it held).
+std::function<void(QWidget *, bool)> editFirstComment()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        auto *table = group->findChild<QTableWidget *>();
+        if (!table || table->rowCount() == 0)
+            return;
+        emit table->itemClicked(table->item(0, 0));
+        auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(0, 1));
+        if (!edit)
+            return;
+        if (!back) {
+            *was = edit->text();
+            edit->setText(QStringLiteral("Hall"));
+        } else {
+            edit->setText(*was);
+        }
+    };
+}
+
+Row channelCommentPage(const char *pageClass, int type)
+{
+    const QString group = QStringLiteral("Channel Comment");
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    for (int c = 1; c <= 64; ++c)
+        r.reads << commentRead(0xF00E, c, group, "Channel");
+    // The save asks for the channels present (none) first, then writes the
+    // comments changed.
+    Save comments = save(group, {write(0x2004, bytes("08"), -1).askedFirst().answeredWith(bytes("0800"))});
+    for (int c = 1; c <= 64; ++c)
+        comments.writes << write(0xF010, one(c), c - 1).answeredWith(one(c));
+    comments.onlyChanged = true;
+    comments.edit = editFirstComment();
+    r.saves << comments;
+    return r;
+}
+
+// Address 1: its channel comment, its membership of the 16 groups (a byte
+// each, non-zero for a member), then on the comment variant the group
+// comments; Save writes the membership back.
+Row groupPage(const char *pageClass, int type, bool groupComments)
+{
+    const QString group = QStringLiteral("Group Information");
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    r.reads << commentRead(0xF00E, 1, group, "Channel")
+            << read(0x2004, bytes("0601"), 16, group, QStringLiteral("Failed To Get Group!"), bytes("F8"));
+    if (groupComments) {
+        for (int g = 1; g <= 16; ++g)
+            r.reads << commentRead(0xF00A, g, group, "Group");
+    }
+    r.saves << save(group, {write(0x2004, bytes("0701"), 1)});
+    return r;
+}
+
+// Address 1's 33 parameters, the extended fade flag (set: the gear has one)
+// and its byte; Save writes power on, system failure, min, max, fade rate
+// and fade time, then the extended fade byte.
+Row parameterPage()
+{
+    const QString group = QStringLiteral("Parameter Information");
+    Row r{QStringLiteral("DaliParameterDlg"), 7081, {}, {}};
+    r.reads << commentRead(0xF00E, 1, group, "Channel")
+            << read(0x2004, bytes("0201"), 35, group, QStringLiteral("Failed To Get Parameter!"), bytes("F8"))
+                   .withFixed(33, 2);
+    Write values = write(0x2004, bytes("0301"), 1).range(1, 35);
+    for (int i = 7; i <= 33; ++i)
+        values.leavesOut(i);
+    r.saves << save(group, {values});
+    return r;
+}
+
+} // namespace
+
+QVector<Row> daliRows()
+{
+    return {channelCommentPage("DaliChannelCommentTemplate0", 7080),
+            channelCommentPage("DaliChannelCommentTemplate1", 7081),
+            groupPage("DaliGroupTemplate0", 7080, false),
+            groupPage("DaliGroupTemplate1", 7081, true),
+            parameterPage()};
+}
+
+QVector<Row> panelPageRows()
+{
+    return {};
+}
+
+QVector<Exemption> panelPageExemptions()
+{
+    return {};
+}
+
+} // namespace Conformance
