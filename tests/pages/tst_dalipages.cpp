@@ -555,13 +555,16 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(page.lineEditParameter[5]->text(), QStringLiteral("7"));
         QCOMPARE(page.lineEditParameter[8]->text(), QStringLiteral("0X05"));
+        // Typed by the user: a value left as read goes back as its byte.
         page.lineEditParameter[5]->setText(QStringLiteral("3"));
+        emit page.lineEditParameter[5]->textEdited(QStringLiteral("3"));
         device->clearRequests();
         QVERIFY(click(page, QStringLiteral("Save")));
         QCOMPARE(sent(device, 0x2000), (QList<QByteArray>{hex("09 91"), hex("A3 03"), hex("09 2F"), hex("09 2F")}));
         QCOMPARE(line->slot[4].parameters[4], 3);
         // The fade time goes through the DTR as well, stored by 0x2E.
         page.lineEditParameter[6]->setText(QStringLiteral("5"));
+        emit page.lineEditParameter[6]->textEdited(QStringLiteral("5"));
         device->clearRequests();
         QVERIFY(click(page, QStringLiteral("Save")));
         QCOMPARE(sent(device, 0x2000), (QList<QByteArray>{hex("09 91"), hex("A3 05"), hex("09 2E"), hex("09 2E")}));

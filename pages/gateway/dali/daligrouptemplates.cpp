@@ -102,7 +102,11 @@ bool DaliGroupPage::readValues(int address)
     groupComments.clear();
     if (!readMembership(address))
         return false;
-    return !variant.groupComments || readGroupComments();
+    // The membership read is what its save needs; a comment read that
+    // stops early only leaves the later comments unsaved.
+    if (variant.groupComments)
+        readGroupComments();
+    return true;
 }
 
 bool DaliGroupPage::readMembership(int address)

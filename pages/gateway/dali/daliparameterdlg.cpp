@@ -223,7 +223,7 @@ bool DaliParameterDlg::readByGateway(int address)
     const BusOperation operation = Dali::Ops::readParameters;
     BusReply reply = call(operation, QByteArray(1, char(address)));
     if (reply.ok())
-        reply.need(Dali::Records::parameterCount);
+        reply.need(jobCaps().extendedFade ? Dali::Records::parameterLength : Dali::Records::parameterCount);
     if (!check(reply, operation))
         return false;
     const QByteArray &record = reply.content();

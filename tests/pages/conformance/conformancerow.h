@@ -238,6 +238,9 @@ struct Save
     // Untouched, the Save sends nothing and says nothing (a table dialog
     // with no edit).
     bool quietUntouched = false;
+    // A list whose read stopped early still saves the items read (and says
+    // so); the item that failed is never sent.
+    bool savesItemsRead = false;
     // The button stands outside the group (a dialog's Save under its table).
     bool buttonOutside = false;
     // The edit of the second-save property, when the group's first editable
@@ -255,6 +258,10 @@ struct Row
     QVector<Read> reads;   // in the order job 1 sends them, then the buttons'
     QVector<Save> saves;
     QByteArray firmware = QByteArrayLiteral("Kez V2.05");
+    // A long list of like items read one by one: the short- and
+    // foreign-reply properties spoil only these reads of it (empty: all).
+    QVector<int> spoiledReads;
+    bool spoils(int read) const { return spoiledReads.isEmpty() || spoiledReads.contains(read); }
     // A dialog a page opens, as a row of its own (pageClass names the
     // dialog): make builds it with what the page hands over, the runner gives
     // it the device and shows it, opened starts it as the page does (its

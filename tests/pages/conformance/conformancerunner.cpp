@@ -452,7 +452,7 @@ void Runner::shortReplies_data()
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.reads.size(); ++i) {
             const Read &read = row.reads.at(i);
-            for (Spoil spoil : shortSpoils) {
+            for (Spoil spoil : row.spoils(i) ? shortSpoils : QVector<Spoil>()) {
                 if (spoil == Spoil::CountPlusOne && read.countOffset < 0)
                     continue;
                 const int left = spoil == Spoil::CutByOne ? read.length - 1
@@ -527,7 +527,7 @@ void Runner::shortReplies()
             QStringList result;
             const QStringList sent = asText(press(shown.get(), save, &result));
             QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
-            QVERIFY2(!result.contains(QStringLiteral("Success!")), qPrintable(save.group));
+            QVERIFY2(save.savesItemsRead || !result.contains(QStringLiteral("Success!")), qPrintable(save.group));
             ++count;
         } else if (allBefore && !save.command && !spoiled.goesOn && spoiled.guardsSaves) {
             // The list the Save is guarded by was not read: it sends nothing.
@@ -639,7 +639,7 @@ void Runner::foreignReplies_data()
     QTest::addColumn<int>("spoil");
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.reads.size(); ++i) {
-            for (Spoil spoil : foreignSpoils) {
+            for (Spoil spoil : row.spoils(i) ? foreignSpoils : QVector<Spoil>()) {
                 if (spoil == Spoil::UnderAnotherKey && (row.reads.at(i).key.isEmpty() || !row.reads.at(i).echoed))
                     continue;
                 QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(readName(row.reads.at(i))),

@@ -2,6 +2,7 @@
 // membership (with the gateway's 16 group comments) and parameters.
 #include "rows_dalipanel.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -56,8 +57,11 @@ Row channelCommentPage(const char *pageClass, int type)
     for (int c = 1; c <= 64; ++c)
         comments.writes << write(0xF010, one(c), c - 1).answeredWith(one(c));
     comments.onlyChanged = true;
+    // The lights of channels the read did not reach are kept.
+    comments.savesItemsRead = true;
     comments.edit = editFirstComment();
     r.saves << comments;
+    r.spoiledReads = {0, 1, 31, 63};
     return r;
 }
 
@@ -73,8 +77,16 @@ Row groupPage(const char *pageClass, int type, bool groupComments)
     if (groupComments) {
         for (int g = 1; g <= 16; ++g)
             r.reads << commentRead(0xF00A, g, group, "Group");
+        r.spoiledReads = {0, 1, 2, 3, 17};
     }
-    r.saves << save(group, {write(0x2004, bytes("0701"), 1)});
+    Save membership = save(group, {write(0x2004, bytes("0701"), 1)});
+    membership.edit = [](QWidget *box, bool) {
+        for (QCheckBox *member : box->findChildren<QCheckBox *>()) {
+            if (member->text() == QLatin1String("Group-01"))
+                member->click();
+        }
+    };
+    r.saves << membership;
     return r;
 }
 
@@ -104,6 +116,12 @@ QVector<Row> daliRows()
             groupPage("DaliGroupTemplate0", 7080, false),
             groupPage("DaliGroupTemplate1", 7081, true),
             parameterPage()};
+}
+
+QVector<Exemption> daliExemptions()
+{
+    return {{QStringLiteral("DaliCommandDlg"),
+             QStringLiteral("sends one DALI frame built from the chosen command, address and value; reads no record it saves back")}};
 }
 
 QVector<Row> panelPageRows()

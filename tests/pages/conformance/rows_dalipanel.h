@@ -7,6 +7,7 @@
 namespace Conformance {
 
 QVector<Row> daliRows();
+QVector<Exemption> daliExemptions();
 QVector<Row> panelPageRows();
 QVector<Exemption> panelPageExemptions();
 

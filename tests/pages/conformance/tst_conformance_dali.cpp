@@ -8,6 +8,7 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::daliRows();
+    out.exemptions = Conformance::daliExemptions();
     out.projectTables = true;
     return out;
 }
