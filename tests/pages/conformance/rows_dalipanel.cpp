@@ -1,8 +1,11 @@
 // The DALI gateway pages: the 64 channel comments, one address's group
-// membership (with the gateway's 16 group comments) and parameters.
+// membership (with the gateway's 16 group comments) and parameters. The
+// panel message pages: 16 messages of text lines, and the pictures of the
+// touch screen's messages.
 #include "rows_dalipanel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -23,9 +26,9 @@ Read commentRead(quint16 operation, int number, const QString &group, const char
     return read(operation, one(number), 20, group, QStringLiteral("Failed To Get %1th %2 Comment!").arg(number).arg(QLatin1String(what)));
 }
 
-// Opens the editors of the table's first row and types into its comment
+// Opens the editors of the table's first row and types into its text
 // (back: the text it held).
-std::function<void(QWidget *, bool)> editFirstComment()
+std::function<void(QWidget *, bool)> editFirstRowText()
 {
     auto was = std::make_shared<QString>();
     return [was](QWidget *group, bool back) {
@@ -59,7 +62,7 @@ Row channelCommentPage(const char *pageClass, int type)
     comments.onlyChanged = true;
     // The lights of channels the read did not reach are kept.
     comments.savesItemsRead = true;
-    comments.edit = editFirstComment();
+    comments.edit = editFirstRowText();
     r.saves << comments;
     r.spoiledReads = {0, 1, 31, 63};
     return r;
@@ -124,9 +127,64 @@ QVector<Exemption> daliExemptions()
              QStringLiteral("sends one DALI frame built from the chosen command, address and value; reads no record it saves back")}};
 }
 
+namespace {
+
+// Types into the first text edit of the page (back: the text it held); the
+// message lines stand in an untitled group beside the table's.
+std::function<void(QWidget *, bool)> editFirstLine()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        for (QLineEdit *edit : group->parentWidget()->findChildren<QLineEdit *>()) {
+            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly()
+                || qobject_cast<QComboBox *>(edit->parentWidget()))
+                continue;
+            if (!back) {
+                *was = edit->text();
+                edit->setText(QStringLiteral("Hall"));
+            } else {
+                edit->setText(*was);
+            }
+            QMetaObject::invokeMethod(edit, "textEdited", Q_ARG(QString, edit->text()));
+            return;
+        }
+    };
+}
+
+// Messages 1 to 16, each read and saved as its number and its text lines
+// (lines of width bytes); the touch screen first reads the picture table,
+// 16 numbers of 16 bits. A single-message page saves the one shown, the
+// in-place table every one changed.
+Row messagePage(const char *pageClass, int type, int lines, int width, bool pictures, bool inPlace)
+{
+    const QString group = inPlace ? QStringLiteral("Message") : QString();
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    if (pictures)
+        r.reads << read(0xA150, QByteArray(), 32, group, QStringLiteral("Failed To Get Message Picture!"));
+    const int first = r.reads.size();
+    for (int n = 1; n <= 16; ++n)
+        r.reads << read(0xA122, one(n), lines * width, group, QStringLiteral("Failed To Get %1th Message Content!").arg(n));
+    Save content = save(group, {});
+    for (int n = 1; n <= (inPlace ? 16 : 1); ++n)
+        content.writes << write(0xA124, one(n), first + n - 1).answeredWith(bytes("F8"));
+    content.onlyChanged = true;
+    // The rows a read that stopped early brought are edited and saved.
+    content.savesItemsRead = inPlace;
+    content.buttonOutside = !inPlace;
+    content.edit = inPlace ? editFirstRowText() : editFirstLine();
+    r.saves << content;
+    r.spoiledReads = {0, first, first + 1, first + 15};
+    return r;
+}
+
+} // namespace
+
 QVector<Row> panelPageRows()
 {
-    return {};
+    return {messagePage("MessageTemplate0", 9010, 3, 16, true, false),
+            messagePage("MessageTemplate1", 32812, 3, 16, false, false),
+            messagePage("MessageTemplate2", 32788, 2, 16, false, false),
+            messagePage("MessageTemplate3", 7070, 1, 20, false, true)};
 }
 
 QVector<Exemption> panelPageExemptions()
