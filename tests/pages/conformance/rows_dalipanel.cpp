@@ -177,6 +177,25 @@ Row messagePage(const char *pageClass, int type, int lines, int width, bool pict
     return r;
 }
 
+// Music control by remote (a byte), the audio player's subnet, device,
+// kind and zone, the eight commands of the first remote key (type, subnet,
+// device, four parameters) and the music key pictures (any number of 16-bit
+// picture numbers); Save writes status and zone address.
+Row musicPage(const char *pageClass, int type, int firstKey)
+{
+    const QString zone = QStringLiteral("Music Zone Address Setting");
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    r.firmware = QByteArrayLiteral("Kez V3.40");
+    r.reads << read(0xA126, QByteArray(), 1, zone, QStringLiteral("Failed To Get Music Status!"))
+            << read(0x1934, QByteArray(), 4, zone, QStringLiteral("Failed To Get Music Zone Address Setting!"));
+    for (int n = 1; n <= 8; ++n)
+        r.reads << read(0xDC2B, one(firstKey) + char(n), 7, QString(), QStringLiteral("Failed To Get %1th Command!").arg(n));
+    r.reads << read(0xA146, bytes("06"), 8, QString(), QStringLiteral("Failed To Get Key Picture!")).mayBeShort(0);
+    r.saves << save(zone, {write(0xA128, QByteArray(), 0), write(0x1936, QByteArray(), 1).answeredWith(bytes("F8"))});
+    r.spoiledReads = {0, 1, 2, 3, 9, 10};
+    return r;
+}
+
 } // namespace
 
 QVector<Row> panelPageRows()
@@ -184,7 +203,9 @@ QVector<Row> panelPageRows()
     return {messagePage("MessageTemplate0", 9010, 3, 16, true, false),
             messagePage("MessageTemplate1", 32812, 3, 16, false, false),
             messagePage("MessageTemplate2", 32788, 2, 16, false, false),
-            messagePage("MessageTemplate3", 7070, 1, 20, false, true)};
+            messagePage("MessageTemplate3", 7070, 1, 20, false, true),
+            musicPage("MusicTemplate0", 9010, 8),
+            musicPage("MusicTemplate1", 32918, 1)};
 }
 
 QVector<Exemption> panelPageExemptions()
