@@ -267,6 +267,9 @@ struct Row
     // it the device and shows it, opened starts it as the page does (its
     // initDevice) and the runner waits for its job. Its reads are then its
     // refresh, its Saves pressed like a page's.
+    // Answers a datagram that is no bus packet (a gateway frame the page
+    // sends beside its bus reads) with the frame returned.
+    std::function<QByteArray(const QByteArray &frame)> gatewayFrame;
     std::function<MyDialog *()> make;
     std::function<void(MyDialog *)> opened;
 };

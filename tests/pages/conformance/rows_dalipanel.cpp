@@ -4,6 +4,8 @@
 // touch screen's messages.
 #include "rows_dalipanel.h"
 
+#include "crc16.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -196,6 +198,49 @@ Row musicPage(const char *pageClass, int type, int firstKey)
     return r;
 }
 
+// The gateway's record of the devices around it, answered in one frame:
+// status 0, no Modbus, a record time and four empty sections.
+QByteArray deviceStatusFrame(const QByteArray &)
+{
+    QByteArray frame = bytes("cccc0000" "00b7" "00" "01" "02" "0102030405060708" "00" "00" "65920080" "00000000");
+    const int total = frame.size() + 2;
+    frame[2] = char(total >> 8);
+    frame[3] = char(total & 0xFF);
+    const quint16 crc = crc16(reinterpret_cast<const uchar *>(frame.constData()), quint16(frame.size()));
+    return frame + char(crc >> 8) + char(crc & 0xFF);
+}
+
+// The gateway's device password (its own checksum decides whether it is
+// taken, not its length), the status record, then the subnet limits of the
+// device record and of the network side: a mode and 16 bytes each.
+Row deviceStatusPage()
+{
+    const QString limits = QStringLiteral("Gateway Record Devices Info Subnet ID Limit");
+    Row r{QStringLiteral("DeviceStatusTemplate0"), 32943, {}, {}};
+    r.gatewayFrame = deviceStatusFrame;
+    r.reads << read(0x201C, bytes("06"), 6, limits, QStringLiteral("Get Password (Time Out)!"))
+                   .mayBeShort(0)
+                   .completedBy([](QByteArray &record) {
+                       const quint16 crc = crc16(reinterpret_cast<const uchar *>(record.constData()), 4);
+                       record[4] = char(crc >> 8);
+                       record[5] = char(crc & 0xFF);
+                   })
+            << statusRead(0x2024, 0x98, 34, limits,
+                          QStringLiteral("Failed To Get Gateway Record Device Info Subnet ID Limit!"));
+    r.saves << save(limits, {write(0x2024, bytes("99"), 1)});
+    return r;
+}
+
+// The Zigbee gateway's page: the password with its status, then the record;
+// nothing it reads is saved back (its one write deletes the records).
+Row zigbeeDeviceStatusPage()
+{
+    Row r{QStringLiteral("DeviceStatusTemplate1"), 32943, {}, {}};
+    r.gatewayFrame = deviceStatusFrame;
+    r.reads << statusRead(0x2024, 0x06, 4, QStringLiteral("Device Status"), QStringLiteral("Failed To Get Password!"));
+    return r;
+}
+
 } // namespace
 
 QVector<Row> panelPageRows()
@@ -205,7 +250,9 @@ QVector<Row> panelPageRows()
             messagePage("MessageTemplate2", 32788, 2, 16, false, false),
             messagePage("MessageTemplate3", 7070, 1, 20, false, true),
             musicPage("MusicTemplate0", 9010, 8),
-            musicPage("MusicTemplate1", 32918, 1)};
+            musicPage("MusicTemplate1", 32918, 1),
+            deviceStatusPage(),
+            zigbeeDeviceStatusPage()};
 }
 
 QVector<Exemption> panelPageExemptions()
