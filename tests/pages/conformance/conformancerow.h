@@ -60,6 +60,9 @@ struct Read
     // A reply under another key is this read's refusal (the page takes the
     // first reply and checks the key it names), not one to wait past.
     bool otherKeyRefuses = false;
+    // One page of a list read in pages: its failure leaves the whole list
+    // unshown, the pages read before it too.
+    bool listPage = false;
 
     Read &list(int countAt, int firstItem, int itemBytes)
     {
@@ -106,6 +109,11 @@ struct Read
     Read &completedBy(std::function<void(QByteArray &record)> compute)
     {
         completed = std::move(compute);
+        return *this;
+    }
+    Read &pageOfList()
+    {
+        listPage = true;
         return *this;
     }
     Read &refusesOtherKey()

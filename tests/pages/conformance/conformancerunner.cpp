@@ -511,7 +511,7 @@ void Runner::shortReplies()
     }
     const QStringList said = PageFixture::messages(spy);
     QVERIFY2(said.contains(spoiled.failed), qPrintable(QStringLiteral("said: ") + said.join(" | ")));
-    if (firstOfGroup)
+    if (firstOfGroup || spoiled.listPage)
         QCOMPARE(shownIn(box), unread);
     // Job 1 stops at the failure: what was read before still saves as read.
     int count = 0;

@@ -241,6 +241,22 @@ Row zigbeeDeviceStatusPage()
     return r;
 }
 
+// The gateway's C-Bus group commands, read in pages of a page count, the
+// records in the page and 8-byte records (type, subnet, device, four
+// parameters, group): two pages of two records. The page saves no record
+// it read (its writes delete commands; the editor writes one row).
+Row cBusPage()
+{
+    const QString commands = QStringLiteral("Command");
+    Row r{QStringLiteral("IPPortCBUSDlg"), 32952, {}, {}};
+    for (int page = 0; page < 2; ++page)
+        r.reads << read(0x2024, bytes("BE") + char(page), 2 + 2 * 8, commands, QStringLiteral("Failed To Get Command!"))
+                       .withFixed(0, 2)
+                       .list(1, 2, 8)
+                       .pageOfList();
+    return r;
+}
+
 } // namespace
 
 QVector<Row> panelPageRows()
@@ -252,7 +268,8 @@ QVector<Row> panelPageRows()
             musicPage("MusicTemplate0", 9010, 8),
             musicPage("MusicTemplate1", 32918, 1),
             deviceStatusPage(),
-            zigbeeDeviceStatusPage()};
+            zigbeeDeviceStatusPage(),
+            cBusPage()};
 }
 
 QVector<Exemption> panelPageExemptions()
