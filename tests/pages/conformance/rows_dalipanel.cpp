@@ -112,6 +112,35 @@ Row parameterPage()
     return r;
 }
 
+// Channel 1 of a gateway with scene comments: its comment, its channel
+// information (a plain channel: the kind and colour type are all it needs),
+// its levels of the 16 scenes, then the 16 scene comments; Save writes the
+// levels back (its comment writes go out only for comments changed).
+Row scenePage()
+{
+    const QString group = QStringLiteral("Scene Information");
+    Row r{QStringLiteral("DaliSceneDlg"), 7081, {}, {}};
+    r.reads << commentRead(0xF00E, 1, group, "Channel")
+            << read(0x2004, bytes("0E01"), 16, group, QStringLiteral("Failed To Get Scene!"), bytes("F8")).mayBeShort(2)
+            << read(0x2004, bytes("0401"), 16, group, QStringLiteral("Failed To Get Scene!"), bytes("F8"));
+    // The scenes count as read only with all their comments.
+    for (int n = 1; n <= 16; ++n)
+        r.reads << read(0xF024, one(n), 20, group, QStringLiteral("Failed To Get Scene!")).guardingSaves();
+    Save levels = save(group, {write(0x2004, bytes("0501"), 2)});
+    levels.edit = [](QWidget *box, bool) {
+        // The first scene of the sub-page shown ticked or unticked.
+        for (QCheckBox *scene : box->findChildren<QCheckBox *>()) {
+            if (scene->isVisible()) {
+                scene->click();
+                return;
+            }
+        }
+    };
+    r.saves << levels;
+    r.spoiledReads = {0, 1, 2, 3, 4, 18};
+    return r;
+}
+
 } // namespace
 
 QVector<Row> daliRows()
@@ -120,7 +149,8 @@ QVector<Row> daliRows()
             channelCommentPage("DaliChannelCommentTemplate1", 7081),
             groupPage("DaliGroupTemplate0", 7080, false),
             groupPage("DaliGroupTemplate1", 7081, true),
-            parameterPage()};
+            parameterPage(),
+            scenePage()};
 }
 
 QVector<Exemption> daliExemptions()
