@@ -794,15 +794,16 @@ bool DaliControlDlg::readDaliInformation()
     if (!caps.lineManagement || !(type == 7080 || type == 7081 || caps.roomController))
         return true;
     Dali::DeviceList entries;
-    const bool read = Dali::readDeviceList(this, Dali::Ops::information, caps.entryBytes, entries);
-    // The pages read before a failure stay.
+    // A page that fails fails the whole list: the grid shows none of it.
+    if (!Dali::readDeviceList(this, Dali::Ops::information, caps.entryBytes, entries))
+        return false;
     for (const Dali::DeviceEntry &entry : qAsConst(entries)) {
         if (!entry.assigned())
             continue;
         paint(entry.shortAddress, styleOfKind(entry.kind));
         daliInformation << entry;
     }
-    return read;
+    return true;
 }
 
 bool DaliControlDlg::detectAddress()

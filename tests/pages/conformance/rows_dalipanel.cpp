@@ -141,6 +141,25 @@ Row scenePage()
     return r;
 }
 
+// The control page's read: the gateway's list of its DALI devices in pages
+// (the reply names the sub-function and its status, not the page): a byte
+// it leaves unused, the page count, the entries in the page and 5-byte
+// entries (short address, long address, kind). Two pages of two devices.
+// Its Saves act on a device chosen on the grid, not on this list.
+Row controlPage()
+{
+    Row r{QStringLiteral("DaliControlDlg"), 7081, {}, {}};
+    for (int page = 0; page < 2; ++page)
+        r.reads << read(0x2002, bytes("04") + char(page), 3 + 2 * 5, QStringLiteral("Dali Devices(Yellow mean common type,Green mean color "
+                                                                       "temperature type,orange mean rgbw type.)"),
+                        QStringLiteral("Failed To Get Dali Information!"), bytes("04F8"))
+                       .keyNotEchoed()
+                       .withFixed(1, 2)
+                       .list(2, 3, 5)
+                       .pageOfList();
+    return r;
+}
+
 } // namespace
 
 QVector<Row> daliRows()
@@ -150,7 +169,8 @@ QVector<Row> daliRows()
             groupPage("DaliGroupTemplate0", 7080, false),
             groupPage("DaliGroupTemplate1", 7081, true),
             parameterPage(),
-            scenePage()};
+            scenePage(),
+            controlPage()};
 }
 
 QVector<Exemption> daliExemptions()
