@@ -176,8 +176,15 @@ DeviceStatusPage::DeviceStatusPage(const DeviceStatusVariant &which, QWidget *pa
             report(QStringLiteral("Success!"), InfoSuccess);
     });
     addJob(LimitsJob, [this] {
-        if (check(call(saveLimitsOperation, pendingLimits), saveLimitsOperation))
+        if (check(call(saveLimitsOperation, pendingLimits), saveLimitsOperation)) {
+            const int recordMode = uchar(pendingLimits.at(0));
+            const int netMode = uchar(pendingLimits.at(1 + Limits::dataBytes));
+            QMetaObject::invokeMethod(this, [this, recordMode, netMode] {
+                recordLimit.heldMode = recordMode;
+                netLimit.heldMode = netMode;
+            }, Qt::QueuedConnection);
             report(QStringLiteral("Success!"), InfoSuccess);
+        }
     });
 
     connect(pushButtonDeleteAll, &QPushButton::clicked, this, &DeviceStatusPage::pushButtonDeleteAll_clicked);
@@ -294,6 +301,8 @@ void DeviceStatusPage::clearFields()
     gatewayMac.fill('\0');
     gatewayPassword.fill('\0');
     limitsRead = false;
+    recordLimit.heldMode = -1;
+    netLimit.heldMode = -1;
     labelRecordTime->QLabel::setText(tr("Record Time:"));
     for (int s = 0; s < SectionCount; ++s) {
         if (!tables[size_t(s)])
@@ -338,7 +347,8 @@ void DeviceStatusPage::pushButtonSubnetIdLimit_clicked()
 QByteArray DeviceStatusPage::limitBytes(const Limit &limit) const
 {
     const int mode = limit.mode[1]->isChecked() ? 1 : limit.mode[2]->isChecked() ? 2 : 0;
-    QByteArray bytes(1, char(mode));
+    const int heldShows = limit.heldMode == 1 || limit.heldMode == 2 ? limit.heldMode : 0;
+    QByteArray bytes(1, char(limit.heldMode >= 0 && heldShows == mode ? limit.heldMode : mode));
     for (int i = 0; i < Limits::dataBytes; ++i) {
         const QTableWidgetItem *cell = limit.list->item(i / 4, i % 4 + 1);
         const QString text = cell ? cell->text().trimmed() : QString();
@@ -498,6 +508,7 @@ bool DeviceStatusPage::readLimits()
 void DeviceStatusPage::showLimit(Limit &limit, int mode, const QByteArray &data)
 {
     limit.mode[size_t(mode == 1 || mode == 2 ? mode : 0)]->QRadioButton::setChecked(true);
+    limit.heldMode = mode;
     limit.from->QLineEdit::setText(QString::number(uchar(data.at(0))));
     limit.to->QLineEdit::setText(QString::number(uchar(data.at(1))));
     for (int i = 0; i < Limits::dataBytes; ++i) {

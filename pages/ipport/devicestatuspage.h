@@ -67,6 +67,10 @@ protected:
         ThreadLineEdit *to = nullptr;
         QVector<QWidget *> rangeWidgets;
         QTableWidget *list = nullptr;
+        // The mode byte last read or saved (-1: none): a mode the radios
+        // cannot name shows as "No Limit" and goes back as read while that
+        // radio stays chosen.
+        int heldMode = -1;
     };
     Limit recordLimit;
     Limit netLimit;

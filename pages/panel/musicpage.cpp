@@ -141,6 +141,7 @@ void MusicPage::clearFields()
 {
     keyPictures.clear();
     zoneAddressRead = false;
+    asRead = Shown();
     commandTableWidget->setRowCount(0);
     checkBoxMusicControl->setChecked(false);
     comboBoxAudioPlayer->setCurrentIndex(-1);
@@ -161,6 +162,39 @@ void MusicPage::captureInputs(int job)
     inputs.kind = comboBoxAudioPlayer->currentIndex();
     inputs.zone = lineEditZoneNo->text().toInt();
     inputs.room = comboBoxRoom->currentData().toInt();
+    // The records as read, with only the values the user changed encoded anew.
+    const DeviceState device = deviceState();
+    inputs.shown = shownAsRead();
+    inputs.status = asRead.status;
+    if (inputs.status.isEmpty() || inputs.shown.musicControl != asRead.musicControl) {
+        inputs.status.clear();
+        MusicOps::statusEnabled.encode(inputs.status, inputs.musicControl);
+    }
+    const int length = !supportsPlayerChoice(device) ? MusicOps::playerKind.offset()
+                       : supportsZoneNo(device)      ? MusicOps::zoneNo.end()
+                                                     : MusicOps::playerKind.end();
+    QByteArray &address = inputs.address;
+    address = asRead.address.left(length);
+    const bool whole = address.size() == length;
+    if (!whole || inputs.shown.subnet != asRead.subnet)
+        MusicOps::playerSubnet.encode(address, inputs.subnet);
+    if (!whole || inputs.shown.device != asRead.device)
+        MusicOps::playerDevice.encode(address, inputs.device);
+    if (supportsPlayerChoice(device) && (!whole || inputs.shown.kind != asRead.kind))
+        MusicOps::playerKind.encode(address, inputs.kind);
+    if (supportsPlayerChoice(device) && supportsZoneNo(device) && (!whole || inputs.shown.zone != asRead.zone))
+        MusicOps::zoneNo.encode(address, inputs.zone);
+}
+
+MusicPage::Shown MusicPage::shownAsRead() const
+{
+    Shown now;
+    now.musicControl = checkBoxMusicControl->isChecked();
+    now.subnet = lineEditSubnetId->text();
+    now.device = lineEditDeviceId->text();
+    now.kind = comboBoxAudioPlayer->currentIndex();
+    now.zone = lineEditZoneNo->text();
+    return now;
 }
 
 // ---------------------------------------------------------------- the gates
@@ -264,9 +298,14 @@ bool MusicPage::readMusicSettings()
         }
     }
     const int room = ProjectRows::audioRoom(kind, subnet, deviceId, zone);
+    const QByteArray statusRecord = status.content().left(MusicOps::statusEnabled.end());
     QMetaObject::invokeMethod(
         this,
-        [this, room] {
+        [this, room, statusRecord, record] {
+            // Posted after the values, so the widgets show them (clamped) now.
+            asRead = shownAsRead();
+            asRead.status = statusRecord;
+            asRead.address = record;
             zoneAddressRead = true;
             const int index = comboBoxRoom->findData(room);
             if (index >= 0)
@@ -324,19 +363,15 @@ void MusicPage::pushButtonMusicZoneAddress_clicked()
 void MusicPage::saveMusicSettings()
 {
     const DeviceState device = target().state();
-    QByteArray status;
-    MusicOps::statusEnabled.encode(status, inputs.musicControl);
-    if (!check(call(MusicOps::saveStatus, status), MusicOps::saveStatus))
+    if (!check(call(MusicOps::saveStatus, inputs.status), MusicOps::saveStatus))
         return;
-    QByteArray address;
-    MusicOps::playerSubnet.encode(address, inputs.subnet);
-    MusicOps::playerDevice.encode(address, inputs.device);
-    if (supportsPlayerChoice(device))
-        MusicOps::playerKind.encode(address, inputs.kind);
-    if (supportsPlayerChoice(device) && supportsZoneNo(device))
-        MusicOps::zoneNo.encode(address, inputs.zone);
-    if (!check(call(MusicOps::saveZoneAddress, address), MusicOps::saveZoneAddress))
+    if (!check(call(MusicOps::saveZoneAddress, inputs.address), MusicOps::saveZoneAddress))
         return;
+    // What was saved is what the next save compares with.
+    Shown saved = inputs.shown;
+    saved.status = inputs.status;
+    saved.address = inputs.address;
+    QMetaObject::invokeMethod(this, [this, saved] { asRead = saved; }, Qt::QueuedConnection);
     if (supportsPlayerChoice(device)
         && !ProjectRows::rewriteAudio(inputs.kind, inputs.subnet, inputs.device, inputs.zone, inputs.room)) {
         report(tr("The project could not be updated!"));

@@ -104,6 +104,21 @@ private:
     QStringList keyPictures;
     // Set by a read that showed the zone address, on the GUI thread.
     bool zoneAddressRead = false;
+    // What the widgets showed once the read (or the last good save) had
+    // filled them, and the records behind it: a value left as shown goes
+    // back as its byte, also where an edit clamps what it shows.
+    struct Shown
+    {
+        bool musicControl = false;
+        QString subnet;
+        QString device;
+        int kind = -1;
+        QString zone;
+        QByteArray status;
+        QByteArray address;
+    };
+    Shown shownAsRead() const;
+    Shown asRead;
 
     // Taken on the GUI thread when a job starts.
     struct Inputs
@@ -115,6 +130,10 @@ private:
         int kind = -1;
         int zone = 0;
         int room = -1;
+        // The records to send, and what the widgets show for them.
+        QByteArray status;
+        QByteArray address;
+        Shown shown;
     } inputs;
 };
 

@@ -39,8 +39,8 @@ constexpr char musicKeyPictures = 0x06;
 inline const BusOperation readKeyPictures{QStringLiteral("Get Key Picture"), 0xA146, QByteArray(1, musicKeyPictures), 1};
 
 const Field statusEnabled = Field::flag(0);
-const Field playerSubnet = Field::u8(0).range(1, 254);
-const Field playerDevice = Field::u8(1).range(1, 254);
+const Field playerSubnet = Field::u8(0).range(1, 255);
+const Field playerDevice = Field::u8(1).range(1, 255);
 const Field playerKind = Field::u8(2);
 const Field zoneNo = Field::u8(3).range(1, 4);
 // A command reply after its echo: type, subnet, device, Prm1 to Prm4.

@@ -344,6 +344,24 @@ private slots:
         QVERIFY(!messages(spy).contains(QStringLiteral("Failed To Get Dali Information!")));
     }
 
+    // A second page short of its count fails the whole list: the device of
+    // the first page is not shown either.
+    void informationPageFailsTheList()
+    {
+        device->setReply(0xEFFD, firmwareText(1.0f));
+        device->setResponder(0x2002, [](const QByteArray &request) {
+            return contentOf(request) == hex("04 00") ? hex("04 F8 00 02 01 00 12 34 56 02")
+                                                      : hex("04 F8 00 02 02 05 AB CD EF 03");
+        });
+        DaliControlDlg page;
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        QVERIFY(open(page, 7081));
+        QCOMPARE(messages(spy), QStringList{"Failed To Get Dali Information!"});
+        QCOMPARE(page.information().size(), 0);
+        QCOMPARE(page.deviceButton(0)->styleSheet(), grey);
+        QVERIFY(!page.deviceButton(0)->isEnabled());
+    }
+
     // A room controller acknowledges, answers something else, then sends
     // the result; without a result the wait ends with its own message.
     void roomControllerFinishesLater()
@@ -555,13 +573,16 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(page.lineEditParameter[5]->text(), QStringLiteral("7"));
         QCOMPARE(page.lineEditParameter[8]->text(), QStringLiteral("0X05"));
+        // Typed by the user: a value left as read goes back as its byte.
         page.lineEditParameter[5]->setText(QStringLiteral("3"));
+        emit page.lineEditParameter[5]->textEdited(QStringLiteral("3"));
         device->clearRequests();
         QVERIFY(click(page, QStringLiteral("Save")));
         QCOMPARE(sent(device, 0x2000), (QList<QByteArray>{hex("09 91"), hex("A3 03"), hex("09 2F"), hex("09 2F")}));
         QCOMPARE(line->slot[4].parameters[4], 3);
         // The fade time goes through the DTR as well, stored by 0x2E.
         page.lineEditParameter[6]->setText(QStringLiteral("5"));
+        emit page.lineEditParameter[6]->textEdited(QStringLiteral("5"));
         device->clearRequests();
         QVERIFY(click(page, QStringLiteral("Save")));
         QCOMPARE(sent(device, 0x2000), (QList<QByteArray>{hex("09 91"), hex("A3 05"), hex("09 2E"), hex("09 2E")}));

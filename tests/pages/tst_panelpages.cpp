@@ -800,18 +800,19 @@ private slots:
         QTest::addColumn<bool>("pictures");
         QTest::addColumn<QByteArray>("saved");
         QTest::addColumn<int>("length");
-        // The panel reports a zone amplifier: a list without one shows a player.
+        // The panel reports a zone amplifier: a list without one shows a player,
+        // and the kind left untouched goes back as the panel's byte.
         QTest::newRow("T0 1.90") << 0 << 9010 << QByteArray("Kez V1.90") << 2 << -1 << false << hex("05 14") << 13;
-        QTest::newRow("T0 2.00") << 0 << 9010 << QByteArray("Kez V2.00") << 2 << 0 << true << hex("05 14 00") << 14;
-        QTest::newRow("T0 3.10") << 0 << 9010 << QByteArray("Kez V3.10") << 3 << 0 << true << hex("05 14 00 02") << 15;
+        QTest::newRow("T0 2.00") << 0 << 9010 << QByteArray("Kez V2.00") << 2 << 0 << true << hex("05 14 03") << 14;
+        QTest::newRow("T0 3.10") << 0 << 9010 << QByteArray("Kez V3.10") << 3 << 0 << true << hex("05 14 03 02") << 15;
         QTest::newRow("T0 3.31") << 0 << 9010 << QByteArray("Kez V3.31") << 4 << 3 << true << hex("05 14 03 02") << 15;
-        QTest::newRow("T1 32812 2.00") << 1 << 32812 << QByteArray("Kez V2.00") << 2 << 0 << true << hex("05 14 00")
+        QTest::newRow("T1 32812 2.00") << 1 << 32812 << QByteArray("Kez V2.00") << 2 << 0 << true << hex("05 14 03")
                                        << 14;
         QTest::newRow("T1 32812 2.10") << 1 << 32812 << QByteArray("Kez V2.10") << 3 << 0 << true
-                                       << hex("05 14 00 02") << 15;
+                                       << hex("05 14 03 02") << 15;
         QTest::newRow("T1 32812 2.20") << 1 << 32812 << QByteArray("Kez V2.20") << 4 << 3 << true
                                        << hex("05 14 03 02") << 15;
-        QTest::newRow("T1 32918") << 1 << 32918 << QByteArray("Kez V1.00") << 3 << 0 << true << hex("05 14 00 02")
+        QTest::newRow("T1 32918") << 1 << 32918 << QByteArray("Kez V1.00") << 3 << 0 << true << hex("05 14 03 02")
                                   << 15;
     }
 
@@ -890,9 +891,9 @@ private slots:
         QCOMPARE(saveMusic(page), QStringList{"The project could not be updated!"});
         QCOMPARE(rows(audio), QStringLiteral("3|0|0|2|2|5|20"));
 
-        // An audio player's address is 1 to 254, a zone 1 to 4.
+        // An audio player's address is 1 to 255, a zone 1 to 4.
         MusicMembers::subnet(&page)->setText(QStringLiteral("300"));
-        QCOMPARE(MusicMembers::subnet(&page)->text(), QStringLiteral("254"));
+        QCOMPARE(MusicMembers::subnet(&page)->text(), QStringLiteral("255"));
         MusicMembers::zone(&page)->setText(QStringLiteral("7"));
         QCOMPARE(MusicMembers::zone(&page)->text(), QStringLiteral("4"));
         MusicMembers::deviceId(&page)->setText(QStringLiteral("0"));

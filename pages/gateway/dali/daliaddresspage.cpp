@@ -119,10 +119,10 @@ void DaliAddressPage::readAddress()
 {
     const int address = addressOfJob;
     const BusOperation operation = Dali::Ops::readChannelComment(patientCommentRead()).numbered(address);
-    const BusReply reply = call(operation, QByteArray(1, char(address)));
-    if (!check(reply, operation))
+    QString comment;
+    if (!Dali::readComment(this, operation, address, comment))
         return;
-    labelChannelComment->setText(Dali::decodeComment(reply.content()));
+    labelChannelComment->setText(comment);
     if (readValues(address) && !BroadcastSocket::stopRequested())
         completeAddress = address;
 }

@@ -86,12 +86,10 @@ bool DaliChannelCommentPage::readChannelComments()
     channelComments.clear();
     for (int channel = 1; channel <= Dali::channels; ++channel) {
         const BusOperation operation = Dali::Ops::readChannelComment(variant.patientCommentRead).numbered(channel);
-        const BusReply reply = call(operation, QByteArray(1, char(channel)));
-        if (!check(reply, operation))
-            return false;
         Row row;
+        if (!Dali::readComment(this, operation, channel, row.comment))
+            return false;
         row.channel = channel;
-        row.comment = Dali::decodeComment(reply.content());
         QString roomName;
         Dali::lightRoom(target().subnetId, target().deviceId, channel, row.room, roomName);
         appendRow(row, roomName);

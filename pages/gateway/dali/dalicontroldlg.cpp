@@ -794,15 +794,16 @@ bool DaliControlDlg::readDaliInformation()
     if (!caps.lineManagement || !(type == 7080 || type == 7081 || caps.roomController))
         return true;
     Dali::DeviceList entries;
-    const bool read = Dali::readDeviceList(this, Dali::Ops::information, caps.entryBytes, entries);
-    // The pages read before a failure stay.
+    // A page that fails fails the whole list: the grid shows none of it.
+    if (!Dali::readDeviceList(this, Dali::Ops::information, caps.entryBytes, entries))
+        return false;
     for (const Dali::DeviceEntry &entry : qAsConst(entries)) {
         if (!entry.assigned())
             continue;
         paint(entry.shortAddress, styleOfKind(entry.kind));
         daliInformation << entry;
     }
-    return read;
+    return true;
 }
 
 bool DaliControlDlg::detectAddress()
@@ -911,10 +912,10 @@ bool DaliControlDlg::readChannelComment()
 {
     const int channel = inputs.index + 1;
     const BusOperation operation = Dali::Ops::readChannelComment(false).numbered(channel);
-    const BusReply reply = call(operation, QByteArray(1, char(channel)));
-    if (!check(reply, operation))
+    QString comment;
+    if (!Dali::readComment(this, operation, channel, comment))
         return false;
-    lineEditComment->setText(Dali::decodeComment(reply.content()));
+    lineEditComment->setText(comment);
     shown.commentRead = true;
     int room = -1;
     QString name;

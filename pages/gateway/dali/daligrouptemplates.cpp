@@ -75,6 +75,7 @@ void DaliGroupPage::clearValues()
             edit->QLineEdit::setText(QString());
     }
     groupComments.clear();
+    readMembers.clear();
 }
 
 void DaliGroupPage::captureInputs(int job)
@@ -101,7 +102,11 @@ bool DaliGroupPage::readValues(int address)
     groupComments.clear();
     if (!readMembership(address))
         return false;
-    return !variant.groupComments || readGroupComments();
+    // The membership read is what its save needs; a comment read that
+    // stops early only leaves the later comments unsaved.
+    if (variant.groupComments)
+        readGroupComments();
+    return true;
 }
 
 bool DaliGroupPage::readMembership(int address)
@@ -118,6 +123,8 @@ bool DaliGroupPage::readMembership(int address)
             if (Dali::Records::groupMember(i).decode(reply.content()).toInt() != 0)
                 mask |= 1 << i;
         }
+        readMembers = reply.content().left(Dali::groups);
+        readMask = mask;
     } else {
         const BusOperation operation = Dali::Ops::frame(QStringLiteral("Get Group"));
         int low = 0;
@@ -140,12 +147,11 @@ bool DaliGroupPage::readGroupComments()
     bool complete = true;
     for (int group = 1; group <= Dali::groups; ++group) {
         const BusOperation operation = Dali::Ops::readGroupComment.numbered(group);
-        const BusReply reply = call(operation, QByteArray(1, char(group)));
-        if (!check(reply, operation)) {
+        QString text;
+        if (!Dali::readComment(this, operation, group, text)) {
             complete = false;
             break;
         }
-        const QString text = Dali::decodeComment(reply.content());
         lineEditComment[size_t(group - 1)]->setText(text);
         groupComments << text;
         areas << qMakePair(group, text);
@@ -174,12 +180,18 @@ bool DaliGroupPage::saveMembership(int address)
 {
     const int mask = inputs.mask;
     if (jobCaps().gatewayFunctions) {
-        QByteArray content(1, char(address));
-        for (int i = 0; i < Dali::groups; ++i)
-            content += char(mask & (1 << i) ? 1 : 0);
+        // A group left as read goes back as its byte; one the user changed as 1 or 0.
+        QByteArray members;
+        for (int i = 0; i < Dali::groups; ++i) {
+            const int bit = 1 << i;
+            const bool asRead = readMembers.size() == Dali::groups && (mask & bit) == (readMask & bit);
+            members += asRead ? readMembers.at(i) : char(mask & bit ? 1 : 0);
+        }
         const BusOperation operation = Dali::Ops::writeGroups;
-        if (!check(call(operation, content), operation))
+        if (!check(call(operation, char(address) + members), operation))
             return false;
+        readMembers = members;
+        readMask = mask;
     } else {
         const BusOperation operation = Dali::Ops::frame(QStringLiteral("Save Group"));
         const int dali = Dali::commandAddress(address);

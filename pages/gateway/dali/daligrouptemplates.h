@@ -55,6 +55,9 @@ private:
     // The comments as the gateway holds them, in group order (fewer when a
     // read stopped early); written by jobs only.
     QStringList groupComments;
+    // The membership bytes last read or saved, and the groups they name.
+    QByteArray readMembers;
+    int readMask = 0;
     struct Inputs
     {
         int mask = 0;

@@ -152,7 +152,8 @@ QByteArray Dali::encodeComment(const QString &text)
 
 QString Dali::decodeComment(const QByteArray &bytes)
 {
-    return Records::comment.decode(bytes.leftJustified(commentBytes, '\0', true)).toString();
+    return TextCut::withinUtf8Bytes(Records::comment.decode(bytes.leftJustified(commentBytes, '\0', true)).toString(),
+                                    commentBytes);
 }
 
 // ---------------------------------------------------------------------------
@@ -220,6 +221,17 @@ bool Dali::query(DevicePage *page, const BusOperation &operation, int address, i
     if (!page->check(reply, operation))
         return false;
     value = Records::backwardFrame.decode(reply.content()).toInt();
+    return true;
+}
+
+bool Dali::readComment(DevicePage *page, const BusOperation &numbered, int number, QString &text)
+{
+    BusReply reply = page->call(numbered, QByteArray(1, char(number)));
+    if (reply.ok())
+        reply.need(commentBytes);
+    if (!page->check(reply, numbered))
+        return false;
+    text = decodeComment(reply.content());
     return true;
 }
 

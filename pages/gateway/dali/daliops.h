@@ -127,6 +127,8 @@ QByteArray entryBytes(const DeviceEntry &entry, int shortAddress);
 
 // Comments: 20 bytes of UTF-8, cut at a character boundary, zero-filled.
 QByteArray encodeComment(const QString &text);
+// The text as a comment edit shows it (within its 20 bytes), so a comment
+// left untouched compares equal and is not written back altered.
 QString decodeComment(const QByteArray &bytes);
 
 // Record layouts of the replies, after their echo and status byte.
@@ -239,6 +241,9 @@ inline const BusOperation writeGroupComment{QStringLiteral("Save %1th Group Comm
 BusReply sendFrame(DevicePage *page, const BusOperation &operation, int address, int data);
 // A forward frame that must be answered with a backward frame.
 bool query(DevicePage *page, const BusOperation &operation, int address, int command, int &value);
+// A comment read of channel, group or scene number: the whole 20 bytes or
+// a failed read.
+bool readComment(DevicePage *page, const BusOperation &numbered, int number, QString &text);
 // A configuration command: sent twice, as DALI asks.
 bool configure(DevicePage *page, const BusOperation &operation, int address, int command);
 

@@ -80,6 +80,7 @@ DaliParameterDlg::DaliParameterDlg(QWidget *parent)
             parameters->addWidget(range, row, column + 2);
             connect(edit, &QLineEdit::textChanged, this, &DaliParameterDlg::textChanged);
             connect(edit, &QLineEdit::editingFinished, this, &DaliParameterDlg::editingFinished);
+            connect(edit, &QLineEdit::textEdited, this, [this, i] { edited[size_t(i - firstEditable)] = true; });
         } else {
             edit->QLineEdit::setPalette(textPaletteForBackground(base, 1));
             edit->setEnabled(false);
@@ -172,6 +173,7 @@ void DaliParameterDlg::clearValues()
     for (ThreadLineEdit *edit : lineEditParameter)
         edit->QLineEdit::setText(QString());
     lastReadValues.fill(0);
+    edited.fill(false);
     readFadeByte = -1;
     fadeTouched = false;
     comboBoxFadeMultiplier->QComboBox::setCurrentIndex(-1);
@@ -184,8 +186,12 @@ void DaliParameterDlg::captureInputs(int job)
     DaliAddressPage::captureInputs(job);
     if (job != SaveJob)
         return;
-    for (int i = 0; i < editableCount; ++i)
-        inputs.values[size_t(i)] = qBound(0, TextNumbers::leadingInt(lineEditParameter[size_t(firstEditable + i)]->text()), 255);
+    for (int i = 0; i < editableCount; ++i) {
+        inputs.values[size_t(i)] =
+            edited[size_t(i)]
+                ? qBound(0, TextNumbers::leadingInt(lineEditParameter[size_t(firstEditable + i)]->text()), 255)
+                : lastReadValues[size_t(i)];
+    }
     inputs.extendedShown = groupBoxExtendFade->isVisible();
     // The byte goes back as read unless the user chose another fade time.
     inputs.fadeByte = fadeTouched || readFadeByte < 0
@@ -217,7 +223,7 @@ bool DaliParameterDlg::readByGateway(int address)
     const BusOperation operation = Dali::Ops::readParameters;
     BusReply reply = call(operation, QByteArray(1, char(address)));
     if (reply.ok())
-        reply.need(Dali::Records::parameterCount);
+        reply.need(jobCaps().extendedFade ? Dali::Records::parameterLength : Dali::Records::parameterCount);
     if (!check(reply, operation))
         return false;
     const QByteArray &record = reply.content();
@@ -267,8 +273,13 @@ void DaliParameterDlg::saveValues(int address)
         if (jobCaps().extendedFade && inputs.extendedShown)
             content += char(inputs.fadeByte);
         const BusOperation operation = Dali::Ops::writeParameters;
-        if (check(call(operation, content), operation))
+        if (check(call(operation, content), operation)) {
+            // What was saved is what the next save compares with.
+            lastReadValues = inputs.values;
+            if (jobCaps().extendedFade && inputs.extendedShown)
+                readFadeByte = inputs.fadeByte;
             report(QStringLiteral("Success!"), InfoSuccess);
+        }
         return;
     }
     const BusOperation operation = Dali::Ops::frame(QStringLiteral("Save Parameter"));

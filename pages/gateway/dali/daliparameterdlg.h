@@ -51,6 +51,9 @@ private:
     std::array<int, 6> lastReadValues{};
     int readFadeByte = -1;
     bool fadeTouched = false;
+    // The values the user typed into; the others go back as read, also
+    // where the field clamps what it shows.
+    std::array<bool, 6> edited{};
     // Taken when a save starts.
     struct Inputs
     {

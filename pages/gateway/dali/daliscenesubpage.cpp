@@ -14,8 +14,9 @@ constexpr int gatewaySceneType = 1;
 bool DaliSceneSubPage::readSceneComments(const CommentEdits &edits)
 {
     for (int scene = 1; scene <= Dali::scenes; ++scene) {
-        const BusReply reply = page->call(Dali::Ops::readSceneComment.numbered(scene), QByteArray(1, char(scene)));
-        if (!reply.ok())
+        BusReply reply = page->call(Dali::Ops::readSceneComment.numbered(scene), QByteArray(1, char(scene)));
+        // A comment comes whole, or the scenes are not read.
+        if (!reply.ok() || !reply.need(Dali::commentBytes))
             return false;
         const QString text = Dali::decodeComment(reply.content());
         edits[size_t(scene - 1)]->setText(text);

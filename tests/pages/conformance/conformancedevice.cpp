@@ -77,6 +77,11 @@ HarnessDevice::HarnessDevice(const Row &row, QObject *parent)
     device->setReply(0x0010, QByteArray(1, char(0xF8)));
     device->setFallback([this](const QByteArray &request) { return answer(request); });
     device->setReplyFilter([this](const QByteArray &reply) { return filter(reply); });
+    if (row.gatewayFrame) {
+        device->setRawResponder([this](const QByteArray &frame) {
+            return QList<SimDevice::RawPart>{SimDevice::RawPart{this->row.gatewayFrame(frame), false}};
+        });
+    }
     reset(Pattern::Odd);
 }
 
@@ -215,6 +220,8 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     const QByteArray content = contentOf(request);
     lastRead = -1;
     if (const Write *write = writeOf(operation, content)) {
+        if (write->asked)
+            return write->answer(content);
         written << Sent{operation, content};
         hold(*write, content);
         return write->answer(content);

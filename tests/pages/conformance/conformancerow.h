@@ -60,14 +60,13 @@ struct Read
     // A reply under another key is this read's refusal (the page takes the
     // first reply and checks the key it names), not one to wait past.
     bool otherKeyRefuses = false;
-    // The read before it again under the next number (a list read item by
-    // item, through the same code): the short- and foreign-reply properties
-    // leave it out, so they check the first and the last of such a run.
-    bool alike = false;
     // Read by the Save that writes it, right before the write (a read,
     // modify and write): short and foreign replies are tried on that Save,
     // after its edit.
     bool bySave = false;
+    // One page of a list read in pages: its failure leaves the whole list
+    // unshown, the pages read before it too.
+    bool listPage = false;
 
     Read &list(int countAt, int firstItem, int itemBytes)
     {
@@ -116,14 +115,14 @@ struct Read
         completed = std::move(compute);
         return *this;
     }
+    Read &pageOfList()
+    {
+        listPage = true;
+        return *this;
+    }
     Read &refusesOtherKey()
     {
         otherKeyRefuses = true;
-        return *this;
-    }
-    Read &likeTheOneBefore()
-    {
-        alike = true;
         return *this;
     }
     Read &readBySave()
@@ -171,6 +170,9 @@ struct Write
     // the bytes sent.
     int echoBytes = -2;
     QByteArray afterEcho;
+    // A read the Save makes before it writes (the list of channels the device
+    // has): answered, but not one of the writes the Save sends.
+    bool asked = false;
 
     Write &leavesOut(int offset)
     {
@@ -213,6 +215,11 @@ struct Write
         to = end;
         return *this;
     }
+    Write &askedFirst()
+    {
+        asked = true;
+        return *this;
+    }
     Write &answeredWith(const QByteArray &content)
     {
         ack = content;
@@ -249,6 +256,9 @@ struct Save
     // Untouched, the Save sends nothing and says nothing (a table dialog
     // with no edit).
     bool quietUntouched = false;
+    // A list whose read stopped early still saves the items read (and says
+    // so); the item that failed is never sent.
+    bool savesItemsRead = false;
     // The button stands outside the group (a dialog's Save under its table).
     bool buttonOutside = false;
     // Of the group's buttons with that text, the one at this place (a second
@@ -272,11 +282,18 @@ struct Row
     QVector<Read> reads;   // in the order job 1 sends them, then the buttons'
     QVector<Save> saves;
     QByteArray firmware = QByteArrayLiteral("Kez V2.05");
+    // A long list of like items read one by one: the short- and
+    // foreign-reply properties spoil only these reads of it (empty: all).
+    QVector<int> spoiledReads;
+    bool spoils(int read) const { return spoiledReads.isEmpty() || spoiledReads.contains(read); }
     // A dialog a page opens, as a row of its own (pageClass names the
     // dialog): make builds it with what the page hands over, the runner gives
     // it the device and shows it, opened starts it as the page does (its
     // initDevice) and the runner waits for its job. Its reads are then its
     // refresh, its Saves pressed like a page's.
+    // Answers a datagram that is no bus packet (a gateway frame the page
+    // sends beside its bus reads) with the frame returned.
+    std::function<QByteArray(const QByteArray &frame)> gatewayFrame;
     std::function<MyDialog *()> make;
     std::function<void(MyDialog *)> opened;
 };

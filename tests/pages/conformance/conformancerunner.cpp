@@ -405,8 +405,11 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
 QStringList Runner::expected(const Save &save) const
 {
     QStringList out;
-    for (const Write &write : save.writes)
+    for (const Write &write : save.writes) {
+        if (write.asked)
+            continue;
         out << QString::asprintf("%04X ", write.operation) + QString::fromLatin1(device->expectedWrite(write).toHex(' '));
+    }
     return out;
 }
 
@@ -492,9 +495,7 @@ void Runner::shortReplies_data()
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.reads.size(); ++i) {
             const Read &read = row.reads.at(i);
-            if (read.alike)
-                continue;
-            for (Spoil spoil : shortSpoils) {
+            for (Spoil spoil : row.spoils(i) ? shortSpoils : QVector<Spoil>()) {
                 if (spoil == Spoil::CountPlusOne && read.countOffset < 0)
                     continue;
                 const int left = spoil == Spoil::CutByOne ? read.length - 1
@@ -567,7 +568,7 @@ void Runner::shortReplies()
     }
     const QStringList said = PageFixture::messages(spy);
     QVERIFY2(said.contains(spoiled.failed), qPrintable(QStringLiteral("said: ") + said.join(" | ")));
-    if (firstOfGroup)
+    if (firstOfGroup || spoiled.listPage)
         QCOMPARE(shownIn(box), unread);
     // Job 1 stops at the failure: what was read before still saves as read.
     int count = 0;
@@ -583,7 +584,7 @@ void Runner::shortReplies()
             QStringList result;
             const QStringList sent = asText(press(shown.get(), save, &result));
             QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
-            QVERIFY2(!result.contains(QStringLiteral("Success!")), qPrintable(save.group));
+            QVERIFY2(save.savesItemsRead || !result.contains(QStringLiteral("Success!")), qPrintable(save.group));
             ++count;
         } else if (allBefore && !save.command && !spoiled.goesOn && spoiled.guardsSaves) {
             // The list the Save is guarded by was not read: it sends nothing.
@@ -695,9 +696,7 @@ void Runner::foreignReplies_data()
     QTest::addColumn<int>("spoil");
     for (const Row &row : qAsConst(suite.rows)) {
         for (int i = 0; i < row.reads.size(); ++i) {
-            if (row.reads.at(i).alike)
-                continue;
-            for (Spoil spoil : foreignSpoils) {
+            for (Spoil spoil : row.spoils(i) ? foreignSpoils : QVector<Spoil>()) {
                 if (spoil == Spoil::UnderAnotherKey && (row.reads.at(i).key.isEmpty() || !row.reads.at(i).echoed))
                     continue;
                 QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(readName(row.reads.at(i))),

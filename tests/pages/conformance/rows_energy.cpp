@@ -88,6 +88,16 @@ std::function<void(QWidget *, bool)> quietComboEdit()
     };
 }
 
+// The logics and commands between the first and the last are read by the
+// same code: the short and foreign replies spoil every read but those.
+void spoilAllBut(Row &r, const QVector<int> &alike)
+{
+    for (int i = 0; i < r.reads.size(); ++i) {
+        if (!alike.contains(i))
+            r.spoiledReads << i;
+    }
+}
+
 // A click on the first row of the group's table (the tariff Save saves the
 // table once a row was picked).
 void pickFirstRow(QWidget *group)
@@ -134,6 +144,7 @@ QVector<Row> energyMeterRows()
     // A panel without ENO numbers; its logics keep their commands under
     // the logic's number + 13.
     Row r{QStringLiteral("EnergyMeterTemplate0"), 32918, {}, {}};
+    QVector<int> alike;
     const auto setting = [&r](const char *key, int length, const QString &group, const QString &failed) {
         r.reads << read(0x2010, bytes(key), length, group, failed, f8);
         return int(r.reads.size() - 1);
@@ -180,10 +191,10 @@ QVector<Row> energyMeterRows()
     const QString logic = QStringLiteral("Logic");
     for (int n = 1; n <= 10; ++n) {
         const QByteArray index(1, char(n - 1));
-        const bool between = n > 1 && n < 10;
+        if (n > 1 && n < 10)
+            alike << r.reads.size() << r.reads.size() + 1;
         Read comment = read(0x2010, bytes("DE") + index, 20, logic, QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), f8);
         Read record = read(0x2010, bytes("DA") + index, 33, logic, QStringLiteral("Failed To Get %1th Logic Status!").arg(n), f8);
-        comment.alike = record.alike = between;
         r.reads << comment << record;
     }
     r.reads << read(0x2010, bytes("DA64"), 17, QStringLiteral("Condition Status"),
@@ -191,8 +202,10 @@ QVector<Row> energyMeterRows()
     for (int n = 1; n <= 8; ++n) {
         r.reads << read(0xDC2B, QByteArray(1, char(14)) + char(n), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Refresh Command!"));
-        r.reads.last().alike = n > 1 && n < 8;
+        if (n > 1 && n < 8)
+            alike << r.reads.size() - 1;
     }
+    spoilAllBut(r, alike);
     return {r};
 }
 
@@ -228,6 +241,7 @@ QVector<Row> gatewayMeterRows()
     // its twelve logics (comment and record), the first one's condition
     // status and its eight commands.
     Row r{QStringLiteral("EnergyMeterTemplate1"), 32856, {}, {}};
+    QVector<int> alike;
     const QString parameters = QStringLiteral("Energy Meter Parameters");
     r.reads << read(0x2010, bytes("00BC"), 113, parameters, QStringLiteral("Failed To Get Energy Meter Parameters!"), f8);
     // The answer repeats the meter and the sub-command, then the status.
@@ -235,10 +249,10 @@ QVector<Row> gatewayMeterRows()
     const QString logic = QStringLiteral("Logic");
     for (int n = 1; n <= 12; ++n) {
         const QByteArray index(1, char(n - 1));
-        const bool between = n > 1 && n < 12;
+        if (n > 1 && n < 12)
+            alike << r.reads.size() << r.reads.size() + 1;
         Read comment = read(0x2010, bytes("00DE") + index, 20, logic, QStringLiteral("Failed To Get %1th Logic Comment!").arg(n), f8);
         Read record = read(0x2010, bytes("00DA") + index, 29, logic, QStringLiteral("Failed To Get %1th Logic Status!").arg(n), f8);
-        comment.alike = record.alike = between;
         r.reads << comment << record;
     }
     r.reads << read(0x2010, bytes("00DA64"), 14, QStringLiteral("Condition Status"),
@@ -246,8 +260,10 @@ QVector<Row> gatewayMeterRows()
     for (int k = 0; k < 8; ++k) {
         r.reads << read(0xDC2B, bytes("0000") + char(k), 7, QStringLiteral("Commands"),
                         QStringLiteral("Failed To Get %1th Command!").arg(k + 1));
-        r.reads.last().alike = k > 0 && k < 7;
+        if (k > 0 && k < 7)
+            alike << r.reads.size() - 1;
     }
+    spoilAllBut(r, alike);
     return {r};
 }
 

@@ -1,0 +1,330 @@
+// The DALI gateway pages: the 64 channel comments, one address's group
+// membership (with the gateway's 16 group comments) and parameters. The
+// panel message pages: 16 messages of text lines, and the pictures of the
+// touch screen's messages.
+#include "rows_dalipanel.h"
+
+#include "crc16.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace Conformance {
+
+namespace {
+
+QByteArray one(int value)
+{
+    return QByteArray(1, char(value));
+}
+
+// A comment of a channel, group or scene: the number, then 20 bytes.
+Read commentRead(quint16 operation, int number, const QString &group, const char *what)
+{
+    return read(operation, one(number), 20, group, QStringLiteral("Failed To Get %1th %2 Comment!").arg(number).arg(QLatin1String(what)));
+}
+
+// Opens the editors of the table's first row and types into its text
+// (back: the text it held).
+std::function<void(QWidget *, bool)> editFirstRowText()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        auto *table = group->findChild<QTableWidget *>();
+        if (!table || table->rowCount() == 0)
+            return;
+        emit table->itemClicked(table->item(0, 0));
+        auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(0, 1));
+        if (!edit)
+            return;
+        if (!back) {
+            *was = edit->text();
+            edit->setText(QStringLiteral("Hall"));
+        } else {
+            edit->setText(*was);
+        }
+    };
+}
+
+Row channelCommentPage(const char *pageClass, int type)
+{
+    const QString group = QStringLiteral("Channel Comment");
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    for (int c = 1; c <= 64; ++c)
+        r.reads << commentRead(0xF00E, c, group, "Channel");
+    // The save asks for the channels present (none) first, then writes the
+    // comments changed.
+    Save comments = save(group, {write(0x2004, bytes("08"), -1).askedFirst().answeredWith(bytes("0800"))});
+    for (int c = 1; c <= 64; ++c)
+        comments.writes << write(0xF010, one(c), c - 1).answeredWith(one(c));
+    comments.onlyChanged = true;
+    // The lights of channels the read did not reach are kept.
+    comments.savesItemsRead = true;
+    comments.edit = editFirstRowText();
+    r.saves << comments;
+    r.spoiledReads = {0, 1, 31, 63};
+    return r;
+}
+
+// Address 1: its channel comment, its membership of the 16 groups (a byte
+// each, non-zero for a member), then on the comment variant the group
+// comments; Save writes the membership back.
+Row groupPage(const char *pageClass, int type, bool groupComments)
+{
+    const QString group = QStringLiteral("Group Information");
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    r.reads << commentRead(0xF00E, 1, group, "Channel")
+            << read(0x2004, bytes("0601"), 16, group, QStringLiteral("Failed To Get Group!"), bytes("F8"));
+    if (groupComments) {
+        for (int g = 1; g <= 16; ++g)
+            r.reads << commentRead(0xF00A, g, group, "Group");
+        r.spoiledReads = {0, 1, 2, 3, 17};
+    }
+    Save membership = save(group, {write(0x2004, bytes("0701"), 1)});
+    membership.edit = [](QWidget *box, bool) {
+        for (QCheckBox *member : box->findChildren<QCheckBox *>()) {
+            if (member->text() == QLatin1String("Group-01"))
+                member->click();
+        }
+    };
+    r.saves << membership;
+    return r;
+}
+
+// Address 1's 33 parameters, the extended fade flag (set: the gear has one)
+// and its byte; Save writes power on, system failure, min, max, fade rate
+// and fade time, then the extended fade byte.
+Row parameterPage()
+{
+    const QString group = QStringLiteral("Parameter Information");
+    Row r{QStringLiteral("DaliParameterDlg"), 7081, {}, {}};
+    r.reads << commentRead(0xF00E, 1, group, "Channel")
+            << read(0x2004, bytes("0201"), 35, group, QStringLiteral("Failed To Get Parameter!"), bytes("F8"))
+                   .withFixed(33, 2);
+    Write values = write(0x2004, bytes("0301"), 1).range(1, 35);
+    for (int i = 7; i <= 33; ++i)
+        values.leavesOut(i);
+    r.saves << save(group, {values});
+    return r;
+}
+
+// Channel 1 of a gateway with scene comments: its comment, its channel
+// information (a plain channel: the kind and colour type are all it needs),
+// its levels of the 16 scenes, then the 16 scene comments; Save writes the
+// levels back (its comment writes go out only for comments changed).
+Row scenePage()
+{
+    const QString group = QStringLiteral("Scene Information");
+    Row r{QStringLiteral("DaliSceneDlg"), 7081, {}, {}};
+    r.reads << commentRead(0xF00E, 1, group, "Channel")
+            << read(0x2004, bytes("0E01"), 16, group, QStringLiteral("Failed To Get Scene!"), bytes("F8")).mayBeShort(2)
+            << read(0x2004, bytes("0401"), 16, group, QStringLiteral("Failed To Get Scene!"), bytes("F8"));
+    // The scenes count as read only with all their comments.
+    for (int n = 1; n <= 16; ++n)
+        r.reads << read(0xF024, one(n), 20, group, QStringLiteral("Failed To Get Scene!")).guardingSaves();
+    Save levels = save(group, {write(0x2004, bytes("0501"), 2)});
+    levels.edit = [](QWidget *box, bool) {
+        // The first scene of the sub-page shown ticked or unticked.
+        for (QCheckBox *scene : box->findChildren<QCheckBox *>()) {
+            if (scene->isVisible()) {
+                scene->click();
+                return;
+            }
+        }
+    };
+    r.saves << levels;
+    r.spoiledReads = {0, 1, 2, 3, 4, 18};
+    return r;
+}
+
+// The control page's read: the gateway's list of its DALI devices in pages
+// (the reply names the sub-function and its status, not the page): a byte
+// it leaves unused, the page count, the entries in the page and 5-byte
+// entries (short address, long address, kind). Two pages of two devices.
+// Its Saves act on a device chosen on the grid, not on this list.
+Row controlPage()
+{
+    Row r{QStringLiteral("DaliControlDlg"), 7081, {}, {}};
+    for (int page = 0; page < 2; ++page)
+        r.reads << read(0x2002, bytes("04") + char(page), 3 + 2 * 5, QStringLiteral("Dali Devices(Yellow mean common type,Green mean color "
+                                                                       "temperature type,orange mean rgbw type.)"),
+                        QStringLiteral("Failed To Get Dali Information!"), bytes("04F8"))
+                       .keyNotEchoed()
+                       .withFixed(1, 2)
+                       .list(2, 3, 5)
+                       .pageOfList();
+    return r;
+}
+
+} // namespace
+
+QVector<Row> daliRows()
+{
+    return {channelCommentPage("DaliChannelCommentTemplate0", 7080),
+            channelCommentPage("DaliChannelCommentTemplate1", 7081),
+            groupPage("DaliGroupTemplate0", 7080, false),
+            groupPage("DaliGroupTemplate1", 7081, true),
+            parameterPage(),
+            scenePage(),
+            controlPage()};
+}
+
+QVector<Exemption> daliExemptions()
+{
+    return {{QStringLiteral("DaliCommandDlg"),
+             QStringLiteral("sends one DALI frame built from the chosen command, address and value; reads no record it saves back")}};
+}
+
+namespace {
+
+// Types into the first text edit of the page (back: the text it held); the
+// message lines stand in an untitled group beside the table's.
+std::function<void(QWidget *, bool)> editFirstLine()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        for (QLineEdit *edit : group->parentWidget()->findChildren<QLineEdit *>()) {
+            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly()
+                || qobject_cast<QComboBox *>(edit->parentWidget()))
+                continue;
+            if (!back) {
+                *was = edit->text();
+                edit->setText(QStringLiteral("Hall"));
+            } else {
+                edit->setText(*was);
+            }
+            QMetaObject::invokeMethod(edit, "textEdited", Q_ARG(QString, edit->text()));
+            return;
+        }
+    };
+}
+
+// Messages 1 to 16, each read and saved as its number and its text lines
+// (lines of width bytes); the touch screen first reads the picture table,
+// 16 numbers of 16 bits. A single-message page saves the one shown, the
+// in-place table every one changed.
+Row messagePage(const char *pageClass, int type, int lines, int width, bool pictures, bool inPlace)
+{
+    const QString group = inPlace ? QStringLiteral("Message") : QString();
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    if (pictures)
+        r.reads << read(0xA150, QByteArray(), 32, group, QStringLiteral("Failed To Get Message Picture!"));
+    const int first = r.reads.size();
+    for (int n = 1; n <= 16; ++n)
+        r.reads << read(0xA122, one(n), lines * width, group, QStringLiteral("Failed To Get %1th Message Content!").arg(n));
+    Save content = save(group, {});
+    for (int n = 1; n <= (inPlace ? 16 : 1); ++n)
+        content.writes << write(0xA124, one(n), first + n - 1).answeredWith(bytes("F8"));
+    content.onlyChanged = true;
+    // The rows a read that stopped early brought are edited and saved.
+    content.savesItemsRead = inPlace;
+    content.buttonOutside = !inPlace;
+    content.edit = inPlace ? editFirstRowText() : editFirstLine();
+    r.saves << content;
+    r.spoiledReads = {0, first, first + 1, first + 15};
+    return r;
+}
+
+// Music control by remote (a byte), the audio player's subnet, device,
+// kind and zone, the eight commands of the first remote key (type, subnet,
+// device, four parameters) and the music key pictures (any number of 16-bit
+// picture numbers); Save writes status and zone address.
+Row musicPage(const char *pageClass, int type, int firstKey)
+{
+    const QString zone = QStringLiteral("Music Zone Address Setting");
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    r.firmware = QByteArrayLiteral("Kez V3.40");
+    r.reads << read(0xA126, QByteArray(), 1, zone, QStringLiteral("Failed To Get Music Status!"))
+            << read(0x1934, QByteArray(), 4, zone, QStringLiteral("Failed To Get Music Zone Address Setting!"));
+    for (int n = 1; n <= 8; ++n)
+        r.reads << read(0xDC2B, one(firstKey) + char(n), 7, QString(), QStringLiteral("Failed To Get %1th Command!").arg(n));
+    r.reads << read(0xA146, bytes("06"), 8, QString(), QStringLiteral("Failed To Get Key Picture!")).mayBeShort(0);
+    r.saves << save(zone, {write(0xA128, QByteArray(), 0), write(0x1936, QByteArray(), 1).answeredWith(bytes("F8"))});
+    r.spoiledReads = {0, 1, 2, 3, 9, 10};
+    return r;
+}
+
+// The gateway's record of the devices around it, answered in one frame:
+// status 0, no Modbus, a record time and four empty sections.
+QByteArray deviceStatusFrame(const QByteArray &)
+{
+    QByteArray frame = bytes("cccc0000" "00b7" "00" "01" "02" "0102030405060708" "00" "00" "65920080" "00000000");
+    const int total = frame.size() + 2;
+    frame[2] = char(total >> 8);
+    frame[3] = char(total & 0xFF);
+    const quint16 crc = crc16(reinterpret_cast<const uchar *>(frame.constData()), quint16(frame.size()));
+    return frame + char(crc >> 8) + char(crc & 0xFF);
+}
+
+// The gateway's device password (its own checksum decides whether it is
+// taken, not its length), the status record, then the subnet limits of the
+// device record and of the network side: a mode and 16 bytes each.
+Row deviceStatusPage()
+{
+    const QString limits = QStringLiteral("Gateway Record Devices Info Subnet ID Limit");
+    Row r{QStringLiteral("DeviceStatusTemplate0"), 32943, {}, {}};
+    r.gatewayFrame = deviceStatusFrame;
+    r.reads << read(0x201C, bytes("06"), 6, limits, QStringLiteral("Get Password (Time Out)!"))
+                   .mayBeShort(0)
+                   .completedBy([](QByteArray &record) {
+                       const quint16 crc = crc16(reinterpret_cast<const uchar *>(record.constData()), 4);
+                       record[4] = char(crc >> 8);
+                       record[5] = char(crc & 0xFF);
+                   })
+            << statusRead(0x2024, 0x98, 34, limits,
+                          QStringLiteral("Failed To Get Gateway Record Device Info Subnet ID Limit!"));
+    r.saves << save(limits, {write(0x2024, bytes("99"), 1)});
+    return r;
+}
+
+// The Zigbee gateway's page: the password with its status, then the record;
+// nothing it reads is saved back (its one write deletes the records).
+Row zigbeeDeviceStatusPage()
+{
+    Row r{QStringLiteral("DeviceStatusTemplate1"), 32943, {}, {}};
+    r.gatewayFrame = deviceStatusFrame;
+    r.reads << statusRead(0x2024, 0x06, 4, QStringLiteral("Device Status"), QStringLiteral("Failed To Get Password!"));
+    return r;
+}
+
+// The gateway's C-Bus group commands, read in pages of a page count, the
+// records in the page and 8-byte records (type, subnet, device, four
+// parameters, group): two pages of two records. The page saves no record
+// it read (its writes delete commands; the editor writes one row).
+Row cBusPage()
+{
+    const QString commands = QStringLiteral("Command");
+    Row r{QStringLiteral("IPPortCBUSDlg"), 32952, {}, {}};
+    for (int page = 0; page < 2; ++page)
+        r.reads << read(0x2024, bytes("BE") + char(page), 2 + 2 * 8, commands, QStringLiteral("Failed To Get Command!"))
+                       .withFixed(0, 2)
+                       .list(1, 2, 8)
+                       .pageOfList();
+    return r;
+}
+
+} // namespace
+
+QVector<Row> panelPageRows()
+{
+    return {messagePage("MessageTemplate0", 9010, 3, 16, true, false),
+            messagePage("MessageTemplate1", 32812, 3, 16, false, false),
+            messagePage("MessageTemplate2", 32788, 2, 16, false, false),
+            messagePage("MessageTemplate3", 7070, 1, 20, false, true),
+            musicPage("MusicTemplate0", 9010, 8),
+            musicPage("MusicTemplate1", 32918, 1),
+            deviceStatusPage(),
+            zigbeeDeviceStatusPage(),
+            cBusPage()};
+}
+
+QVector<Exemption> panelPageExemptions()
+{
+    return {};
+}
+
+} // namespace Conformance

@@ -1,0 +1,19 @@
+// The conformance properties over the panel message and music pages, the
+// device status pages and the IP-port C-Bus pages.
+#include "conformancerunner.h"
+#include "rows_dalipanel.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::panelPageRows();
+    out.exemptions = Conformance::panelPageExemptions();
+    out.projectTables = true;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
