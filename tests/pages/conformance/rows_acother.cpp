@@ -1,0 +1,157 @@
+// The AC pages of relay modules and of the HVAC module, and the VRF
+// gateways' unit lists: their reads, records and saves.
+#include "familyrows.h"
+#include "rows_acother.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+const QString select = QStringLiteral("Select Devices");
+const QString status = QStringLiteral("AC Status");
+const QString statusFailed = QStringLiteral("Failed To Get AC Status!");
+
+Row row(const char *pageClass, int type, const char *firmware = "Kez V2.05")
+{
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    r.firmware = QByteArray(firmware);
+    return r;
+}
+
+// The status widget of a controller without AC index: unit; fan count and
+// four fan codes, the mode count and its codes; six range bytes, the unit,
+// the dry range; the status block.
+QVector<Read> controllerStatus()
+{
+    return {read(0xE120, QByteArray(), 1, status, statusFailed),
+            read(0xE124, QByteArray(), 11, status, statusFailed).list(5, 6, 1),
+            read(0x1900, QByteArray(), 9, status, statusFailed),
+            read(0xE0EC, QByteArray(), 9, status, statusFailed)};
+}
+
+// Sets the first line edit of the group to a text of its own (back: as it was).
+std::function<void(QWidget *, bool)> retypeEdit()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        auto *edit = group->findChildren<QLineEdit *>().value(0);
+        if (!edit)
+            return;
+        if (back) {
+            edit->setText(*was);
+        } else {
+            *was = edit->text();
+            edit->setText(*was == QLatin1String("AC 7") ? QStringLiteral("AC 8") : QStringLiteral("AC 7"));
+        }
+        QMetaObject::invokeMethod(edit, "editingFinished");
+    };
+}
+
+// Sets the comment cell of the list's first row to a text of its own.
+std::function<void(QWidget *, bool)> retypeFirstComment()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        auto *table = group->findChild<QTableWidget *>();
+        if (!table || table->rowCount() == 0 || !table->item(0, 1))
+            return;
+        if (back) {
+            table->item(0, 1)->setText(*was);
+            return;
+        }
+        *was = table->item(0, 1)->text();
+        table->item(0, 1)->setText(*was == QLatin1String("Hall") ? QStringLiteral("Lobby") : QStringLiteral("Hall"));
+    };
+}
+
+// A relay module's AC 1 (of two on type 426): the relay combination [count,
+// records of 4 bytes, their first byte the AC's use] and the AC
+// configuration (a byte per AC) decide whether it is enabled; both say so
+// here. Then the AC's index and 8-byte name, and the widget's reads.
+Row relayModulePage()
+{
+    Row r = row("AirConditionerTemplate0", 426);
+    r.reads << read(0x2024, bytes("56"), 9, select, QStringLiteral("Failed To Check AC Enable!"))
+                   .list(0, 1, 4)
+                   .withFixed(1, 1)
+                   .withFixed(5, 1)
+            << read(0xA103, QByteArray(), 2, select, QStringLiteral("Failed To Check AC Enable!"))
+                   .withFixed(0, 1)
+                   .withFixed(1, 1)
+            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!"));
+    r.reads << controllerStatus();
+    Save name = save(select, {acked(0xA13A, QByteArray(1, '\0'), 2).range(1)});
+    name.edit = retypeEdit();
+    r.saves << name;
+    return r;
+}
+
+// The HVAC module's one AC: the stand-alone flag ([0x46] -> flag, saved
+// with [0x47, flag] and answered [0x47, flag, F8]), the AC name, the
+// broadcast record [enable, target subnet, device, calibration + 10, unit].
+Row hvacModulePage()
+{
+    const QString broadcast = QStringLiteral("Temperature Calibration && Broadcast Temperature");
+    Row r = row("AirConditionerTemplate8", 119, "Kez V4.03");
+    r.reads << read(0x2024, bytes("46"), 1, select, QStringLiteral("Failed To Get HVAC Stand Alone Setting!"))
+            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!"))
+            << read(0xE0F8, QByteArray(), 5, broadcast, QStringLiteral("Failed To Get Broadcast Temperature Setting!"));
+    r.reads << controllerStatus();
+    r.saves << statusAndName({write(0x2024, bytes("47"), 0).answeredWithItself(-1, f8),
+                              acked(0xA13A, QByteArray(1, '\0'), 1).range(1)})
+            << save(broadcast, {acked(0xE0FA, QByteArray(), 2)});
+    return r;
+}
+
+// A VRF gateway's list of two units, numbers 0 and 1 (the list read's reply
+// after its echo: firstItem bytes, the count at countAt, then records of
+// itemSize bytes led by the unit's number); each unit's 20-byte comment
+// ([0x90, unit] -> echoed, comment), saved when changed with [0x91, unit,
+// comment] and answered [0x91, unit, F8]; the widget reads unit 0's group
+// status ([0x00, 0x01, unit] -> echoed, power, mode, fan, set point, two
+// bytes, room temperature).
+Row vrfListPage(const char *pageClass, int type, const QByteArray &listKey, int countAt, int itemSize,
+                const QString &listFailed, const QString &commentFailed, const QString &saveText)
+{
+    const QString list = QStringLiteral("AC List Information");
+    Row r = row(pageClass, type);
+    Read units = read(0x2024, listKey, countAt + 1 + 2 * itemSize, list, listFailed).list(countAt, countAt + 1, itemSize);
+    units.withFixed(countAt + 1, 0).withFixed(countAt + 1 + itemSize, 1);
+    r.reads << units;
+    for (int unit = 0; unit < 2; ++unit)
+        r.reads << read(0x2024, QByteArray(1, char(0x90)) + char(unit), 20, list, commentFailed.arg(unit + 1));
+    r.reads << read(0x201E, bytes("000100"), 7, status, statusFailed);
+    Save comments = save(list, {});
+    for (int unit = 0; unit < 2; ++unit)
+        comments.writes << write(0x2024, QByteArray(1, char(0x91)) + char(unit), 1 + unit).answeredWithItself(2, f8);
+    comments.button = saveText;
+    comments.onlyChanged = true;
+    comments.edit = retypeFirstComment();
+    r.saves << comments;
+    return r;
+}
+
+} // namespace
+
+QVector<Row> acOtherRows()
+{
+    QVector<Row> rows;
+    rows << relayModulePage() << hvacModulePage();
+    // The unit numbers alone, behind a byte not looked at.
+    rows << vrfListPage("AirConditionerTemplate7", 32905, bytes("8E"), 1, 1,
+                        QStringLiteral("Failed To Get Indoor AC Number!"),
+                        QStringLiteral("Failed To Get %1th Indoor AC Comment!"), QStringLiteral("Save"));
+    // Records of the number, VRF gateway and indoor addresses, and state.
+    rows << vrfListPage("AirConditionerTemplate10", 32906, bytes("8E00"), 0, 4,
+                        QStringLiteral("Failed To Get AC List Information!"), QStringLiteral("Failed To Get %1th AC Comment!"),
+                        QStringLiteral("Save Comment"));
+    return rows;
+}
+
+} // namespace Conformance
