@@ -197,6 +197,11 @@ Layout controlFlags()
     return layout.spanning(9);
 }
 
+Layout unitLayout()
+{
+    return Layout().add(Item::Unit, Field::flag(0));
+}
+
 Layout temperatureSource(bool plain, bool longForm)
 {
     Layout layout;

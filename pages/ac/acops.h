@@ -205,6 +205,8 @@ inline const BusOperation saveMoods{QStringLiteral("Save Temperature Sensor Mood
 
 // Auto, High, Medium, Low fan, then Cool, Heat, FAN, Auto mode.
 Layout controlFlags();
+// The temperature unit byte: 0 °C, any other °F.
+Layout unitLayout();
 constexpr int keypadControlLength = 11;
 // The source record by form: plain (source, outdoor sensor [, channel]) or
 // enable (temperature sensor, humidity sensor, each [, channel]).

@@ -334,6 +334,9 @@ void AirConditionerInfoPage0::clearFields()
 {
     controlRead = sourceRead = false;
     longSource = false;
+    unitRecord.clear();
+    controlRecord.clear();
+    sourceRecord.clear();
     unitCombo->setCurrentIndex(-1);
     for (ThreadCheckBox *box : {humidityEnableBox, temperatureEnableBox})
         box->setChecked(false);
@@ -378,7 +381,8 @@ bool AirConditionerInfoPage0::readUnit()
     reply.need(at + 1);
     if (!check(reply, operation))
         return false;
-    unitCombo->setCurrentIndex(reply.byte(at) != 0 ? 1 : 0);
+    unitRecord = reply.content().mid(at, 1);
+    unitCombo->setCurrentIndex(unitLayout().decode(unitRecord).value(Item::Unit).toBool() ? 1 : 0);
     return true;
 }
 
@@ -389,7 +393,8 @@ bool AirConditionerInfoPage0::readControl()
         const BusReply reply = readFor(AcInfoOps::readControl, readControlPlain, layout.needed());
         if (!reply.ok())
             return false;
-        const Values values = layout.decode(reply.content());
+        controlRecord = reply.content().left(layout.needed());
+        const Values values = layout.decode(controlRecord);
         const Item fans[] = {Item::FanLow, Item::FanMedium, Item::FanHigh, Item::FanAuto};
         const Item modes[] = {Item::ModeCool, Item::ModeHeat, Item::ModeFan, Item::ModeAuto};
         for (size_t i = 0; i < 4; ++i) {
@@ -443,7 +448,8 @@ bool AirConditionerInfoPage0::readSource()
     reply.need(layout.needed());
     if (!check(reply, AcInfoOps::readSource))
         return false;
-    const Values values = layout.decode(reply.content());
+    sourceRecord = reply.content().left(layout.needed());
+    const Values values = layout.decode(sourceRecord);
     longSource = longForm;
     sensorEdits[1][0]->setText(values.value(Item::Subnet).toString());
     sensorEdits[1][1]->setText(values.value(Item::Device).toString());
@@ -504,18 +510,21 @@ void AirConditionerInfoPage0::pushButtonOLED_clicked()
     requestSave(7);
 }
 
-void AirConditionerInfoPage0::finishSave(const BusOperation &operation, const QByteArray &content)
+bool AirConditionerInfoPage0::finishSave(const BusOperation &operation, const QByteArray &content)
 {
-    if (check(call(operation, content), operation))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    if (!check(call(operation, content), operation))
+        return false;
+    report(QStringLiteral("Success!"), InfoSuccess);
+    return true;
 }
 
 void AirConditionerInfoPage0::saveUnit()
 {
     const int type = target().deviceType;
-    const QByteArray unit(1, char(inputs.unit == 1 ? 1 : 0));
+    const QByteArray unit = unitLayout().encode({{Item::Unit, inputs.unit == 1}}, unitRecord);
     if (type == 7070) {
-        finishSave(saveStatusUnit, unit);
+        if (finishSave(saveStatusUnit, unit))
+            unitRecord = unit;
         return;
     }
     // The broadcast record's first four bytes go back as the device has them now.
@@ -525,17 +534,20 @@ void AirConditionerInfoPage0::saveUnit()
         return;
     const QByteArray record = broadcast.content().left(4) + unit;
     if (!unitFromStatus(type)) {
-        finishSave(saveBroadcastUnit, record);
+        if (finishSave(saveBroadcastUnit, record))
+            unitRecord = unit;
         return;
     }
-    if (check(call(saveBroadcastUnit, record), saveBroadcastUnit))
-        finishSave(saveStatusUnit, unit);
+    if (check(call(saveBroadcastUnit, record), saveBroadcastUnit) && finishSave(saveStatusUnit, unit))
+        unitRecord = unit;
 }
 
 void AirConditionerInfoPage0::saveControl()
 {
     if (perAc()) {
-        finishSave(AcInfoOps::saveControl, acKey() + controlFlags().encode(inputs.control));
+        const QByteArray flags = controlFlags().encode(inputs.control, controlRecord);
+        if (finishSave(AcInfoOps::saveControl, acKey() + flags))
+            controlRecord = flags.left(controlFlags().needed());
         return;
     }
     // The keypad's lists: every slot holds its code when checked, else 0.
@@ -555,7 +567,9 @@ void AirConditionerInfoPage0::saveControl()
 void AirConditionerInfoPage0::saveSource()
 {
     const bool plain = usesPlainTemperatureSource(target().state());
-    finishSave(AcInfoOps::saveSource, temperatureSource(plain, inputs.longSource).encode(inputs.source));
+    const QByteArray record = temperatureSource(plain, inputs.longSource).encode(inputs.source, sourceRecord);
+    if (finishSave(AcInfoOps::saveSource, record))
+        sourceRecord = record;
 }
 
 // ---------------------------------------------------------------- Temperature Range

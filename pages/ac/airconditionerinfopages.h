@@ -107,7 +107,7 @@ private:
     void saveUnit();
     void saveControl();
     void saveSource();
-    void finishSave(const BusOperation &operation, const QByteArray &content);
+    bool finishSave(const BusOperation &operation, const QByteArray &content);
 
     QGridLayout *pageGrid = nullptr;
     QHBoxLayout *pairRow = nullptr;
@@ -116,6 +116,9 @@ private:
     // What the reads left (job-written, read on the GUI thread while idle).
     bool controlRead = false, sourceRead = false;
     bool longSource = false;
+    // The unit byte, the fan and mode flags and the source record as the
+    // device holds them: a value left as shown goes back as its bytes.
+    QByteArray unitRecord, controlRecord, sourceRecord;
     // Taken when a job starts.
     struct Inputs
     {

@@ -584,8 +584,9 @@ void Runner::secondSave()
     // it cannot show goes out as the choice set back): edit, save, set back,
     // save. The device then holds that record.
     QVERIFY(readAll(shown.get(), row));
-    if (!box)
-        box = PageFixture::group(shown.get(), pressed.group);
+    // Once read, the group of the device's record form is the one shown.
+    if (QGroupBox *read = PageFixture::group(shown.get(), pressed.group))
+        box = read;
     QVERIFY2(box, qPrintable(pressed.group));
     int skip = 0;
     QStringList asRead = expected(pressed);

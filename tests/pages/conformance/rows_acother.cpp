@@ -3,6 +3,8 @@
 #include "familyrows.h"
 #include "rows_acother.h"
 
+#include "airconditionerinfopages.h"
+
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -137,6 +139,34 @@ Row vrfListPage(const char *pageClass, int type, const QByteArray &listKey, int 
     return r;
 }
 
+// The information window's "Temperature Model" page of AC 1 of a panel
+// from 2.16 on (separate fan-off boxes, the enable form of the temperature source): the
+// broadcast record, its unit last, which the unit's save sends back whole;
+// then per AC, behind [F8, AC]: cooling fan-off, tolerance, heating fan-off;
+// the black-out value; the four fan and four mode flags (saved with a zero
+// after them); then the long source record [temperature enable, subnet,
+// device, channel, humidity enable, subnet, device, channel].
+Row temperatureModelDialog()
+{
+    const QString unit = QStringLiteral("Temperature Type");
+    const QString power = QStringLiteral("Power-Saving Setting");
+    const QString blackOut = QStringLiteral("Black Out Setting");
+    const QString control = QStringLiteral("AirConditioner Control");
+    const QString source = QStringLiteral("Temperature Source Setting");
+    const QByteArray ac1(1, '\0');
+    Row r = row("AirConditionerInfoPage0", 32812, "Kez V2.16");
+    r.make = [] { return new AirConditionerInfoPage0; };
+    r.reads << read(0xE0F8, QByteArray(), 5, unit, QStringLiteral("Failed To Get AC Temperature Type!"))
+            << keyed(0x190F, 0, 3, power, QStringLiteral("Failed To Get Power-Saving Setting!"))
+            << keyed(0xA116, 0, 1, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
+            << keyed(0xE124, 0, 8, control, QStringLiteral("Failed To Get AirConditioner Control Setting!"))
+            << read(0xA11E, QByteArray(), 8, source, QStringLiteral("Failed To Get Temperature Source Setting!"));
+    r.saves << save(unit, {acked(0xE0FA, QByteArray(), 0)}) << save(power, {acked(0x1911, ac1, 1)})
+            << save(blackOut, {acked(0xA118, ac1, 2)}) << save(control, {acked(0xE126, ac1, 3).padded(1)})
+            << save(source, {acked(0xA120, QByteArray(), 4)});
+    return r;
+}
+
 } // namespace
 
 QVector<Row> acOtherRows()
@@ -151,6 +181,7 @@ QVector<Row> acOtherRows()
     rows << vrfListPage("AirConditionerTemplate10", 32906, bytes("8E00"), 0, 4,
                         QStringLiteral("Failed To Get AC List Information!"), QStringLiteral("Failed To Get %1th AC Comment!"),
                         QStringLiteral("Save Comment"));
+    rows << temperatureModelDialog();
     return rows;
 }
 
