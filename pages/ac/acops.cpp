@@ -233,6 +233,16 @@ Layout range()
     return layout;
 }
 
+Layout monitorMode()
+{
+    return Layout().add(Item::Source, Field::u8(0));
+}
+
+Layout showRoomSwitch()
+{
+    return Layout().add(Item::Enabled, Field::flag(0));
+}
+
 Layout sensorEntry(int entry, bool withChannel)
 {
     const int size = withChannel ? 4 : 3;

@@ -824,6 +824,10 @@ void SensorMonitorPage::clearFields()
 {
     channelNumbers = false;
     monitorRead = false;
+    showRoomRead = false;
+    monitorRecord.clear();
+    showRoomRecord.clear();
+    modeAsRead = -1;
     if (showRoomBox)
         showRoomBox->setChecked(false);
     for (size_t entry = 0; entry < sensorBoxes.size(); ++entry) {
@@ -838,16 +842,23 @@ void SensorMonitorPage::captureInputs(int job)
     Q_UNUSED(job)
     inputs.mode = checkedMode();
     inputs.showRoom = showRoomBox && showRoomBox->isChecked();
-    inputs.entries = QByteArray(1, char(inputs.mode));
+    inputs.showRoomRecord = showRoomRecord;
+    // What the device holds, each value the user changed written over it.
+    // (A layout encodes up to its own end: the bytes after it are kept.)
+    const auto over = [this](const Layout &layout, const Values &values) {
+        const QByteArray encoded = layout.encode(values, inputs.entries);
+        inputs.entries = encoded + inputs.entries.mid(encoded.size());
+    };
+    inputs.entries = monitorRecord;
+    if (inputs.entries.isEmpty() || inputs.mode != modeAsRead)
+        over(monitorMode(), {{Item::Source, inputs.mode}});
     const bool withChannels = channels();
     for (int entry = 0; entry < sensorEntries; ++entry) {
         const auto &edits = sensorEdits[size_t(entry)];
-        inputs.entries = sensorEntry(entry, withChannels)
-                             .encode({{Item::Enabled, sensorBoxes[size_t(entry)]->isChecked()},
-                                      {Item::Subnet, number(edits[0])},
-                                      {Item::Device, number(edits[1])},
-                                      {Item::Channel, number(edits[2])}},
-                                     inputs.entries);
+        over(sensorEntry(entry, withChannels), {{Item::Enabled, sensorBoxes[size_t(entry)]->isChecked()},
+                                                {Item::Subnet, number(edits[0])},
+                                                {Item::Device, number(edits[1])},
+                                                {Item::Channel, number(edits[2])}});
     }
 }
 
@@ -870,7 +881,8 @@ void SensorMonitorPage::pushButtonOk_clicked()
             }
         }
     }
-    requestSaveOfRead(monitorRead, 2);
+    const bool switchNeeded = form.showRoom && showRoomSupported(deviceState());
+    requestSaveOfRead(monitorRead && (!switchNeeded || showRoomRead), 2);
 }
 
 bool SensorMonitorPage::readMonitor()
@@ -895,6 +907,8 @@ bool SensorMonitorPage::readMonitor()
     if (mode < 0 || mode > 3)
         mode = 0;
     modeButtons[size_t(mode)]->setChecked(true);
+    monitorRecord = record.left(needed);
+    modeAsRead = mode;
     for (int entry = 0; entry < sensorEntries; ++entry) {
         const Values values = sensorEntry(entry, withChannels).decode(record);
         const auto &edits = sensorEdits[size_t(entry)];
@@ -919,7 +933,9 @@ bool SensorMonitorPage::readShowRoomTemperature()
     reply.need(1);
     if (!check(reply, AcInfoOps::readShowRoom))
         return false;
-    showRoomBox->setChecked(reply.byte(0) != 0);
+    showRoomRecord = reply.content().left(1);
+    showRoomBox->setChecked(showRoomSwitch().decode(showRoomRecord).value(Item::Enabled).toBool());
+    showRoomRead = true;
     return true;
 }
 
@@ -932,10 +948,15 @@ void SensorMonitorPage::saveMonitor()
         AcOps::takeKey(reply, acNumber);
     if (!check(reply, form.save))
         return;
+    monitorRecord = inputs.entries;
+    modeAsRead = inputs.mode;
     // The switch goes only after the device took the sensor record.
-    if (form.showRoom && showRoomSupported(target().state())
-        && !check(call(AcInfoOps::saveShowRoom, QByteArray(1, char(inputs.showRoom ? 1 : 0))), AcInfoOps::saveShowRoom))
-        return;
+    if (form.showRoom && showRoomSupported(target().state())) {
+        const QByteArray sent = showRoomSwitch().encode({{Item::Enabled, inputs.showRoom}}, inputs.showRoomRecord);
+        if (!check(call(AcInfoOps::saveShowRoom, sent), AcInfoOps::saveShowRoom))
+            return;
+        showRoomRecord = sent;
+    }
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 
@@ -1054,6 +1075,8 @@ void AirConditionerInfoPage3::clearFields()
 {
     loaded = false;
     shownMood = -1;
+    headRecord.clear();
+    moodAsRead = -1;
     table.fill('\0');
     enableBox->setChecked(false);
     moodCombo->setCurrentIndex(-1);
@@ -1109,6 +1132,8 @@ void AirConditionerInfoPage3::captureInputs(int job)
     inputs.table = table;
     inputs.enabled = enableBox->isChecked();
     inputs.mood = moodCombo->currentIndex();
+    inputs.head = headRecord;
+    inputs.moodAsRead = moodAsRead;
 }
 
 void AirConditionerInfoPage3::pushButtonOk_clicked()
@@ -1139,11 +1164,13 @@ bool AirConditionerInfoPage3::readSensorMoods()
     const Layout head = moodBlockHead();
     int mood = 0;
     bool enabled = false;
+    QByteArray lastHead;
     for (int block = 0; block < moodBlocks; ++block) {
         BusReply reply = call(AcInfoOps::readMoods, QByteArray(1, char(block)));
         reply.need(head.length());
         if (!check(reply, AcInfoOps::readMoods))
             return false;
+        lastHead = reply.content().left(head.length() - moodBlockBytes);
         const Values values = head.decode(reply.content());
         enabled = values.value(Item::Enabled).toBool();
         mood = values.value(Item::CurrentMood).toInt();
@@ -1151,8 +1178,10 @@ bool AirConditionerInfoPage3::readSensorMoods()
             mood = 0;
         read.replace(block * moodBlockBytes, moodBlockBytes, reply.content().mid(head.length() - moodBlockBytes));
     }
-    onGui([this, read, enabled, mood] {
+    onGui([this, read, enabled, mood, lastHead] {
         table = read;
+        headRecord = lastHead;
+        moodAsRead = mood;
         enableBox->setChecked(enabled);
         moodCombo->setCurrentIndex(mood);
         showMood(mood);
@@ -1163,11 +1192,21 @@ bool AirConditionerInfoPage3::readSensorMoods()
 
 void AirConditionerInfoPage3::saveSensorMoods()
 {
+    // The switch and the mood as read unless the user changed them.
+    const Layout head = moodBlockHead();
+    const QVariant mood =
+        inputs.mood == inputs.moodAsRead ? head.decode(inputs.head).value(Item::CurrentMood) : QVariant(inputs.mood);
+    const QByteArray sentHead =
+        head.encode({{Item::Enabled, inputs.enabled}, {Item::CurrentMood, mood}}, inputs.head).left(inputs.head.size());
     for (int block = 0; block < moodBlocks; ++block) {
-        const QByteArray content = QByteArray(1, char(block)) + char(inputs.enabled ? 1 : 0) + char(inputs.mood)
-                                 + inputs.table.mid(block * moodBlockBytes, moodBlockBytes);
+        const QByteArray content =
+            QByteArray(1, char(block)) + sentHead.mid(2, 2) + inputs.table.mid(block * moodBlockBytes, moodBlockBytes);
         if (!check(call(AcInfoOps::saveMoods, content), AcInfoOps::saveMoods))
             return;
     }
+    onGui([this, sentHead, mood = inputs.mood] {
+        headRecord = sentHead;
+        moodAsRead = mood;
+    });
     report(QStringLiteral("Success!"), InfoSuccess);
 }

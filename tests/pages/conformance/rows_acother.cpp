@@ -167,6 +167,58 @@ Row temperatureModelDialog()
     return r;
 }
 
+// The sensor monitor of AC 1 of a panel that offers the VRF room
+// temperature and the show-room switch: behind [F8, AC] the source mode and
+// four sensors of enable, subnet, device, channel; the device's switch
+// ([0xC0] -> echoed, F8, switch; saved [0xC1, switch], answered [0xC1, F8])
+// follows the record's save.
+Row temperatureMonitorDialog()
+{
+    const QString group = QStringLiteral("Temperature Sensor Monitor Settings");
+    Row r = row("AirConditionerInfoPage2", 32812, "Kez V2.30");
+    r.make = [] { return new AirConditionerInfoPage2; };
+    r.reads << keyed(0x1913, 0, 17, group, QStringLiteral("Failed To Get Temperature Sensor Monitor Setting!"))
+            << read(0x2024, bytes("C0"), 1, group, QStringLiteral("Failed To Get Show Room Temperature!"), f8);
+    r.saves << save(group, {acked(0x1915, QByteArray(1, '\0'), 0),
+                            write(0x2024, bytes("C1"), 1).answeredWith(bytes("C1F8"))});
+    return r;
+}
+
+// The humidity monitor of AC 1: [0x98, AC] -> echoed 0x98, F8, AC, the
+// source mode and four sensors of four bytes; saved [0x99, AC, record],
+// answered [0x99, F8, AC].
+Row humidityMonitorDialog()
+{
+    const QString group = QStringLiteral("Humidity Sensor Monitor Settings");
+    Row r = row("AirConditionerInfoPage4", 33076);
+    r.make = [] { return new AirConditionerInfoPage4; };
+    r.reads << read(0x2024, bytes("98"), 17, group, QStringLiteral("Failed To Get Humidity Sensor Monitor Setting!"),
+                    bytes("F800"));
+    r.saves << save(group, {write(0x2024, bytes("9900"), 0).answeredWith(bytes("99F800"))});
+    return r;
+}
+
+// The sensor moods of AC 1 of the 4.3-inch panel: five blocks of two moods,
+// [0x4A, block] -> echoed, F8, two bytes not looked at, the moods switch,
+// the current mood, 64 bytes of eight sensors per mood; saved [0x4B, block,
+// switch, mood, the 64 bytes], answered [0x4B, block, F8].
+Row sensorMoodsDialog()
+{
+    const QString group = QStringLiteral("Temperature Sensor Moods Settings");
+    const QString failed = QStringLiteral("Failed To Get Temperature Sensor Moods Setting!");
+    Row r = row("AirConditionerInfoPage3", 9010, "Kez V2.30");
+    r.make = [] { return new AirConditionerInfoPage3; };
+    Save pressed = save(group, {});
+    for (int block = 0; block < 5; ++block) {
+        r.reads << read(0x2024, QByteArray(1, char(0x4A)) + char(block), 68, group, failed, f8);
+        pressed.writes << write(0x2024, QByteArray(1, char(0x4B)) + char(block), block)
+                              .range(2)
+                              .answeredWithItself(2, f8);
+    }
+    r.saves << pressed;
+    return r;
+}
+
 } // namespace
 
 QVector<Row> acOtherRows()
@@ -181,7 +233,7 @@ QVector<Row> acOtherRows()
     rows << vrfListPage("AirConditionerTemplate10", 32906, bytes("8E00"), 0, 4,
                         QStringLiteral("Failed To Get AC List Information!"), QStringLiteral("Failed To Get %1th AC Comment!"),
                         QStringLiteral("Save Comment"));
-    rows << temperatureModelDialog();
+    rows << temperatureModelDialog() << temperatureMonitorDialog() << sensorMoodsDialog() << humidityMonitorDialog();
     return rows;
 }
 
