@@ -219,7 +219,47 @@ Row sensorMoodsDialog()
     return r;
 }
 
+// An appliance's status record after the echoed [0x16]: its kind byte, the
+// settings and read-outs, the 16-byte MCU version. The settings go out one
+// at a time as they change: no record is saved back.
+Row appliancePage(const char *pageClass, int type, const QString &group, uchar kind, int length,
+                  const QString &failed)
+{
+    Row r = row(pageClass, type);
+    r.reads << read(0x2024, bytes("16"), length, group, failed).withFixed(0, kind);
+    return r;
+}
+
 } // namespace
+
+QVector<Row> climateDeviceRows()
+{
+    QVector<Row> rows;
+    rows << appliancePage("AirDehumidifierTemplate0", 33095, QStringLiteral("Dehumidifier Status"), 3, 26,
+                          QStringLiteral("Failed To Get Dehumidity Status!"))
+         << appliancePage("AirFilterTemplate0", 33093, QStringLiteral("Air Purifier Status"), 0xA8, 34,
+                          QStringLiteral("Failed To Get Air Purifier Status!"));
+    // A panel's weather station ([0x14] -> echoed, F8, subnet, device; saved
+    // [0x15, subnet, device], answered [0x15, F8]) and health sensor ([0x4C]
+    // -> echoed, F8, enable, subnet, device; saved [0x4D, ...]).
+    const QString weather = QStringLiteral("Weather Station Setting");
+    const QString health = QStringLiteral("Health Sensor Setting");
+    Row app = row("AppTemplate0", 32812);
+    app.reads << read(0x2020, bytes("14"), 2, weather, QStringLiteral("Failed To Get Weather Station Setting!"), f8)
+              << read(0x2024, bytes("4C"), 3, health, QStringLiteral("Failed To Get Health Sensor Setting!"), f8);
+    app.saves << save(weather, {write(0x2020, bytes("15"), 0).answeredWithItself(1, f8)})
+              << save(health, {write(0x2024, bytes("4D"), 1).answeredWithItself(1, f8)});
+    rows << app;
+    // Two fans behind [0x58] -> echoed, F8: their count, then per fan its
+    // mode, subnet, device, channel, low, medium, high; saved [0x59, count,
+    // the two fans], answered [0x59, F8].
+    const QString fans = QStringLiteral("Ceiling Fan Setting");
+    Row fan = row("CeilingFanTemplate0", 32788);
+    fan.reads << read(0x2024, bytes("58"), 15, fans, QStringLiteral("Failed To Get Ceiling Fan Setting!"), f8).list(0, 1, 7);
+    fan.saves << save(fans, {write(0x2024, bytes("59"), 0).answeredWithItself(1, f8)});
+    rows << fan;
+    return rows;
+}
 
 QVector<Row> acOtherRows()
 {

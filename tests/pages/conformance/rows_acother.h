@@ -8,5 +8,7 @@
 namespace Conformance {
 
 QVector<Row> acOtherRows();
+// The dehumidifier and air purifier status, the panel app page, the ceiling fans.
+QVector<Row> climateDeviceRows();
 
 } // namespace Conformance
