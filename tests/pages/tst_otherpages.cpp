@@ -533,7 +533,10 @@ private slots:
         page.refresh();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Get 5th TRV Information (Time Out)!"});
-        QCOMPARE(page.trvTable->QTableWidget::rowCount(), 4);
+        // A channel missing fails the whole list (the four rows read before
+        // it used to stay, and a comment save then reported success for a
+        // list never read whole).
+        QCOMPARE(page.trvTable->QTableWidget::rowCount(), 0);
     }
 
     // ---- HVAC unit ------------------------------------------------------
@@ -654,7 +657,7 @@ private slots:
         auto *cphEdit = page.cphTime()->widgetAs<QLineEdit>(0);
         QCOMPARE(cphEdit->text(), QStringLiteral("5"));
 
-        // A negative delay goes as 0; the CPH save sends its own byte back.
+        // A negative delay goes as 0.
         unit->widgetAs<QLineEdit>(0)->setText(QStringLiteral("-5"));
         cphEdit->setText(QStringLiteral("15"));
         QCOMPARE(cphEdit->text(), QStringLiteral("10"));
@@ -672,7 +675,9 @@ private slots:
         // Values off the lists, untouched, go back as read.
         QCOMPARE(sent(device.get(), 0xE3F6), QList<QByteArray>{hex("00 00 03 00 03 03 85")});
         QCOMPARE(sent(device.get(), 0xE3FA), QList<QByteArray>{hex("0b 05 0a")});
-        QCOMPARE(sent(device.get(), 0x2024, hex("25")), QList<QByteArray>{hex("25 07 0a")});
+        // The CPH save sends 0 after its sub-command, not the read's byte there
+        // (this row asserted that byte going back).
+        QCOMPARE(sent(device.get(), 0x2024, hex("25")), QList<QByteArray>{hex("25 00 0a")});
         QCOMPARE(sent(device.get(), 0xE3FE), QList<QByteArray>{hex("f8 02 00 01 02 03 04")});
 
         // Leaving the CPH edit at 0 or empty makes it 1; the delay empty is 0.

@@ -55,6 +55,22 @@ std::function<void(QWidget *, bool)> retypeEdit()
     };
 }
 
+// Sets the first line edit of the group to a number within 1 to 10 other
+// than its own (back: as it was); value + 1 would stop at the cap.
+std::function<void(QWidget *, bool)> renumberEdit()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        auto *edit = group->findChildren<QLineEdit *>().value(0);
+        if (!edit)
+            return;
+        if (!back)
+            *was = edit->text();
+        edit->setText(back ? *was : (*was == QLatin1String("3") ? QStringLiteral("4") : QStringLiteral("3")));
+        QMetaObject::invokeMethod(edit, "editingFinished");
+    };
+}
+
 // Sets the comment cell of the list's first row to a text of its own.
 std::function<void(QWidget *, bool)> retypeFirstComment()
 {
@@ -70,6 +86,16 @@ std::function<void(QWidget *, bool)> retypeFirstComment()
         *was = table->item(0, 1)->text();
         table->item(0, 1)->setText(*was == QLatin1String("Hall") ? QStringLiteral("Lobby") : QStringLiteral("Hall"));
     };
+}
+
+// The Save of a list whose changed comments go out, one write per row.
+Save commentSave(const QString &group, QVector<Write> writes, const QString &button)
+{
+    Save pressed = save(group, std::move(writes));
+    pressed.button = button;
+    pressed.onlyChanged = true;
+    pressed.edit = retypeFirstComment();
+    return pressed;
 }
 
 // A relay module's AC 1 (of two on type 426): the relay combination [count,
@@ -129,19 +155,17 @@ Row vrfListPage(const char *pageClass, int type, const QByteArray &listKey, int 
     for (int unit = 0; unit < 2; ++unit)
         r.reads << read(0x2024, QByteArray(1, char(0x90)) + char(unit), 20, list, commentFailed.arg(unit + 1));
     r.reads << read(0x201E, bytes("000100"), 7, status, statusFailed);
-    Save comments = save(list, {});
+    QVector<Write> comments;
     for (int unit = 0; unit < 2; ++unit)
-        comments.writes << write(0x2024, QByteArray(1, char(0x91)) + char(unit), 1 + unit).answeredWithItself(2, f8);
-    comments.button = saveText;
-    comments.onlyChanged = true;
-    comments.edit = retypeFirstComment();
-    r.saves << comments;
+        comments << write(0x2024, QByteArray(1, char(0x91)) + char(unit), 1 + unit).answeredWithItself(2, f8);
+    r.saves << commentSave(list, comments, saveText);
     return r;
 }
 
 // The information window's "Temperature Model" page of AC 1 of a panel
-// from 2.16 on (separate fan-off boxes, the enable form of the temperature source): the
-// broadcast record, its unit last, which the unit's save sends back whole;
+// from 2.16 on (separate fan-off boxes, the enable form of the temperature
+// source): the broadcast record, its unit last, which the unit's save sends
+// back whole;
 // then per AC, behind [F8, AC]: cooling fan-off, tolerance, heating fan-off;
 // the black-out value; the four fan and four mode flags (saved with a zero
 // after them); then the long source record [temperature enable, subnet,
@@ -258,6 +282,117 @@ QVector<Row> climateDeviceRows()
     fan.reads << read(0x2024, bytes("58"), 15, fans, QStringLiteral("Failed To Get Ceiling Fan Setting!"), f8).list(0, 1, 7);
     fan.saves << save(fans, {write(0x2024, bytes("59"), 0).answeredWithItself(1, f8)});
     rows << fan;
+    return rows;
+}
+
+namespace {
+
+// The eight commands of RF list 1 ("DETECT"): [1, number] -> a byte not
+// looked at and the number, then type, subnet, device, parameters 1 to 4.
+// The command editor writes them; the page saves none.
+QVector<Read> rfList(const QString &group)
+{
+    QVector<Read> out;
+    for (int number = 1; number <= 8; ++number)
+        out << read(0xDC2B, QByteArray(1, char(1)) + char(number), 7, group,
+                    QStringLiteral("Failed To Get %1th Command!").arg(number), QByteArray(1, '\0') + char(number))
+                   .keyNotEchoed();
+    return out;
+}
+
+// A door-side unit: the bell object behind F8 (subnet, device, channel),
+// the LED colours of state Off ([0] -> a byte not looked at, then red,
+// green, blue per indicator; saved [0, colours]), the RF list.
+Row doorPanelPage(const char *pageClass, int type, int indicators)
+{
+    const QString bell = QStringLiteral("Bell Object ID");
+    const QString led = QStringLiteral("LED Color");
+    Row r = row(pageClass, type);
+    r.reads << read(0xA15C, QByteArray(), 3, bell, QStringLiteral("Failed To Get Bell Object ID!"), f8)
+            << read(0xA138, bytes("00"), 1 + 3 * indicators, led, QStringLiteral("Failed To Get LED Color!")).keyNotEchoed()
+            << rfList(QString());
+    r.saves << save(bell, {acked(0xA15E, QByteArray(), 0)}) << save(led, {acked(0xA136, bytes("00"), 1).range(1)});
+    return r;
+}
+
+// The TRV gateway's sixteen channels: per channel its 20-byte comment
+// ([index] -> echoed, comment; saved when changed [index, comment],
+// answered F8) and its information ([0x6F, index] -> echoed, F8, five bytes
+// not looked at, in use, TRV ID, product ID, version, on/off, set and room
+// temperatures, battery).
+Row trvGatewayPage()
+{
+    const QString channels = QStringLiteral("TRV Channels");
+    Row r = row("OtherTemplate2", 32866);
+    QVector<Write> comments;
+    for (int index = 0; index < 16; ++index) {
+        const QByteArray channel(1, char(index));
+        comments << acked(0xA13A, channel, r.reads.size());
+        r.reads << read(0xA13C, channel, 20, channels, QStringLiteral("Failed To Get %1th Comment!").arg(index + 1))
+                << read(0x2024, bytes("6F") + channel, 40, channels,
+                        QStringLiteral("Failed To Get %1th TRV Information!").arg(index + 1), f8);
+    }
+    r.saves << commentSave(channels, comments, QStringLiteral("Save Comment"));
+    return r;
+}
+
+// The HVAC unit from 4.18 on (wide delays, the fan-on delay, the CPH time,
+// the reverse valve): unit protection [delay (2), off delay, on delay (2),
+// fan-on delay (2)]; the three VAV voltages; the CPH time ([0x24] -> echoed,
+// F8, a byte saved as 0, the time; saved [0x25, 0, time], answered [0x25,
+// F8]); per switch n ([F8, n] -> F8, a byte not looked at, function, four
+// steps; saved [F8, n, function, steps]).
+Row hvacUnitPage()
+{
+    const QString unit = QStringLiteral("Unit Protection");
+    const QString vav = QStringLiteral("VAV Opening Voltage Setting");
+    const QString cph = QStringLiteral("CPH Time Setting");
+    Row r = row("OtherTemplate3", 119, "Kez V4.18");
+    r.reads << read(0xE3F4, QByteArray(), 7, unit, QStringLiteral("Failed To Get Unit Protection!"))
+            << read(0xE3F8, QByteArray(), 3, vav, QStringLiteral("Failed To Get VAV Opening Voltage Setting!"))
+            << read(0x2024, bytes("24"), 2, cph, QStringLiteral("Failed To Get CPH Time!"), f8);
+    Save time = save(cph, {write(0x2024, bytes("25"), 2).zeroes(0).answeredWithItself(1, f8)});
+    time.edit = renumberEdit();
+    r.saves << save(unit, {acked(0xE3F6, QByteArray(), 0)}) << save(vav, {acked(0xE3FA, QByteArray(), 1)}) << time;
+    for (int n = 1; n <= 3; ++n) {
+        const QString group = QStringLiteral("Switch%1(Sequence Running Time(min))").arg(n);
+        const QByteArray key = QByteArray(1, char(0xF8)) + char(n);
+        r.saves << save(group, {acked(0xE3FE, key, r.reads.size()).range(1)});
+        r.reads << read(0xE3FC, key, 6, group, QStringLiteral("Failed To Get AC Mode Switch%1!").arg(n), f8)
+                       .keyNotEchoed();
+    }
+    return r;
+}
+
+// The ceiling motion sensor's reads with "Motion" chosen: the two delays
+// (seconds, big-endian), then commands 1 to 5 ([0, 0, index] -> echoed,
+// subnet, device, parameters 1 to 4, type). Its delay saves go only while
+// "Motionless" is chosen, which the row does not choose.
+Row motionSensorPage()
+{
+    const QString commands = QStringLiteral("Object Of Current Action Type");
+    Row r = row("OtherTemplate5", 133);
+    r.reads << read(0xD824, QByteArray(), 2, QStringLiteral("Report Time Delay"),
+                    QStringLiteral("Failed To Get Report Time Delay!"))
+            << read(0xD818, QByteArray(), 2, QStringLiteral("Action Time Delay"),
+                    QStringLiteral("Failed To Get Action Time Delay!"));
+    for (int index = 0; index < 5; ++index)
+        r.reads << read(0xD814, bytes("0000") + char(index), 7, commands,
+                        QStringLiteral("Failed To Get %1th Command!").arg(index + 1));
+    return r;
+}
+
+} // namespace
+
+QVector<Row> otherDeviceRows()
+{
+    QVector<Row> rows;
+    Row rf = row("OtherTemplate0", 32868);
+    rf.reads << rfList(QString());
+    rows << rf;
+    rows << doorPanelPage("OtherTemplate1", 32871, 3) << doorPanelPage("OtherTemplate4", 32941, 2)
+         << doorPanelPage("OtherTemplate6", 32819, 3);
+    rows << trvGatewayPage() << hvacUnitPage() << motionSensorPage();
     return rows;
 }
 

@@ -10,5 +10,7 @@ namespace Conformance {
 QVector<Row> acOtherRows();
 // The dehumidifier and air purifier status, the panel app page, the ceiling fans.
 QVector<Row> climateDeviceRows();
+// The RF, door-panel, TRV gateway, HVAC unit and ceiling motion sensor pages.
+QVector<Row> otherDeviceRows();
 
 } // namespace Conformance
