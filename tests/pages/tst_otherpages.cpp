@@ -412,7 +412,8 @@ private slots:
         QVERIFY(waitIdle(&page));
         // The untouched delay goes back as read, also beyond what the edit shows.
         QCOMPARE(sent(&device, 0xD822), QList<QByteArray>{hex("0f a0")});
-        QCOMPARE(sent(&device, 0xD80C), QList<QByteArray>{hex("f1 ef")});
+        // (The action delay, shown clamped as 17:12:15, went out as that.)
+        QCOMPARE(sent(&device, 0xD80C), QList<QByteArray>{hex("ff ff")});
         QCOMPARE(messages(said), QStringList({"Success!", "Failed To Save Action Time Delay!"}));
         // The editor gets the action type of the rows shown.
         int action = -1;

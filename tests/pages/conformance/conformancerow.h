@@ -235,6 +235,9 @@ struct Save
     // The edit of the second-save property, when the group's first editable
     // widget is not one (back: put it as it was).
     std::function<void(QWidget *group, bool back)> edit;
+    // A choice the Save needs on its page (an action type), made before the
+    // button is pressed; the runner waits for the job the choice starts.
+    std::function<void(MyDialog *page)> before;
     // Answers a modal dialog the Save opens (an unlock password): called with
     // each modal widget that shows while the Save runs until it returns true.
     std::function<bool(QWidget *modal)> answer;

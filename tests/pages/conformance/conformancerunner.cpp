@@ -328,6 +328,10 @@ bool Runner::readAll(MyDialog *page, const Row &row, QStringList *said)
 
 QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStringList *said)
 {
+    if (save.before) {
+        save.before(page);
+        PageFixture::waitIdle(page);
+    }
     device->clear();
     QSignalSpy spy(page, &MyDialog::signalsMessage);
     QPushButton *button = PageFixture::button(page, save.group, save.button);

@@ -4,8 +4,13 @@
 #include "rows_acother.h"
 
 #include "airconditionerinfopages.h"
+#include "mydialog.h"
+#include "pagefixture.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include <memory>
@@ -366,19 +371,55 @@ Row hvacUnitPage()
 
 // The ceiling motion sensor's reads with "Motion" chosen: the two delays
 // (seconds, big-endian), then commands 1 to 5 ([0, 0, index] -> echoed,
-// subnet, device, parameters 1 to 4, type). Its delay saves go only while
-// "Motionless" is chosen, which the row does not choose.
+// subnet, device, parameters 1 to 4, type). Each delay goes back with a save
+// of its own (0xD822 for the report delay, 0xD80C for the action delay),
+// taken only while "Motionless" is chosen.
 Row motionSensorPage()
 {
     const QString commands = QStringLiteral("Object Of Current Action Type");
+    const QString report = QStringLiteral("Report Time Delay");
+    const QString action = QStringLiteral("Action Time Delay");
     Row r = row("OtherTemplate5", 133);
-    r.reads << read(0xD824, QByteArray(), 2, QStringLiteral("Report Time Delay"),
-                    QStringLiteral("Failed To Get Report Time Delay!"))
-            << read(0xD818, QByteArray(), 2, QStringLiteral("Action Time Delay"),
-                    QStringLiteral("Failed To Get Action Time Delay!"));
+    r.reads << read(0xD824, QByteArray(), 2, report, QStringLiteral("Failed To Get Report Time Delay!"))
+            << read(0xD818, QByteArray(), 2, action, QStringLiteral("Failed To Get Action Time Delay!"));
     for (int index = 0; index < 5; ++index)
         r.reads << read(0xD814, bytes("0000") + char(index), 7, commands,
                         QStringLiteral("Failed To Get %1th Command!").arg(index + 1));
+    const auto motionless = [](MyDialog *page) {
+        if (QComboBox *type = PageFixture::group(page, QStringLiteral("Select Devices"))->findChildren<QComboBox *>().value(1))
+            type->setCurrentIndex(1);
+    };
+    // The delays are edited only once "Motionless" is chosen: the edit
+    // chooses it first, then moves the report delay's text or the seconds.
+    const auto pageOf = [](QWidget *group) {
+        QWidget *page = group;
+        while (page && !qobject_cast<MyDialog *>(page))
+            page = page->parentWidget();
+        return qobject_cast<MyDialog *>(page);
+    };
+    const auto editing = [motionless, pageOf](std::function<void(QWidget *, bool)> change) {
+        return [motionless, pageOf, change](QWidget *group, bool back) {
+            if (MyDialog *page = pageOf(group)) {
+                motionless(page);
+                PageFixture::waitIdle(page);
+            }
+            change(group, back);
+        };
+    };
+    auto second = std::make_shared<int>(0);
+    Save reportSave = save(report, {acked(0xD822, QByteArray(), 0)});
+    reportSave.edit = editing(renumberEdit());
+    Save actionSave = save(action, {acked(0xD80C, QByteArray(), 1)});
+    actionSave.edit = editing([second](QWidget *group, bool back) {
+        QSpinBox *seconds = group->findChildren<QSpinBox *>().value(2);
+        if (!seconds)
+            return;
+        if (!back)
+            *second = seconds->value();
+        seconds->setValue(back ? *second : (*second == 0 ? 1 : *second - 1));
+    });
+    reportSave.before = actionSave.before = motionless;
+    r.saves << reportSave << actionSave;
     return r;
 }
 
