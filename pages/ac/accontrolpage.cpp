@@ -972,7 +972,8 @@ bool AcControlPage::readCombinationEnable(int index, bool &enabled)
     if (!combinationRecord(index).decode(combination.content()).value(Item::Enabled).toBool())
         return true;
     BusReply configuration = call(readAcConfiguration);
-    configuration.need(acConfiguration(index).needed());
+    // A byte for every AC the combination counts.
+    configuration.need(acConfiguration(count - 1).needed());
     if (!check(configuration, readAcConfiguration))
         return false;
     enabled = acConfiguration(index).decode(configuration.content()).value(Item::Enabled).toBool();

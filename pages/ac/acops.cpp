@@ -197,6 +197,11 @@ Layout controlFlags()
     return layout.spanning(9);
 }
 
+Layout unitLayout()
+{
+    return Layout().add(Item::Unit, Field::flag(0));
+}
+
 Layout temperatureSource(bool plain, bool longForm)
 {
     Layout layout;
@@ -226,6 +231,16 @@ Layout range()
     for (Item item : order)
         layout.add(item, Field::u8(offset++));
     return layout;
+}
+
+Layout monitorMode()
+{
+    return Layout().add(Item::Source, Field::u8(0));
+}
+
+Layout showRoomSwitch()
+{
+    return Layout().add(Item::Enabled, Field::flag(0));
 }
 
 Layout sensorEntry(int entry, bool withChannel)

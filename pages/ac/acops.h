@@ -205,6 +205,8 @@ inline const BusOperation saveMoods{QStringLiteral("Save Temperature Sensor Mood
 
 // Auto, High, Medium, Low fan, then Cool, Heat, FAN, Auto mode.
 Layout controlFlags();
+// The temperature unit byte: 0 °C, any other °F.
+Layout unitLayout();
 constexpr int keypadControlLength = 11;
 // The source record by form: plain (source, outdoor sensor [, channel]) or
 // enable (temperature sensor, humidity sensor, each [, channel]).
@@ -213,6 +215,10 @@ Layout temperatureSource(bool plain, bool longForm);
 Layout range();
 // One sensor entry of a monitor record, at its place after the mode byte.
 Layout sensorEntry(int entry, bool withChannel);
+// The sensor monitor's source mode (ahead of the entries), and the show-room
+// switch record.
+Layout monitorMode();
+Layout showRoomSwitch();
 constexpr int sensorEntries = 4;
 // The moods: 10 moods of 8 sensors of 4 bytes; a block is two moods.
 constexpr int moodCount = 10;

@@ -334,6 +334,9 @@ void AirConditionerInfoPage0::clearFields()
 {
     controlRead = sourceRead = false;
     longSource = false;
+    unitRecord.clear();
+    controlRecord.clear();
+    sourceRecord.clear();
     unitCombo->setCurrentIndex(-1);
     for (ThreadCheckBox *box : {humidityEnableBox, temperatureEnableBox})
         box->setChecked(false);
@@ -378,7 +381,8 @@ bool AirConditionerInfoPage0::readUnit()
     reply.need(at + 1);
     if (!check(reply, operation))
         return false;
-    unitCombo->setCurrentIndex(reply.byte(at) != 0 ? 1 : 0);
+    unitRecord = reply.content().mid(at, 1);
+    unitCombo->setCurrentIndex(unitLayout().decode(unitRecord).value(Item::Unit).toBool() ? 1 : 0);
     return true;
 }
 
@@ -389,7 +393,8 @@ bool AirConditionerInfoPage0::readControl()
         const BusReply reply = readFor(AcInfoOps::readControl, readControlPlain, layout.needed());
         if (!reply.ok())
             return false;
-        const Values values = layout.decode(reply.content());
+        controlRecord = reply.content().left(layout.needed());
+        const Values values = layout.decode(controlRecord);
         const Item fans[] = {Item::FanLow, Item::FanMedium, Item::FanHigh, Item::FanAuto};
         const Item modes[] = {Item::ModeCool, Item::ModeHeat, Item::ModeFan, Item::ModeAuto};
         for (size_t i = 0; i < 4; ++i) {
@@ -443,7 +448,8 @@ bool AirConditionerInfoPage0::readSource()
     reply.need(layout.needed());
     if (!check(reply, AcInfoOps::readSource))
         return false;
-    const Values values = layout.decode(reply.content());
+    sourceRecord = reply.content().left(layout.needed());
+    const Values values = layout.decode(sourceRecord);
     longSource = longForm;
     sensorEdits[1][0]->setText(values.value(Item::Subnet).toString());
     sensorEdits[1][1]->setText(values.value(Item::Device).toString());
@@ -504,18 +510,21 @@ void AirConditionerInfoPage0::pushButtonOLED_clicked()
     requestSave(7);
 }
 
-void AirConditionerInfoPage0::finishSave(const BusOperation &operation, const QByteArray &content)
+bool AirConditionerInfoPage0::finishSave(const BusOperation &operation, const QByteArray &content)
 {
-    if (check(call(operation, content), operation))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    if (!check(call(operation, content), operation))
+        return false;
+    report(QStringLiteral("Success!"), InfoSuccess);
+    return true;
 }
 
 void AirConditionerInfoPage0::saveUnit()
 {
     const int type = target().deviceType;
-    const QByteArray unit(1, char(inputs.unit == 1 ? 1 : 0));
+    const QByteArray unit = unitLayout().encode({{Item::Unit, inputs.unit == 1}}, unitRecord);
     if (type == 7070) {
-        finishSave(saveStatusUnit, unit);
+        if (finishSave(saveStatusUnit, unit))
+            unitRecord = unit;
         return;
     }
     // The broadcast record's first four bytes go back as the device has them now.
@@ -525,17 +534,20 @@ void AirConditionerInfoPage0::saveUnit()
         return;
     const QByteArray record = broadcast.content().left(4) + unit;
     if (!unitFromStatus(type)) {
-        finishSave(saveBroadcastUnit, record);
+        if (finishSave(saveBroadcastUnit, record))
+            unitRecord = unit;
         return;
     }
-    if (check(call(saveBroadcastUnit, record), saveBroadcastUnit))
-        finishSave(saveStatusUnit, unit);
+    if (check(call(saveBroadcastUnit, record), saveBroadcastUnit) && finishSave(saveStatusUnit, unit))
+        unitRecord = unit;
 }
 
 void AirConditionerInfoPage0::saveControl()
 {
     if (perAc()) {
-        finishSave(AcInfoOps::saveControl, acKey() + controlFlags().encode(inputs.control));
+        const QByteArray flags = controlFlags().encode(inputs.control, controlRecord);
+        if (finishSave(AcInfoOps::saveControl, acKey() + flags))
+            controlRecord = flags.left(controlFlags().needed());
         return;
     }
     // The keypad's lists: every slot holds its code when checked, else 0.
@@ -555,7 +567,9 @@ void AirConditionerInfoPage0::saveControl()
 void AirConditionerInfoPage0::saveSource()
 {
     const bool plain = usesPlainTemperatureSource(target().state());
-    finishSave(AcInfoOps::saveSource, temperatureSource(plain, inputs.longSource).encode(inputs.source));
+    const QByteArray record = temperatureSource(plain, inputs.longSource).encode(inputs.source, sourceRecord);
+    if (finishSave(AcInfoOps::saveSource, record))
+        sourceRecord = record;
 }
 
 // ---------------------------------------------------------------- Temperature Range
@@ -810,6 +824,10 @@ void SensorMonitorPage::clearFields()
 {
     channelNumbers = false;
     monitorRead = false;
+    showRoomRead = false;
+    monitorRecord.clear();
+    showRoomRecord.clear();
+    modeAsRead = -1;
     if (showRoomBox)
         showRoomBox->setChecked(false);
     for (size_t entry = 0; entry < sensorBoxes.size(); ++entry) {
@@ -824,16 +842,23 @@ void SensorMonitorPage::captureInputs(int job)
     Q_UNUSED(job)
     inputs.mode = checkedMode();
     inputs.showRoom = showRoomBox && showRoomBox->isChecked();
-    inputs.entries = QByteArray(1, char(inputs.mode));
+    inputs.showRoomRecord = showRoomRecord;
+    // What the device holds, each value the user changed written over it.
+    // (A layout encodes up to its own end: the bytes after it are kept.)
+    const auto over = [this](const Layout &layout, const Values &values) {
+        const QByteArray encoded = layout.encode(values, inputs.entries);
+        inputs.entries = encoded + inputs.entries.mid(encoded.size());
+    };
+    inputs.entries = monitorRecord;
+    if (inputs.entries.isEmpty() || inputs.mode != modeAsRead)
+        over(monitorMode(), {{Item::Source, inputs.mode}});
     const bool withChannels = channels();
     for (int entry = 0; entry < sensorEntries; ++entry) {
         const auto &edits = sensorEdits[size_t(entry)];
-        inputs.entries = sensorEntry(entry, withChannels)
-                             .encode({{Item::Enabled, sensorBoxes[size_t(entry)]->isChecked()},
-                                      {Item::Subnet, number(edits[0])},
-                                      {Item::Device, number(edits[1])},
-                                      {Item::Channel, number(edits[2])}},
-                                     inputs.entries);
+        over(sensorEntry(entry, withChannels), {{Item::Enabled, sensorBoxes[size_t(entry)]->isChecked()},
+                                                {Item::Subnet, number(edits[0])},
+                                                {Item::Device, number(edits[1])},
+                                                {Item::Channel, number(edits[2])}});
     }
 }
 
@@ -856,7 +881,8 @@ void SensorMonitorPage::pushButtonOk_clicked()
             }
         }
     }
-    requestSaveOfRead(monitorRead, 2);
+    const bool switchNeeded = form.showRoom && showRoomSupported(deviceState());
+    requestSaveOfRead(monitorRead && (!switchNeeded || showRoomRead), 2);
 }
 
 bool SensorMonitorPage::readMonitor()
@@ -881,6 +907,8 @@ bool SensorMonitorPage::readMonitor()
     if (mode < 0 || mode > 3)
         mode = 0;
     modeButtons[size_t(mode)]->setChecked(true);
+    monitorRecord = record.left(needed);
+    modeAsRead = mode;
     for (int entry = 0; entry < sensorEntries; ++entry) {
         const Values values = sensorEntry(entry, withChannels).decode(record);
         const auto &edits = sensorEdits[size_t(entry)];
@@ -905,7 +933,9 @@ bool SensorMonitorPage::readShowRoomTemperature()
     reply.need(1);
     if (!check(reply, AcInfoOps::readShowRoom))
         return false;
-    showRoomBox->setChecked(reply.byte(0) != 0);
+    showRoomRecord = reply.content().left(1);
+    showRoomBox->setChecked(showRoomSwitch().decode(showRoomRecord).value(Item::Enabled).toBool());
+    showRoomRead = true;
     return true;
 }
 
@@ -918,10 +948,15 @@ void SensorMonitorPage::saveMonitor()
         AcOps::takeKey(reply, acNumber);
     if (!check(reply, form.save))
         return;
+    monitorRecord = inputs.entries;
+    modeAsRead = inputs.mode;
     // The switch goes only after the device took the sensor record.
-    if (form.showRoom && showRoomSupported(target().state())
-        && !check(call(AcInfoOps::saveShowRoom, QByteArray(1, char(inputs.showRoom ? 1 : 0))), AcInfoOps::saveShowRoom))
-        return;
+    if (form.showRoom && showRoomSupported(target().state())) {
+        const QByteArray sent = showRoomSwitch().encode({{Item::Enabled, inputs.showRoom}}, inputs.showRoomRecord);
+        if (!check(call(AcInfoOps::saveShowRoom, sent), AcInfoOps::saveShowRoom))
+            return;
+        showRoomRecord = sent;
+    }
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 
@@ -1040,6 +1075,8 @@ void AirConditionerInfoPage3::clearFields()
 {
     loaded = false;
     shownMood = -1;
+    headRecord.clear();
+    moodAsRead = -1;
     table.fill('\0');
     enableBox->setChecked(false);
     moodCombo->setCurrentIndex(-1);
@@ -1095,6 +1132,8 @@ void AirConditionerInfoPage3::captureInputs(int job)
     inputs.table = table;
     inputs.enabled = enableBox->isChecked();
     inputs.mood = moodCombo->currentIndex();
+    inputs.head = headRecord;
+    inputs.moodAsRead = moodAsRead;
 }
 
 void AirConditionerInfoPage3::pushButtonOk_clicked()
@@ -1125,11 +1164,13 @@ bool AirConditionerInfoPage3::readSensorMoods()
     const Layout head = moodBlockHead();
     int mood = 0;
     bool enabled = false;
+    QByteArray lastHead;
     for (int block = 0; block < moodBlocks; ++block) {
         BusReply reply = call(AcInfoOps::readMoods, QByteArray(1, char(block)));
         reply.need(head.length());
         if (!check(reply, AcInfoOps::readMoods))
             return false;
+        lastHead = reply.content().left(head.length() - moodBlockBytes);
         const Values values = head.decode(reply.content());
         enabled = values.value(Item::Enabled).toBool();
         mood = values.value(Item::CurrentMood).toInt();
@@ -1137,8 +1178,10 @@ bool AirConditionerInfoPage3::readSensorMoods()
             mood = 0;
         read.replace(block * moodBlockBytes, moodBlockBytes, reply.content().mid(head.length() - moodBlockBytes));
     }
-    onGui([this, read, enabled, mood] {
+    onGui([this, read, enabled, mood, lastHead] {
         table = read;
+        headRecord = lastHead;
+        moodAsRead = mood;
         enableBox->setChecked(enabled);
         moodCombo->setCurrentIndex(mood);
         showMood(mood);
@@ -1149,11 +1192,21 @@ bool AirConditionerInfoPage3::readSensorMoods()
 
 void AirConditionerInfoPage3::saveSensorMoods()
 {
+    // The switch and the mood as read unless the user changed them.
+    const Layout head = moodBlockHead();
+    const QVariant mood =
+        inputs.mood == inputs.moodAsRead ? head.decode(inputs.head).value(Item::CurrentMood) : QVariant(inputs.mood);
+    const QByteArray sentHead =
+        head.encode({{Item::Enabled, inputs.enabled}, {Item::CurrentMood, mood}}, inputs.head).left(inputs.head.size());
     for (int block = 0; block < moodBlocks; ++block) {
-        const QByteArray content = QByteArray(1, char(block)) + char(inputs.enabled ? 1 : 0) + char(inputs.mood)
-                                 + inputs.table.mid(block * moodBlockBytes, moodBlockBytes);
+        const QByteArray content =
+            QByteArray(1, char(block)) + sentHead.mid(2, 2) + inputs.table.mid(block * moodBlockBytes, moodBlockBytes);
         if (!check(call(AcInfoOps::saveMoods, content), AcInfoOps::saveMoods))
             return;
     }
+    onGui([this, sentHead, mood = inputs.mood] {
+        headRecord = sentHead;
+        moodAsRead = mood;
+    });
     report(QStringLiteral("Success!"), InfoSuccess);
 }

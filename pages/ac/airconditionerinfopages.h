@@ -107,7 +107,7 @@ private:
     void saveUnit();
     void saveControl();
     void saveSource();
-    void finishSave(const BusOperation &operation, const QByteArray &content);
+    bool finishSave(const BusOperation &operation, const QByteArray &content);
 
     QGridLayout *pageGrid = nullptr;
     QHBoxLayout *pairRow = nullptr;
@@ -116,6 +116,9 @@ private:
     // What the reads left (job-written, read on the GUI thread while idle).
     bool controlRead = false, sourceRead = false;
     bool longSource = false;
+    // The unit byte, the fan and mode flags and the source record as the
+    // device holds them: a value left as shown goes back as its bytes.
+    QByteArray unitRecord, controlRecord, sourceRecord;
     // Taken when a job starts.
     struct Inputs
     {
@@ -209,11 +212,18 @@ private:
     const Form form;
     bool channelNumbers = false;
     bool monitorRead = false;
+    // The record after the AC number and the show-room switch as the device
+    // holds them, and the mode the record showed: a value left as shown goes
+    // back as its bytes. The switch read failing refuses the Save too.
+    QByteArray monitorRecord, showRoomRecord;
+    int modeAsRead = -1;
+    bool showRoomRead = false;
     struct Inputs
     {
         int mode = 0;
         QByteArray entries;
         bool showRoom = false;
+        QByteArray showRoomRecord;
     } inputs;
 };
 
@@ -278,10 +288,16 @@ private:
     QByteArray table;
     int shownMood = -1;
     bool loaded = false;
+    // The head of the last block as read (the switch and the current mood)
+    // and the mood it showed: left as shown, they go back as read.
+    QByteArray headRecord;
+    int moodAsRead = -1;
     struct Inputs
     {
         QByteArray table;
         bool enabled = false;
         int mood = 0;
+        QByteArray head;
+        int moodAsRead = -1;
     } inputs;
 };

@@ -272,9 +272,15 @@ bool VrfListPage::readUnitList()
         const int number = unitNumber().decode(record).toInt();
         const BusOperation operation = spec.readComment.numbered(number + 1);
         BusReply reply = call(operation, QByteArray(1, char(number)));
-        reply.need(commentRead().needed());
-        if (!check(reply, operation))
+        // A comment is no text that may come short: all its bytes go back.
+        reply.need(commentRead().end());
+        if (!check(reply, operation)) {
+            // A unit missing fails the whole list: no row is left to save.
+            numbers.clear();
+            storedComments.clear();
+            unitTable->setRowCount(0);
             return false;
+        }
         const QString comment = commentRead().decode(reply.content()).toString();
         appendRow(number, record, comment);
         numbers << number;

@@ -37,8 +37,10 @@ QString printableText(const Field &field, const QByteArray &record)
 int neededOf(const ApplianceSpec &spec)
 {
     int bytes = kindField.needed();
+    // The MCU version is a fixed text at the record's end: a reply that cuts
+    // it is no status record.
     for (const ApplianceSpec::Reading &reading : spec.readings)
-        bytes = qMax(bytes, reading.field.needed());
+        bytes = qMax(bytes, reading.field.end());
     for (const ApplianceSpec::Setting &setting : spec.settings)
         bytes = qMax(bytes, setting.field.needed());
     return bytes;

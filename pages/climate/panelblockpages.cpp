@@ -106,6 +106,7 @@ CeilingFanTemplate0::CeilingFanTemplate0(QWidget *parent)
     }
     // Fewer than two fans is no setting this page can show.
     block.length(1 + 2 * fanBlock)
+        .countChecked(0, 1, fanBlock)
         .refuseReadWhen(fanCount, [](const QVariant &count) { return count.toInt() < 2; })
         .onCapture([](QByteArray &record) { fanCount.encode(record, 2); });
     fans = &addBlock(block);

@@ -188,14 +188,21 @@ bool OtherTemplate2::readAllTrvs()
     trvTable->setRowCount(0);
     for (int index = 0; index < channels; ++index) {
         const BusOperation commentRead = TrvOps::readComment.numbered(index + 1);
-        const BusReply comment = call(commentRead, QByteArray(1, char(index)));
-        if (!check(comment, commentRead))
+        // A channel short or missing fails the whole list: no row is left to save.
+        const auto failed = [this] {
+            savedComments.clear();
+            trvTable->setRowCount(0);
             return false;
+        };
+        BusReply comment = call(commentRead, QByteArray(1, char(index)));
+        comment.need(commentBytes);
+        if (!check(comment, commentRead))
+            return failed();
         const BusOperation infoRead = TrvOps::readInfo.numbered(index + 1);
         BusReply info = call(infoRead, QByteArray(1, char(index)));
         info.need(40);
         if (!check(info, infoRead))
-            return false;
+            return failed();
         const QString text = commentText(comment.content());
         const int row = trvTable->rowCount();
         trvTable->insertRow(row);

@@ -135,10 +135,11 @@ OtherTemplate3::OtherTemplate3(QWidget *parent)
                         .caption(1, 2, tr("(V)"))
                         .caption(2, 2, tr("(V)")));
 
-    // The record is the reply's byte after the status, which goes back as
-    // read, and the CPH time.
+    // The record is the reply's byte after the status and the CPH time; the
+    // save sends a zero in that byte's place.
     cph = &addBlock(Block(tr("CPH Time Setting"), HvacUnitOps::readCph, HvacUnitOps::writeCph, 4)
                         .field(tr("CPH Time:"), Field::u8(1).range(1, 10))
+                        .onCapture([](QByteArray &record) { record[0] = '\0'; })
                         .caption(0, 2, tr("(1 means continuous opening)"))
                         .gate(gateOf(hasCPHTime)));
     const QPalette contrast = textPaletteForBackground(palette().color(QPalette::Base), 0);

@@ -31,7 +31,7 @@ OtherTemplate5::OtherTemplate5(QWidget *parent)
     selectGrid->setRowStretch(2, 1);
     column->addWidget(select, placed++, 0);
 
-    // Both delays are saved only for "Motionless", and may be saved unread.
+    // Both delays are saved only for "Motionless", and only once read.
     const auto onlyMotionless = [this] { return motionless(); };
     reportDelay = &addBlock(Block(tr("Report Time Delay"), MotionSensorOps::readReportDelay,
                                   MotionSensorOps::writeReportDelay, 3)
@@ -39,10 +39,9 @@ OtherTemplate5::OtherTemplate5(QWidget *parent)
                                 .field(tr("Delay Time:"), Field::u16be(0).range(0, 3600))
                                 .caption(0, 2, tr("(S)"))
                                 .length(2)
-                                .saveWithoutRead()
                                 .guard(onlyMotionless));
     Block delay(tr("Action Time Delay"), MotionSensorOps::readActionDelay, MotionSensorOps::writeActionDelay, 4);
-    delay.length(2).saveWithoutRead().guard(onlyMotionless);
+    delay.length(2).guard(onlyMotionless);
     actionDelay = &addBlock(delay);
     spinBoxHour = new ThreadSpinBox(actionDelay->group());
     spinBoxHour->setRange(0, 17);
@@ -60,16 +59,27 @@ OtherTemplate5::OtherTemplate5(QWidget *parent)
     inner->setColumnStretch(6, 1);
     actionDelay->grid()->addLayout(inner, 0, 0);
     actionDelay->grid()->setRowStretch(1, 1);
-    // Seconds on the wire, hours, minutes and seconds on the page.
-    actionDelay->onShown([this](const QByteArray &record) {
-        const int seconds = uchar(record.at(0)) << 8 | uchar(record.at(1));
-        static_cast<ThreadSpinBox *>(spinBoxHour)->setValue(seconds / 3600);
-        static_cast<ThreadSpinBox *>(spinBoxMinute)->setValue(seconds % 3600 / 60);
-        static_cast<ThreadSpinBox *>(spinBoxSecond)->setValue(seconds % 60);
+    // Seconds on the wire, hours, minutes and seconds on the page; the hours
+    // stop at 17, so a delay past 17:59:59 shows clamped.
+    const Field seconds = Field::u16be(0);
+    const auto shownOf = [this, seconds](const QByteArray &record) {
+        const int value = seconds.decode(record).toInt();
+        return QVector<int>{qMin(value / 3600, spinBoxHour->maximum()), value % 3600 / 60, value % 60};
+    };
+    actionDelay->onShown([this, shownOf](const QByteArray &record) {
+        const QVector<int> shown = shownOf(record);
+        static_cast<ThreadSpinBox *>(spinBoxHour)->setValue(shown.at(0));
+        static_cast<ThreadSpinBox *>(spinBoxMinute)->setValue(shown.at(1));
+        static_cast<ThreadSpinBox *>(spinBoxSecond)->setValue(shown.at(2));
     });
-    actionDelay->onCapture([this](QByteArray &record) {
-        const int seconds = spinBoxHour->value() * 3600 + spinBoxMinute->value() * 60 + spinBoxSecond->value();
-        record = QByteArray(1, char(seconds >> 8)) + char(seconds & 0xFF);
+    // Left as shown, the delay goes back as held (also one the hours could
+    // not show).
+    actionDelay->onCapture([this, seconds, shownOf](QByteArray &record) {
+        const QVector<int> now{spinBoxHour->value(), spinBoxMinute->value(), spinBoxSecond->value()};
+        if (record.size() >= 2 && now == shownOf(record))
+            return;
+        record = QByteArray(2, '\0');
+        seconds.encode(record, now.at(0) * 3600 + now.at(1) * 60 + now.at(2));
     });
     actionDelay->onCleared([this] {
         for (QSpinBox *spin : {spinBoxHour, spinBoxMinute, spinBoxSecond})

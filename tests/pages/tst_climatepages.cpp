@@ -341,6 +341,8 @@ private slots:
         QTest::addColumn<QStringList>("readings");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("summary");
+        // Every record carries its whole 16-byte MCU version: one that cuts it is a failed read (the
+        // rows that left the version out were taken as good reads before).
         const QString version = QStringLiteral(" 56 31 2e 32") + QStringLiteral(" ff").repeated(12);
         QTest::newRow("dehumidifier on")
             << false << "16 03 01 02 01 00 03 01 37 00 01" + version << QStringList()
@@ -354,7 +356,7 @@ private slots:
             << QStringList{"off", "Dry Mode", "Low", "10%", "on", "off"} << QStringList{"", "55%", "Full", "0A"}
             << false << "<font style='font-size:50px;font-weight:bold;color:#0000ff;'>Off</font>";
         QTest::newRow("dehumidifier version stops at a control byte")
-            << false << "16 03 01 00 00 00 00 00 28 ff 01 41 42 07 43" << QStringList()
+            << false << "16 03 01 00 00 00 00 00 28 ff 01 41 42 07 43" + QStringLiteral(" ff").repeated(12) << QStringList()
             << QStringList{"on", "Dry Mode", "Low", "10%", "off", "off"} << QStringList{"AB", "40%", "Normal", "FF"}
             << true << "";
         QTest::newRow("dehumidifier, a purifier's kind")
@@ -373,11 +375,11 @@ private slots:
                "style='color:#0000ff;'>On</font><br><br>Kill Bacteria:<font style='color:#0000ff;'>Off</font><br><br>"
                "Count Down:<font style='color:#0000ff;'>3 Hours</font>";
         QTest::newRow("purifier values past the lists")
-            << true << "16 a8 01 04 0a 00 00 00 00 00 01 00 00 00 00 00 00 00 00" << QStringList()
+            << true << "16 a8 01 04 0a 00 00 00 00 00 01 00 00 00 00 00 00 00 00 ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff" << QStringList()
             << QStringList{"on", "Auto Mode", "Level 1", "off", "off", "off", "Cancel"}
             << QStringList{"", "0", "0%", "0 Hours"} << true << "";
         QTest::newRow("purifier fan 9, twelve hours")
-            << true << "16 a8 01 01 09 00 00 00 00 00 00 0c 00 00 00 00 00 00 00" << QStringList()
+            << true << "16 a8 01 01 09 00 00 00 00 00 00 0c 00 00 00 00 00 00 00 ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff" << QStringList()
             << QStringList{"on", "Sleep Mode", "Sleep Mode", "off", "off", "off", "12 Hours"}
             << QStringList{"", "0", "0%", "0 Hours"} << true << "";
         QTest::newRow("purifier, a dehumidifier's kind")
@@ -435,8 +437,8 @@ private slots:
         QFETCH(int, choice);
         QFETCH(QString, sent);
         // The dehumidifier's switch reads 2, its child lock 1; the purifier is on with 3 hours.
-        auto page = openAppliance(purifier, purifier ? hex("16 a8 01 02 08 00 00 00 00 00 00 03 00 23 50 01 2c 00 00")
-                                                     : hex("16 03 02 02 01 00 03 01 37 00 01"));
+        auto page = openAppliance(purifier, purifier ? hex("16 a8 01 02 08 00 00 00 00 00 00 03 00 23 50 01 2c 00 00 ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff")
+                                                     : hex("16 03 02 02 01 00 03 01 37 00 01 ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff"));
         QVERIFY(waitIdle(page.get()));
         QSignalSpy spoken(page.get(), &MyDialog::signalsMessage);
         QWidget *widget = page->settingWidget(setting);
@@ -455,7 +457,7 @@ private slots:
 
     void applianceComboWhileBusyIsNotSent()
     {
-        auto page = openAppliance(false, hex("16 03 01 02 01 00 03 01 37 00 01"));
+        auto page = openAppliance(false, hex("16 03 01 02 01 00 03 01 37 00 01 ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff"));
         QVERIFY(waitIdle(page.get()));
         device->setBehaviour(0x2024, SimDevice::Behaviour::Silent);
         auto *mode = qobject_cast<QComboBox *>(page->settingWidget(1));
@@ -481,7 +483,7 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("mode");      // the mode shown after it, from "Dry Mode"/"Auto Mode"
         QTest::addColumn<bool>("enabled");
-        const QString dry = QStringLiteral("16 03 00 02 01 00 03 01 37 00 01");
+        const QString dry = QStringLiteral("16 03 00 02 01 00 03 01 37 00 01 ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff");
         QTest::newRow("own device, own kind") << false << 1 << 2 << 255 << dry << "Sleep Mode" << false;
         QTest::newRow("another device") << false << 1 << 3 << 255 << dry << "Dry Mode" << true;
         QTest::newRow("to the tool, not to all") << false << 1 << 2 << 254 << dry << "Dry Mode" << true;
@@ -490,7 +492,7 @@ private slots:
         QTest::newRow("another kind re-applies the rule") << false << 1 << 2 << 255 << "16 05 00" << "Dry Mode"
                                                           << true;
         QTest::newRow("purifier own kind")
-            << true << 1 << 2 << 255 << "16 a8 01 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00" << "Sleep Mode"
+            << true << 1 << 2 << 255 << "16 a8 01 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff" << "Sleep Mode"
             << true;
         QTest::newRow("purifier ignores a dehumidifier's kind") << true << 1 << 2 << 255 << dry << "Auto Mode" << true;
     }
@@ -504,8 +506,8 @@ private slots:
         QFETCH(QString, content);
         QFETCH(QString, mode);
         QFETCH(bool, enabled);
-        auto page = openAppliance(purifier, purifier ? hex("16 a8 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00")
-                                                     : hex("16 03 01 00 01 00 03 01 37 00 01"));
+        auto page = openAppliance(purifier, purifier ? hex("16 a8 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff")
+                                                     : hex("16 03 01 00 01 00 03 01 37 00 01 ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff ff"));
         QVERIFY(waitIdle(page.get()));
         const QByteArray datagram = Bus::buildDatagram(QStringLiteral("127.0.0.2"), uchar(subnet), uchar(device),
                                                        0x2025, uchar(target), uchar(target), hex(qPrintable(content)));
@@ -597,10 +599,14 @@ private slots:
         QTest::newRow("one fan") << "58 f8 01 01 01 14 05 01 02 03 03 01 15 06 07 08 09"
                                  << QStringList{"Failed To Get Ceiling Fan Setting!"}
                                  << QStringList{"Disable", "Disable"} << "     " << "";
-        // A count of three goes back as two.
-        QTest::newRow("three fans") << "58 f8 03 02 01 14 05 01 02 03 00 01 15 06 07 08 09" << QStringList()
-                                    << QStringList{"1 Channel 3 Values", "Disable"} << "1 20 5 1 2 3"
+        // A count of three goes back as two. (The row carried two fans under
+        // that count, which is a failed read: it now carries the third.)
+        QTest::newRow("three fans") << "58 f8 03 02 01 14 05 01 02 03 00 01 15 06 07 08 09 00 01 16 01 02 03 04"
+                                    << QStringList() << QStringList{"1 Channel 3 Values", "Disable"} << "1 20 5 1 2 3"
                                     << "59 02 02 01 14 05 01 02 03 00 01 15 06 07 08 09";
+        QTest::newRow("three fans, two carried")
+            << "58 f8 03 02 01 14 05 01 02 03 00 01 15 06 07 08 09" << QStringList{"Failed To Get Ceiling Fan Setting!"}
+            << QStringList{"Disable", "Disable"} << "     " << "";
         QTest::newRow("short") << "58 f8 02 01 01 14 05 01 02 03 03 01 15 06 07 08" << QStringList{
             "Failed To Get Ceiling Fan Setting!"} << QStringList{"Disable", "Disable"} << "     " << "";
         QTest::newRow("refused") << "58 f5" << QStringList{"Failed To Get Ceiling Fan Setting!"}

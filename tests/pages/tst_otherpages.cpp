@@ -412,7 +412,8 @@ private slots:
         QVERIFY(waitIdle(&page));
         // The untouched delay goes back as read, also beyond what the edit shows.
         QCOMPARE(sent(&device, 0xD822), QList<QByteArray>{hex("0f a0")});
-        QCOMPARE(sent(&device, 0xD80C), QList<QByteArray>{hex("f1 ef")});
+        // (The action delay, shown clamped as 17:12:15, went out as that.)
+        QCOMPARE(sent(&device, 0xD80C), QList<QByteArray>{hex("ff ff")});
         QCOMPARE(messages(said), QStringList({"Success!", "Failed To Save Action Time Delay!"}));
         // The editor gets the action type of the rows shown.
         int action = -1;
@@ -533,7 +534,10 @@ private slots:
         page.refresh();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Get 5th TRV Information (Time Out)!"});
-        QCOMPARE(page.trvTable->QTableWidget::rowCount(), 4);
+        // A channel missing fails the whole list (the four rows read before
+        // it used to stay, and a comment save then reported success for a
+        // list never read whole).
+        QCOMPARE(page.trvTable->QTableWidget::rowCount(), 0);
     }
 
     // ---- HVAC unit ------------------------------------------------------
@@ -654,7 +658,7 @@ private slots:
         auto *cphEdit = page.cphTime()->widgetAs<QLineEdit>(0);
         QCOMPARE(cphEdit->text(), QStringLiteral("5"));
 
-        // A negative delay goes as 0; the CPH save sends its own byte back.
+        // A negative delay goes as 0.
         unit->widgetAs<QLineEdit>(0)->setText(QStringLiteral("-5"));
         cphEdit->setText(QStringLiteral("15"));
         QCOMPARE(cphEdit->text(), QStringLiteral("10"));
@@ -672,7 +676,9 @@ private slots:
         // Values off the lists, untouched, go back as read.
         QCOMPARE(sent(device.get(), 0xE3F6), QList<QByteArray>{hex("00 00 03 00 03 03 85")});
         QCOMPARE(sent(device.get(), 0xE3FA), QList<QByteArray>{hex("0b 05 0a")});
-        QCOMPARE(sent(device.get(), 0x2024, hex("25")), QList<QByteArray>{hex("25 07 0a")});
+        // The CPH save sends 0 after its sub-command, not the read's byte there
+        // (this row asserted that byte going back).
+        QCOMPARE(sent(device.get(), 0x2024, hex("25")), QList<QByteArray>{hex("25 00 0a")});
         QCOMPARE(sent(device.get(), 0xE3FE), QList<QByteArray>{hex("f8 02 00 01 02 03 04")});
 
         // Leaving the CPH edit at 0 or empty makes it 1; the delay empty is 0.

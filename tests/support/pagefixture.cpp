@@ -130,11 +130,18 @@ QList<QStringList> PageFixture::rows(const QTableWidget *table)
 
 QGroupBox *PageFixture::group(QWidget *page, const QString &title)
 {
+    // Pages keep a group per record form under one title, and show only the
+    // device's: the one not hidden, else the first.
+    QGroupBox *first = nullptr;
     for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
-        if (box->title() == title)
+        if (box->title() != title)
+            continue;
+        if (!box->isHidden())
             return box;
+        if (!first)
+            first = box;
     }
-    return nullptr;
+    return first;
 }
 
 QPushButton *PageFixture::button(QWidget *page, const QString &title, const QString &text)

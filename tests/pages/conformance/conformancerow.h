@@ -267,12 +267,13 @@ struct Save
     // The edit of the second-save property, when the group's first editable
     // widget is not one (back: put it as it was).
     std::function<void(QWidget *group, bool back)> edit;
+    // A choice the Save needs on its page (an action type, a table row to
+    // pick), made before the button is pressed; the runner waits for the job
+    // the choice starts. It touches no value the Save sends.
+    std::function<void(MyDialog *page)> before;
     // Answers a modal dialog the Save opens (an unlock password): called with
     // each modal widget that shows while the Save runs until it returns true.
     std::function<bool(QWidget *modal)> answer;
-    // Done to the group before each press (a click the Save needs first,
-    // such as picking a table row); touches no value.
-    std::function<void(QWidget *group)> prepare;
 };
 
 struct Row

@@ -360,6 +360,10 @@ bool Runner::readAll(MyDialog *page, const Row &row, QStringList *said)
 
 QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStringList *said)
 {
+    if (save.before) {
+        save.before(page);
+        PageFixture::waitIdle(page);
+    }
     device->clear();
     QSignalSpy spy(page, &MyDialog::signalsMessage);
     QPushButton *button = PageFixture::button(page, save.group, save.button);
@@ -392,8 +396,6 @@ QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStri
         });
         poll.start(10);
     }
-    if (save.prepare)
-        save.prepare(PageFixture::group(page, save.group));
     button->click();
     PageFixture::waitIdle(page);
     poll.stop();
@@ -644,8 +646,9 @@ void Runner::secondSave()
     // it cannot show goes out as the choice set back): edit, save, set back,
     // save. The device then holds that record.
     QVERIFY(readAll(shown.get(), row));
-    if (!box)
-        box = groupIn(shown.get(), pressed.group);
+    // Once read, the group of the device's record form is the one shown.
+    if (QWidget *read = groupIn(shown.get(), pressed.group))
+        box = read;
     QVERIFY2(box, qPrintable(pressed.group));
     int skip = 0;
     QStringList asRead = expected(pressed);

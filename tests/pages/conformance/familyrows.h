@@ -24,5 +24,11 @@ std::function<void(QWidget *, bool)> stepTableCombo(int column);
 QVector<Row> acRows();
 QVector<Row> floorHeatRows();
 QVector<Row> scheduleRows();
+// AC page builders: a per-AC read whose reply leads with [F8, key]; a write
+// the device answers with F8; the Save of the "Select Devices" group, whose
+// edit ticks the group's check boxes.
+Read keyed(quint16 operation, uchar key, int length, const QString &group, const QString &failed);
+Write acked(quint16 operation, const QByteArray &key, int mirrors);
+Save statusAndName(QVector<Write> writes);
 
 } // namespace Conformance

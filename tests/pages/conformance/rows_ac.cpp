@@ -30,6 +30,8 @@ Row row(const char *pageClass, int type)
     return Row{QString::fromLatin1(pageClass), type, {}, {}};
 }
 
+} // namespace
+
 // [F8, key] then the record.
 Read keyed(quint16 operation, uchar key, int length, const QString &group, const QString &failed)
 {
@@ -53,6 +55,8 @@ Save statusAndName(QVector<Write> writes)
     };
     return pressed;
 }
+
+namespace {
 
 // What the members differ in: the 0xA12E record (one byte per AC, or the
 // AC's own), the measured temperature read, the broadcast record shown and

@@ -4,6 +4,8 @@
 #include "rows_energy.h"
 
 #include "familyrows.h"
+#include "mydialog.h"
+#include "pagefixture.h"
 #include "generalrows.h"
 
 #include <QComboBox>
@@ -98,10 +100,11 @@ void spoilAllBut(Row &r, const QVector<int> &alike)
     }
 }
 
-// A click on the first row of the group's table (the tariff Save saves the
-// table once a row was picked).
-void pickFirstRow(QWidget *group)
+// A click on the first row of the tariff table (its Save saves the table
+// once a row was picked).
+void pickFirstTariff(MyDialog *page)
 {
+    QWidget *group = PageFixture::group(page, QStringLiteral("Tariff"));
     auto *table = group ? group->findChild<QTableWidget *>() : nullptr;
     if (!table || table->rowCount() == 0)
         return;
@@ -229,7 +232,7 @@ QVector<Row> meterParameterRows()
     setClock.command = true;
     r.saves << setClock << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
     Save tariffs = save(QStringLiteral("Tariff"), {write(0x2010, bytes("C8"), 5)});
-    tariffs.prepare = pickFirstRow;
+    tariffs.before = pickFirstTariff;
     tariffs.edit = firstRowCellEdit(1, {QStringLiteral("T1"), QStringLiteral("T2")});
     r.saves << tariffs;
     return {r};

@@ -1,0 +1,456 @@
+// The AC pages of relay modules and of the HVAC module, and the VRF
+// gateways' unit lists: their reads, records and saves.
+#include "familyrows.h"
+#include "rows_acother.h"
+
+#include "airconditionerinfopages.h"
+#include "mydialog.h"
+#include "pagefixture.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace Conformance {
+
+namespace {
+
+const QByteArray f8(1, char(0xF8));
+const QString select = QStringLiteral("Select Devices");
+const QString status = QStringLiteral("AC Status");
+const QString statusFailed = QStringLiteral("Failed To Get AC Status!");
+
+Row row(const char *pageClass, int type, const char *firmware = "Kez V2.05")
+{
+    Row r{QString::fromLatin1(pageClass), type, {}, {}};
+    r.firmware = QByteArray(firmware);
+    return r;
+}
+
+// The status widget of a controller without AC index: unit; fan count and
+// four fan codes, the mode count and its codes; six range bytes, the unit,
+// the dry range; the status block.
+QVector<Read> controllerStatus()
+{
+    return {read(0xE120, QByteArray(), 1, status, statusFailed),
+            read(0xE124, QByteArray(), 11, status, statusFailed).list(5, 6, 1),
+            read(0x1900, QByteArray(), 9, status, statusFailed),
+            read(0xE0EC, QByteArray(), 9, status, statusFailed)};
+}
+
+// Sets the first line edit of the group to a text of its own (back: as it was).
+std::function<void(QWidget *, bool)> retypeEdit()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        auto *edit = group->findChildren<QLineEdit *>().value(0);
+        if (!edit)
+            return;
+        if (back) {
+            edit->setText(*was);
+        } else {
+            *was = edit->text();
+            edit->setText(*was == QLatin1String("AC 7") ? QStringLiteral("AC 8") : QStringLiteral("AC 7"));
+        }
+        QMetaObject::invokeMethod(edit, "editingFinished");
+    };
+}
+
+// Sets the first line edit of the group to a number within 1 to 10 other
+// than its own (back: as it was); value + 1 would stop at the cap.
+std::function<void(QWidget *, bool)> renumberEdit()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        auto *edit = group->findChildren<QLineEdit *>().value(0);
+        if (!edit)
+            return;
+        if (!back)
+            *was = edit->text();
+        edit->setText(back ? *was : (*was == QLatin1String("3") ? QStringLiteral("4") : QStringLiteral("3")));
+        QMetaObject::invokeMethod(edit, "editingFinished");
+    };
+}
+
+// Sets the comment cell of the list's first row to a text of its own.
+std::function<void(QWidget *, bool)> retypeFirstComment()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        auto *table = group->findChild<QTableWidget *>();
+        if (!table || table->rowCount() == 0 || !table->item(0, 1))
+            return;
+        if (back) {
+            table->item(0, 1)->setText(*was);
+            return;
+        }
+        *was = table->item(0, 1)->text();
+        table->item(0, 1)->setText(*was == QLatin1String("Hall") ? QStringLiteral("Lobby") : QStringLiteral("Hall"));
+    };
+}
+
+// The Save of a list whose changed comments go out, one write per row.
+Save commentSave(const QString &group, QVector<Write> writes, const QString &button)
+{
+    Save pressed = save(group, std::move(writes));
+    pressed.button = button;
+    pressed.onlyChanged = true;
+    pressed.edit = retypeFirstComment();
+    return pressed;
+}
+
+// A relay module's AC 1 (of two on type 426): the relay combination [count,
+// records of 4 bytes, their first byte the AC's use] and the AC
+// configuration (a byte per AC) decide whether it is enabled; both say so
+// here. Then the AC's index and 8-byte name, and the widget's reads.
+Row relayModulePage()
+{
+    Row r = row("AirConditionerTemplate0", 426);
+    r.reads << read(0x2024, bytes("56"), 9, select, QStringLiteral("Failed To Check AC Enable!"))
+                   .list(0, 1, 4)
+                   .withFixed(1, 1)
+                   .withFixed(5, 1)
+            << read(0xA103, QByteArray(), 2, select, QStringLiteral("Failed To Check AC Enable!"))
+                   .withFixed(0, 1)
+                   .withFixed(1, 1)
+            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!"));
+    r.reads << controllerStatus();
+    Save name = save(select, {acked(0xA13A, QByteArray(1, '\0'), 2).range(1)});
+    name.edit = retypeEdit();
+    r.saves << name;
+    return r;
+}
+
+// The HVAC module's one AC: the stand-alone flag ([0x46] -> flag, saved
+// with [0x47, flag] and answered [0x47, flag, F8]), the AC name, the
+// broadcast record [enable, target subnet, device, calibration + 10, unit].
+Row hvacModulePage()
+{
+    const QString broadcast = QStringLiteral("Temperature Calibration && Broadcast Temperature");
+    Row r = row("AirConditionerTemplate8", 119, "Kez V4.03");
+    r.reads << read(0x2024, bytes("46"), 1, select, QStringLiteral("Failed To Get HVAC Stand Alone Setting!"))
+            << read(0xA13C, QByteArray(), 9, select, QStringLiteral("Failed To Get AC Name!"))
+            << read(0xE0F8, QByteArray(), 5, broadcast, QStringLiteral("Failed To Get Broadcast Temperature Setting!"));
+    r.reads << controllerStatus();
+    r.saves << statusAndName({write(0x2024, bytes("47"), 0).answeredWithItself(-1, f8),
+                              acked(0xA13A, QByteArray(1, '\0'), 1).range(1)})
+            << save(broadcast, {acked(0xE0FA, QByteArray(), 2)});
+    return r;
+}
+
+// A VRF gateway's list of two units, numbers 0 and 1 (the list read's reply
+// after its echo: firstItem bytes, the count at countAt, then records of
+// itemSize bytes led by the unit's number); each unit's 20-byte comment
+// ([0x90, unit] -> echoed, comment), saved when changed with [0x91, unit,
+// comment] and answered [0x91, unit, F8]; the widget reads unit 0's group
+// status ([0x00, 0x01, unit] -> echoed, power, mode, fan, set point, two
+// bytes, room temperature).
+Row vrfListPage(const char *pageClass, int type, const QByteArray &listKey, int countAt, int itemSize,
+                const QString &listFailed, const QString &commentFailed, const QString &saveText)
+{
+    const QString list = QStringLiteral("AC List Information");
+    Row r = row(pageClass, type);
+    Read units = read(0x2024, listKey, countAt + 1 + 2 * itemSize, list, listFailed).list(countAt, countAt + 1, itemSize);
+    units.withFixed(countAt + 1, 0).withFixed(countAt + 1 + itemSize, 1);
+    r.reads << units;
+    for (int unit = 0; unit < 2; ++unit)
+        r.reads << read(0x2024, QByteArray(1, char(0x90)) + char(unit), 20, list, commentFailed.arg(unit + 1));
+    r.reads << read(0x201E, bytes("000100"), 7, status, statusFailed);
+    QVector<Write> comments;
+    for (int unit = 0; unit < 2; ++unit)
+        comments << write(0x2024, QByteArray(1, char(0x91)) + char(unit), 1 + unit).answeredWithItself(2, f8);
+    r.saves << commentSave(list, comments, saveText);
+    return r;
+}
+
+// The information window's "Temperature Model" page of AC 1 of a panel
+// from 2.16 on (separate fan-off boxes, the enable form of the temperature
+// source): the broadcast record, its unit last, which the unit's save sends
+// back whole;
+// then per AC, behind [F8, AC]: cooling fan-off, tolerance, heating fan-off;
+// the black-out value; the four fan and four mode flags (saved with a zero
+// after them); then the long source record [temperature enable, subnet,
+// device, channel, humidity enable, subnet, device, channel].
+Row temperatureModelDialog()
+{
+    const QString unit = QStringLiteral("Temperature Type");
+    const QString power = QStringLiteral("Power-Saving Setting");
+    const QString blackOut = QStringLiteral("Black Out Setting");
+    const QString control = QStringLiteral("AirConditioner Control");
+    const QString source = QStringLiteral("Temperature Source Setting");
+    const QByteArray ac1(1, '\0');
+    Row r = row("AirConditionerInfoPage0", 32812, "Kez V2.16");
+    r.make = [] { return new AirConditionerInfoPage0; };
+    r.reads << read(0xE0F8, QByteArray(), 5, unit, QStringLiteral("Failed To Get AC Temperature Type!"))
+            << keyed(0x190F, 0, 3, power, QStringLiteral("Failed To Get Power-Saving Setting!"))
+            << keyed(0xA116, 0, 1, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
+            << keyed(0xE124, 0, 8, control, QStringLiteral("Failed To Get AirConditioner Control Setting!"))
+            << read(0xA11E, QByteArray(), 8, source, QStringLiteral("Failed To Get Temperature Source Setting!"));
+    r.saves << save(unit, {acked(0xE0FA, QByteArray(), 0)}) << save(power, {acked(0x1911, ac1, 1)})
+            << save(blackOut, {acked(0xA118, ac1, 2)}) << save(control, {acked(0xE126, ac1, 3).padded(1)})
+            << save(source, {acked(0xA120, QByteArray(), 4)});
+    return r;
+}
+
+// The sensor monitor of AC 1 of a panel that offers the VRF room
+// temperature and the show-room switch: behind [F8, AC] the source mode and
+// four sensors of enable, subnet, device, channel; the device's switch
+// ([0xC0] -> echoed, F8, switch; saved [0xC1, switch], answered [0xC1, F8])
+// follows the record's save.
+Row temperatureMonitorDialog()
+{
+    const QString group = QStringLiteral("Temperature Sensor Monitor Settings");
+    Row r = row("AirConditionerInfoPage2", 32812, "Kez V2.30");
+    r.make = [] { return new AirConditionerInfoPage2; };
+    r.reads << keyed(0x1913, 0, 17, group, QStringLiteral("Failed To Get Temperature Sensor Monitor Setting!"))
+            << read(0x2024, bytes("C0"), 1, group, QStringLiteral("Failed To Get Show Room Temperature!"), f8);
+    r.saves << save(group, {acked(0x1915, QByteArray(1, '\0'), 0),
+                            write(0x2024, bytes("C1"), 1).answeredWith(bytes("C1F8"))});
+    return r;
+}
+
+// The humidity monitor of AC 1: [0x98, AC] -> echoed 0x98, F8, AC, the
+// source mode and four sensors of four bytes; saved [0x99, AC, record],
+// answered [0x99, F8, AC].
+Row humidityMonitorDialog()
+{
+    const QString group = QStringLiteral("Humidity Sensor Monitor Settings");
+    Row r = row("AirConditionerInfoPage4", 33076);
+    r.make = [] { return new AirConditionerInfoPage4; };
+    r.reads << read(0x2024, bytes("98"), 17, group, QStringLiteral("Failed To Get Humidity Sensor Monitor Setting!"),
+                    bytes("F800"));
+    r.saves << save(group, {write(0x2024, bytes("9900"), 0).answeredWith(bytes("99F800"))});
+    return r;
+}
+
+// The sensor moods of AC 1 of the 4.3-inch panel: five blocks of two moods,
+// [0x4A, block] -> echoed, F8, two bytes not looked at, the moods switch,
+// the current mood, 64 bytes of eight sensors per mood; saved [0x4B, block,
+// switch, mood, the 64 bytes], answered [0x4B, block, F8].
+Row sensorMoodsDialog()
+{
+    const QString group = QStringLiteral("Temperature Sensor Moods Settings");
+    const QString failed = QStringLiteral("Failed To Get Temperature Sensor Moods Setting!");
+    Row r = row("AirConditionerInfoPage3", 9010, "Kez V2.30");
+    r.make = [] { return new AirConditionerInfoPage3; };
+    Save pressed = save(group, {});
+    for (int block = 0; block < 5; ++block) {
+        r.reads << read(0x2024, QByteArray(1, char(0x4A)) + char(block), 68, group, failed, f8);
+        pressed.writes << write(0x2024, QByteArray(1, char(0x4B)) + char(block), block)
+                              .range(2)
+                              .answeredWithItself(2, f8);
+    }
+    r.saves << pressed;
+    return r;
+}
+
+// An appliance's status record after the echoed [0x16]: its kind byte, the
+// settings and read-outs, the 16-byte MCU version. The settings go out one
+// at a time as they change: no record is saved back.
+Row appliancePage(const char *pageClass, int type, const QString &group, uchar kind, int length,
+                  const QString &failed)
+{
+    Row r = row(pageClass, type);
+    r.reads << read(0x2024, bytes("16"), length, group, failed).withFixed(0, kind);
+    return r;
+}
+
+} // namespace
+
+QVector<Row> climateDeviceRows()
+{
+    QVector<Row> rows;
+    rows << appliancePage("AirDehumidifierTemplate0", 33095, QStringLiteral("Dehumidifier Status"), 3, 26,
+                          QStringLiteral("Failed To Get Dehumidity Status!"))
+         << appliancePage("AirFilterTemplate0", 33093, QStringLiteral("Air Purifier Status"), 0xA8, 34,
+                          QStringLiteral("Failed To Get Air Purifier Status!"));
+    // A panel's weather station ([0x14] -> echoed, F8, subnet, device; saved
+    // [0x15, subnet, device], answered [0x15, F8]) and health sensor ([0x4C]
+    // -> echoed, F8, enable, subnet, device; saved [0x4D, ...]).
+    const QString weather = QStringLiteral("Weather Station Setting");
+    const QString health = QStringLiteral("Health Sensor Setting");
+    Row app = row("AppTemplate0", 32812);
+    app.reads << read(0x2020, bytes("14"), 2, weather, QStringLiteral("Failed To Get Weather Station Setting!"), f8)
+              << read(0x2024, bytes("4C"), 3, health, QStringLiteral("Failed To Get Health Sensor Setting!"), f8);
+    app.saves << save(weather, {write(0x2020, bytes("15"), 0).answeredWithItself(1, f8)})
+              << save(health, {write(0x2024, bytes("4D"), 1).answeredWithItself(1, f8)});
+    rows << app;
+    // Two fans behind [0x58] -> echoed, F8: their count, then per fan its
+    // mode, subnet, device, channel, low, medium, high; saved [0x59, count,
+    // the two fans], answered [0x59, F8].
+    const QString fans = QStringLiteral("Ceiling Fan Setting");
+    Row fan = row("CeilingFanTemplate0", 32788);
+    fan.reads << read(0x2024, bytes("58"), 15, fans, QStringLiteral("Failed To Get Ceiling Fan Setting!"), f8).list(0, 1, 7);
+    fan.saves << save(fans, {write(0x2024, bytes("59"), 0).answeredWithItself(1, f8)});
+    rows << fan;
+    return rows;
+}
+
+namespace {
+
+// The eight commands of RF list 1 ("DETECT"): [1, number] -> a byte not
+// looked at and the number, then type, subnet, device, parameters 1 to 4.
+// The command editor writes them; the page saves none.
+QVector<Read> rfList(const QString &group)
+{
+    QVector<Read> out;
+    for (int number = 1; number <= 8; ++number)
+        out << read(0xDC2B, QByteArray(1, char(1)) + char(number), 7, group,
+                    QStringLiteral("Failed To Get %1th Command!").arg(number), QByteArray(1, '\0') + char(number))
+                   .keyNotEchoed();
+    return out;
+}
+
+// A door-side unit: the bell object behind F8 (subnet, device, channel),
+// the LED colours of state Off ([0] -> a byte not looked at, then red,
+// green, blue per indicator; saved [0, colours]), the RF list.
+Row doorPanelPage(const char *pageClass, int type, int indicators)
+{
+    const QString bell = QStringLiteral("Bell Object ID");
+    const QString led = QStringLiteral("LED Color");
+    Row r = row(pageClass, type);
+    r.reads << read(0xA15C, QByteArray(), 3, bell, QStringLiteral("Failed To Get Bell Object ID!"), f8)
+            << read(0xA138, bytes("00"), 1 + 3 * indicators, led, QStringLiteral("Failed To Get LED Color!")).keyNotEchoed()
+            << rfList(QString());
+    r.saves << save(bell, {acked(0xA15E, QByteArray(), 0)}) << save(led, {acked(0xA136, bytes("00"), 1).range(1)});
+    return r;
+}
+
+// The TRV gateway's sixteen channels: per channel its 20-byte comment
+// ([index] -> echoed, comment; saved when changed [index, comment],
+// answered F8) and its information ([0x6F, index] -> echoed, F8, five bytes
+// not looked at, in use, TRV ID, product ID, version, on/off, set and room
+// temperatures, battery).
+Row trvGatewayPage()
+{
+    const QString channels = QStringLiteral("TRV Channels");
+    Row r = row("OtherTemplate2", 32866);
+    QVector<Write> comments;
+    for (int index = 0; index < 16; ++index) {
+        const QByteArray channel(1, char(index));
+        comments << acked(0xA13A, channel, r.reads.size());
+        r.reads << read(0xA13C, channel, 20, channels, QStringLiteral("Failed To Get %1th Comment!").arg(index + 1))
+                << read(0x2024, bytes("6F") + channel, 40, channels,
+                        QStringLiteral("Failed To Get %1th TRV Information!").arg(index + 1), f8);
+    }
+    r.saves << commentSave(channels, comments, QStringLiteral("Save Comment"));
+    return r;
+}
+
+// The HVAC unit from 4.18 on (wide delays, the fan-on delay, the CPH time,
+// the reverse valve): unit protection [delay (2), off delay, on delay (2),
+// fan-on delay (2)]; the three VAV voltages; the CPH time ([0x24] -> echoed,
+// F8, a byte saved as 0, the time; saved [0x25, 0, time], answered [0x25,
+// F8]); per switch n ([F8, n] -> F8, a byte not looked at, function, four
+// steps; saved [F8, n, function, steps]).
+Row hvacUnitPage()
+{
+    const QString unit = QStringLiteral("Unit Protection");
+    const QString vav = QStringLiteral("VAV Opening Voltage Setting");
+    const QString cph = QStringLiteral("CPH Time Setting");
+    Row r = row("OtherTemplate3", 119, "Kez V4.18");
+    r.reads << read(0xE3F4, QByteArray(), 7, unit, QStringLiteral("Failed To Get Unit Protection!"))
+            << read(0xE3F8, QByteArray(), 3, vav, QStringLiteral("Failed To Get VAV Opening Voltage Setting!"))
+            << read(0x2024, bytes("24"), 2, cph, QStringLiteral("Failed To Get CPH Time!"), f8);
+    Save time = save(cph, {write(0x2024, bytes("25"), 2).zeroes(0).answeredWithItself(1, f8)});
+    time.edit = renumberEdit();
+    r.saves << save(unit, {acked(0xE3F6, QByteArray(), 0)}) << save(vav, {acked(0xE3FA, QByteArray(), 1)}) << time;
+    for (int n = 1; n <= 3; ++n) {
+        const QString group = QStringLiteral("Switch%1(Sequence Running Time(min))").arg(n);
+        const QByteArray key = QByteArray(1, char(0xF8)) + char(n);
+        r.saves << save(group, {acked(0xE3FE, key, r.reads.size()).range(1)});
+        r.reads << read(0xE3FC, key, 6, group, QStringLiteral("Failed To Get AC Mode Switch%1!").arg(n), f8)
+                       .keyNotEchoed();
+    }
+    return r;
+}
+
+// The ceiling motion sensor's reads with "Motion" chosen: the two delays
+// (seconds, big-endian), then commands 1 to 5 ([0, 0, index] -> echoed,
+// subnet, device, parameters 1 to 4, type). Each delay goes back with a save
+// of its own (0xD822 for the report delay, 0xD80C for the action delay),
+// taken only while "Motionless" is chosen.
+Row motionSensorPage()
+{
+    const QString commands = QStringLiteral("Object Of Current Action Type");
+    const QString report = QStringLiteral("Report Time Delay");
+    const QString action = QStringLiteral("Action Time Delay");
+    Row r = row("OtherTemplate5", 133);
+    r.reads << read(0xD824, QByteArray(), 2, report, QStringLiteral("Failed To Get Report Time Delay!"))
+            << read(0xD818, QByteArray(), 2, action, QStringLiteral("Failed To Get Action Time Delay!"));
+    for (int index = 0; index < 5; ++index)
+        r.reads << read(0xD814, bytes("0000") + char(index), 7, commands,
+                        QStringLiteral("Failed To Get %1th Command!").arg(index + 1));
+    const auto motionless = [](MyDialog *page) {
+        if (QComboBox *type = PageFixture::group(page, QStringLiteral("Select Devices"))->findChildren<QComboBox *>().value(1))
+            type->setCurrentIndex(1);
+    };
+    // The delays are edited only once "Motionless" is chosen: the edit
+    // chooses it first, then moves the report delay's text or the seconds.
+    const auto pageOf = [](QWidget *group) {
+        QWidget *page = group;
+        while (page && !qobject_cast<MyDialog *>(page))
+            page = page->parentWidget();
+        return qobject_cast<MyDialog *>(page);
+    };
+    const auto editing = [motionless, pageOf](std::function<void(QWidget *, bool)> change) {
+        return [motionless, pageOf, change](QWidget *group, bool back) {
+            if (MyDialog *page = pageOf(group)) {
+                motionless(page);
+                PageFixture::waitIdle(page);
+            }
+            change(group, back);
+        };
+    };
+    auto second = std::make_shared<int>(0);
+    Save reportSave = save(report, {acked(0xD822, QByteArray(), 0)});
+    reportSave.edit = editing(renumberEdit());
+    Save actionSave = save(action, {acked(0xD80C, QByteArray(), 1)});
+    actionSave.edit = editing([second](QWidget *group, bool back) {
+        QSpinBox *seconds = group->findChildren<QSpinBox *>().value(2);
+        if (!seconds)
+            return;
+        if (!back)
+            *second = seconds->value();
+        seconds->setValue(back ? *second : (*second == 0 ? 1 : *second - 1));
+    });
+    reportSave.before = actionSave.before = motionless;
+    r.saves << reportSave << actionSave;
+    return r;
+}
+
+} // namespace
+
+QVector<Row> otherDeviceRows()
+{
+    QVector<Row> rows;
+    Row rf = row("OtherTemplate0", 32868);
+    rf.reads << rfList(QString());
+    rows << rf;
+    rows << doorPanelPage("OtherTemplate1", 32871, 3) << doorPanelPage("OtherTemplate4", 32941, 2)
+         << doorPanelPage("OtherTemplate6", 32819, 3);
+    rows << trvGatewayPage() << hvacUnitPage() << motionSensorPage();
+    return rows;
+}
+
+QVector<Row> acOtherRows()
+{
+    QVector<Row> rows;
+    rows << relayModulePage() << hvacModulePage();
+    // The unit numbers alone, behind a byte not looked at.
+    rows << vrfListPage("AirConditionerTemplate7", 32905, bytes("8E"), 1, 1,
+                        QStringLiteral("Failed To Get Indoor AC Number!"),
+                        QStringLiteral("Failed To Get %1th Indoor AC Comment!"), QStringLiteral("Save"));
+    // Records of the number, VRF gateway and indoor addresses, and state.
+    rows << vrfListPage("AirConditionerTemplate10", 32906, bytes("8E00"), 0, 4,
+                        QStringLiteral("Failed To Get AC List Information!"), QStringLiteral("Failed To Get %1th AC Comment!"),
+                        QStringLiteral("Save Comment"));
+    rows << temperatureModelDialog() << temperatureMonitorDialog() << sensorMoodsDialog() << humidityMonitorDialog();
+    return rows;
+}
+
+} // namespace Conformance
