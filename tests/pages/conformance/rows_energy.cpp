@@ -9,6 +9,7 @@
 #include "generalrows.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStringList>
