@@ -37,7 +37,84 @@ void messageList(Row &row, bool statusTested)
     row.saves << all;
 }
 
+// The eight commands of the key first chosen: key and command number, then
+// type, subnet, device and four parameters. The editor saves them, not the page.
+void keyCommands(Row &row, uchar key)
+{
+    QVector<Read> commands = keyedItems(0xDC2B, QByteArray(1, char(key)), 1, 8, 7, QStringLiteral("Command"),
+                                        QStringLiteral("Failed To Get %1th Command!"));
+    for (Read &command : commands)
+        command.guardsSaves = false;
+    row.reads << commands;
+}
+
+// The music zone (subnet, device and, where shown, the audio player model)
+// and the music status, saved in that order by one button.
+void musicZone(Row &row, bool audioPlayer)
+{
+    const QString group = QStringLiteral("Music Zone Address Setting");
+    const int zone = row.reads.size();
+    row.reads << read(0x1934, QByteArray(), audioPlayer ? 3 : 2, group, QStringLiteral("Failed To Get Music Zone Address!"))
+              << read(0xA126, QByteArray(), 1, group, QStringLiteral("Failed To Get Music Status!"));
+    row.saves << save(group, {write(0x1936, QByteArray(), zone), write(0xA128, QByteArray(), zone + 1)});
+}
+
+// The air conditioner (after the status an unused byte, subnet, device,
+// enabled; asked for with 0x00, which the reply does not repeat) and the
+// floor heat (enabled, subnet, device).
+void climateTargets(Row &row)
+{
+    const QString ac = QStringLiteral("AirConditioner Address Setting");
+    const QString fh = QStringLiteral("Floor Heat Address Settting");
+    const int first = row.reads.size();
+    row.reads << read(0xE0E4, bytes("00"), 4, ac, QStringLiteral("Failed To Get AirConditioner Address!"), f8)
+                     .keyNotEchoed()
+              << read(0x1940, QByteArray(), 3, fh, QStringLiteral("Failed To Get Floor Heat Address!"), f8);
+    row.saves << save(ac, {write(0xE0E6, bytes("00"), first).range(1).answeredWith(f8)})
+              << save(fh, {write(0x1942, QByteArray(), first + 1).answeredWith(f8)});
+}
+
 } // namespace
+
+QVector<Row> remoteControlRows()
+{
+    QVector<Row> rows;
+    {
+        Row row = rowOf(QStringLiteral("RemoteControlTemplate0"), 0x801F);
+        keyCommands(row, 1);
+        rows << row;
+    }
+    {
+        Row row = rowOf(QStringLiteral("RemoteControlTemplate1"), 0x2396);
+        musicZone(row, false);
+        keyCommands(row, 1);
+        rows << row;
+    }
+    {
+        // From firmware 2.02 this type has the audio player row.
+        Row row = rowOf(QStringLiteral("RemoteControlTemplate2"), 0x1B80);
+        musicZone(row, true);
+        keyCommands(row, 1);
+        rows << row;
+    }
+    {
+        // "ARM" is key 131 on the wire.
+        Row row = rowOf(QStringLiteral("RemoteControlTemplate3"), 0x8038);
+        keyCommands(row, 131);
+        musicZone(row, true);
+        climateTargets(row);
+        rows << row;
+    }
+    {
+        // "PANIC" alone, key 1; below firmware 2.12 without the audio player row.
+        Row row = rowOf(QStringLiteral("RemoteControlTemplate4"), 0x0135);
+        keyCommands(row, 1);
+        musicZone(row, false);
+        climateTargets(row);
+        rows << row;
+    }
+    return rows;
+}
 
 QVector<Row> pushAlarmRows(int pageNumber)
 {

@@ -9,5 +9,8 @@ namespace Conformance {
 // The push alarm pages: the slots one by one (0) or all at once (1).
 QVector<Row> pushAlarmRows(int pageNumber);
 QVector<Exemption> misc75Exemptions();
+// The remote-control pages: the commands of the first key, and the music
+// zone, air-conditioner and floor-heat targets where the page has them.
+QVector<Row> remoteControlRows();
 
 } // namespace Conformance
