@@ -116,6 +116,37 @@ QVector<Row> remoteControlRows()
     return rows;
 }
 
+QVector<Row> temperatureRows()
+{
+    QVector<Row> rows;
+    {
+        // Broadcast, subnet, device, calibration + 10, unit; then the measured
+        // temperature, which nothing saves.
+        const QString setting = QStringLiteral("Temperature Calibration && Broadcast Temperature");
+        const QString measured = QStringLiteral("Temperature");
+        Row row = rowOf(QStringLiteral("TemperatureTemplate0"), 32791);
+        row.reads << read(0xE0F8, QByteArray(), 5, setting, QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
+                  << read(0xE3E7, bytes("00"), 1, measured, QStringLiteral("Failed To Get Temperature!"));
+        row.saves << save(setting, {write(0xE0FA, QByteArray(), 0).answeredWith(f8)});
+        rows << row;
+    }
+    {
+        // The unit, then logic 1 (its index repeated, enabled, minimum,
+        // maximum, flag enabled, flag number, flag status) and its eight
+        // commands under key 2; Save needs the commands read.
+        const QString logic = QStringLiteral("Temperature Logic");
+        Row row = rowOf(QStringLiteral("TemperatureTemplate1"), 309);
+        row.reads << read(0xE120, QByteArray(), 1, logic, QStringLiteral("Failed To Get Temperature Unit!"))
+                  << read(0xA162, bytes("00"), 6, logic, QStringLiteral("Failed To Get Temperature Logic!"))
+                         .refusesOtherKey();
+        row.reads << keyedItems(0xDC2B, bytes("02"), 1, 8, 7, QStringLiteral("Command"),
+                                QStringLiteral("Failed To Get %1th Command!"));
+        row.saves << save(logic, {write(0xA164, bytes("00"), 1).answeredWith(f8)});
+        rows << row;
+    }
+    return rows;
+}
+
 QVector<Row> pushAlarmRows(int pageNumber)
 {
     QVector<Row> rows;

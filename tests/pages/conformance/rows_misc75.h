@@ -12,5 +12,8 @@ QVector<Exemption> misc75Exemptions();
 // The remote-control pages: the commands of the first key, and the music
 // zone, air-conditioner and floor-heat targets where the page has them.
 QVector<Row> remoteControlRows();
+// The panel's calibration and temperature broadcast, and the temperature
+// logic page.
+QVector<Row> temperatureRows();
 
 } // namespace Conformance
