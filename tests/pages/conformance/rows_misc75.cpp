@@ -3,10 +3,14 @@
 // of text, of which Save writes those the user changed.
 #include "rows_misc75.h"
 
+#include "familyrows.h"
 #include "generalrows.h"
 #include "rows75b.h"
+#include "scenesetupdlg.h"
 
+#include <QAbstractSlider>
 #include <QStringList>
+#include <QTableWidget>
 
 namespace Conformance {
 
@@ -74,7 +78,90 @@ void climateTargets(Row &row)
               << save(fh, {write(0x1942, QByteArray(), first + 1).answeredWith(f8)});
 }
 
+// The page's two scene rows (running time 0:0) and two channels, handed to a
+// scene setup dialog of area 1 with scene 1 current.
+template<typename Dialog>
+MyDialog *sceneSetupDialog()
+{
+    auto *dialog = new Dialog;
+    auto *scenes = new QTableWidget(2, 3, dialog);
+    auto *channels = new QTableWidget(2, 3, dialog);
+    for (int row = 0; row < 2; ++row) {
+        const QString number = QString::number(row + 1);
+        scenes->setItem(row, 0, new QTableWidgetItem(number));
+        scenes->setItem(row, 1, new QTableWidgetItem(QStringLiteral("Scene ") + number));
+        scenes->setItem(row, 2, new QTableWidgetItem(QStringLiteral("0:0")));
+        channels->setItem(row, 0, new QTableWidgetItem(number));
+        channels->setItem(row, 1, new QTableWidgetItem(QStringLiteral("Channel ") + number));
+        channels->setItem(row, 2, new QTableWidgetItem(QStringLiteral("0")));
+    }
+    scenes->hide();
+    channels->hide();
+    dialog->pageSceneTable = scenes;
+    dialog->pageChannelTable = channels;
+    dialog->currentAreaText = QStringLiteral("1");
+    dialog->areaNo = 1;
+    dialog->sceneEditRow = 0;
+    dialog->channelEditRow = 0;
+    return dialog;
+}
+
+// Opens the level editor of the first channel row and moves it by one (back:
+// to the value it held).
+std::function<void(QWidget *, bool)> stepTableLevel(int column)
+{
+    auto was = std::make_shared<int>(-1);
+    return [column, was](QWidget *group, bool back) {
+        auto *table = group->findChild<QTableWidget *>();
+        if (!table || table->rowCount() == 0)
+            return;
+        emit table->itemClicked(table->item(0, 0));
+        QWidget *cell = table->cellWidget(0, column);
+        auto *slider = cell ? (qobject_cast<QAbstractSlider *>(cell) ? qobject_cast<QAbstractSlider *>(cell)
+                                                                     : cell->findChild<QAbstractSlider *>())
+                            : nullptr;
+        if (!slider)
+            return;
+        if (!back) {
+            *was = slider->value();
+            slider->setValue(*was == slider->minimum() ? *was + 1 : *was - 1);
+        } else {
+            slider->setValue(*was);
+        }
+    };
+}
+
+// The scene setup dialogs: the channel values of each scene of the area
+// (after the running time, one byte per channel of the device), and one
+// Save that writes the scenes edited with the page's running time.
+template<typename Dialog>
+Row sceneSetupRow(const QString &name, std::function<void(QWidget *, bool)> edit)
+{
+    const QString group = QStringLiteral("Modify On/Off Status Of Current Scene");
+    Row row{name, 424, {}, {}};
+    row.make = [] { return sceneSetupDialog<Dialog>(); };
+    row.opened = [](MyDialog *dialog) { static_cast<SceneSetupDlg *>(dialog)->initDevice(); };
+    Save scenes = save(group, {});
+    for (int scene = 1; scene <= 2; ++scene) {
+        const QByteArray key = QByteArray(1, 1) + char(scene);
+        row.reads << read(0x0000, key, 4, group, QStringLiteral("Failed To Get %1th Scene Channel Status!").arg(scene));
+        scenes.writes << write(0x0008, key, scene - 1).fixes(0, 0).fixes(1, 0).answeredWith(f8);
+    }
+    scenes.onlyChanged = true;
+    scenes.quietUntouched = true;
+    scenes.buttonOutside = true;
+    scenes.edit = std::move(edit);
+    row.saves << scenes;
+    return row;
+}
+
 } // namespace
+
+QVector<Row> sceneSetupRows()
+{
+    return {sceneSetupRow<SceneSetupDlg>(QStringLiteral("SceneSetupDlg"), stepTableCombo(2)),
+            sceneSetupRow<SceneDimmerSetupDlg>(QStringLiteral("SceneDimmerSetupDlg"), stepTableLevel(2))};
+}
 
 QVector<Row> remoteControlRows()
 {

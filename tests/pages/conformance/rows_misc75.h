@@ -15,5 +15,7 @@ QVector<Row> remoteControlRows();
 // The panel's calibration and temperature broadcast, and the temperature
 // logic page.
 QVector<Row> temperatureRows();
+// The relay and dimmer scene setup dialogs.
+QVector<Row> sceneSetupRows();
 
 } // namespace Conformance

@@ -10,8 +10,6 @@
 
 namespace Conformance {
 
-namespace {
-
 // Opens the editors of a table dialog's first row and steps the combo of
 // column to its next item (back: to the item it held).
 std::function<void(QWidget *, bool)> stepTableCombo(int column)
@@ -33,8 +31,6 @@ std::function<void(QWidget *, bool)> stepTableCombo(int column)
         }
     };
 }
-
-} // namespace
 
 QVector<Read> areaTabReads(int channels)
 {
