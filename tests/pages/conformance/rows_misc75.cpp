@@ -112,11 +112,7 @@ std::function<void(QWidget *, bool)> stepTableLevel(int column)
 {
     auto was = std::make_shared<int>(-1);
     return [column, was](QWidget *group, bool back) {
-        auto *table = group->findChild<QTableWidget *>();
-        if (!table || table->rowCount() == 0)
-            return;
-        emit table->itemClicked(table->item(0, 0));
-        QWidget *cell = table->cellWidget(0, column);
+        QWidget *cell = openFirstRowEditor(group, column);
         auto *slider = cell ? (qobject_cast<QAbstractSlider *>(cell) ? qobject_cast<QAbstractSlider *>(cell)
                                                                      : cell->findChild<QAbstractSlider *>())
                             : nullptr;
