@@ -17,5 +17,7 @@ QVector<Row> remoteControlRows();
 QVector<Row> temperatureRows();
 // The relay and dimmer scene setup dialogs.
 QVector<Row> sceneSetupRows();
+// The scene and sequence dialogs that save what their page read.
+QVector<Exemption> sceneDialogExemptions();
 
 } // namespace Conformance

@@ -1,4 +1,5 @@
-// The conformance properties over the scene setup dialogs.
+// The conformance properties over the scene setup dialogs, and the scene and sequence dialogs
+// without records of their own.
 #include "conformancerunner.h"
 #include "rows_misc75.h"
 
@@ -8,6 +9,7 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::sceneSetupRows();
+    out.exemptions = Conformance::sceneDialogExemptions();
     return out;
 }
 
