@@ -242,6 +242,34 @@ QVector<Row> temperatureRows()
     return rows;
 }
 
+// The audio player's sources: one byte of source bits after the status. The
+// radio's information and channels come as series of replies, which the
+// harness does not answer: the page reports them unanswered after the sources.
+QVector<Row> sourceRadioRows()
+{
+    const QString group = QStringLiteral("Enable/Disable Source");
+    Row row = rowOf(QStringLiteral("SourceRadioTemplate0"), 32848);
+    row.reads << read(0x0222, QByteArray(), 1, group, QStringLiteral("Failed To Get Source (Time Out)!"), f8);
+    row.saves << save(group, {write(0x0224, QByteArray(), 0).answeredWith(f8)});
+    row.notices << 0x0218 << 0x2012;
+    return {row};
+}
+
+// Not run yet: the page decodes its record by hand and fails every property
+// (a kind code above 3 saves as zeros, a comment that is not UTF-8 saves
+// mangled, a short reply is taken, foreign replies change what it saves).
+QVector<Row> rgbRows()
+{
+    // A type with the lamp kind: lamp 1, part 0 (the kind and enable code,
+    // then four channel targets or the controller's) and part 1 (the comment).
+    const QString group = QStringLiteral("RGB Setting");
+    Row row = rowOf(QStringLiteral("RgbSettingTemplate0"), 0x8096);
+    row.reads << read(0xA160, bytes("00 00"), 13, group, QStringLiteral("Failed To Get RGB Setting!"))
+              << read(0xA160, bytes("00 01"), 20, group, QStringLiteral("Failed To Get RGB Setting!"));
+    row.saves << save(group, {write(0xA162, bytes("00 00"), 0), write(0xA162, bytes("00 01"), 1)});
+    return {row};
+}
+
 QVector<Row> pushAlarmRows(int pageNumber)
 {
     QVector<Row> rows;

@@ -17,6 +17,10 @@ QVector<Row> remoteControlRows();
 QVector<Row> temperatureRows();
 // The relay and dimmer scene setup dialogs.
 QVector<Row> sceneSetupRows();
+// The source and radio page.
+QVector<Row> sourceRadioRows();
+// The RGB lamp page.
+QVector<Row> rgbRows();
 // The scene and sequence dialogs that save what their page read.
 QVector<Exemption> sceneDialogExemptions();
 
