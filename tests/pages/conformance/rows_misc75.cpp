@@ -295,7 +295,10 @@ QVector<Exemption> misc75Exemptions()
 {
     return {{QStringLiteral("SceneTemplate2"),
              QStringLiteral("reads the gateway's areas, scenes and channel scene settings only to show them; its "
-                            "scenes are saved by the Zigbee scene setup dialog it opens")}};
+                            "scenes are saved by the Zigbee scene setup dialog it opens")},
+            {QStringLiteral("SMSToSBUSDlg"),
+             QStringLiteral("writes nothing itself: its SMS commands and their bus commands are saved by the SMS "
+                            "command dialog and the command editor it opens")}};
 }
 
 } // namespace Conformance
