@@ -14798,10 +14798,6 @@ the lower the energy coefficient value,the easier it is to trigger the response.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please select audio player device!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15364,10 +15360,6 @@ the lower the energy coefficient value,the easier it is to trigger the response.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Modify Intensity Of Current Scene</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Modify On/Off Status Of Current Scene</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15409,6 +15401,10 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     </message>
     <message>
         <source>Too many channels in the area to run a scene (at most %1)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17706,6 +17702,14 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     </message>
     <message>
         <source>Prm4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select temperature!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select flag status!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14848,10 +14848,6 @@ the lower the energy coefficient value,the easier it is to trigger the response.
         <translation>Ενεργοποίηση ελέγχου ενδοδαπέδιας θέρμανσης από τηλεχειριστήριο</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Αποθήκευση</translation>
-    </message>
-    <message>
         <source>Please select audio player device!</source>
         <translation>Επιλέξτε συσκευή αναπαραγωγής ήχου!</translation>
     </message>
@@ -15414,10 +15410,6 @@ the lower the energy coefficient value,the easier it is to trigger the response.
         <translation>Χρόνος εκτέλεσης(mm:ss)</translation>
     </message>
     <message>
-        <source>Modify Intensity Of Current Scene</source>
-        <translation>Τροποποίηση έντασης τρέχουσας σκηνής</translation>
-    </message>
-    <message>
         <source>Modify On/Off Status Of Current Scene</source>
         <translation>Τροποποίηση κατάστασης On/Off τρέχουσας σκηνής</translation>
     </message>
@@ -15460,6 +15452,10 @@ the lower the energy coefficient value,the easier it is to trigger the response.
     <message>
         <source>Too many channels in the area to run a scene (at most %1)!</source>
         <translation>Πάρα πολλά κανάλια στη ζώνη για εκτέλεση σκηνής (το πολύ %1)!</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Τα δεδομένα δεν έχουν αναγνωστεί ακόμη,δεν μπορούν να τροποποιηθούν,διαβάστε ξανά!</translation>
     </message>
 </context>
 <context>
@@ -17760,6 +17756,14 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
     <message>
         <source>Prm4</source>
         <translation>Prm4</translation>
+    </message>
+    <message>
+        <source>Please select temperature!</source>
+        <translation>Επιλέξτε θερμοκρασία!</translation>
+    </message>
+    <message>
+        <source>Please select flag status!</source>
+        <translation>Επιλέξτε κατάσταση σημαίας!</translation>
     </message>
 </context>
 <context>

@@ -14848,10 +14848,6 @@ cuanto menor es el valor del coeficiente de energía, más fácil es que se disp
         <translation>Activar el control del suelo radiante por mando</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
         <source>Please select audio player device!</source>
         <translation>¡Seleccione el dispositivo reproductor de audio!</translation>
     </message>
@@ -15414,10 +15410,6 @@ cuanto menor es el valor del coeficiente de energía, más fácil es que se disp
         <translation>Tiempo de ejecución (mm:ss)</translation>
     </message>
     <message>
-        <source>Modify Intensity Of Current Scene</source>
-        <translation>Modificar intensidad de la escena actual</translation>
-    </message>
-    <message>
         <source>Modify On/Off Status Of Current Scene</source>
         <translation>Modificar estado de encendido/apagado de la escena actual</translation>
     </message>
@@ -15460,6 +15452,10 @@ cuanto menor es el valor del coeficiente de energía, más fácil es que se disp
     <message>
         <source>Too many channels in the area to run a scene (at most %1)!</source>
         <translation>¡Demasiados canales en la zona para ejecutar una escena (como máximo %1)!</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Los datos aún no se han leído y no se pueden modificar, ¡vuelva a leerlos!</translation>
     </message>
 </context>
 <context>
@@ -17760,6 +17756,14 @@ Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
     <message>
         <source>Prm4</source>
         <translation>Prm4</translation>
+    </message>
+    <message>
+        <source>Please select temperature!</source>
+        <translation>¡Seleccione la temperatura!</translation>
+    </message>
+    <message>
+        <source>Please select flag status!</source>
+        <translation>¡Seleccione el estado del indicador!</translation>
     </message>
 </context>
 <context>

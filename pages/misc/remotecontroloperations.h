@@ -6,8 +6,9 @@
 namespace RemoteControlOperations {
 
 // [key, command number]; the reply is the 9-byte record (key, number, type,
-// subnet, device, Prm1..Prm4). Written by the command-table editor.
-inline const BusOperation readCommand{QStringLiteral("Get %1th Command"), 0xDC2B};
+// subnet, device, Prm1..Prm4), whose first two bytes repeat the request.
+// Written by the command-table editor.
+inline const BusOperation readCommand{QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2};
 constexpr quint16 writeCommandCode = 0xDC2D;
 constexpr int commandRecordLength = 9;
 

@@ -1,5 +1,6 @@
 #include "remotecontrolpage.h"
 
+#include "block.h"
 #include "commandrows.h"
 #include "commandtabledialogs.h"
 #include "commandtexts.h"
@@ -8,10 +9,13 @@
 #include "threadwidgets.h"
 #include "userprompt.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
@@ -23,11 +27,6 @@ namespace {
 constexpr int musicJob = 3;
 constexpr int airConditionerJob = 4;
 constexpr int floorHeatJob = 5;
-
-char idByte(const QLineEdit *edit)
-{
-    return char(edit->text().toInt() & 0xFF);
-}
 
 } // namespace
 
@@ -58,33 +57,69 @@ RemoteControlPage::RemoteControlPage(const Member &declared, QWidget *parent)
     auto *right = new QVBoxLayout;
     right->setSpacing(20);
     left->addWidget(select);
+
+    // Job 1 after the firmware: the music zone before the keys, or the keys
+    // before every target (the blocks are read in the order added).
+    if (!member.musicZone || member.acAndFloorHeat)
+        addReadStep([this] { return readKeyCommands(); });
     if (member.musicZone) {
-        QGroupBox *box = makeGroup(music, tr("Music Zone Address Setting"), tr("Subnet ID Of Audio Player:"),
-                                   tr("Device ID Of Audio Player:"), tr("Enable Music Control By Remote"));
+        Block zone(tr("Music Zone Address Setting"), RemoteControlOperations::readMusicZone,
+                   RemoteControlOperations::saveMusicZone, musicJob);
+        zone.field(tr("Subnet ID Of Audio Player:"), Field::u8(0))
+            .field(tr("Device ID Of Audio Player:"), Field::u8(1));
+        // Byte 2 is the model where the device has the row (1 is the second
+        // model, anything else shows as the first).
+        if (member.audioPlayerRow)
+            zone.field(tr("Audio Player Device:"),
+                       Field::u8(2)
+                           .choices({{0, tr("Audio Player (model 1)")}, {1, tr("Audio Player (model 2)")}})
+                           .required(tr("Please select audio player device!"))
+                           .gate(member.audioPlayer));
+        Block &zoneBlock = addBlock(zone);
+        // The music status is its own one-byte record, shown in the zone's
+        // group and written by its Save right after the zone.
+        Block &status = addBlock(Block(tr("Music Zone Address Setting"), readMusicStatus, saveMusicStatus, musicJob)
+                                     .field(tr("Enable Music Control By Remote"), Field::flag(0))
+                                     .savedByPage());
+        zoneBlock.grid()->addWidget(status.widget(0), 3, 0, 1, 2);
+        zoneBlock.grid()->setRowStretch(4, 1);
+        status.group()->hide();
+        music = targetGroup(zoneBlock);
+        music.enable = qobject_cast<QCheckBox *>(status.widget(0));
         if (member.audioPlayerRow) {
-            auto *grid = static_cast<QGridLayout *>(box->layout());
-            audioPlayerLabel = new ThreadLabel(tr("Audio Player Device:"), box);
-            audioPlayerCombo = new ThreadComboBox(box);
-            audioPlayerCombo->setEditable(false);
-            audioPlayerCombo->QComboBox::addItems({tr("Audio Player (model 1)"), tr("Audio Player (model 2)")});
-            audioPlayerCombo->QComboBox::setCurrentIndex(-1);
-            grid->addWidget(audioPlayerLabel, 2, 0);
-            grid->addWidget(audioPlayerCombo, 2, 1);
+            audioPlayerLabel = zoneBlock.label(2);
+            audioPlayerCombo = zoneBlock.widgetAs<QComboBox>(2);
         }
-        (member.acAndFloorHeat ? right : left)->addWidget(box);
-        connect(music.save, &QPushButton::clicked, this, &RemoteControlPage::pushButtonMusicZoneAddress_clicked);
-        addJob(musicJob, [this] { saveMusicZone(); });
+        (member.acAndFloorHeat ? right : left)->addWidget(music.box);
     }
     if (member.acAndFloorHeat) {
-        right->addWidget(makeGroup(airConditioner, tr("AirConditioner Address Setting"),
-                                   tr("Subnet ID Of AirConditioner:"), tr("Device ID Of AirConditioner:"),
-                                   tr("Enable AirConditioner Control By Remote")));
-        right->addWidget(makeGroup(floorHeat, tr("Floor Heat Address Settting"), tr("Subnet ID Of Floor Heat:"),
-                                   tr("Device ID Of Floor Heat:"), tr("Enable Floor Heat Control By Remote")));
-        connect(airConditioner.save, &QPushButton::clicked, this, &RemoteControlPage::pushButtonACAddress_clicked);
-        connect(floorHeat.save, &QPushButton::clicked, this, &RemoteControlPage::pushButtonFHAddress_clicked);
-        addJob(airConditionerJob, [this] { saveAirConditioner(); });
-        addJob(floorHeatJob, [this] { saveFloorHeat(); });
+        // After the status: an unused byte, subnet, device, enabled; the
+        // save sends the last three. The floor heat: enabled, subnet, device.
+        Block &ac = addBlock(Block(tr("AirConditioner Address Setting"), readAirConditioner,
+                                   RemoteControlOperations::saveAirConditioner, airConditionerJob)
+                                 .field(tr("Subnet ID Of AirConditioner:"), Field::u8(1))
+                                 .field(tr("Device ID Of AirConditioner:"), Field::u8(2))
+                                 .field(tr("Enable AirConditioner Control By Remote"), Field::flag(3))
+                                 .writeFrom(1));
+        Block &fh = addBlock(Block(tr("Floor Heat Address Settting"), readFloorHeat,
+                                   RemoteControlOperations::saveFloorHeat, floorHeatJob)
+                                 .field(tr("Subnet ID Of Floor Heat:"), Field::u8(1))
+                                 .field(tr("Device ID Of Floor Heat:"), Field::u8(2))
+                                 .field(tr("Enable Floor Heat Control By Remote"), Field::flag(0)));
+        airConditioner = targetGroup(ac);
+        floorHeat = targetGroup(fh);
+        right->addWidget(airConditioner.box);
+        right->addWidget(floorHeat.box);
+    }
+    if (member.musicZone && !member.acAndFloorHeat)
+        addReadStep([this] { return readKeyCommands(); });
+    for (TargetGroup *group : {&music, &airConditioner, &floorHeat}) {
+        if (!group->box)
+            continue;
+        for (QLineEdit *edit : {group->subnet, group->device}) {
+            connect(edit, &QLineEdit::textChanged, this, &RemoteControlPage::textChanged);
+            connect(edit, &QLineEdit::editingFinished, this, &RemoteControlPage::editingFinished);
+        }
     }
     left->addWidget(commands, 1);
     right->addStretch(1);
@@ -93,16 +128,6 @@ RemoteControlPage::RemoteControlPage(const Member &declared, QWidget *parent)
     outer->addLayout(left, member.acAndFloorHeat ? 1 : 9);
     outer->addLayout(right, 1);
 
-    // Job 1 after the firmware: the music zone before the keys, or the keys
-    // before every target.
-    if (member.musicZone && !member.acAndFloorHeat)
-        addReadStep([this] { return readMusicZone(); });
-    addReadStep([this] { return readKeyCommands(); });
-    if (member.acAndFloorHeat) {
-        addReadStep([this] { return readMusicZone(); });
-        addReadStep([this] { return readAirConditionerAddress(); });
-        addReadStep([this] { return readFloorHeatAddress(); });
-    }
     addJob(2, [this] { readKeyCommands(); });
 
     // The commands shown belong to the key chosen: it stays while a read runs.
@@ -117,27 +142,21 @@ RemoteControlPage::~RemoteControlPage()
     threadStop();
 }
 
-QGroupBox *RemoteControlPage::makeGroup(TargetGroup &group, const QString &title, const QString &subnetLabel,
-                                        const QString &deviceLabel, const QString &enableLabel)
+RemoteControlPage::TargetGroup RemoteControlPage::targetGroup(Block &block)
 {
-    group.box = new QGroupBox(title, this);
-    auto *grid = new QGridLayout(group.box);
-    group.subnet = new ThreadLineEdit(group.box);
-    group.device = new ThreadLineEdit(group.box);
-    group.enable = new ThreadCheckBox(enableLabel, group.box);
-    group.save = new QPushButton(tr("Save"), group.box);
-    grid->addWidget(new QLabel(subnetLabel, group.box), 0, 0);
-    grid->addWidget(group.subnet, 0, 1);
-    grid->addWidget(group.save, 0, 2, Qt::AlignRight);
-    grid->addWidget(new QLabel(deviceLabel, group.box), 1, 0);
-    grid->addWidget(group.device, 1, 1);
-    grid->addWidget(group.enable, 3, 0, 1, 2);
-    grid->setRowStretch(4, 1);
-    for (ThreadLineEdit *edit : {group.subnet, group.device}) {
-        connect(edit, &QLineEdit::textChanged, this, &RemoteControlPage::textChanged);
-        connect(edit, &QLineEdit::editingFinished, this, &RemoteControlPage::editingFinished);
-    }
-    return group.box;
+    TargetGroup group;
+    group.box = block.group();
+    group.subnet = block.widgetAs<QLineEdit>(0);
+    group.device = block.widgetAs<QLineEdit>(1);
+    group.enable = block.widgetAs<QCheckBox>(2);
+    group.save = block.saveButton();
+    return group;
+}
+
+void RemoteControlPage::placeGroup(QGroupBox *group, Column column)
+{
+    Q_UNUSED(group)
+    Q_UNUSED(column)
 }
 
 bool RemoteControlPage::supportsAudioPlayerDevice() const
@@ -156,41 +175,20 @@ void RemoteControlPage::setDlgChanged()
     if (!audioPlayerCombo)
         return;
     const bool shown = supportsAudioPlayerDevice();
-    audioPlayerLabel->setVisible(shown);
+    if (audioPlayerLabel)
+        audioPlayerLabel->setVisible(shown);
     audioPlayerCombo->setVisible(shown);
 }
 
 void RemoteControlPage::clearFields()
 {
     commandTable->setRowCount(0);
-    for (TargetGroup *group : {&music, &airConditioner, &floorHeat}) {
-        if (!group->box)
-            continue;
-        group->subnet->setText(QString());
-        group->device->setText(QString());
-        group->enable->setChecked(false);
-        group->read = false;
-    }
-    if (audioPlayerCombo)
-        audioPlayerCombo->setCurrentIndex(-1);
 }
 
 void RemoteControlPage::captureInputs(int job)
 {
+    Q_UNUSED(job)
     inputs.key = member.keyNumbers.value(keyCombo->currentIndex(), member.keyNumbers.value(0));
-    const TargetGroup *group = job == musicJob ? &music : job == airConditionerJob ? &airConditioner
-                             : job == floorHeatJob                               ? &floorHeat
-                                                                                 : nullptr;
-    if (!group || !group->box)
-        return;
-    inputs.subnetDevice = QByteArray() + idByte(group->subnet) + idByte(group->device);
-    inputs.enabled = group->enable->isChecked();
-    inputs.audioPlayer = supportsAudioPlayerDevice() ? audioPlayerCombo->currentIndex() : -1;
-}
-
-void RemoteControlPage::markRead(TargetGroup &group)
-{
-    QMetaObject::invokeMethod(this, [&group] { group.read = true; }, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- reading
@@ -202,59 +200,15 @@ bool RemoteControlPage::readKeyCommands()
     QMetaObject::invokeMethod(this, [this, key] { tableKey = key; }, Qt::QueuedConnection);
     for (int number = 1; number <= 8; ++number) {
         const BusOperation operation = readCommand.numbered(number);
+        // The reply names the key and command asked for: a late answer for
+        // another key is passed over, never shown under this one.
         BusReply reply = call(operation, QByteArray() + char(key) + char(number));
-        reply.need(commandRecordLength);
+        reply.need(commandRecordLength - 2);
         if (!check(reply, operation))
             return false;
-        appendCommandRow(commandTable, reinterpret_cast<const uchar *>(reply.content().constData()) + 1, 0, false,
-                         QString());
+        const QByteArray row = char(number) + reply.content().left(commandRecordLength - 2);
+        appendCommandRow(commandTable, reinterpret_cast<const uchar *>(row.constData()), 0, false, QString());
     }
-    return true;
-}
-
-bool RemoteControlPage::readMusicZone()
-{
-    BusReply zone = call(RemoteControlOperations::readMusicZone);
-    const bool player = member.audioPlayerRow && member.audioPlayer(target().state());
-    zone.need(player ? 3 : 2);
-    if (!check(zone, RemoteControlOperations::readMusicZone))
-        return false;
-    music.subnet->setText(QString::number(zone.byte(0)));
-    music.device->setText(QString::number(zone.byte(1)));
-    if (player)
-        audioPlayerCombo->setCurrentIndex(zone.byte(2) == 1 ? 1 : 0);
-    BusReply status = call(readMusicStatus);
-    status.need(1);
-    if (!check(status, readMusicStatus))
-        return false;
-    music.enable->setChecked(status.byte(0) != 0);
-    markRead(music);
-    return true;
-}
-
-bool RemoteControlPage::readAirConditionerAddress()
-{
-    BusReply reply = call(readAirConditioner);
-    reply.need(4);
-    if (!check(reply, readAirConditioner))
-        return false;
-    airConditioner.subnet->setText(QString::number(reply.byte(1)));
-    airConditioner.device->setText(QString::number(reply.byte(2)));
-    airConditioner.enable->setChecked(reply.byte(3) != 0);
-    markRead(airConditioner);
-    return true;
-}
-
-bool RemoteControlPage::readFloorHeatAddress()
-{
-    BusReply reply = call(readFloorHeat);
-    reply.need(3);
-    if (!check(reply, readFloorHeat))
-        return false;
-    floorHeat.enable->setChecked(reply.byte(0) != 0);
-    floorHeat.subnet->setText(QString::number(reply.byte(1)));
-    floorHeat.device->setText(QString::number(reply.byte(2)));
-    markRead(floorHeat);
     return true;
 }
 
@@ -274,61 +228,21 @@ void RemoteControlPage::editingFinished()
         edit->setText(QStringLiteral("0"));
 }
 
-bool RemoteControlPage::requestTargetSave(TargetGroup &group, int job)
-{
-    if (isThreadRunning())
-        return false;
-    // Fields that were never read would be written as zeros.
-    if (!group.read) {
-        emit signalsMessage(notReadYet, InfoFailure);
-        return false;
-    }
-    return startJob(job);
-}
-
+// The groups' own Save buttons start these jobs; a save before its record
+// was read, or without an audio player model where one is needed, is refused.
 void RemoteControlPage::pushButtonMusicZoneAddress_clicked()
 {
-    if (supportsAudioPlayerDevice() && audioPlayerCombo->currentIndex() < 0) {
-        emit signalsMessage(tr("Please select audio player device!"), InfoFailure);
-        return;
-    }
-    requestTargetSave(music, musicJob);
+    requestSave(musicJob);
 }
 
 void RemoteControlPage::pushButtonACAddress_clicked()
 {
-    requestTargetSave(airConditioner, airConditionerJob);
+    requestSave(airConditionerJob);
 }
 
 void RemoteControlPage::pushButtonFHAddress_clicked()
 {
-    requestTargetSave(floorHeat, floorHeatJob);
-}
-
-void RemoteControlPage::saveMusicZone()
-{
-    QByteArray zone = inputs.subnetDevice;
-    if (inputs.audioPlayer >= 0)
-        zone.append(char(inputs.audioPlayer));
-    if (!check(call(RemoteControlOperations::saveMusicZone, zone), RemoteControlOperations::saveMusicZone))
-        return;
-    if (!check(call(saveMusicStatus, QByteArray(1, char(inputs.enabled ? 1 : 0))), saveMusicStatus))
-        return;
-    report(QStringLiteral("Success!"), InfoSuccess);
-}
-
-void RemoteControlPage::saveAirConditioner()
-{
-    if (check(call(RemoteControlOperations::saveAirConditioner, inputs.subnetDevice + char(inputs.enabled ? 1 : 0)),
-              RemoteControlOperations::saveAirConditioner))
-        report(QStringLiteral("Success!"), InfoSuccess);
-}
-
-void RemoteControlPage::saveFloorHeat()
-{
-    if (check(call(RemoteControlOperations::saveFloorHeat, char(inputs.enabled ? 1 : 0) + inputs.subnetDevice),
-              RemoteControlOperations::saveFloorHeat))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    requestSave(floorHeatJob);
 }
 
 // ---------------------------------------------------------------- the editor

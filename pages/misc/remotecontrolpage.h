@@ -4,15 +4,14 @@
 
 #include <functional>
 
+class Block;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
-class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableWidgetItem;
-class ThreadCheckBox;
 class ThreadComboBox;
-class ThreadLabel;
-class ThreadLineEdit;
 class ThreadTableWidget;
 
 // The "Remote Control" tab: the up to eight commands of each key of a key fob,
@@ -58,44 +57,35 @@ protected:
 
     void clearFields() override;
     void captureInputs(int job) override;
+    // The page lays its groups out itself.
+    void placeGroup(QGroupBox *group, Column column) override;
 
     ThreadComboBox *keyCombo;
     ThreadTableWidget *commandTable;
-    // The target groups, null on members without them.
+    // The widgets of the target groups, null on members without them; each
+    // group is the block of its record (the music group also shows the
+    // music status, a record of its own saved by the same button).
     struct TargetGroup
     {
         QGroupBox *box = nullptr;
-        ThreadLineEdit *subnet = nullptr;
-        ThreadLineEdit *device = nullptr;
-        ThreadCheckBox *enable = nullptr;
+        QLineEdit *subnet = nullptr;
+        QLineEdit *device = nullptr;
+        QCheckBox *enable = nullptr;
         QPushButton *save = nullptr;
-        bool read = false;   // set by a read that completed, cleared with the page
     };
     TargetGroup music, airConditioner, floorHeat;
-    ThreadLabel *audioPlayerLabel = nullptr;
-    ThreadComboBox *audioPlayerCombo = nullptr;
+    QWidget *audioPlayerLabel = nullptr;
+    QComboBox *audioPlayerCombo = nullptr;
 
 private:
-    QGroupBox *makeGroup(TargetGroup &group, const QString &title, const QString &subnetLabel,
-                         const QString &deviceLabel, const QString &enableLabel);
+    TargetGroup targetGroup(Block &block);
     bool readKeyCommands();
-    bool readMusicZone();
-    bool readAirConditionerAddress();
-    bool readFloorHeatAddress();
-    void saveMusicZone();
-    void saveAirConditioner();
-    void saveFloorHeat();
-    void markRead(TargetGroup &group);
-    bool requestTargetSave(TargetGroup &group, int job);
 
     const Member member;
     // Taken on the GUI thread when a job starts.
     struct Inputs
     {
         int key = 0;
-        QByteArray subnetDevice;
-        int audioPlayer = -1;
-        bool enabled = false;
     } inputs;
     // The key whose commands the table shows.
     int tableKey = 0;

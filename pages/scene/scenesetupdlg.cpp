@@ -73,9 +73,8 @@ SceneSetupDlg::SceneSetupDlg(QWidget *parent, bool isDimmer)
     auto *sceneGroup = new QGroupBox(tr("Modify Scene Running Time"), this);
     sceneTable = listTable(sceneGroup, {tr("Scene NO."), tr("Comment"), tr("Running Time(mm:ss)")});
     (new QVBoxLayout(sceneGroup))->addWidget(sceneTable);
-    auto *channelGroup = new QGroupBox(dimmer ? tr("Modify Intensity Of Current Scene")
-                                              : tr("Modify On/Off Status Of Current Scene"),
-                                       this);
+    // Both dialogs keep the same groups; only the value column says what it holds.
+    auto *channelGroup = new QGroupBox(tr("Modify On/Off Status Of Current Scene"), this);
     channelTable = listTable(channelGroup, {tr("Channel NO."), tr("Comment"),
                                             dimmer ? tr("Intensity%") : tr("On/Off Status")});
     (new QVBoxLayout(channelGroup))->addWidget(channelTable);
@@ -193,6 +192,11 @@ QString SceneSetupDlg::shownText(int value) const
     return value != 0 ? tr("On") : tr("Off");
 }
 
+QString SceneSetupDlg::wireText(int wire) const
+{
+    return shownText(shownValue(wire));
+}
+
 int SceneSetupDlg::shownValue(int wire) const
 {
     return dimmer && levelIn255 ? int(roundValue(percentToValue(wire, 0, 255), 0)) : wire;
@@ -260,33 +264,41 @@ void SceneSetupDlg::run()
 
 void SceneSetupDlg::readAllScenes()
 {
+    // A reply must reach the highest channel of the area.
+    int highest = 0;
+    for (int c : qAsConst(in.channels))
+        highest = c >= 1 && c <= 255 ? qMax(highest, c) : highest;
     for (int row = 0; row < in.scenes.size(); ++row) {
         const int scene = in.scenes.at(row);
-        const BusReply reply = callDevice(SceneOps::readSceneStatus, subnetId, deviceId,
-                                          byteList({char(areaNo), char(scene)}));
+        BusReply reply = callDevice(SceneOps::readSceneStatus, subnetId, deviceId,
+                                    byteList({char(areaNo), char(scene)}));
+        // Running time first; the values follow, one per channel of the device.
+        reply.need(2 + highest);
         if (!reply.ok()) {
-            if (reply.state() != BusReply::Cancelled)
+            if (reply.state() == BusReply::NoReply)
                 emit signalsMessage(QStringLiteral("Get %1th Scene Channel Status (Time Out)!").arg(scene),
+                                    InfoFailure);
+            else if (reply.state() != BusReply::Cancelled)
+                emit signalsMessage(QStringLiteral("Failed To Get %1th Scene Channel Status!").arg(scene),
                                     InfoFailure);
             return;
         }
-        // Running time first; the values follow, one per channel of the device.
-        const QByteArray wire = reply.content().mid(2);
-        QByteArray shown(wire.size(), '\0');
-        for (int k = 0; k < wire.size(); ++k)
-            shown[k] = char(shownValue(uchar(wire.at(k))));
+        const QByteArray wire = reply.content().mid(2, 255);
         const bool current = in.sceneTexts.at(row) == in.currentScene;
         QMetaObject::invokeMethod(
             this,
-            [this, scene, shown, current] {
-                if (SceneSetupRecord *record = recordOf(scene))
-                    record->channelValues.replace(0, qMin(shown.size(), 255), shown.left(255));
+            [this, scene, wire, current] {
+                if (SceneSetupRecord *record = recordOf(scene)) {
+                    record->channelValues.replace(0, wire.size(), wire);
+                    record->heldValues.replace(0, wire.size(), wire);
+                    record->read = true;
+                }
                 if (!current)
                     return;
-                for (int r = 0; r < channelTable->QTableWidget::rowCount() && r < shown.size(); ++r) {
+                for (int r = 0; r < channelTable->QTableWidget::rowCount() && r < wire.size(); ++r) {
                     const int c = TextNumbers::leadingInt(cell(channelTable, r, 0));
-                    if (c >= 1 && c <= shown.size())
-                        setCell(channelTable, r, 2, shownText(uchar(shown.at(c - 1))));
+                    if (c >= 1 && c <= wire.size())
+                        setCell(channelTable, r, 2, wireText(uchar(wire.at(c - 1))));
                 }
             },
             Qt::QueuedConnection);
@@ -301,7 +313,7 @@ void SceneSetupDlg::showCurrentScene()
     for (int row = 0; row < channelTable->QTableWidget::rowCount(); ++row) {
         const int c = TextNumbers::leadingInt(cell(channelTable, row, 0));
         if (c >= 1 && c <= 255)
-            setCell(channelTable, row, 2, shownText(uchar(record->channelValues.at(c - 1))));
+            setCell(channelTable, row, 2, wireText(uchar(record->channelValues.at(c - 1))));
     }
 }
 
@@ -372,7 +384,10 @@ void SceneSetupDlg::setValue(int sceneNo, int channel, const QString &text)
     if (!record)
         return;
     if (channel >= 1 && channel <= 255) {
-        const int value = dimmer ? TextNumbers::leadingInt(text) : (text == tr("On") ? 100 : 0);
+        const uchar held = uchar(record->heldValues.at(channel - 1));
+        int value = held;
+        if (text != wireText(held))
+            value = dimmer ? wireValue(TextNumbers::leadingInt(text)) : (text == tr("On") ? 100 : 0);
         record->channelValues[channel - 1] = char(value);
     }
     record->changed = true;
@@ -433,12 +448,18 @@ void SceneSetupDlg::save()
         return;
     for (int row = 0; row < in.scenes.size(); ++row) {
         SceneSetupRecord *record = recordOf(in.scenes.at(row));
+        // A scene whose values never came in whole would go out as zeros.
+        if (record && record->changed && !record->read) {
+            emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"),
+                                InfoFailure);
+            return;
+        }
         if (record && record->changed) {
             QByteArray content = byteList({char(areaNo), char(record->sceneNo), char(record->runningTime >> 8),
                                char(record->runningTime & 0xFF)});
             for (int c : qAsConst(in.channels)) {
                 if (c >= 1 && c <= 255)
-                    content.append(char(wireValue(uchar(record->channelValues.at(c - 1)))));
+                    content.append(record->channelValues.at(c - 1));
             }
             const BusReply reply = callDevice(SceneOps::writeSceneSetup, subnetId, deviceId, content);
             if (reply.state() == BusReply::Cancelled)
@@ -455,8 +476,10 @@ void SceneSetupDlg::save()
             }
             const int scene = record->sceneNo;
             QMetaObject::invokeMethod(this, [this, scene] {
-                    if (SceneSetupRecord *saved = recordOf(scene))
+                    if (SceneSetupRecord *saved = recordOf(scene)) {
                         saved->changed = false;
+                        saved->heldValues = saved->channelValues;
+                    }
                 }, Qt::QueuedConnection);
         }
         const QString time = in.times.at(row);
@@ -472,7 +495,7 @@ void SceneSetupDlg::save()
                     const QTableWidgetItem *number = pageChannelTable->item(row, 0);
                     const int c = number ? TextNumbers::leadingInt(number->text()) : 0;
                     if (c >= 1 && c <= 255)
-                        setCell(pageChannelTable, row, 2, shownText(uchar(record->channelValues.at(c - 1))));
+                        setCell(pageChannelTable, row, 2, wireText(uchar(record->channelValues.at(c - 1))));
                 }
             }
             dataChanged = false;

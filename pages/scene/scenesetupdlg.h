@@ -18,7 +18,14 @@ struct SceneSetupRecord
     bool changed = false;
     int sceneNo = 0;
     int runningTime = 0;                    // seconds
-    QByteArray channelValues = QByteArray(255, '\0');   // channel k at k - 1, on the dialog's scale
+    // Channel k at k - 1, as the device keeps it (a level in percent even
+    // where the dialog shows 0-255).
+    QByteArray channelValues = QByteArray(255, '\0');
+    // What the device holds (as read or last saved): a value set back to
+    // what it showed goes out as held.
+    QByteArray heldValues = QByteArray(255, '\0');
+    // Its values came in whole: only then may its writes go out.
+    bool read = false;
 };
 
 // Running times and channel values of every scene of an area: the values of
@@ -93,6 +100,8 @@ private:
     void setValue(int sceneNo, int channel, const QString &text);
     SceneSetupRecord *recordOf(int sceneNo);
     QString shownText(int value) const;
+    // The text of a value as the device keeps it.
+    QString wireText(int wire) const;
     int wireValue(int value) const;
     int shownValue(int wire) const;
     int currentScene() const;

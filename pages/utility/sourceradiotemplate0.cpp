@@ -95,15 +95,19 @@ SourceRadioTemplate0::SourceRadioTemplate0(QWidget *parent)
     QGroupBox *select = buildDeviceSelector();
     const QPalette contrast = textPaletteForBackground(palette().color(QPalette::Base), 0);
 
-    auto *sources = new QGroupBox(tr("Enable/Disable Source"), this);
-    auto *sourceGrid = new QGridLayout(sources);
-    saveSourceButton = new QPushButton(tr("Save"), sources);
-    sourceGrid->addWidget(saveSourceButton, 0, 4, Qt::AlignRight);
+    // One byte of source bits, box by box; the bits no box shows go back as
+    // read.
     const char *const sourceTexts[5] = {"SD-Card", "USB", "AUX-1", "AUX-2", "Radio"};
-    for (int i = 0; i < 5; ++i) {
-        sourceBoxes[i] = new ThreadCheckBox(tr(sourceTexts[i]), sources);
-        sourceGrid->addWidget(sourceBoxes[i], 1, i);
-    }
+    const int sourceBitOfBox[5] = {0, 7, 5, 6, 4};
+    Block declared(tr("Enable/Disable Source"), AudioOps::readSources, AudioOps::writeSources, 2);
+    declared.inOneRow();
+    for (int i = 0; i < 5; ++i)
+        declared.field(tr(sourceTexts[i]), Field::bit(0, sourceBitOfBox[i]));
+    Block &sourceBlock = addBlock(declared);
+    QGroupBox *sources = sourceBlock.group();
+    for (int i = 0; i < 5; ++i)
+        sourceBoxes[i] = sourceBlock.widgetAs<ThreadCheckBox>(i);
+    saveSourceButton = sourceBlock.saveButton();
 
     auto *control = new QGroupBox(tr("Control"), this);
     auto *controlGrid = new QGridLayout(control);
@@ -159,15 +163,18 @@ SourceRadioTemplate0::SourceRadioTemplate0(QWidget *parent)
     outer->addLayout(column, 1);
     outer->addWidget(channels, 1);
 
-    addReadStep([this] { return readSources() && readInformationAndChannels(); });
-    addJob(2, [this] { saveSources(); });
+    // After the sources, the player is told to report, then asked for its
+    // information and channels.
+    addReadStep([this] {
+        sendAfterSources();
+        return readInformationAndChannels();
+    });
     addJob(3, [this] { readInformationAndChannels(); });
     addJob(4, [this] { saveComments(); });
 
     connect(this, &MyDialog::dlgChanged, this, &SourceRadioTemplate0::setDlgChanged);
     connect(volumeSlider, &QSlider::valueChanged, this, &SourceRadioTemplate0::valueChanged);
     connect(radioTable, &QTableWidget::itemClicked, this, &SourceRadioTemplate0::radioTableWidgetItemClicked);
-    connect(saveSourceButton, &QPushButton::clicked, this, &SourceRadioTemplate0::pushButtonSource_clicked);
     connect(playButton, &QPushButton::clicked, this, &SourceRadioTemplate0::pushButtonPlay_clicked);
     connect(stopButton, &QPushButton::clicked, this, &SourceRadioTemplate0::pushButtonStop_clicked);
     connect(searchButton, &QPushButton::clicked, this, &SourceRadioTemplate0::pushButtonSearch_clicked);
@@ -208,7 +215,8 @@ void SourceRadioTemplate0::showCurrentChannel()
 
 void SourceRadioTemplate0::pushButtonSource_clicked()
 {
-    startJob(2);
+    // The block's own Save does this: refused before the sources were read.
+    requestSave(2);
 }
 
 void SourceRadioTemplate0::pushButtonPlay_clicked()
@@ -264,8 +272,6 @@ void SourceRadioTemplate0::pushButtonRadio_clicked()
 
 void SourceRadioTemplate0::clearFields()
 {
-    for (ThreadCheckBox *box : sourceBoxes)
-        box->setChecked(false);
     {
         // Clearing the page is no volume for the player.
         const QSignalBlocker quiet(volumeSlider);
@@ -278,10 +284,6 @@ void SourceRadioTemplate0::clearFields()
 
 void SourceRadioTemplate0::captureInputs(int job)
 {
-    bool enabled[5];
-    for (int i = 0; i < 5; ++i)
-        enabled[i] = sourceBoxes[i]->isChecked();
-    pendingSources = sourceBits(enabled);
     pendingRows.clear();
     if (job != 4)
         return;
@@ -300,20 +302,11 @@ void SourceRadioTemplate0::sendRadio(const QByteArray &content) const
                          reinterpret_cast<const uchar *>(content.constData()), content.size());
 }
 
-bool SourceRadioTemplate0::readSources()
+void SourceRadioTemplate0::sendAfterSources()
 {
-    BusReply reply = call(AudioOps::readSources);
-    reply.need(1);
-    if (!check(reply, AudioOps::readSources))
-        return false;
-    bool enabled[5];
-    sourcesOf(uchar(reply.byte(0)), enabled);
-    for (int i = 0; i < 5; ++i)
-        sourceBoxes[i]->setChecked(enabled[i]);
     const QByteArray command("\x01\x04\x00\x00", 4);
     busSocket.sendPacket(uchar(11 + command.size()), AudioOps::afterSources, uchar(target().subnetId),
                          uchar(target().deviceId), reinterpret_cast<const uchar *>(command.constData()), command.size());
-    return true;
 }
 
 bool SourceRadioTemplate0::collectSeries(const QByteArray &request, QSet<int> wanted,
@@ -415,12 +408,6 @@ bool SourceRadioTemplate0::readInformationAndChannels()
         showCurrentChannel();
     }, Qt::QueuedConnection);
     return true;
-}
-
-void SourceRadioTemplate0::saveSources()
-{
-    if (check(call(AudioOps::writeSources, QByteArray(1, char(pendingSources))), AudioOps::writeSources))
-        report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void SourceRadioTemplate0::saveComments()

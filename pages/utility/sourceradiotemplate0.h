@@ -97,9 +97,8 @@ protected:
     int channelsOf = -1;
 
 private:
-    bool readSources();
+    void sendAfterSources();
     bool readInformationAndChannels();
-    void saveSources();
     void saveComments();
     // Sends a radio request and gathers its series until every wanted kind
     // came; false when a wait ends without a datagram.
@@ -109,7 +108,6 @@ private:
     void appendChannelRow(int number, const QString &frequency, const QString &comment);
     void showCurrentChannel();
 
-    uchar pendingSources = 0;
     struct Row
     {
         QString number;

@@ -14,11 +14,12 @@ inline const BusOperation writeBroadcast{QStringLiteral("Save Broadcast Temperat
 inline const BusOperation readTemperature{QStringLiteral("Get Temperature"), 0xE3E7, QByteArray(1, '\0'), 1};
 
 inline const BusOperation readUnit{QStringLiteral("Get Temperature Unit"), 0xE120};
-// [logic]; the reply's bytes 1 to 6 are the logic.
+// [logic]; the reply repeats it, then the logic's six bytes.
 inline const BusOperation readLogic{QStringLiteral("Get Temperature Logic"), 0xA162};
 inline const BusOperation writeLogic{QStringLiteral("Save Temperature Logic"), 0xA164, {}, 0, 0};
-// [key, n]; the reply's bytes 1 to 8 are command n.
-inline const BusOperation readCommand{QStringLiteral("Get %1th Command"), 0xDC2B};
+// [key, n]; the reply repeats both, then command n's type, subnet, device
+// and four parameters.
+inline const BusOperation readCommand{QStringLiteral("Get %1th Command"), 0xDC2B, {}, 2};
 constexpr quint16 writeCommand = 0xDC2D;
 
 } // namespace TemperatureOps

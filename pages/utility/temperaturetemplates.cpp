@@ -168,43 +168,75 @@ bool TemperatureTemplate0::readTemperature()
 
 // ---- TemperatureTemplate1 --------------------------------------------------
 
+namespace {
+
+// The range entries of a unit as choices: each entry's wire byte is the
+// temperature it names.
+QVector<Choice> rangeChoices(int unit)
+{
+    QVector<Choice> choices;
+    const QStringList entries = rangeEntries(unit);
+    for (int i = 0; i < entries.size(); ++i)
+        choices.append({rangeValue(unit, i), entries.at(i)});
+    return choices;
+}
+
+} // namespace
+
 TemperatureTemplate1::TemperatureTemplate1(QWidget *parent)
     : DevicePage(parent)
 {
     nameTabPage("TemperatureTemplate1");
     QGroupBox *select = buildDeviceSelector();
 
-    auto *logic = new QGroupBox(tr("Temperature Logic"), this);
-    auto *grid = new QGridLayout(logic);
-    logicCombo = new ThreadComboBox(logic);
+    // The logic record after the logic's index: enabled, minimum, maximum,
+    // flag enabled, flag number, flag status. The range entries follow the
+    // unit the job read just before.
+    const Gate inFahrenheit = [this](const DeviceState &) { return unitByte.load() == 1; };
+    auto range = [&](int offset) {
+        return Field::u8(offset)
+            .choices(rangeChoices(0))
+            .encodedAs(inFahrenheit, Field::u8(offset).choices(rangeChoices(1)))
+            .required(tr("Please select temperature!"));
+    };
+    logic = &addBlock(Block(tr("Temperature Logic"), TemperatureOps::readLogic, TemperatureOps::writeLogic, 3)
+                          .cell(1, 0, Field::flag(0))
+                          .caption(2, 0, tr("Temperature Min:"))
+                          .cell(2, 1, range(1))
+                          .caption(3, 0, tr("Temperature Max:"))
+                          .cell(3, 1, range(2))
+                          .cell(4, 0, Field::flag(3))
+                          .caption(5, 0, tr("Flag NO:"))
+                          .cell(5, 1, Field::u8(4).range(200, 240))
+                          .caption(6, 0, tr("Flag Status:"))
+                          .cell(6, 1, Field::flag(5).choices({{0, tr("Off")}, {1, tr("On")}})
+                                          .required(tr("Please select flag status!")))
+                          .keyedBy([this] { return QByteArray(1, char(logicCombo->currentIndex())); })
+                          .notInFirstJob()
+                          .readInJob(2)
+                          .savedByPage());
+    QGroupBox *box = logic->group();
+    QGridLayout *grid = logic->grid();
+    enableLogic = logic->widgetAs<ThreadCheckBox>(0);
+    minimumCombo = logic->widgetAs<ThreadComboBox>(1);
+    maximumCombo = logic->widgetAs<ThreadComboBox>(2);
+    enableFlag = logic->widgetAs<ThreadCheckBox>(3);
+    flagNumber = logic->widgetAs<ThreadLineEdit>(4);
+    flagStatus = logic->widgetAs<ThreadComboBox>(5);
+    enableLogic->setText(tr("Enable Logic"));
+    enableFlag->setText(tr("Enable Flag"));
+    logicCombo = new ThreadComboBox(box);
     logicCombo->setEditable(false);
     logicCombo->addItems({tr("Temperature Logic 1"), tr("Temperature Logic 2")});
-    saveButton = new QPushButton(tr("Save"), logic);
-    enableLogic = new ThreadCheckBox(tr("Enable Logic"), logic);
-    minimumCombo = new ThreadComboBox(logic);
-    maximumCombo = new ThreadComboBox(logic);
-    enableFlag = new ThreadCheckBox(tr("Enable Flag"), logic);
-    flagNumber = new ThreadLineEdit(logic);
-    auto *flagHint = new QLabel(tr("(200~240)"), logic);
+    saveButton = new QPushButton(tr("Save"), box);
+    auto *flagHint = new QLabel(tr("(200~240)"), box);
     flagHint->setPalette(textPaletteForBackground(palette().color(QPalette::Base), 0));
-    flagStatus = new ThreadComboBox(logic);
-    flagStatus->addItems({tr("Off"), tr("On")});
-    for (ThreadComboBox *combo : {logicCombo, minimumCombo, maximumCombo, flagStatus})
-        combo->setEditable(false);
-    grid->addWidget(new QLabel(tr("Logic:"), logic), 0, 0);
+    grid->addWidget(new QLabel(tr("Logic:"), box), 0, 0);
     grid->addWidget(logicCombo, 0, 1);
     grid->addWidget(saveButton, 0, 3, Qt::AlignRight);
     grid->addWidget(enableLogic, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("Temperature Min:"), logic), 2, 0);
-    grid->addWidget(minimumCombo, 2, 1);
-    grid->addWidget(new QLabel(tr("Temperature Max:"), logic), 3, 0);
-    grid->addWidget(maximumCombo, 3, 1);
     grid->addWidget(enableFlag, 4, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("Flag NO:"), logic), 5, 0);
-    grid->addWidget(flagNumber, 5, 1);
     grid->addWidget(flagHint, 5, 2);
-    grid->addWidget(new QLabel(tr("Flag Status:"), logic), 6, 0);
-    grid->addWidget(flagStatus, 6, 1);
 
     auto *commands = new QGroupBox(tr("Command"), this);
     commandTable = new ThreadTableWidget(0, 8, commands);
@@ -218,7 +250,7 @@ TemperatureTemplate1::TemperatureTemplate1(QWidget *parent)
 
     auto *column = new QVBoxLayout;
     column->addWidget(select);
-    column->addWidget(logic);
+    column->addWidget(box);
     column->addStretch(1);
     leftHalf(this, column)->addWidget(commands, 1);
 
@@ -280,7 +312,8 @@ void TemperatureTemplate1::pushButtonTemperatureLogic_clicked()
         emit signalsMessage(tr(refusal), InfoFailure);
         return;
     }
-    startJob(3);
+    // The block refuses a logic that was never read.
+    requestSave(3);
 }
 
 void TemperatureTemplate1::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
@@ -304,61 +337,30 @@ void TemperatureTemplate1::commandTableWidgetItemDoubleClicked(QTableWidgetItem 
 
 void TemperatureTemplate1::clearFields()
 {
-    enableLogic->setChecked(false);
-    enableFlag->setChecked(false);
-    for (ThreadComboBox *combo : {minimumCombo, maximumCombo, flagStatus})
-        combo->setCurrentIndex(-1);
-    flagNumber->setText(QString());
     commandTable->setRowCount(0);
 }
 
 void TemperatureTemplate1::captureInputs(int job)
 {
+    Q_UNUSED(job)
     jobLogic = logicCombo->currentIndex();
-    if (job != 3)
-        return;
-    pendingRecord = QByteArray(7, '\0');
-    pendingRecord[0] = char(jobLogic);
-    pendingRecord[1] = char(enableLogic->isChecked() ? 1 : 0);
-    pendingRecord[2] = char(rangeValue(unitByte, minimumCombo->currentIndex()));
-    pendingRecord[3] = char(rangeValue(unitByte, maximumCombo->currentIndex()));
-    pendingRecord[4] = char(enableFlag->isChecked() ? 1 : 0);
-    pendingRecord[5] = char(flagNumber->text().toInt() & 0xFF);
-    pendingRecord[6] = char(flagStatus->currentIndex() > 0 ? 1 : 0);
 }
 
 bool TemperatureTemplate1::readTemperatureLogic()
 {
-    minimumCombo->clear();
-    maximumCombo->clear();
     BusReply unitReply = call(TemperatureOps::readUnit);
     unitReply.need(1);
     if (!check(unitReply, TemperatureOps::readUnit))
         return false;
-    const int unit = unitReply.byte(0);
-    const QStringList entries = rangeEntries(unit);
-    minimumCombo->addItems(entries);
-    maximumCombo->addItems(entries);
-    BusReply reply = call(TemperatureOps::readLogic, QByteArray(1, char(jobLogic)));
-    reply.need(7);
-    if (!check(reply, TemperatureOps::readLogic))
+    // The range entries of the unit are in the combos before the logic is
+    // shown in them (the page applies its encodings on dlgChanged, queued
+    // ahead of the logic's show).
+    unitByte = unitReply.byte(0);
+    emit dlgChanged();
+    if (!readBlock(*logic))
         return false;
-    const QByteArray logic = reply.content().mid(1, 6);
-    QMetaObject::invokeMethod(this, [this, logic, unit] { showLogic(logic, unit); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { checkBoxTemperatureLogic_toggled(); }, Qt::QueuedConnection);
     return true;
-}
-
-void TemperatureTemplate1::showLogic(const QByteArray &logic, int unit)
-{
-    unitByte = unit;
-    const QStringList entries = rangeEntries(unit);
-    enableLogic->setChecked(logic.at(0) != 0);
-    minimumCombo->setCurrentIndex(qMax(0, entries.indexOf(rangeText(unit, uchar(logic.at(1))))));
-    maximumCombo->setCurrentIndex(qMax(0, entries.indexOf(rangeText(unit, uchar(logic.at(2))))));
-    enableFlag->setChecked(logic.at(3) != 0);
-    flagNumber->setText(QString::number(uchar(logic.at(4))));
-    flagStatus->setCurrentIndex(logic.at(5) != 0 ? 1 : 0);
-    checkBoxTemperatureLogic_toggled();
 }
 
 bool TemperatureTemplate1::readLogicCommands()
@@ -367,18 +369,19 @@ bool TemperatureTemplate1::readLogicCommands()
     const char key = char(jobLogic + 2);
     for (int n = 1; n <= 8; ++n) {
         const BusOperation operation = TemperatureOps::readCommand.numbered(n);
+        // The reply names the key and command asked for.
         BusReply reply = call(operation, QByteArray(1, key) + char(n));
-        reply.need(9);
+        reply.need(7);
         if (!check(reply, operation))
             return false;
-        appendCommandRow(commandTable, reinterpret_cast<const uchar *>(reply.content().constData()) + 1, 0, false,
-                         QString());
+        const QByteArray row = char(n) + reply.content().left(7);
+        appendCommandRow(commandTable, reinterpret_cast<const uchar *>(row.constData()), 0, false, QString());
     }
     return true;
 }
 
 void TemperatureTemplate1::saveLogic()
 {
-    if (check(call(TemperatureOps::writeLogic, pendingRecord), TemperatureOps::writeLogic))
+    if (saveBlock(*logic))
         report(QStringLiteral("Success!"), InfoSuccess);
 }

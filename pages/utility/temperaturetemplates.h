@@ -2,6 +2,8 @@
 
 #include "devicepage.h"
 
+#include <atomic>
+
 class QPushButton;
 class QTableWidgetItem;
 class ThreadCheckBox;
@@ -98,9 +100,9 @@ private:
     bool readTemperatureLogic();
     bool readLogicCommands();
     void saveLogic();
-    void showLogic(const QByteArray &logic, int unit);
 
-    int unitByte = 0;
+    Block *logic = nullptr;
+    // The unit last read (1: °F), set by the job, judged by the range fields.
+    std::atomic<int> unitByte{0};
     int jobLogic = 0;
-    QByteArray pendingRecord;
 };

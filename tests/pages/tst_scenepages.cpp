@@ -419,6 +419,73 @@ private slots:
         QCOMPARE(BusPeer::contentsHex(*device, 0xF074), QStringList{"01 01 32 64"});
     }
 
+    // Values go back as the device keeps them: a relay value set back to what
+    // it showed, a 0-255 level no editor touched. A reply without every
+    // channel of the area is a failed read, and its scene is not saved.
+    void setupKeepsValuesAsRead_data()
+    {
+        QTest::addColumn<bool>("dimmer");
+        QTest::addColumn<QByteArray>("values");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("relay set back") << false << hex("5a00") << QString() << "5a 00";
+        QTest::newRow("wide level untouched") << true << hex("a464") << QString() << "a4 64";
+        QTest::newRow("short reply") << false << hex("5a") << "Failed To Get 1th Scene Channel Status!" << QString();
+    }
+
+    void setupKeepsValuesAsRead()
+    {
+        QFETCH(bool, dimmer);
+        QFETCH(QByteArray, values);
+        QFETCH(QString, message);
+        QFETCH(QString, saved);
+        const int type = dimmer ? 32 : 428;
+        module(type);
+        std::unique_ptr<MyDialog> page;
+        if (dimmer)
+            page = readPage<SceneTemplate1>(type);
+        else
+            page = readPage<SceneTemplate0>(type);
+        QVERIFY(page);
+        device->setResponder(0x0000, [values](const QByteArray &d) { return body(d).left(2) + hex("0000") + values; });
+        device->clearRequests();
+        std::unique_ptr<SceneSetupDlg> dialog(dimmer ? new SceneDimmerSetupDlg(page.get()) : new SceneSetupDlg(page.get()));
+        dialog->setDeviceContext(1, 2, type, QString(), QString(), QString());
+        auto *scenes = new ThreadTableWidget(1, 3, dialog.get());
+        scenes->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        scenes->setItem(0, 2, new QTableWidgetItem(QStringLiteral("0:1")));
+        auto *channels = new ThreadTableWidget(2, 3, dialog.get());
+        channels->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+        channels->setItem(1, 0, new QTableWidgetItem(QStringLiteral("2")));
+        dialog->pageSceneTable = scenes;
+        dialog->pageChannelTable = channels;
+        dialog->areaNo = 1;
+        dialog->levelIn255 = dimmer;
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->initDevice();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), message.isEmpty() ? QStringList() : QStringList{message});
+        said.clear();
+        click(dialog->sceneList(), 0);
+        if (dimmer) {
+            dialog->cellWidgetTimeCtrlValueChanged(2, QStringLiteral("0:2"));
+        } else {
+            click(dialog->channelList(), 0);
+            choose(dialog->channelList(), 0, 2, 0);
+            choose(dialog->channelList(), 0, 2, 1);
+        }
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        const QStringList sent = BusPeer::contentsHex(*device, 0x0008);
+        if (saved.isEmpty()) {
+            QCOMPARE(sent, QStringList());
+            QCOMPARE(messages(said), QStringList{DevicePage::notReadYet});
+        } else {
+            QCOMPARE(sent.size(), 1);
+            QCOMPARE(sent.first().right(5), saved);
+        }
+    }
+
     // An area with more channel rows than one scene write carries is refused.
     void overLongSceneRefused()
     {

@@ -244,9 +244,10 @@ private slots:
     {
         device->setReply(0xE120, hex("01"));
         device->setReply(0xA162, hex("00 01 44 4a 01 d2 01"));
+        // A command reply repeats the key and number asked for (one naming
+        // another key is passed over).
         device->setResponder(0xDC2B, [](const QByteArray &request) {
-            const QByteArray content = contentOf(request);
-            return hex("f8") + char(content.at(1)) + hex("59 01 05 01 64 00 00");
+            return contentOf(request) + hex("59 01 05 01 64 00 00");
         });
         Temperature1 page;
         openPage(page);
@@ -279,13 +280,15 @@ private slots:
         // Logic 2 reads its commands under key 3; a stored 60 in °C selects the first entry.
         device->clearRequests();
         device->setReply(0xE120, hex("00"));
-        device->setReply(0xA162, hex("01 01 3c 15 00 c8 00"));
+        device->setReply(0xA162, hex("01 01 3c 15 00 c8 02"));
         page.logicCombo->setCurrentIndex(1);
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0xA162), QList<QByteArray>{hex("01")});
         QCOMPARE(sent(device, 0xDC2B).first(), hex("03 01"));
         QCOMPARE(page.minimumCombo->currentText(), QStringLiteral("0 °C"));
         QCOMPARE(page.maximumCombo->currentText(), QStringLiteral("21 °C"));
+        // Any flag status but 0 is On.
+        QCOMPARE(page.flagStatus->currentText(), QStringLiteral("On"));
     }
 
     // ---- solar ------------------------------------------------------------

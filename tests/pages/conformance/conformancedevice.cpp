@@ -227,6 +227,8 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
         return write->answer(content);
     }
     const int index = readOf(operation, content);
+    if (index < 0 && row.notices.contains(operation))
+        return QByteArray(1, char(0xF5));
     if (index < 0) {
         strangers << QString::asprintf("%04X %s", operation, content.toHex(' ').constData());
         return QByteArray(1, char(0xF5));

@@ -287,6 +287,10 @@ struct Row
     // foreign-reply properties spoil only these reads of it (empty: all).
     QVector<int> spoiledReads;
     bool spoils(int read) const { return spoiledReads.isEmpty() || spoiledReads.contains(read); }
+    // Operations the page also sends that carry no record of the row (a
+    // notice, a series of replies the harness does not play): refused, and
+    // not counted as asked outside the row.
+    QVector<quint16> notices;
     // A dialog a page opens, as a row of its own (pageClass names the
     // dialog): make builds it with what the page hands over, the runner gives
     // it the device and shows it, opened starts it as the page does (its

@@ -16,6 +16,8 @@ QVector<Row> sequenceRows();
 // The first reads of the area tabs of a module (scene, sequence): the system
 // configuration with every one of its channels in area 1, and area 1's comment.
 QVector<Read> areaTabReads(int channels);
+// Opens the editors of the first row of a group's table: the editor of column.
+QWidget *openFirstRowEditor(QWidget *group, int column);
 // Opens the editors of a table dialog's first row and steps the combo of
 // column to its next item (back: to the item it held).
 std::function<void(QWidget *, bool)> stepTableCombo(int column);

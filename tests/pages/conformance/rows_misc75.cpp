@@ -3,10 +3,14 @@
 // of text, of which Save writes those the user changed.
 #include "rows_misc75.h"
 
+#include "familyrows.h"
 #include "generalrows.h"
 #include "rows75b.h"
+#include "scenesetupdlg.h"
 
+#include <QAbstractSlider>
 #include <QStringList>
+#include <QTableWidget>
 
 namespace Conformance {
 
@@ -37,7 +41,234 @@ void messageList(Row &row, bool statusTested)
     row.saves << all;
 }
 
+// The eight commands of the key first chosen: key and command number, then
+// type, subnet, device and four parameters. The editor saves them, not the page.
+void keyCommands(Row &row, uchar key)
+{
+    QVector<Read> commands = keyedItems(0xDC2B, QByteArray(1, char(key)), 1, 8, 7, QStringLiteral("Command"),
+                                        QStringLiteral("Failed To Get %1th Command!"));
+    for (Read &command : commands)
+        command.guardsSaves = false;
+    row.reads << commands;
+}
+
+// The music zone (subnet, device and, where shown, the audio player model)
+// and the music status, saved in that order by one button.
+void musicZone(Row &row, bool audioPlayer)
+{
+    const QString group = QStringLiteral("Music Zone Address Setting");
+    const int zone = row.reads.size();
+    row.reads << read(0x1934, QByteArray(), audioPlayer ? 3 : 2, group, QStringLiteral("Failed To Get Music Zone Address!"))
+              << read(0xA126, QByteArray(), 1, group, QStringLiteral("Failed To Get Music Status!"));
+    row.saves << save(group, {write(0x1936, QByteArray(), zone), write(0xA128, QByteArray(), zone + 1)});
+}
+
+// The air conditioner (after the status an unused byte, subnet, device,
+// enabled; asked for with 0x00, which the reply does not repeat) and the
+// floor heat (enabled, subnet, device).
+void climateTargets(Row &row)
+{
+    const QString ac = QStringLiteral("AirConditioner Address Setting");
+    const QString fh = QStringLiteral("Floor Heat Address Settting");
+    const int first = row.reads.size();
+    row.reads << read(0xE0E4, bytes("00"), 4, ac, QStringLiteral("Failed To Get AirConditioner Address!"), f8)
+                     .keyNotEchoed()
+              << read(0x1940, QByteArray(), 3, fh, QStringLiteral("Failed To Get Floor Heat Address!"), f8);
+    row.saves << save(ac, {write(0xE0E6, bytes("00"), first).range(1).answeredWith(f8)})
+              << save(fh, {write(0x1942, QByteArray(), first + 1).answeredWith(f8)});
+}
+
+// The page's two scene rows (running time 0:0) and two channels, handed to a
+// scene setup dialog of area 1 with scene 1 current.
+template<typename Dialog>
+MyDialog *sceneSetupDialog()
+{
+    auto *dialog = new Dialog;
+    auto *scenes = new QTableWidget(2, 3, dialog);
+    auto *channels = new QTableWidget(2, 3, dialog);
+    for (int row = 0; row < 2; ++row) {
+        const QString number = QString::number(row + 1);
+        scenes->setItem(row, 0, new QTableWidgetItem(number));
+        scenes->setItem(row, 1, new QTableWidgetItem(QStringLiteral("Scene ") + number));
+        scenes->setItem(row, 2, new QTableWidgetItem(QStringLiteral("0:0")));
+        channels->setItem(row, 0, new QTableWidgetItem(number));
+        channels->setItem(row, 1, new QTableWidgetItem(QStringLiteral("Channel ") + number));
+        channels->setItem(row, 2, new QTableWidgetItem(QStringLiteral("0")));
+    }
+    scenes->hide();
+    channels->hide();
+    dialog->pageSceneTable = scenes;
+    dialog->pageChannelTable = channels;
+    dialog->currentAreaText = QStringLiteral("1");
+    dialog->areaNo = 1;
+    dialog->sceneEditRow = 0;
+    dialog->channelEditRow = 0;
+    return dialog;
+}
+
+// Opens the level editor of the first channel row and moves it by one (back:
+// to the value it held).
+std::function<void(QWidget *, bool)> stepTableLevel(int column)
+{
+    auto was = std::make_shared<int>(-1);
+    return [column, was](QWidget *group, bool back) {
+        QWidget *cell = openFirstRowEditor(group, column);
+        auto *slider = cell ? (qobject_cast<QAbstractSlider *>(cell) ? qobject_cast<QAbstractSlider *>(cell)
+                                                                     : cell->findChild<QAbstractSlider *>())
+                            : nullptr;
+        if (!slider)
+            return;
+        if (!back) {
+            *was = slider->value();
+            slider->setValue(*was == slider->minimum() ? *was + 1 : *was - 1);
+        } else {
+            slider->setValue(*was);
+        }
+    };
+}
+
+// The scene setup dialogs: the channel values of each scene of the area
+// (after the running time, one byte per channel of the device), and one
+// Save that writes the scenes edited with the page's running time.
+template<typename Dialog>
+Row sceneSetupRow(const QString &name, std::function<void(QWidget *, bool)> edit)
+{
+    const QString group = QStringLiteral("Modify On/Off Status Of Current Scene");
+    Row row{name, 424, {}, {}};
+    row.make = [] { return sceneSetupDialog<Dialog>(); };
+    row.opened = [](MyDialog *dialog) { static_cast<SceneSetupDlg *>(dialog)->initDevice(); };
+    Save scenes = save(group, {});
+    for (int scene = 1; scene <= 2; ++scene) {
+        const QByteArray key = QByteArray(1, 1) + char(scene);
+        row.reads << read(0x0000, key, 4, group, QStringLiteral("Failed To Get %1th Scene Channel Status!").arg(scene));
+        scenes.writes << write(0x0008, key, scene - 1).fixes(0, 0).fixes(1, 0).answeredWith(f8);
+    }
+    scenes.onlyChanged = true;
+    scenes.quietUntouched = true;
+    scenes.buttonOutside = true;
+    scenes.edit = std::move(edit);
+    row.saves << scenes;
+    return row;
+}
+
 } // namespace
+
+QVector<Row> sceneSetupRows()
+{
+    return {sceneSetupRow<SceneSetupDlg>(QStringLiteral("SceneSetupDlg"), stepTableCombo(2)),
+            sceneSetupRow<SceneDimmerSetupDlg>(QStringLiteral("SceneDimmerSetupDlg"), stepTableLevel(2))};
+}
+
+QVector<Exemption> sceneDialogExemptions()
+{
+    const QString fromPage = QStringLiteral("reads nothing of its own: its writes are built from the texts of the "
+                                            "page's table, which the page read");
+    return {{QStringLiteral("SceneCommentDlg"), fromPage},
+            {QStringLiteral("SequenceCommentDlg"), fromPage},
+            {QStringLiteral("SequenceSetupDlg"), fromPage},
+            {QStringLiteral("StepSetupDlg"),
+             QStringLiteral("reads only the area's scene comments to name its scene choices, which nothing saves; "
+                            "its step writes are built from the texts of the page's step table")}};
+}
+
+QVector<Row> remoteControlRows()
+{
+    QVector<Row> rows;
+    {
+        Row row = rowOf(QStringLiteral("RemoteControlTemplate0"), 0x801F);
+        keyCommands(row, 1);
+        rows << row;
+    }
+    {
+        Row row = rowOf(QStringLiteral("RemoteControlTemplate1"), 0x2396);
+        musicZone(row, false);
+        keyCommands(row, 1);
+        rows << row;
+    }
+    {
+        // From firmware 2.02 this type has the audio player row.
+        Row row = rowOf(QStringLiteral("RemoteControlTemplate2"), 0x1B80);
+        musicZone(row, true);
+        keyCommands(row, 1);
+        rows << row;
+    }
+    {
+        // "ARM" is key 131 on the wire.
+        Row row = rowOf(QStringLiteral("RemoteControlTemplate3"), 0x8038);
+        keyCommands(row, 131);
+        musicZone(row, true);
+        climateTargets(row);
+        rows << row;
+    }
+    {
+        // "PANIC" alone, key 1; below firmware 2.12 without the audio player row.
+        Row row = rowOf(QStringLiteral("RemoteControlTemplate4"), 0x0135);
+        keyCommands(row, 1);
+        musicZone(row, false);
+        climateTargets(row);
+        rows << row;
+    }
+    return rows;
+}
+
+QVector<Row> temperatureRows()
+{
+    QVector<Row> rows;
+    {
+        // Broadcast, subnet, device, calibration + 10, unit; then the measured
+        // temperature, which nothing saves.
+        const QString setting = QStringLiteral("Temperature Calibration && Broadcast Temperature");
+        const QString measured = QStringLiteral("Temperature");
+        Row row = rowOf(QStringLiteral("TemperatureTemplate0"), 32791);
+        row.reads << read(0xE0F8, QByteArray(), 5, setting, QStringLiteral("Failed To Get Broadcast Temperature Setting!"))
+                  << read(0xE3E7, bytes("00"), 1, measured, QStringLiteral("Failed To Get Temperature!"));
+        row.saves << save(setting, {write(0xE0FA, QByteArray(), 0).answeredWith(f8)});
+        rows << row;
+    }
+    {
+        // The unit, then logic 1 (its index repeated, enabled, minimum,
+        // maximum, flag enabled, flag number, flag status) and its eight
+        // commands under key 2; Save needs the commands read.
+        const QString logic = QStringLiteral("Temperature Logic");
+        Row row = rowOf(QStringLiteral("TemperatureTemplate1"), 309);
+        row.reads << read(0xE120, QByteArray(), 1, logic, QStringLiteral("Failed To Get Temperature Unit!"))
+                  << read(0xA162, bytes("00"), 6, logic, QStringLiteral("Failed To Get Temperature Logic!"))
+                         .refusesOtherKey();
+        row.reads << keyedItems(0xDC2B, bytes("02"), 1, 8, 7, QStringLiteral("Command"),
+                                QStringLiteral("Failed To Get %1th Command!"));
+        row.saves << save(logic, {write(0xA164, bytes("00"), 1).answeredWith(f8)});
+        rows << row;
+    }
+    return rows;
+}
+
+// The audio player's sources: one byte of source bits after the status. The
+// radio's information and channels come as series of replies, which the
+// harness does not answer: the page reports them unanswered after the sources.
+QVector<Row> sourceRadioRows()
+{
+    const QString group = QStringLiteral("Enable/Disable Source");
+    Row row = rowOf(QStringLiteral("SourceRadioTemplate0"), 32848);
+    row.reads << read(0x0222, QByteArray(), 1, group, QStringLiteral("Failed To Get Source (Time Out)!"), f8);
+    row.saves << save(group, {write(0x0224, QByteArray(), 0).answeredWith(f8)});
+    row.notices << 0x0218 << 0x2012;
+    return {row};
+}
+
+// Not run yet: the page decodes its record by hand and fails every property
+// (a kind code above 3 saves as zeros, a comment that is not UTF-8 saves
+// mangled, a short reply is taken, foreign replies change what it saves).
+QVector<Row> rgbRows()
+{
+    // A type with the lamp kind: lamp 1, part 0 (the kind and enable code,
+    // then four channel targets or the controller's) and part 1 (the comment).
+    const QString group = QStringLiteral("RGB Setting");
+    Row row = rowOf(QStringLiteral("RgbSettingTemplate0"), 0x8096);
+    row.reads << read(0xA160, bytes("00 00"), 13, group, QStringLiteral("Failed To Get RGB Setting!"))
+              << read(0xA160, bytes("00 01"), 20, group, QStringLiteral("Failed To Get RGB Setting!"));
+    row.saves << save(group, {write(0xA162, bytes("00 00"), 0), write(0xA162, bytes("00 01"), 1)});
+    return {row};
+}
 
 QVector<Row> pushAlarmRows(int pageNumber)
 {
@@ -64,7 +295,10 @@ QVector<Exemption> misc75Exemptions()
 {
     return {{QStringLiteral("SceneTemplate2"),
              QStringLiteral("reads the gateway's areas, scenes and channel scene settings only to show them; its "
-                            "scenes are saved by the Zigbee scene setup dialog it opens")}};
+                            "scenes are saved by the Zigbee scene setup dialog it opens")},
+            {QStringLiteral("SMSToSBUSDlg"),
+             QStringLiteral("writes nothing itself: its SMS commands and their bus commands are saved by the SMS "
+                            "command dialog and the command editor it opens")}};
 }
 
 } // namespace Conformance

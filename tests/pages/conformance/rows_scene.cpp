@@ -12,15 +12,20 @@ namespace Conformance {
 
 // Opens the editors of a table dialog's first row and steps the combo of
 // column to its next item (back: to the item it held).
+QWidget *openFirstRowEditor(QWidget *group, int column)
+{
+    auto *table = group->findChild<QTableWidget *>();
+    if (!table || table->rowCount() == 0)
+        return nullptr;
+    emit table->itemClicked(table->item(0, 0));
+    return table->cellWidget(0, column);
+}
+
 std::function<void(QWidget *, bool)> stepTableCombo(int column)
 {
     auto was = std::make_shared<int>(-1);
     return [column, was](QWidget *group, bool back) {
-        auto *table = group->findChild<QTableWidget *>();
-        if (!table || table->rowCount() == 0)
-            return;
-        emit table->itemClicked(table->item(0, 0));
-        auto *combo = qobject_cast<QComboBox *>(table->cellWidget(0, column));
+        auto *combo = qobject_cast<QComboBox *>(openFirstRowEditor(group, column));
         if (!combo || combo->count() < 2)
             return;
         if (!back) {

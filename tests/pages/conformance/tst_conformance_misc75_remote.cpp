@@ -1,0 +1,16 @@
+// The conformance properties over the remote-control pages.
+#include "conformancerunner.h"
+#include "rows_misc75.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::remoteControlRows();
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
