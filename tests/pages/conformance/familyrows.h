@@ -2,8 +2,8 @@
 
 #include "conformancerow.h"
 
-// The rows of the channel, combination, curtain, scene, sequence and digital
-// output and input pages, by family.
+// The rows of the combination, curtain, scene, sequence, AC, floor-heat and
+// schedule pages, by family, and the builders they share.
 namespace Conformance {
 
 QVector<Row> combinationRows();
@@ -18,9 +18,6 @@ QVector<Row> sequenceRows();
 QVector<Read> areaTabReads(int channels);
 // Opens the editors of the first row of a group's table: the editor of column.
 QWidget *openFirstRowEditor(QWidget *group, int column);
-// Opens the editors of a table dialog's first row and steps the combo of
-// column to its next item (back: to the item it held).
-std::function<void(QWidget *, bool)> stepTableCombo(int column);
 // The AC control pages, the floor-heat pages and the AC, floor-heat and
 // air-filter schedule pages.
 QVector<Row> acRows();
