@@ -45,6 +45,16 @@ Read numbersPage(int kind, int page, int pages, const QVector<int> &numbers)
     return out;
 }
 
+// A gateway record by its number: [0x7B, category, number, 0xF8, the record
+// from its address on]; size counts the number too.
+Read gatewayDetail(int category, int number, int size, const char *kind)
+{
+    return read(zigbeeOperation, key({0x7B, number >> 8, number & 0xFF}), size - 2, devicesGroup,
+                QStringLiteral("Failed To Get %1 Device Detail!").arg(QLatin1String(kind)),
+                key({0x7B, category, number >> 8, number & 0xFF, 0xF8}))
+        .keyNotEchoed();
+}
+
 // The join-window query is sent unawaited; its report says closed.
 Save joinWindowQuery()
 {
@@ -96,12 +106,7 @@ QVector<Row> zigbeeListRows()
         Row row;
         row.pageClass = QStringLiteral("ZigbeeDeviceTemplate1");
         row.type = 32949;
-        const auto detail = [](int category, int number, int size, const char *kind) {
-            return read(zigbeeOperation, key({0x7B, number >> 8, number & 0xFF}), size - 2, devicesGroup,
-                        QStringLiteral("Failed To Get %1 Device Detail!").arg(QLatin1String(kind)),
-                        key({0x7B, category, number >> 8, number & 0xFF, 0xF8}))
-                .keyNotEchoed();
-        };
+        const auto detail = gatewayDetail;
         row.reads << numbersPage(0x10, 0, 2, {0x0101}) << numbersPage(0x10, 1, 2, {0x0102})
                   << detail(0x10, 0x0101, 102, "Power Management") << detail(0x10, 0x0102, 102, "Power Management")
                   << numbersPage(0x11, 0, 1, {0x0201}) << detail(0x11, 0x0201, 93, "Lighting")
@@ -118,7 +123,82 @@ QVector<Row> zigbeeListRows()
 
 QVector<Row> zigbeeSecurityRows()
 {
-    return {};
+    QVector<Row> rows;
+    {
+        // The delay setting of area 1 (siren used, siren, entry and exit
+        // delay, reset, restart mode), the console address (enable, subnet,
+        // device) after its status, then the commands of the first action
+        // type, SIREN ON: [pages, n, n records of 8 bytes] after the status
+        // and the echoed code and page. The Saves are refused while no
+        // command was read.
+        Row row;
+        row.pageClass = QStringLiteral("ZigbeeSecurityBasicDlg");
+        row.type = 32949;
+        const QString delays = QStringLiteral(
+            "Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further "
+            "acconding to need. At any condition you can set 8 objectives at most.)");
+        const QString console = QStringLiteral("Console Address");
+        row.reads << read(0x0250, key({0x01}), 6, delays, QStringLiteral("Failed To Get Delay Setting!"))
+                  << statusRead(zigbeeOperation, 0x81, 3, console, QStringLiteral("Get Console Address (Time Out)!"))
+                         .guardingSaves()
+                  << read(0xDC2B, key({0xF0, 0x00}), 2 + 2 * 8, QString(), QStringLiteral("Failed To Refresh Command!"),
+                          key({0xF8, 0xF0, 0x00}))
+                         .keyNotEchoed()
+                         .withFixed(0, 1)
+                         .list(1, 2, 8)
+                         .guardingSaves();
+        row.saves << save(delays, {write(0x0252, key({0x01}), 0).answeredWith(key({0xF8}))})
+                  << save(console, {write(zigbeeOperation, key({0x82}), 1)});
+        rows << row;
+    }
+    {
+        // Area 1's bypass setting: Auto Bypass, then 16 entries of status,
+        // subnet, device and parameter. Its only save is the Auto Bypass
+        // click (no Save button), so the row has the reads.
+        Row row;
+        row.pageClass = QStringLiteral("ZigbeeSecurityBypassDlg");
+        row.type = 32949;
+        row.reads << read(0x012E, key({0x01}), 65,
+                          QStringLiteral("When about to arm,this module will be checked if everyone is ok.for "
+                                         "example,if windows are closed,you can select up to 16 devices for checking."),
+                          QStringLiteral("Failed To Refresh Command!"));
+        rows << row;
+    }
+    {
+        // The gateway's area tab: the channel lists of its devices (as the
+        // gateway page reads them), the gateway's channels [m, m numbers],
+        // the area configuration [limit, k, k channel counts], the comments
+        // of areas 1 and 2, then area 1's channels [a byte not used, m, m
+        // numbers]; the configuration replies carry a status after the echo.
+        Row row;
+        row.pageClass = QStringLiteral("AreaTemplate1");
+        row.type = 32949;
+        const QString areas = QStringLiteral("Area");
+        const QString channels = QStringLiteral("Channels Of Current Area");
+        row.reads << numbersPage(0x10, 0, 1, {0x0101}) << gatewayDetail(0x10, 0x0101, 102, "Power Management")
+                  << numbersPage(0x11, 0, 1, {0x0201}) << gatewayDetail(0x11, 0x0201, 93, "Lighting")
+                  << numbersPage(0x13, 0, 1, {0x0301}) << gatewayDetail(0x13, 0x0301, 89, "Curtain");
+        for (int i = 0; i < row.reads.size(); ++i)
+            row.reads[i].group = areas;
+        row.reads << read(zigbeeOperation, key({0xF7, 0x04}), 4, areas, QStringLiteral("Failed To Get Channel Config!"),
+                          key({0xF8}))
+                         .list(0, 1, 1)
+                  << read(zigbeeOperation, key({0xF7, 0x01}), 4, areas, QStringLiteral("Failed To Get Area Config!"),
+                          key({0xF8}))
+                         .list(1, 2, 1)
+                  << read(0xF00A, key({0x01}), 20, areas, QStringLiteral("Get 1th Area Comment (Time Out)!")).mayBeShort(0)
+                  << read(0xF00A, key({0x02}), 20, areas, QStringLiteral("Get 2th Area Comment (Time Out)!")).mayBeShort(0)
+                  << read(zigbeeOperation, key({0xF7, 0x02, 0x01}), 4, channels,
+                          QStringLiteral("Failed To Get Area Channel Config!"), key({0xF7, 0x02, 0xF8}))
+                         .keyNotEchoed()
+                         .list(1, 2, 1);
+        row.opened = [](MyDialog *page) {
+            throughDomain(page);
+            zigbeeGatewayLists().clear(BusAddress{1, 2});
+        };
+        rows << row;
+    }
+    return rows;
 }
 
 QVector<Row> zigbeeDialogRows()
