@@ -208,7 +208,9 @@ QVector<Row> zigbeeDialogRows()
 
 QVector<Exemption> zigbeeExemptions()
 {
-    return {};
+    return {{QStringLiteral("ZigbeeLogDlg"),
+             QStringLiteral("reads its log in long frames and saves nothing it reads (its dialogs send a password); "
+                            "a page missing or cut fails the whole log in tst_zigbeesecurity")}};
 }
 
 } // namespace Conformance
