@@ -888,7 +888,8 @@ private slots:
         dialog.pushButtonTemperatureRange_clicked();
         QVERIFY(waitIdle(&dialog));
         // The low limits read (16, 17, 18) lie below the °F sliders' 32: the
-        // sliders stop there, the labels say what was read.
+        // sliders stop there, the labels say what was read, and the untouched
+        // sliders send the bytes read (they used to send the clamped 32).
         QCOMPARE(dialog.limitLabels[0]->text(), QStringLiteral("16 \u00B0F"));
         QCOMPARE(dialog.limitSliders[0]->value(), 32);
         QList<QByteArray> saves;
@@ -897,10 +898,10 @@ private slots:
             if (operation == 0xE126 || operation == 0x1902)
                 saves << d.mid(25, uchar(d.at(16)) - 11);
         }
-        QCOMPARE(saves, (QList<QByteArray>{hex("02010100000000000000"), hex("02204d205a205f0708")}));
+        QCOMPARE(saves, (QList<QByteArray>{hex("02010100000000000000"), hex("02104d115a125f0708")}));
         QCOMPARE(sql("select function||'|'||high_limit||'|'||low_limit from tbl_project_air_conditioner where "
                      "channel=3"),
-                 QStringLiteral("1_1_0_0_0_0_0_0|77_90_95|32_32_32"));
+                 QStringLiteral("1_1_0_0_0_0_0_0|77_90_95|16_17_18"));
 
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.roomCombo->setCurrentIndex(dialog.roomCombo->findData(1));

@@ -8,8 +8,10 @@
 #include "busnetwork.h"
 #include "gatewaylists.h"
 #include "converterlists.h"
+#include "gatewayacdialog.h"
 #include "mydialog.h"
 
+#include <QSlider>
 #include <QtTest>
 
 namespace Conformance {
@@ -203,7 +205,62 @@ QVector<Row> zigbeeSecurityRows()
 
 QVector<Row> zigbeeDialogRows()
 {
-    return {};
+    QVector<Row> rows;
+    {
+        // The gateway's AC 1 (index 0): its unit, then after the status and
+        // the index its nine control flags, its eight range bytes and its
+        // status. The control save sends the index, the first eight flags
+        // and a zero; the range save the index and all eight range bytes.
+        Row row;
+        row.pageClass = QStringLiteral("KezTemperatureAirConditionerDlg");
+        row.type = 32949;
+        const QByteArray index = key({0x00});
+        const QByteArray accepted = key({0xF8, 0x00});
+        const QString unit = QStringLiteral("Temperature Type");
+        const QString control = QStringLiteral("AirConditioner Control");
+        const QString range = QStringLiteral("Temperature Range");
+        // The unit sets the bounds and unit texts the ranges and the status
+        // show: its failure leaves them as never read; the range and status
+        // reads are held to what their Saves send.
+        row.reads << read(0xE120, QByteArray(), 1, range, QStringLiteral("Failed To Get AC Temperature Type!"))
+                  << read(0xE124, index, 9, control, QStringLiteral("Failed To Get AirConditioner Control Setting!"),
+                          accepted)
+                         .keyNotEchoed()
+                  << read(0x1900, index, 8, range, QStringLiteral("Failed To Get Temperature Range Value!"), accepted)
+                         .keyNotEchoed()
+                  << read(0xE0EC, index, 9, range, QStringLiteral("Failed To Get AC Status!"),
+                          accepted)
+                         .keyNotEchoed();
+        const QByteArray f8 = key({0xF8});
+        Save ranges = save(range, {write(0x1902, index, 2).answeredWith(f8)});
+        // The first limit moves by one within its pair; back: as it was.
+        ranges.edit = [](QWidget *group, bool back) {
+            static int was = 0;
+            auto *slider = group->findChildren<QSlider *>().value(0);
+            if (!slider)
+                return;
+            if (back) {
+                slider->setValue(was);
+                return;
+            }
+            was = slider->value();
+            slider->setValue(was > slider->minimum() ? was - 1 : was + 1);
+        };
+        row.saves << save(unit, {write(0xE122, QByteArray(), 0).answeredWith(f8)})
+                  << save(control, {write(0xE126, index, 1).range(0, 8).padded(1).answeredWith(f8)}) << ranges;
+        row.make = [] { return new KezTemperatureAirConditionerDlg; };
+        row.opened = [](MyDialog *page) {
+            auto *dialog = static_cast<KezTemperatureAirConditionerDlg *>(page);
+            dialog->firmwareVersion = 2.05f;
+            FanTemperatureRecord record;
+            record.recordNo = 0x0401;
+            record.acNo = 1;
+            *dialog->recordAs<FanTemperatureRecord>() = record;
+            dialog->loadDeviceRecord();
+        };
+        rows << row;
+    }
+    return rows;
 }
 
 QVector<Exemption> zigbeeExemptions()
