@@ -441,7 +441,9 @@ private slots:
         QTest::newRow("1.04") << 1.04f << hex("f8ff") << false << 0 << QByteArray();
         QTest::newRow("previous value") << 1.05f << hex("f8ff") << true << 3 << hex("f50123ff");
         QTest::newRow("toggle") << 1.05f << hex("f802") << true << 2 << hex("f5012302");
-        QTest::newRow("unknown value") << 1.05f << hex("f805") << true << 0 << hex("f5012300");
+        // A value no choice names shows as the first and, untouched, goes back
+        // as read (it used to go back as 0x00).
+        QTest::newRow("unknown value") << 1.05f << hex("f805") << true << 0 << hex("f5012305");
         QTest::newRow("refused") << 1.05f << hex("f5") << true << 0 << QByteArray();
     }
 

@@ -9,6 +9,7 @@
 #include "gatewaylists.h"
 #include "converterlists.h"
 #include "gatewayacdialog.h"
+#include "gatewaylightdialogs.h"
 #include "mydialog.h"
 
 #include <QSlider>
@@ -260,6 +261,33 @@ QVector<Row> zigbeeDialogRows()
         };
         rows << row;
     }
+    // The gateway's loads keep the value they return to at power on,
+    // [0xF4, record NO, 0xF8, value]; the Save sends [0xF5, record NO, value].
+    const auto lightRow = [](const char *name, std::function<MyDialog *()> make) {
+        Row row;
+        row.pageClass = QString::fromLatin1(name);
+        row.type = 32949;
+        const QString group = QStringLiteral("Power On Status");
+        row.reads << statusRead(zigbeeOperation, 0xF4, 1, group, QStringLiteral("Failed To Get Power On Status!"));
+        row.reads[0].key = key({0xF4, 0x04, 0x01});
+        row.saves << save(group, {write(zigbeeOperation, key({0xF5, 0x04, 0x01}), 0)});
+        row.make = std::move(make);
+        row.opened = [](MyDialog *page) {
+            auto *dialog = static_cast<GatewayDeviceDialog *>(page);
+            dialog->firmwareVersion = 2.05f;
+            if (auto *record = dialog->recordAs<LightingRecord>())
+                record->recordNo = 0x0401;
+            if (auto *record = dialog->recordAs<PowerManagementRecord>())
+                record->recordNo = 0x0401;
+            dialog->loadDeviceRecord();
+        };
+        return row;
+    };
+    rows << lightRow("KezPowerManagementDlg", [] { return new KezPowerManagementDlg; })
+         << lightRow("KezLightOnOffDlg", [] { return new KezLightOnOffDlg; })
+         << lightRow("KezLightDimmerDlg", [] { return new KezLightDimmerDlg; })
+         << lightRow("KezLightColorDimmerDlg", [] { return new KezLightColorDimmerDlg; })
+         << lightRow("KezLightTemperatureDlg", [] { return new KezLightTemperatureDlg; });
     return rows;
 }
 
