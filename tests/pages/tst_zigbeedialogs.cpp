@@ -763,7 +763,9 @@ private slots:
     }
 
     // Links are read with the names of the lights that hold their numbers,
-    // and saved whole, never before a good read.
+    // and saved whole, never before a good read; what was left untouched
+    // goes back as read: an enable byte 5, a channel 150 the edit shows as
+    // 100 (they used to go back as 1 and 100).
     void channelLinks()
     {
         LightingRecord five = lightRecord(5);
@@ -775,7 +777,7 @@ private slots:
         const BusAddress address{gatewaySubnet, gatewayDevice};
         QVERIFY(lights.publish(address, lights.beginRead(address), {five, nine}, false));
         answer = [](const QByteArray &c) {
-            QByteArray links = hex("010509") + hex("009601") + QByteArray(42, '\0');
+            QByteArray links = hex("010509") + hex("059601") + QByteArray(42, '\0');
             return uchar(c.at(0)) == 0x8A ? hex("8af8") + links : defaultAnswer(c);
         };
         KezChannelLinkingDlg dialog;
@@ -795,7 +797,7 @@ private slots:
         const QList<QByteArray> saved = contentsOf(0x8B);
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved.first().size(), 49);
-        QCOMPARE(saved.first().left(7), hex("8b010509006401"));
+        QCOMPARE(saved.first().left(7), hex("8b010509059601"));
         QCOMPARE(saved.first().mid(46), hex("000007"));
 
         answer = [](const QByteArray &c) { return uchar(c.at(0)) == 0x8A ? hex("8af5") : defaultAnswer(c); };
