@@ -82,6 +82,15 @@ QStringList shownIn(QWidget *group)
     return out;
 }
 
+// The group a row names; a dialog with no group at all is named by an empty
+// title and stands for its one group.
+QWidget *groupOf(QWidget *page, const QString &title)
+{
+    if (QGroupBox *box = PageFixture::group(page, title))
+        return box;
+    return title.isEmpty() && page->findChildren<QGroupBox *>().isEmpty() ? page : nullptr;
+}
+
 QStringList shownOnPage(QWidget *page)
 {
     QStringList out;
@@ -482,7 +491,7 @@ void Runner::shortReplies()
     pending = QStringLiteral("P2");
     device = std::make_unique<HarnessDevice>(row);
     std::unique_ptr<MyDialog> shown = open(row);
-    QGroupBox *box = PageFixture::group(shown.get(), spoiled.group);
+    QWidget *box = groupOf(shown.get(), spoiled.group);
     QVERIFY2(box, qPrintable(spoiled.group));
     // What the group shows once emptied, before any read of the page (a read
     // ahead of the frame's fails too).
@@ -566,7 +575,7 @@ void Runner::secondSave()
     device = std::make_unique<HarnessDevice>(row);
     std::unique_ptr<MyDialog> shown = open(row);
     // A group named by what it shows (a schedule's number) is found once read.
-    QGroupBox *box = PageFixture::group(shown.get(), pressed.group);
+    QWidget *box = groupOf(shown.get(), pressed.group);
     Edited state;
     const auto edit = [&](int skip) {
         markTicked(box);
@@ -587,7 +596,7 @@ void Runner::secondSave()
     // save. The device then holds that record.
     QVERIFY(readAll(shown.get(), row));
     if (!box)
-        box = PageFixture::group(shown.get(), pressed.group);
+        box = groupOf(shown.get(), pressed.group);
     QVERIFY2(box, qPrintable(pressed.group));
     int skip = 0;
     QStringList asRead = expected(pressed);

@@ -8,6 +8,7 @@
 #include "busnetwork.h"
 #include "gatewaylists.h"
 #include "converterlists.h"
+#include "channellinkingdialog.h"
 #include "gatewayacdialog.h"
 #include "gatewaylightdialogs.h"
 #include "mydialog.h"
@@ -288,6 +289,31 @@ QVector<Row> zigbeeDialogRows()
          << lightRow("KezLightDimmerDlg", [] { return new KezLightDimmerDlg; })
          << lightRow("KezLightColorDimmerDlg", [] { return new KezLightColorDimmerDlg; })
          << lightRow("KezLightTemperatureDlg", [] { return new KezLightTemperatureDlg; });
+    // The channel links of a gateway or converter: 16 links of enable,
+    // channel A and channel B after the status, saved whole under the
+    // dialog's table.
+    const auto linkingRow = [](const char *name, int type, std::function<MyDialog *()> make,
+                               std::function<void(MyDialog *)> opened) {
+        Row row;
+        row.pageClass = QString::fromLatin1(name);
+        row.type = type;
+        row.reads << statusRead(zigbeeOperation, 0x8A, 16 * 3, QString(),
+                                QStringLiteral("Failed To Get Channel Linking!"));
+        Save links = save(QString(), {write(zigbeeOperation, key({0x8B}), 0)});
+        links.buttonOutside = true;
+        row.saves << links;
+        row.make = std::move(make);
+        row.opened = std::move(opened);
+        return row;
+    };
+    rows << linkingRow("KezChannelLinkingDlg", 32949, [] { return new KezChannelLinkingDlg; },
+                       [](MyDialog *page) { static_cast<KezChannelLinkingDlg *>(page)->initDevice(); })
+         << linkingRow("ZigbeeChannelLinkingDlg", 32890, [] { return new ZigbeeChannelLinkingDlg; },
+                       [](MyDialog *page) {
+                           auto *dialog = static_cast<ZigbeeChannelLinkingDlg *>(page);
+                           dialog->firmwareVersion = 2.05f;
+                           dialog->initConverter();
+                       });
     return rows;
 }
 
