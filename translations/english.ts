@@ -18690,6 +18690,10 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
         <source>Get Log Records (Time Out)!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Failed To Get Log Records!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZigbeeRemoteKeyDlg</name>

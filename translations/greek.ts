@@ -18757,6 +18757,10 @@ Prayer time puts the five daily prayer times into the device&apos;s logic; the c
         <source>Get Log Records (Time Out)!</source>
         <translation>Λήψη καταγραφών (Λήξη χρόνου)!</translation>
     </message>
+    <message>
+        <source>Failed To Get Log Records!</source>
+        <translation>Αποτυχία λήψης καταγραφών!</translation>
+    </message>
 </context>
 <context>
     <name>ZigbeeRemoteKeyDlg</name>

@@ -18757,6 +18757,10 @@ La hora de oración incorpora las cinco horas diarias de oración a la lógica d
         <source>Get Log Records (Time Out)!</source>
         <translation>¡Obtener registros (tiempo agotado)!</translation>
     </message>
+    <message>
+        <source>Failed To Get Log Records!</source>
+        <translation>¡No se pudieron obtener los registros!</translation>
+    </message>
 </context>
 <context>
     <name>ZigbeeRemoteKeyDlg</name>

@@ -117,16 +117,20 @@ bool ZigbeeLogDlg::loadLog()
     const LongFramePager pager(target().subnetId, target().deviceId, logObject);
     QVector<LogRecord> records;
     int count = 1;
-    bool whole = true;
-    // Pages 1 to the count the device names; each reply names the page asked for.
+    // Pages 1 to the count the device names; each reply names the page asked
+    // for. A page missing or cut inside a record fails the whole log: a part
+    // of it would pass for all of it.
     for (int page = 1; page <= count; ++page) {
         int total = count;
         QByteArray data;
         if (!pager.readFilled(page, total, data, pageTries, pageWaitMs)) {
             if (!BroadcastSocket::stopRequested())
                 report(tr("Get Log Records (Time Out)!"));
-            whole = false;
-            break;
+            return false;
+        }
+        if (data.size() % SecurityLog::recordLength != 0) {
+            report(tr("Failed To Get Log Records!"));
+            return false;
         }
         count = total;
         bool ended = false;
@@ -140,7 +144,7 @@ bool ZigbeeLogDlg::loadLog()
         log = records;
     }
     emit signalAddItems(0);
-    return whole;
+    return true;
 }
 
 void ZigbeeLogDlg::slotAddItems(int type)

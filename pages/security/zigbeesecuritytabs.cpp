@@ -60,9 +60,11 @@ ZigbeeSecurityBasicDlg::ZigbeeSecurityBasicDlg(QWidget *parent)
                 {"BURGLARY ALARM", 0xF3, 28}, {"RESET ALARM", 0xF4, 30}, {"FIRE ALARM", 0xF5, 25},
                 {"GAS ALARM", 0xF6, 26}, {"BYPASS ERROR", 0xF7, 16}, {"PANIC", 0xF8, 27}, arming, disarming},
                0);
-    // Each setting is saved only after its own read (the block refuses before).
-    Block delays = SecurityBasicDlg::delaySetting();
-    addAreaBlock(delays);
+    // Each setting is saved only after its own read (the block refuses before)
+    // and, as on the module, only once the commands were read: a job 1 that
+    // stopped short of them leaves both Saves refused.
+    const auto commandsRead = [this] { return listRead(); };
+    addAreaBlock(SecurityBasicDlg::delaySetting().guard(commandsRead));
     Block &console = addSetting(Block(tr("Console Address"), ZigbeeSecurityOps::readConsole,
                                       ZigbeeSecurityOps::writeConsole, 4)
                                     .cell(0, 0, Field::flag(0))
@@ -72,11 +74,19 @@ ZigbeeSecurityBasicDlg::ZigbeeSecurityBasicDlg(QWidget *parent)
                                     .caption(2, 0, tr("Device ID:"))
                                     .cell(2, 1, Field::u8(2).range(0, 255)));
     Block *address = &console;
-    console.guard([this, address] {
+    console.guard([this, address, commandsRead] {
+        if (!commandsRead())
+            return false;
         const auto *enabled = address->widgetAs<QAbstractButton>(0);
         const auto *subnet = address->widgetAs<QLineEdit>(1);
         const auto *device = address->widgetAs<QLineEdit>(2);
         if (!enabled || !subnet || !device || !enabled->isChecked())
+            return true;
+        // Only an address the user typed is checked: the one the device holds
+        // goes back as it came.
+        const QByteArray &held = address->record();
+        if (held.size() >= 3 && held.at(0) != 0 && subnet->text().toInt() == uchar(held.at(1))
+            && device->text().toInt() == uchar(held.at(2)))
             return true;
         if (isDeviceAddress(subnet->text().toInt()) && isDeviceAddress(device->text().toInt()))
             return true;

@@ -441,7 +441,9 @@ private slots:
         QTest::newRow("1.04") << 1.04f << hex("f8ff") << false << 0 << QByteArray();
         QTest::newRow("previous value") << 1.05f << hex("f8ff") << true << 3 << hex("f50123ff");
         QTest::newRow("toggle") << 1.05f << hex("f802") << true << 2 << hex("f5012302");
-        QTest::newRow("unknown value") << 1.05f << hex("f805") << true << 0 << hex("f5012300");
+        // A value no choice names shows as the first and, untouched, goes back
+        // as read (it used to go back as 0x00).
+        QTest::newRow("unknown value") << 1.05f << hex("f805") << true << 0 << hex("f5012305");
         QTest::newRow("refused") << 1.05f << hex("f5") << true << 0 << QByteArray();
     }
 
@@ -761,7 +763,9 @@ private slots:
     }
 
     // Links are read with the names of the lights that hold their numbers,
-    // and saved whole, never before a good read.
+    // and saved whole, never before a good read; what was left untouched
+    // goes back as read: an enable byte 5, a channel 150 the edit shows as
+    // 100 (they used to go back as 1 and 100).
     void channelLinks()
     {
         LightingRecord five = lightRecord(5);
@@ -773,7 +777,7 @@ private slots:
         const BusAddress address{gatewaySubnet, gatewayDevice};
         QVERIFY(lights.publish(address, lights.beginRead(address), {five, nine}, false));
         answer = [](const QByteArray &c) {
-            QByteArray links = hex("010509") + hex("009601") + QByteArray(42, '\0');
+            QByteArray links = hex("010509") + hex("059601") + QByteArray(42, '\0');
             return uchar(c.at(0)) == 0x8A ? hex("8af8") + links : defaultAnswer(c);
         };
         KezChannelLinkingDlg dialog;
@@ -793,7 +797,7 @@ private slots:
         const QList<QByteArray> saved = contentsOf(0x8B);
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved.first().size(), 49);
-        QCOMPARE(saved.first().left(7), hex("8b010509006401"));
+        QCOMPARE(saved.first().left(7), hex("8b010509059601"));
         QCOMPARE(saved.first().mid(46), hex("000007"));
 
         answer = [](const QByteArray &c) { return uchar(c.at(0)) == 0x8A ? hex("8af5") : defaultAnswer(c); };
@@ -888,7 +892,8 @@ private slots:
         dialog.pushButtonTemperatureRange_clicked();
         QVERIFY(waitIdle(&dialog));
         // The low limits read (16, 17, 18) lie below the °F sliders' 32: the
-        // sliders stop there, the labels say what was read.
+        // sliders stop there, the labels say what was read, and the untouched
+        // sliders send the bytes read (they used to send the clamped 32).
         QCOMPARE(dialog.limitLabels[0]->text(), QStringLiteral("16 \u00B0F"));
         QCOMPARE(dialog.limitSliders[0]->value(), 32);
         QList<QByteArray> saves;
@@ -897,10 +902,10 @@ private slots:
             if (operation == 0xE126 || operation == 0x1902)
                 saves << d.mid(25, uchar(d.at(16)) - 11);
         }
-        QCOMPARE(saves, (QList<QByteArray>{hex("02010100000000000000"), hex("02204d205a205f0708")}));
+        QCOMPARE(saves, (QList<QByteArray>{hex("02010100000000000000"), hex("02104d115a125f0708")}));
         QCOMPARE(sql("select function||'|'||high_limit||'|'||low_limit from tbl_project_air_conditioner where "
                      "channel=3"),
-                 QStringLiteral("1_1_0_0_0_0_0_0|77_90_95|32_32_32"));
+                 QStringLiteral("1_1_0_0_0_0_0_0|77_90_95|16_17_18"));
 
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.roomCombo->setCurrentIndex(dialog.roomCombo->findData(1));

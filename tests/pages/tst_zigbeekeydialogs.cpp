@@ -340,7 +340,9 @@ private slots:
         QCOMPARE(int(dialog->record.keyNo), 5);
     }
 
-    // A list read short of its last page is not saved; the key record is.
+    // A list read short of its last page is not saved, and the Save that
+    // carries its edits sends nothing, not the key record alone either (it
+    // used to send the key record and say "Success!").
     void remoteKeyShortRead()
     {
         keepKeyCommands(3, 1);
@@ -354,10 +356,33 @@ private slots:
         dialog->pushButtonOk_clicked();
         QVERIFY(waitIdle(dialog.get()));
         QCOMPARE(messages(messagesSaid),
-                 (QStringList{"Data have not been read yet,it can not be modified,Please read again!", "Success!"}));
-        QCOMPARE(BusRequests::sent(gateway, 0x2024).size(), 1);
+                 (QStringList{"Data have not been read yet,it can not be modified,Please read again!"}));
+        QCOMPARE(gateway->requestCount(0x2024), 0);
         QCOMPARE(gateway->requestCount(0xDC2D), 0);
         QVERIFY(dialog->commands->isChanged());
+    }
+
+    // The key record saved on its own first: commands read whole and then
+    // edited still go out, to the block read, and the key is not sent again.
+    void remoteKeySavedThenCommands()
+    {
+        keepKeyCommands();
+        auto dialog = openKey(3);
+        QVERIFY(dialog);
+        dialog->commentEdit->setText(QStringLiteral("Gate"));
+        dialog->pushButtonRemoteKey_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(BusRequests::sent(gateway, 0x2024),
+                 QList<QByteArray>{hex("7c 01 23") + QByteArray("Gate") + QByteArray(6, '\0') + hex("03 00 00")});
+        gateway->clearRequests();
+        typeKeyDevice(dialog.get(), 1, QStringLiteral("23"));
+        QSignalSpy said(dialog.get(), &MyDialog::signalsMessage);
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(gateway->requestCount(0x2024), 0);
+        QCOMPARE(BusRequests::sent(gateway, 0xDC2D),
+                 QList<QByteArray>{hex("6a 00 01 02") + command(0) + hex("01 59 01 17 05 50 00 7d")});
     }
 
     // The combination byte: from 1.12 only, chosen under "Single Click",

@@ -623,7 +623,8 @@ private slots:
     }
 
     // A reply naming another page than the one asked is not taken: page 2
-    // goes unanswered, which is said, and page 1's records stay shown.
+    // goes unanswered, which is said. (It used to leave page 1's records
+    // shown as the whole log; a missing page now fails the whole log.)
     void logTakesOnlyThePageAsked()
     {
         gateway->setRawResponder([](const QByteArray &) {
@@ -635,8 +636,43 @@ private slots:
         page->refresh();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(messages(said), QStringList{"Get Log Records (Time Out)!"});
-        QCOMPARE(page->fullLog().size(), 1);
-        QCOMPARE(page->countLabel->text(), QStringLiteral("Total Log Records:1"));
+        QCOMPARE(page->fullLog().size(), 0);
+        QCOMPARE(page->countLabel->text(), QString());
+    }
+
+    // Page 2 of two is missing or cut inside a record: the read fails, says
+    // so, and shows nothing, not even page 1's records.
+    void logFailsWhole_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("page 2 missing") << -1 << "Get Log Records (Time Out)!";
+        QTest::newRow("page 2 cut by one") << 1 << "Failed To Get Log Records!";
+        QTest::newRow("page 2 cut by half a record") << 8 << "Failed To Get Log Records!";
+    }
+    void logFailsWhole()
+    {
+        QFETCH(int, cut);
+        QFETCH(QString, said);
+        gateway->setRawResponder([cut](const QByteArray &datagram) {
+            const int page = requestedLogPage(datagram);
+            if (page == 2 && cut < 0)
+                return QList<SimDevice::RawPart>{};
+            QByteArray records = sensorRecord(1, page == 1 ? "Door" : "Gate", hex("00 01 51 80"));
+            if (page == 2)
+                records.chop(cut);
+            return QList<SimDevice::RawPart>{{logReply(page, 2, records)}};
+        });
+        auto page = std::make_unique<ZigbeeLogDlg>();
+        page->setDeviceContext(1, 100, 32943, QStringLiteral("1-100-Gateway"), QStringLiteral("ZB"), QString());
+        page->show();
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spy), QStringList{said});
+        QCOMPARE(page->fullLog().size(), 0);
+        QCOMPARE(page->countLabel->text(), QString());
+        QVERIFY(page->logView->toPlainText().isEmpty());
     }
 
     // Clear: [0x75, password], one try; the list empties only after success.

@@ -126,11 +126,25 @@ void ChannelLinkingDialog::pushButtonOk_clicked()
         return;
     }
     pendingLinks.clear();
-    for (const Row &row : rows.mid(0, activeLinks)) {
+    for (int n = 0; n < activeLinks; ++n) {
+        const Row &row = rows.at(n);
+        const QByteArray held = heldLinks.mid(n * linkWidth, linkWidth);
         QByteArray link(linkWidth, '\0');
         linkEnable.encode(link, row.enable->isChecked());
         linkChannelA.encode(link, row.channelA->text().toInt() & 0xFF);
         linkChannelB.encode(link, row.channelB->text().toInt() & 0xFF);
+        if (held.size() == linkWidth) {
+            if (row.enable->isChecked() == linkEnable.decode(held).toBool())
+                link[0] = held.at(0);
+            const auto untouched = [&held](const Field &channel, const ThreadLineEdit *edit) {
+                const int value = channel.decode(held).toInt();
+                return edit->text() == QString::number(qMin(value, int(maxChannel)));
+            };
+            if (untouched(linkChannelA, row.channelA))
+                link[1] = held.at(1);
+            if (untouched(linkChannelB, row.channelB))
+                link[2] = held.at(2);
+        }
         pendingLinks.append(link);
     }
     setBusy(true);
@@ -166,6 +180,7 @@ void ChannelLinkingDialog::readChannelLinks()
         showComment(row.commentA, a);
         showComment(row.commentB, b);
     }
+    heldLinks = reply.content().left(activeLinks * linkWidth);
     linksRead = true;
 }
 
@@ -179,6 +194,7 @@ void ChannelLinkingDialog::saveChannelLinks()
         return;
     }
     noteDeviceChanged();
+    heldLinks = pendingLinks;
     emit signalsMessage(tr("Success!"), InfoSuccess);
 }
 

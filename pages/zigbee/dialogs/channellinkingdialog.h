@@ -76,6 +76,9 @@ private:
     BusOperation readLinks;
     BusOperation writeLinks;
     QByteArray pendingLinks;
+    // The links the device holds (read or last saved): a box or edit still
+    // showing its byte sends that byte, also one above the channel cap.
+    QByteArray heldLinks;
     std::atomic<bool> linksRead{false};
 };
 

@@ -289,11 +289,10 @@ void ZigbeeRemoteKeyDlg::pushButtonOk_clicked()
     pendingCommands = commands->isChanged();
     pendingRecords = records;
     if (pendingCommands && !readWhole) {
-        // A list read short of its last page would drop the commands never read.
+        // A list read short of its last page would drop the commands never
+        // read: the Save is refused whole, the key record not sent alone.
         emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoFailure);
-        if (!pendingKey.changed)
-            return;
-        pendingCommands = false;
+        return;
     } else if (pendingCommands && records.size() > maxRows) {
         emit signalsMessage(tr("Too many entries to save in one packet (at most %1)!").arg(maxRows), InfoFailure);
         return;

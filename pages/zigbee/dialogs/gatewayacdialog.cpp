@@ -151,6 +151,12 @@ KezTemperatureAirConditionerDlg::KezTemperatureAirConditionerDlg(QWidget *parent
     connect(controlSave, &QPushButton::clicked, this, &KezTemperatureAirConditionerDlg::pushButtonACControl_clicked);
     connect(rangeSave, &QPushButton::clicked, this,
             &KezTemperatureAirConditionerDlg::pushButtonTemperatureRange_clicked);
+    connect(this, &MyDialog::jobFinished, this, [this] {
+        if (!limitsToTake.exchange(false))
+            return;
+        for (int index = 0; index < 6; ++index)
+            shownLimits[index] = limitSliders[index]->value();
+    });
     setWindowTitle(tr("AirConditioner"));
     // The window limit: 1280 x 728 at most, within the available screen.
     QSize limit(1280, 728);
@@ -231,6 +237,11 @@ void KezTemperatureAirConditionerDlg::valueChanged(int value)
     }
 }
 
+char KezTemperatureAirConditionerDlg::untouchedOr(uchar held, bool untouched, int chosen)
+{
+    return char(untouched ? held : uchar(chosen));
+}
+
 void KezTemperatureAirConditionerDlg::pushButtonTemperatureType_clicked()
 {
     if (unitCombo->currentIndex() < 0) {
@@ -239,7 +250,8 @@ void KezTemperatureAirConditionerDlg::pushButtonTemperatureType_clicked()
     }
     if (isThreadRunning())
         return;
-    pendingUnit = unitCombo->currentIndex();
+    const uchar held = acWidget->status.temperatureUnit;
+    pendingUnit = uchar(untouchedOr(held, unitCombo->currentIndex() == (held ? 1 : 0), unitCombo->currentIndex()));
     startJob(2);
 }
 
@@ -257,8 +269,11 @@ void KezTemperatureAirConditionerDlg::pushButtonACControl_clicked()
         return;
     }
     pendingFlags.clear();
-    for (ThreadCheckBox *check : controlChecks)
-        pendingFlags.append(char(check->isChecked() ? 1 : 0));
+    const uchar *held = flagBytes(acWidget->status);
+    for (int i = 0; i < 8; ++i) {
+        const bool checked = controlChecks[i]->isChecked();
+        pendingFlags.append(untouchedOr(held[i], checked == (held[i] != 0), checked ? 1 : 0));
+    }
     startJob(4);
 }
 
@@ -271,8 +286,11 @@ void KezTemperatureAirConditionerDlg::pushButtonTemperatureRange_clicked()
         return;
     }
     pendingLimits.clear();
-    for (ThreadSlider *slider : limitSliders)
-        pendingLimits.append(char(slider->value()));
+    const uchar *held = limitBytes(acWidget->status);
+    for (int index = 0; index < 6; ++index) {
+        const int value = limitSliders[index]->value();
+        pendingLimits.append(untouchedOr(held[index], value == shownLimits[index], value));
+    }
     startJob(5);
 }
 
@@ -389,6 +407,7 @@ bool KezTemperatureAirConditionerDlg::readTemperatureRange()
         }
     }
     rangeRead = true;
+    limitsToTake = true;
     handOver();
     return true;
 }
@@ -475,6 +494,7 @@ void KezTemperatureAirConditionerDlg::saveTemperatureRange()
     }
     noteDeviceChanged();
     std::memcpy(limitBytes(jobStatus), pendingLimits.constData(), 6);
+    limitsToTake = true;
     handOver();
     updateRow(ZigbeeProjectRows::AcLimits);
     if (readACStatus())

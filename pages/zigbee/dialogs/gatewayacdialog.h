@@ -62,6 +62,9 @@ protected:
 
 private:
     void clearControls();
+    // What a Save sends for a value: the byte read (or last saved) while its
+    // widget still shows what that byte put there, else the user's choice.
+    static char untouchedOr(uchar held, bool untouched, int chosen);
     // Slider ranges by the unit (from a job with the unit it read).
     void applyTemperatureLimits(uchar unit);
     void showLimit(int index, int value, uchar unit);
@@ -76,6 +79,10 @@ private:
     bool readControlSetting();
     bool readTemperatureRange();
     bool readACStatus();
+    // The slider positions the last range read or save left (a byte outside
+    // a slider's bounds shows clamped): taken on the GUI thread after the job.
+    int shownLimits[6] = {};
+    std::atomic<bool> limitsToTake{false};
     void readAll();
     void saveTemperatureType();
     void saveControlSetting();

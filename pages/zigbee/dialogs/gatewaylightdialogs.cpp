@@ -247,7 +247,9 @@ void GatewayLightDialog::pushButtonPowerOnStatus_clicked()
         emit signalsMessage(tr("Read the power on status before saving it!"), InfoFailure);
         return;
     }
-    pendingPowerOn = powerOnField.choiceList().value(powerOnButtons->checkedId()).wire;
+    pendingPowerOnId = powerOnButtons->checkedId();
+    pendingPowerOn = pendingPowerOnId == heldPowerOnId ? int(heldPowerOn)
+                                                       : powerOnField.choiceList().value(pendingPowerOnId).wire;
     setBusy(true);
     job = 3;
     startThread(true);
@@ -265,6 +267,7 @@ void GatewayLightDialog::readPowerOnStatus()
 {
     if (!powerOnSupported())
         return;
+    powerOnRead = false;
     const quint16 key = recordKey();
     BusReply reply = callDevice(readPowerOn, subnetId, deviceId, byteList({key >> 8, key}));
     if (!reply.need(powerOnField.needed())) {
@@ -280,6 +283,8 @@ void GatewayLightDialog::readPowerOnStatus()
     }
     if (auto *radio = qobject_cast<ThreadRadioButton *>(powerOnButtons->button(id)))
         radio->setChecked(true);
+    heldPowerOn = wire;
+    heldPowerOnId = id;
     powerOnRead = true;
 }
 
@@ -292,5 +297,7 @@ void GatewayLightDialog::writePowerOnStatus()
         return;
     }
     noteDeviceChanged();
+    heldPowerOn = pendingPowerOn;
+    heldPowerOnId = pendingPowerOnId;
     success();
 }

@@ -91,6 +91,11 @@ private:
 
     Load load;
     int pendingPowerOn = 0;
+    int pendingPowerOnId = 0;
+    // The byte the device holds (read or last saved) and the choice it shows
+    // as: left on that choice, a Save sends the byte, also one no choice names.
+    std::atomic<int> heldPowerOn{0};
+    std::atomic<int> heldPowerOnId{0};
     LightValues pendingLight;
     std::atomic<bool> powerOnRead{false};
 };

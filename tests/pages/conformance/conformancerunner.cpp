@@ -95,12 +95,12 @@ QStringList shownOnPage(QWidget *page)
 }
 
 // The group of a read or Save; no title: the untitled group, or the dialog
-// itself when it has none (a dialog whose widgets stand in no group).
+// itself when it has no group at all (its widgets stand on it).
 QWidget *groupIn(QWidget *page, const QString &title)
 {
     if (QGroupBox *box = PageFixture::group(page, title))
         return box;
-    return title.isEmpty() ? page : nullptr;
+    return title.isEmpty() && page->findChildren<QGroupBox *>().isEmpty() ? page : nullptr;
 }
 
 // Changes the first editable widget of a group that takes another value

@@ -36,13 +36,14 @@ QVector<Row> everyRow()
            + logicRowsB() + logicRowsC() + logicRowsD() + logicRowsE() + logicRowsF() + logicDiagramRows()
            + acRows() + acOtherRows() + climateDeviceRows() + otherDeviceRows() + floorHeatRows() + scheduleRows()
            + areaRows() + energyRows() + meterParameterRows() + energyMeterRows() + gatewayMeterRows()
-           + keyPageRows() + keyDialogRows() + lightScheduleRows() + irEmitterRows() + daliRows() + panelPageRows();
+           + keyPageRows() + keyDialogRows() + lightScheduleRows() + irEmitterRows() + daliRows() + panelPageRows()
+           + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows();
 }
 
 QVector<Exemption> everyExemption()
 {
     return gatewayGeneralExemptions() + panelAndImageExemptions() + securityModuleExemptions() + misc75Exemptions()
-           + digitalInputExemptions() + daliExemptions() + panelPageExemptions();
+           + digitalInputExemptions() + daliExemptions() + panelPageExemptions() + sceneDialogExemptions();
 }
 
 } // namespace

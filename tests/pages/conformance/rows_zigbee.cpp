@@ -1,0 +1,327 @@
+// The Zigbee converter (device type 32890) and gateway (32949) tabs. Both list
+// their devices by sub-commands of one operation: the record numbers of a
+// kind page by page, then each record by its number; a page cut short or
+// counting more numbers than it carries fails the whole list.
+#include "rows_zigbee.h"
+
+#include "broadcastsocket.h"
+#include "busnetwork.h"
+#include "gatewaylists.h"
+#include "converterlists.h"
+#include "channellinkingdialog.h"
+#include "gatewayacdialog.h"
+#include "gatewaylightdialogs.h"
+#include "mydialog.h"
+
+#include <QSlider>
+#include <QtTest>
+
+namespace Conformance {
+
+namespace {
+
+const quint16 zigbeeOperation = 0x2024;
+const QString devicesGroup =
+    QStringLiteral("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)");
+
+QByteArray key(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int value : values)
+        out.append(char(uchar(value)));
+    return out;
+}
+
+// One page of record numbers of a kind: the request's three bytes again
+// (the page index in the place of a byte passed over), then [page, pages, n,
+// n numbers high byte first].
+Read numbersPage(int kind, int page, int pages, const QVector<int> &numbers)
+{
+    const QByteArray asked = key({0x7A, kind, page});
+    Read out = read(zigbeeOperation, asked, 3 + 2 * numbers.size(), devicesGroup,
+                    QStringLiteral("Failed To Get Record NO!"), asked)
+                   .keyNotEchoed()
+                   .withFixed(0, uchar(page))
+                   .withFixed(1, uchar(pages))
+                   .list(2, 3, 2);
+    for (int i = 0; i < numbers.size(); ++i)
+        out.withFixed(3 + 2 * i, uchar(numbers.at(i) >> 8)).withFixed(4 + 2 * i, uchar(numbers.at(i)));
+    return out;
+}
+
+// A gateway record by its number: [0x7B, category, number, 0xF8, the record
+// from its address on]; size counts the number too.
+Read gatewayDetail(int category, int number, int size, const char *kind)
+{
+    return read(zigbeeOperation, key({0x7B, number >> 8, number & 0xFF}), size - 2, devicesGroup,
+                QStringLiteral("Failed To Get %1 Device Detail!").arg(QLatin1String(kind)),
+                key({0x7B, category, number >> 8, number & 0xFF, 0xF8}))
+        .keyNotEchoed();
+}
+
+// The join-window query is sent unawaited; its report says closed.
+Save joinWindowQuery()
+{
+    Save out = save(devicesGroup, {write(zigbeeOperation, key({0xF3}), -1).answeredWith(key({0xF3, 0, 0}))});
+    out.command = true;
+    return out;
+}
+
+// The gateway lists come over the bus (server or domain); on the local
+// network they would come in frames of its own.
+void throughDomain(MyDialog *)
+{
+    netStyle = 2;
+    domainName = QStringLiteral("127.0.0.2");
+    ipPortMac = QStringLiteral("127.0.0.2:6000:00-00-00-00-00-00-00-01");
+    QVERIFY(busSocket.openNetwork());
+    QVERIFY(QTest::qWaitFor([] { return busSocket.isNetworkOpen(); }, 5000));
+}
+
+} // namespace
+
+QVector<Row> zigbeeListRows()
+{
+    QVector<Row> rows;
+    {
+        // Lights are read with the curtains: record numbers on two pages of
+        // one, each detail [0x7B, number, 0xF8, short address, comment 10,
+        // model 32, end point, type, the kind's bytes].
+        Row row;
+        row.pageClass = QStringLiteral("ZigbeeDeviceTemplate0");
+        row.type = 32890;
+        const auto detail = [](int number, int length, const char *kind) {
+            return read(zigbeeOperation, key({0x7B, number >> 8, number & 0xFF}), length, devicesGroup,
+                        QStringLiteral("Failed To Get Zigbee %1 Detail!").arg(QLatin1String(kind)),
+                        key({0xF8}));
+        };
+        row.reads << numbersPage(0x10, 0, 2, {0x0101}) << numbersPage(0x10, 1, 2, {0x0102})
+                  // A light from a converter that keeps the power-on restore bytes.
+                  << detail(0x0101, 59, "Light") << detail(0x0102, 59, "Light")
+                  << numbersPage(0x40, 0, 1, {0x0201}) << detail(0x0201, 55, "Curtain");
+        row.saves << joinWindowQuery();
+        row.opened = [](MyDialog *) { zigbeeConverterLists().clear(BusAddress{1, 2}); };
+        rows << row;
+    }
+    {
+        // Power management, lighting and curtain devices are read together;
+        // each detail is [0x7B, category, number, 0xF8, the record from its
+        // address on]: 102, 93 and 89 bytes with the number.
+        Row row;
+        row.pageClass = QStringLiteral("ZigbeeDeviceTemplate1");
+        row.type = 32949;
+        const auto detail = gatewayDetail;
+        row.reads << numbersPage(0x10, 0, 2, {0x0101}) << numbersPage(0x10, 1, 2, {0x0102})
+                  << detail(0x10, 0x0101, 102, "Power Management") << detail(0x10, 0x0102, 102, "Power Management")
+                  << numbersPage(0x11, 0, 1, {0x0201}) << detail(0x11, 0x0201, 93, "Lighting")
+                  << numbersPage(0x13, 0, 1, {0x0301}) << detail(0x13, 0x0301, 89, "Curtain");
+        row.saves << joinWindowQuery();
+        row.opened = [](MyDialog *page) {
+            throughDomain(page);
+            zigbeeGatewayLists().clear(BusAddress{1, 2});
+        };
+        rows << row;
+    }
+    return rows;
+}
+
+QVector<Row> zigbeeSecurityRows()
+{
+    QVector<Row> rows;
+    {
+        // The delay setting of area 1 (siren used, siren, entry and exit
+        // delay, reset, restart mode), the console address (enable, subnet,
+        // device) after its status, then the commands of the first action
+        // type, SIREN ON: [pages, n, n records of 8 bytes] after the status
+        // and the echoed code and page. The Saves are refused while no
+        // command was read.
+        Row row;
+        row.pageClass = QStringLiteral("ZigbeeSecurityBasicDlg");
+        row.type = 32949;
+        const QString delays = QStringLiteral(
+            "Select Action Type (When you are going to arm or alarm,you can use buzzer for help.Please set in further "
+            "acconding to need. At any condition you can set 8 objectives at most.)");
+        const QString console = QStringLiteral("Console Address");
+        row.reads << read(0x0250, key({0x01}), 6, delays, QStringLiteral("Failed To Get Delay Setting!"))
+                  << statusRead(zigbeeOperation, 0x81, 3, console, QStringLiteral("Get Console Address (Time Out)!"))
+                         .guardingSaves()
+                  << read(0xDC2B, key({0xF0, 0x00}), 2 + 2 * 8, QString(), QStringLiteral("Failed To Refresh Command!"),
+                          key({0xF8, 0xF0, 0x00}))
+                         .keyNotEchoed()
+                         .withFixed(0, 1)
+                         .list(1, 2, 8)
+                         .guardingSaves();
+        row.saves << save(delays, {write(0x0252, key({0x01}), 0).answeredWith(key({0xF8}))})
+                  << save(console, {write(zigbeeOperation, key({0x82}), 1)});
+        rows << row;
+    }
+    {
+        // Area 1's bypass setting: Auto Bypass, then 16 entries of status,
+        // subnet, device and parameter. Its only save is the Auto Bypass
+        // click (no Save button), so the row has the reads.
+        Row row;
+        row.pageClass = QStringLiteral("ZigbeeSecurityBypassDlg");
+        row.type = 32949;
+        row.reads << read(0x012E, key({0x01}), 65,
+                          QStringLiteral("When about to arm,this module will be checked if everyone is ok.for "
+                                         "example,if windows are closed,you can select up to 16 devices for checking."),
+                          QStringLiteral("Failed To Refresh Command!"));
+        rows << row;
+    }
+    {
+        // The gateway's area tab: the channel lists of its devices (as the
+        // gateway page reads them), the gateway's channels [m, m numbers],
+        // the area configuration [limit, k, k channel counts], the comments
+        // of areas 1 and 2, then area 1's channels [a byte not used, m, m
+        // numbers]; the configuration replies carry a status after the echo.
+        Row row;
+        row.pageClass = QStringLiteral("AreaTemplate1");
+        row.type = 32949;
+        const QString areas = QStringLiteral("Area");
+        const QString channels = QStringLiteral("Channels Of Current Area");
+        row.reads << numbersPage(0x10, 0, 1, {0x0101}) << gatewayDetail(0x10, 0x0101, 102, "Power Management")
+                  << numbersPage(0x11, 0, 1, {0x0201}) << gatewayDetail(0x11, 0x0201, 93, "Lighting")
+                  << numbersPage(0x13, 0, 1, {0x0301}) << gatewayDetail(0x13, 0x0301, 89, "Curtain");
+        for (int i = 0; i < row.reads.size(); ++i)
+            row.reads[i].group = areas;
+        row.reads << read(zigbeeOperation, key({0xF7, 0x04}), 4, areas, QStringLiteral("Failed To Get Channel Config!"),
+                          key({0xF8}))
+                         .list(0, 1, 1)
+                  << read(zigbeeOperation, key({0xF7, 0x01}), 4, areas, QStringLiteral("Failed To Get Area Config!"),
+                          key({0xF8}))
+                         .list(1, 2, 1)
+                  << read(0xF00A, key({0x01}), 20, areas, QStringLiteral("Get 1th Area Comment (Time Out)!")).mayBeShort(0)
+                  << read(0xF00A, key({0x02}), 20, areas, QStringLiteral("Get 2th Area Comment (Time Out)!")).mayBeShort(0)
+                  << read(zigbeeOperation, key({0xF7, 0x02, 0x01}), 4, channels,
+                          QStringLiteral("Failed To Get Area Channel Config!"), key({0xF7, 0x02, 0xF8}))
+                         .keyNotEchoed()
+                         .list(1, 2, 1);
+        row.opened = [](MyDialog *page) {
+            throughDomain(page);
+            zigbeeGatewayLists().clear(BusAddress{1, 2});
+        };
+        rows << row;
+    }
+    return rows;
+}
+
+QVector<Row> zigbeeDialogRows()
+{
+    QVector<Row> rows;
+    {
+        // The gateway's AC 1 (index 0): its unit, then after the status and
+        // the index its nine control flags, its eight range bytes and its
+        // status. The control save sends the index, the first eight flags
+        // and a zero; the range save the index and all eight range bytes.
+        Row row;
+        row.pageClass = QStringLiteral("KezTemperatureAirConditionerDlg");
+        row.type = 32949;
+        const QByteArray index = key({0x00});
+        const QByteArray accepted = key({0xF8, 0x00});
+        const QString unit = QStringLiteral("Temperature Type");
+        const QString control = QStringLiteral("AirConditioner Control");
+        const QString range = QStringLiteral("Temperature Range");
+        // The unit sets the bounds and unit texts the ranges and the status
+        // show: its failure leaves them as never read; the range and status
+        // reads are held to what their Saves send.
+        row.reads << read(0xE120, QByteArray(), 1, range, QStringLiteral("Failed To Get AC Temperature Type!"))
+                  << read(0xE124, index, 9, control, QStringLiteral("Failed To Get AirConditioner Control Setting!"),
+                          accepted)
+                         .keyNotEchoed()
+                  << read(0x1900, index, 8, range, QStringLiteral("Failed To Get Temperature Range Value!"), accepted)
+                         .keyNotEchoed()
+                  << read(0xE0EC, index, 9, range, QStringLiteral("Failed To Get AC Status!"),
+                          accepted)
+                         .keyNotEchoed();
+        const QByteArray f8 = key({0xF8});
+        Save ranges = save(range, {write(0x1902, index, 2).answeredWith(f8)});
+        // The first limit moves by one within its pair; back: as it was.
+        ranges.edit = [](QWidget *group, bool back) {
+            static int was = 0;
+            auto *slider = group->findChildren<QSlider *>().value(0);
+            if (!slider)
+                return;
+            if (back) {
+                slider->setValue(was);
+                return;
+            }
+            was = slider->value();
+            slider->setValue(was > slider->minimum() ? was - 1 : was + 1);
+        };
+        row.saves << save(unit, {write(0xE122, QByteArray(), 0).answeredWith(f8)})
+                  << save(control, {write(0xE126, index, 1).range(0, 8).padded(1).answeredWith(f8)}) << ranges;
+        row.make = [] { return new KezTemperatureAirConditionerDlg; };
+        row.opened = [](MyDialog *page) {
+            auto *dialog = static_cast<KezTemperatureAirConditionerDlg *>(page);
+            dialog->firmwareVersion = 2.05f;
+            FanTemperatureRecord record;
+            record.recordNo = 0x0401;
+            record.acNo = 1;
+            *dialog->recordAs<FanTemperatureRecord>() = record;
+            dialog->loadDeviceRecord();
+        };
+        rows << row;
+    }
+    // The gateway's loads keep the value they return to at power on,
+    // [0xF4, record NO, 0xF8, value]; the Save sends [0xF5, record NO, value].
+    const auto lightRow = [](const char *name, std::function<MyDialog *()> make) {
+        Row row;
+        row.pageClass = QString::fromLatin1(name);
+        row.type = 32949;
+        const QString group = QStringLiteral("Power On Status");
+        row.reads << statusRead(zigbeeOperation, 0xF4, 1, group, QStringLiteral("Failed To Get Power On Status!"));
+        row.reads[0].key = key({0xF4, 0x04, 0x01});
+        row.saves << save(group, {write(zigbeeOperation, key({0xF5, 0x04, 0x01}), 0)});
+        row.make = std::move(make);
+        row.opened = [](MyDialog *page) {
+            auto *dialog = static_cast<GatewayDeviceDialog *>(page);
+            dialog->firmwareVersion = 2.05f;
+            if (auto *record = dialog->recordAs<LightingRecord>())
+                record->recordNo = 0x0401;
+            if (auto *record = dialog->recordAs<PowerManagementRecord>())
+                record->recordNo = 0x0401;
+            dialog->loadDeviceRecord();
+        };
+        return row;
+    };
+    rows << lightRow("KezPowerManagementDlg", [] { return new KezPowerManagementDlg; })
+         << lightRow("KezLightOnOffDlg", [] { return new KezLightOnOffDlg; })
+         << lightRow("KezLightDimmerDlg", [] { return new KezLightDimmerDlg; })
+         << lightRow("KezLightColorDimmerDlg", [] { return new KezLightColorDimmerDlg; })
+         << lightRow("KezLightTemperatureDlg", [] { return new KezLightTemperatureDlg; });
+    // The channel links of a gateway or converter: 16 links of enable,
+    // channel A and channel B after the status, saved whole under the
+    // dialog's table.
+    const auto linkingRow = [](const char *name, int type, std::function<MyDialog *()> make,
+                               std::function<void(MyDialog *)> opened) {
+        Row row;
+        row.pageClass = QString::fromLatin1(name);
+        row.type = type;
+        row.reads << statusRead(zigbeeOperation, 0x8A, 16 * 3, QString(),
+                                QStringLiteral("Failed To Get Channel Linking!"));
+        Save links = save(QString(), {write(zigbeeOperation, key({0x8B}), 0)});
+        links.buttonOutside = true;
+        row.saves << links;
+        row.make = std::move(make);
+        row.opened = std::move(opened);
+        return row;
+    };
+    rows << linkingRow("KezChannelLinkingDlg", 32949, [] { return new KezChannelLinkingDlg; },
+                       [](MyDialog *page) { static_cast<KezChannelLinkingDlg *>(page)->initDevice(); })
+         << linkingRow("ZigbeeChannelLinkingDlg", 32890, [] { return new ZigbeeChannelLinkingDlg; },
+                       [](MyDialog *page) {
+                           auto *dialog = static_cast<ZigbeeChannelLinkingDlg *>(page);
+                           dialog->firmwareVersion = 2.05f;
+                           dialog->initConverter();
+                       });
+    return rows;
+}
+
+QVector<Exemption> zigbeeExemptions()
+{
+    return {{QStringLiteral("ZigbeeLogDlg"),
+             QStringLiteral("reads its log in long frames and saves nothing it reads (its dialogs send a password); "
+                            "a page missing or cut fails the whole log in tst_zigbeesecurity")}};
+}
+
+} // namespace Conformance

@@ -1,0 +1,17 @@
+// The conformance properties over the Zigbee converter's and gateway's device lists.
+#include "conformancerunner.h"
+#include "rows_zigbee.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::zigbeeListRows();
+    out.projectTables = true;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
