@@ -8,36 +8,10 @@ namespace Conformance {
 
 namespace {
 
-// What differs between the pages of the family.
-struct LogicShape
-{
-    const char *pageClass;
-    int type;
-    QByteArray firmware;
-    // Status bytes the device keeps (one per block).
-    int blocks = 32;
-    // The condition record, sub-command byte first.
-    int recordLength = 0;
-    // The live state after its status byte.
-    int statusLength = 0;
-    // Block 1's commands are asked for under 1 + this.
-    int commandKey = 50;
-    QString commandFailed;
-    // The mask bits a save keeps, by offset in the read (a bit no item owns
-    // goes out clear).
-    QVector<ByteAt> maskBits;
-    // The record offset of flag A's number (flag B's two bytes later); -1: no flags.
-    int flagAt = -1;
-    // Record bytes (offsets in the read) a save sends as zero.
-    QVector<int> zeroed;
-    // The comments of the device's two digital inputs, read before the flags'.
-    bool inputComments = false;
-    // Zero bytes the status Save sends after the status of every block.
-    int statusPadding = 0;
-};
-
 // The flags of block 1 name universal switches 201 and 202.
 const uchar flagNumbers[2] = {201, 202};
+
+} // namespace
 
 Row blockListPage(const LogicShape &shape)
 {
@@ -126,6 +100,8 @@ Row blockListPage(const LogicShape &shape)
     r.saves << logic;
     return r;
 }
+
+namespace {
 
 // The weather station's logic page, on sub-commands of 0x2020: the wind
 // speed unit, the status and comments, block 1's condition in a general
