@@ -200,6 +200,12 @@ Row sensorOperationsPage()
     for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xD98A); ++i)
         r.reads[i].guardingSaves();
     r.saves << save(list, {write(0xDB30, bytes("00"), 0).range(1, 2).answeredWithItself(2, bytes("F8"))});
+    // The second "Save" of the list: block 1's comment, each half as read
+    // (its bytes from the fifth on), the reply repeating the half's key and 0xF8.
+    Save comment = save(list, {write(0xD988, bytes("000000"), 1).range(4).answeredWithItself(3, bytes("F8")),
+                               write(0xD988, bytes("000001"), 2).range(4).answeredWithItself(3, bytes("F8"))});
+    comment.buttonIndex = 1;
+    r.saves << comment;
     Save logic = save(condition,
                       {write(0xD984, bytes("0000"), parts).range(3).masks(3, 0x3F).masks(4, 0x80).masks(5, 0x9B).masks(6, 0x80),
                        write(0xD984, bytes("0100"), parts + 1).range(3).zeroes(4).zeroes(5).zeroes(7).zeroes(8),
