@@ -1064,7 +1064,9 @@ bool LogicPanel::fetchConditionStatus(QByteArray &whole)
 {
     BusReply reply = host.call(LogicOps::readConditionStatus, QByteArray(1, char(block.number - 1)));
     // Its lines are worded from the reply as it came, sub-command first.
-    reply.need(declared.statusReplyLength - 3);
+    const bool full = declared.fullStatusReplyLength >= 0 && declared.fullRecord
+                      && declared.fullRecord(host.target().state());
+    reply.need((full ? declared.fullStatusReplyLength : declared.statusReplyLength) - 3);
     if (!host.check(reply, LogicOps::readConditionStatus))
         return false;
     whole = QByteArray(3, '\0') + reply.content();
@@ -1109,6 +1111,10 @@ bool LogicPanel::readCommandPages()
     QVector<QByteArray> records;
     commandsEntry = block.number - 1;
     const bool whole = ZigbeeCommandRead::read(host, LogicOps::readCommandPage, commandsEntry, records);
+    // A page short, over-counted or missing fails the whole list: the pages
+    // read before it are not shown either, so no one edits half a list.
+    if (!whole)
+        records.clear();
     for (const QByteArray &record : qAsConst(records))
         appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 1, false, QString());
     commandsWhole = whole;

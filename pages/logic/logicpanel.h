@@ -73,6 +73,9 @@ public:
         QVector<Gate> statusGates;
         // The status reply's length, from its sub-command byte on.
         int statusReplyLength = 22;
+        // With the gated items of fullRecord the status reply is this long
+        // (-1: as without them).
+        int fullStatusReplyLength = -1;
         // A command read that gets no answer, worded with its number; none: the operation's text.
         QString commandTimeout;
         // Opens the member's set-function dialog; none: no "Set Function" button.

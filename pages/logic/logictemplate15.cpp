@@ -167,7 +167,7 @@ bool LogicTemplate15::readListed(int n, Listed &listed)
     }
     char text[21] = {};
     copyDeviceText(text, reinterpret_cast<const uchar *>(field.constData()), 20, false);
-    listed = Listed{n, QString::fromUtf8(text), valid};
+    listed = Listed{n, QString::fromUtf8(text), valid, field};
     return true;
 }
 
@@ -259,7 +259,9 @@ bool LogicTemplate15::writeStatus(const QVector<int> &rows, QVector<int> &writte
 bool LogicTemplate15::writeComment(const QString &text, bool &listed)
 {
     listed = false;
-    const QByteArray field = remarkField(text).leftJustified(20, '\0', true);
+    // A comment left as read goes back as its bytes, halves and all.
+    const QByteArray bytes = text == in.comment ? in.commentBytes : remarkField(text);
+    const QByteArray field = bytes.leftJustified(20, '\0', true);
     const BusOperation operation = SensorLogicOps::saveComment.numbered(block.number);
     for (int half = 0; half < 2; ++half) {
         const QByteArray data = QByteArray(1, '\0') + char(block.number - 1) + char(half) + field.mid(10 * half, 10);

@@ -428,8 +428,10 @@ LogicPage::Declaration gatewayLogic(const GatewayPtr &gateway)
                      [](const QByteArray &reply, const LogicBaseline &) { return environmentLine("A", reply, 17); },
                      [](const QByteArray &reply, const LogicBaseline &) { return environmentLine("B", reply, 27); }};
     d.statusGates = {Gate(), Gate(), Gate(), Gate(), Gate(), Gate(), Gate(), environment, environment};
-    // Without the environment readings the reply ends after the light channel.
+    // Without the environment readings the reply ends after the light
+    // channel; with them after environment B's second reading.
     d.statusReplyLength = 17;
+    d.fullStatusReplyLength = 37;
     d.statusSaveWaitMs = 8000;
     d.pagedCommands = true;
     return d;

@@ -301,6 +301,9 @@ struct Row
     std::function<QByteArray(const QByteArray &frame)> gatewayFrame;
     std::function<MyDialog *()> make;
     std::function<void(MyDialog *)> opened;
+    // Done before each page of the row is made (empties a program-wide list
+    // that a page fills only while it is empty, so every page reads it).
+    std::function<void()> beforeOpen;
 };
 
 // A page class with no row, and why.

@@ -323,6 +323,8 @@ const Row &Runner::rowNamed(const QString &name) const
 
 std::unique_ptr<MyDialog> Runner::open(const Row &row)
 {
+    if (row.beforeOpen)
+        row.beforeOpen();
     std::unique_ptr<MyDialog> page(row.make ? row.make() : PageRegistry::create(row.pageClass, nullptr));
     page->setDeviceContext(1, 2, row.type, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
     page->resize(1200, 900);

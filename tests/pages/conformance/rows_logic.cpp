@@ -8,36 +8,10 @@ namespace Conformance {
 
 namespace {
 
-// What differs between the pages of the family.
-struct LogicShape
-{
-    const char *pageClass;
-    int type;
-    QByteArray firmware;
-    // Status bytes the device keeps (one per block).
-    int blocks = 32;
-    // The condition record, sub-command byte first.
-    int recordLength = 0;
-    // The live state after its status byte.
-    int statusLength = 0;
-    // Block 1's commands are asked for under 1 + this.
-    int commandKey = 50;
-    QString commandFailed;
-    // The mask bits a save keeps, by offset in the read (a bit no item owns
-    // goes out clear).
-    QVector<ByteAt> maskBits;
-    // The record offset of flag A's number (flag B's two bytes later); -1: no flags.
-    int flagAt = -1;
-    // Record bytes (offsets in the read) a save sends as zero.
-    QVector<int> zeroed;
-    // The comments of the device's two digital inputs, read before the flags'.
-    bool inputComments = false;
-    // Zero bytes the status Save sends after the status of every block.
-    int statusPadding = 0;
-};
-
 // The flags of block 1 name universal switches 201 and 202.
 const uchar flagNumbers[2] = {201, 202};
+
+} // namespace
 
 Row blockListPage(const LogicShape &shape)
 {
@@ -126,6 +100,8 @@ Row blockListPage(const LogicShape &shape)
     r.saves << logic;
     return r;
 }
+
+namespace {
 
 // The weather station's logic page, on sub-commands of 0x2020: the wind
 // speed unit, the status and comments, block 1's condition in a general
@@ -224,6 +200,12 @@ Row sensorOperationsPage()
     for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xD98A); ++i)
         r.reads[i].guardingSaves();
     r.saves << save(list, {write(0xDB30, bytes("00"), 0).range(1, 2).answeredWithItself(2, bytes("F8"))});
+    // The second "Save" of the list: block 1's comment, each half as read
+    // (its bytes from the fifth on), the reply repeating the half's key and 0xF8.
+    Save comment = save(list, {write(0xD988, bytes("000000"), 1).range(4).answeredWithItself(3, bytes("F8")),
+                               write(0xD988, bytes("000001"), 2).range(4).answeredWithItself(3, bytes("F8"))});
+    comment.buttonIndex = 1;
+    r.saves << comment;
     Save logic = save(condition,
                       {write(0xD984, bytes("0000"), parts).range(3).masks(3, 0x3F).masks(4, 0x80).masks(5, 0x9B).masks(6, 0x80),
                        write(0xD984, bytes("0100"), parts + 1).range(3).zeroes(4).zeroes(5).zeroes(7).zeroes(8),

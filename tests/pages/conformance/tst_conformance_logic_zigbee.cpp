@@ -1,0 +1,18 @@
+// The conformance properties over the logic pages of the Zigbee converter
+// and gateway.
+#include "conformancerunner.h"
+#include "rows_logiczb.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::logicZigbeeRows();
+    out.projectTables = true;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
