@@ -10,6 +10,7 @@
 #include "channelpage.h"
 #include "channelpatchdlg.h"
 #include "channeltestdlg.h"
+#include "digitalinputdialogs.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
 
@@ -227,6 +228,49 @@ QVector<Exemption> channelDialogExemptions()
     return {{QStringLiteral("ChannelCommentDlg"),
              QStringLiteral("reads nothing of its own: its comments are the channel page's table (the page's comment "
                             "reads), and it writes only the comments changed from that table")}};
+}
+
+namespace {
+
+// A four-input module's enable flags, a byte per input with no status;
+// Save writes them back, then four zero bytes under 0x015A.
+Row digitalInputEnableDialog()
+{
+    const int inputs = 4;
+    const QString group = QStringLiteral("Enable Digital Input");
+    Row r{QStringLiteral("DigitalInputEnableDlg"), 118, {}, {}};
+    r.make = [] {
+        auto *dialog = new DigitalInputEnableDlg;
+        dialog->inputCount = inputs;
+        return dialog;
+    };
+    r.opened = [](MyDialog *dialog) { static_cast<DigitalInputEnableDlg *>(dialog)->initDevice(); };
+    r.reads << read(0x0128, QByteArray(), inputs, group, QStringLiteral("Failed To Get Enable!"));
+    Save flags = save(group, {write(0x012A, QByteArray(), 0).answeredWith(bytes("F8")),
+                              write(0x015A, QByteArray(inputs, '\0'), -1).answeredWith(bytes("F8"))});
+    flags.buttonOutside = true;
+    r.saves << flags;
+    return r;
+}
+
+} // namespace
+
+QVector<Row> digitalInputDialogRows()
+{
+    return {digitalInputEnableDialog()};
+}
+
+QVector<Exemption> digitalInputDialogExemptions()
+{
+    const QString fromPage = QStringLiteral(
+        "reads nothing of its own: its rows are the digital input page's table (the page's reads), and it writes "
+        "only what was edited there");
+    return {{QStringLiteral("DigitalInputCommentDlg"), fromPage},
+            {QStringLiteral("DigitalInputDelayDlg"), fromPage},
+            {QStringLiteral("DigitalInputModeDlg"), fromPage},
+            {QStringLiteral("DigitalInputTypeDlg"), fromPage},
+            {QStringLiteral("DigitalInputStatusDlg"),
+             QStringLiteral("shows the live state of the contacts from the replies to its polls; saves nothing")}};
 }
 
 } // namespace Conformance

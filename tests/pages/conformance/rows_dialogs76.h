@@ -10,5 +10,7 @@ namespace Conformance {
 QVector<Row> gsmMessageRows();
 QVector<Row> channelDialogRows();
 QVector<Exemption> channelDialogExemptions();
+QVector<Row> digitalInputDialogRows();
+QVector<Exemption> digitalInputDialogExemptions();
 
 } // namespace Conformance
