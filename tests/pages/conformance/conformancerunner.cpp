@@ -336,6 +336,8 @@ std::unique_ptr<MyDialog> Runner::open(const Row &row)
 
 bool Runner::clickRead(MyDialog *page, const Read &read)
 {
+    if (read.beforeClick)
+        read.beforeClick(page);
     QPushButton *reader = PageFixture::button(page, read.group, read.button);
     if (!reader)
         return false;

@@ -273,4 +273,11 @@ QVector<Exemption> digitalInputDialogExemptions()
              QStringLiteral("shows the live state of the contacts from the replies to its polls; saves nothing")}};
 }
 
+QVector<Exemption> irLearnerExemptions()
+{
+    return {{QStringLiteral("IREmitterPage1"),
+             QStringLiteral("talks to the IR learner on a COM port, not on the bus; the code it reads goes into the "
+                            "code library, never back to a device (its frames are tried in tst_irlearner)")}};
+}
+
 } // namespace Conformance

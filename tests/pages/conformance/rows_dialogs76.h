@@ -12,5 +12,6 @@ QVector<Row> channelDialogRows();
 QVector<Exemption> channelDialogExemptions();
 QVector<Row> digitalInputDialogRows();
 QVector<Exemption> digitalInputDialogExemptions();
+QVector<Exemption> irLearnerExemptions();
 
 } // namespace Conformance

@@ -1,4 +1,5 @@
-// The conformance properties over the GSM module's message page.
+// The conformance properties over the GSM module's message page; the IR
+// learner's page, which reads no device on the bus, is exempt.
 #include "conformancerunner.h"
 #include "rows_dialogs76.h"
 
@@ -8,6 +9,7 @@ Conformance::Suite suite()
 {
     Conformance::Suite out;
     out.rows = Conformance::gsmMessageRows();
+    out.exemptions = Conformance::irLearnerExemptions();
     return out;
 }
 
