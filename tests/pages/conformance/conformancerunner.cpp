@@ -94,13 +94,13 @@ QStringList shownOnPage(QWidget *page)
     return out;
 }
 
-// The group of a read or Save; no title: the dialog itself (a dialog whose
-// widgets stand in no group).
+// The group of a read or Save; no title: the untitled group, or the dialog
+// itself when it has none (a dialog whose widgets stand in no group).
 QWidget *groupIn(QWidget *page, const QString &title)
 {
-    if (title.isEmpty())
-        return page;
-    return PageFixture::group(page, title);
+    if (QGroupBox *box = PageFixture::group(page, title))
+        return box;
+    return title.isEmpty() ? page : nullptr;
 }
 
 // Changes the first editable widget of a group that takes another value
