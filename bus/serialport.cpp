@@ -213,8 +213,9 @@ bool SerialPort::takeFrameLocked(QByteArray *out)
         return false;
     }
     int size = claimedSize(stream, at);
-    if (size < 0 || at + size > stream.size()) {
-        // A broken header must not hold back a whole reply that follows it.
+    if (size < 0 || at + size > stream.size() || !isLearnerReply(stream.mid(at, size))) {
+        // A broken header, or a frame cut short whose claimed length runs into
+        // the next one, must not hold back or swallow a whole reply that follows.
         for (int next = markerAt(stream, at + 1); next >= 0; next = markerAt(stream, next + 1)) {
             const int nextSize = claimedSize(stream, next);
             if (nextSize > 0 && next + nextSize <= stream.size()

@@ -35,6 +35,8 @@ Channel8LimitDlg::Channel8LimitDlg(QWidget *parent)
         connect(field, &QLineEdit::textChanged, this, &Channel8LimitDlg::textChanged);
         connect(field, &QLineEdit::editingFinished, this, &Channel8LimitDlg::editingFinished);
     }
+    connect(from, &QLineEdit::textEdited, this, [this] { fromEdited = true; });
+    connect(to, &QLineEdit::textEdited, this, [this] { toEdited = true; });
     connect(save, &QPushButton::clicked, this, &Channel8LimitDlg::pushButtonOk_clicked);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     addJob(1, [this] { readLimits(); });
@@ -54,6 +56,8 @@ void Channel8LimitDlg::refresh()
     to->QLineEdit::clear();
     lowest.clear();
     highest.clear();
+    fromEdited = false;
+    toEdited = false;
     startJob(1);
 }
 
@@ -119,8 +123,10 @@ void Channel8LimitDlg::captureInputs(int job)
         return;
     sendLowest = lowest;
     sendHighest = highest;
-    sendLowest[channel8] = char(from->text().toInt());
-    sendHighest[channel8] = char(to->text().toInt());
+    if (fromEdited)
+        sendLowest[channel8] = char(from->text().toInt());
+    if (toEdited)
+        sendHighest[channel8] = char(to->text().toInt());
 }
 
 void Channel8LimitDlg::saveLimits()

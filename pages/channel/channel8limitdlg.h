@@ -37,4 +37,8 @@ private:
     QByteArray highest;
     QByteArray sendLowest;
     QByteArray sendHighest;
+    // A field the user typed into; one left alone goes back as read, also a
+    // limit above 100 that it shows as 100.
+    bool fromEdited = false;
+    bool toEdited = false;
 };

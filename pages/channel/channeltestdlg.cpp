@@ -229,9 +229,12 @@ bool ChannelTestDlg::readLampList()
     inputs.lamps.clear();
     QMetaObject::invokeMethod(this, [this] { install({}); }, Qt::QueuedConnection);
     BusReply reply = call(ChannelOperations::readLampList);
+    // The count names a level for every channel: a reply that carries fewer
+    // is a failed read, not lamps switched off.
+    const int count = qMax(reply.byte(0), 0);
+    reply.need(1 + count);
     if (!check(reply, ChannelOperations::readLampList))
         return false;
-    const int count = qMax(reply.byte(0), 0);
     const bool relay = target().deviceType == ChannelConditions::relayModuleType;
     const int first = relay ? ChannelConditions::firstRelayChannel : 1;
     const int last = relay ? qMin(count, ChannelConditions::firstRelayChannel + 7) : count;
@@ -240,8 +243,7 @@ bool ChannelTestDlg::readLampList()
     for (int number = first; number <= last; ++number) {
         Lamp lamp;
         lamp.channel = number;
-        // A level past the bytes that came counts as off.
-        lamp.level = qMax(reply.byte(number), 0);
+        lamp.level = reply.byte(number);
         if (!ChannelComments::read(ChannelOperations::readChannelComment, target().subnetId, target().deviceId, number,
                                    lamp.comment)
                  .ok()) {

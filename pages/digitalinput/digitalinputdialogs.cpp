@@ -302,6 +302,7 @@ void DigitalInputEnableDlg::refresh()
         return;
     for (ThreadCheckBox *box : boxes)
         box->setChecked(false);
+    baseline.clear();
     setBusy(true);
     job = 1;
     startThread(true);
@@ -311,9 +312,15 @@ void DigitalInputEnableDlg::pushButtonOk_clicked()
 {
     if (isThreadRunning())
         return;
+    if (baseline.isEmpty() && inputCount > 0) {
+        emit signalsMessage(DevicePage::notReadYet, InfoFailure);
+        return;
+    }
     flags = QByteArray(qMax(0, inputCount), '\0');
-    for (int i = 0; i < qMin(22, inputCount); ++i)
-        flags[i] = boxes[i]->isChecked() ? 1 : 0;
+    for (int i = 0; i < qMin(22, inputCount); ++i) {
+        const bool asRead = boxes[i]->isChecked() == (baseline.at(i) != 0);
+        flags[i] = asRead ? baseline.at(i) : char(boxes[i]->isChecked() ? 1 : 0);
+    }
     setBusy(true);
     job = 2;
     startThread(true);
@@ -323,10 +330,21 @@ void DigitalInputEnableDlg::run()
 {
     if (job == 1) {
         BusReply reply = callDevice(DigitalInputOps::readEnable, subnetId, deviceId);
-        if (reply.state() == BusReply::NoReply)
+        // A flag for every box shown, or none of them is.
+        const int shown = qBound(0, inputCount, 22);
+        reply.need(shown);
+        if (reply.state() == BusReply::NoReply) {
             emit signalsMessage(tr("Get Enable (Time Out)!"), InfoFailure);
-        for (int i = 0; reply.ok() && i < qMin(22, inputCount) && i < reply.content().size(); ++i)
-            boxes[i]->setChecked(reply.byte(i) != 0);
+            return;
+        }
+        if (!reply.ok()) {
+            emit signalsMessage(reply.message(DigitalInputOps::readEnable), InfoFailure);
+            return;
+        }
+        const QByteArray read = reply.content().left(shown);
+        for (int i = 0; i < shown; ++i)
+            boxes[i]->setChecked(read.at(i) != 0);
+        QMetaObject::invokeMethod(this, [this, read] { baseline = read; }, Qt::QueuedConnection);
         return;
     }
     if (job != 2)
@@ -340,6 +358,11 @@ void DigitalInputEnableDlg::run()
         if (!reply.ok()) {
             emit signalsMessage(reply.message(*write), InfoFailure);
             return;
+        }
+        // The flags the device took are what the next save compares with.
+        if (write == &DigitalInputOps::writeEnable) {
+            const QByteArray taken = flags.left(qBound(0, inputCount, 22));
+            QMetaObject::invokeMethod(this, [this, taken] { baseline = taken; }, Qt::QueuedConnection);
         }
     }
     emit signalsMessage(tr("Success!"), InfoSuccess);

@@ -96,6 +96,9 @@ public slots:
 
 private:
     QByteArray flags;   // taken when Save starts
+    // GUI thread: the flags as last read or saved (empty: not read). A box
+    // left as read goes back with its byte, also a non-zero one other than 1.
+    QByteArray baseline;
 };
 
 // The live state of every dry contact, polled every 2000 ms.

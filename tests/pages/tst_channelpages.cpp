@@ -678,7 +678,9 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(dialog.fromField()->text(), QStringLiteral("17"));
         QCOMPARE(dialog.toField()->text(), QStringLiteral("87"));
-        dialog.toField()->setText(QStringLiteral("150"));
+        // Typed by the user: a field only set by the read goes back as read.
+        dialog.toField()->selectAll();
+        QTest::keyClicks(dialog.toField(), QStringLiteral("150"));
         QCOMPARE(dialog.toField()->text(), QStringLiteral("100"));
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));

@@ -227,6 +227,45 @@ private slots:
         QVERIFY(!serialPort.isOpen());
     }
 
+    // A learned-code frame the tool must not take, each followed by the true
+    // code: the page shows the true one only.
+    void spoiledLearnedCode_data()
+    {
+        QTest::addColumn<QByteArray>("spoiled");
+        QByteArray otherTool = learnerReply(QByteArray::fromHex("03f803112233"));
+        otherTool[10] = char(0xFD);
+        otherTool[otherTool.size() - 2] = otherTool[otherTool.size() - 1] = '\0';
+        appendCrc(reinterpret_cast<uchar *>(otherTool.data()) + 2, quint16(otherTool.size() - 4));
+        QByteArray badCrc = learnerReply(QByteArray::fromHex("03f803112233"));
+        badCrc[badCrc.size() - 1] = char(badCrc.at(badCrc.size() - 1) ^ 0x5A);
+        QTest::newRow("count beyond the code it carries") << learnerReply(QByteArray::fromHex("03f805112233"));
+        QTest::newRow("to another tool") << otherTool;
+        QTest::newRow("bad CRC") << badCrc;
+        QTest::newRow("cut short") << learnerReply(QByteArray::fromHex("03f803112233")).left(15);
+    }
+
+    void spoiledLearnedCode()
+    {
+        QFETCH(QByteArray, spoiled);
+        LearnerPeer peer;
+        IREmitterPage1 page;
+        choosePort(page.comboBoxComPort, peer.line.slavePath());
+        QObject owner;
+        QTimer again;
+        peer.answer = [](const QByteArray &) { return learnerReply(QByteArray::fromHex("03f8")); };
+        connect(&again, &QTimer::timeout, &owner, [&peer, spoiled] {
+            peer.line.write(spoiled + learnerReply(QByteArray::fromHex("03f8030a1b2c")));
+        });
+        again.start(100);
+        QSignalSpy spy(&page, &MyDialog::signalsMessage);
+        page.pushButtonReady_clicked();
+        QVERIFY(waitIdle(&page));
+        again.stop();
+        QCOMPARE(page.textEditCode->toPlainText(), QStringLiteral("0A 1B 2C"));
+        QCOMPARE(page.stateIcon, red);
+        QVERIFY(messages(spy).isEmpty());
+    }
+
     // No code within the wait, a refused start, and what is refused before the port opens.
     void learnFailures()
     {

@@ -770,6 +770,7 @@ void DaliControlDlg::captureInputs(int job)
     inputs.frame = controlFrame;
     inputs.contextIndex = contextIndex;
     inputs.comment = TextCut::withinUtf8Bytes(lineEditComment->text(), Dali::commentBytes);
+    inputs.rawComment = shown.commentRead && lineEditComment->text() == shown.commentText ? shown.commentBytes : QByteArray();
     inputs.room = roomChosen ? comboBoxRoom->currentData().toInt() : readRoom;
     inputs.brightness = checkBoxBrightness->isChecked();
     inputs.brightnessValue = sliderBrightness->value();
@@ -913,10 +914,13 @@ bool DaliControlDlg::readChannelComment()
     const int channel = inputs.index + 1;
     const BusOperation operation = Dali::Ops::readChannelComment(false).numbered(channel);
     QString comment;
-    if (!Dali::readComment(this, operation, channel, comment))
+    QByteArray bytes;
+    if (!Dali::readComment(this, operation, channel, comment, &bytes))
         return false;
     lineEditComment->setText(comment);
     shown.commentRead = true;
+    shown.commentBytes = bytes;
+    shown.commentText = comment;
     int room = -1;
     QString name;
     Dali::lightRoom(target().subnetId, target().deviceId, channel, room, name);
@@ -960,8 +964,10 @@ bool DaliControlDlg::readChannelScene()
     }
     const BusOperation state = Dali::Ops::readChannelState;
     BusReply reply = call(state, QByteArray(1, char(channel)));
+    // The setting of a colour device carries its colour: one without it is
+    // a failed read, not a colour left unset.
     if (reply.ok())
-        reply.need(stateColourType.end());
+        reply.need(temperature ? stateMirek.end() : stateRgbw(3).end());
     if (!check(reply, state))
         return false;
     const QByteArray &record = reply.content();
@@ -1027,8 +1033,17 @@ void DaliControlDlg::saveChannelComment()
     const int channel = inputs.index + 1;
     BusOperation operation = Dali::Ops::writeChannelComment;
     operation.name = QStringLiteral("Save Channel Comment");
-    if (!check(call(operation, char(channel) + Dali::encodeComment(inputs.comment)), operation))
+    const QByteArray bytes = inputs.rawComment.isEmpty() ? Dali::encodeComment(inputs.comment) : inputs.rawComment;
+    if (!check(call(operation, char(channel) + bytes), operation))
         return;
+    // The comment saved is what the next save compares with.
+    const QString text = inputs.comment;
+    QMetaObject::invokeMethod(
+        this, [this, bytes, text] {
+            shown.commentBytes = bytes;
+            shown.commentText = text;
+        },
+        Qt::QueuedConnection);
     QVector<ProjectRows::LightRow> lights;
     if (inputs.room >= 0) {
         const int type = Dali::lightTypeFor(target().deviceType, kindOfStyle(inputs.style));

@@ -168,6 +168,10 @@ private:
     struct Shown
     {
         bool commentRead = false;
+        // The comment as it came and as the edit showed it: an untouched
+        // comment goes back as its bytes, also those no text can show.
+        QByteArray commentBytes;
+        QString commentText;
         bool sceneRead = false;
         int level = -1;
         int mirek = -1;
@@ -196,5 +200,6 @@ private:
         int rawLevel = -1;
         int rawMirek = -1;
         QByteArray rawRgbw;
+        QByteArray rawComment;
     } inputs;
 };

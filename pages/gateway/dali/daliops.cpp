@@ -224,7 +224,7 @@ bool Dali::query(DevicePage *page, const BusOperation &operation, int address, i
     return true;
 }
 
-bool Dali::readComment(DevicePage *page, const BusOperation &numbered, int number, QString &text)
+bool Dali::readComment(DevicePage *page, const BusOperation &numbered, int number, QString &text, QByteArray *raw)
 {
     BusReply reply = page->call(numbered, QByteArray(1, char(number)));
     if (reply.ok())
@@ -232,6 +232,8 @@ bool Dali::readComment(DevicePage *page, const BusOperation &numbered, int numbe
     if (!page->check(reply, numbered))
         return false;
     text = decodeComment(reply.content());
+    if (raw)
+        *raw = reply.content().left(commentBytes);
     return true;
 }
 

@@ -243,7 +243,8 @@ BusReply sendFrame(DevicePage *page, const BusOperation &operation, int address,
 bool query(DevicePage *page, const BusOperation &operation, int address, int command, int &value);
 // A comment read of channel, group or scene number: the whole 20 bytes or
 // a failed read.
-bool readComment(DevicePage *page, const BusOperation &numbered, int number, QString &text);
+// raw, when given, gets the 20 bytes as they came.
+bool readComment(DevicePage *page, const BusOperation &numbered, int number, QString &text, QByteArray *raw = nullptr);
 // A configuration command: sent twice, as DALI asks.
 bool configure(DevicePage *page, const BusOperation &operation, int address, int command);
 

@@ -67,6 +67,9 @@ struct Read
     // One page of a list read in pages: its failure leaves the whole list
     // unshown, the pages read before it too.
     bool listPage = false;
+    // Done to the page before its button is clicked (a click that reads only
+    // when nothing is selected yet).
+    std::function<void(MyDialog *page)> beforeClick;
 
     Read &list(int countAt, int firstItem, int itemBytes)
     {
@@ -123,6 +126,11 @@ struct Read
     Read &refusesOtherKey()
     {
         otherKeyRefuses = true;
+        return *this;
+    }
+    Read &clickedAfter(std::function<void(MyDialog *page)> first)
+    {
+        beforeClick = std::move(first);
         return *this;
     }
     Read &readBySave()

@@ -95,12 +95,12 @@ QStringList shownOnPage(QWidget *page)
 }
 
 // The group of a read or Save; no title: the untitled group, or the dialog
-// itself when it has no group at all (its widgets stand on it).
+// itself when it has none (a dialog whose widgets stand in no group).
 QWidget *groupIn(QWidget *page, const QString &title)
 {
     if (QGroupBox *box = PageFixture::group(page, title))
         return box;
-    return title.isEmpty() && page->findChildren<QGroupBox *>().isEmpty() ? page : nullptr;
+    return title.isEmpty() ? page : nullptr;
 }
 
 // Changes the first editable widget of a group that takes another value
@@ -338,6 +338,8 @@ std::unique_ptr<MyDialog> Runner::open(const Row &row)
 
 bool Runner::clickRead(MyDialog *page, const Read &read)
 {
+    if (read.beforeClick)
+        read.beforeClick(page);
     QPushButton *reader = PageFixture::button(page, read.group, read.button);
     if (!reader)
         return false;

@@ -5,7 +5,10 @@
 #include "rows_dalipanel.h"
 
 #include "crc16.h"
+#include "mydialog.h"
+#include "pagefixture.h"
 
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -145,18 +148,66 @@ Row scenePage()
 // (the reply names the sub-function and its status, not the page): a byte
 // it leaves unused, the page count, the entries in the page and 5-byte
 // entries (short address, long address, kind). Two pages of two devices.
-// Its Saves act on a device chosen on the grid, not on this list.
+// The first entry of each page is short address 0, a colour-temperature
+// device, the second one unassigned. Pressing its button (channel 1) reads its version and device type
+// (DALI frames: the reply says 2 when a backward frame came, then the
+// frame), its comment, its colour range and its current setting (level,
+// kind, colour type, mirek). The comment Save writes the comment back; the
+// test's Send writes the setting.
 Row controlPage()
 {
+    const QString devices = QStringLiteral("Dali Devices(Yellow mean common type,Green mean color "
+                                           "temperature type,orange mean rgbw type.)");
     Row r{QStringLiteral("DaliControlDlg"), 7081, {}, {}};
     for (int page = 0; page < 2; ++page)
-        r.reads << read(0x2002, bytes("04") + char(page), 3 + 2 * 5, QStringLiteral("Dali Devices(Yellow mean common type,Green mean color "
-                                                                       "temperature type,orange mean rgbw type.)"),
+        r.reads << read(0x2002, bytes("04") + char(page), 3 + 2 * 5, devices,
                         QStringLiteral("Failed To Get Dali Information!"), bytes("04F8"))
                        .keyNotEchoed()
                        .withFixed(1, 2)
                        .list(2, 3, 5)
+                       .withFixed(3, 0)
+                       .withFixed(7, 2)
+                       .withFixed(8, 0xFF)
                        .pageOfList();
+    // The button reads only for a device not yet chosen: the page is read
+    // again first, which clears the choice.
+    const auto fresh = [](MyDialog *page) {
+        page->refresh();
+        PageFixture::waitIdle(page);
+    };
+    const auto pressed = [&](Read one) { return one.byButton(QStringLiteral("1")).clickedAfter(fresh); };
+    r.reads << pressed(read(0x2000, bytes("0197"), 2, devices, QStringLiteral("Failed To Get Version!"))
+                           .keyNotEchoed()
+                           .withFixed(0, 2))
+            << pressed(read(0x2000, bytes("0199"), 2, devices, QStringLiteral("Failed To Get Device Type!"))
+                           .keyNotEchoed()
+                           .withFixed(0, 2));
+    const int comment = r.reads.size();
+    r.reads << pressed(commentRead(0xF00E, 1, devices, "Channel"));
+    r.reads << pressed(read(0x2004, bytes("0E01"), 16, devices, QStringLiteral("Failed To Get Channel Scene!"), bytes("F8"))
+                           .mayBeShort(2));
+    const int setting = r.reads.size();
+    r.reads << pressed(read(0x2004, bytes("0A01"), 5, devices, QStringLiteral("Failed To Get Channel Scene!"), bytes("F8"))
+                           .withFixed(1, 2)
+                           .withFixed(2, 0x20));
+    r.saves << save(QStringLiteral("Channel Comment"), {write(0xF010, one(1), comment)});
+    Save send = save(QStringLiteral("Channel Test"), {write(0x2004, bytes("0B01"), setting).answeredWith(bytes("0B01F8"))});
+    send.button = QStringLiteral("Send");
+    // The brightness slider one step off (back: where it stood).
+    auto was = std::make_shared<int>(0);
+    send.edit = [was](QWidget *group, bool back) {
+        auto *slider = group->findChild<QAbstractSlider *>();
+        if (!slider)
+            return;
+        if (!back) {
+            *was = slider->value();
+            slider->setValue(*was > slider->minimum() ? *was - 1 : *was + 1);
+        } else {
+            slider->setValue(*was);
+        }
+    };
+    r.saves << send;
+    r.spoiledReads = {0, 1, 2, 3, 4, 5, 6};
     return r;
 }
 

@@ -12,8 +12,10 @@
 #include "rows_iremitter.h"
 #include "rows_lightkey.h"
 #include "rows_logic.h"
+#include "rows_logiczb.h"
 #include "rows_misc75.h"
 #include "rows_outputs.h"
+#include "rows_zigbee.h"
 #include "tabsets.h"
 
 #include <QMap>
@@ -37,13 +39,15 @@ QVector<Row> everyRow()
            + acRows() + acOtherRows() + climateDeviceRows() + otherDeviceRows() + floorHeatRows() + scheduleRows()
            + areaRows() + energyRows() + meterParameterRows() + energyMeterRows() + gatewayMeterRows()
            + keyPageRows() + keyDialogRows() + lightScheduleRows() + irEmitterRows() + daliRows() + panelPageRows()
-           + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows();
+           + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows() + zigbeeListRows()
+           + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows();
 }
 
 QVector<Exemption> everyExemption()
 {
     return gatewayGeneralExemptions() + panelAndImageExemptions() + securityModuleExemptions() + misc75Exemptions()
-           + digitalInputExemptions() + daliExemptions() + panelPageExemptions() + sceneDialogExemptions();
+           + digitalInputExemptions() + daliExemptions() + panelPageExemptions() + sceneDialogExemptions()
+           + zigbeeExemptions();
 }
 
 } // namespace
