@@ -94,8 +94,8 @@ QStringList shownOnPage(QWidget *page)
     return out;
 }
 
-// The group of a read or Save; no title: the untitled group, or the dialog
-// itself when it has none (a dialog whose widgets stand in no group).
+// The group of a read or Save; no title: the untitled group, or else the
+// dialog itself (a dialog whose record stands in no group of its own).
 QWidget *groupIn(QWidget *page, const QString &title)
 {
     if (QGroupBox *box = PageFixture::group(page, title))

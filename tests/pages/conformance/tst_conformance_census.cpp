@@ -6,6 +6,7 @@
 #include "rows75b.h"
 #include "rows_acother.h"
 #include "rows_dalipanel.h"
+#include "rows_dialogs76.h"
 #include "rows_energy.h"
 #include "rows_genrest.h"
 #include "rows_genwalls.h"
@@ -40,14 +41,15 @@ QVector<Row> everyRow()
            + areaRows() + energyRows() + meterParameterRows() + energyMeterRows() + gatewayMeterRows()
            + keyPageRows() + keyDialogRows() + lightScheduleRows() + irEmitterRows() + daliRows() + panelPageRows()
            + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows() + zigbeeListRows()
-           + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows();
+           + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
+           + digitalInputDialogRows();
 }
 
 QVector<Exemption> everyExemption()
 {
     return gatewayGeneralExemptions() + panelAndImageExemptions() + securityModuleExemptions() + misc75Exemptions()
            + digitalInputExemptions() + daliExemptions() + panelPageExemptions() + sceneDialogExemptions()
-           + zigbeeExemptions();
+           + zigbeeExemptions() + channelDialogExemptions() + digitalInputDialogExemptions() + irLearnerExemptions();
 }
 
 } // namespace
