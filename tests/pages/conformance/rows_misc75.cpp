@@ -255,9 +255,8 @@ QVector<Row> sourceRadioRows()
     return {row};
 }
 
-// Not run yet: the page decodes its record by hand and fails every property
-// (a kind code above 3 saves as zeros, a comment that is not UTF-8 saves
-// mangled, a short reply is taken, foreign replies change what it saves).
+// The RGB lamp page: the odd pattern's kind code (0x5A) is none the page
+// knows, so nothing is shown and the record goes back as read.
 QVector<Row> rgbRows()
 {
     // A type with the lamp kind: lamp 1, part 0 (the kind and enable code,
