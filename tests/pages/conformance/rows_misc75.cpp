@@ -269,6 +269,35 @@ QVector<Row> rgbRows()
     return {row};
 }
 
+// The water meter page: the device date, the 32 Modbus DevIDs, then each
+// slot's 20-byte comment, all after the status; the readings of the first
+// row's meter follow, keyed by that row's DevID (held at 0x5A: a DevID of 0
+// or 255 is refused before it is asked). Save writes the DevIDs and the
+// comments the user changed.
+QVector<Row> waterMeterRows()
+{
+    const QString group = QStringLiteral("Water Meter General Information");
+    Row row = rowOf(QStringLiteral("WaterMeterTemplate0"), 32912);
+    row.reads << read(0xDA00, QByteArray(), 3, group, QStringLiteral("Failed To Get Device Time!"), f8)
+              << read(0x2024, bytes("5C"), 32, group, QStringLiteral("Failed To Get Water Meter Modbus DevID!"), f8)
+                     .withFixed(0, 0x5A);
+    Save general = save(group, {});
+    for (int slot = 0; slot < 32; ++slot) {
+        row.reads << read(0x2024, sub(0x5E, uchar(slot)), 20, group,
+                          QStringLiteral("Failed To Get %1th Comment (Time Out)!").arg(slot + 1), f8);
+        general.writes << write(0x2024, sub(0x5F, uchar(slot)), 2 + slot);
+    }
+    general.writes << write(0x2024, bytes("5D"), 1);
+    general.onlyChanged = true;
+    general.edit = firstRowCellEdit(2, {QStringLiteral("A"), QStringLiteral("B")});
+    row.saves << general;
+    // Shown in the chart only, never saved.
+    row.reads << read(0x2024, bytes("60"), 84, QStringLiteral("Chart"), QString(), bytes("5A F8"));
+    for (int i = 0; i < 34; ++i)
+        row.spoiledReads << i;
+    return {row};
+}
+
 QVector<Row> pushAlarmRows(int pageNumber)
 {
     QVector<Row> rows;

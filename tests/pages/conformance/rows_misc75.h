@@ -21,6 +21,8 @@ QVector<Row> sceneSetupRows();
 QVector<Row> sourceRadioRows();
 // The RGB lamp page.
 QVector<Row> rgbRows();
+// The water meter page.
+QVector<Row> waterMeterRows();
 // The scene and sequence dialogs that save what their page read.
 QVector<Exemption> sceneDialogExemptions();
 
