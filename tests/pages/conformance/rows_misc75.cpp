@@ -7,10 +7,15 @@
 #include "generalrows.h"
 #include "rows75b.h"
 #include "scenesetupdlg.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
 
 #include <QAbstractSlider>
+#include <QComboBox>
 #include <QStringList>
 #include <QTableWidget>
+
+#include <memory>
 
 namespace Conformance {
 
@@ -296,6 +301,66 @@ QVector<Row> waterMeterRows()
     for (int i = 0; i < 34; ++i)
         row.spoiledReads << i;
     return {row};
+}
+
+// The public scene page: a dimmer on channel 0 and an on/off channel on
+// channel 1 (held fixed: the scene reads follow the kinds), their comments,
+// then the scene records by kind, on/off first, each reply led by the
+// sub-command, the status, the record count and a byte not interpreted. Save
+// sends each batch back behind 24 scenes.
+QVector<Row> publicSceneRows()
+{
+    const QString channelGroup = QStringLiteral("Channel List Information");
+    // The scene group is titled by the scene chosen once read, untitled before.
+    const QString scene;
+    Row row = rowOf(QStringLiteral("PublicSceneTemplate0"), 0x814E);
+    row.reads << read(0x201C, bytes("16"), 5, channelGroup, QStringLiteral("Failed To Get Channel Information!"), f8)
+                     .list(0, 1, 2)
+                     .withFixed(1, 0x00)
+                     .withFixed(2, 0x12)
+                     .withFixed(3, 0x01)
+                     .withFixed(4, 0x11);
+    row.reads << read(0xF00E, bytes("01"), 20, channelGroup, QStringLiteral("Failed To Get 1th Channel Comment!"))
+              << read(0xF00E, bytes("02"), 20, channelGroup, QStringLiteral("Failed To Get 2th Channel Comment!"));
+    row.reads << read(0x201C, bytes("18 01 01"), 2 + 8, scene, QStringLiteral("Failed To Get Scene Information!"),
+                      bytes("18 F8"))
+                     .keyNotEchoed()
+                     .list(0, 2, 8)
+                     .withFixed(2, 0x01)
+                     .withFixed(3, 0x11)
+              << read(0x201C, bytes("18 01 00"), 2 + 29, scene, QStringLiteral("Failed To Get Scene Information!"),
+                      bytes("18 F8"))
+                     .keyNotEchoed()
+                     .list(0, 2, 29)
+                     .withFixed(2, 0x00)
+                     .withFixed(3, 0x12);
+    Save scenes = save(QStringLiteral("Channel Scene Setting"),
+                       {write(0x201C, bytes("19 01 18 01 11"), 3).range(4).answeredWith(bytes("19 F8")),
+                        write(0x201C, bytes("19 01 18 00 12"), 4).range(4).answeredWith(bytes("19 F8"))});
+    // Scene 1's action of the first row, set the other way and back.
+    auto was = std::make_shared<int>(0);
+    scenes.edit = [was](QWidget *group, bool back) {
+        for (QTableWidget *table : group->window()->findChildren<QTableWidget *>()) {
+            const QTableWidgetItem *header = table->horizontalHeaderItem(2);
+            if (!header || header->text() != QStringLiteral("Action") || table->rowCount() == 0)
+                continue;
+            emit table->itemClicked(table->item(0, 0));
+            auto *action = qobject_cast<QComboBox *>(table->cellWidget(0, 2));
+            if (!action)
+                return;
+            if (!back)
+                *was = action->currentIndex();
+            action->setCurrentIndex(back ? *was : 1 - *was);
+        }
+    };
+    row.saves << scenes;
+    return {row};
+}
+
+void publicSceneTables()
+{
+    workDatabase.execDML(QStringLiteral("insert into tbl_project_scene(scene_id,scene_no,scene_type,scene_remark) "
+                                        "values(1,1,0,'Evening')"));
 }
 
 QVector<Row> pushAlarmRows(int pageNumber)

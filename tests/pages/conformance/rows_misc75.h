@@ -23,6 +23,9 @@ QVector<Row> sourceRadioRows();
 QVector<Row> rgbRows();
 // The water meter page.
 QVector<Row> waterMeterRows();
+// The public scene page, and the project scene its combo lists.
+QVector<Row> publicSceneRows();
+void publicSceneTables();
 // The scene and sequence dialogs that save what their page read.
 QVector<Exemption> sceneDialogExemptions();
 
