@@ -363,6 +363,52 @@ void publicSceneTables()
                                         "values(1,1,0,'Evening')"));
 }
 
+// The radar page speaks to its module in frames inside 0x2024: a request
+// C3, n, BB BB, L, command, data, 55 55; an answer C3, n, AA AA, L, the
+// command, data and a tail of two bytes the page does not look at. Job 1
+// reads the module version, the basic setting (7 bytes) and the three gate
+// tables (a leading byte and 12 gates); each Save writes its records back.
+// An answer short of its data is none, so a cut reply ends in the read's
+// "(Time Out)!" after the tries; the tail may be missing.
+QVector<Row> radarRows()
+{
+    const QString basic = QStringLiteral("Basic Setting");
+    const QString advanced = QStringLiteral("Advanced Setting");
+    const auto ask = [](uchar command) { return bytes("C3 06 BB BB 01") + char(command) + bytes("55 55"); };
+    const auto answer = [](uchar length, uchar command) {
+        return bytes("C3") + char(length + 5) + bytes("AA AA") + char(length) + char(command);
+    };
+    Row row = rowOf(QStringLiteral("RadarConfigTemplate0"), 0x80BA);
+    row.reads << read(0x2024, ask(0xF0), 9, QStringLiteral("System Setting"),
+                      QStringLiteral("Get Firmware Version NO (Time Out)!"), answer(8, 0xF0))
+                     .keyNotEchoed()
+                     .mayBeShort(7)
+              << read(0x2024, ask(0xF4), 9, basic, QStringLiteral("Get Basic Setting (Time Out)!"), answer(8, 0xF4))
+                     .keyNotEchoed()
+                     .mayBeShort(7);
+    const char *tables[3] = {"Get Motion Sensitivity (Time Out)!", "Get Stationary Sensitivity (Time Out)!",
+                             "Get Stationary Energy Coefficient (Time Out)!"};
+    Save gates = save(advanced, {});
+    gates.edit = firstRowCellEdit(1, {QStringLiteral("5"), QStringLiteral("6")});
+    for (int t = 0; t < 3; ++t) {
+        row.reads << read(0x2024, ask(uchar(0xF1 + t)), 15, advanced, QString::fromLatin1(tables[t]),
+                          answer(14, uchar(0xF1 + t)))
+                         .keyNotEchoed()
+                         .mayBeShort(13);
+        gates.writes << write(0x2024, bytes("C3 13 BB BB 0E") + char(0x01 + t), 2 + t)
+                            .range(0, 13)
+                            .followedBy(bytes("55 55"))
+                            .answeredWith(answer(14, uchar(0x01 + t)) + QByteArray(15, '\0'));
+    }
+    row.saves << save(basic, {write(0x2024, bytes("C3 0D BB BB 08 04"), 1)
+                                  .range(0, 7)
+                                  .followedBy(bytes("55 55"))
+                                  .answeredWith(answer(8, 0x04) + QByteArray(9, '\0'))})
+              << gates;
+    row.notices << 0x2024;
+    return {row};
+}
+
 QVector<Row> pushAlarmRows(int pageNumber)
 {
     QVector<Row> rows;

@@ -26,6 +26,8 @@ QVector<Row> waterMeterRows();
 // The public scene page, and the project scene its combo lists.
 QVector<Row> publicSceneRows();
 void publicSceneTables();
+// The radar page's module frames.
+QVector<Row> radarRows();
 // The scene and sequence dialogs that save what their page read.
 QVector<Exemption> sceneDialogExemptions();
 
