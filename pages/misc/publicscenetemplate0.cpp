@@ -199,7 +199,8 @@ bool PublicSceneTemplate0::readChannelInformation()
     for (const ChannelInfo &info : qAsConst(channels)) {
         const int number = info.channel + 1;
         const BusOperation operation = PublicSceneOperations::readComment.numbered(number);
-        const BusReply answer = call(operation, QByteArray(1, char(number)));
+        BusReply answer = call(operation, QByteArray(1, char(number)));
+        answer.need(comment.width());
         if (!check(answer, operation))
             return false;
         QString room = tr("N/A");

@@ -352,12 +352,17 @@ void RadarConfigTemplate0::beforeRead()
     keepAlive.start(keepAliveMs);
 }
 
+RadarTunnel::BasicSetting RadarConfigTemplate0::basicOnPage() const
+{
+    return BasicSetting{presence->isChecked(), sliders[MinMotion]->value(), sliders[MinStationary]->value(),
+                        sliders[MaxMotion]->value(), sliders[MaxStationary]->value(), delayEdit->text().toInt()};
+}
+
 void RadarConfigTemplate0::captureInputs(int job)
 {
     if (job == basicSaveJob) {
-        savingBasic = BasicSetting{presence->isChecked(), sliders[MinMotion]->value(), sliders[MinStationary]->value(),
-                                   sliders[MaxMotion]->value(), sliders[MaxStationary]->value(),
-                                   delayEdit->text().toInt()};
+        savingBasic = basicOnPage();
+        savingBasicRecord = encodeOver(heldBasic, shownBasic, savingBasic);
     } else if (job == advancedSaveJob) {
         savingTables.clear();
         for (int row = 0; row < 3; ++row) {
@@ -439,7 +444,8 @@ bool RadarConfigTemplate0::readBasicSetting()
 {
     if (!exchange(Commands::readBasic))
         return false;
-    const BasicSetting setting = decodeBasic(answerData(7));
+    const QByteArray record = answerData(7);
+    const BasicSetting setting = decodeBasic(record);
     presence->setChecked(setting.presence);
     const int values[Sliders] = {setting.minStationary, setting.maxStationary, setting.minMotion, setting.maxMotion};
     // The maxima first, so the pairing rule never holds a minimum back.
@@ -448,7 +454,11 @@ bool RadarConfigTemplate0::readBasicSetting()
         sliderValues[s]->setText(metres(values[s]));
     }
     delayEdit->setText(QString::number(setting.delaySeconds));
-    onGuiThread([this] { basicSettingRead = true; });
+    onGuiThread([this, record] {
+        heldBasic = record;
+        shownBasic = basicOnPage();
+        basicSettingRead = true;
+    });
     return true;
 }
 
@@ -485,8 +495,14 @@ bool RadarConfigTemplate0::readAdvancedSetting()
 
 void RadarConfigTemplate0::saveBasicSetting()
 {
-    if (exchange(Commands::writeBasic, encode(savingBasic)))
-        report(QStringLiteral("Success!"), InfoSuccess);
+    if (!exchange(Commands::writeBasic, savingBasicRecord))
+        return;
+    // What was sent is what the next save compares with.
+    onGuiThread([this, record = savingBasicRecord, shown = savingBasic] {
+        heldBasic = record;
+        shownBasic = shown;
+    });
+    report(QStringLiteral("Success!"), InfoSuccess);
 }
 
 void RadarConfigTemplate0::saveAdvancedSetting()

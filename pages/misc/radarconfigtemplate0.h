@@ -99,7 +99,13 @@ private:
     // Byte 0 of each per-gate table as read, sent back unchanged.
     uchar leadingBytes[3] = {0, 0, 0};
     bool basicSettingRead = false;
+    // The basic record the module holds (as read or last saved) and what the
+    // widgets showed of it: written by a job, read while none runs.
+    QByteArray heldBasic;
+    RadarTunnel::BasicSetting shownBasic;
     // Taken on the GUI thread when a save starts.
     RadarTunnel::BasicSetting savingBasic;
+    QByteArray savingBasicRecord;
+    RadarTunnel::BasicSetting basicOnPage() const;
     QVector<QByteArray> savingTables;
 };

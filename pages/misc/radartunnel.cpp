@@ -2,6 +2,7 @@
 
 #include "broadcastsocket.h"
 #include "busframes.h"
+#include "field.h"
 #include "globals.h"
 
 #include <QDeadlineTimer>
@@ -47,7 +48,8 @@ QByteArray requestContent(uchar command, const QByteArray &data)
 
 bool isAnswer(const QByteArray &content, int answerL, int command)
 {
-    if (content.size() < 6)
+    // An answer short of its data is none: its values would read as zeros.
+    if (content.size() < answerDataOffset + qMax(0, answerL - 1))
         return false;
     const auto *c = reinterpret_cast<const uchar *>(content.constData());
     return c[0] == frameSubCommand && c[1] > answerL + 4 && c[2] == 0xAA && c[3] == 0xAA && c[4] == answerL
@@ -97,6 +99,28 @@ QByteArray encode(const BasicSetting &setting)
     bytes.append(char(setting.delaySeconds & 0xFF));
     bytes.append(char((setting.delaySeconds >> 8) & 0xFF));
     return bytes;
+}
+
+QByteArray encodeOver(const QByteArray &held, const BasicSetting &shown, const BasicSetting &now)
+{
+    QByteArray record = encode(now);
+    const struct
+    {
+        Field field;
+        bool same;
+    } values[] = {
+        {Field::flag(0), shown.presence == now.presence},
+        {Field::u8(1), shown.minMotion == now.minMotion},
+        {Field::u8(2), shown.minStationary == now.minStationary},
+        {Field::u8(3), shown.maxMotion == now.maxMotion},
+        {Field::u8(4), shown.maxStationary == now.maxStationary},
+        {Field::u16le(5), shown.delaySeconds == now.delaySeconds},
+    };
+    for (const auto &value : values) {
+        if (value.same)
+            value.field.copyRaw(record, held);
+    }
+    return record;
 }
 
 BasicSetting decodeBasic(const QByteArray &data)

@@ -61,6 +61,9 @@ struct BasicSetting
     int delaySeconds = 0;
 };
 QByteArray encode(const BasicSetting &setting);
+// The record to save: each value still as shown goes back as the bytes
+// held (a gate a slider cannot show, a presence byte other than 1).
+QByteArray encodeOver(const QByteArray &held, const BasicSetting &shown, const BasicSetting &now);
 BasicSetting decodeBasic(const QByteArray &data);
 
 // "V%d.%d.%d.%d%d%d%d" of the seven version bytes.

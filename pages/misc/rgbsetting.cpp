@@ -42,6 +42,11 @@ bool hasWhite(int type, float version)
     return false;
 }
 
+int part0Length(Layout layout, bool white)
+{
+    return layout == Layout::LampKind || (layout == Layout::TwoLamp && white) ? 13 : 10;
+}
+
 QByteArray singleLampSave(const Lamp &lamp)
 {
     QByteArray bytes(1, char(lamp.enabled ? 1 : 0));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "busoperation.h"
+#include "field.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,6 +35,19 @@ struct Lamp
     Target red, green, blue, white, controller;
     QString comment;
 };
+
+// The record of part 0 (after the echoed lamp and part) and of the
+// single-lamp form: the enabled flag, or in the lamp-kind layout the kind and
+// enabled code, then targets of three bytes (red, green, blue, white; or the
+// controller/gateway in the first place).
+enum TargetSlot { RedSlot, GreenSlot, BlueSlot, WhiteSlot, ControllerSlot = 0 };
+inline Field codeField() { return Field::u8(0); }
+// part: 0 net ID, 1 device ID, 2 channel.
+inline Field targetField(int slot, int part) { return Field::u8(1 + 3 * slot + part); }
+// The bytes a part-0 (or single-lamp) reply must carry.
+int part0Length(Layout layout, bool white);
+// The part-1 record: the comment.
+inline Field commentField() { return Field::text(0, 20); }
 
 // The save requests, content from byte 0.
 QByteArray singleLampSave(const Lamp &lamp);

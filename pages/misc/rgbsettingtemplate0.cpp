@@ -197,11 +197,80 @@ RgbSetting::Lamp RgbSettingTemplate0::lampOnPage() const
     return lamp;
 }
 
+bool RgbSettingTemplate0::Shown::sameTargets(const Shown &other) const
+{
+    for (int g = 0; g < TargetGroups; ++g) {
+        for (int i = 0; i < 3; ++i) {
+            if (ids[g][i] != other.ids[g][i])
+                return false;
+        }
+    }
+    return true;
+}
+
+bool RgbSettingTemplate0::Shown::operator==(const Shown &other) const
+{
+    return enabled == other.enabled && hsb == other.hsb && comment == other.comment && sameTargets(other);
+}
+
+RgbSettingTemplate0::Shown RgbSettingTemplate0::shownOnPage() const
+{
+    Shown shown;
+    shown.enabled = enableBox->isChecked();
+    shown.hsb = hsbRgb->isChecked();
+    for (int g = 0; g < TargetGroups; ++g) {
+        for (int i = 0; i < 3; ++i)
+            shown.ids[g][i] = ids[g][i]->text();
+    }
+    shown.comment = commentEdit->text();
+    return shown;
+}
+
+QByteArray RgbSettingTemplate0::part0Record(const DeviceState &device) const
+{
+    const Shown now = shownOnPage();
+    // Nothing changed: the record goes back as held, also what the page
+    // could not show (a kind code it does not know).
+    if (now.enabled == heldShown.enabled && now.hsb == heldShown.hsb && now.sameTargets(heldShown))
+        return heldPart0;
+    const Layout layout = layoutFor(device.type, device.version);
+    const bool white = hasWhite(device.type, device.version);
+    QByteArray record = layout == Layout::SingleLamp ? singleLampSave(lampOnPage())
+                                                      : part0Save(layout, jobLamp, lampOnPage(), white).mid(2);
+    if (now.enabled == heldShown.enabled && now.hsb == heldShown.hsb)
+        codeField().copyRaw(record, heldPart0);
+    if (now.hsb != heldShown.hsb)
+        return record;
+    const bool hsb = layout == Layout::LampKind && now.hsb;
+    for (int g = hsb ? int(Controller) : int(Red); g <= (hsb ? int(Controller) : int(White)); ++g) {
+        const int slot = g == Controller ? ControllerSlot : g - Red;
+        for (int i = 0; i < 3; ++i) {
+            const Field field = targetField(slot, i);
+            if (field.end() <= record.size() && now.ids[g][i] == heldShown.ids[g][i])
+                field.copyRaw(record, heldPart0);
+        }
+    }
+    return record;
+}
+
+QByteArray RgbSettingTemplate0::part1Record() const
+{
+    if (commentEdit->text() == heldShown.comment)
+        return heldPart1;
+    QByteArray record;
+    commentField().encode(record, commentEdit->text());
+    return record;
+}
+
 void RgbSettingTemplate0::captureInputs(int job)
 {
     jobLamp = lampCombo->currentIndex();
-    if (job == 3)
-        savingLamp = lampOnPage();
+    if (job == 3) {
+        const DeviceState device = target().state();
+        savingPart0 = part0Record(device);
+        savingPart1 = part1Record();
+        savingShown = shownOnPage();
+    }
 }
 
 void RgbSettingTemplate0::showLamp(const Lamp &lamp, bool white)
@@ -223,37 +292,50 @@ bool RgbSettingTemplate0::readRgbSetting()
     const DeviceState device = target().state();
     const Layout layout = layoutFor(device.type, device.version);
     const bool white = hasWhite(device.type, device.version);
+    const int length = part0Length(layout, white);
     Lamp lamp;
+    QByteArray part0;
+    QByteArray part1;
     if (layout == Layout::SingleLamp) {
         BusReply reply = call(RgbOperations::readSingle);
-        if (reply.ok() && !readSingleLamp(reply.content(), lamp))
+        if (reply.ok() && reply.content().size() < length)
             reply = BusReply(BusReply::TooShort);
         if (!check(reply, RgbOperations::readSingle))
             return false;
+        part0 = reply.content().left(length);
+        readSingleLamp(part0, lamp);
         showLamp(lamp, false);
     } else {
+        // Both parts are read before anything is shown: a failed part shows
+        // nothing of the lamp.
         const QByteArray lampByte(1, char(jobLamp));
-        BusReply part0 = call(RgbOperations::read, lampByte + char(0));
-        if (!check(part0, RgbOperations::read))
+        BusReply reply0 = call(RgbOperations::read, lampByte + char(0));
+        if (reply0.ok() && reply0.content().size() < length)
+            reply0 = BusReply(BusReply::TooShort);
+        if (!check(reply0, RgbOperations::read))
             return false;
-        const bool known = readPart0(layout, part0.content(), white, lamp);
-        if (!known && (layout != Layout::LampKind || part0.content().isEmpty() || uchar(part0.content().at(0)) <= 3)) {
-            check(BusReply(BusReply::TooShort), RgbOperations::read);
+        BusReply reply1 = call(RgbOperations::read, lampByte + char(1));
+        if (reply1.ok() && reply1.content().size() < commentField().width())
+            reply1 = BusReply(BusReply::TooShort);
+        if (!check(reply1, RgbOperations::read))
             return false;
-        }
-        if (known) {
+        part0 = reply0.content().left(length);
+        part1 = reply1.content().left(commentField().width());
+        // A kind code the page does not know shows nothing; the record is
+        // still held and goes back as read.
+        if (readPart0(layout, part0, white, lamp)) {
             showLamp(lamp, white);
             if (layout == Layout::LampKind)
                 (lamp.hsb ? hsbRgb : kezRgb)->setChecked(true);
         }
-        const BusReply part1 = call(RgbOperations::read, lampByte + char(1));
-        if (!check(part1, RgbOperations::read))
-            return false;
-        commentEdit->setText(readComment(part1.content()));
+        commentEdit->setText(readComment(part1));
     }
-    QMetaObject::invokeMethod(this, [this] {
-        lampRead = true;
+    QMetaObject::invokeMethod(this, [this, part0, part1] {
+        heldPart0 = part0;
+        heldPart1 = part1;
         radioButtonRgb_clicked();
+        heldShown = shownOnPage();
+        lampRead = true;
     }, Qt::QueuedConnection);
     return true;
 }
@@ -263,14 +345,20 @@ void RgbSettingTemplate0::saveRgbSetting()
     const DeviceState device = target().state();
     const Layout layout = layoutFor(device.type, device.version);
     if (layout == Layout::SingleLamp) {
-        if (!check(call(RgbOperations::saveSingle, singleLampSave(savingLamp)), RgbOperations::saveSingle))
+        if (!check(call(RgbOperations::saveSingle, savingPart0), RgbOperations::saveSingle))
             return;
     } else {
-        const QByteArray part0 = part0Save(layout, jobLamp, savingLamp, hasWhite(device.type, device.version));
-        if (!check(call(RgbOperations::save, part0), RgbOperations::save))
+        const QByteArray key = QByteArray(1, char(jobLamp));
+        if (!check(call(RgbOperations::save, key + char(0) + savingPart0), RgbOperations::save))
             return;
-        if (!check(call(RgbOperations::save, part1Save(jobLamp, savingLamp.comment)), RgbOperations::save))
+        if (!check(call(RgbOperations::save, key + char(1) + savingPart1), RgbOperations::save))
             return;
     }
+    // What was sent is what the next save compares with.
+    QMetaObject::invokeMethod(this, [this, part0 = savingPart0, part1 = savingPart1, shown = savingShown] {
+        heldPart0 = part0;
+        heldPart1 = part1;
+        heldShown = shown;
+    }, Qt::QueuedConnection);
     report(QStringLiteral("Success!"), InfoSuccess);
 }

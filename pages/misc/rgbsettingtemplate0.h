@@ -53,6 +53,21 @@ protected:
     ThreadLineEdit *ids[TargetGroups][3];
 
 private:
+    // What the page shows of a lamp, as the user could change it.
+    struct Shown
+    {
+        bool enabled = false;
+        bool hsb = false;
+        QString ids[TargetGroups][3];
+        QString comment;
+        bool sameTargets(const Shown &other) const;
+        bool operator==(const Shown &other) const;
+    };
+    Shown shownOnPage() const;
+    // The records to send: untouched values go back as the bytes held.
+    QByteArray part0Record(const DeviceState &device) const;
+    QByteArray part1Record() const;
+
     bool readRgbSetting();
     void saveRgbSetting();
     void showLamp(const RgbSetting::Lamp &lamp, bool white);
@@ -60,7 +75,15 @@ private:
 
     // Set by a read that completed, cleared with the page.
     bool lampRead = false;
+    // The records the device holds (as read, or as last saved), after the
+    // echoed lamp and part, and what the page showed of them. Written by a
+    // job, read on the GUI thread while none runs.
+    QByteArray heldPart0;
+    QByteArray heldPart1;
+    Shown heldShown;
     // Taken on the GUI thread when a job starts.
     int jobLamp = 0;
-    RgbSetting::Lamp savingLamp;
+    QByteArray savingPart0;
+    QByteArray savingPart1;
+    Shown savingShown;
 };

@@ -346,6 +346,20 @@ bool WaterMeterTemplate0::readDate()
 
 bool WaterMeterTemplate0::readMeterList()
 {
+    if (readSlots())
+        return true;
+    // A list read in part is no list: a save would write the DevIDs of the
+    // slots read in the places of all 32.
+    QMetaObject::invokeMethod(this, [this] { meterTable->setRowCount(0); }, Qt::QueuedConnection);
+    devIdList.clear();
+    commentList.clear();
+    jobIds.clear();
+    jobComments.clear();
+    return false;
+}
+
+bool WaterMeterTemplate0::readSlots()
+{
     QMetaObject::invokeMethod(this, [this] { meterTable->setRowCount(0); }, Qt::QueuedConnection);
     devIdList.clear();
     commentList.clear();
@@ -359,7 +373,8 @@ bool WaterMeterTemplate0::readMeterList()
         devIdList << QString::number(ids.byte(slot));
     for (int slot = 0; slot < slotCount; ++slot) {
         const BusOperation operation = WaterMeterOps::readComment.numbered(slot + 1);
-        const BusReply reply = call(operation, QByteArray(1, char(slot)));
+        BusReply reply = call(operation, QByteArray(1, char(slot)));
+        reply.need(commentWidth);
         if (!check(reply, operation))
             return false;
         char text[256] = {};

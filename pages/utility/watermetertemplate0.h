@@ -106,6 +106,7 @@ protected:
 private:
     bool readDate();
     bool readMeterList();
+    bool readSlots();
     bool readConsumption();
     void saveGeneral();
     void deleteReadings(bool all);

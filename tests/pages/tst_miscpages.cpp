@@ -251,7 +251,8 @@ private slots:
             return reply;
         });
         device->setResponder(0xF00E, [](const QByteArray &request) {
-            return QByteArray(1, contentOf(request).at(0)) + QByteArray("Lamp");
+            // A comment comes at its full 20 bytes (a shorter one is a failed read).
+            return QByteArray(1, contentOf(request).at(0)) + QByteArray("Lamp").leftJustified(20, '\0');
         });
         Probe<PublicSceneTemplate0> page;
         openPage(page, 0x01A8);
@@ -322,7 +323,7 @@ private slots:
             const QByteArray c = contentOf(request);
             return c.at(0) == 0x16 ? hex("16 f8 01 00 11") : hex("18 f5");
         });
-        device->setResponder(0xF00E, [](const QByteArray &) { return hex("01"); });
+        device->setResponder(0xF00E, [](const QByteArray &) { return hex("01") + QByteArray(20, '\0'); });
         Probe<PublicSceneTemplate0> page;
         openPage(page, 0x01A8);
         QSignalSpy said(&page, &MyDialog::signalsMessage);

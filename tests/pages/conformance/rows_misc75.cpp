@@ -7,10 +7,15 @@
 #include "generalrows.h"
 #include "rows75b.h"
 #include "scenesetupdlg.h"
+#include "cppsqlite3db.h"
+#include "globals.h"
 
 #include <QAbstractSlider>
+#include <QComboBox>
 #include <QStringList>
 #include <QTableWidget>
+
+#include <memory>
 
 namespace Conformance {
 
@@ -255,9 +260,8 @@ QVector<Row> sourceRadioRows()
     return {row};
 }
 
-// Not run yet: the page decodes its record by hand and fails every property
-// (a kind code above 3 saves as zeros, a comment that is not UTF-8 saves
-// mangled, a short reply is taken, foreign replies change what it saves).
+// The RGB lamp page: the odd pattern's kind code (0x5A) is none the page
+// knows, so nothing is shown and the record goes back as read.
 QVector<Row> rgbRows()
 {
     // A type with the lamp kind: lamp 1, part 0 (the kind and enable code,
@@ -267,6 +271,141 @@ QVector<Row> rgbRows()
     row.reads << read(0xA160, bytes("00 00"), 13, group, QStringLiteral("Failed To Get RGB Setting!"))
               << read(0xA160, bytes("00 01"), 20, group, QStringLiteral("Failed To Get RGB Setting!"));
     row.saves << save(group, {write(0xA162, bytes("00 00"), 0), write(0xA162, bytes("00 01"), 1)});
+    return {row};
+}
+
+// The water meter page: the device date, the 32 Modbus DevIDs, then each
+// slot's 20-byte comment, all after the status; the readings of the first
+// row's meter follow, keyed by that row's DevID (held at 0x5A: a DevID of 0
+// or 255 is refused before it is asked). Save writes the DevIDs and the
+// comments the user changed.
+QVector<Row> waterMeterRows()
+{
+    const QString group = QStringLiteral("Water Meter General Information");
+    Row row = rowOf(QStringLiteral("WaterMeterTemplate0"), 32912);
+    row.reads << read(0xDA00, QByteArray(), 3, group, QStringLiteral("Failed To Get Device Time!"), f8)
+              << read(0x2024, bytes("5C"), 32, group, QStringLiteral("Failed To Get Water Meter Modbus DevID!"), f8)
+                     .withFixed(0, 0x5A);
+    Save general = save(group, {});
+    for (int slot = 0; slot < 32; ++slot) {
+        row.reads << read(0x2024, sub(0x5E, uchar(slot)), 20, group,
+                          QStringLiteral("Failed To Get %1th Comment (Time Out)!").arg(slot + 1), f8);
+        general.writes << write(0x2024, sub(0x5F, uchar(slot)), 2 + slot);
+    }
+    general.writes << write(0x2024, bytes("5D"), 1);
+    general.onlyChanged = true;
+    general.edit = firstRowCellEdit(2, {QStringLiteral("A"), QStringLiteral("B")});
+    row.saves << general;
+    // Shown in the chart only, never saved.
+    row.reads << read(0x2024, bytes("60"), 84, QStringLiteral("Chart"), QString(), bytes("5A F8"));
+    for (int i = 0; i < 34; ++i)
+        row.spoiledReads << i;
+    return {row};
+}
+
+// The public scene page: a dimmer on channel 0 and an on/off channel on
+// channel 1 (held fixed: the scene reads follow the kinds), their comments,
+// then the scene records by kind, on/off first, each reply led by the
+// sub-command, the status, the record count and a byte not interpreted. Save
+// sends each batch back behind 24 scenes.
+QVector<Row> publicSceneRows()
+{
+    const QString channelGroup = QStringLiteral("Channel List Information");
+    // The scene group is titled by the scene chosen once read, untitled before.
+    const QString scene;
+    Row row = rowOf(QStringLiteral("PublicSceneTemplate0"), 0x814E);
+    row.reads << read(0x201C, bytes("16"), 5, channelGroup, QStringLiteral("Failed To Get Channel Information!"), f8)
+                     .list(0, 1, 2)
+                     .withFixed(1, 0x00)
+                     .withFixed(2, 0x12)
+                     .withFixed(3, 0x01)
+                     .withFixed(4, 0x11);
+    row.reads << read(0xF00E, bytes("01"), 20, channelGroup, QStringLiteral("Failed To Get 1th Channel Comment!"))
+              << read(0xF00E, bytes("02"), 20, channelGroup, QStringLiteral("Failed To Get 2th Channel Comment!"));
+    row.reads << read(0x201C, bytes("18 01 01"), 2 + 8, scene, QStringLiteral("Failed To Get Scene Information!"),
+                      bytes("18 F8"))
+                     .keyNotEchoed()
+                     .list(0, 2, 8)
+                     .withFixed(2, 0x01)
+                     .withFixed(3, 0x11)
+              << read(0x201C, bytes("18 01 00"), 2 + 29, scene, QStringLiteral("Failed To Get Scene Information!"),
+                      bytes("18 F8"))
+                     .keyNotEchoed()
+                     .list(0, 2, 29)
+                     .withFixed(2, 0x00)
+                     .withFixed(3, 0x12);
+    Save scenes = save(QStringLiteral("Channel Scene Setting"),
+                       {write(0x201C, bytes("19 01 18 01 11"), 3).range(4).answeredWith(bytes("19 F8")),
+                        write(0x201C, bytes("19 01 18 00 12"), 4).range(4).answeredWith(bytes("19 F8"))});
+    // Scene 1's action of the first row, set the other way and back.
+    auto was = std::make_shared<int>(0);
+    scenes.edit = [was](QWidget *group, bool back) {
+        for (QTableWidget *table : group->window()->findChildren<QTableWidget *>()) {
+            const QTableWidgetItem *header = table->horizontalHeaderItem(2);
+            if (!header || header->text() != QStringLiteral("Action") || table->rowCount() == 0)
+                continue;
+            emit table->itemClicked(table->item(0, 0));
+            auto *action = qobject_cast<QComboBox *>(table->cellWidget(0, 2));
+            if (!action)
+                return;
+            if (!back)
+                *was = action->currentIndex();
+            action->setCurrentIndex(back ? *was : 1 - *was);
+        }
+    };
+    row.saves << scenes;
+    return {row};
+}
+
+void publicSceneTables()
+{
+    workDatabase.execDML(QStringLiteral("insert into tbl_project_scene(scene_id,scene_no,scene_type,scene_remark) "
+                                        "values(1,1,0,'Evening')"));
+}
+
+// The radar page speaks to its module in frames inside 0x2024: a request
+// C3, n, BB BB, L, command, data, 55 55; an answer C3, n, AA AA, L, the
+// command, data and a tail of two bytes the page does not look at. Job 1
+// reads the module version, the basic setting (7 bytes) and the three gate
+// tables (a leading byte and 12 gates); each Save writes its records back.
+// An answer short of its data is none, so a cut reply ends in the read's
+// "(Time Out)!" after the tries; the tail may be missing.
+QVector<Row> radarRows()
+{
+    const QString basic = QStringLiteral("Basic Setting");
+    const QString advanced = QStringLiteral("Advanced Setting");
+    const auto ask = [](uchar command) { return bytes("C3 06 BB BB 01") + char(command) + bytes("55 55"); };
+    const auto answer = [](uchar length, uchar command) {
+        return bytes("C3") + char(length + 5) + bytes("AA AA") + char(length) + char(command);
+    };
+    Row row = rowOf(QStringLiteral("RadarConfigTemplate0"), 0x80BA);
+    row.reads << read(0x2024, ask(0xF0), 9, QStringLiteral("System Setting"),
+                      QStringLiteral("Get Firmware Version NO (Time Out)!"), answer(8, 0xF0))
+                     .keyNotEchoed()
+                     .mayBeShort(7)
+              << read(0x2024, ask(0xF4), 9, basic, QStringLiteral("Get Basic Setting (Time Out)!"), answer(8, 0xF4))
+                     .keyNotEchoed()
+                     .mayBeShort(7);
+    const char *tables[3] = {"Get Motion Sensitivity (Time Out)!", "Get Stationary Sensitivity (Time Out)!",
+                             "Get Stationary Energy Coefficient (Time Out)!"};
+    Save gates = save(advanced, {});
+    gates.edit = firstRowCellEdit(1, {QStringLiteral("5"), QStringLiteral("6")});
+    for (int t = 0; t < 3; ++t) {
+        row.reads << read(0x2024, ask(uchar(0xF1 + t)), 15, advanced, QString::fromLatin1(tables[t]),
+                          answer(14, uchar(0xF1 + t)))
+                         .keyNotEchoed()
+                         .mayBeShort(13);
+        gates.writes << write(0x2024, bytes("C3 13 BB BB 0E") + char(0x01 + t), 2 + t)
+                            .range(0, 13)
+                            .followedBy(bytes("55 55"))
+                            .answeredWith(answer(14, uchar(0x01 + t)) + QByteArray(15, '\0'));
+    }
+    row.saves << save(basic, {write(0x2024, bytes("C3 0D BB BB 08 04"), 1)
+                                  .range(0, 7)
+                                  .followedBy(bytes("55 55"))
+                                  .answeredWith(answer(8, 0x04) + QByteArray(9, '\0'))})
+              << gates;
+    row.notices << 0x2024;
     return {row};
 }
 

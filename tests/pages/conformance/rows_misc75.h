@@ -21,6 +21,13 @@ QVector<Row> sceneSetupRows();
 QVector<Row> sourceRadioRows();
 // The RGB lamp page.
 QVector<Row> rgbRows();
+// The water meter page.
+QVector<Row> waterMeterRows();
+// The public scene page, and the project scene its combo lists.
+QVector<Row> publicSceneRows();
+void publicSceneTables();
+// The radar page's module frames.
+QVector<Row> radarRows();
 // The scene and sequence dialogs that save what their page read.
 QVector<Exemption> sceneDialogExemptions();
 

@@ -1,0 +1,18 @@
+// The conformance properties over the public scene page.
+#include "conformancerunner.h"
+#include "rows_misc75.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::publicSceneRows();
+    out.projectTables = true;
+    out.prepareDatabase = Conformance::publicSceneTables;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
