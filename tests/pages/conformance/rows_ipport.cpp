@@ -6,6 +6,16 @@
 // 0, a length byte naming the data that follow).
 #include "rows_ipport.h"
 
+#include "ipportrowdialogs.h"
+#include "multilistctrl.h"
+#include "pagefixture.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <memory>
+
 namespace Conformance {
 
 namespace {
@@ -18,6 +28,8 @@ struct Table
     bool serialMaster;  // serial commands own bus commands, or the reverse
     const char *port;
 };
+
+void commentSave(Row &r, quint16 code, const QString &editGroup, int firstComment);
 
 // Reads of the master row, its comment and the detail rows 1 to 5 that job 1
 // makes with the range fields at 1 to 5.
@@ -75,7 +87,61 @@ Row tableRow(const Table &table)
             detail.withFixed(55, 5);
         r.reads << detail;
     }
+    commentSave(r, quint16(table.base + 0x0A), masterWord + QStringLiteral(" Edit"), 1);
     return r;
+}
+
+// The "Comment" button's dialog on the master table: the edit types a text
+// into the first row's comment there (back: the text the page showed), then
+// Save, and the dialog is closed. Its messages are told as the page's.
+struct CommentEdit
+{
+    QString typed;
+    QString shown;
+};
+
+void commentSave(Row &r, quint16 code, const QString &editGroup, int firstComment)
+{
+    auto state = std::make_shared<CommentEdit>();
+    Save comments = save(editGroup, {});
+    comments.button = QStringLiteral("Comment");
+    comments.onlyChanged = true;
+    // Nothing changed: the dialog ends its save at once, without a word.
+    comments.quietUntouched = true;
+    for (int row = 0; row < 5; ++row) {
+        const int read = firstComment + 2 * row;
+        const QByteArray index = r.reads.at(read).key;
+        // [index, 20 bytes]; the answer names the index after the status.
+        comments.writes << write(code, index, read).range(2).answeredWith(QByteArray(1, char(0xF8)) + index);
+    }
+    comments.edit = [state](QWidget *group, bool back) {
+        auto *master = group->parentWidget()->findChild<QTableWidget *>();
+        if (!back && master && master->rowCount() > 0) {
+            state->shown = master->item(0, 1)->text();
+            state->typed = state->shown == QLatin1String("Kz") ? QStringLiteral("Qz") : QStringLiteral("Kz");
+        } else if (back) {
+            state->typed = state->shown;
+        }
+    };
+    comments.answer = [state](QWidget *modal) {
+        auto *dialog = qobject_cast<IPPortCommentDlg *>(modal);
+        if (!dialog)
+            return false;
+        QObject::connect(dialog, &MyDialog::signalsMessage, qobject_cast<MyDialog *>(dialog->parentWidget()),
+                         &MyDialog::signalsMessage);
+        MultiListCtrl *table = dialog->table();
+        if (!state->typed.isNull() && table->rowCount() > 0) {
+            emit table->itemClicked(table->item(0, 0));
+            if (auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(0, 1)))
+                editor->setText(state->typed);
+            state->typed = QString();
+        }
+        dialog->pushButtonOk_clicked();
+        PageFixture::waitIdle(dialog);
+        dialog->reject();
+        return true;
+    };
+    r.saves << comments;
 }
 
 } // namespace
