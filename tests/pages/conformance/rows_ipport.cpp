@@ -10,7 +10,7 @@
 #include "multilistctrl.h"
 #include "pagefixture.h"
 
-#include <QGroupBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -29,7 +29,8 @@ struct Table
     const char *port;
 };
 
-void commentSave(Row &r, quint16 code, const QString &editGroup, int firstComment);
+Save rowDialogSave(const Row &r, const QString &editGroup, const QString &button, quint16 code, int firstRead,
+                   int stride, int column);
 
 // Reads of the master row, its comment and the detail rows 1 to 5 that job 1
 // makes with the range fields at 1 to 5.
@@ -87,61 +88,95 @@ Row tableRow(const Table &table)
             detail.withFixed(55, 5);
         r.reads << detail;
     }
-    commentSave(r, quint16(table.base + 0x0A), masterWord + QStringLiteral(" Edit"), 1);
+    const QString editGroup = masterWord + QStringLiteral(" Edit");
+    r.saves << rowDialogSave(r, editGroup, QStringLiteral("Comment"), quint16(table.base + 0x0A), 1, 2, 1);
+    // The master rows' editor: the enable choice of a serial command, the
+    // switch type of a bus command.
+    Save rows = rowDialogSave(r, editGroup, masterWord + QStringLiteral("..."), quint16(table.base + 2), 0, 2, 2);
+    if (table.serialMaster && !older) {
+        // The flags go out with only the enable and HEX bits.
+        for (Write &one : rows.writes)
+            one.masks(2, 0x03);
+    }
+    r.saves << rows;
+    if (!table.serialMaster) {
+        // The serial strings of the first bus command: its delay choice.
+        Save strings = rowDialogSave(r, detailWord + QStringLiteral(" Edit"), detailWord + QStringLiteral(" Command"),
+                                     quint16(table.base + 6), 10, 1, 1);
+        if (!older) {
+            // HEX in bit 7, the delay in the low four bits.
+            for (Write &one : strings.writes)
+                one.masks(3, 0x8F);
+        }
+        r.saves << strings;
+    }
     return r;
 }
 
-// The "Comment" button's dialog on the master table: the edit types a text
-// into the first row's comment there (back: the text the page showed), then
-// Save, and the dialog is closed. Its messages are told as the page's.
-struct CommentEdit
+// A button's row dialog on the master table: the edit changes the first
+// row's cell of a column there (a text typed, or the combo's other choice;
+// back: as the page showed it), then Save, and the dialog is closed. Its
+// messages are told as the page's. Each master row's write mirrors its
+// read from the record after status and index.
+struct CellEdit
 {
-    QString typed;
+    bool pending = false;
+    bool back = false;
     QString shown;
+    int shownChoice = -1;
 };
 
-void commentSave(Row &r, quint16 code, const QString &editGroup, int firstComment)
+Save rowDialogSave(const Row &r, const QString &editGroup, const QString &button, quint16 code, int firstRead,
+                   int stride, int column)
 {
-    auto state = std::make_shared<CommentEdit>();
-    Save comments = save(editGroup, {});
-    comments.button = QStringLiteral("Comment");
-    comments.onlyChanged = true;
+    auto state = std::make_shared<CellEdit>();
+    Save out = save(editGroup, {});
+    out.button = button;
+    out.onlyChanged = true;
     // Nothing changed: the dialog ends its save at once, without a word.
-    comments.quietUntouched = true;
+    out.quietUntouched = true;
     for (int row = 0; row < 5; ++row) {
-        const int read = firstComment + 2 * row;
-        const QByteArray index = r.reads.at(read).key;
-        // [index, 20 bytes]; the answer names the index after the status.
-        comments.writes << write(code, index, read).range(2).answeredWith(QByteArray(1, char(0xF8)) + index);
+        const int read = firstRead + stride * row;
+        const QByteArray keys = r.reads.at(read).key;
+        // The answer names the first index after the status.
+        out.writes << write(code, keys, read).range(1 + keys.size()).answeredWith(QByteArray(1, char(0xF8)) + keys.left(1));
     }
-    comments.edit = [state](QWidget *group, bool back) {
-        auto *master = group->parentWidget()->findChild<QTableWidget *>();
-        if (!back && master && master->rowCount() > 0) {
-            state->shown = master->item(0, 1)->text();
-            state->typed = state->shown == QLatin1String("Kz") ? QStringLiteral("Qz") : QStringLiteral("Kz");
-        } else if (back) {
-            state->typed = state->shown;
-        }
+    out.edit = [state](QWidget *, bool back) {
+        state->pending = true;
+        state->back = back;
     };
-    comments.answer = [state](QWidget *modal) {
-        auto *dialog = qobject_cast<IPPortCommentDlg *>(modal);
+    out.answer = [state, column](QWidget *modal) {
+        auto *dialog = qobject_cast<TableDialogFrame *>(modal);
         if (!dialog)
             return false;
         QObject::connect(dialog, &MyDialog::signalsMessage, qobject_cast<MyDialog *>(dialog->parentWidget()),
                          &MyDialog::signalsMessage);
         MultiListCtrl *table = dialog->table();
-        if (!state->typed.isNull() && table->rowCount() > 0) {
+        if (state->pending && table->rowCount() > 0) {
+            state->pending = false;
             emit table->itemClicked(table->item(0, 0));
-            if (auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(0, 1)))
-                editor->setText(state->typed);
-            state->typed = QString();
+            if (auto *text = qobject_cast<QLineEdit *>(table->cellWidget(0, column))) {
+                if (!state->back) {
+                    state->shown = text->text();
+                    text->setText(state->shown == QLatin1String("Kz") ? QStringLiteral("Qz") : QStringLiteral("Kz"));
+                } else {
+                    text->setText(state->shown);
+                }
+            } else if (auto *choice = qobject_cast<QComboBox *>(table->cellWidget(0, column))) {
+                if (!state->back) {
+                    state->shownChoice = choice->currentIndex();
+                    choice->setCurrentIndex(state->shownChoice == 0 ? 1 : 0);
+                } else {
+                    choice->setCurrentIndex(state->shownChoice);
+                }
+            }
         }
         dialog->pushButtonOk_clicked();
         PageFixture::waitIdle(dialog);
         dialog->reject();
         return true;
     };
-    r.saves << comments;
+    return out;
 }
 
 } // namespace
