@@ -45,6 +45,9 @@ constexpr int universalSwitch = 0x58;
 // A bus command of a serial command: the key, then the 8-byte command record.
 constexpr int busRecordWidth = 8;
 
+// A master row's comment, after its index: 20 bytes, all of them needed.
+const Field commentText = Field::text(1, 20);
+
 } // namespace
 
 GatewayTablePage::GatewayTablePage(const Config &config, QWidget *parent)
@@ -290,11 +293,12 @@ bool GatewayTablePage::readMasterRows(const Range &range)
             return false;
         const BusOperation commentOperation = commentRead.numbered(number);
         BusReply comment = call(commentOperation, key);
-        if (comment.ok() && !comment.content().startsWith(key))
+        // A cut comment would show (and later save) a shortened text.
+        if (comment.ok() && (!comment.content().startsWith(key) || comment.content().size() < commentText.end()))
             comment = BusReply(BusReply::Refused);
         if (!check(comment, commentOperation))
             return false;
-        appendRow(masterTable, QStringList{QString::number(number), deviceText(comment.content().mid(1, 20))} + cells,
+        appendRow(masterTable, QStringList{QString::number(number), deviceText(comment.content().mid(commentText.offset(), commentText.width()))} + cells,
                   serialMaster() ? 4 : -1, raw);
     }
     return true;

@@ -1,0 +1,18 @@
+// The conformance properties over the IP-port translation tables.
+#include "conformancerunner.h"
+#include "rows_ipport.h"
+
+namespace {
+
+Conformance::Suite suite()
+{
+    Conformance::Suite out;
+    out.rows = Conformance::ipPortTableRows();
+    out.exemptions = Conformance::ipPortTableExemptions();
+    out.projectTables = true;
+    return out;
+}
+
+} // namespace
+
+CONFORMANCE_MAIN(suite)
