@@ -10,6 +10,7 @@
 #include "rows_energy.h"
 #include "rows_genrest.h"
 #include "rows_genwalls.h"
+#include "rows_ipport.h"
 #include "rows_iremitter.h"
 #include "rows_lightkey.h"
 #include "rows_logic.h"
@@ -42,14 +43,15 @@ QVector<Row> everyRow()
            + keyPageRows() + keyDialogRows() + lightScheduleRows() + irEmitterRows() + daliRows() + panelPageRows()
            + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows() + zigbeeListRows()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
-           + digitalInputDialogRows();
+           + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows();
 }
 
 QVector<Exemption> everyExemption()
 {
     return gatewayGeneralExemptions() + panelAndImageExemptions() + securityModuleExemptions() + misc75Exemptions()
            + digitalInputExemptions() + daliExemptions() + panelPageExemptions() + sceneDialogExemptions()
-           + zigbeeExemptions() + channelDialogExemptions() + digitalInputDialogExemptions() + irLearnerExemptions();
+           + zigbeeExemptions() + channelDialogExemptions() + digitalInputDialogExemptions() + irLearnerExemptions()
+           + ipPortTableExemptions();
 }
 
 } // namespace
