@@ -637,6 +637,12 @@ float bitsFloat(int bits)
     return value;
 }
 
+bool floatStateOn(int bits)
+{
+    // Compared as a float: converting one out of an int's range is undefined.
+    return bitsFloat(bits) >= 1.0f;
+}
+
 QByteArray head(int index, int length)
 {
     QByteArray record(length, '\0');

@@ -39,6 +39,9 @@ int longAt(const QByteArray &record, int offset);
 void putLong(QByteArray &record, int offset, int value);
 int floatBits(float value);
 float bitsFloat(int bits);
+// Whether a zone's float state says "on": its whole part is 1 or more (a
+// device may send any bits, NaN and values no integer holds among them).
+bool floatStateOn(int bits);
 // The head of a save for the block with this index.
 QByteArray head(int index, int length);
 } // namespace LogicRecord

@@ -170,7 +170,7 @@ public:
             return;
         label->setText(detailText(sensor->comment, sensor->model));
         if ((sensor->deviceType >> 4) == 2)
-            status->setCurrentIndex(int(bitsFloat(second)) > 0 ? 1 : 0);
+            status->setCurrentIndex(floatStateOn(second) ? 1 : 0);
     }
 
     // Before a record is built: the zone must be one of the converter's
@@ -313,7 +313,7 @@ private:
 LogicStatusLine zoneLine(const char *format, int offset)
 {
     return [format, offset](const QByteArray &reply, const LogicBaseline &) {
-        const bool detected = int(bitsFloat(longAt(reply, offset))) > 0;
+        const bool detected = floatStateOn(longAt(reply, offset));
         return QString::fromLatin1(format).arg(detected ? tr("Detected") : tr("Normal"));
     };
 }
