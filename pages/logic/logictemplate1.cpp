@@ -27,7 +27,7 @@ bool hasVoltages(const DeviceState &state)
     return state.type != LogicTemplate1::converterType || !(state.version < 1.3f);
 }
 
-using LogicRecord::bitsFloat;
+using LogicRecord::floatStateOn;
 using LogicRecord::floatBits;
 using LogicRecord::longAt;
 using LogicRecord::putLong;
