@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -635,6 +636,17 @@ float bitsFloat(int bits)
     const quint32 raw = quint32(bits);
     std::memcpy(&value, &raw, sizeof value);
     return value;
+}
+
+int wholePart(float value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 2147483648.0f)
+        return std::numeric_limits<int>::max();
+    if (value <= -2147483648.0f)
+        return std::numeric_limits<int>::min();
+    return int(value);
 }
 
 bool floatStateOn(int bits)

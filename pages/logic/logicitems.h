@@ -42,6 +42,8 @@ float bitsFloat(int bits);
 // Whether a zone's float state says "on": its whole part is 1 or more (a
 // device may send any bits, NaN and values no integer holds among them).
 bool floatStateOn(int bits);
+// The whole part of a float a device sent, within an int (NaN is 0).
+int wholePart(float value);
 // The head of a save for the block with this index.
 QByteArray head(int index, int length);
 } // namespace LogicRecord

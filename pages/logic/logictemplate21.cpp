@@ -194,7 +194,7 @@ float floatOf(int bits)
 QString valueText(int kind, float value)
 {
     const int decimals = kindAt(kind).decimals;
-    return decimals < 0 ? QString::number(int(value)) : QString::number(double(value), 'f', decimals);
+    return decimals < 0 ? QString::number(LogicRecord::wholePart(value)) : QString::number(double(value), 'f', decimals);
 }
 
 // An environment sensor by number with two readings, each a kind and a range.
@@ -364,7 +364,7 @@ QString environmentLine(const char *name, const QByteArray &reply, int offset)
         if (kind >= kindCount)
             texts << tr("N/A");
         else if (kind == 2)
-            texts << QString::asprintf(formats[kind], int(value));
+            texts << QString::asprintf(formats[kind], LogicRecord::wholePart(value));
         else
             texts << QString::fromUtf8(QString::asprintf(formats[kind], double(value)).toUtf8());
     }
