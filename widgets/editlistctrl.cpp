@@ -1,10 +1,13 @@
 #include "editlistctrl.h"
 
 #include "allowemptyvalidators.h"
+#include "editedcells.h"
 #include "textcut.h"
 #include "textnumbers.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
@@ -97,7 +100,9 @@ void EditListCtrl::openCellEditor(int row, int column)
         return;
 
     auto *editor = new QLineEdit;
-    editor->setText(correctedStartText(descriptor, cellText(row, column)));
+    descriptor.openedText = cellText(row, column);
+    descriptor.userChanged = false;
+    editor->setText(correctedStartText(descriptor, descriptor.openedText));
 
     QValidator *validator = nullptr;
     if (descriptor.numeric) {
@@ -136,11 +141,19 @@ void EditListCtrl::takeOutEditor(int column, bool writeBack)
     descriptor.cell = QPersistentModelIndex();
     if (!editor)
         return;
+    const bool userChanged = descriptor.userChanged;
+    const QString openedText = descriptor.openedText;
+    descriptor.userChanged = false;
+    descriptor.openedText.clear();
     // A line edit that goes reports nothing more (it would lose focus).
     disconnect(editor, nullptr, this, nullptr);
     if (cell.isValid()) {
-        if (writeBack)
+        if (writeBack && userChanged) {
             setCellText(cell.row(), cell.column(), editor->text());
+            EditedCells::mark(this, cell.row(), cell.column(), true);
+        } else if (writeBack) {
+            setCellText(cell.row(), cell.column(), openedText);
+        }
         // The view forgets the editor (and deletes it): it must never keep
         // an editor that is gone.
         if (cellWidget(cell.row(), cell.column()) == editor)
@@ -192,6 +205,61 @@ void EditListCtrl::changeEvent(QEvent *event)
         closeEditors();
 }
 
+void EditListCtrl::keyPressEvent(QKeyEvent *event)
+{
+    // The keyboard opens a cell's editor as a double-click does: F2 or
+    // Return opens it as it is, a typed character replaces its text.
+    const int row = currentRow();
+    const int column = currentColumn();
+    const bool editable = validRow(row) && validColumn(column) && columns[column].editable && !columns[column].editor;
+    const bool opens = event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool types = !event->text().isEmpty() && event->text().at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!editable || !isEnabled() || (!opens && !types)) {
+        ThreadTableWidget::keyPressEvent(event);
+        return;
+    }
+    cellDoubleClicked(row, column);
+    QLineEdit *editor = columns[column].editor;
+    if (!editor)
+        return;
+    editor->setFocus();
+    if (types) {
+        editor->selectAll();
+        QKeyEvent typed(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+        QApplication::sendEvent(editor, &typed);
+    }
+    event->accept();
+}
+
+bool EditListCtrl::cellEdited(int row, int column) const
+{
+    if (!validRow(row) || !validColumn(column))
+        return false;
+    if (editorRow(column) == row && columns[column].userChanged)
+        return true;
+    return EditedCells::isEdited(this, row, column);
+}
+
+bool EditListCtrl::rowEdited(int row) const
+{
+    for (int column = 0; column < columnTotal; ++column) {
+        if (cellEdited(row, column))
+            return true;
+    }
+    return false;
+}
+
+void EditListCtrl::setCellEdited(int row, int column, bool edited)
+{
+    EditedCells::mark(this, row, column, edited);
+}
+
+void EditListCtrl::clearEdited()
+{
+    EditedCells::clear(this);
+}
+
 void EditListCtrl::cellsRewritten(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles)
 {
     if (writingCell)
@@ -214,7 +282,9 @@ void EditListCtrl::textChanged(QString text)
     const int column = columnOfEditor(editor);
     if (column < 0)
         return;
-    const ColumnDescriptor &descriptor = columns[column];
+    ColumnDescriptor &descriptor = columns[column];
+    // Connected after the start text was set: only typing comes here.
+    descriptor.userChanged = true;
 
     if (descriptor.maxLength >= 1) {
         const QString shortened = TextCut::withinUtf8Bytes(text, descriptor.maxLength);
@@ -238,7 +308,9 @@ void EditListCtrl::editingFinished()
 {
     auto *editor = qobject_cast<QLineEdit *>(sender());
     const int column = columnOfEditor(editor);
-    if (column >= 0 && columns[column].maxLength == 0) {
+    // Only a number the user typed is raised to the range: leaving an
+    // editor untouched changes nothing.
+    if (column >= 0 && columns[column].maxLength == 0 && columns[column].userChanged) {
         const ColumnDescriptor &descriptor = columns[column];
         const QString text = editor->text();
         bool raise = false;

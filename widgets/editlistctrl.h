@@ -8,11 +8,14 @@
 
 class QLineEdit;
 
-// A list table whose chosen columns are edited in place: a double-click puts
-// a line edit over the cell, limited to the column's description (a number
-// in a range, a two-digit hexadecimal byte, digits only, or text of limited
-// UTF-8 length). The cell follows the typed text, and shortly after editing
-// finishes the line edit goes and its text stays in the cell. An editor
+// A list table whose chosen columns are edited in place: a double-click, F2,
+// Return or a typed character puts a line edit over the cell, limited to the
+// column's description (a number in a range, a two-digit hexadecimal byte,
+// digits only, or text of limited UTF-8 length). The cell follows the typed
+// text, and shortly after editing finishes the line edit goes and its text
+// stays in the cell, marked edited (cellEdited). An editor that goes without
+// a change gives the cell back its own text, also one beyond the column's
+// limits. An editor
 // belongs to the cell it was opened over: it writes there and nowhere else,
 // also when rows move under it, and it is committed before the table is
 // disabled (a job starts) or its column is described anew. A page that
@@ -43,6 +46,15 @@ public:
     // Commits every open editor into its own cell.
     void closeEditors();
 
+    // Whether the user changed the cell's value through its editor (an open
+    // editor counts as soon as it was changed). Code writing the cell's text
+    // leaves the mark as it is: a page clears it when the table shows what
+    // the device holds again.
+    bool cellEdited(int row, int column) const;
+    bool rowEdited(int row) const;
+    void setCellEdited(int row, int column, bool edited);
+    void clearEdited();
+
 signals:
     void listCtrlDataChanged(QString text, int column);
 
@@ -54,6 +66,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct ColumnDescriptor
@@ -62,6 +75,10 @@ private:
         QPointer<QLineEdit> editor;
         // The cell the editor covers; follows its row when rows move.
         QPersistentModelIndex cell;
+        // The cell's text when the editor opened: it goes back unless the
+        // user typed.
+        QString openedText;
+        bool userChanged = false;
         uchar numeric = 0;
         uchar editable = 0;
         uchar spare = 0;

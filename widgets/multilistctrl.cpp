@@ -2,6 +2,7 @@
 
 #include "allowemptyvalidators.h"
 #include "colourconversions.h"
+#include "editedcells.h"
 #include "scenehslctrl.h"
 #include "scenetemperaturectrl.h"
 #include "scrollbar.h"
@@ -118,7 +119,7 @@ QWidget *MultiListCtrl::makeEditor(int row, int column, int kind)
         connect(editor, QOverload<int>::of(&QComboBox::activated), this, [this, editor] {
             const int chosen = columnOfEditor(editor, ComboBoxEditor);
             if (chosen >= 0)
-                columns[chosen].comboFallback = false;
+                columns[chosen].userChanged = true;
         });
         return editor;
     }
@@ -192,7 +193,8 @@ void MultiListCtrl::createCellEditor(int row, int column, int kind)
     QWidget *editor = makeEditor(row, column, kind);
     descriptor.editor = editor;
     descriptor.cell = QPersistentModelIndex(model()->index(row, column));
-    descriptor.comboFallback = false;
+    descriptor.openedText = cellText(row, column);
+    descriptor.userChanged = false;
     descriptor.kind = kind;
     setCellWidget(row, column, editor);
     // A combo box keeps the cell text until an item is selected by it.
@@ -245,11 +247,14 @@ void MultiListCtrl::commitCellEditor(int row, int column)
     const QPersistentModelIndex cell = descriptor.cell;
     if (cell.isValid())
         row = cell.row();
-    if (descriptor.kind == ComboBoxEditor && descriptor.comboFallback)
-        setCellText(row, column, descriptor.fallbackText);
-    else if (descriptor.kind >= LineEditEditor && descriptor.kind <= KelvinScrollBarEditor)
+    if (!descriptor.userChanged) {
+        setCellText(row, column, descriptor.openedText);
+    } else if (descriptor.kind >= LineEditEditor && descriptor.kind <= KelvinScrollBarEditor) {
         setCellText(row, column, editorText(descriptor) + descriptor.suffix);
-    descriptor.comboFallback = false;
+        EditedCells::mark(this, row, column, true);
+    }
+    descriptor.userChanged = false;
+    descriptor.openedText.clear();
     descriptor.editor = nullptr;
     descriptor.cell = QPersistentModelIndex();
     descriptor.kind = NoEditor;
@@ -272,6 +277,35 @@ void MultiListCtrl::closeRowEditors(int row)
     editedRow = -1;
 }
 
+bool MultiListCtrl::cellEdited(int row, int column) const
+{
+    if (!validRow(row) || !validColumn(column))
+        return false;
+    const ColumnDescriptor &descriptor = columns[column];
+    if (descriptor.editor && descriptor.cell.isValid() && descriptor.cell.row() == row && descriptor.userChanged)
+        return true;
+    return EditedCells::isEdited(this, row, column);
+}
+
+bool MultiListCtrl::rowEdited(int row) const
+{
+    for (int column = 0; column < columnTotal; ++column) {
+        if (cellEdited(row, column))
+            return true;
+    }
+    return false;
+}
+
+void MultiListCtrl::setCellEdited(int row, int column, bool edited)
+{
+    EditedCells::mark(this, row, column, edited);
+}
+
+void MultiListCtrl::clearEdited()
+{
+    EditedCells::clear(this);
+}
+
 QString MultiListCtrl::cellValue(int row, int column) const
 {
     if (row < 0 || column < 0 || row >= rowCount() || column >= columnTotal)
@@ -292,8 +326,10 @@ void MultiListCtrl::addComboItem(int column, const QString &text)
 {
     // Not marked as filling: the first item of an empty box is reported like
     // a choice of the user's.
-    if (auto *combo = openEditor<QComboBox>(column, ComboBoxEditor))
+    if (auto *combo = openEditor<QComboBox>(column, ComboBoxEditor)) {
+        QScopedValueRollback<bool> adding(addingComboItem, true);
         combo->addItem(text);
+    }
 }
 
 void MultiListCtrl::addComboItems(int column, const QStringList &items)
@@ -339,14 +375,10 @@ void MultiListCtrl::selectComboItem(int row, int column, bool byData)
         if (index < 0)
             index = combo->findText(text, Qt::MatchFixedString);
     }
-    ColumnDescriptor &descriptor = columns[column];
-    if (index < 0 && combo->count() > 0) {
+    // The page's selection is only shown, whether it matched or not.
+    columns[column].userChanged = false;
+    if (index < 0 && combo->count() > 0)
         index = 0;
-        descriptor.comboFallback = true;
-        descriptor.fallbackText = cellText(row, column);
-    } else if (index >= 0) {
-        descriptor.comboFallback = false;
-    }
     if (index >= 0)
         combo->setCurrentIndex(index);
     setCellText(row, column, QString());
@@ -365,7 +397,7 @@ void MultiListCtrl::selectComboItemByData(int row, int column)
 void MultiListCtrl::adoptComboItem(int column)
 {
     if (openEditor<QComboBox>(column, ComboBoxEditor))
-        columns[column].comboFallback = false;
+        columns[column].userChanged = true;
 }
 
 int MultiListCtrl::comboCurrentIndex(int column) const
@@ -446,6 +478,8 @@ void MultiListCtrl::textChanged(QString text)
     if (column < 0)
         return;
     QPointer<QLineEdit> editor(lineEdit);
+    // Connected after the start text was set: only typing comes here.
+    columns[column].userChanged = true;
     const ColumnDescriptor descriptor = columns[column];
 
     // Each correction sets the text again, which runs this check once more.
@@ -481,7 +515,9 @@ void MultiListCtrl::editingFinished()
     if (column < 0)
         return;
     const ColumnDescriptor &descriptor = columns[column];
-    if (descriptor.maxLength == 0) {
+    // Only a number the user typed is raised to the range: leaving an
+    // editor untouched changes nothing.
+    if (descriptor.maxLength == 0 && descriptor.userChanged) {
         const QString text = editor->text();
         if (text.isEmpty() || TextNumbers::leadingInt(text) < descriptor.min) {
             const QString minText = QString::number(descriptor.min);
@@ -499,50 +535,61 @@ void MultiListCtrl::comboBoxIndexChanged(int currentIndex)
     const int column = columnOfEditor(sender(), ComboBoxEditor);
     if (column < 0)
         return;
-    columns[column].comboFallback = false;
+    if (!addingComboItem)
+        columns[column].userChanged = true;
     emit cellWidgetComboBoxCurrentIndexChanged(column, currentIndex);
 }
 
 void MultiListCtrl::scrollBarValueChanged(int value)
 {
-    const int column = columnOfEditor(sender(), ScrollBarEditor);
+    const int column = changedColumn(sender(), ScrollBarEditor);
     if (column >= 0)
         emit cellWidgetScrollBarValueChanged(column, value);
 }
 
 void MultiListCtrl::timeCtrlValueChanged()
 {
-    const int column = columnOfEditor(sender(), TimeCtrlEditor);
+    const int column = changedColumn(sender(), TimeCtrlEditor);
     if (column >= 0)
         emit cellWidgetTimeCtrlValueChanged(column, static_cast<TimeCtrl *>(sender())->timeText());
 }
 
 void MultiListCtrl::timeCtrlExValueChanged()
 {
-    const int column = columnOfEditor(sender(), TimeCtrlExEditor);
+    const int column = changedColumn(sender(), TimeCtrlExEditor);
     if (column >= 0)
         emit cellWidgetTimeCtrlExValueChanged(column, static_cast<TimeCtrlEx *>(sender())->timeText());
 }
 
 void MultiListCtrl::temperatureValueChanged(int level, int temperature)
 {
-    const int column = columnOfEditor(sender(), SceneTemperatureEditor);
+    const int column = changedColumn(sender(), SceneTemperatureEditor);
     if (column >= 0)
         emit cellWidgetTemperatureValueChanged(column, level, temperature);
 }
 
 void MultiListCtrl::hslValueChanged(int level, int hue, int saturation)
 {
-    const int column = columnOfEditor(sender(), SceneHSLEditor);
+    const int column = changedColumn(sender(), SceneHSLEditor);
     if (column >= 0)
         emit cellWidgetHSLValueChanged(column, level, hue, saturation);
 }
 
 void MultiListCtrl::kelvinScrollBarValueChanged(int value)
 {
-    const int column = columnOfEditor(sender(), KelvinScrollBarEditor);
+    const int column = changedColumn(sender(), KelvinScrollBarEditor);
     if (column >= 0)
         emit cellWidgetKelvinScrollBarValueChanged(column, value);
+}
+
+int MultiListCtrl::changedColumn(const QObject *sender, int kind)
+{
+    // The editors are connected after their start values were set: a value
+    // reported is the user's.
+    const int column = columnOfEditor(sender, kind);
+    if (column >= 0)
+        columns[column].userChanged = true;
+    return column;
 }
 
 int MultiListCtrl::columnOfEditor(const QObject *sender, int kind) const

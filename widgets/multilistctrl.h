@@ -10,9 +10,13 @@ class QLineEdit;
 
 // A list table whose cells of one row at a time can be covered by editors,
 // the kind of editor chosen column by column. An editor starts from the text
-// of the cell it covers; when it is committed its value goes back into the
-// cell as text in a fixed form and the editor goes. While editors are open
-// every change is reported with the column.
+// of the cell it covers; when it is committed the editor goes and, if the
+// user changed its value (typed, picked, stepped), that value goes into the
+// cell as text in a fixed form and the cell is marked edited (cellEdited).
+// An editor opened and committed without a change gives the cell back its
+// own text, also where the editor could not show it (a number beyond the
+// range, a time past its fields, a text longer than the column takes). While
+// editors are open every change is reported with the column.
 class MultiListCtrl : public ThreadTableWidget
 {
     Q_OBJECT
@@ -56,6 +60,14 @@ public:
     int editingRow() const { return editedRow; }
     // The cell text, cut before the first "(" when it holds "(" and ")".
     QString cellValue(int row, int column) const;
+    // Whether the user changed the cell's value through its editor (an open
+    // editor counts as soon as it was changed). Code writing the cell's text
+    // leaves the mark as it is: a page clears it when the table shows what
+    // the device holds again, or marks a cell it changed on a user's choice.
+    bool cellEdited(int row, int column) const;
+    bool rowEdited(int row) const;
+    void setCellEdited(int row, int column, bool edited);
+    void clearEdited();
     // For an open line edit of the column only.
     void setColumnValidator(int column, const QString &pattern);
 
@@ -66,9 +78,9 @@ public:
     void addComboItemsWithData(int column, const QStringList &items, const QStringList &values);
     // Selects the item matching the cell (its text in any letter case, an
     // exact match first, or its Qt::UserRole data), else the first item, and
-    // empties the cell under the box. The first item chosen for want of a
-    // match is only shown: unless the user chooses an item, closing the box
-    // gives the cell back its own text.
+    // empties the cell under the box. What the box shows then is only shown:
+    // unless the user chooses an item, closing the box gives the cell back
+    // its own text.
     void selectComboItemByText(int row, int column);
     void selectComboItemByData(int row, int column);
     // The item the column's box shows counts as chosen: for a page that
@@ -109,10 +121,10 @@ private:
         QString suffix;
         QString separator;
         int kind = NoEditor;
-        // The combo box shows a first item chosen for want of a match; the
-        // cell's own text goes back unless the user chooses.
-        bool comboFallback = false;
-        QString fallbackText;
+        // The cell's text when the editor opened: it goes back unless the
+        // user changed the editor's value.
+        QString openedText;
+        bool userChanged = false;
         uchar warn = 0;
         uchar textMode = 0;
         int min = 0;
@@ -127,6 +139,8 @@ private:
     bool validRow(int row) const { return row >= 0 && row < rowCount(); }
     // The column whose open editor of that kind is sender, else -1.
     int columnOfEditor(const QObject *sender, int kind) const;
+    // The same, and the editor's value now counts as the user's.
+    int changedColumn(const QObject *sender, int kind);
     template<typename Editor>
     Editor *openEditor(int column, int kind) const;
     QString cellText(int row, int column) const;
@@ -142,4 +156,7 @@ private:
     int columnTotal;
     int editedRow = -1;
     bool fillingCombo = false;
+    // Set while a combo box is filled item by item: its first item is
+    // reported, but is no choice of the user's.
+    bool addingComboItem = false;
 };

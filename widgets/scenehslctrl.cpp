@@ -150,14 +150,11 @@ void SceneHSLCtrl::textChanged(QString text)
 
 void SceneHSLCtrl::editingFinished()
 {
+    // Leaving a field is no change: only an emptied field becomes 0 (and
+    // reports that through textChanged).
     auto *field = qobject_cast<QLineEdit *>(sender());
     if (field && field->text().isEmpty())
         field->setText(QStringLiteral("0"));
-    const int levelValue = level();
-    const int hueValue = hue();
-    const int saturationValue = saturation();
-    showSwatch(levelValue, hueValue, saturationValue);
-    emit hslValueChanged(levelValue, hueValue, saturationValue);
 }
 
 void SceneHSLCtrl::chooseColor()

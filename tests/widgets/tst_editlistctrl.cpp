@@ -238,6 +238,97 @@ private slots:
         QCOMPARE(t.text(0, 2), QStringLiteral("r0c2"));
     }
 
+    // Opened and left without typing, whatever the editor showed: the cell
+    // gets its own text back and is not marked edited; typing marks it.
+    void untouchedEditorGivesTheCellBack_data()
+    {
+        QTest::addColumn<Column>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("decimal above max") << Column{1, 0, 100, 0, 0} << "150" << "100";
+        QTest::newRow("decimal below min") << Column{0, 1, 255, 0, 0} << "0" << "1";
+        QTest::newRow("hex below min") << Column{0, 1, 247, 0, 1} << "00" << "01";
+        QTest::newRow("hex above max") << Column{0, 1, 247, 0, 1} << "ff" << "F7";
+        QTest::newRow("text beyond its width") << Column{0, 0, 255, 20, 0} << QString(25, QLatin1Char('x'))
+                                               << QString(20, QLatin1Char('x'));
+        QTest::newRow("empty number") << Column{1, 5, 100, 0, 0} << "" << "5";
+    }
+
+    void untouchedEditorGivesTheCellBack()
+    {
+        QFETCH(Column, column);
+        QFETCH(QString, cell);
+        QFETCH(QString, opened);
+        Table t;
+        t.list.setColumnEditor(2, column.numeric, column.min, column.max, column.maxLength, 0, column.hex);
+        t.setText(1, 2, cell);
+        QSignalSpy changes(&t.list, &EditListCtrl::listCtrlDataChanged);
+
+        QVERIFY(t.doubleClick(1, 2));
+        QCOMPARE(t.editor(1, 2)->text(), opened);
+        QTest::keyClick(t.editor(1, 2), Qt::Key_Return);
+        QTRY_VERIFY(!t.editor(1, 2));
+        QCOMPARE(t.text(1, 2), cell);
+        QVERIFY(!t.list.cellEdited(1, 2));
+        QCOMPARE(changes.size(), 0);
+
+        // Closed by a double-click elsewhere, by the table disabled, or directly.
+        QVERIFY(t.doubleClick(1, 2));
+        QVERIFY(t.doubleClick(0, 2));
+        QCOMPARE(t.text(1, 2), cell);
+        t.list.setEnabled(false);
+        QCOMPARE(t.text(0, 2), QStringLiteral("r0c2"));
+        t.list.setEnabled(true);
+        QVERIFY(!t.list.rowEdited(0) && !t.list.rowEdited(1));
+
+        // Typing marks the cell, also while its editor is open.
+        QVERIFY(t.doubleClick(1, 2));
+        t.editor(1, 2)->selectAll();
+        typeText(t.editor(1, 2), QStringLiteral("7"));
+        QVERIFY(t.list.cellEdited(1, 2));
+        t.list.closeEditors();
+        QVERIFY(t.list.cellEdited(1, 2));
+        QVERIFY(!t.list.cellEdited(0, 2));
+        t.list.clearEdited();
+        QVERIFY(!t.list.cellEdited(1, 2));
+    }
+
+    // The keyboard opens the current cell's editor: F2 and Return as it is,
+    // a typed character in place of its text; a column without an editor
+    // opens nothing.
+    void keyboardOpensTheEditor_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("F2") << int(Qt::Key_F2) << "42" << false;
+        QTest::newRow("Return") << int(Qt::Key_Return) << "42" << false;
+        QTest::newRow("digit") << int(Qt::Key_7) << "7" << true;
+    }
+
+    void keyboardOpensTheEditor()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        QFETCH(bool, edited);
+        Table t;
+        t.list.setColumnEditor(2, 1, 0, 100, 0, 0, 0);
+        t.setText(1, 2, QStringLiteral("42"));
+        t.list.setCurrentCell(1, 2);
+        t.list.setFocus();
+        QTest::keyClick(&t.list, Qt::Key(key));
+        QLineEdit *editor = t.editor(1, 2);
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), shown);
+        QCOMPARE(t.list.cellEdited(1, 2), edited);
+
+        t.list.closeEditors();
+        t.list.setCurrentCell(1, 1);
+        QTest::keyClick(&t.list, Qt::Key_F2);
+        QVERIFY(!t.editor(1, 1));
+        QCOMPARE(t.text(1, 1), QStringLiteral("r1c1"));
+    }
+
     void validators()
     {
         Table t;

@@ -117,6 +117,39 @@ struct Reports
     QStringList log;
 };
 
+// What a user does to an editor without meaning a new value: the first
+// field's value stepped away and back, or its last character taken out and
+// typed again.
+void touch(QWidget *editor)
+{
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    for (QLineEdit *field : editor->findChildren<QLineEdit *>()) {
+        if (!line && field->isEnabled())
+            line = field;
+    }
+    QSpinBox *spin = editor->findChild<QSpinBox *>();
+    QScrollBar *bar = editor->findChild<QScrollBar *>();
+    if (spin || bar) {
+        QAbstractSlider *slider = bar;
+        const int value = spin ? spin->value() : slider->value();
+        const int minimum = spin ? spin->minimum() : slider->minimum();
+        const int away = value > minimum ? value - 1 : value + 1;
+        if (spin) {
+            spin->setValue(away);
+            spin->setValue(value);
+        } else {
+            slider->setValue(away);
+            slider->setValue(value);
+        }
+        return;
+    }
+    const QString text = line->text();
+    line->setFocus();
+    QTest::keyClick(line, Qt::Key_End);
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QTest::keyClicks(line, text.right(1));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Description)
@@ -137,13 +170,17 @@ private slots:
 
     void cleanup() { UserPrompt::clearResponder(); }
 
-    // Each kind opens from the cell text and, unchanged, writes it back in
-    // its own form; opening reports nothing and leaves the cell empty.
+    // Each kind opens from the cell text; closed unchanged it gives the cell
+    // back its own text, also what the editor could not show, and the cell is
+    // not marked edited. Touched by the user (a value stepped away and back,
+    // a character taken out and typed again) it writes the editor's value in
+    // its own form and the cell is marked edited. Opening reports nothing
+    // and leaves the cell empty.
     void roundTrip_data()
     {
         QTest::addColumn<Description>("description");
         QTest::addColumn<QString>("cell");
-        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("touched");
 
         const QString noSuffix;
         const Description number{1, 0, 1, 180, noSuffix, 0, 0};
@@ -155,8 +192,7 @@ private slots:
         const Description seconds{1, 0, 1, 180, QStringLiteral("(Seconds)"), 0, 0};
         QTest::newRow("number with suffix") << seconds << "10(Seconds)" << "10(Seconds)";
         QTest::newRow("text cut to characters") << Description{1, 0, 0, 255, noSuffix, 5, 0} << "abcdefgh" << "abcde";
-        QTest::newRow("hex list taken as it is") << Description{1, 0, 0, 255, noSuffix, 2, 1} << "01,02,03"
-                                                 << "01,02,03";
+        QTest::newRow("hex list") << Description{1, 0, 0, 255, noSuffix, 3, 1} << "01,02,03" << "01,02,03";
 
         const Description intensity{3, 0, 0, 100, QStringLiteral("(Intensity %)"), 0, 0};
         QTest::newRow("slider") << intensity << "50(Intensity %)" << "50(Intensity %)";
@@ -165,6 +201,7 @@ private slots:
 
         const Description time{4, 0, 0, 255, noSuffix, 0, 0};
         QTest::newRow("time") << time << "12:30" << "12:30";
+        QTest::newRow("time with leading zeros") << time << "08:05" << "8:5";
         QTest::newRow("time without numbers") << time << "off" << "0:0";
         QTest::newRow("time held to ranges") << time << "75:5" << "59:5";
         QTest::newRow("time three fields") << Description{5, 0, 0, 255, noSuffix, 0, 0} << "1:2:3" << "1:2:3";
@@ -173,7 +210,6 @@ private slots:
 
         const Description hsl{6, 0, 0, 255, noSuffix, 0, 0};
         QTest::newRow("hsl") << hsl << "Level:50%;Hue:120;Saturation:240;" << "Level:50%;Hue:120;Saturation:240;";
-        QTest::newRow("hsl unreadable") << hsl << "red" << "Level:0%;Hue:0;Saturation:0;";
         QTest::newRow("hsl partly readable") << hsl << "Level:20%;Hue:x" << "Level:20%;Hue:0;Saturation:0;";
 
         const Description scene{7, 0, 0, 255, noSuffix, 0, 0};
@@ -193,7 +229,7 @@ private slots:
     {
         QFETCH(Description, description);
         QFETCH(QString, cell);
-        QFETCH(QString, written);
+        QFETCH(QString, touched);
 
         Table t;
         t.describe(2, description);
@@ -203,14 +239,32 @@ private slots:
         QVERIFY(t.list.cellWidget(1, 2));
         QCOMPARE(reports.log, QStringList());
         QCOMPARE(t.text(1, 2), QString());
+        QVERIFY(!t.list.cellEdited(1, 2));
 
         t.list.closeRowEditors(1);
-        QCOMPARE(t.text(1, 2), written);
+        QCOMPARE(t.text(1, 2), cell);
         QVERIFY(!t.list.cellWidget(1, 2));
+        QVERIFY(!t.list.cellEdited(1, 2));
+        QVERIFY(!t.list.rowEdited(1));
         QCOMPARE(reports.log, QStringList());
+
+        t.list.createCellEditor(1, 2, description.kind);
+        touch(t.list.cellWidget(1, 2));
+        QVERIFY(t.list.cellEdited(1, 2));
+        t.list.closeRowEditors(1);
+        QCOMPARE(t.text(1, 2), touched);
+        QVERIFY(t.list.cellEdited(1, 2));
+        QVERIFY(t.list.rowEdited(1));
         // The other rows are not touched.
         QCOMPARE(t.text(0, 2), QStringLiteral("r0c2"));
         QCOMPARE(t.text(2, 2), QStringLiteral("r2c2"));
+        QVERIFY(!t.list.rowEdited(0));
+
+        // The mark stays through code writing the cell, until the page clears it.
+        t.setText(1, 2, QStringLiteral("x"));
+        QVERIFY(t.list.cellEdited(1, 2));
+        t.list.clearEdited();
+        QVERIFY(!t.list.cellEdited(1, 2));
     }
 
     void editorKinds()
@@ -437,8 +491,9 @@ private slots:
         t.list.addComboItems(2, {QStringLiteral("Off"), QStringLiteral("AUTO"), QStringLiteral("Auto")});
         t.list.selectComboItemByText(1, 2);
         QCOMPARE(t.list.comboCurrentIndex(2), 1);
+        // Only shown: the cell keeps its own text.
         t.list.closeRowEditors(1);
-        QCOMPARE(t.text(1, 2), QStringLiteral("AUTO(mode)"));
+        QCOMPARE(t.text(1, 2), QStringLiteral("auto(mode)"));
         t.setText(1, 2, QStringLiteral("Auto(mode)"));
         t.list.createCellEditor(1, 2, 2);
         t.list.addComboItems(2, {QStringLiteral("Off"), QStringLiteral("AUTO"), QStringLiteral("Auto")});
@@ -446,13 +501,13 @@ private slots:
         QCOMPARE(t.list.comboCurrentIndex(2), 2);
         t.list.closeRowEditors(1);
 
-        // An empty box selects nothing and writes only the suffix.
+        // An empty box selects nothing and the cell keeps its text.
         t.setText(1, 2, QStringLiteral("On(mode)"));
         t.list.createCellEditor(1, 2, 2);
         t.list.selectComboItemByText(1, 2);
         QCOMPARE(t.list.comboCurrentIndex(2), -1);
         t.list.closeRowEditors(1);
-        QCOMPARE(t.text(1, 2), QStringLiteral("(mode)"));
+        QCOMPARE(t.text(1, 2), QStringLiteral("On(mode)"));
     }
 
     // An editor writes into the cell it covers only: also when it is closed
@@ -693,12 +748,13 @@ private slots:
         list.closeRowEditors(1);
         QCOMPARE(list.item(1, 1)->text(), QStringLiteral("7"));
 
-        // A cell without an item gets one when the value is written back.
+        // A cell without an item gets one when the editor goes: untouched,
+        // it holds the empty text it had.
         QVERIFY(!list.item(0, 3));
         list.createCellEditor(0, 3, 4);
         list.closeRowEditors(0);
         QVERIFY(list.item(0, 3));
-        QCOMPARE(list.item(0, 3)->text(), QStringLiteral("0:0"));
+        QCOMPARE(list.item(0, 3)->text(), QString());
     }
 
     // A page may rebuild the editor that is reporting, from its handler.
