@@ -136,8 +136,11 @@ void TableDialogFrame::copySourceRows(int filledColumn)
         for (int column = 0; column < srcTable->columnCount(); ++column) {
             const QTableWidgetItem *source = srcTable->item(row, column);
             auto *copied = new QTableWidgetItem(source ? source->text() : QString());
-            // A command row keeps the parameters it was read with.
+            // A command row keeps the parameters it was read with, any row
+            // its record as held.
             RawCommand::copy(source, copied);
+            if (source && source->data(heldRecordRole).isValid())
+                copied->setData(heldRecordRole, source->data(heldRecordRole));
             commandTableWidget->setItem(row, column, copied);
         }
     }
@@ -165,6 +168,12 @@ void TableDialogFrame::openComboEditor(int row, int column, const QStringList &i
     commandTableWidget->createCellEditor(row, column, MultiListCtrl::ComboBoxEditor);
     commandTableWidget->addComboItems(column, items);
     commandTableWidget->selectComboItemByText(row, column);
+}
+
+QByteArray TableDialogFrame::heldRecord(int row) const
+{
+    const QTableWidgetItem *first = commandTableWidget->QTableWidget::item(row, 0);
+    return first ? first->data(heldRecordRole).toByteArray() : QByteArray();
 }
 
 QString TableDialogFrame::cellText(int row, int column) const
@@ -355,18 +364,30 @@ QString TableDialogFrame::rowMessage(const QString &format, const QString &numbe
     return format.arg(rowWrite.numberAsText ? number : QString::number(TextNumbers::leadingInt(number)));
 }
 
-void TableDialogFrame::copyBack(int row, const QStringList &texts)
+void TableDialogFrame::copyBack(int row, const QStringList &texts, const QByteArray &record)
 {
     // The opener's table lives in the GUI thread: the copy is applied there.
     QPointer<QTableWidget> target = srcTable;
     const bool tellOpener = savedOnEachRow;
     QMetaObject::invokeMethod(
         this,
-        [this, target, row, texts, tellOpener] {
+        [this, target, row, texts, record, tellOpener] {
             if (tellOpener)
                 saved = true;
+            // What was saved is what the device holds: the next save of the
+            // row compares with it.
+            for (int column = 0; column < commandTableWidget->columnCount(); ++column)
+                commandTableWidget->setCellEdited(row, column, false);
+            auto holdIn = [&record](QTableWidget *table, int at) {
+                QTableWidgetItem *first = table ? table->item(at, 0) : nullptr;
+                // Only where the row's write is its record as held.
+                if (first && first->data(heldRecordRole).toByteArray().size() == record.size())
+                    first->setData(heldRecordRole, record);
+            };
+            holdIn(commandTableWidget, row);
             if (!target || row >= target->rowCount())
                 return;
+            holdIn(target, row);
             for (int i = 0; i < texts.size(); ++i) {
                 if (QTableWidgetItem *cell = target->item(row, i + 1))
                     cell->setText(texts.at(i));
@@ -417,7 +438,7 @@ void TableDialogFrame::saveEachRow()
             emit signalsMessage(rowMessage(rowWrite.failedFormat, row.number), InfoFailure);
             return;
         case WriteResult::Ok:
-            copyBack(row.row, row.texts);
+            copyBack(row.row, row.texts, row.content);
             break;
         }
     }
@@ -465,6 +486,6 @@ void TableDialogFrame::saveBlock()
     }
     savedBlock = content.mid(blockSave.writePrefix.size());
     for (const PendingRow &row : qAsConst(pending))
-        copyBack(row.row, row.texts);
+        copyBack(row.row, row.texts, row.content);
     finishSave();
 }
