@@ -112,6 +112,11 @@ void HarnessDevice::stopAtFrame(bool stop)
     stopped = stop;
 }
 
+void HarnessDevice::delayReplies(int ms)
+{
+    device->setReplyDelay(ms);
+}
+
 void HarnessDevice::clear()
 {
     written.clear();

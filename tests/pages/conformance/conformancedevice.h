@@ -51,6 +51,8 @@ public:
     // empty, so job 1 stops right after the page was emptied, before it
     // shows anything of its own reads (also on pages without a MAC read).
     void stopAtFrame(bool stop);
+    // Every answer comes this many ms late (0: at once).
+    void delayReplies(int ms);
     // The record a read brings now (as held), and what a write mirroring
     // it would send for it.
     QByteArray record(int read) const;

@@ -1,6 +1,8 @@
 #include "conformancerunner.h"
 
 #include "broadcastsocket.h"
+#include "editlistctrl.h"
+#include "multilistctrl.h"
 #include "busnetwork.h"
 #include "mydialog.h"
 #include "pagefixture.h"
@@ -18,6 +20,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,6 +228,83 @@ const Save *saveMirroring(const Row &row, int read)
     return nullptr;
 }
 
+// What a user does to a group without meaning to change a value: every row
+// of an in-place table clicked (its editors open and close), Up and Down
+// through the rows, every cell of an in-place list double-clicked and left
+// with Return, and every field focused and left.
+void handle(QWidget *box, MyDialog *page)
+{
+    QApplication::setActiveWindow(page->window());
+    for (MultiListCtrl *table : box->findChildren<MultiListCtrl *>()) {
+        if (!table->isVisible() || !table->isEnabled())
+            continue;
+        const int column = table->columnCount() > 1 ? 1 : 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
+                table->scrollToItem(cell);
+            PageFixture::clickCell(table, row, column);
+            PageFixture::waitIdle(page);
+        }
+        if (table->rowCount() < 2)
+            continue;
+        table->setFocus();
+        table->setCurrentCell(table->rowCount() - 1, column);
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+            for (int step = 1; step < table->rowCount(); ++step) {
+                QTest::keyClick(table, key);
+                PageFixture::waitIdle(page);
+            }
+        }
+    }
+    for (EditListCtrl *table : box->findChildren<EditListCtrl *>()) {
+        if (!table->isVisible() || !table->isEnabled())
+            continue;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
+                    table->scrollToItem(cell);
+                const QRect rect = table->visualRect(table->model()->index(row, column));
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+                if (auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column)))
+                    QTest::keyClick(editor, Qt::Key_Return);
+                QTest::qWait(15);
+            }
+        }
+        table->closeEditors();
+    }
+    for (QWidget *widget : box->findChildren<QWidget *>()) {
+        const bool field = qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget)
+            || qobject_cast<QAbstractSpinBox *>(widget);
+        if (!field || !widget->isVisible() || !widget->isEnabled() || widget->focusPolicy() == Qt::NoFocus
+            || qobject_cast<QComboBox *>(widget->parentWidget()))
+            continue;
+        widget->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    page->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    PageFixture::waitIdle(page);
+}
+
+// The bytes in which two lists of writes differ; -1 when they are not
+// writes of the same records.
+int bytesApart(const QStringList &a, const QStringList &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int apart = 0;
+    for (int i = 0; i < a.size(); ++i) {
+        const QStringList x = a.at(i).split(QLatin1Char(' '));
+        const QStringList y = b.at(i).split(QLatin1Char(' '));
+        if (x.size() != y.size() || x.value(0) != y.value(0))
+            return -1;
+        for (int at = 1; at < x.size(); ++at)
+            apart += x.at(at) != y.at(at);
+    }
+    return apart;
+}
+
 } // namespace
 
 Runner::Runner(Suite suite, QObject *parent)
@@ -291,7 +371,7 @@ void Runner::failedIn(const QString &pageClass, const QString &property)
 
 void Runner::cleanupTestCase()
 {
-    const QStringList order{"P1", "P2", "P3", "P4"};
+    const QStringList order{"P1", "P2", "P3", "P4", "P5"};
     for (const Row &row : qAsConst(suite.rows)) {
         QStringList done;
         QStringList broken;
@@ -768,6 +848,107 @@ void Runner::foreignReplies()
         QCOMPARE(asText(press(shown.get(), save)), save.onlyChanged ? QStringList() : expected(save));
     }
     pendingRecords = 1;
+}
+
+void Runner::userHands_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("save");
+    QTest::addColumn<int>("pattern");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.saves.size(); ++i) {
+            if (row.saves.at(i).command)
+                continue;
+            for (Pattern pattern : patterns)
+                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group),
+                              qPrintable(patternName(pattern)))
+                    << row.pageClass << i << int(pattern);
+        }
+    }
+}
+
+void Runner::userHands()
+{
+    // A suite may have no case of this property (no Save of a record).
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, save);
+    QFETCH(int, pattern);
+    const Row &row = rowNamed(page);
+    const Save &pressed = row.saves.at(save);
+    pendingClass = page;
+    pending = QStringLiteral("P5");
+    device = std::make_unique<HarnessDevice>(row);
+    device->reset(Pattern(pattern));
+    const QStringList asRead = pressed.onlyChanged ? QStringList() : expected(pressed);
+    {
+        // Every editor opened and left: the read goes back as it came.
+        std::unique_ptr<MyDialog> shown = open(row);
+        QVERIFY(readAll(shown.get(), row));
+        QWidget *box = groupIn(shown.get(), pressed.group);
+        QVERIFY2(box, qPrintable(pressed.group));
+        handle(box, shown.get());
+        QStringList said;
+        const QStringList sent = asText(press(shown.get(), pressed, &said));
+        QVERIFY2(sent == asRead, qPrintable(QStringLiteral("%1, editors opened: sent [%2], the read's [%3]; said %4")
+                                                .arg(pressed.group, sent.join(", "), asRead.join(", "),
+                                                     said.join(" | "))));
+        // One field edited beside them: only its bytes go out changed.
+        Edited state;
+        markTicked(box);
+        const bool edited = pressed.edit ? (pressed.edit(box, false), true) : editFirst(box, state, 0);
+        if (edited) {
+            const QStringList one = asText(press(shown.get(), pressed, &said));
+            if (pressed.onlyChanged) {
+                QVERIFY2(one.size() == 1, qPrintable(QStringLiteral("%1, one edit: sent [%2]")
+                                                         .arg(pressed.group, one.join(", "))));
+            } else {
+                const int apart = bytesApart(one, asRead);
+                QVERIFY2(apart >= 1 && apart <= 4,
+                         qPrintable(QStringLiteral("%1, one edit: sent [%2], the read's [%3]; said %4")
+                                        .arg(pressed.group, one.join(", "), asRead.join(", "), said.join(" | "))));
+            }
+        }
+    }
+    // Typed while job 1 runs: once the group shows its read and a later
+    // reply is still on its way, a field typed into is the user's.
+    bool inFirstJob = true;
+    for (const Write &write : pressed.writes)
+        inFirstJob = inFirstJob && write.mirrors >= 0 && row.reads.at(write.mirrors).button.isEmpty()
+                     && !row.reads.at(write.mirrors).bySave;
+    if (pattern == int(Pattern::Odd) && inFirstJob && !pressed.writes.isEmpty()) {
+        device = std::make_unique<HarnessDevice>(row);
+        device->reset(Pattern(pattern));
+        std::unique_ptr<MyDialog> shown = open(row);
+        QWidget *box = groupIn(shown.get(), pressed.group);
+        QVERIFY2(box, qPrintable(pressed.group));
+        device->delayReplies(150);
+        shown->refresh();
+        QApplication::processEvents();
+        const QStringList cleared = shownIn(box);
+        QElapsedTimer clock;
+        clock.start();
+        while (shown->isThreadRunning() && shownIn(box) == cleared && clock.elapsed() < 60000)
+            QTest::qWait(5);
+        // The rest of that reply's values land; the next reply is still late.
+        QTest::qWait(30);
+        if (shown->isThreadRunning()) {
+            Edited state;
+            markTicked(box);
+            const bool typed = pressed.edit ? (pressed.edit(box, false), true) : editFirst(box, state, 0);
+            QVERIFY(PageFixture::waitIdle(shown.get()));
+            device->delayReplies(0);
+            if (typed) {
+                QStringList said;
+                const QStringList sent = asText(press(shown.get(), pressed, &said));
+                QVERIFY2(!sent.isEmpty() && sent != expected(pressed),
+                         qPrintable(QStringLiteral("%1, typed during job 1: sent [%2]; said %3")
+                                        .arg(pressed.group, sent.join(", "), said.join(" | "))));
+            }
+        }
+    }
+    pendingRecords = pressed.writes.size();
 }
 
 int run(int argc, char **argv, Suite suite)

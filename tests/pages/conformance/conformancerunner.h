@@ -44,7 +44,14 @@ struct Suite
 //     record is the baseline), set it back, Save: that write is the read's,
 //     and what the device then holds reads back and saves unchanged;
 //  P4 foreign replies: a reply from another address, under another key or
-//     with a bad CRC ahead of the true one changes nothing shown or saved.
+//     with a bad CRC ahead of the true one changes nothing shown or saved;
+//  P5 the user's hands: every editor of the Save's group opened and left
+//     unchanged (each row of an in-place table clicked, double-clicked cell
+//     by cell, walked with Up and Down; every field focused and left), the
+//     Save sends the read's bytes (a Save of changed records: nothing);
+//     then one field edited beside those rows changes no more than a field's
+//     bytes; and a field typed into while job 1 still runs (its group shown,
+//     a later reply pending) goes out.
 // Each test program is one Suite: CONFORMANCE_MAIN(function returning it).
 class Runner : public QObject
 {
@@ -69,6 +76,8 @@ private slots:
     void secondSave();
     void foreignReplies_data();
     void foreignReplies();
+    void userHands_data();
+    void userHands();
 
 private:
     struct Shown;
