@@ -257,6 +257,26 @@ private slots:
                  QStringLiteral("0|homepage\n4|four\n2147483647|largest"));
     }
 
+    // A light whose room the import refused keeps no room: it lands neither
+    // on the homepage nor in the refused room, and goes into no export.
+    void lightOfARefusedRoomIsNotExported()
+    {
+        const QString path = appPath(QStringLiteral("A"));
+        QVERIFY(QDir().mkpath(currentProjectPath + QStringLiteral("A")));
+        createAppDatabase(path);
+        QCOMPARE(sql(path, QStringLiteral(
+                     "delete from tbl_Room;"
+                     "insert into tbl_Room(RoomID,RoomName) values(-7,'negative'),('abc','text'),(0,'homepage'),(4,'four');"
+                     "insert into tbl_Light(LightID,Rgb,RoomID) values(1,0,-7),(2,0,'abc'),(3,0,4),(4,0,0),(5,0,1e20)")),
+                 QString());
+        QVERIFY(importProjectFromAppDatabase(path));
+        QCOMPARE(sql(work, QStringLiteral("select light_id,quote(room_id) from tbl_project_light order by id")),
+                 QStringLiteral("1|NULL\n2|NULL\n3|4\n4|0\n5|NULL"));
+        QVERIFY(exportProjectToAppDatabase(path));
+        QCOMPARE(sql(path, QStringLiteral("select LightID,RoomID from tbl_Light order by rowid")),
+                 QStringLiteral("3|4\n4|0"));
+    }
+
     void importOfMissingOrUnreadableFiles()
     {
         fillProject();
