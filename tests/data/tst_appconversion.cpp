@@ -41,6 +41,14 @@ class TestAppConversion : public QObject
     QString sql(const QString &path, const QString &statement) { return TestEnv::sqliteSays(path, statement); }
     QString appPath(const QString &name) { return appDatabasePathOf(name); }
 
+    // Makes app project A's database and runs the statements in it; what sqlite3 said.
+    QString fillAppDatabase(const QString &statements)
+    {
+        QDir().mkpath(currentProjectPath + QStringLiteral("A"));
+        createAppDatabase(appPath(QStringLiteral("A")));
+        return sql(appPath(QStringLiteral("A")), statements);
+    }
+
     // The working project tables, every column but id, in id order.
     QString projectDump()
     {
@@ -239,9 +247,7 @@ private slots:
     void importTakesOnlyIntegersInRange()
     {
         const QString path = appPath(QStringLiteral("A"));
-        QVERIFY(QDir().mkpath(currentProjectPath + QStringLiteral("A")));
-        createAppDatabase(path);
-        QCOMPARE(sql(path, QStringLiteral(
+        QCOMPARE(fillAppDatabase(QStringLiteral(
                      "delete from tbl_Room;"
                      "insert into tbl_Light(LightID,Channel) values(1,1e20),(2,-3e9),(3,2147483648),(4,2147483647),"
                      "(5,-2147483648),(6,-2147483649),(7,3.9),(8,-1e300),(9,'12'),(10,'99999999999');"
@@ -262,9 +268,7 @@ private slots:
     void lightOfARefusedRoomIsNotExported()
     {
         const QString path = appPath(QStringLiteral("A"));
-        QVERIFY(QDir().mkpath(currentProjectPath + QStringLiteral("A")));
-        createAppDatabase(path);
-        QCOMPARE(sql(path, QStringLiteral(
+        QCOMPARE(fillAppDatabase(QStringLiteral(
                      "delete from tbl_Room;"
                      "insert into tbl_Room(RoomID,RoomName) values(-7,'negative'),('abc','text'),(0,'homepage'),(4,'four');"
                      "insert into tbl_Light(LightID,Rgb,RoomID) values(1,0,-7),(2,0,'abc'),(3,0,4),(4,0,0),(5,0,1e20)")),
