@@ -211,6 +211,7 @@ void KezQuarnet::closeEvent(QCloseEvent *event)
                 event->ignore();
                 return;
             }
+            // Not saved, as the user chose: emptied now rather than by the next start.
             if (currentProjectFile().isEmpty())
                 openProjectFolder(newProjectName, true);
         }
