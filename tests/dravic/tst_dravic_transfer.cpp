@@ -228,6 +228,7 @@ private slots:
     void acknowledgedBlocks_data();
     void acknowledgedBlocks();
     void networkBackup();
+    void backupOfABlockNamedAgainFails();
 
     void gatewayRestore_data();
     void gatewayRestore();
@@ -705,23 +706,29 @@ void DravicTransferTest::networkRestoreFrames()
 
 void DravicTransferTest::acknowledgedBlocks_data()
 {
-    QTest::addColumn<int>("mode"); // 0: the block itself, 1: the block before (once), 2: the next one
+    QTest::addColumn<int>("mode"); // 0: the block itself, 1: the block before (once), 2: the next one, 3: the block before (always)
     QTest::addColumn<QList<int>>("order");
-    QTest::newRow("each block acknowledged") << 0 << QList<int>({1, 2, 3, 4, 5});
-    QTest::newRow("block 2 answered with 1 once") << 1 << QList<int>({1, 2, 2, 3, 4, 5});
-    QTest::newRow("answered with the next block") << 2 << QList<int>({1, 3, 5});
+    QTest::addColumn<QString>("message");
+    const QString done = QStringLiteral("Restore successfully!");
+    QTest::newRow("each block acknowledged") << 0 << QList<int>({1, 2, 3, 4, 5}) << done;
+    QTest::newRow("block 2 answered with 1 once") << 1 << QList<int>({1, 2, 2, 3, 4, 5}) << done;
+    QTest::newRow("answered with the next block") << 2 << QList<int>({1, 3, 5}) << done;
+    // Ten sends of block 2, then the transfer gives up.
+    QTest::newRow("block 2 answered with 1 always") << 3 << QList<int>({1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2})
+                                                    << QStringLiteral("The device keeps asking for package 2!");
 }
 
 void DravicTransferTest::acknowledgedBlocks()
 {
     QFETCH(int, mode);
     QFETCH(QList<int>, order);
+    QFETCH(QString, message);
     BootLoader loader;
     bool repeated = false;
     loader.acknowledge = [&](int k) {
         if (mode == 2)
             return k + 1;
-        if (mode == 1 && k == 2 && !repeated) {
+        if (k == 2 && (mode == 3 || (mode == 1 && !repeated))) {
             repeated = true;
             return 1;
         }
@@ -739,7 +746,7 @@ void DravicTransferTest::acknowledgedBlocks()
     configure(page, choice);
     page.controlAs<QComboBox>(1009)->setCurrentIndex(0);
     QVERIFY(runToEnd(page));
-    QCOMPARE(page.messages(), QStringList{QStringLiteral("Restore successfully!")});
+    QCOMPARE(page.messages(), QStringList{message});
     QCOMPARE(loader.blockOrder, order);
     QCOMPARE(loader.count(0xA154), 0);
 }
@@ -766,6 +773,34 @@ void DravicTransferTest::networkBackup()
     QCOMPARE(readFile(receive), loader.object);
     QCOMPARE(peer.datagrams.at(1).size(), 35);
     QCOMPARE(peer.frames().at(1), toolFrame(true, 0x0000, 0xA156, 1, 2, hex("03 01 00 01 00 00 FF")));
+}
+
+// A device that answers the read of block 2 with block 1, again and again:
+// ten reads of block 2, then the backup fails and writes no file.
+void DravicTransferTest::backupOfABlockNamedAgainFails()
+{
+    BootLoader loader;
+    loader.object = pattern(300, 9);
+    loader.blockLength = 128;
+    loader.readNames = [](int k) { return k == 2 ? 1 : k; };
+    NetPeer peer(peerAddress, ::CUdpLink::busPort());
+    peer.loader = &loader;
+    const QString receive = path(QStringLiteral("repeated-backup.bin"));
+    QFile::remove(receive);
+    CNetworkDlg page;
+    page.timings = fastTimings();
+    Choice choice;
+    choice.port = QStringLiteral("127.0.0.1");
+    choice.mode = TransferSettings::Continue;
+    choice.operation = TransferSettings::Backup;
+    choice.model = QStringLiteral("Network");
+    choice.receive = receive;
+    configure(page, choice);
+    page.controlAs<QComboBox>(1009)->setCurrentIndex(1);
+    QVERIFY(runToEnd(page));
+    QCOMPARE(page.messages(), QStringList{QStringLiteral("The device keeps sending package 2!")});
+    QCOMPARE(loader.count(0xA156), 11);
+    QVERIFY(!QFileInfo::exists(receive));
 }
 
 void DravicTransferTest::gatewayRestore_data()
