@@ -227,8 +227,8 @@ private slots:
     void networkRestoreFrames();
     void acknowledgedBlocks_data();
     void acknowledgedBlocks();
+    void networkBackup_data();
     void networkBackup();
-    void backupOfABlockNamedAgainFails();
 
     void gatewayRestore_data();
     void gatewayRestore();
@@ -751,56 +751,48 @@ void DravicTransferTest::acknowledgedBlocks()
     QCOMPARE(loader.count(0xA154), 0);
 }
 
+void DravicTransferTest::networkBackup_data()
+{
+    QTest::addColumn<bool>("blockNamedAgain");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("each block named") << false << QStringLiteral("Backup successfully!");
+    // The read of block 2 answered with block 1, again and again: ten reads
+    // of block 2, then the backup fails and writes no file.
+    QTest::newRow("block 2 answered with 1 always") << true << QStringLiteral("The device keeps sending package 2!");
+}
+
 void DravicTransferTest::networkBackup()
 {
+    QFETCH(bool, blockNamedAgain);
+    QFETCH(QString, message);
     BootLoader loader;
     loader.object = pattern(300, 9);
     loader.blockLength = 128;
+    if (blockNamedAgain)
+        loader.readNames = [](int k) { return k == 2 ? 1 : k; };
     NetPeer peer(peerAddress, ::CUdpLink::busPort());
     peer.loader = &loader;
     const QString receive = path(QStringLiteral("network-backup.bin"));
-    CNetworkDlg page;
-    page.timings = fastTimings();
-    Choice choice;
-    choice.port = QStringLiteral("127.0.0.1");
-    choice.operation = TransferSettings::Backup;
-    choice.model = QStringLiteral("Network");
-    choice.receive = receive;
-    configure(page, choice);
-    page.controlAs<QComboBox>(1009)->setCurrentIndex(1);
-    QVERIFY(runToEnd(page));
-    QCOMPARE(page.messages(), QStringList{QStringLiteral("Backup successfully!")});
-    QCOMPARE(readFile(receive), loader.object);
-    QCOMPARE(peer.datagrams.at(1).size(), 35);
-    QCOMPARE(peer.frames().at(1), toolFrame(true, 0x0000, 0xA156, 1, 2, hex("03 01 00 01 00 00 FF")));
-}
-
-// A device that answers the read of block 2 with block 1, again and again:
-// ten reads of block 2, then the backup fails and writes no file.
-void DravicTransferTest::backupOfABlockNamedAgainFails()
-{
-    BootLoader loader;
-    loader.object = pattern(300, 9);
-    loader.blockLength = 128;
-    loader.readNames = [](int k) { return k == 2 ? 1 : k; };
-    NetPeer peer(peerAddress, ::CUdpLink::busPort());
-    peer.loader = &loader;
-    const QString receive = path(QStringLiteral("repeated-backup.bin"));
     QFile::remove(receive);
     CNetworkDlg page;
     page.timings = fastTimings();
     Choice choice;
     choice.port = QStringLiteral("127.0.0.1");
-    choice.mode = TransferSettings::Continue;
     choice.operation = TransferSettings::Backup;
     choice.model = QStringLiteral("Network");
     choice.receive = receive;
     configure(page, choice);
     page.controlAs<QComboBox>(1009)->setCurrentIndex(1);
     QVERIFY(runToEnd(page));
-    QCOMPARE(page.messages(), QStringList{QStringLiteral("The device keeps sending package 2!")});
-    QCOMPARE(loader.count(0xA156), 11);
-    QVERIFY(!QFileInfo::exists(receive));
+    QCOMPARE(page.messages(), QStringList{message});
+    QCOMPARE(peer.datagrams.at(1).size(), 35);
+    QCOMPARE(peer.frames().at(1), toolFrame(true, 0x0000, 0xA156, 1, 2, hex("03 01 00 01 00 00 FF")));
+    if (blockNamedAgain) {
+        QCOMPARE(loader.count(0xA156), 11);
+        QVERIFY(!QFileInfo::exists(receive));
+    } else {
+        QCOMPARE(readFile(receive), loader.object);
+    }
 }
 
 void DravicTransferTest::gatewayRestore_data()

@@ -174,6 +174,15 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// size bytes counting up in steps of step.
+QByteArray patterned(int size, int step)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * step);
+    return bytes;
+}
+
 QStringList progressLines(int from, int to, int count)
 {
     QStringList lines;
@@ -525,9 +534,7 @@ void PyrelleTransferTest::backupWritesThePeersBlocks()
     Bench bench(route);
     if (bench.serial)
         bench.serial->announceAfterEntry = true;
-    QByteArray object(2500, '\0');
-    for (int i = 0; i < object.size(); ++i)
-        object[i] = char(i * 13);
+    const QByteArray object = patterned(2500, 13);
     bench.device.backupObject = object;
     const QString target = path(QStringLiteral("backup.bin"));
     QFile::remove(target);
@@ -548,9 +555,7 @@ void PyrelleTransferTest::stoppedBackupKeepsWhatCame()
 {
     Bench bench(Route::Network);
     bench.net->inBootLoader = true;
-    QByteArray object(5000, '\0');
-    for (int i = 0; i < object.size(); ++i)
-        object[i] = char(i * 7);
+    const QByteArray object = patterned(5000, 7);
     bench.device.backupObject = object;
     CIAPPageDlg *page = bench.page.get();
     bench.device.afterBlockRead = [page](int k) {
@@ -602,9 +607,7 @@ void PyrelleTransferTest::damagedBlockThroughTheGatewayFailsTheBackup()
 {
     Bench bench(Route::Indirect);
     bench.net->inBootLoader = true;
-    QByteArray object(3000, '\0');
-    for (int i = 0; i < object.size(); ++i)
-        object[i] = char(i * 11);
+    const QByteArray object = patterned(3000, 11);
     bench.device.backupObject = object;
     SimNetPeer &gateway = *bench.net;
     gateway.wrapOverride = [&gateway](const QByteArray &inner) -> QList<QByteArray> {
