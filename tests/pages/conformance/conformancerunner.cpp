@@ -130,57 +130,89 @@ void finishEdit(QLineEdit *edit)
     QMetaObject::invokeMethod(edit, "textEdited", Q_ARG(QString, edit->text()));
 }
 
-bool editFirst(QWidget *group, Edited &state, int skip)
+// Another text the line edit takes (a number one up or down, the last
+// character changed); null when there is none.
+QString otherText(QLineEdit *edit)
+{
+    const QString was = edit->text();
+    QStringList tries;
+    bool number = false;
+    const int value = was.toInt(&number);
+    if (number)
+        tries << QString::number(value + 1) << QString::number(value - 1) << QStringLiteral("1") << QStringLiteral("0");
+    else if (!was.isEmpty())
+        tries << was.left(was.size() - 1) + (was.endsWith(QLatin1Char('1')) ? QLatin1Char('2') : QLatin1Char('1'))
+              << was + QLatin1Char('1');
+    else
+        tries << QStringLiteral("1") << QStringLiteral("A");
+    for (const QString &text : tries) {
+        if (text != was && accepts(edit, text))
+            return text;
+    }
+    return QString();
+}
+
+// Changes widget to another value it takes (a number one up or down, a
+// text with its last character changed, the next item, the other tick).
+// False when it is no editable field or takes no other value.
+bool editOne(QWidget *widget, Edited &state)
+{
+    if (!widget->isVisible() || !widget->isEnabled() || qobject_cast<QPushButton *>(widget))
+        return false;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        if (edit->isReadOnly() || qobject_cast<QComboBox *>(edit->parentWidget()))
+            return false;
+        const QString text = otherText(edit);
+        if (text.isNull())
+            return false;
+        state = Edited{edit, edit->text(), -1, false};
+        edit->setText(text);
+        finishEdit(edit);
+        return true;
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        if (combo->count() < 2)
+            return false;
+        state = Edited{combo, QString(), combo->currentIndex(), false};
+        combo->setCurrentIndex((qMax(0, combo->currentIndex()) + 1) % combo->count());
+        return true;
+    }
+    if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
+        if (!box->isCheckable() || (box->autoExclusive() && box->isChecked()))
+            return false;
+        state = Edited{box, QString(), -1, box->isChecked()};
+        box->click();
+        return true;
+    }
+    return false;
+}
+
+// Whether editOne would find something to change in widget.
+bool editable(QWidget *widget)
+{
+    if (!widget->isVisible() || !widget->isEnabled() || qobject_cast<QPushButton *>(widget))
+        return false;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return !edit->isReadOnly() && !qobject_cast<QComboBox *>(edit->parentWidget()) && !otherText(edit).isNull();
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return combo->count() >= 2;
+    if (auto *box = qobject_cast<QAbstractButton *>(widget))
+        return box->isCheckable() && !(box->autoExclusive() && box->isChecked());
+    return false;
+}
+
+// Edits the first editable widget of the group after skip others; the
+// widget's place among the group's widgets goes to at.
+bool editFirst(QWidget *group, Edited &state, int skip, int *at = nullptr)
 {
     int seen = 0;
-    for (QWidget *widget : group->findChildren<QWidget *>()) {
-        if (!widget->isVisible() || !widget->isEnabled() || qobject_cast<QPushButton *>(widget))
+    const QList<QWidget *> widgets = group->findChildren<QWidget *>();
+    for (int i = 0; i < widgets.size(); ++i) {
+        if (!editable(widgets.at(i)) || seen++ < skip || !editOne(widgets.at(i), state))
             continue;
-        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-            if (edit->isReadOnly() || qobject_cast<QComboBox *>(edit->parentWidget()))
-                continue;
-            const QString was = edit->text();
-            QStringList tries;
-            bool number = false;
-            const int value = was.toInt(&number);
-            if (number)
-                tries << QString::number(value + 1) << QString::number(value - 1) << QStringLiteral("1")
-                      << QStringLiteral("0");
-            else if (!was.isEmpty())
-                tries << was.left(was.size() - 1) + (was.endsWith(QLatin1Char('1')) ? QLatin1Char('2') : QLatin1Char('1'))
-                      << was + QLatin1Char('1');
-            else
-                tries << QStringLiteral("1") << QStringLiteral("A");
-            QString chosen;
-            for (const QString &text : tries) {
-                if (text != was && accepts(edit, text)) {
-                    chosen = text;
-                    break;
-                }
-            }
-            if (chosen.isNull() || seen++ < skip)
-                continue;
-            state = Edited{edit, was, -1, false};
-            edit->setText(chosen);
-            finishEdit(edit);
-            return true;
-        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-            if (combo->count() < 2)
-                continue;
-            if (seen++ < skip)
-                continue;
-            state = Edited{combo, QString(), combo->currentIndex(), false};
-            combo->setCurrentIndex((qMax(0, combo->currentIndex()) + 1) % combo->count());
-            return true;
-        } else if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
-            if (!box->isCheckable() || (box->autoExclusive() && box->isChecked()))
-                continue;
-            if (seen++ < skip)
-                continue;
-            state = Edited{box, QString(), -1, box->isChecked()};
-            box->click();
-            return true;
-        }
+        if (at)
+            *at = i;
+        return true;
     }
     return false;
 }
@@ -881,13 +913,21 @@ void Runner::userHands()
     pending = QStringLiteral("P5");
     device = std::make_unique<HarnessDevice>(row);
     device->reset(Pattern(pattern));
-    const QStringList asRead = pressed.onlyChanged ? QStringList() : expected(pressed);
+    QStringList asRead;
+    // The edit that reaches the Save's write (skip: the editable widgets
+    // passed over first), as the second-save property finds it; -1: none.
+    int reaching = -1;
+    int reachingAt = -1;
+    QStringList readShown;
     {
         // Every editor opened and left: the read goes back as it came.
         std::unique_ptr<MyDialog> shown = open(row);
         QVERIFY(readAll(shown.get(), row));
+        // What the device holds once read (a page may write a correction).
+        asRead = pressed.onlyChanged ? QStringList() : expected(pressed);
         QWidget *box = groupIn(shown.get(), pressed.group);
         QVERIFY2(box, qPrintable(pressed.group));
+        readShown = shownIn(box);
         handle(box, shown.get());
         QStringList said;
         const QStringList sent = asText(press(shown.get(), pressed, &said));
@@ -895,20 +935,34 @@ void Runner::userHands()
                                                 .arg(pressed.group, sent.join(", "), asRead.join(", "),
                                                      said.join(" | "))));
         // One field edited beside them: only its bytes go out changed.
-        Edited state;
-        markTicked(box);
-        const bool edited = pressed.edit ? (pressed.edit(box, false), true) : editFirst(box, state, 0);
-        if (edited) {
+        for (int skip = 0; skip < 6 && reaching < 0; ++skip) {
+            Edited state;
+            markTicked(box);
+            int at = -1;
+            if (pressed.edit)
+                pressed.edit(box, false);
+            else if (!editFirst(box, state, skip, &at))
+                break;
             const QStringList one = asText(press(shown.get(), pressed, &said));
-            if (pressed.onlyChanged) {
-                QVERIFY2(one.size() == 1, qPrintable(QStringLiteral("%1, one edit: sent [%2]")
-                                                         .arg(pressed.group, one.join(", "))));
-            } else {
-                const int apart = bytesApart(one, asRead);
-                QVERIFY2(apart >= 1 && apart <= 4,
-                         qPrintable(QStringLiteral("%1, one edit: sent [%2], the read's [%3]; said %4")
-                                        .arg(pressed.group, one.join(", "), asRead.join(", "), said.join(" | "))));
+            if (!one.isEmpty() && one != asRead) {
+                reaching = skip;
+                reachingAt = at;
+                if (pressed.onlyChanged) {
+                    QVERIFY2(one.size() == 1, qPrintable(QStringLiteral("%1, one edit: sent [%2]")
+                                                             .arg(pressed.group, one.join(", "))));
+                } else {
+                    const int apart = bytesApart(one, asRead);
+                    QVERIFY2(apart >= 1 && apart <= 4,
+                             qPrintable(QStringLiteral("%1, one edit: sent [%2], the read's [%3]; said %4")
+                                            .arg(pressed.group, one.join(", "), asRead.join(", "),
+                                                 said.join(" | "))));
+                }
             }
+            if (pressed.edit)
+                break;
+            editBack(state);
+            if (reaching >= 0)
+                break;
         }
     }
     // Typed while job 1 runs: once the group shows its read and a later
@@ -917,7 +971,7 @@ void Runner::userHands()
     for (const Write &write : pressed.writes)
         inFirstJob = inFirstJob && write.mirrors >= 0 && row.reads.at(write.mirrors).button.isEmpty()
                      && !row.reads.at(write.mirrors).bySave;
-    if (pattern == int(Pattern::Odd) && inFirstJob && !pressed.writes.isEmpty()) {
+    if (pattern == int(Pattern::Odd) && inFirstJob && !pressed.writes.isEmpty() && reaching >= 0) {
         device = std::make_unique<HarnessDevice>(row);
         device->reset(Pattern(pattern));
         std::unique_ptr<MyDialog> shown = open(row);
@@ -925,18 +979,25 @@ void Runner::userHands()
         QVERIFY2(box, qPrintable(pressed.group));
         device->delayReplies(150);
         shown->refresh();
-        QApplication::processEvents();
-        const QStringList cleared = shownIn(box);
         QElapsedTimer clock;
         clock.start();
-        while (shown->isThreadRunning() && shownIn(box) == cleared && clock.elapsed() < 60000)
-            QTest::qWait(5);
-        // The rest of that reply's values land; the next reply is still late.
-        QTest::qWait(30);
+        // The group has shown its read once it shows what a whole read shows.
+        bool cleared = false;
+        while (shown->isThreadRunning() && clock.elapsed() < 60000) {
+            const QStringList now = shownIn(box);
+            cleared = cleared || now != readShown;
+            if (cleared && now == readShown)
+                break;
+            QTest::qWait(2);
+        }
         if (shown->isThreadRunning()) {
+            // The same field as above; one disabled until the job ends
+            // cannot be typed into.
             Edited state;
             markTicked(box);
-            const bool typed = pressed.edit ? (pressed.edit(box, false), true) : editFirst(box, state, 0);
+            const QList<QWidget *> widgets = box->findChildren<QWidget *>();
+            QWidget *field = pressed.edit ? nullptr : widgets.value(reachingAt);
+            const bool typed = pressed.edit ? (pressed.edit(box, false), true) : field && editOne(field, state);
             QVERIFY(PageFixture::waitIdle(shown.get()));
             device->delayReplies(0);
             if (typed) {
