@@ -780,6 +780,33 @@ private slots:
         QCOMPARE(BusPeer::contents(*device, 0x2024).last(), hex("0d030100012dbbb6"));
     }
 
+    // A comment that does not come is a failed read of the whole setting: no
+    // rows of some channels, and no save of a record that names only them.
+    void autoReleaseAfterFailedCommentRead()
+    {
+        dimmer(424, "Kez V4.10");
+        device->setResponder(0x2024, [](const QByteArray &d) {
+            return body(d).at(0) == 0x0C ? hex("0cf808") + QByteArray(8, char(1)) + QByteArray(8, char(30))
+                                          : hex("0df8");
+        });
+        // Channel 5's comment is answered for another channel: never its own.
+        device->setResponder(0xF00E, [](const QByteArray &d) { const QByteArray r = body(d);
+            return (r.at(0) == 5 ? hex("06") : r.left(1)) + stored("Ch");
+        });
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 424);
+        QVERIFY(page);
+        ChannelAutoReleaseDlg dialog(page.get());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.loadHeader();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Get 5th Channel Comment (Time Out)!"});
+        QCOMPARE(dialog.channelTable()->QTableWidget::rowCount(), 0);
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said).mid(1), QStringList{notRead});
+        QCOMPARE(BusPeer::contents(*device, 0x2024), QList<QByteArray>{hex("0c")});
+    }
+
     // The time codes as the device keeps them, both ways.
     void autoReleaseCodes_data()
     {
