@@ -217,7 +217,9 @@ class TestChannelPages : public QObject
     static std::unique_ptr<ChannelDialog> openDialog(const QString &name, ChannelPage *page)
     {
         std::unique_ptr<ChannelDialog> dialog;
-        if (name == QLatin1String("Lowest Limit"))
+        if (name == QLatin1String("Load Type"))
+            dialog = std::make_unique<ChannelLoadTypeDlg>(page);
+        else if (name == QLatin1String("Lowest Limit"))
             dialog = std::make_unique<ChannelLowerLimitDlg>(page);
         else if (name == QLatin1String("Highest Limit"))
             dialog = std::make_unique<ChannelHigherLimitDlg>(page);
@@ -500,6 +502,12 @@ private slots:
             << "ChannelTemplate1" << 32 << 0xF016 << hex("015aff9664") << "Highest Limit"
             << QStringList{"open 1", "open 2", "set 3 2 99"} << 0xF018 << one("015aff9663") << QStringList()
             << QByteArray();
+        // Code 9 has no name and shows "Undefined", the name of code 0: picked
+        // back by the user, it goes out as the choice's code.
+        QTest::newRow("load type picked back")
+            << "ChannelTemplate0" << 7099 << 0xF012 << hex("09090101") << "Load Type"
+            << QStringList{"open 1", "set 0 2 Test", "set 0 2 Undefined"} << 0xF014 << one("00090101")
+            << QStringList() << QByteArray();
         QTest::newRow("protection delays 200 and 60 opened")
             << "ChannelTemplate0" << 7099 << 0xF03F << hex("c8003c3d") << "Protection Delay"
             << QStringList{"open 0", "open 2", "set 1 2 5"} << 0xF041 << one("c8053c3d") << QStringList()
