@@ -86,7 +86,8 @@ void ChannelAutoReleaseDlg::captureInputs(int job)
     sending = loaded;
     for (int row = 0; row < sending.size() && row < table->QTableWidget::rowCount(); ++row) {
         Channel &channel = sending[row];
-        channel.flag = heldOrEdited(row, 2, channel.flag, [](const QString &shown) { return shown == tr("Enable") ? 1 : 0; });
+        channel.flag = heldOrEdited(row, 2, channel.flag,
+                                    [](const QString &shown) { return shown == tr("Enable") ? 1 : 0; });
         if (edited(row, 3) || edited(row, 4))
             channel.code = timeCode(text(row, 3), text(row, 4));
         channel.texts = QStringList{text(row, 0), text(row, 1), text(row, 2), text(row, 3), text(row, 4)};

@@ -399,7 +399,8 @@ void ChannelBlackOutDlg::loadChannels()
     const int flag = page->columnOf(ChannelPage::Column::BlackOut);
     const int level = page->columnOf(ChannelPage::Column::SpecifiedValue);
     for (int row = 0; row < page->channelTable()->QTableWidget::rowCount(); ++row)
-        appendRow({pageCell(page, row, 0), pageCell(page, row, 1), pageCell(page, row, flag), pageCell(page, row, level)});
+        appendRow({pageCell(page, row, 0), pageCell(page, row, 1), pageCell(page, row, flag),
+                   pageCell(page, row, level)});
     changed = false;
 }
 

@@ -193,7 +193,8 @@ class TestChannelPages : public QObject
         });
         const QByteArray comment = read == 0xF00E ? reply : QByteArray();
         device->setResponder(0xF00E, [comment](const QByteArray &d) { const QByteArray r = body(d);
-            return r.left(1) + (r.at(0) == 1 && !comment.isEmpty() ? comment : stored("Ch" + QByteArray::number(r.at(0))));
+            const bool first = r.at(0) == 1 && !comment.isEmpty();
+            return r.left(1) + (first ? comment : stored("Ch" + QByteArray::number(r.at(0))));
         });
         if (read != 0xF016 && read != 0xF00E)
             device->setReply(quint16(read), reply);
@@ -687,18 +688,7 @@ private slots:
     {
         QFETCH(int, silentComment);
         QFETCH(int, rows);
-        delete device;
-        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 33102, this);
-        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
-        QByteArray loads(78, char(1));
-        device->setReply(0xF012, loads);
-        device->setReply(0xF04D, QByteArray(78, char(25)));
-        device->setReply(0xF03F, QByteArray(78, char(3)));
-        device->setReply(0xA109, hex("03010000003264"));
-        device->setReply(0xA10B, hex("f8"));
-        device->setResponder(0xF00E, [silentComment](const QByteArray &d) { const QByteArray r = body(d);
-            return uchar(r.at(0)) == silentComment ? QByteArray() : r.left(1) + stored("Relay");
-        });
+        relay(0xA109, hex("03010000003264"));
         if (silentComment)
             device->setResponder(0xF00E, [](const QByteArray &d) { const QByteArray r = body(d);
                 return uchar(r.at(0)) == 73 ? QByteArray(1, char(0x10)) : r.left(1) + stored("Relay");
