@@ -165,15 +165,15 @@ void ChannelSettingDlg::captureInputs(int job)
                                                                        : ChannelSetting::LowestLimit);
     inputs.rows.clear();
     const ChannelDevice device = inputs.device;
-    const ChannelSetting edited = setting;
+    const ChannelSetting kind = setting;
     for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
         const int channel = text(row, 0).toInt();
         const int index = ChannelConditions::listIndex(device.type, channel);
         const int held = inputs.own.raw.value(index);
-        const int value = heldOrEdited(row, 2, held, [edited, device](const QString &shown) {
-            return ChannelSettings::value(edited, shown, device);
+        const int value = heldOrEdited(row, 2, held, [kind, device](const QString &shown) {
+            return ChannelSettings::value(kind, shown, device);
         });
-        inputs.rows << Row{channel, text(row, 2), value, this->edited(row, 2)};
+        inputs.rows << Row{channel, text(row, 2), value, edited(row, 2)};
     }
 }
 
