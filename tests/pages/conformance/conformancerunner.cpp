@@ -476,10 +476,10 @@ bool Runner::readAll(MyDialog *page, const Row &row, QStringList *said)
 
 QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStringList *said)
 {
-    if (save.before) {
+    if (save.before)
         save.before(page);
-        PageFixture::waitIdle(page);
-    }
+    // A job the page started on its own (a status poll) ends first.
+    PageFixture::waitIdle(page);
     device->clear();
     QSignalSpy spy(page, &MyDialog::signalsMessage);
     QPushButton *button = PageFixture::button(page, save.group, save.button);
