@@ -26,6 +26,7 @@ enum class Spoil {
     CutByHalf,
     CutToNothing,
     CountPlusOne,
+    BelowShortest,        // one byte less than the shortest record the page takes
     FromAnotherAddress,   // a reply from another device, then the true one
     UnderAnotherKey,      // a reply under another key, then the true one
     BadCrc,               // a reply with a broken CRC, then the true one

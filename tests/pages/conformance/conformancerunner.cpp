@@ -45,7 +45,10 @@ const QVector<Pattern> patterns{Pattern::Odd};
 const QVector<Pattern> patterns{Pattern::Zeros, Pattern::Ones, Pattern::Odd};
 #endif
 
-const QVector<Spoil> shortSpoils{Spoil::CutByOne, Spoil::CutByHalf, Spoil::CutToNothing, Spoil::CountPlusOne};
+// Cut to nothing first: what the group then shows is what every other
+// failure of the read must show.
+const QVector<Spoil> shortSpoils{Spoil::CutToNothing, Spoil::CutByOne, Spoil::CutByHalf, Spoil::CountPlusOne,
+                                 Spoil::BelowShortest};
 const QVector<Spoil> foreignSpoils{Spoil::FromAnotherAddress, Spoil::UnderAnotherKey, Spoil::BadCrc};
 
 QString readName(const Read &read)
@@ -393,7 +396,8 @@ void Runner::covered(const QString &pageClass, const QString &property, int coun
 {
     ran[pageClass] << property;
     records[property] += count;
-    classesOf[property] << pageClass;
+    ++cases[property];
+    comparedBy[pageClass][property] += count;
 }
 
 void Runner::failedIn(const QString &pageClass, const QString &property)
@@ -407,10 +411,11 @@ void Runner::cleanupTestCase()
     for (const Row &row : qAsConst(suite.rows)) {
         QStringList done;
         QStringList broken;
+        // A property is the class's once its cases compared something.
         for (const QString &property : order) {
             if (failed.value(row.pageClass).contains(property))
                 broken << property;
-            else if (ran.value(row.pageClass).contains(property))
+            else if (comparedBy.value(row.pageClass).value(property) > 0)
                 done << property;
         }
         std::printf("conformance covered: %s %s%s\n", qPrintable(row.pageClass), qPrintable(done.join(' ')),
@@ -418,9 +423,13 @@ void Runner::cleanupTestCase()
     }
     for (const Exemption &exempt : qAsConst(suite.exemptions))
         std::printf("conformance exempt: %s %s\n", qPrintable(exempt.pageClass), qPrintable(exempt.reason));
-    for (const QString &property : order)
-        std::printf("conformance %s: %d classes, %d records\n", qPrintable(property),
-                    int(classesOf.value(property).size()), records.value(property));
+    for (const QString &property : order) {
+        int classes = 0;
+        for (auto it = comparedBy.cbegin(); it != comparedBy.cend(); ++it)
+            classes += it.value().value(property) > 0 ? 1 : 0;
+        std::printf("conformance %s: %d classes, %d records, %d cases\n", qPrintable(property), classes,
+                    records.value(property), cases.value(property));
+    }
     std::fflush(stdout);
 }
 
@@ -602,7 +611,8 @@ void Runner::roundTrip()
             QVERIFY2(result.contains(QStringLiteral("Success!")), qPrintable(save.group + ": " + result.join(" | ")));
         count += save.writes.size();
     }
-    pendingRecords = pattern == int(Pattern::Odd) ? count + row.reads.size() : 0;
+    // The records compared, counted once over the patterns.
+    pendingRecords = pattern == int(Pattern::Odd) ? count : 0;
 }
 
 void Runner::shortReplies_data()
@@ -616,9 +626,15 @@ void Runner::shortReplies_data()
             for (Spoil spoil : row.spoils(i) ? shortSpoils : QVector<Spoil>()) {
                 if (spoil == Spoil::CountPlusOne && read.countOffset < 0)
                     continue;
+                // A read that may come short is also cut right below its
+                // shortest, where the other cuts leave it whole enough.
+                if (spoil == Spoil::BelowShortest
+                    && (read.shortest <= 1 || read.shortest - 1 == read.length / 2 || read.shortest > read.length))
+                    continue;
                 const int left = spoil == Spoil::CutByOne ? read.length - 1
                                  : spoil == Spoil::CutByHalf ? read.length / 2
                                  : spoil == Spoil::CutToNothing ? 0
+                                 : spoil == Spoil::BelowShortest ? read.shortest - 1
                                                                : read.length;
                 if (spoil != Spoil::CountPlusOne && read.shortest >= 0 && left >= read.shortest)
                     continue;
@@ -688,6 +704,13 @@ void Runner::shortReplies()
     QVERIFY2(said.contains(spoiled.failed), qPrintable(QStringLiteral("said: ") + said.join(" | ")));
     if (firstOfGroup || spoiled.listPage)
         QCOMPARE(shownIn(box), unread);
+    // However the read fails, the group shows what it shows when the reply
+    // brings nothing: nothing of the spoiled reply.
+    const QPair<QString, int> failure(page, read);
+    if (Spoil(spoil) == Spoil::CutToNothing)
+        nothingShown.insert(failure, shownIn(box));
+    else if (nothingShown.contains(failure))
+        QCOMPARE(shownIn(box), nothingShown.value(failure));
     // Job 1 stops at the failure: what was read before still saves as read.
     int count = 0;
     for (const Save &save : row.saves) {
@@ -701,6 +724,8 @@ void Runner::shortReplies()
         if (mirrorsSpoiled) {
             QStringList result;
             const QStringList sent = asText(press(shown.get(), save, &result));
+            // A Save that is not there sends nothing either: the row names a button the page lacks.
+            QVERIFY2(!result.value(0).startsWith(QLatin1String("no button ")), qPrintable(result.value(0)));
             QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
             QVERIFY2(save.savesItemsRead || !result.contains(QStringLiteral("Success!")), qPrintable(save.group));
             ++count;
@@ -758,9 +783,8 @@ void Runner::secondSave()
         else
             editBack(state);
     };
-    // First the record becomes one of codes the page itself writes (a value
-    // it cannot show goes out as the choice set back): edit, save, set back,
-    // save. The device then holds that record.
+    // First an edit that reaches the write: edit, save, set back, save (the
+    // read's record again).
     QVERIFY(readAll(shown.get(), row));
     // Once read, the group of the device's record form is the one shown.
     if (QWidget *read = groupIn(shown.get(), pressed.group))
@@ -781,8 +805,17 @@ void Runner::secondSave()
              qPrintable(pressed.group + QStringLiteral(": no edit reached the write")));
     back();
     QStringList said;
-    press(shown.get(), pressed, &said);
+    const QStringList setBack = asText(press(shown.get(), pressed, &said));
     QVERIFY2(said.contains(QStringLiteral("Success!")), qPrintable(said.join(" | ")));
+    // Set back, the record goes out as it was read (only the records set
+    // back, where a Save sends only what changed).
+    if (pressed.onlyChanged) {
+        for (const QString &one : setBack)
+            QVERIFY2(asRead.contains(one), qPrintable(QStringLiteral("set back: ") + one));
+    } else {
+        QVERIFY2(setBack == asRead, qPrintable(QStringLiteral("set back: sent [%1], the read's [%2]")
+                                                   .arg(setBack.join(", "), asRead.join(", "))));
+    }
     // Read that record: edit, Save, Save untouched (the saved record is the
     // baseline), set back, Save: the read's record again.
     QVERIFY(readAll(shown.get(), row));

@@ -4,6 +4,7 @@
 #include "conformancerow.h"
 
 #include <QMap>
+#include <QPair>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -37,9 +38,11 @@ struct Suite
 //  P1 round trip: after the reads, every Save pressed untouched sends, for
 //     each write, the bytes of the read it mirrors, for each pattern;
 //  P2 short or over-counted replies: for each read cut by one, by half, to
-//     nothing, or with a count one higher than it carries, the read fails
-//     with its message, its group shows nothing read, no Save of it sends,
-//     and the Saves of the blocks read before it still send their records;
+//     nothing, below the shortest record the page takes, or with a count one
+//     higher than it carries, the read fails with its message, its group
+//     shows nothing of the reply (what it shows when the reply is empty; the
+//     first read of a group: nothing read at all), no Save of it sends, and
+//     the Saves of the blocks read before it still send their records;
 //  P3 second save: edit one field, Save, Save again untouched (the saved
 //     record is the baseline), set it back, Save: that write is the read's,
 //     and what the device then holds reads back and saves unchanged;
@@ -97,7 +100,11 @@ private:
     QMap<QString, QSet<QString>> ran;
     QMap<QString, QSet<QString>> failed;
     QMap<QString, int> records;
-    QMap<QString, QSet<QString>> classesOf;
+    QMap<QString, int> cases;
+    // What each class's cases of a property compared.
+    QMap<QString, QMap<QString, int>> comparedBy;
+    // What a group shows after its read came back empty, by page and read.
+    QMap<QPair<QString, int>, QStringList> nothingShown;
     // Set by a test function that reached its end.
     QString pending;
     QString pendingClass;
