@@ -163,6 +163,9 @@ private:
     // goes back as its byte (GUI thread).
     QByteArray rangeRecord;
     std::array<bool, 6> held{};
+    // What each limit stands for: the value read while held, else the
+    // user's (GUI thread).
+    std::array<int, 6> limits{};
 };
 
 // The sensor-monitor frame of "Temperature Sensor Monitor Settings" and
