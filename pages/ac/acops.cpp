@@ -34,13 +34,11 @@ int Layout::needed() const
     return bytes;
 }
 
-QString Layout::refusedBusNumber(const Values &values, const QByteArray &asRead) const
+QString Layout::refusedBusNumber(const Values &values) const
 {
     for (const auto &entry : fields) {
         const auto value = values.constFind(entry.first);
         if (!entry.second.isBusNumber() || value == values.constEnd())
-            continue;
-        if (!asRead.isEmpty() && entry.second.decode(asRead) == *value)
             continue;
         if (value->toInt() > 254)
             return entry.second.busNumberMessage();
