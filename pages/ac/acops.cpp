@@ -34,11 +34,13 @@ int Layout::needed() const
     return bytes;
 }
 
-QString Layout::refusedBusNumber(const Values &values) const
+QString Layout::refusedBusNumber(const Values &values, const QByteArray &asRead) const
 {
     for (const auto &entry : fields) {
         const auto value = values.constFind(entry.first);
         if (!entry.second.isBusNumber() || value == values.constEnd())
+            continue;
+        if (!asRead.isEmpty() && entry.second.decode(asRead) == *value)
             continue;
         if (value->toInt() > 254)
             return entry.second.busNumberMessage();
@@ -230,18 +232,18 @@ Layout temperatureSource(bool plain, bool longForm)
 {
     Layout layout;
     if (plain) {
-        layout.add(Item::Source, Field::u8(0)).add(Item::Subnet, Field::u8(1)).add(Item::Device, Field::u8(2));
+        layout.add(Item::Source, Field::u8(0)).add(Item::Subnet, AcOps::address(1)).add(Item::Device, AcOps::address(2));
         if (longForm)
             layout.add(Item::Channel, Field::u8(3));
         return layout;
     }
     const int humidity = longForm ? 4 : 3;
-    layout.add(Item::Enabled, Field::flag(0)).add(Item::Subnet, Field::u8(1)).add(Item::Device, Field::u8(2));
+    layout.add(Item::Enabled, Field::flag(0)).add(Item::Subnet, AcOps::address(1)).add(Item::Device, AcOps::address(2));
     if (longForm)
         layout.add(Item::Channel, Field::u8(3));
     layout.add(Item::HumidityEnabled, Field::flag(humidity))
-        .add(Item::HumiditySubnet, Field::u8(humidity + 1))
-        .add(Item::HumidityDevice, Field::u8(humidity + 2));
+        .add(Item::HumiditySubnet, AcOps::address(humidity + 1))
+        .add(Item::HumidityDevice, AcOps::address(humidity + 2));
     if (longForm)
         layout.add(Item::HumidityChannel, Field::u8(humidity + 3));
     return layout;
@@ -272,7 +274,7 @@ Layout sensorEntry(int entry, bool withChannel)
     const int size = withChannel ? 4 : 3;
     const int at = 1 + entry * size;
     Layout layout;
-    layout.add(Item::Enabled, Field::flag(at)).add(Item::Subnet, Field::u8(at + 1)).add(Item::Device, Field::u8(at + 2));
+    layout.add(Item::Enabled, Field::flag(at)).add(Item::Subnet, AcOps::address(at + 1)).add(Item::Device, AcOps::address(at + 2));
     if (withChannel)
         layout.add(Item::Channel, Field::u8(at + 3));
     return layout;

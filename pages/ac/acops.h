@@ -108,9 +108,9 @@ public:
     // The bytes the record has when written whole.
     int length() const;
     // The message of the first subnet or device among values given above
-    // 254 (255 reaches every device); empty when none. values are those the
-    // user changed: one left as read goes back as read.
-    QString refusedBusNumber(const Values &values) const;
+    // 254 (255 reaches every device); empty when none. One that still
+    // decodes from asRead goes back as read.
+    QString refusedBusNumber(const Values &values, const QByteArray &asRead = QByteArray()) const;
     bool has(Item item) const;
     Values decode(const QByteArray &record) const;
     // The record to send: the bytes as read, each value written over them

@@ -359,18 +359,23 @@ void AirConditionerInfoPage0::captureInputs(int job)
                       {Item::FanHigh, fanBoxes[2]->isChecked()},  {Item::FanAuto, fanBoxes[3]->isChecked()},
                       {Item::ModeCool, modeBoxes[0]->isChecked()}, {Item::ModeHeat, modeBoxes[1]->isChecked()},
                       {Item::ModeFan, modeBoxes[2]->isChecked()},  {Item::ModeAuto, modeBoxes[3]->isChecked()}};
+    inputs.longSource = longSource;
+    inputs.source = sourceOfWidgets();
+}
+
+Values AirConditionerInfoPage0::sourceOfWidgets() const
+{
     const bool plain = usesPlainTemperatureSource(deviceState());
     const bool outdoor = outdoorButton->isChecked();
-    inputs.longSource = longSource;
-    inputs.source = {{Item::Source, plain ? (longSource ? (outdoor ? 1 : 0) : (outdoor ? 3 : 1)) : 0},
-                     {Item::Enabled, temperatureEnableBox->isChecked()},
-                     {Item::Subnet, number(sensorEdits[1][0])},
-                     {Item::Device, number(sensorEdits[1][1])},
-                     {Item::Channel, number(sensorEdits[1][2])},
-                     {Item::HumidityEnabled, humidityEnableBox->isChecked()},
-                     {Item::HumiditySubnet, number(sensorEdits[0][0])},
-                     {Item::HumidityDevice, number(sensorEdits[0][1])},
-                     {Item::HumidityChannel, number(sensorEdits[0][2])}};
+    return {{Item::Source, plain ? (longSource ? (outdoor ? 1 : 0) : (outdoor ? 3 : 1)) : 0},
+            {Item::Enabled, temperatureEnableBox->isChecked()},
+            {Item::Subnet, number(sensorEdits[1][0])},
+            {Item::Device, number(sensorEdits[1][1])},
+            {Item::Channel, number(sensorEdits[1][2])},
+            {Item::HumidityEnabled, humidityEnableBox->isChecked()},
+            {Item::HumiditySubnet, number(sensorEdits[0][0])},
+            {Item::HumidityDevice, number(sensorEdits[0][1])},
+            {Item::HumidityChannel, number(sensorEdits[0][2])}};
 }
 
 bool AirConditionerInfoPage0::readUnit()
@@ -501,8 +506,15 @@ void AirConditionerInfoPage0::pushButtonACControl_clicked()
 
 void AirConditionerInfoPage0::pushButtonTemperatureSource_clicked()
 {
-    if (hasTemperatureSource(deviceState()))
-        requestSaveOfRead(sourceRead, 6);
+    if (!hasTemperatureSource(deviceState()))
+        return;
+    const QString broadcast = temperatureSource(usesPlainTemperatureSource(deviceState()), longSource)
+                                  .refusedBusNumber(sourceOfWidgets(), sourceRecord);
+    if (!broadcast.isEmpty()) {
+        emit signalsMessage(broadcast, InfoFailure);
+        return;
+    }
+    requestSaveOfRead(sourceRead, 6);
 }
 
 void AirConditionerInfoPage0::pushButtonOLED_clicked()
@@ -866,13 +878,17 @@ void SensorMonitorPage::captureInputs(int job)
     if (inputs.entries.isEmpty() || inputs.mode != modeAsRead)
         over(monitorMode(), {{Item::Source, inputs.mode}});
     const bool withChannels = channels();
-    for (int entry = 0; entry < sensorEntries; ++entry) {
-        const auto &edits = sensorEdits[size_t(entry)];
-        over(sensorEntry(entry, withChannels), {{Item::Enabled, sensorBoxes[size_t(entry)]->isChecked()},
-                                                {Item::Subnet, number(edits[0])},
-                                                {Item::Device, number(edits[1])},
-                                                {Item::Channel, number(edits[2])}});
-    }
+    for (int entry = 0; entry < sensorEntries; ++entry)
+        over(sensorEntry(entry, withChannels), entryOfWidgets(entry));
+}
+
+Values SensorMonitorPage::entryOfWidgets(int entry) const
+{
+    const auto &edits = sensorEdits[size_t(entry)];
+    return {{Item::Enabled, sensorBoxes[size_t(entry)]->isChecked()},
+            {Item::Subnet, number(edits[0])},
+            {Item::Device, number(edits[1])},
+            {Item::Channel, number(edits[2])}};
 }
 
 void SensorMonitorPage::pushButtonOk_clicked()
@@ -892,6 +908,13 @@ void SensorMonitorPage::pushButtonOk_clicked()
                     return;
                 }
             }
+        }
+    }
+    for (int entry = 0; entry < sensorEntries; ++entry) {
+        const QString broadcast = sensorEntry(entry, channels()).refusedBusNumber(entryOfWidgets(entry), monitorRecord);
+        if (!broadcast.isEmpty()) {
+            emit signalsMessage(broadcast, InfoFailure);
+            return;
         }
     }
     const bool switchNeeded = form.showRoom && showRoomSupported(deviceState());

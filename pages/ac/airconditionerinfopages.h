@@ -104,6 +104,7 @@ private:
     bool readUnit();
     bool readControl();
     bool readSource();
+    AcOps::Values sourceOfWidgets() const;
     void saveUnit();
     void saveControl();
     void saveSource();
@@ -209,6 +210,7 @@ protected:
 private:
     bool readMonitor();
     bool readShowRoomTemperature();
+    AcOps::Values entryOfWidgets(int entry) const;
     void saveMonitor();
     void showVisibility(int mode, bool withChannels, bool vrfOffered);
 

@@ -1493,6 +1493,75 @@ private slots:
                  QStringLiteral("99 00 02 01 01 1e 03 00 00 00 00 00 00 00 00 00 00 00 00"));
     }
 
+    // A sensor the AC takes its temperature or humidity from is a device on
+    // the bus: a subnet or device typed above 254 is refused, one held as
+    // 255 goes back as read.
+    void sensorAddressesAreNeverBroadcast_data()
+    {
+        QTest::addColumn<bool>("monitor");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("source subnet 300") << false << 1 << 0 << "300" << "";
+        QTest::newRow("humidity device 255") << false << 0 << 1 << "255" << "";
+        QTest::newRow("humidity channel 9, source device held 255")
+            << false << 0 << 2 << "9" << "01 01 ff 02 01 01 15 09";
+        QTest::newRow("monitor sensor 1 device 300") << true << 0 << 1 << "300" << "";
+        QTest::newRow("monitor sensor 2 subnet 255") << true << 1 << 0 << "255" << "";
+        QTest::newRow("monitor sensor 1 device 254")
+            << true << 0 << 1 << "254" << "99 00 02 01 01 fe 03 00 00 00 00 00 00 00 00 00 00 00 00";
+    }
+
+    void sensorAddressesAreNeverBroadcast()
+    {
+        QFETCH(bool, monitor);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        std::unique_ptr<AcInfoPage> page;
+        ThreadLineEdit *edit = nullptr;
+        quint16 write = 0xA120;
+        if (monitor) {
+            device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+            device->setResponder(0x2024, [](const QByteArray &request) {
+                const QByteArray content = BusRequests::contentOf(request);
+                return content.startsWith(char(0x98)) ? hex("98 f8 00 02 01 01 1e 03 00 00 00 00 00 00 00 00 00 00 00 00")
+                                                      : content.left(1) + hex("f8") + content.mid(1, 1);
+            });
+            auto made = std::make_unique<AirConditionerInfoPage4>();
+            edit = made->sensorEdits[size_t(row)][size_t(column)];
+            made->setDeviceContext(1, 2, 33076, QStringLiteral("1-2-Hall"), QString(), QString());
+            page = std::move(made);
+            write = 0x2024;
+        } else {
+            device->setReply(0xEFFD, QByteArray("Kez V3.00"));
+            device->setFallback([](const QByteArray &) { return hex("f8 00 00 00 00 00 00 00 00 00 00"); });
+            device->setReply(0xE0F8, hex("00 00 00 0a 00"));
+            device->setReply(0xA11E, hex("01 01 ff 02 01 01 15 03"));
+            device->setReply(0xA120, hex("f8"));
+            auto made = std::make_unique<AirConditionerInfoPage0>();
+            edit = made->sensorEdits[size_t(row)][size_t(column)];
+            made->setDeviceContext(1, 2, 32812, QStringLiteral("1-2-Hall"), QString(), QString());
+            page = std::move(made);
+        }
+        page->show();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        edit->setText(typed);
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        if (monitor)
+            static_cast<AirConditionerInfoPage4 *>(page.get())->pushButtonOk_clicked();
+        else
+            static_cast<AirConditionerInfoPage0 *>(page.get())->pushButtonTemperatureSource_clicked();
+        QVERIFY(waitIdle(page.get()));
+        const QList<QByteArray> out = sent(device, write);
+        QCOMPARE(out.isEmpty() ? QString() : hexOf(out.value(0)), saved);
+        QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "Please input subnet id and device id!" : "Success!"});
+    }
+
     void rangeKeepsItsTrailingBytes()
     {
         AirConditionerInfoPage1 page;
