@@ -133,6 +133,10 @@ public:
     }
     // GUI thread, while no job runs.
     bool isRead() const { return readOk; }
+    // What a save would send for the index-th field now: the value the
+    // device holds while its editor is left as held (one the editor cannot
+    // show included), else the editor's.
+    QVariant savedValue(int index, const DeviceState &device) const;
     const QByteArray &record() const { return readRecord; }
     // The device now holds this record, written by the page itself (a
     // correction after the read): an untouched save sends it.

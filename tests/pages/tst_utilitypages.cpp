@@ -291,6 +291,46 @@ private slots:
         QCOMPARE(page.flagStatus->currentText(), QStringLiteral("On"));
     }
 
+    // min <= max is judged on what goes out: a limit left as read counts as
+    // the byte the device holds, though its list has no entry for it and
+    // shows the first.
+    void temperatureLogicOrderUsesTheHeldLimit_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<bool>("maximum");
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("max 22 under an untouched min of 60")
+            << hex("00 01 3c 1e 00 c8 01") << true << 22 << QByteArray();
+        QTest::newRow("min 30 under an untouched max of 60")
+            << hex("00 01 14 3c 00 c8 01") << false << 30 << hex("00 01 1e 3c 00 c8 01");
+    }
+
+    void temperatureLogicOrderUsesTheHeldLimit()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(bool, maximum);
+        QFETCH(int, picked);
+        QFETCH(QByteArray, saved);
+        device->setReply(0xE120, hex("00"));
+        device->setReply(0xA162, held);
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            return contentOf(request) + hex("59 01 05 01 64 00 00");
+        });
+        Temperature1 page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        (maximum ? page.maximumCombo : page.minimumCombo)->setCurrentIndex(picked);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xA164), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});
+        QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "The temperature min can not be greater than the "
+                                                               "temperature max,Please select temperature again!"
+                                                             : "Success!"});
+    }
+
     // ---- solar ------------------------------------------------------------
 
     void solarStatusTexts_data()
