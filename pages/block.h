@@ -99,7 +99,8 @@ public:
     Block &writeWithout(int offset, int count = 1);
     // A read whose record holds a value refused says (a count below what the
     // record needs, a mode the page cannot show) is the device refusing: the
-    // read fails with its "Failed To …" text and shows nothing.
+    // read fails with its "Failed To …" text and shows nothing. The field
+    // is judged as the device reads it (Field::encodedAs).
     Block &refuseReadWhen(Field field, std::function<bool(const QVariant &value)> refused);
     // GUI thread, before a save starts: false stops it (the guard says why).
     Block &guard(std::function<bool()> check);

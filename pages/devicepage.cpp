@@ -355,7 +355,7 @@ bool DevicePage::readBlock(Block &block)
         && countedItems(content, block.listCountOffset, block.listFirst, block.listItemWidth)
                < block.announcedItems(content))
         reply = BusReply(BusReply::TooShort);
-    if (reply.ok() && block.readRefusal && block.readRefusal(block.refusalField.decode(content)))
+    if (reply.ok() && block.readRefusal && block.readRefusal(block.refusalField.encodingFor(state).decode(content)))
         reply = BusReply(BusReply::Refused);
     if (!check(reply, block.readOperation))
         return false;

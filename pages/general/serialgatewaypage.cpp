@@ -234,10 +234,15 @@ Block &SerialGatewayPage::addPort(int which)
                                .onCapture([this, which](QByteArray &record) { capturePort(which, record); })
                                .guard([this, which] { return checkPort(which); }));
     if (!rs232) {
-        // A reply that stops before the brand its firmware has is cut short:
-        // showing it would save the missing byte as zero.
-        port.refuseReadWhen(PortRecord::brand, [this](const QVariant &brandWire) {
-            return !brandWire.isValid() && has(tables.brandFrom, target().state());
+        // A reply that stops before the waiting time or the brand its
+        // firmware has is cut short: showing it would save the missing bytes
+        // as zero, or ask for a waiting time the device never sent. The last
+        // value the firmware has tells.
+        const Field last = Field(PortRecord::waiting).encodedAs(
+            [this](const DeviceState &device) { return has(tables.brandFrom, device); }, PortRecord::brand);
+        port.refuseReadWhen(last, [this](const QVariant &lastWire) {
+            const DeviceState device = target().state();
+            return !lastWire.isValid() && (has(tables.waitingFrom, device) || has(tables.brandFrom, device));
         });
     }
     if (rs232)
