@@ -304,7 +304,6 @@ void GeneralPage::captureInputs(int job)
         block->capture(job);
 }
 
-
 void GeneralPage::showFirmware(const QString &text)
 {
     firmwareValue->setText(text);
