@@ -237,8 +237,9 @@ private:
     QByteArray readKey;
     // What the editors showed once the read was shown (a value a widget
     // cannot show becomes its nearest choice or cap): an editor still
-    // showing that was left untouched. Taken on the GUI thread when the job
-    // that read or saved the block has ended.
+    // showing that was left untouched. Taken on the GUI thread right after
+    // the read's shows have landed (an edit typed while the job still runs
+    // is the user's), or when a save that sent them has ended.
     QVector<QVariant> shownValues;
     bool shownPending = false;
     // Taken on the GUI thread when a job starts.
