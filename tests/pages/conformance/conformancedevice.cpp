@@ -225,6 +225,7 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
 {
     const quint16 operation = operationOf(request);
     const QByteArray content = contentOf(request);
+    ++requests;
     lastRead = -1;
     if (const Write *write = writeOf(operation, content)) {
         if (write->asked)

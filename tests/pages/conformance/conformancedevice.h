@@ -54,6 +54,8 @@ public:
     void stopAtFrame(bool stop);
     // Every answer comes this many ms late (0: at once).
     void delayReplies(int ms);
+    // The requests received so far.
+    int requestCount() const { return requests; }
     // The record a read brings now (as held), and what a write mirroring
     // it would send for it.
     QByteArray record(int read) const;
@@ -88,6 +90,7 @@ private:
     QStringList strangers;
     // The read answered last (the filter's foreign copies are of it).
     int lastRead = -1;
+    int requests = 0;
     bool stopped = false;
 };
 
