@@ -515,6 +515,11 @@ void RadarConfigTemplate0::saveBasicSetting()
 void RadarConfigTemplate0::saveAdvancedSetting()
 {
     const Command *commands[3] = {&Commands::writeMotion, &Commands::writeStationary, &Commands::writeCoefficient};
+    // Tables never read whole are not written.
+    if (savingTables.size() < 3) {
+        report(notReadYet);
+        return;
+    }
     QVector<QVector<int>> rows;
     for (int t = 0; t < 3; ++t) {
         if (!exchange(*commands[t], savingTables.at(t)))

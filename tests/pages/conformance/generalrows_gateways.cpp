@@ -3,6 +3,8 @@
 // whitelists, card numbers and the small records.
 #include "generalrows.h"
 
+#include "editedcells.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTableWidget>
@@ -43,6 +45,8 @@ std::function<void(QWidget *, bool)> firstRowCellEdit(int column, QStringList te
         if (!table || table->rowCount() == 0 || !table->item(0, column))
             return;
         QTableWidgetItem *item = table->item(0, column);
+        // Typed by the user, as an editor of the cell marks it.
+        EditedCells::mark(table, 0, column, true);
         if (back) {
             item->setText(*was);
             return;
