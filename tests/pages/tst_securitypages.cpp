@@ -371,16 +371,16 @@ private slots:
 
     // The vacation dialog over the tab's read periods writes only the rows
     // the user changed, each field the user did not set as read: period 1
-    // holds 08:05:00 to 24:00:00, which the editors cannot show. A row only
-    // opened is not written.
+    // holds status 2 (shown "Enable") and 08:05:00 to 24:00:00, which the
+    // editors cannot show. A row only opened is not written.
     void vacationKeepsWhatWasNotChanged_data()
     {
         QTest::addColumn<QString>("hands");
         QTest::addColumn<QStringList>("sent");
         QTest::newRow("opened, other edited") << "open 0; pick 1 3 0" << QStringList{"01 02 00 07 1e 00 11 05 09"};
         QTest::newRow("status beside") << "pick 0 3 0" << QStringList{"01 01 00 08 05 00 18 00 00"};
-        QTest::newRow("end stepped beside") << "time 0 2 0 20" << QStringList{"01 01 01 08 05 00 14 00 00"};
-        QStringList synchronised{"01 01 01 08 05 00 14 05 09"};
+        QTest::newRow("end stepped beside") << "time 0 2 0 20" << QStringList{"01 01 02 08 05 00 14 00 00"};
+        QStringList synchronised{"01 01 02 08 05 00 14 05 09"};
         for (int period = 2; period <= 8; ++period)
             synchronised << QStringLiteral("01 0%1 01 07 1e 00 14 05 09").arg(period);
         QTest::newRow("end synchronised") << "sync; time 1 2 0 20" << synchronised;
@@ -391,7 +391,7 @@ private slots:
         QFETCH(QString, hands);
         QFETCH(QStringList, sent);
         device->setResponder(0x0112, [](const QByteArray &request) {
-            return request.mid(25, 2) + (request.at(26) == 1 ? bytes("01 08 05 00 18 00 00") : bytes("01 07 1e 00 11 05 09"));
+            return request.mid(25, 2) + (request.at(26) == 1 ? bytes("02 08 05 00 18 00 00") : bytes("01 07 1e 00 11 05 09"));
         });
         device->setResponder(0x0116, [](const QByteArray &) { return bytes("f8 00 00 00 00 03 01 28 01 05 00 00"); });
         device->setReply(0x0114, QByteArray(1, char(0xF8)));
