@@ -1,5 +1,7 @@
 #include "conformancerunner.h"
 
+#include "heldout.h"
+
 #include "broadcastsocket.h"
 #include "editlistctrl.h"
 #include "multilistctrl.h"
@@ -24,10 +26,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QValidator>
 #include <QtTest>
@@ -68,6 +73,18 @@ QStringList shownIn(QWidget *group)
             continue;
         if (auto *edit = qobject_cast<QLineEdit *>(widget))
             out << QStringLiteral("edit ") + edit->text();
+        else if (auto *text = qobject_cast<QTextEdit *>(widget))
+            out << QStringLiteral("text ") + text->toPlainText();
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+            out << QStringLiteral("text ") + plain->toPlainText();
+        else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+            out << QStringLiteral("items %1").arg(list->count());
+            for (int i = 0; i < list->count(); ++i)
+                out << list->item(i)->text()
+                           + (list->item(i)->flags() & Qt::ItemIsUserCheckable
+                                  ? QStringLiteral(" %1").arg(int(list->item(i)->checkState()))
+                                  : QString());
+        }
         else if (auto *combo = qobject_cast<QComboBox *>(widget))
             out << QStringLiteral("combo %1 %2").arg(combo->currentIndex()).arg(combo->currentText());
         else if (auto *box = qobject_cast<QAbstractButton *>(widget))
@@ -404,6 +421,16 @@ void Runner::cleanup()
     busSocket.closeSockets();
 }
 
+bool Runner::skipHeldOut(const QString &pageClass, const QString &property)
+{
+    const QString why = heldOut(pageClass, property);
+    if (why.isEmpty())
+        return false;
+    held[pageClass].insert(property, why);
+    QTest::qSkip(qPrintable(QStringLiteral("held out: ") + why), __FILE__, __LINE__);
+    return true;
+}
+
 void Runner::covered(const QString &pageClass, const QString &property, int count)
 {
     ran[pageClass] << property;
@@ -432,6 +459,10 @@ void Runner::cleanupTestCase()
         }
         std::printf("conformance covered: %s %s%s\n", qPrintable(row.pageClass), qPrintable(done.join(' ')),
                     broken.isEmpty() ? "" : qPrintable(QStringLiteral(" (failed: %1)").arg(broken.join(' '))));
+        const QMap<QString, QString> why = held.value(row.pageClass);
+        for (auto it = why.cbegin(); it != why.cend(); ++it)
+            std::printf("conformance held out: %s %s: %s\n", qPrintable(row.pageClass), qPrintable(it.key()),
+                        qPrintable(it.value()));
     }
     for (const Exemption &exempt : qAsConst(suite.exemptions))
         std::printf("conformance exempt: %s %s\n", qPrintable(exempt.pageClass), qPrintable(exempt.reason));
@@ -774,6 +805,8 @@ void Runner::secondSave()
     QFETCH(int, save);
     const Row &row = rowNamed(page);
     const Save &pressed = row.saves.at(save);
+    if (skipHeldOut(page, QStringLiteral("P3")))
+        return;
     pendingClass = page;
     pending = QStringLiteral("P3");
     device = std::make_unique<HarnessDevice>(row);
@@ -954,6 +987,8 @@ void Runner::userHands()
     QFETCH(int, pattern);
     const Row &row = rowNamed(page);
     const Save &pressed = row.saves.at(save);
+    if (skipHeldOut(page, QStringLiteral("P5")))
+        return;
     pendingClass = page;
     pending = QStringLiteral("P5");
     device = std::make_unique<HarnessDevice>(row);

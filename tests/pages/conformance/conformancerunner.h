@@ -93,6 +93,8 @@ private:
     QStringList expected(const Save &save) const;
     static QStringList asText(const QList<HarnessDevice::Sent> &sent);
     void covered(const QString &pageClass, const QString &property, int records);
+    // Skips the case when the property is held out for the class (heldout.h).
+    bool skipHeldOut(const QString &pageClass, const QString &property);
     void failedIn(const QString &pageClass, const QString &property);
 
     Suite suite;
@@ -103,6 +105,7 @@ private:
     QMap<QString, int> cases;
     // What each class's cases of a property compared.
     QMap<QString, QMap<QString, int>> comparedBy;
+    QMap<QString, QMap<QString, QString>> held;
     // What a group shows after its read came back empty, by page and read.
     QMap<QPair<QString, int>, QStringList> nothingShown;
     // Set by a test function that reached its end.
