@@ -4,6 +4,7 @@
 #include "busframes.h"
 #include "commandrows.h"
 #include "commandtexts.h"
+#include "editedcells.h"
 #include "globals.h"
 #include "multilistctrl.h"
 #include "queryhelpers.h"
@@ -21,6 +22,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// On a cell the dialog rewrote in answer to the user's edit (the table's own
+// mark is for the user's edits in the cell itself).
+constexpr int changedByDialogRole = Qt::UserRole + 0x2E2;
+
+} // namespace
 
 TableDialogFrame::TableDialogFrame(const char *context, const QString &title, const QStringList &headers,
                                    QWidget *parent)
@@ -175,10 +184,41 @@ QString TableDialogFrame::cellText(int row, int column) const
 
 void TableDialogFrame::setCellText(int row, int column, const QString &text)
 {
-    if (QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column))
-        cell->setText(text);
-    else
-        commandTableWidget->setItem(row, column, new QTableWidgetItem(text));
+    QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column);
+    if (!cell) {
+        if (row < 0 || row >= commandTableWidget->rowCount() || column < 0 || column >= commandTableWidget->columnCount())
+            return;
+        cell = new QTableWidgetItem;
+        commandTableWidget->setItem(row, column, cell);
+    }
+    if (cell->text() == text)
+        return;
+    cell->setText(text);
+    if (!openingRow)
+        cell->setData(changedByDialogRole, true);
+}
+
+bool TableDialogFrame::cellChanged(int row, int column) const
+{
+    if (commandTableWidget->cellEdited(row, column))
+        return true;
+    const QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column);
+    return cell && cell->data(changedByDialogRole).toBool();
+}
+
+void TableDialogFrame::clearChanges(int row)
+{
+    for (int column = 0; column < commandTableWidget->columnCount(); ++column) {
+        commandTableWidget->setCellEdited(row, column, false);
+        if (QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column))
+            cell->setData(changedByDialogRole, QVariant());
+    }
+}
+
+void TableDialogFrame::markRowChanged(int row)
+{
+    if (QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, 0))
+        cell->setData(changedByDialogRole, true);
 }
 
 void TableDialogFrame::closeEditedRow()
@@ -194,10 +234,14 @@ void TableDialogFrame::commandTableWidgetItemClicked(QTableWidgetItem *item)
     if (!item || item->row() == editingRow)
         return;
     const int row = item->row();
+    // What the dialog shows while opening the row is no edit of it.
+    const bool wasOpening = openingRow;
+    openingRow = true;
     rowSelected(row);
     closeEditedRow();
     editingRow = row;
     openRowEditors(row);
+    openingRow = wasOpening;
 }
 
 void TableDialogFrame::cellWidgetComboBoxCurrentIndexChanged(int column, int index)
@@ -234,12 +278,8 @@ QStringList TableDialogFrame::rowTexts(int row) const
 
 bool TableDialogFrame::rowDiffers(int row) const
 {
-    if (!srcTable)
-        return true;
-    const QStringList texts = rowTexts(row);
-    for (int i = 0; i < texts.size(); ++i) {
-        const QTableWidgetItem *source = srcTable->item(row, i + 1);
-        if ((source ? source->text() : QString()) != texts.at(i))
+    for (int column = 0; column < commandTableWidget->columnCount(); ++column) {
+        if (cellChanged(row, column))
             return true;
     }
     return false;
@@ -365,13 +405,21 @@ void TableDialogFrame::copyBack(int row, const QStringList &texts)
         [this, target, row, texts, tellOpener] {
             if (tellOpener)
                 saved = true;
+            if (row >= commandTableWidget->rowCount())
+                return;
+            // The saved row is the baseline of the next save, here and in
+            // the opener's table.
+            rowSaved(row);
+            clearChanges(row);
             if (!target || row >= target->rowCount())
                 return;
             for (int i = 0; i < texts.size(); ++i) {
-                if (QTableWidgetItem *cell = target->item(row, i + 1))
+                QTableWidgetItem *cell = target->item(row, i + 1);
+                if (cell)
                     cell->setText(texts.at(i));
                 else
-                    target->setItem(row, i + 1, new QTableWidgetItem(texts.at(i)));
+                    target->setItem(row, i + 1, cell = new QTableWidgetItem(texts.at(i)));
+                RawCommand::copy(commandTableWidget->QTableWidget::item(row, i + 1), cell);
             }
         },
         Qt::QueuedConnection);

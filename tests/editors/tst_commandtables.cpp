@@ -17,6 +17,7 @@
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
+#include "timectrl.h"
 #include "userprompt.h"
 #include "workingschema.h"
 
@@ -134,6 +135,23 @@ QStringList sent(const SimDevice *device, quint16 operation)
     return out;
 }
 
+// The user's own edit in the open editor of a cell: typed, stepped or picked.
+bool editCell(MultiListCtrl *table, int row, int column, const QString &value)
+{
+    QWidget *editor = table->cellWidget(row, column);
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        line->setText(value);
+    else if (auto *slider = qobject_cast<ScrollBar *>(editor))
+        slider->setValue(value.toInt());
+    else if (auto *time = qobject_cast<TimeCtrl *>(editor))
+        time->setTimeText(value);
+    else if (auto *combo = qobject_cast<QComboBox *>(editor))
+        combo->setCurrentIndex(combo->findText(value));
+    else
+        return false;
+    return true;
+}
+
 const QStringList lighting = {"1", "Single Channel Lighting", "1", "20", "5(Channel NO.)", "80(Intensity %)",
                               "2:30(Running Time(mm:ss))", "N/A"};
 
@@ -165,7 +183,7 @@ private slots:
     {
         QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
         device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
-        for (quint16 op : {0xE002, 0xDC2D, 0xE0F6, 0xD21E, 0xD80A, 0xD98C})
+        for (quint16 op : {0xE002, 0xDC2D, 0xE0F6, 0xD21E, 0xD80A, 0xD98C, 0xE416, 0x026E})
             device->setReply(op, QByteArray(1, char(0xF8)));
     }
 
@@ -697,6 +715,117 @@ private slots:
         QCOMPARE(sent(device, 0xE002).value(0).left(23), QStringLiteral("05 01 5f 03 14 2e 02 04"));
     }
 
+    // Rows as the pages read them, opened by a click: a field the user did
+    // not change goes back as the byte read, also one the editors cannot
+    // show (intensity 255, a time past 59:59, channel, area 0, device 255);
+    // a field changed goes out as the choice's code; a row only opened is
+    // not written. Every dialog of the family builds its record so.
+    void untouchedFieldsGoBackAsRead_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QByteArray>("read");   // number, type, subnet, device, P1..P4
+        QTest::addColumn<bool>("olderLayout");  // number, subnet, device, P1..P4, type
+        QTest::addColumn<int>("column");        // the cell edited, -1 for none
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QStringList>("sent");
+        const QString bus = QStringLiteral("EditFunctionDlg key=0 length=9 offset=-1 op=0xE416 status=1");
+        const QByteArray light = QByteArray::fromHex("01 59 01 05 c8 ff ff ff");
+        const QByteArray scene = QByteArray::fromHex("01 55 01 05 00 03 00 00");
+        const auto row = [](const char *name, const QString &dialog, const QByteArray &read, int column,
+                            const char *value, int operation, const QStringList &sent, bool older = false) {
+            QTest::newRow(name) << dialog << read << older << column << QString::fromLatin1(value) << operation
+                                << sent;
+        };
+        row("subnet only", bus, light, 2, "7", 0xE416, {"00 00 59 07 05 c8 ff ff ff"});
+        row("only opened", bus, light, -1, "", 0xE416, {});
+        row("opened in key mode 3", "EditFunctionDlg key=5 length=10 mode=3", light, -1, "", 0xE002, {});
+        row("intensity moved", bus, light, 5, "40", 0xE416, {"00 00 59 01 05 c8 28 ff ff"});
+        row("time stepped", bus, light, 6, "2:30", 0xE416, {"00 00 59 01 05 c8 ff 00 96"});
+        row("device typed 255", bus, light, 3, "255", 0xE416, {"00 00 59 01 fe c8 ff ff ff"});
+        row("channel 0", bus, QByteArray::fromHex("01 59 01 05 00 50 00 05"), 2, "7", 0xE416,
+            {"00 00 59 07 05 00 50 00 05"});
+        row("area 0", bus, scene, 2, "7", 0xE416, {"00 00 55 07 05 00 03 00 00"});
+        row("area 0, scene typed", bus, scene, 5, "9", 0xE416, {"00 00 55 01 05 00 09 00 00"});
+        row("device 255", bus, QByteArray::fromHex("01 55 01 ff 01 03 00 00"), 2, "7", 0xE416,
+            {"00 00 55 07 ff 01 03 00 00"});
+        row("key table", "EditFunctionDlg key=5 length=10", light, 2, "7", 0xE002, {"05 01 59 07 05 c8 ff ff ff 00"});
+        row("AC control", "EditACControlCommandDlg index=2 value=1", light, 2, "7", 0xE0F6,
+            {"02 01 00 59 07 05 c8 ff ff ff"});
+        row("digital input", "DigitalInputCommandDlg input=3 status=Off", light, 2, "7", 0xD21E,
+            {"02 00 00 59 07 05 c8 ff ff ff"});
+        row("motion sensor", "EditPIRCommandDlg action=1", light, 2, "7", 0xD80A, {"00 01 00 07 05 c8 ff ff ff 59"});
+        row("security", "SecurityCommandDlg area=3 status=6 op=0x026E", light, 2, "7", 0x026E,
+            {"03 06 01 59 07 05 c8 ff ff ff"});
+        row("logic block", "EditSensorFunctionDlg key=1 length=9 op=0xD98C", QByteArray::fromHex("01 01 05 c8 ff ff ff 04"),
+            2, "7", 0xD98C, {"00 01 07 05 c8 ff ff ff 04"}, true);
+        row("Zigbee table", "ZigbeeEditFunctionDlg entry=6", light, 2, "7", 0xDC2D,
+            {"06 00 01 01 00 59 07 05 c8 ff ff ff"});
+    }
+
+    void untouchedFieldsGoBackAsRead()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QByteArray, read);
+        QFETCH(bool, olderLayout);
+        QFETCH(int, column);
+        QFETCH(QString, value);
+        QFETCH(int, operation);
+        QFETCH(QStringList, sent);
+        ThreadTableWidget page(0, 8);
+        const auto *bytes = reinterpret_cast<const uchar *>(read.constData());
+        if (olderLayout)
+            appendCommandRowPolicy3(&page, bytes, 0);
+        else
+            appendCommandRow(&page, bytes, 0, false, QString());
+        auto d = makeDialog(dialog, 600, 1.0f);
+        d->srcTable = &page;
+        d->initDevice();
+        d->commandTableWidgetItemClicked(d->table()->item(0, 0));
+        if (column >= 0)
+            QVERIFY(editCell(d->table(), 0, column, value));
+        QSignalSpy said(d.get(), &MyDialog::signalsMessage);
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(::sent(device, quint16(operation)), sent);
+        QCOMPARE(messages(said), sent.isEmpty() ? QStringList() : QStringList{"Success!"});
+    }
+
+    // A saved row is the baseline: the next save, and the next dialog opened
+    // on the page's table, send the saved field as saved and the untouched
+    // ones as read.
+    void savedRowIsTheBaseline()
+    {
+        ThreadTableWidget page(0, 8);
+        const QByteArray read = QByteArray::fromHex("01 59 01 05 c8 ff ff ff");
+        appendCommandRow(&page, reinterpret_cast<const uchar *>(read.constData()), 0, false, QString());
+        const QString bus = QStringLiteral("EditFunctionDlg key=0 length=9 offset=-1 op=0xE416 status=1");
+        auto first = makeDialog(bus, 600, 1.0f);
+        first->srcTable = &page;
+        first->initDevice();
+        first->commandTableWidgetItemClicked(first->table()->item(0, 0));
+        QVERIFY(editCell(first->table(), 0, 2, QStringLiteral("7")));
+        first->pushButtonOk_clicked();
+        QVERIFY(waitIdle(first.get()));
+        first->pushButtonOk_clicked();   // nothing changed since
+        QVERIFY(waitIdle(first.get()));
+        first->commandTableWidgetItemClicked(first->table()->item(0, 0));
+        QVERIFY(editCell(first->table(), 0, 3, QStringLiteral("9")));
+        first->pushButtonOk_clicked();
+        QVERIFY(waitIdle(first.get()));
+        QCOMPARE(sent(device, 0xE416), (QStringList{"00 00 59 07 05 c8 ff ff ff", "00 00 59 07 09 c8 ff ff ff"}));
+
+        device->clearRequests();
+        auto next = makeDialog(bus, 600, 1.0f);
+        next->srcTable = &page;
+        next->initDevice();
+        next->commandTableWidgetItemClicked(next->table()->item(0, 0));
+        QVERIFY(editCell(next->table(), 0, 4, QStringLiteral("3")));
+        next->pushButtonOk_clicked();
+        QVERIFY(waitIdle(next.get()));
+        QCOMPARE(sent(device, 0xE416), QStringList{"00 00 59 07 09 03 ff ff ff"});
+    }
+
     // The Zigbee table goes whole, as page 0 of 1 under its entry, records led
     // by NO. - 1; only a success status copies it back, and a later close
     // after a failure still asks.
@@ -744,8 +873,8 @@ private slots:
         QCOMPARE(d->isChanged(), !saved);
     }
 
-    // Edits that were undone send nothing but still end in success; a
-    // command for a number no row has exactly is dropped.
+    // A command for a number no row has exactly is dropped; a value typed
+    // back to the one read is still the user's edit and goes out as its code.
     void undoneEditsAndUnknownNumbers()
     {
         auto table = sourceTable({{"1", "Scene Switch", "1", "40", "1(Area NO.)", "1(Scene NO.)", "N/A", "N/A"},
@@ -765,7 +894,7 @@ private slots:
         deviceField->setText(QStringLiteral("40"));
         d->pushButtonOk_clicked();
         QVERIFY(waitIdle(d.get()));
-        QVERIFY(sent(device, 0xE002).isEmpty());
+        QCOMPARE(sent(device, 0xE002), QStringList{"01 02 55 01 28 01 02 00 00"});
         QCOMPARE(messages(said), QStringList{"Success!"});
         QVERIFY(!d->isChanged());
     }
@@ -937,6 +1066,7 @@ private slots:
         QCOMPARE(sent(device, 0xE002), (QStringList{"06 01 7e 01 28 03 04 00 00 00", "06 02 00 01 28 03 04 00 00 00"}));
         device->clearRequests();
         d->table()->item(0, 1)->setText(QStringLiteral("Scene Switch"));
+        d->table()->setCellEdited(0, 1, true);
         QVERIFY(TestEnv::runJob([d] { return d->saveAllCommands(); }));
         QCOMPARE(sent(device, 0xE002).value(0), QStringLiteral("06 01 55 01 28 03 04 00 00 00"));
         delete owner;
