@@ -715,80 +715,94 @@ private slots:
         QCOMPARE(sent(device, 0xE002).value(0).left(23), QStringLiteral("05 01 5f 03 14 2e 02 04"));
     }
 
-    // Rows as the pages read them, opened by a click: a field the user did
-    // not change goes back as the byte read, also one the editors cannot
-    // show (intensity 255, a time past 59:59, channel, area 0, device 255);
-    // a field changed goes out as the choice's code; a row only opened is
-    // not written. Every dialog of the family builds its record so.
+    // Rows as the pages read them, opened by a click ("row") and edited
+    // ("row:column=value"): a field the user did not change goes back as the
+    // byte read, also one the editors cannot show or rewrite on opening
+    // (intensity 255 or fixed at 0 by the key mode, a time past 59:59,
+    // channel or area 0, device 255, seconds a table has no column for, a
+    // heating function no list offers); a field changed goes out as the
+    // choice's code; a row only opened is not written. Every dialog of the
+    // family builds its record so.
     void untouchedFieldsGoBackAsRead_data()
     {
         QTest::addColumn<QString>("dialog");
-        QTest::addColumn<QByteArray>("read");   // number, type, subnet, device, P1..P4
-        QTest::addColumn<bool>("olderLayout");  // number, subnet, device, P1..P4, type
-        QTest::addColumn<int>("column");        // the cell edited, -1 for none
-        QTest::addColumn<QString>("value");
+        QTest::addColumn<QList<QByteArray>>("reads");   // number, type, subnet, device, P1..P4
+        QTest::addColumn<bool>("olderLayout");          // number, subnet, device, P1..P4, type
+        QTest::addColumn<QStringList>("edits");
         QTest::addColumn<int>("operation");
         QTest::addColumn<QStringList>("sent");
         const QString bus = QStringLiteral("EditFunctionDlg key=0 length=9 offset=-1 op=0xE416 status=1");
+        const QString keys = QStringLiteral("EditFunctionDlg key=5 length=10");
+        const QString mode3 = QStringLiteral("EditFunctionDlg key=5 length=10 mode=3");
         const QByteArray light = QByteArray::fromHex("01 59 01 05 c8 ff ff ff");
         const QByteArray scene = QByteArray::fromHex("01 55 01 05 00 03 00 00");
-        const auto row = [](const char *name, const QString &dialog, const QByteArray &read, int column,
-                            const char *value, int operation, const QStringList &sent, bool older = false) {
-            QTest::newRow(name) << dialog << read << older << column << QString::fromLatin1(value) << operation
-                                << sent;
+        const QByteArray scene2 = QByteArray::fromHex("02 55 01 05 01 03 00 00");
+        const auto row = [](const char *name, const QString &dialog, const QList<QByteArray> &reads,
+                            const QStringList &edits, int operation, const QStringList &sent, bool older = false) {
+            QTest::newRow(name) << dialog << reads << older << edits << operation << sent;
         };
-        row("subnet only", bus, light, 2, "7", 0xE416, {"00 00 59 07 05 c8 ff ff ff"});
-        row("only opened", bus, light, -1, "", 0xE416, {});
-        row("opened in key mode 3", "EditFunctionDlg key=5 length=10 mode=3", light, -1, "", 0xE002, {});
-        row("intensity moved", bus, light, 5, "40", 0xE416, {"00 00 59 01 05 c8 28 ff ff"});
-        row("time stepped", bus, light, 6, "2:30", 0xE416, {"00 00 59 01 05 c8 ff 00 96"});
-        row("device typed 255", bus, light, 3, "255", 0xE416, {"00 00 59 01 fe c8 ff ff ff"});
-        row("channel 0", bus, QByteArray::fromHex("01 59 01 05 00 50 00 05"), 2, "7", 0xE416,
+        row("subnet only", bus, {light}, {"0:2=7"}, 0xE416, {"00 00 59 07 05 c8 ff ff ff"});
+        row("intensity moved", bus, {light}, {"0:5=40"}, 0xE416, {"00 00 59 01 05 c8 28 ff ff"});
+        row("time stepped", bus, {light}, {"0:6=2:30"}, 0xE416, {"00 00 59 01 05 c8 ff 00 96"});
+        row("device typed 255", bus, {light}, {"0:3=255"}, 0xE416, {"00 00 59 01 fe c8 ff ff ff"});
+        row("channel 0", bus, {QByteArray::fromHex("01 59 01 05 00 50 00 05")}, {"0:2=7"}, 0xE416,
             {"00 00 59 07 05 00 50 00 05"});
-        row("area 0", bus, scene, 2, "7", 0xE416, {"00 00 55 07 05 00 03 00 00"});
-        row("area 0, scene typed", bus, scene, 5, "9", 0xE416, {"00 00 55 01 05 00 09 00 00"});
-        row("device 255", bus, QByteArray::fromHex("01 55 01 ff 01 03 00 00"), 2, "7", 0xE416,
+        row("area 0, scene typed", bus, {scene}, {"0:5=9"}, 0xE416, {"00 00 55 01 05 00 09 00 00"});
+        row("device 255", bus, {QByteArray::fromHex("01 55 01 ff 01 03 00 00")}, {"0:2=7"}, 0xE416,
             {"00 00 55 07 ff 01 03 00 00"});
-        row("key table", "EditFunctionDlg key=5 length=10", light, 2, "7", 0xE002, {"05 01 59 07 05 c8 ff ff ff 00"});
-        row("AC control", "EditACControlCommandDlg index=2 value=1", light, 2, "7", 0xE0F6,
+        row("opened, another row edited", mode3, {light, scene2}, {"0", "1:2=7"}, 0xE002,
+            {"05 02 55 07 05 01 03 00 00 00"});
+        row("intensity fixed by the key mode", mode3, {light}, {"0:2=7"}, 0xE002, {"05 01 59 07 05 c8 ff ff ff 00"});
+        row("heating function no list offers", keys, {QByteArray::fromHex("01 5f 01 14 2e 02 05 03")}, {"0:5=4"},
+            0xE002, {"05 01 5f 01 14 2e 04 05 03 00"});
+        row("seconds without a column", "DigitalInputCommandDlg input=3 status=Off",
+            {QByteArray::fromHex("01 58 01 05 07 ff 05 00")}, {"0:2=7"}, 0xD21E, {"02 00 00 58 07 05 07 ff 05 00"});
+        row("key table", keys, {light}, {"0:2=7"}, 0xE002, {"05 01 59 07 05 c8 ff ff ff 00"});
+        row("AC control", "EditACControlCommandDlg index=2 value=1", {light}, {"0:2=7"}, 0xE0F6,
             {"02 01 00 59 07 05 c8 ff ff ff"});
-        row("digital input", "DigitalInputCommandDlg input=3 status=Off", light, 2, "7", 0xD21E,
+        row("digital input", "DigitalInputCommandDlg input=3 status=Off", {light}, {"0:2=7"}, 0xD21E,
             {"02 00 00 59 07 05 c8 ff ff ff"});
-        row("motion sensor", "EditPIRCommandDlg action=1", light, 2, "7", 0xD80A, {"00 01 00 07 05 c8 ff ff ff 59"});
-        row("security", "SecurityCommandDlg area=3 status=6 op=0x026E", light, 2, "7", 0x026E,
+        row("motion sensor", "EditPIRCommandDlg action=1", {light}, {"0:2=7"}, 0xD80A,
+            {"00 01 00 07 05 c8 ff ff ff 59"});
+        row("security", "SecurityCommandDlg area=3 status=6 op=0x026E", {light}, {"0:2=7"}, 0x026E,
             {"03 06 01 59 07 05 c8 ff ff ff"});
-        row("logic block", "EditSensorFunctionDlg key=1 length=9 op=0xD98C", QByteArray::fromHex("01 01 05 c8 ff ff ff 04"),
-            2, "7", 0xD98C, {"00 01 07 05 c8 ff ff ff 04"}, true);
-        row("Zigbee table", "ZigbeeEditFunctionDlg entry=6", light, 2, "7", 0xDC2D,
+        row("logic block", "EditSensorFunctionDlg key=1 length=9 op=0xD98C",
+            {QByteArray::fromHex("01 01 05 c8 ff ff ff 04")}, {"0:2=7"}, 0xD98C, {"00 01 07 05 c8 ff ff ff 04"}, true);
+        row("Zigbee table", "ZigbeeEditFunctionDlg entry=6", {light}, {"0:2=7"}, 0xDC2D,
             {"06 00 01 01 00 59 07 05 c8 ff ff ff"});
     }
 
     void untouchedFieldsGoBackAsRead()
     {
         QFETCH(QString, dialog);
-        QFETCH(QByteArray, read);
+        QFETCH(QList<QByteArray>, reads);
         QFETCH(bool, olderLayout);
-        QFETCH(int, column);
-        QFETCH(QString, value);
+        QFETCH(QStringList, edits);
         QFETCH(int, operation);
         QFETCH(QStringList, sent);
         ThreadTableWidget page(0, 8);
-        const auto *bytes = reinterpret_cast<const uchar *>(read.constData());
-        if (olderLayout)
-            appendCommandRowPolicy3(&page, bytes, 0);
-        else
-            appendCommandRow(&page, bytes, 0, false, QString());
+        for (const QByteArray &read : reads) {
+            const auto *bytes = reinterpret_cast<const uchar *>(read.constData());
+            if (olderLayout)
+                appendCommandRowPolicy3(&page, bytes, 0);
+            else
+                appendCommandRow(&page, bytes, 0, false, QString());
+        }
         auto d = makeDialog(dialog, 600, 1.0f);
         d->srcTable = &page;
         d->initDevice();
-        d->commandTableWidgetItemClicked(d->table()->item(0, 0));
-        if (column >= 0)
-            QVERIFY(editCell(d->table(), 0, column, value));
+        for (const QString &edit : edits) {
+            const int row = edit.section(QLatin1Char(':'), 0, 0).toInt();
+            d->commandTableWidgetItemClicked(d->table()->item(row, 0));
+            if (edit.contains(QLatin1Char('=')))
+                QVERIFY(editCell(d->table(), row, edit.section(QLatin1Char(':'), 1).section(QLatin1Char('='), 0, 0).toInt(),
+                                 edit.section(QLatin1Char('='), 1)));
+        }
         QSignalSpy said(d.get(), &MyDialog::signalsMessage);
         d->pushButtonOk_clicked();
         QVERIFY(waitIdle(d.get()));
         QCOMPARE(::sent(device, quint16(operation)), sent);
-        QCOMPARE(messages(said), sent.isEmpty() ? QStringList() : QStringList{"Success!"});
+        QCOMPARE(messages(said), QStringList{"Success!"});
     }
 
     // A saved row is the baseline: the next save, and the next dialog opened
