@@ -278,8 +278,17 @@ QStringList TableDialogFrame::rowTexts(int row) const
 
 bool TableDialogFrame::rowDiffers(int row) const
 {
-    for (int column = 0; column < commandTableWidget->columnCount(); ++column) {
-        if (cellChanged(row, column))
+    bool touched = false;
+    for (int column = 0; column < commandTableWidget->columnCount() && !touched; ++column)
+        touched = cellChanged(row, column);
+    if (!touched || !srcTable)
+        return touched;
+    // A change the user took back (typed or picked back to what the opener
+    // shows) leaves the row as the device holds it.
+    const QStringList texts = rowTexts(row);
+    for (int i = 0; i < texts.size(); ++i) {
+        const QTableWidgetItem *source = srcTable->item(row, i + 1);
+        if ((source ? source->text() : QString()) != texts.at(i))
             return true;
     }
     return false;

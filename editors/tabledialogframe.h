@@ -27,7 +27,8 @@ class QTableWidgetItem;
 //
 // A row is changed only by the user: a cell the user edited, or one the
 // dialog rewrote in answer to an edit (a synchronous change, a command the
-// editor chose). A row only clicked, opened or left is not changed.
+// editor chose). A row only clicked, opened or left is not changed, nor one
+// whose change was taken back.
 //
 // A dialog declares its rows, its editors and its save strategy:
 // - EachChangedRow: one write per changed row;
@@ -174,7 +175,8 @@ protected:
     // data, not a status.
     enum class WriteResult { Ok, NoReply, Refused, Cancelled };
     WriteResult sendWrite(const RowWrite &write, const QByteArray &content, bool replyHasStatus = true) const;
-    // Whether a cell of the row was changed (cellChanged).
+    // Whether a cell of the row was changed (cellChanged) and the row no
+    // longer reads as the opener's row does.
     bool rowDiffers(int row) const;
 
     const char *context;

@@ -113,7 +113,9 @@ void IPPortCBUSCommandDlg::initCommand()
         QString type = QStringLiteral("Invalid Switch");
         queryString(QStringLiteral("select item from tbl_fnt_type where policy=1 and value=0"),
                     QStringLiteral("item"), type);
-        appendReadRow({QString::number(firstFreeGroupNumber()), type, QStringLiteral("255"), QStringLiteral("255"),
+        // A new command proposes the last device address (255 would be the
+        // broadcast address, which its editors do not take).
+        appendReadRow({QString::number(firstFreeGroupNumber()), type, QStringLiteral("254"), QStringLiteral("254"),
                        QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("N/A"), QStringLiteral("N/A")});
     } else if (pageTable && pageRow >= 0 && pageRow < pageTable->rowCount()) {
         QStringList texts;

@@ -23,10 +23,15 @@ void copyToOtherRows(MultiListCtrl *table, int editedRow, int column, const QStr
     for (int row = 0; row < table->rowCount(); ++row) {
         if (row == editedRow)
             continue;
-        if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
+        QTableWidgetItem *cell = table->QTableWidget::item(row, column);
+        if (cell && cell->text() == value)
+            continue;
+        if (cell)
             cell->setText(value);
         else
             table->setItem(row, column, new QTableWidgetItem(value));
+        // The user's choice, copied: the row is changed.
+        table->setCellEdited(row, column, true);
     }
 }
 

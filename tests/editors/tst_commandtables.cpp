@@ -887,8 +887,8 @@ private slots:
         QCOMPARE(d->isChanged(), !saved);
     }
 
-    // A command for a number no row has exactly is dropped; a value typed
-    // back to the one read is still the user's edit and goes out as its code.
+    // Edits that were undone send nothing but still end in success; a
+    // command for a number no row has exactly is dropped.
     void undoneEditsAndUnknownNumbers()
     {
         auto table = sourceTable({{"1", "Scene Switch", "1", "40", "1(Area NO.)", "1(Scene NO.)", "N/A", "N/A"},
@@ -908,7 +908,7 @@ private slots:
         deviceField->setText(QStringLiteral("40"));
         d->pushButtonOk_clicked();
         QVERIFY(waitIdle(d.get()));
-        QCOMPARE(sent(device, 0xE002), QStringList{"01 02 55 01 28 01 02 00 00"});
+        QVERIFY(sent(device, 0xE002).isEmpty());
         QCOMPARE(messages(said), QStringList{"Success!"});
         QVERIFY(!d->isChanged());
     }
