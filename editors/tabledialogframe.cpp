@@ -283,6 +283,11 @@ bool TableDialogFrame::rowDiffers(int row) const
         touched = cellChanged(row, column);
     if (!touched || !srcTable)
         return touched;
+    // A whole command chosen counts even where it reads as the old one.
+    if (const QTableWidgetItem *first = commandTableWidget->QTableWidget::item(row, 0)) {
+        if (first->data(changedByDialogRole).toBool())
+            return true;
+    }
     // A change the user took back (typed or picked back to what the opener
     // shows) leaves the row as the device holds it.
     const QStringList texts = rowTexts(row);
