@@ -266,6 +266,7 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Over allowable time 60 minute"});
         // A time of two fields, the tenths missing.
         dialog.table()->item(2, 2)->setText(QStringLiteral("5:3"));
+        dialog.table()->setCellEdited(2, 2, true);   // as typed
         said.clear();
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
