@@ -138,7 +138,9 @@ void PageSettingProject::fillProjectRows()
     QString current;
     readCurrentProjectName(current);
     QStringList names;
-    if (!readProjectNames(names))
+    // Said to the user in front of the list: the rows the constructor fills
+    // are entered (and filled) again before anybody sees them.
+    if (!readProjectNames(names) && isVisible())
         say(projectListUnreadableText());
     int row = 0;
     for (const QString &name : names) {

@@ -55,7 +55,10 @@ const ConversionTable conversionTables[] = {
     {"tbl_Curtain", "tbl_project_curtain", "select * from tbl_project_curtain", "", 1, Hook::None},
     {"tbl_HealthSensor", "tbl_project_health_sensor", "select * from tbl_project_health_sensor", "", -1,
      Hook::None},
-    {"tbl_Light", "tbl_project_light", "select * from tbl_project_light", "", -1, Hook::LightNumber},
+    // A light whose room was refused at import has none (NULL): the app
+    // would show it in no room, or on the homepage.
+    {"tbl_Light", "tbl_project_light", "select * from tbl_project_light where room_id >=0", "", -1,
+     Hook::LightNumber},
     {"tbl_Mood", "tbl_project_mood", "select * from tbl_project_mood", "FloorBool=floor_heat_bool", 1, Hook::None},
     {"tbl_MoodAirStatus", "tbl_project_mood_air_conditioner_status",
      "select * from tbl_project_mood_air_conditioner_status", "", -1, Hook::None},
@@ -336,7 +339,11 @@ bool importTable(CppSQLite3DB &app, const ConversionTable &table, QString *error
         const int bmsType = table.hook == Hook::BmsUnits ? conversionInt(rowValue(query, QStringLiteral("Type"), 'i')) : 0;
         QVariantList values;
         for (const Link &link : links) {
-            if (link.source == Source::Column) {
+            if (link.source == Source::Column && table.hook == Hook::LightNumber
+                && link.target.name == QLatin1String("room_id")) {
+                const int index = query.record().indexOf(link.from);
+                values << itemRoomValue(index >= 0 ? query.value(index) : QVariant());
+            } else if (link.source == Source::Column) {
                 values << rowValue(query, link.from, link.target.kind);
             } else if (link.source == Source::Hooked) {
                 const QString &name = link.target.name;

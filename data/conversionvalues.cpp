@@ -55,6 +55,14 @@ bool isRoomNumberValue(const QVariant &value)
     return conversionIntChecked(value, &room) && room >= 0;
 }
 
+QVariant itemRoomValue(const QVariant &value)
+{
+    int room = 0;
+    if (conversionIntChecked(value, &room) && room >= 0)
+        return room;
+    return QVariant(QVariant::Int);
+}
+
 QString conversionText(const QVariant &value)
 {
     const QString text = value.toString();

@@ -15,6 +15,10 @@ int conversionInt(const QVariant &value);
 bool conversionIntChecked(const QVariant &value, int *number);
 // Whether a room column holds a room: a number of 0 or more (0 the homepage).
 bool isRoomNumberValue(const QVariant &value);
+// The room of an item read from another database: its number, or NULL (no
+// room) when the value names none. Read as an integer, such a value would
+// put the item on the homepage (0) or keep the number of a room refused.
+QVariant itemRoomValue(const QVariant &value);
 QString conversionText(const QVariant &value);
 double conversionReal(const QVariant &value);
 

@@ -88,6 +88,14 @@ void CppSQLite3DB::setDatabaseName(const QString &newPath)
     path = newPath;
 }
 
+void CppSQLite3DB::setReadOnly(bool readOnly)
+{
+    QMutexLocker lock(&mutex);
+    if (readOnly != readOnlyFile)
+        ++generation;
+    readOnlyFile = readOnly;
+}
+
 QString CppSQLite3DB::databaseName() const
 {
     QMutexLocker lock(&mutex);
@@ -112,6 +120,7 @@ bool CppSQLite3DB::open()
     std::shared_ptr<ThreadConnection> entry;
     QString file;
     quint64 fileGeneration = 0;
+    bool readOnly = false;
     {
         QMutexLocker lock(&mutex);
         entry = connections.value(thread);
@@ -126,12 +135,16 @@ bool CppSQLite3DB::open()
         }
         file = path;
         fileGeneration = generation;
+        readOnly = readOnlyFile;
     }
     dropConnection(entry->database);
     const QString name = QStringLiteral("default_%1").arg(connectionCounter.fetchAndAddOrdered(1));
     entry->database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     entry->database.setDatabaseName(file);
-    entry->database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    entry->database.setConnectOptions(options);
     entry->generation = fileGeneration;
     if (!entry->database.open()) {
         qDebug() << "database open error.";

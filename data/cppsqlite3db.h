@@ -33,6 +33,9 @@ public:
 
     void setDatabaseName(const QString &path);
     QString databaseName() const;
+    // Connections opened from now on only read the file; a missing file is
+    // then not made but fails to open.
+    void setReadOnly(bool readOnly);
     // (Re)opens the calling thread's connection.
     bool open();
     bool isOpen() const;
@@ -79,6 +82,7 @@ private:
     mutable QMutex mutex;
     QHash<QThread *, std::shared_ptr<ThreadConnection>> connections;
     QString path;
+    bool readOnlyFile = false;
     // Raised by close() and a new file name: connections of an older
     // generation are reopened before they are used again.
     quint64 generation = 0;

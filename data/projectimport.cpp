@@ -159,9 +159,11 @@ bool readToTheEnd(const QSqlQuery &query)
 
 // Copies every row of the file's query into the working table, the columns
 // read by name (a column the file lacks reads as NULL). False when the file
-// could not be read to its end. Rows that keep refuses are left out.
+// could not be read to its end. Rows that keep refuses are left out; the
+// column roomColumn, when given, is an item's room (itemRoomValue).
 bool copyRows(CppSQLite3DB &file, const QString &select, const QString &target, const QVector<Column> &columns,
-              const QVector<QString> &sourceNames, const std::function<bool(const QSqlQuery &)> &keep = nullptr)
+              const QVector<QString> &sourceNames, const std::function<bool(const QSqlQuery &)> &keep = nullptr,
+              int roomColumn = -1)
 {
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
@@ -176,8 +178,10 @@ bool copyRows(CppSQLite3DB &file, const QString &select, const QString &target, 
         if (keep && !keep(query))
             continue;
         QVariantList values;
-        for (int i = 0; i < columns.size(); ++i)
-            values << convertedValue(indexes[i] >= 0 ? query.value(indexes[i]) : QVariant(), columns[i].kind);
+        for (int i = 0; i < columns.size(); ++i) {
+            const QVariant value = indexes[i] >= 0 ? query.value(indexes[i]) : QVariant();
+            values << (i == roomColumn ? itemRoomValue(value) : convertedValue(value, columns[i].kind));
+        }
         workDatabase.execDML(insert, values);
     }
     return readToTheEnd(query);
@@ -479,9 +483,13 @@ bool importProjectFile(const QString &path, QString *error, QString *notice)
                     readable = upgradeOlderFile(file, tables, table);
                 const QVector<Column> columns = parseColumns(copy.columns);
                 const bool rooms = table == QLatin1String("tbl_project_room");
+                // A light keeps no room that the rooms above refused.
+                const int lightRoom = table == QLatin1String("tbl_project_light")
+                                          ? columnNames(columns).indexOf(QStringLiteral("room_id"))
+                                          : -1;
                 readable = readable
                            && copyRows(file, QStringLiteral("select * from ") + table, table, columns,
-                                       columnNames(columns).toVector(), rooms ? isRoomRow : nullptr);
+                                       columnNames(columns).toVector(), rooms ? isRoomRow : nullptr, lightRoom);
             }
             if (table == QLatin1String("tbl_project_network"))
                 insertDefaultProjectNetwork();

@@ -32,6 +32,13 @@ void recreateAppDatabase(const QString &appProject)
     createAppDatabase(file);
 }
 
+// The scratch folder made current at start-up: emptied, unless what it holds
+// would be lost without the user having been asked.
+void openNewProjectAtStartup()
+{
+    setCurrentProjectFolder(newProjectName, !newProjectHoldsAppProjects());
+}
+
 bool isAppProjectName(const QString &name)
 {
     if (isPlainFolderName(name))
@@ -74,6 +81,17 @@ QString projectStorageFolder()
 QString projectVersionFilePath()
 {
     return projectStorageFolder() + QStringLiteral("/version.xml");
+}
+
+bool newProjectHoldsAppProjects()
+{
+    const QString xml = projectStorageFolder() + QLatin1Char('/') + newProjectName + QStringLiteral("/project.xml");
+    if (!QFileInfo::exists(xml))
+        return false;
+    QStringList names;
+    if (!readProjectNamesFromFile(xml, names))
+        return true;
+    return !names.isEmpty() && names != QStringList{QStringLiteral("Home")};
 }
 
 QString projectFolderNameOfFile(const QString &path)
@@ -119,7 +137,7 @@ void selectStartupProjectFolder()
         }
     }
     if (!chosen)
-        setCurrentProjectFolder(newProjectName, true);
+        openNewProjectAtStartup();
 
     moveOlderLayout();
 }

@@ -27,8 +27,14 @@ void initProjectStorage();
 
 // Chooses the current project folder from the setting project/project_name
 // and moves the older layout (project.xml and app folders straight in the
-// storage folder) into it.
+// storage folder) into it. Without a project file the scratch folder is
+// emptied, unless it holds app projects of the user's: nobody was asked
+// about those (the program ended without closing its window), so they stay.
 void selectStartupProjectFolder();
+
+// Whether the scratch folder "New Project" holds app projects the user made:
+// its project.xml lists more than the default "Home" alone, or cannot be read.
+bool newProjectHoldsAppProjects();
 
 // Makes the named project's folder current (with recreate: emptied first)
 // and gives it the default project.xml and an empty Home database when it

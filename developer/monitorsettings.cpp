@@ -59,6 +59,8 @@ void loadMonitorSettings()
     if (!QDir(databaseFolder).exists())
         QDir().mkpath(databaseFolder);
     monitorDatabase.setDatabaseName(databaseFolder + QStringLiteral("kez.db3"));
+    // The main program's file: read, never made or changed here.
+    monitorDatabase.setReadOnly(true);
 }
 
 QString monitorFolder()

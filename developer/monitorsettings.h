@@ -18,7 +18,7 @@ bool isAnotherMonitorRunning();
 
 // Reads the own address (group "address", writing back missing defaults),
 // gives it to the socket, makes sure the database folder exists and points
-// monitorDatabase at kez.db3 in it. Opens nothing.
+// monitorDatabase at kez.db3 in it, read-only. Opens nothing.
 void loadMonitorSettings();
 
 // The working folder shared with the main program, and the own address texts

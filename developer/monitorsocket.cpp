@@ -2,11 +2,14 @@
 
 #include "broadcastsocket.h"
 #include "busframes.h"
+#include "cppsqlite3db.h"
 #include "crc16.h"
 #include "monitorsettings.h"
 #include "queryhelpers.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QNetworkInterface>
 #include <QUdpSocket>
 #include <QtDebug>
@@ -75,8 +78,15 @@ void BroadcastSocket::openNetwork()
     // A second open replaces the socket instead of leaving two bound.
     closeSocket();
 
-    queryStringIn(QStringLiteral("select host_ip from tbl_network"), QStringLiteral("host_ip"), hostIp,
-                  monitorDatabase);
+    // A missing working database is said once here and not made by a query.
+    const QString databasePath = monitorDatabase.databaseName();
+    if (QFileInfo::exists(databasePath))
+        queryStringIn(QStringLiteral("select host_ip from tbl_network"), QStringLiteral("host_ip"), hostIp,
+                      monitorDatabase);
+    else
+        qWarning().noquote() << QStringLiteral("The working database %1 is missing: the monitor takes its host "
+                                               "address from this PC's own addresses.")
+                                    .arg(QDir::toNativeSeparators(databasePath));
     selectHostIp();
     findBroadcastAddress();
     target = ::BroadcastSocket::busTargetOverride();

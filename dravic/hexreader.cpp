@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <new>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace dravic {
@@ -145,12 +147,15 @@ int loadHexFile(const char *path, uchar *image, quint32 &size, quint32 capacity)
 {
     if (!path || !*path)
         return HexCannotOpen;
-    FILE *file = std::fopen(path, "rb");
-    if (!file)
+    // Opened without waiting and read only when it is a regular file: the
+    // open of a named pipe would wait for a writer.
+    const int handle = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
         return HexCannotOpen;
     struct stat info;
-    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(file);
+    FILE *file = nullptr;
+    if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) || !(file = fdopen(handle, "rb"))) {
+        ::close(handle);
         return HexCannotOpen;
     }
     std::vector<char> text;

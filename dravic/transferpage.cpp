@@ -1,5 +1,6 @@
 #include "transferpage.h"
 
+#include "blockresends.h"
 #include "dravicdatabase.h"
 #include "textutil.h"
 #include "transferimage.h"
@@ -812,9 +813,14 @@ void CTransferPageDlg::runBackupLoop(const TransferSettings &settings, const Rea
     quint16 size = quint16(qBound(0, settings.blockSize, 0xFFFF));
     int next = 1;
     int call = 0;
+    BlockResends reads;
     do {
         QByteArray data;
         index = quint16(next);
+        if (!reads.take(next)) {
+            showMessage(QStringLiteral("The device keeps sending package %1!").arg(next));
+            return;
+        }
         if (!read(&index, &count, &size, &data, call++)) {
             showMessage(QStringLiteral("Update timeout!"));
             return;
@@ -844,8 +850,13 @@ void CTransferPageDlg::runWriteLoop(int blocks, const WriteStep &write)
 {
     int next = 1;
     int call = 0;
+    BlockResends sends;
     do {
         quint16 index = quint16(next);
+        if (!sends.take(next)) {
+            showMessage(QStringLiteral("The device keeps asking for package %1!").arg(next));
+            return;
+        }
         if (!write(&index, call++)) {
             showMessage(QStringLiteral("Update timeout!"));
             return;

@@ -60,8 +60,10 @@ void EditWhitelistDlg::copyToOtherRows(int column, const QString &text)
     if (!syncBox(column) || !syncBox(column)->isChecked())
         return;
     for (int row = 0; row < table()->rowCount(); ++row) {
-        if (row != editedRow())
+        if (row != editedRow()) {
             setCellText(row, column, text);
+            table()->setCellEdited(row, column, true);
+        }
     }
 }
 
@@ -79,11 +81,20 @@ void EditWhitelistDlg::textEdited(int column, const QString &value)
 
 QByteArray EditWhitelistDlg::rowContent(int row)
 {
-    QByteArray entry(3, '\0');
-    entry[0] = cellText(row, 1) == statuses().at(0) ? 0 : 1;
+    // The list goes out whole: what the user left alone goes back as held
+    // (a status byte of 2), only the fields edited are encoded.
+    QByteArray entry = heldRecord(row);
+    const bool held = entry.size() == 3;
+    if (!held)
+        entry = QByteArray(3, '\0');
+    const auto edited = [&](int column) { return !held || table()->cellEdited(row, column); };
+    if (edited(1))
+        entry[0] = cellText(row, 1) == statuses().at(0) ? 0 : 1;
     // A text that is not a whole decimal number ("12x") goes out as 0.
-    entry[1] = char(cellText(row, 2).toInt(nullptr, 10) & 0xFF);
-    entry[2] = char(cellText(row, 3).toInt(nullptr, 10) & 0xFF);
+    if (edited(2))
+        entry[1] = char(cellText(row, 2).toInt(nullptr, 10) & 0xFF);
+    if (edited(3))
+        entry[2] = char(cellText(row, 3).toInt(nullptr, 10) & 0xFF);
     return entry;
 }
 

@@ -289,9 +289,16 @@ void EditModeLinkingDlg::comboChanged(int column, int index)
     // Only keys of the same mode follow.
     const QString mode = cellText(editedRow(), 2);
     for (int row = 0; row < table()->rowCount(); ++row) {
-        if (row != editedRow() && cellText(row, 2) == mode)
+        if (row != editedRow() && cellText(row, 2) == mode) {
             setCellText(row, statusColumn, statuses().at(index));
+            table()->setCellEdited(row, statusColumn, true);
+        }
     }
+}
+
+bool EditModeLinkingDlg::rowLeftAsRead(int row) const
+{
+    return !table()->cellEdited(row, statusColumn);
 }
 
 QByteArray EditModeLinkingDlg::rowContent(int row)

@@ -113,6 +113,9 @@ public:
 protected:
     void openRowEditors(int row) override;
     void comboChanged(int column, int index) override;
+    // A key whose status the user did not set keeps its byte as read (a
+    // key not in a combination mode, a status held as 2).
+    bool rowLeftAsRead(int row) const override;
     QByteArray rowContent(int row) override;
 
 private:

@@ -27,7 +27,7 @@ namespace {
 
 // On a cell the dialog rewrote in answer to the user's edit (the table's own
 // mark is for the user's edits in the cell itself).
-constexpr int changedByDialogRole = Qt::UserRole + 0x2E2;
+constexpr int changedByDialogRole = Qt::UserRole + 0x2E3;
 
 } // namespace
 
@@ -145,8 +145,11 @@ void TableDialogFrame::copySourceRows(int filledColumn)
         for (int column = 0; column < srcTable->columnCount(); ++column) {
             const QTableWidgetItem *source = srcTable->item(row, column);
             auto *copied = new QTableWidgetItem(source ? source->text() : QString());
-            // A command row keeps the parameters it was read with.
+            // A command row keeps the parameters it was read with, any row
+            // its record as held.
             RawCommand::copy(source, copied);
+            if (source && source->data(heldRecordRole).isValid())
+                copied->setData(heldRecordRole, source->data(heldRecordRole));
             commandTableWidget->setItem(row, column, copied);
         }
     }
@@ -174,6 +177,12 @@ void TableDialogFrame::openComboEditor(int row, int column, const QStringList &i
     commandTableWidget->createCellEditor(row, column, MultiListCtrl::ComboBoxEditor);
     commandTableWidget->addComboItems(column, items);
     commandTableWidget->selectComboItemByText(row, column);
+}
+
+QByteArray TableDialogFrame::heldRecord(int row) const
+{
+    const QTableWidgetItem *first = commandTableWidget->QTableWidget::item(row, 0);
+    return first ? first->data(heldRecordRole).toByteArray() : QByteArray();
 }
 
 QString TableDialogFrame::cellText(int row, int column) const
@@ -409,24 +418,32 @@ QString TableDialogFrame::rowMessage(const QString &format, const QString &numbe
     return format.arg(rowWrite.numberAsText ? number : QString::number(TextNumbers::leadingInt(number)));
 }
 
-void TableDialogFrame::copyBack(int row, const QStringList &texts)
+void TableDialogFrame::copyBack(int row, const QStringList &texts, const QByteArray &record)
 {
     // The opener's table lives in the GUI thread: the copy is applied there.
     QPointer<QTableWidget> target = srcTable;
     const bool tellOpener = savedOnEachRow;
     QMetaObject::invokeMethod(
         this,
-        [this, target, row, texts, tellOpener] {
+        [this, target, row, texts, record, tellOpener] {
             if (tellOpener)
                 saved = true;
             if (row >= commandTableWidget->rowCount())
                 return;
-            // The saved row is the baseline of the next save, here and in
-            // the opener's table.
+            // What was saved is what the device holds: the next save of the
+            // row compares with it, here and in the opener's table.
             rowSaved(row);
             clearChanges(row);
+            auto holdIn = [&record](QTableWidget *table, int at) {
+                QTableWidgetItem *first = table ? table->item(at, 0) : nullptr;
+                // Only where the row's write is its record as held.
+                if (first && first->data(heldRecordRole).toByteArray().size() == record.size())
+                    first->setData(heldRecordRole, record);
+            };
+            holdIn(commandTableWidget, row);
             if (!target || row >= target->rowCount())
                 return;
+            holdIn(target, row);
             for (int i = 0; i < texts.size(); ++i) {
                 QTableWidgetItem *cell = target->item(row, i + 1);
                 if (cell)
@@ -479,7 +496,7 @@ void TableDialogFrame::saveEachRow()
             emit signalsMessage(rowMessage(rowWrite.failedFormat, row.number), InfoFailure);
             return;
         case WriteResult::Ok:
-            copyBack(row.row, row.texts);
+            copyBack(row.row, row.texts, row.content);
             break;
         }
     }
@@ -527,6 +544,6 @@ void TableDialogFrame::saveBlock()
     }
     savedBlock = content.mid(blockSave.writePrefix.size());
     for (const PendingRow &row : qAsConst(pending))
-        copyBack(row.row, row.texts);
+        copyBack(row.row, row.texts, row.content);
     finishSave();
 }

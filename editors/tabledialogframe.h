@@ -43,6 +43,12 @@ public:
     // The opener's table, not owned; rows are copied in and saved rows back.
     QTableWidget *srcTable = nullptr;
 
+    // Where an opener keeps a row's record as the device holds it, on the
+    // row's first cell: the fields of the row the user leaves alone go back
+    // as these bytes. A good save of a row whose bytes are such a record
+    // (as long as the one held) puts them there, in the opener's row too.
+    static constexpr int heldRecordRole = Qt::UserRole + 0x2E2;
+
     // Set when a save ends with "Success!"; the opener reads it after exec().
     bool saved = false;
 
@@ -114,6 +120,8 @@ protected:
     // A row the opener never filled (no Type text) is never written: its
     // bytes would replace a command no one has seen.
     bool rowWasRead(int row) const { return row >= 0 && row < readRows.size() && readRows.at(row); }
+    // The row's record as the device holds it (empty when the opener kept none).
+    QByteArray heldRecord(int row) const;
     // A dialog that fills its table from its own read (GUI thread): no rows,
     // then rows that count as read.
     void clearRows();
@@ -198,7 +206,7 @@ private:
     };
 
     QStringList rowTexts(int row) const;
-    void copyBack(int row, const QStringList &texts);
+    void copyBack(int row, const QStringList &texts, const QByteArray &record);
     QString rowMessage(const QString &format, const QString &number) const;
     void saveEachRow();
     void saveBlock();

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 const QString MyDialog::interruptedSave = QStringLiteral("The save was interrupted, please read the device again!");
@@ -124,6 +125,21 @@ void MyDialog::showEvent(QShowEvent *event)
     const QString msg = heldMessage;
     heldMessage.clear();
     QTimer::singleShot(0, this, [this, msg] { slotsMessage(msg, InfoFailure); });
+}
+
+void MyDialog::reject()
+{
+    if (isWindow())
+        QDialog::reject();
+}
+
+void MyDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (!isWindow() && event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void MyDialog::slotsChangeFontSize()

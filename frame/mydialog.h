@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QContextMenuEvent;
+class QKeyEvent;
 class QtMaterialSnackbar;
 class BusyIndicator;
 
@@ -59,6 +60,9 @@ public slots:
     void slotsCloseDlg();
     void slotsUpdateDevlist();
     void onRefresh();
+    // A page inside a tab or another window never closes itself; a dialog
+    // of its own closes as any dialog does.
+    void reject() override;
 
 signals:
     void signalsMessage(QString msg, InfoAudioType type = InfoFailure);
@@ -74,6 +78,8 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Escape on a page inside another window is that window's key.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool threadRunning = false;

@@ -127,6 +127,9 @@ void DeviceMemoryDlg::setBusy(bool busy)
 {
     MyDialog::setBusy(busy);
     stop->setEnabled(true);
+    // The running job took its target when it started: the fields wait for the next one.
+    subnet->setEnabled(!busy);
+    device->setEnabled(!busy);
 }
 
 void DeviceMemoryDlg::reject()

@@ -12,6 +12,7 @@
 class CppSQLite3DB;
 class MainPlatform;
 class QAction;
+class QCloseEvent;
 class QDialog;
 class QFont;
 class QMenuBar;
@@ -146,6 +147,8 @@ public slots:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Asks first when the unsaved project holds app projects of the user's.
+    void closeEvent(QCloseEvent *event) override;
     // Seams for what a test cannot answer through UserPrompt.
     virtual bool chooseFont(QFont &font);
     virtual void restartProgram();
@@ -190,6 +193,7 @@ private:
     // Project commands.
     void setProjectTitle(const QString &projectPath);
     bool silentSave();
+    bool askToSaveUnsavedProject();
     bool saveProjectAs();
     bool saveProject();
     void startNewProject();

@@ -17,6 +17,7 @@
 #include "userprompt.h"
 #include "workingdatabase.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -177,21 +178,45 @@ void KezQuarnet::onKezQuarnetProjectNew()
             emit signalsMessage(tr("Failed to save the current project!"), InfoFailure);
             return;
         }
-    } else {
-        // Never saved: the new project would replace it without a trace, so ask first.
-        const auto answer = UserPrompt::question(
-            this, QStringLiteral("information"),
-            tr("The current project will be closed,a new project will be created,do you want to save your changes "
-               "to current project?"),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
-        if (answer == QMessageBox::Yes) {
-            if (!saveProjectAs())
-                return;
-        } else if (answer != QMessageBox::No) {
-            return;
-        }
+    } else if (!askToSaveUnsavedProject()) {
+        // Never saved: the new project would replace it without a trace.
+        return;
     }
     startNewProject();
+}
+
+// The question before an unsaved project goes: true when it may go (saved,
+// or the user chose not to), false when it stays (Cancel, or the save did
+// not happen).
+bool KezQuarnet::askToSaveUnsavedProject()
+{
+    const auto answer = UserPrompt::question(
+        this, QStringLiteral("information"),
+        tr("The current project will be closed,a new project will be created,do you want to save your changes "
+           "to current project?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
+    if (answer == QMessageBox::Yes)
+        return saveProjectAs();
+    return answer == QMessageBox::No;
+}
+
+void KezQuarnet::closeEvent(QCloseEvent *event)
+{
+    // The next start empties the unsaved project's folder only when the user
+    // let its app projects go; so the user is asked here, as by New.
+    if (currentProjectFile().isEmpty()) {
+        closeProjectEditor();
+        if (newProjectHoldsAppProjects()) {
+            if (!askToSaveUnsavedProject()) {
+                event->ignore();
+                return;
+            }
+            // Not saved, as the user chose: emptied now rather than by the next start.
+            if (currentProjectFile().isEmpty())
+                openProjectFolder(newProjectName, true);
+        }
+    }
+    MyMainWindow::closeEvent(event);
 }
 
 void KezQuarnet::onKezQuarnetProjectOpen()

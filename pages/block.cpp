@@ -348,6 +348,14 @@ bool Block::leftAsHeld(const Placed &placed, const Field &field, const QVariant 
     return asShown || field.decode(readRecord) == value;
 }
 
+QVariant Block::savedValue(int index, const DeviceState &device) const
+{
+    const Placed &placed = fields.at(size_t(index));
+    const Field field = placed.field.encodingFor(device);
+    const QVariant value = placed.editor->value();
+    return leftAsHeld(placed, field, value) ? field.decode(readRecord) : value;
+}
+
 QString Block::broadcastNumber(const DeviceState &device) const
 {
     for (const Placed &placed : fields) {

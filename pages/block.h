@@ -99,7 +99,8 @@ public:
     Block &writeWithout(int offset, int count = 1);
     // A read whose record holds a value refused says (a count below what the
     // record needs, a mode the page cannot show) is the device refusing: the
-    // read fails with its "Failed To …" text and shows nothing.
+    // read fails with its "Failed To …" text and shows nothing. The field
+    // is judged as the device reads it (Field::encodedAs).
     Block &refuseReadWhen(Field field, std::function<bool(const QVariant &value)> refused);
     // GUI thread, before a save starts: false stops it (the guard says why).
     Block &guard(std::function<bool()> check);
@@ -133,6 +134,10 @@ public:
     }
     // GUI thread, while no job runs.
     bool isRead() const { return readOk; }
+    // What a save would send for the index-th field now: the value the
+    // device holds while its editor is left as held (one the editor cannot
+    // show included), else the editor's.
+    QVariant savedValue(int index, const DeviceState &device) const;
     const QByteArray &record() const { return readRecord; }
     // The device now holds this record, written by the page itself (a
     // correction after the read): an untouched save sends it.
@@ -232,8 +237,9 @@ private:
     QByteArray readKey;
     // What the editors showed once the read was shown (a value a widget
     // cannot show becomes its nearest choice or cap): an editor still
-    // showing that was left untouched. Taken on the GUI thread when the job
-    // that read or saved the block has ended.
+    // showing that was left untouched. Taken on the GUI thread right after
+    // the read's shows have landed (an edit typed while the job still runs
+    // is the user's), or when a save that sent them has ended.
     QVector<QVariant> shownValues;
     bool shownPending = false;
     // Taken on the GUI thread when a job starts.

@@ -239,16 +239,6 @@ bool DevicePage::requestSaveOfRead(bool read, int job)
 void DevicePage::setBusy(bool busy)
 {
     MyDialog::setBusy(busy);
-    // The job's shows have reached the editors: what they show now is the
-    // read as this page can show it.
-    if (!busy) {
-        for (const std::unique_ptr<Block> &block : blocks) {
-            if (block->shownPending) {
-                block->shownValues = block->editorValues();
-                block->shownPending = false;
-            }
-        }
-    }
     for (QWidget *selector : qAsConst(selectors))
         selector->setEnabled(!busy);
 }
@@ -355,7 +345,7 @@ bool DevicePage::readBlock(Block &block)
         && countedItems(content, block.listCountOffset, block.listFirst, block.listItemWidth)
                < block.announcedItems(content))
         reply = BusReply(BusReply::TooShort);
-    if (reply.ok() && block.readRefusal && block.readRefusal(block.refusalField.decode(content)))
+    if (reply.ok() && block.readRefusal && block.readRefusal(block.refusalField.encodingFor(state).decode(content)))
         reply = BusReply(BusReply::Refused);
     if (!check(reply, block.readOperation))
         return false;
@@ -368,7 +358,21 @@ bool DevicePage::readBlock(Block &block)
     block.show(content, state);
     if (block.shownHook)
         block.shownHook(content);
+    Block *shown = &block;
+    whenShown([shown] {
+        if (!shown->shownPending)
+            return;
+        shown->shownValues = shown->editorValues();
+        shown->shownPending = false;
+    });
     return true;
+}
+
+void DevicePage::whenShown(std::function<void()> take)
+{
+    // The widgets' setters were posted to the GUI thread from this job in
+    // order; a call posted after them runs after them.
+    QMetaObject::invokeMethod(this, std::move(take), Qt::QueuedConnection);
 }
 
 QByteArray DevicePage::keyFor(const Block &block, const QByteArray &key) const

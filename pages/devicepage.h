@@ -80,6 +80,11 @@ public:
     void report(const QString &text, InfoAudioType type = InfoFailure);
     // Reports a failed reply with its operation's text; true when the reply is ok.
     bool check(const BusReply &reply, const BusOperation &operation);
+    // Worker thread, once a read's shows have been handed to the widgets:
+    // runs take on the GUI thread right after they have landed, while the
+    // job may still run. What the editors show then is the read as shown;
+    // what the user types after it is the user's edit.
+    void whenShown(std::function<void()> take);
 
     // The device as the GUI thread knows it.
     DeviceState deviceState() const { return DeviceState{deviceType, firmwareVersion, firmwareText}; }

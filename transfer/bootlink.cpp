@@ -13,6 +13,22 @@ constexpr int acknowledgementLength = longHeaderSize + 4;
 
 } // namespace
 
+bool CBootLink::isBootReply(const uchar *frame, int available, uchar subnetId, uchar deviceId,
+                            ReplyKind kind)
+{
+    if (!isLongFrameFrom(frame, available, subnetId, deviceId, opBlockReply))
+        return false;
+    switch (kind) {
+    case ReplyKind::Package:
+        return true;
+    case ReplyKind::Block:
+        return longLength(frame) >= blockReplyLength;
+    case ReplyKind::Acknowledgement:
+        return longLength(frame) >= acknowledgementLength;
+    }
+    return false;
+}
+
 bool CBootLink::CheckDevice(const RunFlag *run, uchar *noReply)
 {
     return checkDeviceAt(subnet(), device(), run, noReply);
@@ -49,7 +65,7 @@ bool CBootLink::ReadPackage(quint16 index, quint32 *length, QByteArray *buffer, 
     const uchar s = subnet();
     const uchar d = device();
     const auto accept = [=](const uchar *frame, int available) {
-        return isLongFrameFrom(frame, available, s, d, opBlockReply);
+        return isBootReply(frame, available, s, d, ReplyKind::Package);
     };
     if (!exchange(packageRead(s, d, index), 10, accept, &reply, run))
         return false;
@@ -65,8 +81,7 @@ bool CBootLink::ReadBlock(quint16 *index, quint16 *count, quint16 *size, QByteAr
     const uchar s = subnet();
     const uchar d = device();
     const auto accept = [=](const uchar *frame, int available) {
-        return isLongFrameFrom(frame, available, s, d, opBlockReply)
-               && longLength(frame) >= blockReplyLength;
+        return isBootReply(frame, available, s, d, ReplyKind::Block);
     };
     if (!exchange(blockRead(s, d, objectCode, *index, *count), 10, accept, &reply, run))
         return false;
@@ -89,8 +104,7 @@ bool CBootLink::WriteBlock(quint16 *index, quint16 count, const QByteArray &imag
     const uchar s = subnet();
     const uchar d = device();
     const auto accept = [=](const uchar *frame, int available) {
-        return isLongFrameFrom(frame, available, s, d, opBlockReply)
-               && longLength(frame) >= acknowledgementLength;
+        return isBootReply(frame, available, s, d, ReplyKind::Acknowledgement);
     };
     const QByteArray request =
         blockWrite(s, d, objectCode, *index, count, reinterpret_cast<const uchar *>(block.constData()));
@@ -107,7 +121,7 @@ bool CBootLink::WritePackage(quint16 index, const QByteArray &data, const RunFla
     const uchar s = subnet();
     const uchar d = device();
     const auto accept = [=](const uchar *frame, int available) {
-        return isLongFrameFrom(frame, available, s, d, opBlockReply);
+        return isBootReply(frame, available, s, d, ReplyKind::Package);
     };
     return exchange(packageWrite(s, d, index, data), 10, accept, &reply, run);
 }

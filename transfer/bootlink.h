@@ -63,6 +63,13 @@ protected:
                           QByteArray *reply, const RunFlag *run) = 0;
 
     bool checkDeviceAt(uchar subnet, uchar device, const RunFlag *run, uchar *noReply);
+    // What every route takes from the device's boot loader: an 0xA157 long
+    // frame from subnet/device to the tool, whole, with a good CRC and long
+    // enough for its kind. The gateway route checks the inner frame of a
+    // wrapped reply with it, as the direct routes check the reply itself.
+    enum class ReplyKind { Package, Block, Acknowledgement };
+    static bool isBootReply(const uchar *frame, int available, uchar subnet, uchar device,
+                            ReplyKind kind);
     // The block of image that a write request carries, or empty when it lies
     // outside the image.
     static QByteArray blockOf(const QByteArray &image, int base, quint16 index);

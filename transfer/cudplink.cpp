@@ -250,7 +250,11 @@ bool CUdpLink::WaitA157Indirect(const RunFlag *run)
 bool CUdpLink::ReadPackageIndirect(quint16 index, quint32 *length, QByteArray *buffer,
                                    const RunFlag *run)
 {
-    const auto accept = [](const uchar *, int) { return true; };
+    const uchar ds = uchar(deviceSubnet);
+    const uchar dd = uchar(deviceId);
+    const auto accept = [=](const uchar *inner, int innerSize) {
+        return isBootReply(inner, innerSize, ds, dd, ReplyKind::Package);
+    };
     QByteArray inner;
     if (!forward(packageRead(uchar(deviceSubnet), uchar(deviceId), index), accept, &inner, run))
         return false;
@@ -263,8 +267,11 @@ bool CUdpLink::ReadBlockIndirect(quint16 *index, quint16 *count, quint16 *size, 
                                  quint32 *length, const RunFlag *run)
 {
     const quint16 wanted = *index;
-    const auto accept = [wanted](const uchar *inner, int innerSize) {
-        return innerSize >= longHeaderSize + 10 && readWord(inner + longHeaderSize + 2) == wanted;
+    const uchar ds = uchar(deviceSubnet);
+    const uchar dd = uchar(deviceId);
+    const auto accept = [=](const uchar *inner, int innerSize) {
+        return isBootReply(inner, innerSize, ds, dd, ReplyKind::Block)
+               && readWord(inner + longHeaderSize + 2) == wanted;
     };
     QByteArray inner;
     const QByteArray request =
@@ -279,11 +286,19 @@ bool CUdpLink::ReadBlockIndirect(quint16 *index, quint16 *count, quint16 *size, 
     return true;
 }
 
+CBootLink::Accept CUdpLink::acknowledgementOf(quint16 index) const
+{
+    const uchar ds = uchar(deviceSubnet);
+    const uchar dd = uchar(deviceId);
+    return [=](const uchar *inner, int innerSize) {
+        return isBootReply(inner, innerSize, ds, dd, ReplyKind::Acknowledgement)
+               && readWord(inner + longHeaderSize + 2) == index;
+    };
+}
+
 bool CUdpLink::WritePackageIndirect(quint16 index, const QByteArray &data, const RunFlag *run)
 {
-    const auto accept = [index](const uchar *inner, int innerSize) {
-        return innerSize >= longHeaderSize + 6 && readWord(inner + longHeaderSize + 2) == index;
-    };
+    const auto accept = acknowledgementOf(index);
     QByteArray inner;
     return forward(packageWrite(uchar(deviceSubnet), uchar(deviceId), index, data), accept, &inner,
                    run);
@@ -295,9 +310,7 @@ bool CUdpLink::WriteBlockIndirect(quint16 index, quint16 count, const QByteArray
     const QByteArray block = blockOf(image, base, index);
     if (block.isEmpty())
         return false;
-    const auto accept = [index](const uchar *inner, int innerSize) {
-        return innerSize >= longHeaderSize + 6 && readWord(inner + longHeaderSize + 2) == index;
-    };
+    const auto accept = acknowledgementOf(index);
     QByteArray inner;
     const QByteArray request = blockWrite(uchar(deviceSubnet), uchar(deviceId), objectCode, index,
                                           count, reinterpret_cast<const uchar *>(block.constData()));

@@ -73,6 +73,8 @@ private:
     bool forward(const QByteArray &inner, const Accept &innerAccept, QByteArray *innerReply,
                  const RunFlag *run);
     bool waitReadable(int limitMs, const RunFlag *run);
+    // The device's acknowledgement of a write, which must name index.
+    Accept acknowledgementOf(quint16 index) const;
 
     int socketFd = -1;
     QByteArray datagram;

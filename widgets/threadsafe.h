@@ -8,7 +8,7 @@
 // How every thread-safe widget applies a setter: on the widget's own thread at
 // once; from any other thread (a job) posted to the widget's thread, in call
 // order, and dropped if the widget is gone by then. Setters a job usually
-// depends on next sleep 10 ms after posting, to let the GUI thread catch up.
+// depends on next wait until the GUI thread has run them.
 template<typename Widget>
 class ThreadSafe : public Widget
 {
@@ -29,9 +29,9 @@ protected:
     template<typename Fn>
     void apply(Fn fn, bool settle = false)
     {
-        const bool handedOver = !ThreadWidgetCall::onOwnThread(this);
-        ThreadWidgetCall::post(this, std::move(fn));
-        if (handedOver && settle)
-            QThread::msleep(10);
+        if (settle)
+            ThreadWidgetCall::settle(this, std::move(fn));
+        else
+            ThreadWidgetCall::post(this, std::move(fn));
     }
 };

@@ -73,11 +73,28 @@ T read(QObject *widget, Read readValue, T fallback)
         if (job->isInterruptionRequested())
             return fallback;
         if (deadline.hasExpired()) {
-            qWarning() << "A widget read from a job got no answer from the GUI thread.";
+            qWarning() << "A widget call from a job got no answer from the GUI thread.";
             return fallback;
         }
     }
     return answer->answered ? answer->value : fallback;
+}
+
+// Runs call on the widget's thread and, from a job, waits until it has run
+// there, so what the job does next sees it (a clamp, a combo's index). A job
+// asked to stop no longer waits: the GUI thread may be waiting for it.
+template<typename Call>
+void settle(QObject *widget, Call call)
+{
+    if (onOwnThread(widget)) {
+        call();
+        return;
+    }
+    if (QThread::currentThread()->isInterruptionRequested()) {
+        post(widget, std::move(call));
+        return;
+    }
+    read<bool>(widget, [call] { call(); return true; }, false);
 }
 
 } // namespace ThreadWidgetCall

@@ -1,6 +1,7 @@
 #include "threadwidgets.h"
 
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -81,6 +82,17 @@ ThreadLineEdit::ThreadLineEdit(const QString &text, QWidget *parent) : ThreadSaf
 void ThreadLineEdit::setText(const QString &text)
 {
     apply([this, text] { QLineEdit::setText(text); }, settle);
+}
+
+void ThreadLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    if (isModified()) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    // Untouched: the field loses its focus as ever, but says nothing.
+    const QSignalBlocker quiet(this);
+    QLineEdit::focusOutEvent(event);
 }
 
 ThreadListWidget::ThreadListWidget(QWidget *parent) : ThreadSafe(parent) {}

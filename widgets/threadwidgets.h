@@ -71,6 +71,9 @@ public:
     void setPixmap(const QPixmap &pixmap);
 };
 
+// Leaving the field reports the end of editing only when the user changed
+// its text since code last set it: focus passing through a field never
+// makes its handlers correct (and so change) a value shown.
 class ThreadLineEdit : public ThreadSafe<QLineEdit>
 {
     Q_OBJECT
@@ -78,6 +81,9 @@ public:
     explicit ThreadLineEdit(QWidget *parent = nullptr);
     ThreadLineEdit(const QString &text, QWidget *parent = nullptr);
     void setText(const QString &text);
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
 };
 
 class ThreadListWidget : public ThreadSafe<QListWidget>

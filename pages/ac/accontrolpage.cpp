@@ -801,6 +801,13 @@ void AcControlPage::pushButtonACType_clicked()
         emit signalsMessage(tr("Please input modbus slave id/lid and indoor unit id!"), InfoFailure);
         return;
     }
+    const bool calibrated = spec.broadcastForm == AcPageSpec::BroadcastForm::TargetOnly;
+    const QString broadcast = typeSettingRead(modbusBytes(deviceState()), calibrated)
+                                  .refusedBusNumber(changedSince(typeSettingOfWidgets(), typeShown));
+    if (!broadcast.isEmpty()) {
+        emit signalsMessage(broadcast, InfoFailure);
+        return;
+    }
     requestSaveOfRead(typeRead.ok, spec.jobs.saveType);
 }
 
@@ -828,6 +835,11 @@ void AcControlPage::pushButtonSlave_clicked()
     }
     if (acNoEdit->text().isEmpty()) {
         emit signalsMessage(tr("Please input ac no!"), InfoFailure);
+        return;
+    }
+    const QString broadcast = slave().refusedBusNumber(changedSince(slaveOfWidgets(), slaveShown));
+    if (!broadcast.isEmpty()) {
+        emit signalsMessage(broadcast, InfoFailure);
         return;
     }
     if (acNoEdit->text().toInt() < 1)

@@ -1,6 +1,18 @@
 #include "acops.h"
 
+#include <QObject>
+
 namespace AcOps {
+
+namespace {
+
+// A subnet or device of another device on the bus.
+Field address(int offset)
+{
+    return Field::u8(offset).busNumber(QObject::tr("Please input subnet id and device id!"));
+}
+
+} // namespace
 
 Layout &Layout::add(Item item, Field field)
 {
@@ -20,6 +32,20 @@ int Layout::needed() const
     for (const auto &entry : fields)
         bytes = qMax(bytes, entry.second.needed());
     return bytes;
+}
+
+QString Layout::refusedBusNumber(const Values &values, const QByteArray &asRead) const
+{
+    for (const auto &entry : fields) {
+        const auto value = values.constFind(entry.first);
+        if (!entry.second.isBusNumber() || value == values.constEnd())
+            continue;
+        if (!asRead.isEmpty() && entry.second.decode(asRead) == *value)
+            continue;
+        if (value->toInt() > 254)
+            return entry.second.busNumberMessage();
+    }
+    return QString();
 }
 
 int Layout::length() const
@@ -108,8 +134,8 @@ Layout typeSettingRead(bool withModbus, bool calibrated)
     // calibration after the type; the others one unused byte after the type.
     const int lead = calibrated ? 1 : 0;
     Layout layout;
-    layout.add(Item::Subnet, Field::u8(lead))
-        .add(Item::Device, Field::u8(lead + 1))
+    layout.add(Item::Subnet, address(lead))
+        .add(Item::Device, address(lead + 1))
         .add(Item::Section, Field::u8(lead + 2))
         .add(Item::Type, Field::u8(lead + 3));
     if (calibrated)
@@ -122,8 +148,8 @@ Layout typeSettingRead(bool withModbus, bool calibrated)
 Layout typeSettingWrite(bool withModbus, bool calibrated)
 {
     Layout layout;
-    layout.add(Item::Subnet, Field::u8(0))
-        .add(Item::Device, Field::u8(1))
+    layout.add(Item::Subnet, address(0))
+        .add(Item::Device, address(1))
         .add(Item::Section, Field::u8(2))
         .add(Item::Type, Field::u8(3));
     const int next = calibrated ? 5 : 4;
@@ -154,8 +180,8 @@ Layout slave()
 {
     return Layout()
         .add(Item::Enabled, Field::flag(0))
-        .add(Item::PanelSubnet, Field::u8(1))
-        .add(Item::PanelDevice, Field::u8(2))
+        .add(Item::PanelSubnet, address(1))
+        .add(Item::PanelDevice, address(2))
         .add(Item::AcNo, Field::u8(3).plus(1));
 }
 
@@ -206,18 +232,18 @@ Layout temperatureSource(bool plain, bool longForm)
 {
     Layout layout;
     if (plain) {
-        layout.add(Item::Source, Field::u8(0)).add(Item::Subnet, Field::u8(1)).add(Item::Device, Field::u8(2));
+        layout.add(Item::Source, Field::u8(0)).add(Item::Subnet, AcOps::address(1)).add(Item::Device, AcOps::address(2));
         if (longForm)
             layout.add(Item::Channel, Field::u8(3));
         return layout;
     }
     const int humidity = longForm ? 4 : 3;
-    layout.add(Item::Enabled, Field::flag(0)).add(Item::Subnet, Field::u8(1)).add(Item::Device, Field::u8(2));
+    layout.add(Item::Enabled, Field::flag(0)).add(Item::Subnet, AcOps::address(1)).add(Item::Device, AcOps::address(2));
     if (longForm)
         layout.add(Item::Channel, Field::u8(3));
     layout.add(Item::HumidityEnabled, Field::flag(humidity))
-        .add(Item::HumiditySubnet, Field::u8(humidity + 1))
-        .add(Item::HumidityDevice, Field::u8(humidity + 2));
+        .add(Item::HumiditySubnet, AcOps::address(humidity + 1))
+        .add(Item::HumidityDevice, AcOps::address(humidity + 2));
     if (longForm)
         layout.add(Item::HumidityChannel, Field::u8(humidity + 3));
     return layout;
@@ -248,7 +274,7 @@ Layout sensorEntry(int entry, bool withChannel)
     const int size = withChannel ? 4 : 3;
     const int at = 1 + entry * size;
     Layout layout;
-    layout.add(Item::Enabled, Field::flag(at)).add(Item::Subnet, Field::u8(at + 1)).add(Item::Device, Field::u8(at + 2));
+    layout.add(Item::Enabled, Field::flag(at)).add(Item::Subnet, AcOps::address(at + 1)).add(Item::Device, AcOps::address(at + 2));
     if (withChannel)
         layout.add(Item::Channel, Field::u8(at + 3));
     return layout;

@@ -107,6 +107,10 @@ public:
     int needed() const;
     // The bytes the record has when written whole.
     int length() const;
+    // The message of the first subnet or device among values given above
+    // 254 (255 reaches every device); empty when none. One that still
+    // decodes from asRead goes back as read.
+    QString refusedBusNumber(const Values &values, const QByteArray &asRead = QByteArray()) const;
     bool has(Item item) const;
     Values decode(const QByteArray &record) const;
     // The record to send: the bytes as read, each value written over them

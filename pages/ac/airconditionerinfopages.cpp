@@ -359,18 +359,23 @@ void AirConditionerInfoPage0::captureInputs(int job)
                       {Item::FanHigh, fanBoxes[2]->isChecked()},  {Item::FanAuto, fanBoxes[3]->isChecked()},
                       {Item::ModeCool, modeBoxes[0]->isChecked()}, {Item::ModeHeat, modeBoxes[1]->isChecked()},
                       {Item::ModeFan, modeBoxes[2]->isChecked()},  {Item::ModeAuto, modeBoxes[3]->isChecked()}};
+    inputs.longSource = longSource;
+    inputs.source = sourceOfWidgets();
+}
+
+Values AirConditionerInfoPage0::sourceOfWidgets() const
+{
     const bool plain = usesPlainTemperatureSource(deviceState());
     const bool outdoor = outdoorButton->isChecked();
-    inputs.longSource = longSource;
-    inputs.source = {{Item::Source, plain ? (longSource ? (outdoor ? 1 : 0) : (outdoor ? 3 : 1)) : 0},
-                     {Item::Enabled, temperatureEnableBox->isChecked()},
-                     {Item::Subnet, number(sensorEdits[1][0])},
-                     {Item::Device, number(sensorEdits[1][1])},
-                     {Item::Channel, number(sensorEdits[1][2])},
-                     {Item::HumidityEnabled, humidityEnableBox->isChecked()},
-                     {Item::HumiditySubnet, number(sensorEdits[0][0])},
-                     {Item::HumidityDevice, number(sensorEdits[0][1])},
-                     {Item::HumidityChannel, number(sensorEdits[0][2])}};
+    return {{Item::Source, plain ? (longSource ? (outdoor ? 1 : 0) : (outdoor ? 3 : 1)) : 0},
+            {Item::Enabled, temperatureEnableBox->isChecked()},
+            {Item::Subnet, number(sensorEdits[1][0])},
+            {Item::Device, number(sensorEdits[1][1])},
+            {Item::Channel, number(sensorEdits[1][2])},
+            {Item::HumidityEnabled, humidityEnableBox->isChecked()},
+            {Item::HumiditySubnet, number(sensorEdits[0][0])},
+            {Item::HumidityDevice, number(sensorEdits[0][1])},
+            {Item::HumidityChannel, number(sensorEdits[0][2])}};
 }
 
 bool AirConditionerInfoPage0::readUnit()
@@ -501,8 +506,15 @@ void AirConditionerInfoPage0::pushButtonACControl_clicked()
 
 void AirConditionerInfoPage0::pushButtonTemperatureSource_clicked()
 {
-    if (hasTemperatureSource(deviceState()))
-        requestSaveOfRead(sourceRead, 6);
+    if (!hasTemperatureSource(deviceState()))
+        return;
+    const QString broadcast = temperatureSource(usesPlainTemperatureSource(deviceState()), longSource)
+                                  .refusedBusNumber(sourceOfWidgets(), sourceRecord);
+    if (!broadcast.isEmpty()) {
+        emit signalsMessage(broadcast, InfoFailure);
+        return;
+    }
+    requestSaveOfRead(sourceRead, 6);
 }
 
 void AirConditionerInfoPage0::pushButtonOLED_clicked()
@@ -629,11 +641,20 @@ void AirConditionerInfoPage1::valueChanged(int value)
         return;
     const size_t index = size_t(at - sliders.begin());
     held[index] = false;
-    // A low limit stays at or below its high limit, and the other way round.
-    ThreadSlider *partner = sliders[index ^ 1];
-    if ((index % 2 == 0 && value > partner->value()) || (index % 2 == 1 && value < partner->value()))
-        slider->QSlider::setValue(partner->value());
-    labels[index]->setText(QStringLiteral("%1 %2").arg(slider->value()).arg(acUnitText(temperatureUnit)));
+    // A low limit stays at or below its high limit, and the other way round:
+    // the one moved stops at what its partner stands for, which for a limit
+    // left as read is its byte, also one past the partner slider's reach.
+    // Stopped beyond its own reach, the slider shows its end and the limit
+    // is the partner's.
+    const int partner = limits[index ^ 1];
+    if ((index % 2 == 0 && value > partner) || (index % 2 == 1 && value < partner))
+        value = partner;
+    limits[index] = value;
+    if (slider->value() != value) {
+        const QSignalBlocker quiet(slider);
+        slider->QSlider::setValue(value);
+    }
+    labels[index]->setText(QStringLiteral("%1 %2").arg(value).arg(acUnitText(temperatureUnit)));
 }
 
 void AirConditionerInfoPage1::clearFields()
@@ -644,6 +665,7 @@ void AirConditionerInfoPage1::clearFields()
     applyTemperatureLimits();
     for (size_t index = 0; index < 6; ++index) {
         sliders[index]->setValue(sliders[index]->minimum());
+        limits[index] = sliders[index]->minimum();
         labels[index]->setText(QStringLiteral("%1 %2").arg(sliders[index]->value()).arg(acUnitText(temperatureUnit)));
     }
 }
@@ -655,7 +677,7 @@ void AirConditionerInfoPage1::captureInputs(int job)
     Values moved;
     for (size_t index = 0; index < 6; ++index) {
         if (!held[index])
-            moved.insert(order[index], sliders[index]->value());
+            moved.insert(order[index], limits[index]);
     }
     pending = range().encode(moved, rangeRecord);
 }
@@ -697,15 +719,18 @@ bool AirConditionerInfoPage1::readTemperatureRange()
             int low = 0;
             int high = 0;
             temperatureLimits(type, version, unit ? 1 : 0, index, low, high);
+            const QSignalBlocker quiet(sliders[size_t(index)]);
             sliders[size_t(index)]->QSlider::setRange(low, high);
         }
-        const Item order[] = {Item::CoolHigh, Item::CoolLow, Item::HeatHigh, Item::HeatLow, Item::AutoHigh, Item::AutoLow};
-        const size_t slot[] = {1, 0, 3, 2, 5, 4};
-        // High before low, so a low value is never held back by an old high one.
+        const Item order[] = {Item::CoolLow, Item::CoolHigh, Item::HeatLow, Item::HeatHigh, Item::AutoLow, Item::AutoHigh};
+        // What the device holds is shown as it is: the pair rule is the
+        // user's, not the read's.
         for (size_t i = 0; i < 6; ++i) {
             const int value = values.value(order[i]).toInt();
-            sliders[slot[i]]->QSlider::setValue(value);
-            labels[slot[i]]->setText(QStringLiteral("%1 %2").arg(value).arg(acUnitText(unit)));
+            limits[i] = value;
+            const QSignalBlocker quiet(sliders[i]);
+            sliders[i]->QSlider::setValue(value);
+            labels[i]->setText(QStringLiteral("%1 %2").arg(value).arg(acUnitText(unit)));
         }
         trailing = rest;
         rangeRecord = record;
@@ -853,13 +878,17 @@ void SensorMonitorPage::captureInputs(int job)
     if (inputs.entries.isEmpty() || inputs.mode != modeAsRead)
         over(monitorMode(), {{Item::Source, inputs.mode}});
     const bool withChannels = channels();
-    for (int entry = 0; entry < sensorEntries; ++entry) {
-        const auto &edits = sensorEdits[size_t(entry)];
-        over(sensorEntry(entry, withChannels), {{Item::Enabled, sensorBoxes[size_t(entry)]->isChecked()},
-                                                {Item::Subnet, number(edits[0])},
-                                                {Item::Device, number(edits[1])},
-                                                {Item::Channel, number(edits[2])}});
-    }
+    for (int entry = 0; entry < sensorEntries; ++entry)
+        over(sensorEntry(entry, withChannels), entryOfWidgets(entry));
+}
+
+Values SensorMonitorPage::entryOfWidgets(int entry) const
+{
+    const auto &edits = sensorEdits[size_t(entry)];
+    return {{Item::Enabled, sensorBoxes[size_t(entry)]->isChecked()},
+            {Item::Subnet, number(edits[0])},
+            {Item::Device, number(edits[1])},
+            {Item::Channel, number(edits[2])}};
 }
 
 void SensorMonitorPage::pushButtonOk_clicked()
@@ -879,6 +908,13 @@ void SensorMonitorPage::pushButtonOk_clicked()
                     return;
                 }
             }
+        }
+    }
+    for (int entry = 0; entry < sensorEntries; ++entry) {
+        const QString broadcast = sensorEntry(entry, channels()).refusedBusNumber(entryOfWidgets(entry), monitorRecord);
+        if (!broadcast.isEmpty()) {
+            emit signalsMessage(broadcast, InfoFailure);
+            return;
         }
     }
     const bool switchNeeded = form.showRoom && showRoomSupported(deviceState());

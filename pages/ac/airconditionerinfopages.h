@@ -104,6 +104,7 @@ private:
     bool readUnit();
     bool readControl();
     bool readSource();
+    AcOps::Values sourceOfWidgets() const;
     void saveUnit();
     void saveControl();
     void saveSource();
@@ -163,6 +164,9 @@ private:
     // goes back as its byte (GUI thread).
     QByteArray rangeRecord;
     std::array<bool, 6> held{};
+    // What each limit stands for: the value read while held, else the
+    // user's (GUI thread).
+    std::array<int, 6> limits{};
 };
 
 // The sensor-monitor frame of "Temperature Sensor Monitor Settings" and
@@ -206,6 +210,7 @@ protected:
 private:
     bool readMonitor();
     bool readShowRoomTemperature();
+    AcOps::Values entryOfWidgets(int entry) const;
     void saveMonitor();
     void showVisibility(int mode, bool withChannels, bool vrfOffered);
 

@@ -3,6 +3,7 @@
 #include "channeloperations.h"
 #include "channelpage.h"
 #include "multilistctrl.h"
+#include "textnumbers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,6 +70,7 @@ void ChannelAutoReleaseDlg::refresh()
     endRowEdit();
     table->QTableWidget::setRowCount(0);
     loaded.clear();
+    readDone = false;
     changed = false;
     startJob(1);
 }
@@ -79,17 +81,17 @@ void ChannelAutoReleaseDlg::captureInputs(int job)
         reading.clear();
         return;
     }
-    // Rows left as they were go back with the bytes read.
-    const int count = table->QTableWidget::rowCount();
-    QByteArray flags;
-    QByteArray codes;
-    for (int row = 0; row < count; ++row) {
-        const QStringList texts{text(row, 0), text(row, 1), text(row, 2), text(row, 3), text(row, 4)};
-        const bool same = row < loaded.size() && loaded.at(row).texts == texts;
-        flags.append(char(same ? loaded.at(row).flag : (texts.at(2) == tr("Enable") ? 1 : 0)));
-        codes.append(char(same ? loaded.at(row).code : timeCode(texts.at(3), texts.at(4))));
+    // Every channel read goes back; a flag or time the user did not change
+    // keeps the byte read.
+    sending = loaded;
+    for (int row = 0; row < sending.size() && row < table->QTableWidget::rowCount(); ++row) {
+        Channel &channel = sending[row];
+        channel.flag = heldOrEdited(row, 2, channel.flag,
+                                    [](const QString &shown) { return shown == tr("Enable") ? 1 : 0; });
+        if (edited(row, 3) || edited(row, 4))
+            channel.code = timeCode(text(row, 3), text(row, 4));
+        channel.texts = QStringList{text(row, 0), text(row, 1), text(row, 2), text(row, 3), text(row, 4)};
     }
-    sending = QByteArray(1, char(count)) + flags + codes;
 }
 
 void ChannelAutoReleaseDlg::read()
@@ -107,11 +109,12 @@ void ChannelAutoReleaseDlg::read()
         channel.code = reply.byte(1 + count + i);
         const int number = first + i;
         QString comment;
+        // Rows of some channels only would save a shorter record: nothing is shown.
         if (!ChannelComments::read(ChannelOperations::readChannelComment, target().subnetId, target().deviceId, number,
                                    comment)
                  .ok()) {
             report(QStringLiteral("Get %1th Channel Comment (Time Out)!").arg(number));
-            break;
+            return;
         }
         const auto time = timeTexts(channel.code);
         channel.texts = QStringList{QString::number(number), comment, channel.flag ? tr("Enable") : tr("Disable"),
@@ -121,6 +124,7 @@ void ChannelAutoReleaseDlg::read()
     const QVector<Channel> rows = reading;
     onGuiThread([this, rows] {
         loaded = rows;
+        readDone = true;
         for (const Channel &channel : rows)
             appendRow(channel.texts);
     });
@@ -129,6 +133,10 @@ void ChannelAutoReleaseDlg::read()
 void ChannelAutoReleaseDlg::pushButtonOk_clicked()
 {
     endRowEdit();
+    if (!readDone) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     startJob(2);
 }
 
@@ -136,8 +144,18 @@ void ChannelAutoReleaseDlg::save()
 {
     if (!changed)
         return;
-    if (!check(call(ChannelOperations::writeAutoRelease, sending), ChannelOperations::writeAutoRelease))
+    QByteArray flags;
+    QByteArray codes;
+    for (const Channel &channel : qAsConst(sending)) {
+        flags.append(char(channel.flag));
+        codes.append(char(channel.code));
+    }
+    const QByteArray record = QByteArray(1, char(sending.size())) + flags + codes;
+    if (!check(call(ChannelOperations::writeAutoRelease, record), ChannelOperations::writeAutoRelease))
         return;
+    const QVector<Channel> saved = sending;
+    onGuiThread([this, saved] { loaded = saved; });
+    savedAsBaseline();
     changed = false;
     report(QStringLiteral("Success!"), InfoSuccess);
 }
@@ -189,7 +207,16 @@ void ChannelAutoReleaseDlg::cellWidgetComboBoxCurrentIndexChanged(int column, in
             copyToOtherRows(2, table->comboCurrentText(2));
     } else if (column == 3) {
         table->commitCellEditor(row, 4);
+        // The time follows the type the user chose: the new editor's value is
+        // the one chosen, not the old type's text given back.
+        const bool minutes = table->comboCurrentText(3) == tr("Minute");
+        if (!minutes)
+            setText(row, 4, QString::number(qBound(1, TextNumbers::leadingInt(text(row, 4)), 180)));
         openTimeEditor(row);
+        if (minutes)
+            table->adoptComboItem(4);
+        else
+            table->setCellEdited(row, 4, true);
         if (synchronous(1))
             copyToOtherRows(3, table->comboCurrentText(3));
     } else if (column == 4 && synchronous(2)) {

@@ -4,7 +4,9 @@
 
 // Whether the device switches each channel off again by itself, and after
 // how long: seconds up to 180 or one of six minute steps. The dialog reads
-// the setting and the channel comments from the device when it opens.
+// the setting and the channel comments from the device when it opens; only a
+// whole read is shown and may be saved. A flag or time the user did not
+// change goes back as the byte read.
 class ChannelAutoReleaseDlg : public ChannelDialog
 {
     Q_OBJECT
@@ -40,7 +42,8 @@ private:
     void openTimeEditors(int row);
     void openTimeEditor(int row);
 
-    QVector<Channel> loaded;     // GUI thread: the rows as read
+    QVector<Channel> loaded;     // GUI thread: the rows as read, then as saved
+    bool readDone = false;       // GUI thread: the rows show a whole good read
     QVector<Channel> reading;    // the read job's own
-    QByteArray sending;
+    QVector<Channel> sending;    // the save job's own
 };

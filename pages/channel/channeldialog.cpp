@@ -142,7 +142,18 @@ void ChannelDialog::copyToOtherRows(int column, const QString &value, int matchC
         if (matchColumn >= 0 && text(row, matchColumn) != matchText)
             continue;
         setText(row, column, value);
+        table->setCellEdited(row, column, true);
     }
+}
+
+bool ChannelDialog::edited(int row, int column) const
+{
+    return table->cellEdited(row, column);
+}
+
+void ChannelDialog::savedAsBaseline()
+{
+    onGuiThread([this] { table->clearEdited(); });
 }
 
 bool ChannelDialog::beginRowEdit(int row)

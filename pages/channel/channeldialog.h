@@ -22,6 +22,9 @@ class ThreadLabel;
 // closes with unsaved edits. The dialog works on the device of the page that
 // opens it; a save job takes what it sends from the table when it starts and
 // writes what the device accepted back into the page on the GUI thread.
+// A cell goes out re-coded only when the user changed it (its editor, or a
+// synchronous modify of the user's own edit); every other value goes back as
+// the bytes held for it.
 class ChannelDialog : public DevicePage
 {
     Q_OBJECT
@@ -63,8 +66,20 @@ protected:
     QString text(int row, int column) const;
     void setText(int row, int column, const QString &text);
     void appendRow(const QStringList &texts);
+    // Whether the user changed the cell since the table showed what the device holds.
+    bool edited(int row, int column) const;
+    // The cell's value coded from its text when the user changed it, else held.
+    template<typename Code>
+    int heldOrEdited(int row, int column, int held, Code code) const
+    {
+        return edited(row, column) ? code(text(row, column)) : held;
+    }
+    // Worker thread, after a good save: queued behind the job's own updates,
+    // the table counts as showing what the device holds again.
+    void savedAsBaseline();
     // Writes text into column of every row but the edited one (and, with
-    // matchColumn, only rows whose matchColumn equals matchText).
+    // matchColumn, only rows whose matchColumn equals matchText); the rows
+    // written count as edited, by the user's choice in the edited row.
     void copyToOtherRows(int column, const QString &text, int matchColumn = -1, const QString &matchText = QString());
     // Commits the open editors of a row other than row; false when row is already the edited one.
     bool beginRowEdit(int row);

@@ -151,8 +151,13 @@ void ChannelPatchDlg::captureInputs(int job)
     edits.clear();
     if (job != 3)
         return;
-    for (int row = 0; row < table->QTableWidget::rowCount(); ++row)
-        edits << qMakePair(text(row, 0).toInt(), text(row, 1).toInt() & 0xFF);
+    // Only channels the user changed are taken from the table; every other
+    // dimmer keeps the byte the device holds.
+    for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
+        const int dimmer = text(row, 0).toInt();
+        if (dimmer >= 1 && dimmer <= dimmers && edited(row, 1))
+            edits << qMakePair(dimmer, text(row, 1).toInt() & 0xFF);
+    }
     firstBlock = (first->text().toInt() - 1) / blockSize;
     endBlock = (last->text().toInt() + blockSize - 1) / blockSize;
 }
@@ -225,6 +230,7 @@ void ChannelPatchDlg::savePatch()
         const QByteArray saved = working;
         onGuiThread([this, saved] { patchTable = saved; });
     }
+    savedAsBaseline();
     changed = false;
     report(QStringLiteral("Success!"), InfoSuccess);
 }

@@ -164,8 +164,17 @@ void ChannelSettingDlg::captureInputs(int job)
     inputs.other = page->values(setting == ChannelSetting::LowestLimit ? ChannelSetting::HighestLimit
                                                                        : ChannelSetting::LowestLimit);
     inputs.rows.clear();
-    for (int row = 0; row < table->QTableWidget::rowCount(); ++row)
-        inputs.rows << qMakePair(text(row, 0).toInt(), text(row, 2));
+    const ChannelDevice device = inputs.device;
+    const ChannelSetting kind = setting;
+    for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
+        const int channel = text(row, 0).toInt();
+        const int index = ChannelConditions::listIndex(device.type, channel);
+        const int held = inputs.own.raw.value(index);
+        const int value = heldOrEdited(row, 2, held, [kind, device](const QString &shown) {
+            return ChannelSettings::value(kind, shown, device);
+        });
+        inputs.rows << Row{channel, text(row, 2), value, edited(row, 2)};
+    }
 }
 
 void ChannelSettingDlg::save()
@@ -174,36 +183,38 @@ void ChannelSettingDlg::save()
         return;
     const ChannelValues &own = inputs.own;
     QVector<int> sent = own.raw;
-    for (const auto &row : qAsConst(inputs.rows)) {
-        const int channel = row.first;
-        const int index = ChannelConditions::listIndex(inputs.device.type, channel);
-        if (isLimit(setting) && index >= 0 && index < inputs.other.size()) {
-            const int limit = row.second.toInt();
-            const int other = inputs.other.texts.at(index).toInt();
-            const bool crossed = setting == ChannelSetting::LowestLimit ? limit > other : limit < other;
+    for (const Row &row : qAsConst(inputs.rows)) {
+        const int index = ChannelConditions::listIndex(inputs.device.type, row.channel);
+        if (!row.edited || index < 0 || index >= own.size())
+            continue;
+        // Only a limit the user set can cross the other one as the device holds it.
+        if (isLimit(setting) && index < inputs.other.size()) {
+            const int other = inputs.other.raw.at(index);
+            const bool crossed = setting == ChannelSetting::LowestLimit ? row.value > other : row.value < other;
             if (crossed) {
-                report(QStringLiteral("channel no %1 #minimum value cannot be greater than maximum value").arg(channel));
+                report(QStringLiteral("channel no %1 #minimum value cannot be greater than maximum value")
+                           .arg(row.channel));
                 return;
             }
         }
-        if (index >= 0 && index < own.size() && row.second != own.texts.at(index))
-            sent[index] = ChannelSettings::value(setting, row.second, inputs.device);
+        sent[index] = row.value;
     }
     const BusOperation &operation = ChannelSettings::writeOperation(setting);
     if (!check(call(operation, ChannelSettings::encode(setting, sent, inputs.device)), operation))
         return;
-    const QVector<QPair<int, QString>> rows = inputs.rows;
+    const QVector<Row> rows = inputs.rows;
     const ChannelPage::Column column = frameOf(setting).pageColumn;
     const int type = inputs.device.type;
     onGuiThread([this, rows, sent, column, type] {
         for (int i = 0; i < rows.size(); ++i) {
-            page->setCell(i, column, rows.at(i).second);
-            const int channel = rows.at(i).first;
+            page->setCell(i, column, rows.at(i).text);
+            const int channel = rows.at(i).channel;
             const int index = ChannelConditions::listIndex(type, channel);
             if (index >= 0 && index < sent.size())
-                page->setValue(setting, channel, sent.at(index), rows.at(i).second);
+                page->setValue(setting, channel, sent.at(index), rows.at(i).text);
         }
     });
+    savedAsBaseline();
     changed = false;
     report(QStringLiteral("Success!"), InfoSuccess);
 }
@@ -323,7 +334,7 @@ void ChannelCommentDlg::captureInputs(int job)
     Q_UNUSED(job)
     rows.clear();
     for (int row = 0; row < table->QTableWidget::rowCount(); ++row) {
-        rows << Row{text(row, 0).toInt(), text(row, 1), pageCell(page, row, 1),
+        rows << Row{text(row, 0).toInt(), text(row, 1), edited(row, 1),
                     table->QTableWidget::item(row, 2)->data(Qt::UserRole).toInt()};
     }
 }
@@ -334,7 +345,7 @@ void ChannelCommentDlg::save()
         return;
     for (int i = 0; i < rows.size(); ++i) {
         const Row &row = rows.at(i);
-        if (row.comment == row.shownComment)
+        if (!row.commentEdited)
             continue;
         if (!ChannelComments::write(target().subnetId, target().deviceId, row.channel, row.comment).ok()) {
             report(QStringLiteral("Save the %1th Comment (Time Out)!").arg(row.channel));
@@ -347,6 +358,7 @@ void ChannelCommentDlg::save()
         report(tr("The comments were saved, but the project could not be updated!"));
         return;
     }
+    savedAsBaseline();
     changed = false;
     report(QStringLiteral("Success!"), InfoSuccess);
 }
@@ -386,13 +398,9 @@ void ChannelBlackOutDlg::loadChannels()
     loadHeader();
     const int flag = page->columnOf(ChannelPage::Column::BlackOut);
     const int level = page->columnOf(ChannelPage::Column::SpecifiedValue);
-    loadedFlags.clear();
-    loadedLevels.clear();
-    for (int row = 0; row < page->channelTable()->QTableWidget::rowCount(); ++row) {
-        loadedFlags << pageCell(page, row, flag);
-        loadedLevels << pageCell(page, row, level);
-        appendRow({pageCell(page, row, 0), pageCell(page, row, 1), loadedFlags.last(), loadedLevels.last()});
-    }
+    for (int row = 0; row < page->channelTable()->QTableWidget::rowCount(); ++row)
+        appendRow({pageCell(page, row, 0), pageCell(page, row, 1), pageCell(page, row, flag),
+                   pageCell(page, row, level)});
     changed = false;
 }
 
@@ -436,8 +444,8 @@ void ChannelBlackOutDlg::cellWidgetTextChanged(int column, QString value)
 void ChannelBlackOutDlg::captureInputs(int job)
 {
     Q_UNUSED(job)
-    // Every channel the page read goes back; a row the user left as it was
-    // keeps its value exactly, and a channel without a row is not touched.
+    // Every channel the page read goes back; a flag or level the user did not
+    // change keeps its byte exactly, and a channel without a row is not touched.
     sending = page->blackOutValues();
     flagTexts.clear();
     levelTexts.clear();
@@ -446,10 +454,11 @@ void ChannelBlackOutDlg::captureInputs(int job)
         levelTexts << text(row, 3);
         if (row >= sending.size())
             continue;
-        if (flagTexts.last() != loadedFlags.value(row))
-            sending.flags[row] = flagTexts.last() == BlackOutValues::flagText(1) ? 1 : 0;
-        if (levelTexts.last() != loadedLevels.value(row))
-            sending.levels[row] = levelTexts.last().toInt() & 0xFF;
+        sending.flags[row] = heldOrEdited(row, 2, sending.flags.at(row), [](const QString &shown) {
+            return shown == BlackOutValues::flagText(1) ? 1 : 0;
+        });
+        sending.levels[row] = heldOrEdited(row, 3, sending.levels.at(row),
+                                           [](const QString &shown) { return shown.toInt() & 0xFF; });
     }
 }
 
@@ -470,6 +479,7 @@ void ChannelBlackOutDlg::save()
                 page->setBlackOut(row, sent.flags.at(row), sent.levels.at(row));
         }
     });
+    savedAsBaseline();
     changed = false;
     report(QStringLiteral("Success!"), InfoSuccess);
 }

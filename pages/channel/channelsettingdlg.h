@@ -26,13 +26,21 @@ protected:
 private:
     void save();
     ChannelSetting setting;
-    // Taken when the save starts.
+    // Taken when the save starts: per row its channel, its text and the
+    // value it sends (the one held unless the user changed the cell).
+    struct Row
+    {
+        int channel;
+        QString text;
+        int value;
+        bool edited;
+    };
     struct Inputs
     {
         ChannelDevice device;
         ChannelValues own;
         ChannelValues other;
-        QVector<QPair<int, QString>> rows;
+        QVector<Row> rows;
     } inputs;
 };
 
@@ -104,7 +112,7 @@ private:
     {
         int channel;
         QString comment;
-        QString shownComment;
+        bool commentEdited;
         int room;
     };
     QVector<Row> rows;
@@ -112,7 +120,7 @@ private:
 
 // What a relay channel does when the supply returns: back to its last status,
 // or to a specified level. The save carries every channel the page read;
-// a channel is sent as edited only when its row was changed.
+// a flag or level goes out as edited only when the user changed its cell.
 class ChannelBlackOutDlg : public ChannelDialog
 {
     Q_OBJECT
@@ -132,8 +140,6 @@ protected:
 
 private:
     void save();
-    QStringList loadedFlags;
-    QStringList loadedLevels;
     BlackOutValues sending;
     QStringList flagTexts;
     QStringList levelTexts;

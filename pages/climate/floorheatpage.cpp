@@ -53,6 +53,12 @@ int choiceOf(int value)
 
 } // namespace ToleranceRecord
 
+// A subnet or device of another device on the bus: never 255, every device.
+Field address(int offset)
+{
+    return Field::u8(offset).busNumber(QObject::tr("Please input subnet id and device id!"));
+}
+
 QLineEdit *lineAt(const Block *block, int index)
 {
     return block->widgetAs<QLineEdit>(index);
@@ -275,8 +281,8 @@ void FloorHeatPage::addParameterBlock()
                    memberSpec.jobs.saveParameters);
     // Bytes 0-1 and 5-16 are the device's own and go back as read; byte 26
     // exists only where the object type does.
-    declared.cell(1, 2, Field::u8(2))
-        .cell(1, 4, Field::u8(3))
+    declared.cell(1, 2, address(2))
+        .cell(1, 4, address(3))
         .cell(1, 6, Field::u8(4))
         .cell(2, 0, Field::u8(17)
                         .choices({{0, tr("Internal")}, {1, tr("External")}, {2, tr("Average Of Internal And External")}})
@@ -285,8 +291,8 @@ void FloorHeatPage::addParameterBlock()
         const int at = 18 + 4 * sensor;
         const int row = 4 + sensor;
         declared.cell(row, 1, Field::flag(at))
-            .cell(row, 2, Field::u8(at + 1))
-            .cell(row, 4, Field::u8(at + 2))
+            .cell(row, 2, address(at + 1))
+            .cell(row, 4, address(at + 2))
             .cell(row, 6, Field::u8(at + 3).range(0, 48));
     }
     declared.cell(1, 8, Field::u8(26).choices({{0, tr("NO")}, {1, tr("NC")}}).gate(memberSpec.hasObjectType))
@@ -335,8 +341,8 @@ void FloorHeatPage::addSlaveBlock()
         return;
     Block declared(tr("Slave Setting"), FloorHeatOps::readSlave, FloorHeatOps::saveSlave, memberSpec.jobs.saveSlave);
     declared.cell(0, 0, Field::flag(0))
-        .cell(3, 1, Field::u8(1))
-        .cell(3, 3, Field::u8(2))
+        .cell(3, 1, address(1))
+        .cell(3, 3, address(2))
         .cell(2, 3, Field::u8(3).plus(1))
         .length(4)
         .gate(memberSpec.hasSlaveSetting)

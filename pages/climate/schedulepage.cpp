@@ -267,6 +267,7 @@ void SchedulePage::clearPage()
     pushButtonReset_clicked();
     table->QTableWidget::setRowCount(0);
     records.clear();
+    listRead = false;
 }
 
 void SchedulePage::comboBoxChange(int index)
@@ -331,9 +332,19 @@ bool SchedulePage::checkPanel(bool needsDay)
     return true;
 }
 
+bool SchedulePage::refusedUnread()
+{
+    // Before the list was read a new schedule could take a number the device
+    // already holds, and a row would carry bytes nobody read.
+    if (listRead)
+        return false;
+    emit signalsMessage(notReadYet, InfoFailure);
+    return true;
+}
+
 void SchedulePage::pushButtonAdd_clicked()
 {
-    if (!checkPanel(true))
+    if (refusedUnread() || !checkPanel(true))
         return;
     if (nextFreeScheduleNo() == 0) {
         emit signalsMessage(QStringLiteral("Can not be more than %1 schedules").arg(limit), InfoFailure);
@@ -346,6 +357,8 @@ void SchedulePage::pushButtonAdd_clicked()
 
 void SchedulePage::pushButtonModify_clicked()
 {
+    if (refusedUnread())
+        return;
     if (table->QTableWidget::rowCount() == 0) {
         emit signalsMessage(tr("No schedules,please add schedule in the first!"), InfoFailure);
         return;
@@ -363,6 +376,8 @@ void SchedulePage::pushButtonModify_clicked()
 
 void SchedulePage::pushButtonDelete_clicked()
 {
+    if (refusedUnread())
+        return;
     if (table->QTableWidget::rowCount() == 0) {
         emit signalsMessage(tr(qPrintable(format.deleteEmpty)), InfoFailure);
         return;
@@ -499,7 +514,7 @@ bool SchedulePage::readSchedules()
         if (reply.ok() && (count < 0 || !reply.need(format.recordsAt + count * size)))
             reply = BusReply(BusReply::TooShort);
         if (!check(reply, read)) {
-            QMetaObject::invokeMethod(this, [this, newLimit] { showList({}, newLimit); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this, newLimit] { showList({}, newLimit, false); }, Qt::QueuedConnection);
             return false;
         }
         newLimit = reply.byte(format.limitAt);
@@ -516,12 +531,13 @@ bool SchedulePage::readSchedules()
                 list << record;
         }
     }
-    QMetaObject::invokeMethod(this, [this, list, newLimit] { showList(list, newLimit); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, list, newLimit] { showList(list, newLimit, true); }, Qt::QueuedConnection);
     return true;
 }
 
-void SchedulePage::showList(const QVector<ScheduleRecord> &list, int newLimit)
+void SchedulePage::showList(const QVector<ScheduleRecord> &list, int newLimit, bool read)
 {
+    listRead = read;
     if (newLimit >= 0)
         limit = newLimit;
     records = list;

@@ -181,7 +181,10 @@ private:
     bool readUnit();
     bool readSchedules();
     void write(Write kind);
-    void showList(const QVector<ScheduleRecord> &list, int newLimit);
+    // read: the list is the device's, every page of it arrived.
+    void showList(const QVector<ScheduleRecord> &list, int newLimit, bool read);
+    // Says so and is true while the list shown was not read.
+    bool refusedUnread();
     void addRow(const ScheduleRecord &record, const QString &statusText);
     void setRow(int row, const ScheduleRecord &record, const QString &statusText);
     const ScheduleRecord *recordOf(int row) const;
@@ -201,6 +204,8 @@ private:
     bool daysAsShown = false;
     int selectedRow = -1;
     int limit = 64;
+    // The list shown is what the last read brought, whole (GUI thread).
+    bool listRead = false;
     // Taken when a job starts (GUI thread).
     int jobUnit = 0;
     ScheduleRecord jobRecord;

@@ -29,6 +29,14 @@ QString pageCell(const QTableWidget *table, int row, int column)
     return item ? item->text() : QString();
 }
 
+// The byte the device holds for a page cell, -1 where none was read.
+int heldByte(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table ? table->item(row, column) : nullptr;
+    const QVariant held = item ? item->data(DigitalInputPage::heldByteRole) : QVariant();
+    return held.isValid() ? held.toInt() : -1;
+}
+
 QString translated(const char *context, const char *text)
 {
     return QCoreApplication::translate(context, text);
@@ -74,8 +82,13 @@ void DigitalInputEditDlg::initDevice()
         return;
     const QString mechanical = tr("Mechanical Switch");
     const int rows = inputTable->QTableWidget::rowCount();
+    heldModes = QByteArray(qMax(0, inputCount), '\0');
     for (int page = 0; page < rows; ++page) {
         const bool isMechanical = pageCell(inputTable, page, 1) == mechanical;
+        const int input = pageCell(inputTable, page, 0).toInt() - 1;
+        const int mode = heldByte(inputTable, page, 2);
+        if (input >= 0 && input < heldModes.size() && mode >= 0)
+            heldModes[input] = char(mode);
         QVector<int> columns;
         switch (kind) {
         case Kind::Comment: columns = {0, 3, 4}; break;
@@ -89,6 +102,7 @@ void DigitalInputEditDlg::initDevice()
             for (int c = 0; c < columns.size(); ++c)
                 commandTableWidget->setItem(row, c, new QTableWidgetItem(pageCell(inputTable, page, columns.at(c))));
             pageRows << page;
+            heldTypes << heldByte(inputTable, page, 1);
         }
         // A mechanical switch is one type: its Off contact is skipped.
         if (kind == Kind::Type && isMechanical)
@@ -124,37 +138,48 @@ void DigitalInputEditDlg::openRowEditors(int row)
     }
 }
 
+// A value the user chose is given to every other row while the sync box is
+// ticked: those rows are changed by the user too. A box only filled or
+// shown as the row opens changes nothing.
 void DigitalInputEditDlg::comboChanged(int column, int index)
 {
-    if (column != 1 || !syncBox || !syncBox->isChecked() || commandTableWidget->comboCurrentIndex(1) < 0)
+    if (column != 1 || !syncBox || !syncBox->isChecked() || commandTableWidget->comboCurrentIndex(1) < 0
+        || !commandTableWidget->cellEdited(editedRow(), 1))
         return;
     const QStringList items = kind == Kind::Mode ? QStringList{tr("On/Off"), tr("Dimming")} : typeItems;
     for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
-        if (row != editedRow())
-            setCellText(row, 1, items.value(index));
+        if (row == editedRow())
+            continue;
+        setCellText(row, 1, items.value(index));
+        commandTableWidget->setCellEdited(row, 1, true);
     }
 }
 
 void DigitalInputEditDlg::timeEdited(int column, const QString &value)
 {
-    if (kind != Kind::Delay || column != 2 || !syncBox || !syncBox->isChecked())
+    if (kind != Kind::Delay || column != 2 || !syncBox || !syncBox->isChecked()
+        || !commandTableWidget->cellEdited(editedRow(), 2))
         return;
     for (int row = 0; row < commandTableWidget->rowCount(); ++row) {
-        if (row != editedRow())
-            setCellText(row, 2, value);
+        if (row == editedRow())
+            continue;
+        setCellText(row, 2, value);
+        commandTableWidget->setCellEdited(row, 2, true);
     }
 }
 
-// Comment and delay: the record of a changed contact, else nothing. Mode and
-// type: the row's byte of the one record.
+// Comment and delay: the record of a contact the user changed, else nothing.
+// Mode and type: the row's byte of the one record, as the device holds it
+// unless the user changed it, and whether the user did.
 QByteArray DigitalInputEditDlg::rowContent(int row)
 {
-    const int page = pageRows.value(row);
     const int index = cellText(row, 0).toInt() - 1;
+    const int column = kind == Kind::Comment || kind == Kind::Delay ? 2 : 1;
+    const bool edited = commandTableWidget->cellEdited(row, column);
     switch (kind) {
     case Kind::Comment: {
         const QString text = cellText(row, 2);
-        if (text == pageCell(inputTable, page, 4))
+        if (!edited)
             return {};
         QByteArray record = QByteArray(1, char(index)) + char(cellText(row, 1) == QLatin1String("Off") ? 0 : 1);
         record += TextCut::withinUtf8Bytes(text, 20).toUtf8().leftJustified(20, '\0');
@@ -162,19 +187,25 @@ QByteArray DigitalInputEditDlg::rowContent(int row)
     }
     case Kind::Delay: {
         const QString text = cellText(row, 2);
-        if (text == pageCell(inputTable, page, 5))
+        if (!edited)
             return {};
         const int value = DigitalInputPage::delayValue(format, text);
         return QByteArray(1, char(index)) + char(cellText(row, 1) == tr("On") ? 1 : 0) + char(value >> 8)
             + char(value & 0xFF);
     }
-    case Kind::Mode:
-        return QByteArray(1, char(index)) + char(cellText(row, 1) == tr("Dimming") ? 1 : 0);
+    case Kind::Mode: {
+        const int held = index >= 0 && index < heldModes.size() ? uchar(heldModes.at(index)) : 0;
+        return QByteArray(1, char(index)) + char(edited ? (cellText(row, 1) == tr("Dimming") ? 1 : 0) : held)
+            + char(edited ? 1 : 0);
+    }
     case Kind::Type: {
-        const int value = queryInt(QStringLiteral("select value from tbl_mode_data where type=5 and item=?"),
-                                   QStringLiteral("value"), {cellText(row, 1)});
-        // Whether any row differs rides along in the second byte.
-        return QByteArray(1, char(value)) + char(cellText(row, 1) != pageCell(inputTable, page, 1) ? 1 : 0);
+        const int held = heldTypes.value(row, -1);
+        const int value = edited || held < 0
+            ? queryInt(QStringLiteral("select value from tbl_mode_data where type=5 and item=?"),
+                       QStringLiteral("value"), {cellText(row, 1)})
+            : held;
+        // Whether any row was changed rides along in the second byte.
+        return QByteArray(1, char(value)) + char(edited ? 1 : 0);
     }
     }
     return {};
@@ -190,24 +221,35 @@ void DigitalInputEditDlg::saveOwn(const QVector<QByteArray> &rows)
         return result != WriteResult::Ok;
     };
     if (kind == Kind::Mode || kind == Kind::Type) {
-        QByteArray record = kind == Kind::Mode ? QByteArray(inputCount, '\0') : QByteArray();
+        // Inputs without a row (a mechanical switch's mode) go back as held.
+        QByteArray record = kind == Kind::Mode ? heldModes.leftJustified(inputCount, '\0', true) : QByteArray();
         bool differs = false;
         for (const QByteArray &row : rows) {
             if (kind == Kind::Mode) {
                 if (uchar(row.at(0)) < record.size())
                     record[uchar(row.at(0))] = row.at(1);
+                differs = differs || row.at(2);
             } else {
                 record += row.at(0);
                 differs = differs || row.at(1);
             }
         }
-        if (kind == Kind::Mode || differs) {
+        if (differs) {
             const quint16 code = kind == Kind::Mode ? DigitalInputOps::writeModes.code : DigitalInputOps::writeTypes.code;
             const QString what = kind == Kind::Mode ? QStringLiteral("Mode") : QStringLiteral("Type");
             if (fail(sendWrite(RowWrite{code, 0, true}, record), QStringLiteral("Save %1 (Time Out)!").arg(what),
                      QStringLiteral("Failed To Save %1!").arg(what)))
                 return;
-            QMetaObject::invokeMethod(this, [this] { saved = true; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this, record] {
+                saved = true;
+                if (kind == Kind::Mode) {
+                    heldModes = record;
+                } else {
+                    for (int row = 0; row < heldTypes.size() && row < record.size(); ++row)
+                        heldTypes[row] = uchar(record.at(row));
+                }
+                commandTableWidget->clearEdited();
+            }, Qt::QueuedConnection);
         }
         finishSave();
         return;
@@ -231,6 +273,7 @@ void DigitalInputEditDlg::saveOwn(const QVector<QByteArray> &rows)
         QMetaObject::invokeMethod(this, [this, page, pageRow, row, comment] {
             if (page && pageRow < page->rowCount())
                 page->setItem(pageRow, comment ? 4 : 5, new QTableWidgetItem(cellText(row, 2)));
+            commandTableWidget->setCellEdited(row, 2, false);
         }, Qt::QueuedConnection);
     }
     finishSave();

@@ -41,6 +41,12 @@ protected:
     QCheckBox *syncBox = nullptr;
     QVector<int> pageRows;   // the page row of each dialog row
     QStringList typeItems;
+    // What the device holds, for the values the user does not change: every
+    // input's mode byte (the dialog's rows and the mechanical switches), and
+    // each row's type byte (-1 where none was read). A good save makes what
+    // it wrote the held bytes.
+    QByteArray heldModes;
+    QVector<int> heldTypes;
 
 public:
     DigitalInputPage::DelayFormat format = DigitalInputPage::DelayFormat::MinutesSeconds;

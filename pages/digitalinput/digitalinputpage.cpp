@@ -350,8 +350,12 @@ bool DigitalInputPage::readInputs()
             const QStringList texts{QString::number(input + 1), typeName, mode, status,
                                     commentText(text.content().mid(2, 20)), delayShown};
             digitalInputTableWidget->insertRow(rows);
-            for (int column = 0; column < texts.size(); ++column)
-                digitalInputTableWidget->setItem(rows, column, textItem(texts.at(column)));
+            for (int column = 0; column < texts.size(); ++column) {
+                QTableWidgetItem *item = textItem(texts.at(column));
+                if (column == 1 || column == 2)
+                    item->setData(heldByteRole, column == 1 ? type : modes.byte(input));
+                digitalInputTableWidget->setItem(rows, column, item);
+            }
             ++rows;
         }
     }

@@ -37,6 +37,10 @@ public:
     static QString delayText(DelayFormat format, int value);
     // The value of a delay text; missing fields count 0.
     static int delayValue(DelayFormat format, const QString &text);
+    // The type and mode cells of the input table keep the byte the device
+    // holds under this role: what an edit dialog sends for a value the user
+    // did not change.
+    static constexpr int heldByteRole = Qt::UserRole + 1;
 
     ThreadComboBox *deviceCombo;
     ThreadTableWidget *digitalInputTableWidget;

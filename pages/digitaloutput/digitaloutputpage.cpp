@@ -4,6 +4,7 @@
 #include "cppsqlite3db.h"
 #include "digitaloutputmodediagramctrl.h"
 #include "digitaloutputoperations.h"
+#include "editedcells.h"
 #include "editlistctrl.h"
 #include "globals.h"
 #include "multilistctrl.h"
@@ -921,6 +922,7 @@ void DigitalOutputPage::captureInputs(int job)
         for (int row = 0; row < channelTable->rowCount(); ++row) {
             ChannelRow channel;
             channel.comment = text(channelTable, row, CommentColumn);
+            channel.commentEdited = channelTable->cellEdited(row, CommentColumn);
             QTableWidgetItem *room = channelTable->item(row, RoomColumn);
             channel.roomId = room ? room->data(Qt::UserRole).toInt() : -1;
             channel.relays = text(channelTable, row, CurtainTypeColumn) == relaysText();
@@ -956,34 +958,18 @@ void DigitalOutputPage::captureInputs(int job)
     for (int record = 0; record < RecordCount; ++record) {
         inputs.held[record] = held[record];
         inputs.shown[record] = shownValues(Record(record));
+        inputs.edited[record] = editedValues(Record(record));
     }
 }
 
 QStringList DigitalOutputPage::shownValues(Record record) const
 {
-    const auto text = [](QTableWidget *table, int row, int column) {
-        QTableWidgetItem *item = table ? table->item(row, column) : nullptr;
-        return item ? item->text() : QString();
-    };
-    // A list: the flags of every row, then the values of every row.
-    const auto columns = [&](int flags, int values) {
-        QStringList out;
-        const int rows = lightTable ? lightTable->rowCount() : 0;
-        for (int row = 0; row < rows; ++row)
-            out << text(lightTable, row, flags);
-        for (int row = 0; row < rows; ++row)
-            out << text(lightTable, row, values);
-        return out;
-    };
     switch (record) {
     case ModeRecord: return {QString::number(checkedOption())};
     case CphRecord:
         return {auxCombo ? QString::number(auxCombo->currentIndex()) : QStringLiteral("as read"),
                 cphField ? cphField->text() : QString()};
-    case ReleaseRecord: return columns(AutoReleaseColumn, ReleaseTimeColumn);
-    case BlackOutRecord: return columns(BlackOutColumn, SpecifiedColumn);
     case FlagRecord: return {statusFlag && statusFlag->isChecked() ? QStringLiteral("1") : QStringLiteral("0")};
-    case HvacRecord: return {text(hvacTable, 0, 0), text(hvacTable, 0, 1), text(hvacTable, 0, 2)};
     case CurtainRecord: {
         QStringList out;
         for (ThreadSpinBox *spin : curtainSpins)
@@ -997,6 +983,44 @@ QStringList DigitalOutputPage::shownValues(Record record) const
                 QString::number(fanLevel->currentIndex())};
     default: return {};
     }
+}
+
+QTableWidget *DigitalOutputPage::tableOf(Record record) const
+{
+    switch (record) {
+    case ReleaseRecord:
+    case BlackOutRecord: return lightTable;
+    case HvacRecord: return hvacTable;
+    default: return nullptr;
+    }
+}
+
+QVector<int> DigitalOutputPage::columnsOf(Record record) const
+{
+    switch (record) {
+    case ReleaseRecord: return {AutoReleaseColumn, ReleaseTimeColumn};
+    case BlackOutRecord: return {BlackOutColumn, SpecifiedColumn};
+    case HvacRecord: return {0, 1, 2};
+    default: return {};
+    }
+}
+
+QVector<bool> DigitalOutputPage::editedValues(Record record) const
+{
+    QVector<bool> out;
+    const QVector<int> columns = columnsOf(record);
+    if (record == HvacRecord) {
+        for (int column : columns)
+            out << (hvacTable && hvacTable->rowCount() > 0 && hvacTable->cellEdited(0, column));
+        return out;
+    }
+    if (!lightTable || columns.isEmpty())
+        return out;
+    for (int column : columns) {
+        for (int row = 0; row < lightTable->rowCount(); ++row)
+            out << lightTable->cellEdited(row, column);
+    }
+    return out;
 }
 
 QVector<QPair<int, int>> DigitalOutputPage::valueBytes(Record record, int size)
@@ -1047,13 +1071,33 @@ QVector<DigitalOutputPage::Record> DigitalOutputPage::recordsOf(Save save) const
 QByteArray DigitalOutputPage::keptAsHeld(Record record, QByteArray fresh) const
 {
     const Held &was = inputs.held[record];
-    const QStringList &now = inputs.shown[record];
-    // Another layout (a list of other length) keeps nothing of the old one.
-    if (!was.read || was.record.size() != fresh.size())
+    if (!was.read)
         return fresh;
+    const QVector<bool> &edited = inputs.edited[record];
+    if (record == ReleaseRecord || record == BlackOutRecord) {
+        // Channel by channel, also where the table lists more or fewer
+        // channels than the record held: a flag or value whose cell the user
+        // did not edit goes back as held.
+        const int heldCount = was.record.isEmpty() ? 0 : uchar(was.record.at(0));
+        const int count = fresh.isEmpty() ? 0 : uchar(fresh.at(0));
+        for (int j = 0; j < count && j < heldCount && 1 + heldCount + j < was.record.size(); ++j) {
+            if (!edited.value(j))
+                fresh[1 + j] = was.record.at(1 + j);
+            if (!edited.value(count + j))
+                fresh[1 + count + j] = was.record.at(1 + heldCount + j);
+        }
+        return fresh;
+    }
+    // Another layout keeps nothing of the old one.
+    if (was.record.size() != fresh.size())
+        return fresh;
+    const bool inTable = record == HvacRecord;
+    const QStringList &now = inputs.shown[record];
     const QVector<QPair<int, int>> parts = valueBytes(record, fresh.size());
-    for (int i = 0; i < parts.size() && i < now.size() && i < was.shown.size(); ++i) {
-        if (now.at(i) == was.shown.at(i))
+    for (int i = 0; i < parts.size(); ++i) {
+        const bool untouched = inTable ? !edited.value(i)
+                                       : i < now.size() && i < was.shown.size() && now.at(i) == was.shown.at(i);
+        if (untouched)
             fresh.replace(parts.at(i).first, parts.at(i).second, was.record.mid(parts.at(i).first, parts.at(i).second));
     }
     return fresh;
@@ -1068,7 +1112,16 @@ void DigitalOutputPage::holdRead(Record record, const QByteArray &bytes)
 void DigitalOutputPage::holdSaved(Record record, const QByteArray &bytes)
 {
     const QStringList shown = inputs.shown[record];
-    onGui([this, record, bytes, shown] { held[record] = Held{true, bytes, shown}; });
+    onGui([this, record, bytes, shown] {
+        held[record] = Held{true, bytes, shown};
+        // The cells show what the device holds now: none is an edit any more.
+        if (QTableWidget *table = tableOf(record)) {
+            for (int row = 0; row < table->rowCount(); ++row) {
+                for (int column : columnsOf(record))
+                    EditedCells::mark(table, row, column, false);
+            }
+        }
+    });
 }
 
 // Job steps (worker thread).
@@ -1337,13 +1390,16 @@ void DigitalOutputPage::saveMode()
     for (int row = 0; row < inputs.rows.size() && row < storedComments.size(); ++row) {
         const ChannelRow &channel = inputs.rows.at(row);
         const bool fan = channel.isFan;
-        if (channel.comment != storedComments.at(row)) {
+        // Only a comment the user edited is written; one opened and left
+        // goes nowhere, whatever its text.
+        if (channel.commentEdited) {
             const int code = fan ? Ops::fanCommentCode : Ops::commentCode(row);
             if (!saveStep(Ops::writeComment, QByteArray(1, char(code)) + Records::commentBytes(channel.comment))) {
                 complete = false;
                 break;
             }
             storedComments[row] = channel.comment;
+            onGui([this, row] { EditedCells::mark(channelTable, row, CommentColumn, false); });
         }
         if (fan || row >= declared.channels)
             continue;

@@ -15,6 +15,7 @@ class QButtonGroup;
 class QGridLayout;
 class QGroupBox;
 class QPushButton;
+class QTableWidget;
 class QTableWidgetItem;
 class ThreadCheckBox;
 class ThreadComboBox;
@@ -199,8 +200,10 @@ protected:
 
 private:
     // A record as the device holds it (read, or last saved) and what the
-    // widgets showed of it then, value by value: a value still shown so goes
-    // back as its bytes, also where a widget could not show it.
+    // page's own widgets showed of it then, value by value: a value still
+    // shown so goes back as its bytes, also where a widget could not show it.
+    // The tables' values are asked of the tables instead: a cell the user did
+    // not edit goes back as held.
     struct Held
     {
         bool read = false;
@@ -211,6 +214,7 @@ private:
     struct ChannelRow
     {
         QString comment;
+        bool commentEdited = false;
         int roomId = -1;
         bool relays = false;
         bool isFan = false;
@@ -230,6 +234,8 @@ private:
         int fanLevelIndex = -1;
         Held held[RecordCount];
         QStringList shown[RecordCount];
+        // Per value of a table record: whether the user edited its cell.
+        QVector<bool> edited[RecordCount];
     };
     // A channel's light or curtain in the app project.
     struct ProjectRow
@@ -284,10 +290,19 @@ private:
     QStringList shownValues(Record record) const;
     // Where each of those values lies in the record.
     static QVector<QPair<int, int>> valueBytes(Record record, int size);
+    // The table and the columns whose cells hold a record's values (none
+    // for a record of the page's own widgets): a list's flags, then its
+    // values, row by row; the HVAC row's cells in order.
+    QTableWidget *tableOf(Record record) const;
+    QVector<int> columnsOf(Record record) const;
+    // Whether the user edited each value's cell, in the order of valueBytes
+    // (GUI thread).
+    QVector<bool> editedValues(Record record) const;
     // The records a Save sends.
     QVector<Record> recordsOf(Save save) const;
-    // The record to send: fresh, with the values still shown as held put
-    // back as the held bytes (worker thread, from the job's inputs).
+    // The record to send: fresh, with the values the user left (a table
+    // cell not edited, a widget still showing what it showed) put back as
+    // the held bytes (worker thread, from the job's inputs).
     QByteArray keptAsHeld(Record record, QByteArray fresh) const;
     // The device holds this record now (worker thread): read, or saved.
     void holdRead(Record record, const QByteArray &bytes);

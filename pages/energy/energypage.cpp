@@ -212,7 +212,10 @@ void EnergyPage::captureInputs(int job)
         QTableWidgetItem *cell = energyTableWidget->QTableWidget::item(row, 1);
         const QString shown = cell ? cell->text() : QString();
         const int channel = rowChannels.value(row).toInt();
-        const QString power = typedPower(shown, channelPowers.value(channel - 1));
+        // Only a power the user edited is taken from the cell; any other
+        // goes back as the device holds it.
+        const bool edited = energyTableWidget->cellEdited(row, 1);
+        const QString power = edited ? typedPower(shown) : channelPowers.value(channel - 1);
         // The cell shows what goes out.
         if (cell && power != shown)
             cell->setText(power);
@@ -355,6 +358,8 @@ void EnergyPage::savePower()
         if (channel >= 1 && channel <= channelPowers.size())
             channelPowers[channel - 1] = jobPowers.at(row);
     }
+    // What the cells show is what the device holds now.
+    QMetaObject::invokeMethod(this, [this] { energyTableWidget->clearEdited(); }, Qt::QueuedConnection);
     if (readConsumption())
         report(QStringLiteral("Success!"), InfoSuccess);
 }

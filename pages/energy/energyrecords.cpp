@@ -89,11 +89,9 @@ int powerValue(const QString &text)
     return qBound(0, text.trimmed().toInt(), 65535);
 }
 
-QString typedPower(const QString &shown, const QString &read)
+QString typedPower(const QString &typed)
 {
-    if (shown == read || powerValue(shown) <= maxPower)
-        return shown;
-    return QString::number(maxPower);
+    return powerValue(typed) <= maxPower ? typed : QString::number(maxPower);
 }
 
 QByteArray powerRecord(const QStringList &channelPowers, const QStringList &rowChannels, const QStringList &rowPowers)

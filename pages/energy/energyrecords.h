@@ -78,9 +78,10 @@ QByteArray powerRecord(const QStringList &channelPowers, const QStringList &rowC
 int powerValue(const QString &text);
 // The most a power cell takes (W).
 constexpr int maxPower = 2000;
-// The text a row's power goes out as: as read when left as read (a device
-// may hold more than a cell takes), else the typed number, capped at maxPower.
-QString typedPower(const QString &shown, const QString &read);
+// The text a power the user typed goes out as: the number, capped at
+// maxPower. A power left untouched goes back as read instead (a device may
+// hold more than a cell takes).
+QString typedPower(const QString &typed);
 // A power save must fit one packet.
 constexpr int maxSavedChannels = 121;
 

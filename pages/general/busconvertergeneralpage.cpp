@@ -78,8 +78,13 @@ bool GeneralTemplate78::readWhitelist()
                                   Whitelist::enabled(i).decode(list).toBool() ? tr("Enable") : tr("Disable"),
                                   QString::number(Whitelist::subnet(i).decode(list).toInt()),
                                   QString::number(Whitelist::device(i).decode(list).toInt())};
-        for (int c = 0; c < 4; ++c)
-            whitelistTable->setItem(i, c, new QTableWidgetItem(texts[c]));
+        for (int c = 0; c < 4; ++c) {
+            auto *item = new QTableWidgetItem(texts[c]);
+            // The entry as held, for what the dialog's user leaves alone.
+            if (c == 0)
+                item->setData(TableDialogFrame::heldRecordRole, list.mid(Whitelist::entryWidth * i, Whitelist::entryWidth));
+            whitelistTable->setItem(i, c, item);
+        }
     }
     return true;
 }

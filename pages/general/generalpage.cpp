@@ -187,9 +187,21 @@ LedColourBlock *GeneralPage::addLedColours(const LedColourLayout &layout, Column
 void GeneralPage::placeSensorBlock(SensorBlock *block, Column column)
 {
     placeGroup(block->group(), column);
-    addReadStep([block] { return block->read(); });
-    for (const QPair<int, SensorBlock::Job> &job : block->jobs())
-        addJob(job.first, job.second);
+    // What the widgets show of a read, once its shows have landed, is what an
+    // untouched save compares with.
+    const auto settle = [this, block] { whenShown([block] { block->settle(); }); };
+    addReadStep([block, settle] {
+        const bool read = block->read();
+        settle();
+        return read;
+    });
+    for (const QPair<int, SensorBlock::Job> &job : block->jobs()) {
+        const SensorBlock::Job work = job.second;
+        addJob(job.first, [work, settle] {
+            work();
+            settle();
+        });
+    }
     connect(this, &MyDialog::dlgChanged, block, &SensorBlock::adapt);
     sensorBlocks << block;
 }
@@ -290,16 +302,6 @@ void GeneralPage::captureInputs(int job)
         homepage->capture();
     for (SensorBlock *block : qAsConst(sensorBlocks))
         block->capture(job);
-}
-
-void GeneralPage::setBusy(bool busy)
-{
-    DevicePage::setBusy(busy);
-    // The job's shows have reached the widgets.
-    if (!busy) {
-        for (SensorBlock *block : qAsConst(sensorBlocks))
-            block->settle();
-    }
 }
 
 void GeneralPage::showFirmware(const QString &text)

@@ -43,8 +43,6 @@ public:
 
     void updateDeviceList() override;
 
-    void setBusy(bool busy) override;
-
 public slots:
     void comboBoxChange(int index);
     virtual void setDlgChanged();

@@ -46,8 +46,8 @@ public:
     virtual void adapt() {}
     // GUI thread, no job running.
     bool isRead() const { return readOk; }
-    // GUI thread, when a job has ended: what the widgets show of a read
-    // that job made is what an untouched save compares with.
+    // GUI thread, right after a read's shows have landed: what the widgets
+    // show of it is what an untouched save compares with.
     void settle();
 
 protected:

@@ -234,10 +234,15 @@ Block &SerialGatewayPage::addPort(int which)
                                .onCapture([this, which](QByteArray &record) { capturePort(which, record); })
                                .guard([this, which] { return checkPort(which); }));
     if (!rs232) {
-        // A reply that stops before the brand its firmware has is cut short:
-        // showing it would save the missing byte as zero.
-        port.refuseReadWhen(PortRecord::brand, [this](const QVariant &brandWire) {
-            return !brandWire.isValid() && has(tables.brandFrom, target().state());
+        // A reply that stops before the waiting time or the brand its
+        // firmware has is cut short: showing it would save the missing bytes
+        // as zero, or ask for a waiting time the device never sent. The last
+        // value the firmware has tells.
+        const Field last = Field(PortRecord::waiting).encodedAs(
+            [this](const DeviceState &device) { return has(tables.brandFrom, device); }, PortRecord::brand);
+        port.refuseReadWhen(last, [this](const QVariant &lastWire) {
+            const DeviceState device = target().state();
+            return !lastWire.isValid() && (has(tables.waitingFrom, device) || has(tables.brandFrom, device));
         });
     }
     if (rs232)
@@ -359,7 +364,7 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
         const int wire = PortRecord::settings[i].decode(record).toInt();
         combos[i]->setCurrentIndex(wire < counts[i] ? wire : 0);
     }
-    // What the editors show once these posts are applied is taken when the job ends.
+    // What the editors show once these posts are applied is taken then.
     seenPending[which] = true;
     const QVector<Item> &items = which == RS232 ? tables.rs232Modes : tables.rs485Modes;
     const DeviceState device = target().state();
@@ -398,6 +403,11 @@ void SerialGatewayPage::showPort(int which, const QByteArray &record)
     }
     // The mode last: its rule presets what it fixes over what the device said.
     combos[ModeCombo]->setCurrentIndex(mode);
+    whenShown([this, which] {
+        if (seenPending[which])
+            seen[which] = viewOf(which);
+        seenPending[which] = false;
+    });
     if (which == RS232)
         testLink(mode);
 }
@@ -428,20 +438,6 @@ SerialGatewayPage::PortView SerialGatewayPage::viewOf(int which) const
         view.waiting = waiting->text();
     }
     return view;
-}
-
-void SerialGatewayPage::setBusy(bool busy)
-{
-    // The read's shows have reached the editors: what they show now stands
-    // for the record read.
-    if (!busy) {
-        for (int which : {RS232, RS485}) {
-            if (seenPending[which])
-                seen[which] = viewOf(which);
-            seenPending[which] = false;
-        }
-    }
-    GeneralPage::setBusy(busy);
 }
 
 void SerialGatewayPage::capturePort(int which, QByteArray &record)

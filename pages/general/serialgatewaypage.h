@@ -94,7 +94,6 @@ protected:
     SerialGatewayPage(QWidget *parent, Tables tables);
 
     void captureInputs(int job) override;
-    void setBusy(bool busy) override;
     bool has(float from, const DeviceState &device) const;
     bool meterAllowed(const DeviceState &device) const { return has(tables.meterFrom, device); }
     // The page's own groups that follow the RS232 mode (worker thread: the

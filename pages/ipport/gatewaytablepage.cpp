@@ -22,9 +22,10 @@ namespace {
 
 const QString busWord = QStringLiteral("Kez-BUS");
 
-// A row of texts; the string's cell (rawColumn) keeps the bytes read.
+// A row of texts; the string's cell (rawColumn) keeps the bytes read, the
+// first cell the row's record as held when there is one.
 void appendRow(ThreadTableWidget *table, const QStringList &cells, int rawColumn = -1,
-               const QByteArray &raw = QByteArray())
+               const QByteArray &raw = QByteArray(), const QByteArray &held = QByteArray())
 {
     const int row = table->rowCount();
     table->insertRow(row);
@@ -32,6 +33,8 @@ void appendRow(ThreadTableWidget *table, const QStringList &cells, int rawColumn
         auto *item = new QTableWidgetItem(cells.at(column));
         if (column == rawColumn)
             item->setData(rawBytesRole, raw);
+        if (column == 0 && !held.isEmpty())
+            item->setData(TableDialogFrame::heldRecordRole, held);
         table->setItem(row, column, item);
     }
 }
@@ -299,7 +302,8 @@ bool GatewayTablePage::readMasterRows(const Range &range)
         if (!check(comment, commentOperation))
             return false;
         appendRow(masterTable, QStringList{QString::number(number), deviceText(comment.content().mid(commentText.offset(), commentText.width()))} + cells,
-                  serialMaster() ? 4 : -1, raw);
+                  serialMaster() ? 4 : -1, raw,
+                  serialMaster() ? QByteArray() : reply.content().left(switchStatus.end()));
     }
     return true;
 }

@@ -113,8 +113,8 @@ void IPPortCBUSCommandDlg::initCommand()
         QString type = QStringLiteral("Invalid Switch");
         queryString(QStringLiteral("select item from tbl_fnt_type where policy=1 and value=0"),
                     QStringLiteral("item"), type);
-        // A new command proposes the last device address (255 would be the
-        // broadcast address, which its editors do not take).
+        // A new command targets the highest device address, never the
+        // broadcast one (255).
         appendReadRow({QString::number(firstFreeGroupNumber()), type, QStringLiteral("254"), QStringLiteral("254"),
                        QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("N/A"), QStringLiteral("N/A")});
     } else if (pageTable && pageRow >= 0 && pageRow < pageTable->rowCount()) {

@@ -281,7 +281,10 @@ void IPPortEnergyMeterParameterDlg::captureInputs(int job)
         else
             inputs.data += float32be(float(lineEditBacklight->text().toDouble()));
     } else if (job == TariffJob) {
-        inputs.data = tariffRecords(MeterWidgets::tariffTexts(tariffTable), tr("NC"));
+        QVector<bool> edited;
+        for (int row = 0; row < tariffTable->rowCount(); ++row)
+            edited << tariffTable->rowEdited(row);
+        inputs.data = tariffRecords(MeterWidgets::tariffTexts(tariffTable), tr("NC"), tariffHeld, edited);
     }
 }
 
@@ -373,6 +376,7 @@ bool IPPortEnergyMeterParameterDlg::readTariff()
     if (!reply.ok())
         return false;
     const auto rows = tariffRows(reply.content(), tr("NC"));
+    tariffHeld = reply.content().left(tariffCount * tariffRecordBytes);
     QMetaObject::invokeMethod(this, [this, rows] { MeterWidgets::fillTariffTable(tariffTable, rows); },
                               Qt::QueuedConnection);
     return true;
@@ -380,6 +384,12 @@ bool IPPortEnergyMeterParameterDlg::readTariff()
 
 void IPPortEnergyMeterParameterDlg::write(int sub, const QByteArray &data)
 {
-    if (meterCall(sub, data).ok())
-        report(QStringLiteral("Success!"), InfoSuccess);
+    if (!meterCall(sub, data).ok())
+        return;
+    // The tariffs written are what the next save compares with.
+    if (sub == WriteTariff) {
+        tariffHeld = data;
+        QMetaObject::invokeMethod(this, [this] { tariffTable->clearEdited(); }, Qt::QueuedConnection);
+    }
+    report(QStringLiteral("Success!"), InfoSuccess);
 }

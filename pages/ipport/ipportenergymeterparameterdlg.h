@@ -86,6 +86,8 @@ private:
     // As the last system-type read gave it (written by jobs).
     QByteArray readSystemBytes;
     QString readBacklightText;
+    // The tariffs as the meter holds them (last good read or write).
+    QByteArray tariffHeld;
     struct Inputs
     {
         int meter = 0;

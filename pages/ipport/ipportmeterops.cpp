@@ -119,10 +119,16 @@ QVector<QPair<QString, QString>> IpPortMeter::tariffRows(const QByteArray &data,
     return rows;
 }
 
-QByteArray IpPortMeter::tariffRecords(const QVector<QPair<QString, QString>> &rows, const QString &none)
+QByteArray IpPortMeter::tariffRecords(const QVector<QPair<QString, QString>> &rows, const QString &none,
+                                      const QByteArray &held, const QVector<bool> &edited)
 {
     QByteArray records;
-    for (const auto &row : rows) {
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!edited.value(i, true) && held.size() >= (i + 1) * tariffRecordBytes) {
+            records += held.mid(i * tariffRecordBytes, tariffRecordBytes);
+            continue;
+        }
+        const auto &row = rows.at(i);
         const QString &type = row.first;
         records += char(type == none ? 0 : qMax(0, type.right(1).toInt()));
         const QStringList parts = row.second.split(QLatin1Char(':'));

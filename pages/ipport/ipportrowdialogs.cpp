@@ -244,13 +244,23 @@ IPPortSBUSCommandDlg::IPPortSBUSCommandDlg(QWidget *parent)
 
 QByteArray IPPortSBUSCommandDlg::rowContent(int row)
 {
+    // What the user left alone goes back as held (a kind other than the two
+    // shown, a status other than On and Off); only the cells edited are
+    // encoded from their texts.
+    QByteArray record = heldRecord(row);
+    const bool held = record.size() == 4;
+    if (!held)
+        record = QByteArray(4, '\0');
+    const auto edited = [&](int column) { return !held || commandTableWidget->cellEdited(row, column); };
     const bool universal = cellText(row, 2) == universalSwitch;
     const QString status = commandTableWidget->cellValue(row, 4);
-    QByteArray record(4, '\0');
     record[0] = char(rowIndex(row));
-    record[1] = char(universal ? 0x58 : 0x00);
-    record[2] = char(cellNumber(cellText(row, 3)) & 0xFF);
-    record[3] = char(universal ? (status == QLatin1String("On") ? 0xFF : 0x00) : cellNumber(cellText(row, 4)) & 0xFF);
+    if (edited(2))
+        record[1] = char(universal ? 0x58 : 0x00);
+    if (edited(3))
+        record[2] = char(cellNumber(cellText(row, 3)) & 0xFF);
+    if (edited(4))
+        record[3] = char(universal ? (status == QLatin1String("On") ? 0xFF : 0x00) : cellNumber(cellText(row, 4)) & 0xFF);
     return record;
 }
 
@@ -281,8 +291,10 @@ void IPPortSBUSCommandDlg::copyToSameType(int column, const QString &text)
 {
     const QString type = commandTableWidget->comboCurrentText(2);
     for (int other = 0; other < commandTableWidget->rowCount(); ++other) {
-        if (other != editedRow() && cellText(other, 2) == type)
+        if (other != editedRow() && cellText(other, 2) == type) {
             setCellText(other, column, text);
+            commandTableWidget->setCellEdited(other, column, true);
+        }
     }
 }
 
@@ -293,14 +305,20 @@ void IPPortSBUSCommandDlg::comboChanged(int column, int)
         return;
     const QString chosen = commandTableWidget->comboCurrentText(column);
     if (column == 2) {
-        // The parameters keep their texts; only their editors follow the type.
+        // The parameters keep their numbers; only their editors, and the
+        // way the switch number reads, follow the type.
         commandTableWidget->commitCellEditor(row, 3);
         commandTableWidget->commitCellEditor(row, 4);
+        const int number = cellNumber(cellText(row, 3));
+        setCellText(row, 3, chosen == universalSwitch ? QStringLiteral("%1(Switch NO.)").arg(number)
+                                                      : QString::number(number));
         openParameterEditors(row);
         if (checkBoxSyncType->isChecked()) {
             for (int other = 0; other < commandTableWidget->rowCount(); ++other) {
-                if (other != row)
+                if (other != row) {
                     setCellText(other, 2, chosen);
+                    commandTableWidget->setCellEdited(other, 2, true);
+                }
             }
         }
     } else if (column == 4 && checkBoxSyncPrm2->isChecked()) {

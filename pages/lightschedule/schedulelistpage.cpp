@@ -341,7 +341,8 @@ bool ScheduleListPage::checkEdit(bool modify)
             return false;
         }
     }
-    if (inputChannel() < 1) {
+    // A channel the device has: 1 up to the count it reported.
+    if (inputChannel() < 1 || inputChannel() > shown.channels) {
         report(tr("Please input valid channel no!"));
         return false;
     }
@@ -478,7 +479,15 @@ bool ScheduleListPage::readSchedules()
     if (!ScheduleCodec::readAll(*this, layout(), 0xFF, work.records, header, takeLimit))
         return false;
     work.read = true;
+    // A schedule of a channel the device does not have (an index at or past
+    // the channel count the device reports, 255 among them) is not taken:
+    // no row, no comment asked.
+    work.channels = header.channelCount;
     std::set<int> channels;
+    for (int i = work.records.size() - 1; i >= 0; --i) {
+        if (work.records.at(i).channelIndex >= work.channels)
+            work.records.remove(i);
+    }
     for (LightScheduleRecord &record : work.records) {
         record.level = qMin(record.level, 100);
         channels.insert(record.channelIndex);

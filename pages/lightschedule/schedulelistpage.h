@@ -110,6 +110,8 @@ private:
         QVector<LightScheduleRecord> records;
         QVector<Row> rows;
         int limit = 255;
+        // The device's channel count, from its last schedule reply.
+        int channels = 0;
         // Every packet came: the numbers in use are known.
         bool read = false;
         // The row the editor shows: channel and schedule number, 0 for none.

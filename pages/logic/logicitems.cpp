@@ -531,6 +531,15 @@ protected:
         values[2] = (seconds - values[1] * 3600) / 60;
         values[3] = seconds % 60;
     }
+    // AND/OR and the delay are two values: choosing one leaves the other as
+    // held (a delay past the hour box's 17 stays what the device has).
+    void keepOwn(const QByteArray &read, const QVector<bool> &unedited, const int *, QByteArray &record) const override
+    {
+        if (unedited.at(0))
+            copyBytes(read, relationAt, 1, record);
+        if (unedited.at(1) && unedited.at(2) && unedited.at(3))
+            copyBytes(read, delayAt, 2, record);
+    }
     void buildOwn(QGridLayout *grid) override
     {
         andButton = new ThreadRadioButton(tr("AND"), page);
@@ -923,6 +932,11 @@ void LogicFlagItem::decodeOwn(const QByteArray &record, int *values) const
 {
     values[0] = qBound(lowest, LogicRecord::byteAt(record, numberAt), highest);
     values[1] = LogicRecord::byteAt(record, stateAt) != 0 ? 1 : 0;
+}
+
+int LogicFlagItem::numberIn(const QByteArray &record) const
+{
+    return LogicRecord::byteAt(record, numberAt);
 }
 
 // The number and the state each keep their byte read while unedited.

@@ -221,6 +221,9 @@ public:
     static constexpr int highest = 240;
 
     ThreadLineEdit *commentField() const override { return comment; }
+    // The flag a record names: its number byte as it stands, also one
+    // outside the field's 200 to 240.
+    int numberIn(const QByteArray &record) const;
 
 protected:
     void encodeOwn(const int *values, QByteArray &record) const override;

@@ -505,11 +505,16 @@ void LogicPanel::captureInputs(int job)
     in.comment = lineEditComment->text();
     in.commentBytes = commentOut(keptBlockComments.value(logicNumber()), logicNumber(), in.comment);
     in.values = widgetValues();
+    if (selectedLogicRow >= 0 && selectedLogicRow < in.rows.size())
+        in.record = buildRecord(selectedLogicRow);
     for (int which = 0; which < 2; ++which) {
         if (!flags[which])
             continue;
         in.flagComment[which] = flags[which]->comment->text();
-        in.flagNumber[which] = flags[which]->number->text().toInt();
+        // The flag the record names: a number left as read is the one held,
+        // also where the field cannot show it.
+        const bool inRecord = !in.record.isEmpty() && present(flags[which], host.deviceState());
+        in.flagNumber[which] = inRecord ? flags[which]->numberIn(in.record) : flags[which]->number->text().toInt();
         in.flagCommentBytes[which] = commentOut(keptFlagComment[which], in.flagNumber[which], in.flagComment[which]);
         in.flagChecked[which] = flags[which]->checkBox()->isChecked();
         in.room[which] = roomOf(which);
@@ -520,8 +525,6 @@ void LogicPanel::captureInputs(int job)
             in.inputCommentBytes[index] = commentOut(keptInputComment[index], index, in.inputComment[index]);
         }
     }
-    if (selectedLogicRow >= 0 && selectedLogicRow < in.rows.size())
-        in.record = buildRecord(selectedLogicRow);
     // The pending save goes with this job only.
     in.pending = pendingSaveFlag;
     in.pendingRecord = pendingLogicRecord.left(recordLengthFor(host.deviceState()));
@@ -957,7 +960,9 @@ bool LogicPanel::readEditCondition()
         for (int which = 0; which < 2; ++which) {
             if (item == flags[which]) {
                 flagChecked[which] = values.at(at);
-                flagNumber[which] = values.at(at + 1);
+                // The flag as held, also one the field cannot show.
+                flagNumber[which] =
+                    present(item, host.target().state()) ? flags[which]->numberIn(record) : values.at(at + 1);
             }
         }
         at += item->valueCount();

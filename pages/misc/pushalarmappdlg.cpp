@@ -48,14 +48,12 @@ void PushAlarmAppDlg::initDevice()
 
 bool PushAlarmAppDlg::rowChanged(int row) const
 {
-    if (!srcTable || row < 0 || row >= srcTable->rowCount())
-        return true;
-    for (int column = StatusColumn; column <= CommentColumn; ++column) {
-        const QTableWidgetItem *source = srcTable->item(row, column);
-        if ((source ? source->text() : QString()) != cellText(row, column))
-            return true;
-    }
-    return false;
+    return commandTableWidget->rowEdited(row);
+}
+
+bool PushAlarmAppDlg::rowLeftAsRead(int row) const
+{
+    return !rowChanged(row);
 }
 
 void PushAlarmAppDlg::openRowEditors(int row)
@@ -77,8 +75,11 @@ void PushAlarmAppDlg::openRowEditors(int row)
 void PushAlarmAppDlg::copyToOtherRows(int column, const QString &text)
 {
     for (int row = 0; row < commandTableWidget->QTableWidget::rowCount(); ++row) {
-        if (row != editedRow())
-            setCellText(row, column, text);
+        if (row == editedRow())
+            continue;
+        // The user's choice, copied: those rows are changed too.
+        setCellText(row, column, text);
+        commandTableWidget->setCellEdited(row, column, true);
     }
 }
 
@@ -97,12 +98,25 @@ void PushAlarmAppDlg::textEdited(int column, const QString &value)
 
 QByteArray PushAlarmAppDlg::rowContent(int row)
 {
-    QByteArray content;
-    content.append(char(0x11));
-    content.append(char(row));
-    content.append(char(cellText(row, StatusColumn) == translated("Disable") ? 0 : 1));
-    content.append(char(cellText(row, SubnetColumn).toInt() & 0xFF));
-    content.append(char(cellText(row, DeviceColumn).toInt() & 0xFF));
-    Field::text(5, PushAlarmOperations::commentWidth).encode(content, cellText(row, CommentColumn));
+    // [0x11, slot, status, subnet, device, comment]: a field the user did
+    // not set goes back as the device holds it (a status of 2, a subnet of 0),
+    // where the page kept the slot's record.
+    QByteArray content = heldRecord(row);
+    const bool fromTexts = content.size() != 5 + PushAlarmOperations::commentWidth;
+    if (fromTexts)
+        content = QByteArray(5 + PushAlarmOperations::commentWidth, '\0');
+    content[0] = char(0x11);
+    content[1] = char(row);
+    const auto set = [&](int column) { return fromTexts || commandTableWidget->cellEdited(row, column); };
+    if (set(StatusColumn))
+        content[2] = char(cellText(row, StatusColumn) == translated("Disable") ? 0 : 1);
+    if (set(SubnetColumn))
+        content[3] = char(cellText(row, SubnetColumn).toInt() & 0xFF);
+    if (set(DeviceColumn))
+        content[4] = char(cellText(row, DeviceColumn).toInt() & 0xFF);
+    if (set(CommentColumn)) {
+        content.truncate(5);
+        Field::text(5, PushAlarmOperations::commentWidth).encode(content, cellText(row, CommentColumn));
+    }
     return content;
 }

@@ -17,7 +17,7 @@ public:
 
     // Reads what the opener set (device, srcTable); called once, before exec().
     void initDevice();
-    // Whether row differs from the page's row, Status to Comment.
+    // Whether the user changed a field of the row (or a synchronised copy did).
     bool rowChanged(int row) const;
 
     QCheckBox *checkBoxSyncStatus;
@@ -28,6 +28,7 @@ protected:
     void openRowEditors(int row) override;
     void comboChanged(int column, int index) override;
     void textEdited(int column, const QString &value) override;
+    bool rowLeftAsRead(int row) const override;
     QByteArray rowContent(int row) override;
 
 private:

@@ -131,7 +131,11 @@ void PushAlarmPage::appendSlotRow(int slot, const QByteArray &record)
     if (row < 0)
         return;
     appTable->insertRow(row);
-    appTable->setItem(row, 0, new QTableWidgetItem(QString::number(slot + 1)));
+    auto *number = new QTableWidgetItem(QString::number(slot + 1));
+    // The slot as its write carries it: the dialog sends back what the user
+    // leaves alone as these bytes.
+    number->setData(TableDialogFrame::heldRecordRole, QByteArray(1, char(0x11)) + char(slot) + record);
+    appTable->setItem(row, 0, number);
     appTable->setItem(row, 1, new QTableWidgetItem(record.at(0) ? tr("Enable") : tr("Disable")));
     appTable->setItem(row, 2, new QTableWidgetItem(QString::number(uchar(record.at(1)))));
     appTable->setItem(row, 3, new QTableWidgetItem(QString::number(uchar(record.at(2)))));

@@ -340,7 +340,7 @@ void RadarConfigTemplate0::clearFields()
     targetState->setText(QString());
     for (ThreadLabel *value : reportValues)
         value->setText(QString());
-    std::fill(std::begin(leadingBytes), std::end(leadingBytes), uchar(0));
+    heldTables.clear();
     gateTable->setRowCount(0);
     basicSettingRead = false;
     clearCharts();
@@ -364,14 +364,15 @@ void RadarConfigTemplate0::captureInputs(int job)
         savingBasic = basicOnPage();
         savingBasicRecord = encodeOver(heldBasic, shownBasic, savingBasic);
     } else if (job == advancedSaveJob) {
-        savingTables.clear();
-        for (int row = 0; row < 3; ++row) {
-            QByteArray record(1, char(leadingBytes[row]));
-            for (int column = 1; column <= gateCount; ++column) {
+        // Each table goes back as the module holds it but for the gates
+        // the user typed.
+        savingTables = heldTables;
+        for (int row = 0; row < savingTables.size(); ++row) {
+            for (int column = 1; column <= gateCount && column < savingTables.at(row).size(); ++column) {
                 const QTableWidgetItem *item = gateTable->QTableWidget::item(row, column);
-                record.append(char((item ? item->text().toInt() : 0) & 0xFF));
+                if (item && gateTable->cellEdited(row, column))
+                    savingTables[row][column] = char(item->text().toInt() & 0xFF);
             }
-            savingTables << record;
         }
     }
 }
@@ -415,7 +416,7 @@ void RadarConfigTemplate0::pushButtonAdvancedSettingWrite_clicked()
         return;
     for (int row = 0; row < gateTable->QTableWidget::rowCount(); ++row)
         gateTable->closeRowEditors(row);
-    if (gateTable->QTableWidget::rowCount() < 3) {
+    if (gateTable->QTableWidget::rowCount() < 3 || heldTables.size() < 3) {
         emit signalsMessage(notReadYet, InfoFailure);
         return;
     }
@@ -464,17 +465,20 @@ bool RadarConfigTemplate0::readBasicSetting()
 
 bool RadarConfigTemplate0::readAdvancedSetting()
 {
-    onGuiThread([this] { clearCharts(); });
-    std::fill(std::begin(leadingBytes), std::end(leadingBytes), uchar(0));
+    onGuiThread([this] {
+        clearCharts();
+        heldTables.clear();
+    });
     gateTable->setRowCount(0);
     const Command *commands[3] = {&Commands::readMotion, &Commands::readStationary, &Commands::readCoefficient};
     const char *names[3] = {"Motion Sensitivity", "Stationary Sensitivity", "Stationary Energy Coefficient"};
     QVector<QVector<int>> rows;
+    QVector<QByteArray> tables;
     for (int t = 0; t < 3; ++t) {
         if (!exchange(*commands[t]))
             return false;
         const QByteArray data = answerData(1 + gateCount);
-        leadingBytes[t] = uchar(data.at(0));
+        tables << data.left(1 + gateCount);
         const int row = gateTable->rowCount();
         if (row < 0)
             return false;
@@ -489,7 +493,10 @@ bool RadarConfigTemplate0::readAdvancedSetting()
         }
         rows << values;
     }
-    onGuiThread([this, rows] { updateSensitivityCharts(rows); });
+    onGuiThread([this, rows, tables] {
+        updateSensitivityCharts(rows);
+        heldTables = tables;
+    });
     return true;
 }
 
@@ -508,6 +515,11 @@ void RadarConfigTemplate0::saveBasicSetting()
 void RadarConfigTemplate0::saveAdvancedSetting()
 {
     const Command *commands[3] = {&Commands::writeMotion, &Commands::writeStationary, &Commands::writeCoefficient};
+    // Tables never read whole are not written.
+    if (savingTables.size() < 3) {
+        report(notReadYet);
+        return;
+    }
     QVector<QVector<int>> rows;
     for (int t = 0; t < 3; ++t) {
         if (!exchange(*commands[t], savingTables.at(t)))
@@ -517,7 +529,12 @@ void RadarConfigTemplate0::saveAdvancedSetting()
             values << uchar(savingTables.at(t).at(gate));
         rows << values;
     }
-    onGuiThread([this, rows] { updateSensitivityCharts(rows); });
+    // What was sent is what the next save starts from.
+    onGuiThread([this, rows, tables = savingTables] {
+        updateSensitivityCharts(rows);
+        heldTables = tables;
+        gateTable->clearEdited();
+    });
     report(QStringLiteral("Success!"), InfoSuccess);
 }
 

@@ -96,8 +96,9 @@ private:
     QTimer keepAlive;
     QQueue<double> motionEnergies;
     QQueue<double> stationaryEnergies;
-    // Byte 0 of each per-gate table as read, sent back unchanged.
-    uchar leadingBytes[3] = {0, 0, 0};
+    // Each per-gate table as the module holds it (read or last saved; GUI
+    // thread): byte 0 and every gate the user did not type go back as these.
+    QVector<QByteArray> heldTables;
     bool basicSettingRead = false;
     // The basic record the module holds (as read or last saved) and what the
     // widgets showed of it: written by a job, read while none runs.

@@ -109,8 +109,12 @@ void PageFlagDialog::pushButtonOk_clicked()
     for (int k = 0; k < flags.size(); ++k) {
         const Field &flag = flags.at(k);
         const bool ticked = boxes.at(k)->isChecked();
+        // Left as the device holds it, or set back to what was read: the
+        // byte as it was (a flag held as 2); only a new choice is encoded.
         if (flag.decode(heldRecord).toBool() == ticked)
             pendingRecord += heldRecord.at(flag.offset());
+        else if (flag.decode(readRecord).toBool() == ticked)
+            pendingRecord += readRecord.at(flag.offset());
         else
             flag.encode(pendingRecord, ticked);
     }
@@ -147,6 +151,7 @@ void PageFlagDialog::readFlags()
     for (int k = 0; k < flags.size(); ++k)
         boxes.at(k)->setChecked(flags.at(k).decode(record).toBool());
     heldRecord = record.left(flags.size() + 1);
+    readRecord = heldRecord;
     readOk = true;
 }
 

@@ -84,6 +84,8 @@ private:
     // What the device holds (last good read or save): a flag left as shown
     // goes back as its byte, also one other than 0 or 1.
     QByteArray heldRecord;
+    // As the last read brought it: a flag set back goes out as this byte.
+    QByteArray readRecord;
 };
 
 // "Pages Setting Status": the pages a colour-LCD panel shows.

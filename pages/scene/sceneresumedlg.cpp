@@ -48,7 +48,6 @@ void SceneResumeDlg::refresh()
     commandTableWidget->QTableWidget::setRowCount(0);
     readModes.clear();
     readScenes.clear();
-    shownRows.clear();
     markUnchanged();
     setBusy(true);
     job = 1;
@@ -101,7 +100,6 @@ void SceneResumeDlg::readResume()
             }
             readModes = modes;
             readScenes = scenes;
-            shownRows = rows;
         },
         Qt::QueuedConnection);
 }
@@ -130,35 +128,45 @@ void SceneResumeDlg::comboChanged(int column, int index)
     const int row = editedRow();
     if (column != 1 || row < 0)
         return;
+    MultiListCtrl *table = commandTableWidget;
     if (index == 1) {
-        if (cellText(row, 2) == sceneBeforePowerOff)
+        // A scene to name: 0 until the user types one.
+        if (cellText(row, 2) == sceneBeforePowerOff) {
             setCellText(row, 2, QStringLiteral("0"));
+            table->setCellEdited(row, 2, true);
+        }
         openSceneEditor(row);
     } else {
-        commandTableWidget->commitCellEditor(row, 2);
+        // The scene an area keeps while it resumes before power off stays as held.
+        table->commitCellEditor(row, 2);
         setCellText(row, 2, sceneBeforePowerOff);
+        table->setCellEdited(row, 2, false);
     }
-    if (syncMode->isChecked() && commandTableWidget->comboCurrentIndex(1) >= 0) {
+    if (syncMode->isChecked() && table->comboCurrentIndex(1) >= 0) {
         const QString mode = index == 1 ? specifyScene : beforePowerOff;
-        for (int other = 0; other < commandTableWidget->QTableWidget::rowCount(); ++other) {
+        for (int other = 0; other < table->QTableWidget::rowCount(); ++other) {
             if (other == row)
                 continue;
             setCellText(other, 1, mode);
             setCellText(other, 2, index == 1 ? QStringLiteral("0") : sceneBeforePowerOff);
+            // The user's choice, copied: the other rows are changed too.
+            table->setCellEdited(other, 1, true);
+            table->setCellEdited(other, 2, index == 1);
         }
     }
 }
 
 QByteArray SceneResumeDlg::rowContent(int row)
 {
-    // Two bytes a row: its mode and its scene number (0 before power off);
-    // a cell still as read goes back as the byte read (a mode other than 0
-    // and 1, the kept scene of an area that resumes the scene before power off).
-    const QStringList shown = shownRows.value(row);
-    const bool modeAsRead = row < readModes.size() && shown.value(1) == cellText(row, 1);
-    const bool sceneAsRead = modeAsRead && row < readScenes.size() && shown.value(2) == cellText(row, 2);
-    const char mode = modeAsRead ? readModes.at(row) : char(cellText(row, 1) == specifyScene ? 1 : 0);
-    const char scene = sceneAsRead ? readScenes.at(row) : char(TextNumbers::leadingInt(cellText(row, 2)));
+    // Two bytes a row: its mode and its scene number. What the user did not
+    // set goes back as the byte read (a mode other than 0 and 1, a scene
+    // beyond the dialog's range, the kept scene of an area that resumes the
+    // scene before power off).
+    const MultiListCtrl *table = commandTableWidget;
+    const bool modeHeld = row < readModes.size() && !table->cellEdited(row, 1);
+    const bool sceneHeld = row < readScenes.size() && !table->cellEdited(row, 2);
+    const char mode = modeHeld ? readModes.at(row) : char(cellText(row, 1) == specifyScene ? 1 : 0);
+    const char scene = sceneHeld ? readScenes.at(row) : char(TextNumbers::leadingInt(cellText(row, 2)));
     return byteList({mode, scene});
 }
 
@@ -186,9 +194,7 @@ void SceneResumeDlg::saveOwn(const QVector<QByteArray> &rows)
         [this, modes, scenes] {
             readModes = modes;
             readScenes = scenes;
-            shownRows.clear();
-            for (int row = 0; row < commandTableWidget->QTableWidget::rowCount(); ++row)
-                shownRows.append({cellText(row, 0), cellText(row, 1), cellText(row, 2)});
+            commandTableWidget->clearEdited();
         },
         Qt::QueuedConnection);
     finishSave();

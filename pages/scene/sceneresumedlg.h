@@ -34,9 +34,8 @@ private:
     void openSceneEditor(int row);
 
     QCheckBox *syncMode;
-    // The lists as read or last saved, and the cells shown for them (GUI
-    // thread): a cell still showing that goes back as the byte read.
+    // The lists as read or last saved (GUI thread): a cell the user did not
+    // change goes back as its byte here.
     QByteArray readModes;
     QByteArray readScenes;
-    QVector<QStringList> shownRows;
 };

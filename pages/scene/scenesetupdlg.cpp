@@ -111,6 +111,11 @@ SceneSetupDlg::~SceneSetupDlg()
     threadStop();
 }
 
+QString SceneSetupDlg::runningTimeText(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60);
+}
+
 int SceneSetupDlg::parseRunningTime(const QString &text)
 {
     int parts[2] = {0, 0};
@@ -482,7 +487,9 @@ void SceneSetupDlg::save()
                     }
                 }, Qt::QueuedConnection);
         }
-        const QString time = in.times.at(row);
+        // The page gets the running time the scene holds, in the page's own
+        // form: never an editor's clamped display of it.
+        const QString time = record ? runningTimeText(record->runningTime) : in.times.at(row);
         QMetaObject::invokeMethod(this, [this, row, time] { setCell(pageSceneTable, row, 2, time); },
                                   Qt::QueuedConnection);
     }

@@ -65,6 +65,8 @@ public:
     QCheckBox *onSiteBox() const { return onSite; }
 
     static int parseRunningTime(const QString &text);
+    // "m:s" of a running time, as the scene page shows it.
+    static QString runningTimeText(int seconds);
 
 public slots:
     void pushButtonOk_clicked();

@@ -130,7 +130,7 @@ bool ModuleScenePage::readSceneRow(int scene, QStringList &cells)
         return false;
     const int seconds = status.byte(0) << 8 | status.byte(1);
     cells << ChannelComments::decode(comment.content())
-          << QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60);
+          << SceneSetupDlg::runningTimeText(seconds);
     return true;
 }
 

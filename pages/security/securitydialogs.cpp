@@ -23,14 +23,11 @@ void copyToOtherRows(MultiListCtrl *table, int editedRow, int column, const QStr
     for (int row = 0; row < table->rowCount(); ++row) {
         if (row == editedRow)
             continue;
-        QTableWidgetItem *cell = table->QTableWidget::item(row, column);
-        if (cell && cell->text() == value)
-            continue;
-        if (cell)
+        if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
             cell->setText(value);
         else
             table->setItem(row, column, new QTableWidgetItem(value));
-        // The user's choice, copied: the row is changed.
+        // The user's choice, copied: those rows are changed too.
         table->setCellEdited(row, column, true);
     }
 }
@@ -185,16 +182,31 @@ void VacationCommandDlg::comboChanged(int column, int index)
                         index == 1 ? text(context, "Enable") : text(context, "Disable"));
 }
 
+bool VacationCommandDlg::rowLeftAsRead(int row) const
+{
+    return !commandTableWidget->rowEdited(row);
+}
+
 QByteArray VacationCommandDlg::rowContent(int row)
 {
-    QByteArray content;
-    content += char(byteOf(areaText));
-    content += char(byteOf(cellText(row, 0)));
-    content += char(cellText(row, 3) == text(context, "Enable") ? 1 : 0);
+    // Area, number, status, start and end (h, m, s): a field the user did
+    // not set goes back as the module holds it (a time past 23:59:59), where
+    // the tab kept the period's record.
+    QByteArray content(9, '\0');
+    const QByteArray held = heldRecord(row);
+    const bool fromTexts = held.size() != content.size();
+    if (!fromTexts)
+        content = held;
+    content[0] = char(byteOf(areaText));
+    content[1] = char(byteOf(cellText(row, 0)));
+    if (fromTexts || commandTableWidget->cellEdited(row, 3))
+        content[2] = char(cellText(row, 3) == text(context, "Enable") ? 1 : 0);
     for (int column : {1, 2}) {
+        if (!fromTexts && !commandTableWidget->cellEdited(row, column))
+            continue;
         const QStringList parts = cellText(row, column).split(QLatin1Char(':'));
         for (int i = 0; i < 3; ++i)
-            content += char(i < parts.size() ? byteOf(parts.at(i)) : 0);
+            content[3 * column + i] = char(i < parts.size() ? byteOf(parts.at(i)) : 0);
     }
     return content;
 }

@@ -67,6 +67,8 @@ public slots:
 protected:
     void openRowEditors(int row) override;
     void comboChanged(int column, int index) override;
+    // A period the user changed nothing of is not written.
+    bool rowLeftAsRead(int row) const override;
     QByteArray rowContent(int row) override;
 
 private:

@@ -469,8 +469,15 @@ bool SecurityVacationDlg::readPeriods()
             return false;
         periodTableWidget->insertRow(row);
         const QStringList texts{QString::number(number), time(1), time(4), reply.byte(0) ? tr("Enable") : tr("Disable")};
-        for (int column = 0; column < 4; ++column)
-            periodTableWidget->setItem(row, column, new QTableWidgetItem(texts.at(column)));
+        for (int column = 0; column < 4; ++column) {
+            auto *cell = new QTableWidgetItem(texts.at(column));
+            // The period as its write carries it (area, number, status, start,
+            // end): the dialog sends back what the user leaves alone as these.
+            if (column == 0)
+                cell->setData(TableDialogFrame::heldRecordRole,
+                              QByteArray(1, char(area)) + char(number) + reply.content().left(7));
+            periodTableWidget->setItem(row, column, cell);
+        }
     }
     // The first period, or the one chosen before, is the one whose list is read.
     QMetaObject::invokeMethod(this, [this] {

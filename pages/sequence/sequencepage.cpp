@@ -10,6 +10,7 @@
 #include "sequenceslotdialogs.h"
 #include "sequencesetupdlg.h"
 #include "stepsetupdlg.h"
+#include "tabledialogframe.h"
 #include "textnumbers.h"
 #include "threadtablewidget.h"
 #include "threadwidgets.h"
@@ -182,7 +183,16 @@ bool SequencePage::checkChannels()
     return false;
 }
 
-bool SequencePage::readSequenceRow(int sequence, QStringList &cells)
+void SequencePage::appendHeldRow(QTableWidget *table, const QStringList &cells, const QByteArray &held)
+{
+    appendRow(table, cells);
+    // The row's record as the device holds it: the dialogs send back what
+    // the user leaves alone as these bytes.
+    if (QTableWidgetItem *first = table->item(table->rowCount() - 1, 0))
+        first->setData(TableDialogFrame::heldRecordRole, held);
+}
+
+bool SequencePage::readSequenceRow(int sequence, QStringList &cells, QByteArray &held)
 {
     const QByteArray key = byteList({in.area, sequence});
     const BusReply comment = call(SequenceOps::readSequenceComment, key);
@@ -198,6 +208,8 @@ bool SequencePage::readSequenceRow(int sequence, QStringList &cells)
     const QString timesText = times == 0 ? tr("Unlimited") : times <= 99 ? QString::number(times) : QString();
     cells << QString::number(sequence) << ChannelComments::decode(comment.content()) << mode << timesText
           << QString::number(record.byte(1));
+    // As written: area, sequence, mode, step count, run count.
+    held = key + record.content().left(3);
     return true;
 }
 
@@ -222,11 +234,12 @@ bool SequencePage::readSequences()
     QVector<QStringList> rows;
     for (int sequence : qAsConst(numbers)) {
         QStringList cells;
-        if (!readSequenceRow(sequence, cells)) {
+        QByteArray held;
+        if (!readSequenceRow(sequence, cells, held)) {
             report(QStringLiteral("Get %1th Sequence (Time Out)!").arg(sequence));
             return false;
         }
-        gui([this, cells] { appendRow(sequenceTable, cells); });
+        gui([this, cells, held] { appendHeldRow(sequenceTable, cells, held); });
         rows << cells;
     }
     in.sequenceRows = rows.size();
@@ -269,7 +282,9 @@ bool SequencePage::readSteps()
         }
         const QStringList cells{QString::number(step), sceneText,
                                 SequenceOps::stepTimeText(reply.byte(1) << 8 | reply.byte(2))};
-        gui([this, cells] { appendRow(stepTable, cells); });
+        // As written: area, sequence, step, scene, time.
+        const QByteArray held = byteList({in.area, in.sequenceNo, step}) + reply.content().left(3);
+        gui([this, cells, held] { appendHeldRow(stepTable, cells, held); });
         ++shown;
     }
     const int row = shown == 0 ? -1 : (in.stepRow < 0 || in.stepRow >= shown) ? 0 : in.stepRow;

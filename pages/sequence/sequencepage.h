@@ -3,6 +3,7 @@
 #include "areatabpage.h"
 
 class QPushButton;
+class QTableWidget;
 class QTableWidgetItem;
 
 // The "Sequence" tab of relay and dimmer modules (SequenceTemplate0: the
@@ -67,7 +68,9 @@ private:
 
     bool checkChannels();
     bool readSequences();
-    bool readSequenceRow(int sequence, QStringList &cells);
+    bool readSequenceRow(int sequence, QStringList &cells, QByteArray &held);
+    // Appends a row whose first cell holds the row's record as read (GUI thread).
+    void appendHeldRow(QTableWidget *table, const QStringList &cells, const QByteArray &held);
     bool readSteps();
     void runSequence();
     bool sequenceChosen(bool withStep);

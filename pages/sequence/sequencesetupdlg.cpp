@@ -67,8 +67,11 @@ void SequenceSetupDlg::copyToOthers(int column, const QString &text)
     if (!syncBox(column)->isChecked())
         return;
     for (int row = 0; row < commandTableWidget->QTableWidget::rowCount(); ++row) {
-        if (row != editedRow())
-            setCellText(row, column, text);
+        if (row == editedRow())
+            continue;
+        // The user's choice, copied: those rows are changed too.
+        setCellText(row, column, text);
+        commandTableWidget->setCellEdited(row, column, true);
     }
 }
 
@@ -87,17 +90,23 @@ void SequenceSetupDlg::textEdited(int column, const QString &value)
 
 QByteArray SequenceSetupDlg::rowContent(int row)
 {
-    // An empty content: the row equals the page's and is not sent.
-    bool differs = !srcTable;
-    for (int column = 2; column <= 4 && !differs; ++column) {
-        const QTableWidgetItem *page = srcTable->item(row, column);
-        differs = (page ? page->text() : QString()) != cellText(row, column);
-    }
-    if (!differs)
+    // An empty content: the user changed nothing of the row and it is not sent.
+    if (!commandTableWidget->rowEdited(row))
         return QByteArray();
-    QByteArray content = byteList({areaNo, TextNumbers::leadingInt(cellText(row, 0)),
-                                   sequenceModeValue(cellText(row, 2)), TextNumbers::leadingInt(cellText(row, 4)),
-                                   TextNumbers::leadingInt(cellText(row, 3))});
+    // Area, sequence, mode, step count, run count: the fields the user did
+    // not set as the device holds them, where the opener kept the record.
+    QByteArray content = heldRecord(row);
+    if (content.size() != 5) {
+        content = byteList({areaNo, TextNumbers::leadingInt(cellText(row, 0)), sequenceModeValue(cellText(row, 2)),
+                            TextNumbers::leadingInt(cellText(row, 4)), TextNumbers::leadingInt(cellText(row, 3))});
+    }
+    const auto edited = [this, row](int column) { return commandTableWidget->cellEdited(row, column); };
+    if (edited(2))
+        content[2] = char(sequenceModeValue(cellText(row, 2)));
+    if (edited(4))
+        content[3] = char(TextNumbers::leadingInt(cellText(row, 4)));
+    if (edited(3))
+        content[4] = char(TextNumbers::leadingInt(cellText(row, 3)));
     // The texts to put back into the page follow the request.
     for (int column = 2; column <= 4; ++column)
         content += '\0' + cellText(row, column).toUtf8();
@@ -123,11 +132,21 @@ void SequenceSetupDlg::saveOwn(const QVector<QByteArray> &rows)
             return;
         }
         const QList<QByteArray> texts = pending.mid(6).split('\0');
+        const QByteArray record = pending.left(5);
         QPointer<QTableWidget> target = srcTable;
         QMetaObject::invokeMethod(
             this,
-            [this, target, row, texts] {
+            [this, target, row, texts, record] {
                 rowsSaved = true;
+                // What was saved is what the device holds: the next save
+                // of the row starts from it.
+                for (int column = 0; column < commandTableWidget->columnCount(); ++column)
+                    commandTableWidget->setCellEdited(row, column, false);
+                for (QTableWidget *table : {static_cast<QTableWidget *>(commandTableWidget), target.data()}) {
+                    QTableWidgetItem *first = table && row < table->rowCount() ? table->item(row, 0) : nullptr;
+                    if (first && first->data(heldRecordRole).toByteArray().size() == record.size())
+                        first->setData(heldRecordRole, record);
+                }
                 if (!target || row >= target->rowCount())
                     return;
                 for (int i = 0; i < 3 && i < texts.size(); ++i) {

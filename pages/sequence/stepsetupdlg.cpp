@@ -104,8 +104,11 @@ void StepSetupDlg::comboChanged(int column, int index)
     if (!syncScene->isChecked())
         return;
     for (int row = 0; row < commandTableWidget->QTableWidget::rowCount(); ++row) {
-        if (row != editedRow())
-            setCellText(row, 1, sceneList.at(index));
+        if (row == editedRow())
+            continue;
+        // The user's choice, copied: those rows are changed too.
+        setCellText(row, 1, sceneList.at(index));
+        commandTableWidget->setCellEdited(row, 1, true);
     }
 }
 
@@ -122,19 +125,40 @@ void StepSetupDlg::cellWidgetTimeCtrlExValueChanged(int column, QString value)
         }
         if (syncTime->isChecked()) {
             for (int row = 0; row < commandTableWidget->QTableWidget::rowCount(); ++row) {
-                if (row != editedRow())
-                    setCellText(row, 2, value);
+                if (row == editedRow())
+                    continue;
+                setCellText(row, 2, value);
+                commandTableWidget->setCellEdited(row, 2, true);
             }
         }
     }
     markChanged();
 }
 
+bool StepSetupDlg::rowLeftAsRead(int row) const
+{
+    return !commandTableWidget->rowEdited(row);
+}
+
 QByteArray StepSetupDlg::rowContent(int row)
 {
-    const QString scene = cellText(row, 1);
-    const int sceneNo = scene == QLatin1String("Invalid") ? 0 : TextNumbers::leadingInt(scene);
-    const int tenths = qMin(stepTimeToTenths(cellText(row, 2)), SequenceOps::maxStepTenths);
-    return byteList({areaNo, TextNumbers::leadingInt(currentSequenceText), TextNumbers::leadingInt(cellText(row, 0)),
-                     sceneNo, tenths >> 8, tenths & 0xFF});
+    // Area, sequence, step, scene, time: a field the user did not set goes
+    // back as the device holds it (a scene beyond the list, a time past 60
+    // minutes), where the opener kept the record.
+    QByteArray content = byteList({areaNo, TextNumbers::leadingInt(currentSequenceText),
+                                   TextNumbers::leadingInt(cellText(row, 0)), 0, 0, 0});
+    const QByteArray held = heldRecord(row);
+    if (held.size() == content.size())
+        content.replace(3, 3, held.mid(3));
+    const bool fromTexts = held.size() != content.size();
+    if (fromTexts || commandTableWidget->cellEdited(row, 1)) {
+        const QString scene = cellText(row, 1);
+        content[3] = char(scene == QLatin1String("Invalid") ? 0 : TextNumbers::leadingInt(scene));
+    }
+    if (fromTexts || commandTableWidget->cellEdited(row, 2)) {
+        const int tenths = qMin(stepTimeToTenths(cellText(row, 2)), SequenceOps::maxStepTenths);
+        content[4] = char(tenths >> 8);
+        content[5] = char(tenths & 0xFF);
+    }
+    return content;
 }

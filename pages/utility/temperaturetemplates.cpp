@@ -304,7 +304,9 @@ void TemperatureTemplate1::pushButtonTemperatureLogic_clicked()
         refusal = "Data have not been read yet,it can not be modified,Please read again!";
     else if (minimumCombo->currentIndex() < 0 || maximumCombo->currentIndex() < 0)
         refusal = "Please select temperature!";
-    else if (maximumCombo->currentIndex() < minimumCombo->currentIndex())
+    // Compared as they would go out: one left as read is what the device
+    // holds, also where the list has no entry for it.
+    else if (logic->savedValue(2, deviceState()).toInt() < logic->savedValue(1, deviceState()).toInt())
         refusal = "The temperature min can not be greater than the temperature max,Please select temperature again!";
     else if (flagStatus->currentIndex() < 0)
         refusal = "Please select flag status!";

@@ -247,6 +247,9 @@ void TimePage::buildLocation(QGridLayout *second)
     connect(locationButton, &QPushButton::clicked, this, &TimePage::pushButtonLocation_clicked);
     connect(saveLocationButton, &QPushButton::clicked, this, &TimePage::pushButtonGeographicLocation_clicked);
     connect(prayerTimeBox, &QCheckBox::toggled, this, &TimePage::checkBoxPrayerTime_toggled);
+    // Picked by the user (a click, the keyboard, the wheel), not set by a read.
+    connect(timeZoneCombo, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { locationChosen << zoneSpan; });
     connect(daylightSavingBox, &QCheckBox::toggled, this, &TimePage::checkBoxPrayerTimeMethod1_toggled);
 }
 
@@ -303,7 +306,7 @@ void TimePage::pushButtonRefresh_clicked()
 
 void TimePage::pushButtonLogicModule_clicked()
 {
-    startJob(3);
+    requestSaveOfRead(timeRead, 3);
 }
 
 void TimePage::checkBoxPrayerTime_toggled(bool checked)
@@ -334,9 +337,11 @@ void TimePage::clearFields()
     weekdayLabel->setText(QString());
     for (ThreadSpinBox *box : clock)
         box->setValue(0);
+    timeRead = false;
     if (!locationGroup)
         return;
     locationRead = false;
+    locationChosen.clear();
     for (ThreadComboBox *box : {latitudeSign, longitudeSign, timeZoneCombo, fajr6Box, isha6Box, fajr7Box, differenceBox})
         box->setCurrentIndex(-1);
     for (ThreadLineEdit *field : {latitudeDegrees, latitudeMinutes, longitudeDegrees, longitudeMinutes})
@@ -384,7 +389,8 @@ void TimePage::captureInputs(int job)
     if (job == 3)
         pendingTime = dateTimeRecord(dateEdit->date(), clock[0]->value(), clock[1]->value(), clock[2]->value());
     else if (job == 4)
-        pendingLocation = keptAsRead(encodeLocation(locationOnPage()), locationShown, locationHeld);
+        pendingLocation =
+            keptAsRead(encodeLocation(locationOnPage()), locationShown, locationHeld, {zoneSpan}, locationChosen);
 }
 
 void TimePage::pushButtonGeographicLocation_clicked()
@@ -438,6 +444,8 @@ void TimePage::applyLocation(const QString &country, const QString &city)
         longitudeDegrees->setText(QString::number(longitude.degrees));
         longitudeMinutes->setText(QString::number(longitude.minutes));
         timeZoneCombo->setCurrentIndex(findExact(timeZoneCombo, zone));
+        // The user chose the place: what it sets goes out as set.
+        locationChosen << coordinatesSpan << zoneSpan;
     }
     query.finish();
     locations.close();
@@ -468,8 +476,10 @@ bool TimePage::readDeviceTime()
 {
     BusReply reply = call(TimeOps::readTime);
     reply.need(6);
-    if (!check(reply, TimeOps::readTime))
+    if (!check(reply, TimeOps::readTime)) {
+        QMetaObject::invokeMethod(this, [this] { timeRead = false; }, Qt::QueuedConnection);
         return false;
+    }
     const QByteArray &bytes = reply.content();
     const QDate date = deviceDate(uchar(bytes[0]), uchar(bytes[1]), uchar(bytes[2]));
     const int hour = uchar(bytes[3]), minute = uchar(bytes[4]), second = uchar(bytes[5]);
@@ -490,6 +500,7 @@ void TimePage::showTime(const QDate &date, int hour, int minute, int second)
     clock[0]->setValue(hour);
     clock[1]->setValue(minute);
     clock[2]->setValue(second);
+    timeRead = true;
 }
 
 bool TimePage::readGeographicLocation()
@@ -539,6 +550,7 @@ void TimePage::showLocation(const QByteArray &reply)
     sunsetLabel->setText(sunsetText(times));
     locationHeld = record;
     locationShown = encodeLocation(locationOnPage());
+    locationChosen.clear();
     locationRead = true;
 }
 

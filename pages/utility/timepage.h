@@ -113,4 +113,9 @@ private:
     QByteArray locationHeld;
     QByteArray locationShown;
     bool locationRead = false;
+    // The values of the location the user chose since it was shown (a time
+    // zone picked, a place looked up): they go out whole as chosen.
+    QVector<TimeRecords::Span> locationChosen;
+    // The device's date and time came: its Save is allowed (GUI thread).
+    bool timeRead = false;
 };

@@ -108,11 +108,22 @@ QByteArray encodeLocation(const Location &location)
     return record;
 }
 
-QByteArray keptAsRead(const QByteArray &now, const QByteArray &shown, const QByteArray &read)
+QByteArray keptAsRead(const QByteArray &now, const QByteArray &shown, const QByteArray &read,
+                      const QVector<Span> &whole, const QVector<Span> &chosen)
 {
+    const auto asMade = [&](int i) { return i < shown.size() && i < read.size() && now.at(i) == shown.at(i); };
     QByteArray record = now;
     for (int i = 0; i < record.size(); ++i) {
-        if (i < shown.size() && i < read.size() && record.at(i) == shown.at(i))
+        bool kept = asMade(i);
+        for (const Span &span : whole) {
+            if (!span.covers(i))
+                continue;
+            for (int j = span.offset; j < span.offset + span.length && j < record.size(); ++j)
+                kept = kept && asMade(j);
+        }
+        for (const Span &span : chosen)
+            kept = kept && !span.covers(i);
+        if (kept)
             record[i] = read.at(i);
     }
     return record;

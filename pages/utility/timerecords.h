@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // The records of the time pages, as bytes and as what the page shows: the
 // 7-byte date and time, the 21-byte location record with its prayer-time and
@@ -57,11 +58,26 @@ constexpr int locationReplyLength = locationLength + 12;
 Location decodeLocation(const QByteArray &record);
 QByteArray encodeLocation(const Location &location);
 
+// A run of record bytes that together hold one value.
+struct Span
+{
+    int offset = 0;
+    int length = 1;
+    bool covers(int index) const { return index >= offset && index < offset + length; }
+};
+// The location record's time zone (hours, then minutes) and its latitude
+// and longitude, as a place looked up sets them.
+inline constexpr Span zoneSpan{5, 2};
+inline constexpr Span coordinatesSpan{0, 5};
+
 // The record a save sends: each byte the page still makes as it made it from
 // the read goes back as read (so a value a widget cannot show is kept), the
 // others as the page now makes them; full length, what the read lacks as the
-// page makes it.
-QByteArray keptAsRead(const QByteArray &now, const QByteArray &shown, const QByteArray &read);
+// page makes it. A value of several bytes (whole) goes back as read only when
+// all its bytes are as the page made them, else as it is now, whole; a value
+// the user chose goes out as it is now.
+QByteArray keptAsRead(const QByteArray &now, const QByteArray &shown, const QByteArray &read,
+                      const QVector<Span> &whole = {}, const QVector<Span> &chosen = {});
 
 // The small records after the status: the time source (0 bus or PC, 1 and 2
 // the energy meters), the time server (mode, then its address) and the
@@ -71,6 +87,8 @@ constexpr int timeSourceLength = 1;
 Field serverMode();
 Field serverAddress();
 constexpr int serverLength = 5;
+// The server's domain name: UTF-8, zero-filled.
+constexpr int domainLength = 48;
 Field broadcasting();
 constexpr int broadcastLength = 1;
 

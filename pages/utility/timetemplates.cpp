@@ -309,6 +309,8 @@ void TimeTemplate1::clearFields()
     broadcastBox->setChecked(false);
     domainStatusLabel->setText(QString());
     serverRead = broadcastRead = false;
+    domainHeld.clear();
+    domainShownText.clear();
 }
 
 void TimeTemplate1::pushButtonSntp_clicked()
@@ -346,6 +348,7 @@ void TimeTemplate1::captureInputs(int job)
     pendingMode = modeOnPage();
     pendingServer = serverIpBox->currentText();
     pendingDomain = domainBox->currentText();
+    pendingHeldDomain = pendingDomain == domainShownText ? domainHeld : QByteArray();
     pendingBroadcast = keptAsRead(broadcastRecord(broadcastBox->isChecked()), broadcastShown, broadcastHeld);
 }
 
@@ -419,23 +422,28 @@ bool TimeTemplate1::readSntpServer()
         return true;
     }
 
-    const BusReply domainReply = call(TimeOps::readDomain);
+    BusReply domainReply = call(TimeOps::readDomain);
+    // The name has its 48 bytes: a reply cut before them is a failed read.
+    domainReply.need(domainLength);
     if (!check(domainReply, TimeOps::readDomain))
         return false;
     const QByteArray content = domainReply.content();
+    const QByteArray held = content.left(domainLength);
     char text[256] = {};
-    copyDeviceText(text, reinterpret_cast<const uchar *>(content.constData()), qMin(48, content.size()), false);
+    copyDeviceText(text, reinterpret_cast<const uchar *>(held.constData()), domainLength, false);
     const QString domain = QString::fromUtf8(text);
     QString status;
-    const bool hasStatus = content.size() > 48;
+    const bool hasStatus = content.size() > domainLength;
     if (hasStatus) {
         char statusText[256] = {};
-        copyDeviceText(statusText, reinterpret_cast<const uchar *>(content.constData()) + 48,
-                       qMin(255, content.size() - 48), true);
+        copyDeviceText(statusText, reinterpret_cast<const uchar *>(content.constData()) + domainLength,
+                       qMin(255, content.size() - domainLength), true);
         status = QString::fromUtf8(statusText);
     }
-    QMetaObject::invokeMethod(this, [this, domain, hasStatus, status, mode] {
+    QMetaObject::invokeMethod(this, [this, domain, held, hasStatus, status, mode] {
         selectOrAppend(domainBox, domain);
+        domainHeld = held;
+        domainShownText = domainBox->currentText();
         if (hasStatus)
             domainStatusLabel->setText(status);
         domainBox->setEnabled(mode == 2);
@@ -478,11 +486,20 @@ void TimeTemplate1::saveSntpServer()
         serverShownText = server;
     }, Qt::QueuedConnection);
     if (hasServerStyle(device.type, device.version)) {
-        QByteArray domain = TextCut::withinUtf8Bytes(pendingDomain, 48).toUtf8();
-        domain.append(QByteArray(48 - domain.size(), '\0'));
+        // A name left as shown goes back as the bytes held.
+        QByteArray domain = pendingHeldDomain;
+        if (domain.size() != domainLength) {
+            domain = TextCut::withinUtf8Bytes(pendingDomain, domainLength).toUtf8();
+            domain.append(QByteArray(domainLength - domain.size(), '\0'));
+        }
         const BusReply reply = call(TimeOps::writeDomain, domain);
         if (!check(reply, TimeOps::writeDomain))
             return;
+        const QString name = pendingDomain;
+        QMetaObject::invokeMethod(this, [this, domain, name] {
+            domainHeld = domain;
+            domainShownText = name;
+        }, Qt::QueuedConnection);
         if (!reply.content().isEmpty()) {
             char statusText[256] = {};
             copyDeviceText(statusText, reinterpret_cast<const uchar *>(reply.content().constData()),

@@ -99,12 +99,17 @@ private:
     int pendingMode = 0;
     QString pendingServer;
     QString pendingDomain;
+    // The name's bytes as held while the box shows them unchanged, else empty.
+    QByteArray pendingHeldDomain;
     QByteArray pendingBroadcast;
     // The server record and the broadcast flag as held, and what the page
     // showed of them once read (GUI thread).
     QByteArray serverHeld;
     int serverShownMode = 0;
     QString serverShownText;
+    // The domain name's 48 bytes as held, and the name the box showed of them.
+    QByteArray domainHeld;
+    QString domainShownText;
     bool serverRead = false;
     QByteArray broadcastHeld;
     QByteArray broadcastShown;

@@ -2,6 +2,7 @@
 
 #include "barchart.h"
 #include "devicetext.h"
+#include "editedcells.h"
 #include "editlistctrl.h"
 #include "globals.h"
 #include "textcut.h"
@@ -250,6 +251,10 @@ void WaterMeterTemplate0::pushButtonGeneral_clicked()
     const bool hex = hexBox->isChecked();
     QStringList changed;
     for (int row = 0; row < meterTable->rowCount() && row < devIdList.size(); ++row) {
+        // Only a DevID the user edited can have changed: one opened and
+        // left, or rewritten by the page, is the DevID read.
+        if (!meterTable->cellEdited(row, 1))
+            continue;
         const int shown = devIdValue(meterTable->item(row, 1)->text(), hex);
         const int old = devIdList.at(row).toInt();
         if (shown != old)
@@ -297,11 +302,15 @@ void WaterMeterTemplate0::captureInputs(int job)
     jobRow = currentRow;
     jobIds.clear();
     jobComments.clear();
+    jobIdEdited.clear();
+    jobCommentEdited.clear();
     for (int row = 0; row < meterTable->rowCount(); ++row) {
         meterTable->commitCellEditor(row, 1);
         meterTable->commitCellEditor(row, 2);
         jobIds << (meterTable->item(row, 1) ? meterTable->item(row, 1)->text() : QString());
         jobComments << (meterTable->item(row, 2) ? meterTable->item(row, 2)->text() : QString());
+        jobIdEdited << meterTable->cellEdited(row, 1);
+        jobCommentEdited << meterTable->cellEdited(row, 2);
     }
 }
 
@@ -443,19 +452,27 @@ bool WaterMeterTemplate0::readConsumption()
     return true;
 }
 
+int WaterMeterTemplate0::jobDevId(int row) const
+{
+    // A DevID the user did not edit goes back as read.
+    if (row < devIdList.size() && !jobIdEdited.value(row))
+        return devIdList.at(row).toInt();
+    return devIdValue(jobIds.value(row), jobHex);
+}
+
 void WaterMeterTemplate0::saveGeneral()
 {
     QByteArray content;
     bool idsChanged = false;
     for (int row = 0; row < jobIds.size(); ++row) {
-        const int value = devIdValue(jobIds.at(row), jobHex);
+        const int value = jobDevId(row);
         content.append(char(value));
         if (row < devIdList.size() && value != devIdList.at(row).toInt())
             idsChanged = true;
     }
     if (idsChanged) {
         for (int row = 0; row < jobIds.size() && row < devIdList.size(); ++row) {
-            if (devIdValue(jobIds.at(row), jobHex) == devIdList.at(row).toInt())
+            if (jobDevId(row) == devIdList.at(row).toInt())
                 continue;
             const BusOperation operation = WaterMeterOps::deleteChanged.numbered(devIdList.at(row).toInt());
             if (!check(call(operation, QByteArray(1, char(row))), operation))
@@ -464,10 +481,15 @@ void WaterMeterTemplate0::saveGeneral()
         if (!check(call(WaterMeterOps::writeIds, content), WaterMeterOps::writeIds))
             return;
         for (int row = 0; row < jobIds.size() && row < devIdList.size(); ++row)
-            devIdList[row] = QString::number(devIdValue(jobIds.at(row), jobHex));
+            devIdList[row] = QString::number(jobDevId(row));
+        // The DevIDs shown are what the module holds now.
+        QMetaObject::invokeMethod(this, [this] {
+            for (int row = 0; row < meterTable->rowCount(); ++row)
+                EditedCells::mark(meterTable, row, 1, false);
+        }, Qt::QueuedConnection);
     }
     for (int row = 0; row < jobComments.size() && row < commentList.size(); ++row) {
-        if (jobComments.at(row) == commentList.at(row))
+        if (!jobCommentEdited.value(row))
             continue;
         QByteArray comment = TextCut::withinUtf8Bytes(jobComments.at(row), commentWidth).toUtf8();
         comment.append(QByteArray(commentWidth - comment.size(), '\0'));
@@ -475,6 +497,8 @@ void WaterMeterTemplate0::saveGeneral()
         if (!check(call(operation, QByteArray(1, char(row)) + comment), operation))
             return;
         commentList[row] = jobComments.at(row);
+        QMetaObject::invokeMethod(this, [this, row] { EditedCells::mark(meterTable, row, 2, false); },
+                                  Qt::QueuedConnection);
     }
     if (readConsumption())
         report(QStringLiteral("Success!"), InfoSuccess);

@@ -112,10 +112,15 @@ private:
     void deleteReadings(bool all);
     bool listRead() const;
     void appendRow(int slot, const QString &devId, const QString &comment);
+    // The DevID a save sends for a row (worker thread).
+    int jobDevId(int row) const;
 
     // Taken on the GUI thread when a job starts.
     bool jobHex = true;
     int jobRow = -1;
     QStringList jobIds;
     QStringList jobComments;
+    // Whether the user edited each row's DevID and comment.
+    QVector<bool> jobIdEdited;
+    QVector<bool> jobCommentEdited;
 };

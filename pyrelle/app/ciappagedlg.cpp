@@ -162,7 +162,9 @@ void CIAPPageDlg::buildControls()
 
     logBox = new QPlainTextEdit(this);
     logBox->setReadOnly(true);
-    logBox->setMaximumBlockCount(0);
+    // A transfer logs a line a block: the oldest lines go, memory stays
+    // bounded. Each line ends in a blank one ("\r\n\n").
+    logBox->setMaximumBlockCount(2 * maxLogLines);
     logBox->setGeometry(dialogUnits(7, rowY(row) + 4, 536, 343 - (rowY(row) + 4)));
     setControlId(1024, logBox);
 

@@ -35,6 +35,9 @@ public:
 
     Route route() const { return pageRoute; }
 
+    // The log box keeps the newest lines up to this many.
+    static constexpr int maxLogLines = 3000;
+
     // Log and information lines; appendLog may be called from the worker.
     void appendLog(const QString &text);
     void appendInfo(const QString &text);

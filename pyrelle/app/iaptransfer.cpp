@@ -1,5 +1,6 @@
 #include "iaptransfer.h"
 
+#include "blockresends.h"
 #include "bootframes.h"
 #include "cudplink.h"
 #include "halvic.h"
@@ -260,7 +261,12 @@ bool sendBlocks(TransferRoute &route, const QByteArray &image, int base, int cou
     reporter.setProgress(true, 0);
     bool done = false;
     int k = 1;
+    BlockResends sends;
     for (;;) {
+        if (!sends.take(k)) {
+            reporter.log(QStringLiteral("Initialization error,the device keeps asking for package %1!!!").arg(k));
+            return false;
+        }
         int next = 0;
         if (!route.writeBlock(quint16(k), quint16(count), image, base, &next)) {
             // A Stop during the exchange ends the transfer like a Stop between blocks.

@@ -12,6 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generated_file import write_if_changed  # noqa: E402
 from make_standins import Canvas, WHITE, _hue_colour, write_png  # noqa: E402
 
 PROJECT = "myImages/png/project/"
@@ -99,11 +100,13 @@ def main(argv):
     if "--qrc" in argv[2:]:
         target = argv[argv.index("--qrc") + 1]
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "w", encoding="utf-8") as qrc:
-            qrc.write("<RCC>\n  <qresource prefix=\"/\">\n")
-            for path, _ in outputs():
-                qrc.write("    <file>%s</file>\n" % path)
-            qrc.write("  </qresource>\n</RCC>\n")
+        # Written at every configure: an unchanged list keeps its time stamp,
+        # or the resources and every program linking them are built again.
+        text = "<RCC>\n  <qresource prefix=\"/\">\n"
+        for path, _ in outputs():
+            text += "    <file>%s</file>\n" % path
+        text += "  </qresource>\n</RCC>\n"
+        write_if_changed(target, text.encode("utf-8"))
         return
     for path, writer in outputs():
         target = os.path.join(argv[1], path)

@@ -24,6 +24,9 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generated_file import write_if_changed  # noqa: E402
+
 # kind code, element, brands, row length, record length, code sets, largest
 # count, sum of counts
 KINDS = [
@@ -186,11 +189,9 @@ def main():
         assert len(records) == sets and all(len(r) == length for r in records)
         bodies += b"".join(records)
     xml.append("</general>")
-    with open(os.path.join(out, "myFiles", "xml", "brand.xml"), "wb") as f:
-        f.write(("\r\n".join(xml) + "\r\n").encode("ascii"))
+    write_if_changed(os.path.join(out, "myFiles", "xml", "brand.xml"), ("\r\n".join(xml) + "\r\n").encode("ascii"))
     raw = header + bodies
-    with open(os.path.join(out, "myFiles", "ir", "ircodes.bin"), "wb") as f:
-        f.write(struct.pack(">I", len(raw)) + zlib.compress(raw, 9))
+    write_if_changed(os.path.join(out, "myFiles", "ir", "ircodes.bin"), struct.pack(">I", len(raw)) + zlib.compress(raw, 9))
 
 
 if __name__ == "__main__":

@@ -20,6 +20,9 @@ import sys
 from datetime import datetime, timezone
 from zoneinfo import ZoneInfo, ZoneInfoNotFoundError
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generated_file import replace_if_changed  # noqa: E402
+
 SAMPLE_DAYS = (datetime(2024, 1, 15, 12, tzinfo=timezone.utc), datetime(2024, 7, 15, 12, tzinfo=timezone.utc))
 
 
@@ -71,7 +74,7 @@ def main(output, cities, country_info, iso_json):
     database.executemany("insert into location values(?,?,?,?,?,?)", rows)
     database.commit()
     database.close()
-    os.replace(partial, output)
+    replace_if_changed(partial, output)
 
 
 if __name__ == "__main__":

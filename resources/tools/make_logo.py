@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Draws the stand-in logo: a 32x32 icon (a blue disc with a white bar),
 written as an ICO file holding one 32-bit bitmap."""
+import os
 import struct
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generated_file import write_if_changed  # noqa: E402
 
 SIZE = 32
 
@@ -27,8 +31,7 @@ def main(path):
     image = header + xor + mask
     icon = struct.pack("<HHH", 0, 1, 1)
     icon += struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 32, len(image), 6 + 16)
-    with open(path, "wb") as out:
-        out.write(icon + image)
+    write_if_changed(path, icon + image)
 
 
 if __name__ == "__main__":

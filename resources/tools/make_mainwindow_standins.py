@@ -12,6 +12,9 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generated_file import write_if_changed  # noqa: E402
+
 GATEWAY_APPS = {
     "myFiles/gateway_app/v4100/KezGatewayApp": (b"KEZ-GATEWAY-APP V4100 stand-in\n", 3000),
     "myFiles/gateway_app/v5100/KezGatewayApp": (b"KEZ-GATEWAY-APP V5100 H5 stand-in\n", 2600),
@@ -175,8 +178,7 @@ def write_ico(path, shape, colour, size=32):
     image = header + xor + mask
     icon = struct.pack("<HHH", 0, 1, 1)
     icon += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), 6 + 16)
-    with open(path, "wb") as out:
-        out.write(icon + image)
+    write_if_changed(path, icon + image)
 
 
 def write_png(path, shape, colour, size):
@@ -192,8 +194,7 @@ def write_png(path, shape, colour, size):
     png += chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(raw, 9))
     png += chunk(b"IEND", b"")
-    with open(path, "wb") as out:
-        out.write(png)
+    write_if_changed(path, png)
 
 
 def write_bmp(path, shape, colour, size):
@@ -203,9 +204,8 @@ def write_bmp(path, shape, colour, size):
         row = b"".join(bytes((b, g, r)) for r, g, b, _ in (shape_pixel(shape, colour, x, y, size) for x in range(size)))
         pixels += row + b"\x00" * (stride - len(row))
     header = struct.pack("<IiiHHIIiiII", 40, size, size, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    with open(path, "wb") as out:
-        out.write(struct.pack("<2sIHHI", b"BM", 14 + len(header) + len(pixels), 0, 0, 14 + len(header)))
-        out.write(header + pixels)
+    write_if_changed(path, struct.pack("<2sIHHI", b"BM", 14 + len(header) + len(pixels), 0, 0, 14 + len(header))
+                     + header + pixels)
 
 
 # A baseline grey JPEG made of flat 8x8 blocks: only DC coefficients, so the
@@ -294,16 +294,14 @@ def write_jpeg(path, size=256):
     jpeg += segment(0xC4, b"\x10" + bytes(AC_BITS) + bytes(AC_VALUES))
     jpeg += segment(0xDA, b"\x01\x01\x00\x00\x3f\x00")
     jpeg += scan + b"\xff\xd9"
-    with open(path, "wb") as out:
-        out.write(jpeg)
+    write_if_changed(path, jpeg)
 
 
 def main(folder):
     for name in outputs():
         os.makedirs(os.path.dirname(os.path.join(folder, name)), exist_ok=True)
     for name, (header, size) in GATEWAY_APPS.items():
-        with open(os.path.join(folder, name), "wb") as out:
-            out.write(gateway_app(header, size))
+        write_if_changed(os.path.join(folder, name), gateway_app(header, size))
     for name, (shape, colour) in ICONS.items():
         write_ico(os.path.join(folder, name), shape, colour)
     for name, (shape, colour, size) in PNGS.items():

@@ -15,6 +15,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generated_file import write_if_changed  # noqa: E402
 from make_standins import (_AC_CHROMA, _AC_LUMA, _CHROMA_Q, _COS, _DC_CHROMA, _DC_LUMA, _LUMA_Q,  # noqa: E402
                            _ZIGZAG, _BitWriter, _huffman_codes, _magnitude, jpeg_file, write_ac_codes)
 
@@ -391,8 +392,7 @@ def write_jpeg(picture, path):
                 out.write(bits, length)
                 out.write(ac_bits, ac_length)
     out.flush()
-    with open(path, "wb") as out_file:
-        out_file.write(jpeg_file(size, size, bytes(out.data)))
+    write_if_changed(path, jpeg_file(size, size, bytes(out.data)))
 
 
 def main(source, folder, listing):

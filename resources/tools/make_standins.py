@@ -9,12 +9,16 @@ Only the standard library is used, so the build needs nothing but python3.
 Usage: make_standins.py <output folder> [--list]
 With --list it prints the relative paths it writes, one a line, and writes
 nothing (the build takes its list of outputs from there)."""
+import io
 import math
 import os
 import struct
 import sys
 import wave
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generated_file import write_if_changed  # noqa: E402
 
 # ---------------------------------------------------------------- drawing
 
@@ -117,9 +121,8 @@ def write_png(canvas, path):
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     header = struct.pack(">IIBBBBB", canvas.width, canvas.height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-                  + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+    write_if_changed(path, b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                     + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
 def write_gif(canvas, path):
@@ -169,8 +172,7 @@ def write_gif(canvas, path):
         block = stream[start:start + 255]
         data += bytes([len(block)]) + block
     data += b"\x00\x3B"
-    with open(path, "wb") as out:
-        out.write(data)
+    write_if_changed(path, bytes(data))
 
 
 # Baseline JPEG: 4:4:4 YCbCr, the example quantisation and Huffman tables.
@@ -279,8 +281,7 @@ def write_jpeg(canvas, path):
                 out.write(bits, size)
                 write_ac_codes(q, ac_codes[c], out.write)
     out.flush()
-    with open(path, "wb") as out_file:
-        out_file.write(jpeg_file(w, h, bytes(out.data)))
+    write_if_changed(path, jpeg_file(w, h, bytes(out.data)))
 
 
 def write_ac_codes(q, codes, write):
@@ -327,11 +328,13 @@ def write_tone(path, notes):
         for i in range(count):
             fade = min(1.0, i / 80, (count - i) / 80)
             frames.append(int(128 + 90 * fade * math.sin(2 * math.pi * frequency * i / rate)))
-    with wave.open(path, "wb") as out:
+    buffer = io.BytesIO()
+    with wave.open(buffer, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(1)
         out.setframerate(rate)
         out.writeframes(bytes(frames))
+    write_if_changed(path, buffer.getvalue())
 
 
 # ---------------------------------------------------------------- the pictures

@@ -259,7 +259,7 @@ private slots:
     }
 
     // A project.xml that does not parse: every list of the projects says so,
-    // and the file stays as it was.
+    // once when it is shown, and the file stays as it was.
     void unreadableProjectListIsSaid()
     {
         const QString path = currentProjectPath + QStringLiteral("project.xml");
@@ -277,7 +277,7 @@ private slots:
             for (const QList<QVariant> &message : messages)
                 texts << message.first().toString();
             messages.clear();
-            return !texts.isEmpty() && texts.count(said) == texts.size();
+            return texts == QStringList{said};
         };
         QVERIFY(saidOnly());
 

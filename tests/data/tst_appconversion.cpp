@@ -41,6 +41,14 @@ class TestAppConversion : public QObject
     QString sql(const QString &path, const QString &statement) { return TestEnv::sqliteSays(path, statement); }
     QString appPath(const QString &name) { return appDatabasePathOf(name); }
 
+    // Makes app project A's database and runs the statements in it; what sqlite3 said.
+    QString fillAppDatabase(const QString &statements)
+    {
+        QDir().mkpath(currentProjectPath + QStringLiteral("A"));
+        createAppDatabase(appPath(QStringLiteral("A")));
+        return sql(appPath(QStringLiteral("A")), statements);
+    }
+
     // The working project tables, every column but id, in id order.
     QString projectDump()
     {
@@ -239,9 +247,7 @@ private slots:
     void importTakesOnlyIntegersInRange()
     {
         const QString path = appPath(QStringLiteral("A"));
-        QVERIFY(QDir().mkpath(currentProjectPath + QStringLiteral("A")));
-        createAppDatabase(path);
-        QCOMPARE(sql(path, QStringLiteral(
+        QCOMPARE(fillAppDatabase(QStringLiteral(
                      "delete from tbl_Room;"
                      "insert into tbl_Light(LightID,Channel) values(1,1e20),(2,-3e9),(3,2147483648),(4,2147483647),"
                      "(5,-2147483648),(6,-2147483649),(7,3.9),(8,-1e300),(9,'12'),(10,'99999999999');"
@@ -255,6 +261,24 @@ private slots:
                  QStringLiteral("1|0\n2|0\n3|0\n4|2147483647\n5|-2147483648\n6|0\n7|3\n8|0\n9|12\n10|0"));
         QCOMPARE(sql(work, QStringLiteral("select room_id,room_name from tbl_project_room order by id")),
                  QStringLiteral("0|homepage\n4|four\n2147483647|largest"));
+    }
+
+    // A light whose room the import refused keeps no room: it lands neither
+    // on the homepage nor in the refused room, and goes into no export.
+    void lightOfARefusedRoomIsNotExported()
+    {
+        const QString path = appPath(QStringLiteral("A"));
+        QCOMPARE(fillAppDatabase(QStringLiteral(
+                     "delete from tbl_Room;"
+                     "insert into tbl_Room(RoomID,RoomName) values(-7,'negative'),('abc','text'),(0,'homepage'),(4,'four');"
+                     "insert into tbl_Light(LightID,Rgb,RoomID) values(1,0,-7),(2,0,'abc'),(3,0,4),(4,0,0),(5,0,1e20)")),
+                 QString());
+        QVERIFY(importProjectFromAppDatabase(path));
+        QCOMPARE(sql(work, QStringLiteral("select light_id,quote(room_id) from tbl_project_light order by id")),
+                 QStringLiteral("1|NULL\n2|NULL\n3|4\n4|0\n5|NULL"));
+        QVERIFY(exportProjectToAppDatabase(path));
+        QCOMPARE(sql(path, QStringLiteral("select LightID,RoomID from tbl_Light order by rowid")),
+                 QStringLiteral("3|4\n4|0"));
     }
 
     void importOfMissingOrUnreadableFiles()

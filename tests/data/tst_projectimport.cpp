@@ -295,15 +295,20 @@ private slots:
         QCOMPARE(rowsOf(file, QStringLiteral("select version from tbl_version")), QStringList{"11.05"});
     }
 
-    // A room whose number is no number or negative is left out.
+    // A room whose number is no number or negative is left out; a light
+    // naming such a room keeps no room, neither that number nor the homepage.
     void roomsNeedARoomNumber()
     {
         makeCurrentFile();
         run(file, QStringLiteral("insert into tbl_project_room(room_id,room_name) values('abc','text'),(-1,'negative'),"
                                  "(NULL,'null'),(1e20,'too big'),(0,'homepage'),(2,'two')"));
+        run(file, QStringLiteral("insert into tbl_project_light(light_id,room_id) values(1,'abc'),(2,-7),(3,1e20),"
+                                 "(4,0),(5,2)"));
         QVERIFY(import());
         QCOMPARE(workRows(QStringLiteral("select room_id,room_name from tbl_project_room order by id")),
                  (QStringList{"0|homepage", "2|two"}));
+        QCOMPARE(workRows(QStringLiteral("select light_id,quote(room_id) from tbl_project_light order by id")),
+                 (QStringList{"1|NULL", "2|NULL", "3|NULL", "4|0", "5|2"}));
     }
 
     void currentFileIsNotChanged_data()

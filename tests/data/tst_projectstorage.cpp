@@ -362,6 +362,45 @@ private slots:
         QCOMPARE(readAll(storage + QStringLiteral("/version.xml")), currentVersionXml);
     }
 
+    // A start without a project file empties the scratch folder, but never
+    // takes app projects the user made there with it: nobody was asked.
+    void startKeepsAppProjectsOfTheUnsavedProject_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("only the default Home") << defaultProjectXml << false;
+        QTest::newRow("Villa added") << projectXml({"Home", "Villa"}, {"Home", "Villa"}) << true;
+        QTest::newRow("Home replaced by Villa") << projectXml({"Villa"}, {"Villa"}) << true;
+        QTest::newRow("list unreadable") << QByteArray("<general><project>") << true;
+    }
+
+    void startKeepsAppProjectsOfTheUnsavedProject()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(bool, kept);
+        const QString scratch = storage + QStringLiteral("/New Project/");
+        QVERIFY(QDir().mkpath(scratch + QStringLiteral("Home")));
+        QVERIFY(QDir().mkpath(scratch + QStringLiteral("Villa")));
+        writeFile(scratch + QStringLiteral("project.xml"), list);
+        writeFile(storage + QStringLiteral("/version.xml"), currentVersionXml);
+        createAppDatabase(scratch + QStringLiteral("Home/Home.db3"));
+        markDatabase(scratch + QStringLiteral("Home/Home.db3"));
+        writeFile(scratch + QStringLiteral("Villa/Villa.db3"), "the app project");
+
+        initProjectStorage();
+        QCOMPARE(currentProjectPath, scratch);
+        if (kept) {
+            QCOMPARE(readAll(scratch + QStringLiteral("project.xml")), list);
+            QCOMPARE(readAll(scratch + QStringLiteral("Villa/Villa.db3")), QByteArray("the app project"));
+            QVERIFY(isMarked(scratch + QStringLiteral("Home/Home.db3")));
+        } else {
+            QCOMPARE(entries(scratch), (QStringList{"Home", "project.xml"}));
+            QCOMPARE(readAll(scratch + QStringLiteral("project.xml")), defaultProjectXml);
+            QVERIFY(!isMarked(scratch + QStringLiteral("Home/Home.db3")));
+        }
+        QCOMPARE(newProjectHoldsAppProjects(), kept);
+    }
+
     // A saved project named like the scratch folder gets a folder of its
     // own: New and the next start empty the scratch folder, not the project.
     void projectNamedNewProjectKeepsItsFolder()

@@ -153,6 +153,8 @@ private slots:
         TestEnv::isolate();
         qputenv("KEZ_BUS_TARGET", "127.0.0.2");
         Monitor::loadMonitorSettings();
+        // The test stands in for the main program, which writes the tables the monitor reads.
+        Monitor::monitorDatabase.setReadOnly(false);
         CppSQLite3DB &db = Monitor::monitorDatabase;
         QVERIFY(db.execDML(createTableStatement(QStringLiteral("tbl_map_type"))));
         QVERIFY(db.execDML(QStringLiteral("insert into tbl_map_type(type, model) values(?, ?)"),

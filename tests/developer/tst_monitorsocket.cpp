@@ -57,6 +57,8 @@ private slots:
         TestEnv::isolate();
         qputenv("KEZ_BUS_TARGET", busTarget.toUtf8());
         Monitor::loadMonitorSettings();
+        // The test stands in for the main program, which writes the tables the monitor reads.
+        Monitor::monitorDatabase.setReadOnly(false);
         target = std::make_unique<Peer>(busTarget, TestEnv::busPort());
         QVERIFY(target->isBound());
     }

@@ -43,7 +43,8 @@ std::unique_ptr<QProcess> startMonitor()
     environment.insert(QStringLiteral("KEZ_DIALOG_TIMEOUT_MS"), QStringLiteral("0"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process->setProcessEnvironment(environment);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its standard error is read by the tests.
+    process->setProcessChannelMode(QProcess::SeparateChannels);
     process->start(TestEnv::binaryDir() + QStringLiteral("/Dododazuv"), QStringList());
     return process;
 }
@@ -75,11 +76,16 @@ private slots:
         auto first = startMonitor();
         QVERIFY(first->waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(holdsLock(*first), 20000);
-        // The defaults it wrote, and the database it opened (empty: the main program never ran).
+        // The defaults it wrote; the main program never ran, so there is no
+        // working database: it says so and makes none.
         QTRY_COMPARE_WITH_TIMEOUT(iniValue("developer/protocol_format"), QStringLiteral("1"), 20000);
         QCOMPARE(iniValue("address/subId"), QStringLiteral("1"));
         QCOMPARE(iniValue("address/devId"), QStringLiteral("254"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home + "/database/kez.db3"), 20000);
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += first->readAllStandardError()).contains("/database/kez.db3 is missing"),
+                                 20000);
+        QVERIFY(QFileInfo(home + "/database").isDir());
+        QVERIFY(!QFileInfo::exists(home + "/database/kez.db3"));
 
         auto second = startMonitor();
         QVERIFY(second->waitForFinished(20000));
@@ -141,6 +147,9 @@ private slots:
         QVERIFY(QFileInfo(home + "/database").isDir());
         QCOMPARE(Monitor::monitorDatabase.databaseName(), home + "/database/kez.db3");
         QCOMPARE(Monitor::monitorFolder(), home);
+        // Its connection only reads: a query of the missing file makes none.
+        QVERIFY(!Monitor::monitorDatabase.tableExists(QStringLiteral("tbl_network")));
+        QVERIFY(!QFileInfo::exists(home + "/database/kez.db3"));
     }
 };
 

@@ -51,6 +51,8 @@ private slots:
     {
         TestEnv::isolate();
         Monitor::loadMonitorSettings();
+        // The test stands in for the main program, which writes the tables the monitor reads.
+        Monitor::monitorDatabase.setReadOnly(false);
         CppSQLite3DB &db = Monitor::monitorDatabase;
         for (const char *table : {"tbl_map_type", "tbl_fnt_prm1", "tbl_comp2_item", "tbl_comp3_item"})
             QVERIFY(db.execDML(createTableStatement(QString::fromLatin1(table))));

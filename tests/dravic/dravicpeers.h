@@ -87,6 +87,8 @@ struct BootLoader
     // A backup: the object and the size of its blocks.
     QByteArray object;
     int blockLength = 64;
+    // The block a read reply names, and whose data it carries.
+    std::function<int(int)> readNames = [](int k) { return k; };
 
     int count(quint16 operation) const
     {
@@ -141,10 +143,11 @@ struct BootLoader
             appendWord(reply, word(content, 6));
         } else {
             const int blocksOfObject = (object.size() + blockLength - 1) / blockLength;
-            appendWord(reply, quint16(index));
+            const int named = readNames(index);
+            appendWord(reply, quint16(named));
             appendWord(reply, quint16(blocksOfObject));
             appendWord(reply, quint16(blockLength));
-            reply.append(object.mid((index - 1) * blockLength, blockLength));
+            reply.append(object.mid((named - 1) * blockLength, blockLength));
         }
         return {frameFrom(true, subnet, device, type, 0xA157, reply)};
     }

@@ -1,6 +1,7 @@
 // Dravic's Intel HEX reader: result codes and images for a table of good and
 // broken files, and files that address more than the caller's buffer.
 #include "hexreader.h"
+#include "namedpipe.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -200,6 +201,14 @@ void DravicHexReaderTest::missingFileAndFolder()
              int(HexCannotOpen));
     QCOMPARE(loadHexFile(QFile::encodeName(home).constData(), image.data(), size, 16), int(HexCannotOpen));
     QCOMPARE(loadHexFile(nullptr, image.data(), size, 16), int(HexCannotOpen));
+    // A named pipe is refused without waiting for a writer.
+    const QString pipePath = QDir(home).filePath(QStringLiteral("pipe.hex"));
+    const NamedPipe pipe(pipePath);
+    QVERIFY(pipe.isMade());
+    int code = HexLoaded;
+    QVERIFY(pipe.returnsWithoutOpening(
+        [&]() { code = loadHexFile(QFile::encodeName(pipePath).constData(), image.data(), size, 16); }));
+    QCOMPARE(code, int(HexCannotOpen));
 }
 
 void DravicHexReaderTest::fileLargerThanTheBufferIsRefused_data()

@@ -227,6 +227,7 @@ private slots:
     void networkRestoreFrames();
     void acknowledgedBlocks_data();
     void acknowledgedBlocks();
+    void networkBackup_data();
     void networkBackup();
 
     void gatewayRestore_data();
@@ -705,23 +706,29 @@ void DravicTransferTest::networkRestoreFrames()
 
 void DravicTransferTest::acknowledgedBlocks_data()
 {
-    QTest::addColumn<int>("mode"); // 0: the block itself, 1: the block before (once), 2: the next one
+    QTest::addColumn<int>("mode"); // 0: the block itself, 1: the block before (once), 2: the next one, 3: the block before (always)
     QTest::addColumn<QList<int>>("order");
-    QTest::newRow("each block acknowledged") << 0 << QList<int>({1, 2, 3, 4, 5});
-    QTest::newRow("block 2 answered with 1 once") << 1 << QList<int>({1, 2, 2, 3, 4, 5});
-    QTest::newRow("answered with the next block") << 2 << QList<int>({1, 3, 5});
+    QTest::addColumn<QString>("message");
+    const QString done = QStringLiteral("Restore successfully!");
+    QTest::newRow("each block acknowledged") << 0 << QList<int>({1, 2, 3, 4, 5}) << done;
+    QTest::newRow("block 2 answered with 1 once") << 1 << QList<int>({1, 2, 2, 3, 4, 5}) << done;
+    QTest::newRow("answered with the next block") << 2 << QList<int>({1, 3, 5}) << done;
+    // Ten sends of block 2, then the transfer gives up.
+    QTest::newRow("block 2 answered with 1 always") << 3 << QList<int>({1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2})
+                                                    << QStringLiteral("The device keeps asking for package 2!");
 }
 
 void DravicTransferTest::acknowledgedBlocks()
 {
     QFETCH(int, mode);
     QFETCH(QList<int>, order);
+    QFETCH(QString, message);
     BootLoader loader;
     bool repeated = false;
     loader.acknowledge = [&](int k) {
         if (mode == 2)
             return k + 1;
-        if (mode == 1 && k == 2 && !repeated) {
+        if (k == 2 && (mode == 3 || (mode == 1 && !repeated))) {
             repeated = true;
             return 1;
         }
@@ -739,19 +746,34 @@ void DravicTransferTest::acknowledgedBlocks()
     configure(page, choice);
     page.controlAs<QComboBox>(1009)->setCurrentIndex(0);
     QVERIFY(runToEnd(page));
-    QCOMPARE(page.messages(), QStringList{QStringLiteral("Restore successfully!")});
+    QCOMPARE(page.messages(), QStringList{message});
     QCOMPARE(loader.blockOrder, order);
     QCOMPARE(loader.count(0xA154), 0);
 }
 
+void DravicTransferTest::networkBackup_data()
+{
+    QTest::addColumn<bool>("blockNamedAgain");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("each block named") << false << QStringLiteral("Backup successfully!");
+    // The read of block 2 answered with block 1, again and again: ten reads
+    // of block 2, then the backup fails and writes no file.
+    QTest::newRow("block 2 answered with 1 always") << true << QStringLiteral("The device keeps sending package 2!");
+}
+
 void DravicTransferTest::networkBackup()
 {
+    QFETCH(bool, blockNamedAgain);
+    QFETCH(QString, message);
     BootLoader loader;
     loader.object = pattern(300, 9);
     loader.blockLength = 128;
+    if (blockNamedAgain)
+        loader.readNames = [](int k) { return k == 2 ? 1 : k; };
     NetPeer peer(peerAddress, ::CUdpLink::busPort());
     peer.loader = &loader;
     const QString receive = path(QStringLiteral("network-backup.bin"));
+    QFile::remove(receive);
     CNetworkDlg page;
     page.timings = fastTimings();
     Choice choice;
@@ -762,10 +784,15 @@ void DravicTransferTest::networkBackup()
     configure(page, choice);
     page.controlAs<QComboBox>(1009)->setCurrentIndex(1);
     QVERIFY(runToEnd(page));
-    QCOMPARE(page.messages(), QStringList{QStringLiteral("Backup successfully!")});
-    QCOMPARE(readFile(receive), loader.object);
+    QCOMPARE(page.messages(), QStringList{message});
     QCOMPARE(peer.datagrams.at(1).size(), 35);
     QCOMPARE(peer.frames().at(1), toolFrame(true, 0x0000, 0xA156, 1, 2, hex("03 01 00 01 00 00 FF")));
+    if (blockNamedAgain) {
+        QCOMPARE(loader.count(0xA156), 11);
+        QVERIFY(!QFileInfo::exists(receive));
+    } else {
+        QCOMPARE(readFile(receive), loader.object);
+    }
 }
 
 void DravicTransferTest::gatewayRestore_data()

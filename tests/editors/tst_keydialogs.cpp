@@ -471,6 +471,32 @@ private slots:
         QCOMPARE(dialog.isModified(), !ok);
     }
 
+    // Entries the user leaves alone go back as held, a row only opened too
+    // (a status byte of 2 or 0xFF); what a good save sent is the next
+    // save's held entry.
+    void whitelistKeepsWhatIsLeftAlone()
+    {
+        device->setReply(0x2024, QByteArray::fromHex("6803f8"));
+        EditWhitelistDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QString(), QStringLiteral("Converter"), QString());
+        dialog.srcTable = whitelist(&dialog, {{"Enable", "1", "5"}, {"Enable", "3", "4"}, {"Disable", "1", "1"}});
+        const char *held[] = {"020105", "ff0304", "000101"};
+        for (int row = 0; row < 3; ++row)
+            dialog.srcTable->item(row, 0)->setData(TableDialogFrame::heldRecordRole, QByteArray::fromHex(held[row]));
+        dialog.initDevice();
+        clickRow(&dialog, 0);
+        clickRow(&dialog, 2);
+        qobject_cast<QComboBox *>(dialog.table()->cellWidget(2, 1))->setCurrentIndex(1);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        clickRow(&dialog, 1);
+        qobject_cast<QLineEdit *>(dialog.table()->cellWidget(1, 2))->setText(QStringLiteral("7"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(sent(device, 0x2024), (QStringList{QStringLiteral("68 03 02 01 05 ff 03 04 01 01 01 ee"),
+                                                    QStringLiteral("68 03 02 01 05 ff 07 04 01 01 01 ea")}));
+    }
+
     // Synchronous modify of the whitelist: the status box copies a choice,
     // the subnet box every typed text, to the other rows.
     void whitelistSynchronous()

@@ -363,8 +363,9 @@ private slots:
     }
 
     // The linking block read from the key offset: combination keys say YES
-    // for any non-zero byte, the others N/A; the save writes 1 or 0 for every
-    // listed key (0 for N/A whatever the device held) and keeps the rest.
+    // for any non-zero byte, the others N/A; the save writes 1 or 0 for a key
+    // whose status the user set and keeps every other byte as read (an N/A
+    // key's, a YES held as 7).
     void modeLinking_data()
     {
         QTest::addColumn<QByteArray>("block");
@@ -408,7 +409,7 @@ private slots:
         pick(&dialog, 1, 3, QStringLiteral("YES"));
         QVERIFY(save(dialog));
         QCOMPARE(PageFixture::messages(said), QStringList{"Success!"});
-        QCOMPARE(BusPeer::contentsHex(*device, 0xE322), QStringList{hex("a1a2a3a4a5a6a7a8 00 01 01 00 b1b2")});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xE322), QStringList{hex("a1a2a3a4a5a6a7a8 01 01 07 00 b1b2")});
         QVERIFY(!dialog.isModified());
         QCOMPARE(column(dialog.keyTable, 3), QStringList({"", "", "", ""}));
     }
@@ -425,6 +426,9 @@ private slots:
         openRow(&dialog, 3, 3);
         QCOMPARE(column(dialog.table(), 3), QStringList({"YES", "NO", "YES", "N/A"}));
         dialog.grab().save(TestEnv::screenshotPath(QStringLiteral("modelinking.png")));
+        // The key that followed is the user's change too.
+        QVERIFY(save(dialog));
+        QCOMPARE(BusPeer::contentsHex(*device, 0xE322), QStringList{hex("01 00 01 00")});
     }
 
     // Each dialog asks on closing with unsaved picks only; Yes saves and

@@ -1,6 +1,7 @@
 // The Intel HEX loader against good and broken files, checked against what
 // objcopy makes of the same files.
 #include "hexfile.h"
+#include "namedpipe.h"
 
 #include <QFile>
 #include <QProcess>
@@ -271,6 +272,12 @@ private slots:
         QCOMPARE(load(folder.filePath(QStringLiteral("missing.hex")), size), int(HexCannotOpen));
         QCOMPARE(load(folder.path(), size), int(HexCannotOpen));
         QCOMPARE(loadHexFile(nullptr, image.data(), size, hexImageBufferSize), int(HexCannotOpen));
+        // A named pipe is refused without waiting for a writer.
+        const NamedPipe pipe(folder.filePath(QStringLiteral("pipe.hex")));
+        QVERIFY(pipe.isMade());
+        int code = HexLoaded;
+        QVERIFY(pipe.returnsWithoutOpening([&]() { code = load(folder.filePath(QStringLiteral("pipe.hex")), size); }));
+        QCOMPARE(code, int(HexCannotOpen));
     }
 
     void ansiPath()

@@ -1,16 +1,20 @@
 // The page base: one job at a time in the whole program, messages, the device
-// combo helpers and the scaled fixed size.
+// combo helpers, the scaled fixed size and Escape on a page in a tab.
 #include "broadcastsocket.h"
 #include "cppsqlite3db.h"
 #include "devicepage.h"
 #include "globals.h"
+#include "multilistctrl.h"
 #include "qtmaterialsnackbar.h"
 #include "simdevice.h"
 #include "testenv.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -252,6 +256,54 @@ private slots:
         QCOMPARE(page.deviceId, deviceId);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().at(0).toString(), entry);
+    }
+
+    // Escape in a line edit of a page, a field of its own or a table's cell
+    // editor: a page inside a tab stays shown; a dialog of its own closes.
+    void escapeClosesOnlyADialogOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("inTab");
+        QTest::addColumn<bool>("cellEditor");
+        QTest::newRow("page field in a tab") << true << false;
+        QTest::newRow("cell editor in a tab") << true << true;
+        QTest::newRow("field of a dialog of its own") << false << false;
+    }
+
+    void escapeClosesOnlyADialogOfItsOwn()
+    {
+        QFETCH(bool, inTab);
+        QFETCH(bool, cellEditor);
+        QTabWidget tabs;
+        auto *page = new MyDialog;
+        auto *layout = new QVBoxLayout(page);
+        auto *field = new QLineEdit(page);
+        auto *table = new MultiListCtrl(1);
+        table->setColumnCount(1);
+        table->setRowCount(1);
+        layout->addWidget(field);
+        layout->addWidget(table);
+        if (inTab) {
+            tabs.addTab(page, QStringLiteral("Page"));
+            tabs.show();
+        } else {
+            page->show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(page->window()));
+        QLineEdit *edit = field;
+        if (cellEditor) {
+            table->setColumnEditor(0, 0, 0, 100, QString(), 0, QString(), 0, 0, 0, 0, 0, 0, 0);
+            table->createCellEditor(0, 0, MultiListCtrl::LineEditEditor);
+            edit = qobject_cast<QLineEdit *>(table->cellWidget(0, 0));
+            QVERIFY(edit);
+        }
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCOMPARE(page->isVisible(), inTab);
+        if (inTab)
+            QVERIFY(tabs.isVisible());
+        if (!inTab)
+            delete page;
     }
 
     void fixedSizeFollowsTheFont_data()

@@ -288,6 +288,9 @@ private slots:
         startJob(dialog, 1, 20);
         if (failure == 2) {
             QTRY_COMPARE(bus.source.sim.requestCount(0xDC14), 1);
+            // The target stays as it was while the job runs.
+            QVERIFY(!dialog.subnetField()->isEnabled());
+            QVERIFY(!dialog.deviceField()->isEnabled());
             dialog.pushButtonStop_clicked();
             QCOMPARE(UserPrompt::asked().last().text, QStringLiteral("Backuping..., are you sure to end backup flash?"));
         }
@@ -298,6 +301,8 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"backup.sbd", "kept.sbd"}));
         for (QPushButton *button : dialog.findChildren<QPushButton *>())
             QVERIFY(button->isEnabled());
+        QVERIFY(dialog.subnetField()->isEnabled());
+        QVERIFY(dialog.deviceField()->isEnabled());
     }
 
     void restoreSendsTheFileBlocks_data()

@@ -731,6 +731,54 @@ private slots:
         QVERIFY(!window.isThreadRunning());
     }
 
+    void closeWindowWithUnsavedAppProjects_data()
+    {
+        QTest::addColumn<bool>("villa");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("villaKept");
+        QTest::newRow("only Home: nothing asked") << false << int(QMessageBox::Cancel) << false << true << false;
+        QTest::newRow("Villa, cancel: stays open") << true << int(QMessageBox::Cancel) << true << false << true;
+        QTest::newRow("Villa, yes, save as cancelled: stays open")
+            << true << int(QMessageBox::Yes) << true << false << true;
+        QTest::newRow("Villa, no: let go") << true << int(QMessageBox::No) << true << true << false;
+    }
+
+    // App projects added to the unsaved project go at the next start only
+    // when the user, asked on closing the window as by New, let them go.
+    void closeWindowWithUnsavedAppProjects()
+    {
+        QFETCH(bool, villa);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, closed);
+        QFETCH(bool, villaKept);
+        QVERIFY(openProjectFolder(QStringLiteral("New Project"), true));
+        if (villa) {
+            QVERIFY(addProjectToXml(QStringLiteral("Villa"), QStringLiteral("7.2")));
+            QVERIFY(QDir().mkpath(currentProjectPath + QStringLiteral("Villa")));
+        }
+        Window window;
+        window.show();
+        QVERIFY(waitReady(window));
+        respond(QMessageBox::StandardButton(answer));
+        QCOMPARE(window.close(), closed);
+        QCOMPARE(UserPrompt::asked().size(), asked ? (answer == QMessageBox::Yes ? 2 : 1) : 0);
+        if (asked) {
+            QCOMPARE(UserPrompt::asked().first().title, QStringLiteral("information"));
+            QCOMPARE(UserPrompt::asked().first().text,
+                     QStringLiteral("The current project will be closed,a new project will be created,do you want "
+                                    "to save your changes to current project?"));
+        }
+        QCOMPARE(window.isVisible(), !closed);
+
+        initProjectStorage();
+        QCOMPARE(currentProjectPath, projectStorageFolder() + QStringLiteral("/New Project/"));
+        QCOMPARE(projectExists(QStringLiteral("Villa")), villaKept);
+        QCOMPARE(QFileInfo(currentProjectPath + QStringLiteral("Villa")).isDir(), villaKept);
+    }
+
     // One editor at a time; after it closed the next command makes a new one.
     void projectEditor()
     {

@@ -1493,6 +1493,75 @@ private slots:
                  QStringLiteral("99 00 02 01 01 1e 03 00 00 00 00 00 00 00 00 00 00 00 00"));
     }
 
+    // A sensor the AC takes its temperature or humidity from is a device on
+    // the bus: a subnet or device typed above 254 is refused, one held as
+    // 255 goes back as read.
+    void sensorAddressesAreNeverBroadcast_data()
+    {
+        QTest::addColumn<bool>("monitor");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("source subnet 300") << false << 1 << 0 << "300" << "";
+        QTest::newRow("humidity device 255") << false << 0 << 1 << "255" << "";
+        QTest::newRow("humidity channel 9, source device held 255")
+            << false << 0 << 2 << "9" << "01 01 ff 02 01 01 15 09";
+        QTest::newRow("monitor sensor 1 device 300") << true << 0 << 1 << "300" << "";
+        QTest::newRow("monitor sensor 2 subnet 255") << true << 1 << 0 << "255" << "";
+        QTest::newRow("monitor sensor 1 device 254")
+            << true << 0 << 1 << "254" << "99 00 02 01 01 fe 03 00 00 00 00 00 00 00 00 00 00 00 00";
+    }
+
+    void sensorAddressesAreNeverBroadcast()
+    {
+        QFETCH(bool, monitor);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        std::unique_ptr<AcInfoPage> page;
+        ThreadLineEdit *edit = nullptr;
+        quint16 write = 0xA120;
+        if (monitor) {
+            device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+            device->setResponder(0x2024, [](const QByteArray &request) {
+                const QByteArray content = BusRequests::contentOf(request);
+                return content.startsWith(char(0x98)) ? hex("98 f8 00 02 01 01 1e 03 00 00 00 00 00 00 00 00 00 00 00 00")
+                                                      : content.left(1) + hex("f8") + content.mid(1, 1);
+            });
+            auto made = std::make_unique<AirConditionerInfoPage4>();
+            edit = made->sensorEdits[size_t(row)][size_t(column)];
+            made->setDeviceContext(1, 2, 33076, QStringLiteral("1-2-Hall"), QString(), QString());
+            page = std::move(made);
+            write = 0x2024;
+        } else {
+            device->setReply(0xEFFD, QByteArray("Kez V3.00"));
+            device->setFallback([](const QByteArray &) { return hex("f8 00 00 00 00 00 00 00 00 00 00"); });
+            device->setReply(0xE0F8, hex("00 00 00 0a 00"));
+            device->setReply(0xA11E, hex("01 01 ff 02 01 01 15 03"));
+            device->setReply(0xA120, hex("f8"));
+            auto made = std::make_unique<AirConditionerInfoPage0>();
+            edit = made->sensorEdits[size_t(row)][size_t(column)];
+            made->setDeviceContext(1, 2, 32812, QStringLiteral("1-2-Hall"), QString(), QString());
+            page = std::move(made);
+        }
+        page->show();
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        edit->setText(typed);
+        device->clearRequests();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        if (monitor)
+            static_cast<AirConditionerInfoPage4 *>(page.get())->pushButtonOk_clicked();
+        else
+            static_cast<AirConditionerInfoPage0 *>(page.get())->pushButtonTemperatureSource_clicked();
+        QVERIFY(waitIdle(page.get()));
+        const QList<QByteArray> out = sent(device, write);
+        QCOMPARE(out.isEmpty() ? QString() : hexOf(out.value(0)), saved);
+        QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "Please input subnet id and device id!" : "Success!"});
+    }
+
     void rangeKeepsItsTrailingBytes()
     {
         AirConditionerInfoPage1 page;
@@ -1539,6 +1608,83 @@ private slots:
         page.pushButtonOk_clicked();
         QVERIFY(waitIdle(&page));
         QCOMPARE(hexOf(sent(device, 0x1902).value(2)), QStringLiteral("00 3d 5f 11 1d 12 1c 07 09"));
+    }
+
+    // The pair rule holds against what goes out: a limit left as read past
+    // its slider's reach counts as its byte, so the limit moved stops there
+    // and the record never carries a low limit above its high one.
+    void rangePairRuleUsesTheHeldValue_data()
+    {
+        QTest::addColumn<char>("unit");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("moved");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("auto high under a held low of 61 C")
+            << char(0) << hex("10 1e 12 1c 3d 5f 07 09") << 5 << 59 << "61 \u00B0C" << "00 10 1e 12 1c 3d 3d 07 09";
+        QTest::newRow("cool high under a held low of 70 C")
+            << char(0) << hex("46 50 12 1c 10 1e 07 09") << 1 << 20 << "70 \u00B0C" << "00 46 46 12 1c 10 1e 07 09";
+        QTest::newRow("heat low over a held high of 20 F")
+            << char(1) << hex("30 40 28 14 40 50 07 09") << 2 << 90 << "20 \u00B0F" << "00 30 40 14 14 40 50 07 09";
+    }
+
+    void rangePairRuleUsesTheHeldValue()
+    {
+        QFETCH(char, unit);
+        QFETCH(QByteArray, record);
+        QFETCH(int, slider);
+        QFETCH(int, moved);
+        QFETCH(QString, label);
+        QFETCH(QString, saved);
+        AirConditionerInfoPage1 page;
+        openRange(page, record);
+        device->setReply(0xE0F8, hex("00 00 00 0a") + unit);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        page.sliders[size_t(slider)]->setValue(moved);
+        QCOMPARE(page.labels[size_t(slider)]->text(), label);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(hexOf(sent(device, 0x1902).value(0)), saved);
+    }
+
+    // The AC's address and the slave's panel are devices on the bus: a number
+    // typed above 254 (255 reaches every device) is refused; one the device
+    // holds goes back as read.
+    void addressesAreNeverBroadcast_data()
+    {
+        QTest::addColumn<bool>("slave");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("type subnet 300") << false << 0 << "300" << "";
+        QTest::newRow("type device 255") << false << 1 << "255" << "";
+        QTest::newRow("type device 254") << false << 1 << "254" << "00 01 fe 02 01 05 06";
+        QTest::newRow("panel device 300") << true << 1 << "300" << "";
+        QTest::newRow("panel subnet 255") << true << 0 << "255" << "";
+        QTest::newRow("panel subnet 254") << true << 0 << "254" << "01 01 fe 1e 02";
+    }
+
+    void addressesAreNeverBroadcast()
+    {
+        QFETCH(bool, slave);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        auto page = slave ? open(9, 32936, "1.00") : open(1, 9010, "2.02");
+        read(page.get());
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        ThreadLineEdit *edits[2][2] = {{page->subnetEdit, page->deviceEdit},
+                                       {page->panelSubnetEdit, page->panelDeviceEdit}};
+        edits[slave][field]->setText(typed);
+        save(page.get(), slave ? QStringLiteral("Slave Setting") : QStringLiteral("AC Type Setting"))->click();
+        QVERIFY(waitIdle(page.get()));
+        const QList<QByteArray> out = sent(device, slave ? 0xE0EA : 0xE0E6);
+        QCOMPARE(out.isEmpty() ? QString() : hexOf(out.value(0)), saved);
+        QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "Please input subnet id and device id!" : "Success!"});
     }
 
     void moodsSaveOnlyAWholeTable()

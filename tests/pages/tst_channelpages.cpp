@@ -26,10 +26,12 @@
 #include "workingschema.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -72,6 +74,53 @@ QStringList row(const QTableWidget *table, int r)
         texts << (item ? item->text() : QString());
     }
     return texts;
+}
+
+// The user's hands on a dialog's table: a click on a row opens its editors.
+void openRow(MultiListCtrl *table, int r)
+{
+    emit table->itemClicked(table->QTableWidget::item(r, 0));
+}
+
+// Opens the row and changes the cell's editor as the user does: types into
+// a line edit, picks a combo item, drags a slider, steps a time.
+void userSets(MultiListCtrl *table, int r, int column, const QString &value)
+{
+    if (table->editingRow() != r)
+        openRow(table, r);
+    QWidget *editor = table->cellWidget(r, column);
+    QVERIFY2(editor, qPrintable(QStringLiteral("no editor in %1,%2").arg(r).arg(column)));
+    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        line->selectAll();
+        if (value.isEmpty())
+            QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, value);
+    } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        const int index = combo->findText(value);
+        QVERIFY2(index >= 0, qPrintable(value));
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    } else if (auto *time = qobject_cast<TimeCtrl *>(editor)) {
+        time->setTimeText(value);
+    } else if (auto *slider = editor->findChild<QScrollBar *>()) {
+        slider->setValue(value.toInt());
+    } else {
+        QFAIL("an editor the test does not know");
+    }
+}
+
+// Runs the user's steps on a dialog: "open R", "set R C value", "sync I".
+void act(ChannelDialog &dialog, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        if (words.at(0) == QLatin1String("open"))
+            openRow(dialog.channelTable(), words.at(1).toInt());
+        else if (words.at(0) == QLatin1String("sync"))
+            dialog.synchronousBox(words.at(1).toInt())->setChecked(true);
+        else
+            userSets(dialog.channelTable(), words.at(1).toInt(), words.at(2).toInt(), words.mid(3).join(' '));
+    }
 }
 
 std::unique_ptr<ChannelPage> makePage(const QString &name)
@@ -124,6 +173,80 @@ class TestChannelPages : public QObject
         if (!waitIdle(page.get()))
             return nullptr;
         return page;
+    }
+
+    // A dimmer with four channels, all in area 1; reply stands in for the
+    // read of operation read (a limit reply leads with its selector, a
+    // comment reply is channel 1's).
+    void dimmer4(quint16 type, const char *firmware, int read, const QByteArray &reply)
+    {
+        dimmer(type, firmware);
+        device->setReply(0x0004, hex("000000000101010101"));
+        device->setReply(0xF012, hex("01010101"));
+        device->setReply(0xF04D, hex("00000000"));
+        device->setReply(0xF03F, hex("00000000"));
+        const QByteArray limit = read == 0xF016 ? reply : QByteArray();
+        device->setResponder(0xF016, [limit](const QByteArray &d) { const QByteArray r = body(d);
+            if (!limit.isEmpty() && r.at(0) == limit.at(0))
+                return limit;
+            return r.left(1) + (r.at(0) == 0 ? hex("0a0a0a0a") : hex("64646464"));
+        });
+        const QByteArray comment = read == 0xF00E ? reply : QByteArray();
+        device->setResponder(0xF00E, [comment](const QByteArray &d) { const QByteArray r = body(d);
+            const bool first = r.at(0) == 1 && !comment.isEmpty();
+            return r.left(1) + (first ? comment : stored("Ch" + QByteArray::number(r.at(0))));
+        });
+        if (read != 0xF016 && read != 0xF00E)
+            device->setReply(quint16(read), reply);
+    }
+
+    // The relay module with three black-out channels (71 to 73).
+    void relay(int read, const QByteArray &reply)
+    {
+        delete device;
+        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 33102, this);
+        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
+        device->setReply(0xF012, QByteArray(8, char(1)));
+        device->setReply(0xF04D, QByteArray(8, char(25)));
+        device->setReply(0xF03F, QByteArray(8, char(3)));
+        device->setReply(0xA109, hex("03010000003264"));
+        device->setReply(0xA10B, hex("f8"));
+        device->setResponder(0xF00E, [](const QByteArray &d) { return body(d).left(1) + stored("Relay"); });
+        device->setReply(quint16(read), reply);
+    }
+
+    static std::unique_ptr<ChannelDialog> openDialog(const QString &name, ChannelPage *page)
+    {
+        std::unique_ptr<ChannelDialog> dialog;
+        if (name == QLatin1String("Load Type"))
+            dialog = std::make_unique<ChannelLoadTypeDlg>(page);
+        else if (name == QLatin1String("Lowest Limit"))
+            dialog = std::make_unique<ChannelLowerLimitDlg>(page);
+        else if (name == QLatin1String("Highest Limit"))
+            dialog = std::make_unique<ChannelHigherLimitDlg>(page);
+        else if (name == QLatin1String("Protection Delay"))
+            dialog = std::make_unique<ChannelProtectionDelayDlg>(page);
+        else if (name == QLatin1String("Black Out"))
+            dialog = std::make_unique<ChannelBlackOutDlg>(page);
+        else if (name == QLatin1String("Comment"))
+            dialog = std::make_unique<ChannelCommentDlg>(page);
+        if (dialog) {
+            dialog->loadChannels();
+            return dialog;
+        }
+        if (name == QLatin1String("Patch")) {
+            auto patch = std::make_unique<ChannelPatchDlg>(page);
+            patch->loadHeader();
+            waitIdle(patch.get());
+            // One block shown: dimmers 1 to 64.
+            patch->lastField()->setText(QStringLiteral("64"));
+            patch->confirmButton()->click();
+            return patch;
+        }
+        auto release = std::make_unique<ChannelAutoReleaseDlg>(page);
+        release->loadHeader();
+        waitIdle(release.get());
+        return release;
     }
 
 private slots:
@@ -339,8 +462,7 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(device->requestCount(quint16(operation)), 0);
         QCOMPARE(said.size(), 0);
-        dialog.channelTable()->QTableWidget::item(editRow, 2)->setText(value);
-        dialog.editorChanged(2, value);
+        userSets(dialog.channelTable(), editRow, 2, value);
         dialog.saveButton()->click();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"Success!"});
@@ -349,6 +471,128 @@ private slots:
             QCOMPARE(shown->channelTable()->QTableWidget::item(editRow, pageColumn)->text(), value);
         QCOMPARE(shown->values(ChannelSetting(setting)).texts.at(editRow), value);
         QVERIFY(!dialog.isChanged());
+    }
+
+    // A value goes out re-coded only when the user changed its cell: rows
+    // opened and left, and the other fields of a changed row, go back as the
+    // bytes read; after a good save the saved bytes are what stays.
+    void untouchedValuesGoBackAsRead_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("write");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::addColumn<QStringList>("nextSteps");
+        QTest::addColumn<QByteArray>("nextSent");
+        const auto one = [](const char *bytes) { return QList<QByteArray>{hex(bytes)}; };
+        // 200 is above the editor's 100, and above the highest limit of 100
+        // the device holds: only a limit the user sets is checked.
+        QTest::newRow("lowest limit 200 opened")
+            << "ChannelTemplate1" << 32 << 0xF016 << hex("000ac80500") << "Lowest Limit"
+            << QStringList{"open 1", "set 0 2 20"} << 0xF018 << one("0014c80500")
+            << QStringList{"set 3 2 1"} << hex("0014c80501");
+        QTest::newRow("highest limits 110 and 255 opened")
+            << "ChannelTemplate1" << 32 << 0xF016 << hex("015a6eff64") << "Highest Limit"
+            << QStringList{"open 1", "open 2", "set 0 2 80"} << 0xF018 << one("01506eff64") << QStringList()
+            << QByteArray();
+        QTest::newRow("highest limits 255 and 150 opened")
+            << "ChannelTemplate1" << 32 << 0xF016 << hex("015aff9664") << "Highest Limit"
+            << QStringList{"open 1", "open 2", "set 3 2 99"} << 0xF018 << one("015aff9663") << QStringList()
+            << QByteArray();
+        // Code 9 has no name and shows "Undefined", the name of code 0: picked
+        // back by the user, it goes out as the choice's code.
+        QTest::newRow("load type picked back")
+            << "ChannelTemplate0" << 7099 << 0xF012 << hex("09090101") << "Load Type"
+            << QStringList{"open 1", "set 0 2 Test", "set 0 2 Undefined"} << 0xF014 << one("00090101")
+            << QStringList() << QByteArray();
+        QTest::newRow("protection delays 200 and 60 opened")
+            << "ChannelTemplate0" << 7099 << 0xF03F << hex("c8003c3d") << "Protection Delay"
+            << QStringList{"open 0", "open 2", "set 1 2 5"} << 0xF041 << one("c8053c3d") << QStringList()
+            << QByteArray();
+        QByteArray block0 = hex("00c8ff05") + QByteArray(61, '\0');
+        QTest::newRow("patch channels 200 and 255 opened")
+            << "ChannelTemplate1" << 32 << 0xF059 << QByteArray() << "Patch"
+            << QStringList{"open 0", "open 1", "set 2 1 5"} << 0xF05B << QList<QByteArray>{block0}
+            << QStringList{"set 3 1 7"} << QByteArray(block0).replace(4, 1, hex("07"));
+        // Flags 00, FF, 02 and levels 101, 50, 0: 101 is above the editor's 100.
+        QTest::newRow("black out opened rows")
+            << "ChannelTemplate2" << 33102 << 0xA109 << hex("0300ff02653200") << "Black Out"
+            << QStringList{"open 0", "open 1", "set 2 2 To specified value"} << 0xA10B << one("0300ff00653200")
+            << QStringList{"set 1 2 To specified value"} << hex("03000000653200");
+        QTest::newRow("black out for every row")
+            << "ChannelTemplate2" << 33102 << 0xA109 << hex("0300ff0265320a") << "Black Out"
+            << QStringList{"sync 0", "set 2 2 To specified value", "set 2 2 To last status before power off"}
+            << 0xA10B << one("0301010165320a") << QStringList() << QByteArray();
+        // Enable/Second 0 (below the editor's 1), Enable/200 (shown as 5 min), Disable/30 s.
+        QTest::newRow("auto release time of a row")
+            << "ChannelTemplate0" << 424 << 0x2024 << hex("0cf80301050000c81e") << "Auto Release"
+            << QStringList{"open 0", "set 1 4 10mins"} << 0x2024 << one("0d0301050000b61e")
+            << QStringList{"set 0 2 Disable"} << hex("0d0300050000b61e");
+        QTest::newRow("auto release switch of a row")
+            << "ChannelTemplate0" << 424 << 0x2024 << hex("0cf80301050000c81e") << "Auto Release"
+            << QStringList{"open 0", "set 1 2 Disable"} << 0x2024 << one("0d0301000000c81e") << QStringList()
+            << QByteArray();
+        QTest::newRow("auto release type of a row")
+            << "ChannelTemplate0" << 424 << 0x2024 << hex("0cf80301050000c81e") << "Auto Release"
+            << QStringList{"set 2 2 Enable", "set 2 3 Minute"} << 0x2024 << one("0d03010501" "00c8b5")
+            << QStringList() << QByteArray();
+        // A comment of 30 bytes is more than the editor's 20: opened, it stays
+        // whole and is not written.
+        QTest::newRow("comment of 30 bytes opened")
+            << "ChannelTemplate0" << 7099 << 0xF00E << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123") << "Comment"
+            << QStringList{"open 0", "set 1 1 Porch"} << 0xF010
+            << QList<QByteArray>{hex("02") + QByteArray("Porch") + QByteArray(15, '\0')} << QStringList()
+            << QByteArray();
+    }
+
+    void untouchedValuesGoBackAsRead()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, type);
+        QFETCH(int, read);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, steps);
+        QFETCH(int, write);
+        QFETCH(QList<QByteArray>, sent);
+        QFETCH(QStringList, nextSteps);
+        QFETCH(QByteArray, nextSent);
+        if (type == 33102)
+            relay(read, reply);
+        else
+            dimmer4(quint16(type), type == 424 ? "Kez V4.10" : "Kez V1.00", read, reply);
+        if (read == 0xF059) {
+            device->setResponder(0xF059, [](const QByteArray &d) { const QByteArray r = body(d);
+                return r.mid(1, 1) + (r.at(1) == 0 ? hex("c8ff") + QByteArray(62, '\0') : QByteArray(64, '\0'));
+            });
+            device->setResponder(0xF05B, [](const QByteArray &d) { return hex("f8") + body(d).left(1); });
+        }
+        if (read == 0x2024) {
+            device->setResponder(0x2024, [reply](const QByteArray &d) {
+                return body(d).at(0) == 0x0C ? reply : hex("0df8");
+            });
+        }
+        auto shown = readPage(page, type);
+        QVERIFY(shown);
+        auto opened = openDialog(dialog, shown.get());
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        act(*opened, steps);
+        device->clearRequests();
+        opened->saveButton()->click();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contents(*device, quint16(write)), sent);
+        if (nextSteps.isEmpty())
+            return;
+        act(*opened, nextSteps);
+        device->clearRequests();
+        opened->saveButton()->click();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(BusPeer::contents(*device, quint16(write)), QList<QByteArray>{nextSent});
     }
 
     // Through the real editor: a one-byte delay above 25.0 s is held at
@@ -392,8 +636,7 @@ private slots:
         QCOMPARE(row(page->channelTable(), 0).mid(3), (QStringList{"128", "255"}));
         ChannelLowerLimitDlg dialog(page.get());
         dialog.loadChannels();
-        dialog.channelTable()->QTableWidget::item(0, 2)->setText(QStringLiteral("255"));
-        dialog.editorChanged(2, QStringLiteral("255"));
+        userSets(dialog.channelTable(), 0, 2, QStringLiteral("255"));
         dialog.saveButton()->click();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(BusPeer::contents(*device, 0xF018), QList<QByteArray>{hex("006402010a1400")});
@@ -406,8 +649,7 @@ private slots:
         ChannelLowerLimitDlg dialog(page.get());
         dialog.loadChannels();
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-        dialog.channelTable()->QTableWidget::item(1, 2)->setText(QStringLiteral("95"));
-        dialog.editorChanged(2, QStringLiteral("95"));
+        userSets(dialog.channelTable(), 1, 2, QStringLiteral("95"));
         dialog.saveButton()->click();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"channel no 2 #minimum value cannot be greater than maximum value"});
@@ -424,8 +666,7 @@ private slots:
         ChannelLoadTypeDlg dialog(page.get());
         dialog.loadChannels();
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
-        dialog.channelTable()->QTableWidget::item(0, 2)->setText(QStringLiteral("Test"));
-        dialog.editorChanged(2, QStringLiteral("Test"));
+        userSets(dialog.channelTable(), 0, 2, QStringLiteral("Test"));
         dialog.saveButton()->click();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"Failed To Save Load Type!"});
@@ -447,18 +688,7 @@ private slots:
     {
         QFETCH(int, silentComment);
         QFETCH(int, rows);
-        delete device;
-        device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 33102, this);
-        device->setReply(0xEFFD, QByteArray("Kez V1.00"));
-        QByteArray loads(78, char(1));
-        device->setReply(0xF012, loads);
-        device->setReply(0xF04D, QByteArray(78, char(25)));
-        device->setReply(0xF03F, QByteArray(78, char(3)));
-        device->setReply(0xA109, hex("03010000003264"));
-        device->setReply(0xA10B, hex("f8"));
-        device->setResponder(0xF00E, [silentComment](const QByteArray &d) { const QByteArray r = body(d);
-            return uchar(r.at(0)) == silentComment ? QByteArray() : r.left(1) + stored("Relay");
-        });
+        relay(0xA109, hex("03010000003264"));
         if (silentComment)
             device->setResponder(0xF00E, [](const QByteArray &d) { const QByteArray r = body(d);
                 return uchar(r.at(0)) == 73 ? QByteArray(1, char(0x10)) : r.left(1) + stored("Relay");
@@ -470,8 +700,7 @@ private slots:
                  (QStringList{"72", "Relay", "Incandescent Lamp", "2.5", "3", "To specified value", "50"}));
         ChannelBlackOutDlg dialog(page.get());
         dialog.loadChannels();
-        dialog.channelTable()->QTableWidget::item(0, 2)->setText(QStringLiteral("To specified value"));
-        dialog.cellWidgetTextChanged(3, QString());
+        userSets(dialog.channelTable(), 0, 2, QStringLiteral("To specified value"));
         dialog.saveButton()->click();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(BusPeer::contents(*device, 0xA10B), QList<QByteArray>{hex("03000000003264")});
@@ -500,12 +729,11 @@ private slots:
         QCOMPARE(table->QTableWidget::item(1, 2)->text(), QStringLiteral("N/A"));
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         // A channel in a room needs a comment.
-        table->QTableWidget::item(1, 1)->setText(QString());
-        table->QTableWidget::item(1, 2)->setData(Qt::UserRole, 0);
-        dialog.cellWidgetComboBoxCurrentIndexChanged(1, 0);
+        userSets(table, 1, 1, QString());
+        userSets(table, 1, 2, QStringLiteral("Home"));
         dialog.saveButton()->click();
         QCOMPARE(messages(said), QStringList{"The comment of channel no.2 can not be empty!"});
-        table->QTableWidget::item(1, 1)->setText(QStringLiteral("Porch"));
+        userSets(table, 1, 1, QStringLiteral("Porch"));
         dialog.saveButton()->click();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said).last(), QStringLiteral("Success!"));
@@ -543,12 +771,38 @@ private slots:
         QCOMPARE(row(table, 0), (QStringList{"1", "Ch1", "Enable", "Second", "30"}));
         QCOMPARE(row(table, 1), (QStringList{"2", "Ch2", "Disable", "Minute", "5mins"}));
         QCOMPARE(row(table, 2), (QStringList{"3", "Ch3", "Enable", "Minute", "10mins"}));
-        table->QTableWidget::item(0, 4)->setText(QStringLiteral("45"));
-        dialog.cellWidgetTextChanged(4, QStringLiteral("45"));
+        userSets(table, 0, 4, QStringLiteral("45"));
         dialog.saveButton()->click();
         QVERIFY(waitIdle(&dialog));
         // Channel 2's code 187 was not edited: it goes back as 187.
         QCOMPARE(BusPeer::contents(*device, 0x2024).last(), hex("0d030100012dbbb6"));
+    }
+
+    // A comment that does not come is a failed read of the whole setting: no
+    // rows of some channels, and no save of a record that names only them.
+    void autoReleaseAfterFailedCommentRead()
+    {
+        dimmer(424, "Kez V4.10");
+        device->setResponder(0x2024, [](const QByteArray &d) {
+            return body(d).at(0) == 0x0C ? hex("0cf808") + QByteArray(8, char(1)) + QByteArray(8, char(30))
+                                          : hex("0df8");
+        });
+        // Channel 5's comment is answered for another channel: never its own.
+        device->setResponder(0xF00E, [](const QByteArray &d) { const QByteArray r = body(d);
+            return (r.at(0) == 5 ? hex("06") : r.left(1)) + stored("Ch");
+        });
+        auto page = readPage(QStringLiteral("ChannelTemplate0"), 424);
+        QVERIFY(page);
+        ChannelAutoReleaseDlg dialog(page.get());
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.loadHeader();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Get 5th Channel Comment (Time Out)!"});
+        QCOMPARE(dialog.channelTable()->QTableWidget::rowCount(), 0);
+        dialog.saveButton()->click();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said).mid(1), QStringList{notRead});
+        QCOMPARE(BusPeer::contents(*device, 0x2024), QList<QByteArray>{hex("0c")});
     }
 
     // The time codes as the device keeps them, both ways.
@@ -628,8 +882,7 @@ private slots:
         MultiListCtrl *table = dialog.channelTable();
         QCOMPARE(table->QTableWidget::rowCount(), 64);
         QCOMPARE(row(table, 0), (QStringList{"65", "2"}));
-        table->QTableWidget::item(1, 1)->setText(QStringLiteral("48"));
-        dialog.cellWidgetTextChanged(1, QStringLiteral("48"));
+        userSets(table, 1, 1, QStringLiteral("48"));
         dialog.saveButton()->click();
         QVERIFY(waitIdle(&dialog));
         QByteArray block1 = hex("01") + QByteArray(64, char(2));

@@ -16,6 +16,7 @@
 #include "threadwidgets.h"
 #include "workingschema.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -223,6 +224,78 @@ private slots:
             QVERIFY(waitIdle(&dialog));
             QCOMPARE(sent(device, 0xD207), QStringList{"00 01 02"});
         }
+    }
+
+    // What the edit dialogs send of rows the user did not change: nothing of
+    // a row only opened (also with its sync box ticked), and a mode or type
+    // byte as the device holds it (a mechanical switch's mode 05, a mode 07
+    // shown On/Off, a type 7F shown Invalid) beside a row the user changed.
+    void editDialogsKeepWhatWasNotChanged_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<QList<int>>("opened");
+        QTest::addColumn<int>("changedRow");   // -1: none
+        QTest::addColumn<QString>("value");    // the combo index, or the text typed
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("mode opened, other set") << "Mode" << false << QList<int>{0} << 1 << "1" << 0xD232
+                                                << QStringList{"05 01 01"};
+        QTest::newRow("mode other opened") << "Mode" << false << QList<int>{1} << 0 << "0" << 0xD232
+                                           << QStringList{"05 00 07"};
+        QTest::newRow("mode opened with sync") << "Mode" << true << QList<int>{0, 1} << -1 << "" << 0xD232
+                                               << QStringList();
+        QTest::newRow("type Invalid opened") << "Type" << false << QList<int>{2} << 1 << "2" << 0xD207
+                                             << QStringList{"00 02 7f"};
+        QTest::newRow("comment opened, other typed") << "Comment" << false << QList<int>{1} << 2 << "xyz" << 0xD220
+                                                     << QStringList{"01 01 78 79 7a" + QString(" 00").repeated(17)};
+    }
+
+    void editDialogsKeepWhatWasNotChanged()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, sync);
+        QFETCH(QList<int>, opened);
+        QFETCH(int, changedRow);
+        QFETCH(QString, value);
+        QFETCH(int, operation);
+        QFETCH(QStringList, sent);
+        device->setReply(0xD205, bytes("f8 00 01 7f"));
+        device->setReply(0xD230, bytes("f8 05 01 07"));
+        auto page = open(true, 118);
+        QVERIFY(page);
+        std::unique_ptr<DigitalInputEditDlg> dialog;
+        if (kind == QLatin1String("Mode"))
+            dialog = std::make_unique<DigitalInputModeDlg>();
+        else if (kind == QLatin1String("Type"))
+            dialog = std::make_unique<DigitalInputTypeDlg>();
+        else
+            dialog = std::make_unique<DigitalInputCommentDlg>();
+        dialog->setDeviceContext(1, 2, 118, QStringLiteral("1-2-Inputs"), QStringLiteral("DI8"), QString());
+        dialog->inputTable = page->digitalInputTableWidget;
+        dialog->inputCount = 3;
+        dialog->initDevice();
+        MultiListCtrl *table = dialog->table();
+        if (sync) {
+            QCheckBox *box = dialog->findChild<QCheckBox *>();
+            QVERIFY(box);
+            box->setChecked(true);
+        }
+        for (int row : opened)
+            dialog->commandTableWidgetItemClicked(table->item(row, 0));
+        if (changedRow >= 0) {
+            dialog->commandTableWidgetItemClicked(table->item(changedRow, 0));
+            if (auto *combo = qobject_cast<QComboBox *>(table->cellWidget(changedRow, 1))) {
+                combo->setCurrentIndex(value.toInt());
+            } else {
+                auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(changedRow, 2));
+                QVERIFY(edit);
+                edit->setText(value);
+            }
+        }
+        dialog->pushButtonOk_clicked();
+        QVERIFY(waitIdle(dialog.get()));
+        QCOMPARE(::sent(device, quint16(operation)), sent);
     }
 };
 

@@ -251,10 +251,15 @@ class TestDigitalOutputPages : public QObject
 {
     Q_OBJECT
 
+    // What a person does to the light table before Save.
+    enum Gesture { Clicked, UpFromBelow, ThenAnotherRow, BlackOutChosen, ReleaseTyped, EnableChosenAgain };
+
     QString database;
     SimDevice *device = nullptr;
     std::unique_ptr<DigitalOutputPage> page;
     int mode = 0;
+    // The auto-release list the module holds: count, flags, seconds.
+    QByteArray releaseList = QByteArray::fromHex("03010001") + QByteArray::fromHex("0A141E");
 
     // A module that answers every read; comments "c101" ... by code.
     void startDevice(int type, const QByteArray &firmware = "Kez V1.10")
@@ -266,14 +271,14 @@ class TestDigitalOutputPages : public QObject
             const int code = uchar(request.at(25));
             return QByteArray(1, char(code)) + comment(QByteArray("c" + QByteArray::number(code)).constData());
         });
-        device->setResponder(0x2024, [](const QByteArray &request) {
+        device->setResponder(0x2024, [this](const QByteArray &request) {
             const QByteArray content = request.mid(25, uchar(request.at(16)) - 11);
             if (content.startsWith(QByteArray::fromHex("680E")))
                 return QByteArray::fromHex("680E0164");
             if (content.startsWith(QByteArray::fromHex("680F")))
                 return QByteArray::fromHex("680FF8");
             switch (uchar(content.at(0))) {
-            case 0x0C: return QByteArray::fromHex("0CF803010001") + QByteArray::fromHex("0A141E");
+            case 0x0C: return QByteArray::fromHex("0CF8") + releaseList;
             case 0x24: return QByteArray::fromHex("24F8020C");
             case 0x48: return QByteArray::fromHex("48F801");
             default: return QByteArray(1, content.at(0)) + QByteArray(1, char(0xF8));
@@ -321,6 +326,7 @@ private slots:
     void init()
     {
         mode = 0;
+        releaseList = QByteArray::fromHex("03010001") + QByteArray::fromHex("0A141E");
         for (const char *table : {"tbl_project_light", "tbl_project_curtain", "tbl_project_room"})
             QVERIFY(workDatabase.execDML(QStringLiteral("delete from ") + QString::fromLatin1(table)));
         QVERIFY(workDatabase.execDML(QStringLiteral(
@@ -944,6 +950,132 @@ private slots:
         QCOMPARE(contents(device, 0xE3F6), QList<QByteArray>{QByteArray::fromHex("005A0507")});
     }
 
+    // The light table by a person's hands: rows whose editors were only
+    // opened (by a click, or by Up from the row below), or left for another
+    // row, go back as the module holds them, also values the editors cannot
+    // show (a release time past 180, a specified value past 100, flag bytes
+    // other than 1); a value the user chose goes out as chosen, the row's
+    // other values as read. The next save compares with what was saved.
+    void lightTableSendsOnlyWhatWasEdited_data()
+    {
+        QTest::addColumn<int>("gesture");
+        QTest::addColumn<QByteArray>("release");
+        QTest::addColumn<QByteArray>("blackOut");
+        const QByteArray release = QByteArray::fromHex("0D030100") + QByteArray::fromHex("05C8FF07");
+        const QByteArray blackOut = QByteArray::fromHex("03000201FF3265");
+        QTest::newRow("CH1 clicked") << int(Clicked) << release << blackOut;
+        QTest::newRow("CH2 focused, Up") << int(UpFromBelow) << release << blackOut;
+        QTest::newRow("CH1 clicked, then CH3") << int(ThenAnotherRow) << release << blackOut;
+        QTest::newRow("CH1 to last status") << int(BlackOutChosen) << release
+                                            << QByteArray::fromHex("03010201FF3265");
+        QTest::newRow("CH1 release typed") << int(ReleaseTyped) << QByteArray::fromHex("0D03010005") + QByteArray::fromHex("64FF07")
+                                           << blackOut;
+        QTest::newRow("CH3 Enable chosen again") << int(EnableChosenAgain)
+                                                 << QByteArray::fromHex("0D03010001C8FF07") << blackOut;
+    }
+
+    void lightTableSendsOnlyWhatWasEdited()
+    {
+        QFETCH(int, gesture);
+        QFETCH(QByteArray, release);
+        QFETCH(QByteArray, blackOut);
+        startDevice(0x803B);
+        mode = 1;
+        releaseList = QByteArray::fromHex("03010005C8FF07");
+        device->setReply(0xA109, QByteArray::fromHex("03000201FF3265"));
+        open(QStringLiteral("DigitalOutputTemplate9"), 0x803B);
+        page->resize(1600, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(read());
+        MultiListCtrl *table = lightTable(page.get());
+        QVERIFY(table && table->isEnabled());
+        QCOMPARE(column(table, 2), (QStringList{"200", "255", "7"}));
+        QCOMPARE(column(table, 4), (QStringList{"255", "50", "101"}));
+        switch (gesture) {
+        case UpFromBelow:
+            table->setFocus();
+            table->setCurrentCell(1, 0);
+            QTest::keyClick(table, Qt::Key_Up);
+            break;
+        case EnableChosenAgain: {
+            PageFixture::clickCell(table, 2, 0);
+            auto *flag = editorAt<QComboBox>(table, 2, 1);
+            QVERIFY(flag);
+            QCOMPARE(flag->currentText(), QStringLiteral("Enable"));
+            emit flag->activated(flag->currentIndex());
+            break;
+        }
+        default:
+            PageFixture::clickCell(table, 0, 0);
+            break;
+        }
+        QVERIFY(editorAt<QComboBox>(table, gesture == EnableChosenAgain ? 2 : 0, 1));
+        if (gesture == ThenAnotherRow)
+            PageFixture::clickCell(table, 2, 0);
+        if (gesture == BlackOutChosen)
+            editorAt<QComboBox>(table, 0, 3)->setCurrentIndex(0);
+        if (gesture == ReleaseTyped) {
+            QLineEdit *seconds = editorAt<QLineEdit>(table, 0, 2);
+            QVERIFY(seconds);
+            seconds->selectAll();
+            QTest::keyClicks(seconds, QStringLiteral("100"));
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        for (int save = 0; save < 2; ++save) {
+            QVERIFY(press(saveOf(page.get(), QStringLiteral("On/Off Channel"))));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            said.clear();
+            QCOMPARE(contents(device, 0x2024), QList<QByteArray>{release});
+            QCOMPARE(contents(device, 0xA10B), QList<QByteArray>{blackOut});
+        }
+    }
+
+    // The HVAC times by a person's hands: cells only double-clicked go back
+    // as read (90 s shown as one minute, 11 and 255 past the cells' 10); a
+    // typed cell goes out as typed beside the others as read.
+    void hvacSendsOnlyWhatWasEdited_data()
+    {
+        QTest::addColumn<int>("typedColumn");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("opened") << -1 << QString() << QByteArray::fromHex("005A0BFF");
+        QTest::newRow("FAN typed") << 2 << QStringLiteral("7") << QByteArray::fromHex("005A0B07");
+        QTest::newRow("protect typed") << 0 << QStringLiteral("2") << QByteArray::fromHex("00780BFF");
+        // Typed as it was shown, the minute is the user's: 60 s.
+        QTest::newRow("protect typed as shown") << 0 << QStringLiteral("1") << QByteArray::fromHex("003C0BFF");
+    }
+
+    void hvacSendsOnlyWhatWasEdited()
+    {
+        QFETCH(int, typedColumn);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, sent);
+        startDevice(0x803B);
+        mode = 1;
+        device->setReply(0xE3F4, QByteArray::fromHex("005A0BFF"));
+        open(QStringLiteral("DigitalOutputTemplate9"), 0x803B);
+        page->resize(1600, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QVERIFY(read());
+        EditListCtrl *table = ::hvacTable(page.get());
+        QVERIFY(table && table->isEnabled());
+        for (int cell = 0; cell < 3; ++cell) {
+            if (cell == typedColumn)
+                QVERIFY(PageFixture::typeIntoCell(table, 0, cell, typed));
+            else
+                QVERIFY(PageFixture::openCellEditor(table, 0, cell));
+        }
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        for (int save = 0; save < 2; ++save) {
+            device->clearRequests();
+            QTest::mouseClick(saveOf(page.get(), QStringLiteral("HVAC")), Qt::LeftButton);
+            QVERIFY(waitIdle(page.get()));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            said.clear();
+            QCOMPARE(contents(device, 0xE3F6), QList<QByteArray>{sent});
+        }
+    }
+
     // What each mode leaves editable, once the read has ended.
     void enablingByMode_data()
     {
@@ -1055,7 +1187,7 @@ private slots:
     void fanSetting()
     {
         startDevice(0x80D0);
-        device->setResponder(0x2024, [](const QByteArray &request) {
+        device->setResponder(0x2024, [this](const QByteArray &request) {
             const QByteArray content = request.mid(25, uchar(request.at(16)) - 11);
             if (content.startsWith(QByteArray::fromHex("680E")))
                 return QByteArray::fromHex("680E002D");

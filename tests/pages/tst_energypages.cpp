@@ -188,9 +188,11 @@ QStringList rowNames(EnergyPage &page)
     return names;
 }
 
-void setPower(EnergyPage &page, int row, const QString &text)
+// A person's edit of a row's power: the cell double-clicked and typed into,
+// and the chart of the row clicked read.
+bool setPower(EnergyPage &page, int row, const QString &text)
 {
-    Access::table(&page)->QTableWidget::item(row, 1)->setText(text);
+    return PageFixture::typeIntoCell(Access::table(&page), row, 1, text) && waitIdle(&page);
 }
 
 } // namespace
@@ -414,7 +416,7 @@ private slots:
         QVERIFY(waitIdle(&page));
         said.clear();
         device.sim->clearRequests();
-        setPower(page, 1, QStringLiteral("2000"));
+        QVERIFY(setPower(page, 1, QStringLiteral("2000")));
         Access::save(&page)->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device.sim.get(), 0x2024, hex("35")), QList<QByteArray>{hex("35 03 03 E8 07 D0 07 D0")});
@@ -423,7 +425,7 @@ private slots:
         device.saveStatus = 0xF5;
         device.sim->clearRequests();
         said.clear();
-        setPower(page, 0, QStringLiteral("500"));
+        QVERIFY(setPower(page, 0, QStringLiteral("500")));
         Access::save(&page)->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Failed To Save Power!"});
@@ -449,7 +451,7 @@ private slots:
         page.refresh();
         QVERIFY(waitIdle(&page));
         device.sim->clearRequests();
-        setPower(page, 0, QStringLiteral("70000"));
+        QVERIFY(setPower(page, 0, QStringLiteral("70000")));
         QSignalSpy said(&page, &MyDialog::signalsMessage);
         Access::save(&page)->click();
         QVERIFY(waitIdle(&page));
@@ -457,6 +459,53 @@ private slots:
         QCOMPARE(sent(device.sim.get(), 0x2024, hex("35")), QList<QByteArray>{hex("35 03 07 D0 0B B8 07 D0")});
         QCOMPARE(Access::table(&page)->QTableWidget::item(0, 1)->text(), QStringLiteral("2000"));
         QCOMPARE(Access::powers(&page), QStringList({"2000", "3000", "2000"}));
+    }
+
+    // Powers the user did not edit go back as read, also those above what a
+    // cell takes, whether their editors were only opened or code wrote the
+    // cell; a typed one goes out beside them. The next save sends the same.
+    void untouchedPowersGoBackAsRead_data()
+    {
+        QTest::addColumn<QString>("typed");       // into row 1, else nothing
+        QTest::addColumn<QString>("written");     // by code into row 1, else nothing
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("opened") << QString() << QString() << hex("35 03 03 E8 0B B8 FF FF");
+        QTest::newRow("typed beside opened") << QStringLiteral("500") << QString() << hex("35 03 01 F4 0B B8 FF FF");
+        QTest::newRow("written by code") << QString() << QStringLiteral("500") << hex("35 03 03 E8 0B B8 FF FF");
+    }
+
+    void untouchedPowersGoBackAsRead()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, expected);
+        EnergyDevice device(32944, "Kez V1.00", 0);
+        device.powers = {1000, 3000, 65535};
+        EnergyTemplate0 page;
+        openPage(page, 32944);
+        page.resize(1600, 900);
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        EditListCtrl *table = Access::table(&page);
+        QCOMPARE(PageFixture::column(table, 1), (QStringList{"1000", "3000", "65535"}));
+        if (!typed.isEmpty())
+            QVERIFY(setPower(page, 0, typed));
+        if (!written.isEmpty())
+            table->QTableWidget::item(0, 1)->setText(written);
+        for (int row = 1; row < 3; ++row) {
+            QVERIFY(PageFixture::openCellEditor(table, row, 1));
+            QVERIFY(waitIdle(&page));
+        }
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        for (int save = 0; save < 2; ++save) {
+            device.sim->clearRequests();
+            Access::save(&page)->click();
+            QVERIFY(waitIdle(&page));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            said.clear();
+            QCOMPARE(sent(device.sim.get(), 0x2024, hex("35")), QList<QByteArray>{expected});
+        }
     }
 
     // The view picks the records: "Monthly" the day records (0x30), "Annualy"
@@ -542,7 +591,7 @@ private slots:
         page.refresh();
         QVERIFY(waitIdle(&page));
         device.sim->clearRequests();
-        setPower(page, 0, QStringLiteral("100"));
+        QVERIFY(setPower(page, 0, QStringLiteral("100")));
         Access::save(&page)->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device.sim.get(), 0x2024, hex("35")), QList<QByteArray>{hex("35 03 01 2C 01 90 00 64")});

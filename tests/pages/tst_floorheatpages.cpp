@@ -1,6 +1,7 @@
 // The floor-heat family end to end against the simulated device: the gates of
 // the four members at their thresholds, where job 1 stops, the bytes a save
 // keeps, and the heater's project row read back with sqlite3.
+#include "acscheduletemplate0.h"
 #include "broadcastsocket.h"
 #include "busrequests.h"
 #include "cppsqlite3db.h"
@@ -129,6 +130,15 @@ struct ScheduleProbe : FHScheduleTemplate0
     using FHScheduleTemplate0::temperatureEdit;
     using FHScheduleTemplate0::unitCombo;
     using FHScheduleTemplate0::unitText;
+};
+
+// The schedule panel of either schedule page (never made).
+struct SchedulePanel : SchedulePage
+{
+    static ThreadCheckBox *day(SchedulePage *page, int bit) { return (page->*(&SchedulePanel::dayBoxes))[bit]; }
+    static ThreadComboBox *status(SchedulePage *page) { return page->*(&SchedulePanel::statusCombo); }
+    static ThreadComboBox *unit(SchedulePage *page) { return page->*(&SchedulePanel::unitCombo); }
+    static ThreadTableWidget *list(SchedulePage *page) { return page->*(&SchedulePanel::table); }
 };
 
 QPushButton *buttonNamed(QWidget *page, const QString &text)
@@ -585,6 +595,51 @@ private slots:
         QCOMPARE(sent(device, 0x1942), QList<QByteArray>{hex("00") + parameterRecord()});
     }
 
+    // A subnet or device the heater works with is another device: typed above
+    // 254 (255 reaches every device) it is refused; one the device holds goes
+    // back as read.
+    void addressesAreNeverBroadcast_data()
+    {
+        QTest::addColumn<bool>("slave");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("heldDevice");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray record = parameterRecord();
+        QTest::newRow("control device 300") << false << 1 << "300" << 2 << QByteArray();
+        QTest::newRow("control subnet 255") << false << 0 << "255" << 2 << QByteArray();
+        QTest::newRow("sensor 2 device 256") << false << 10 << "256" << 2 << QByteArray();
+        QTest::newRow("panel subnet 300") << true << 1 << "300" << 2 << QByteArray();
+        QTest::newRow("panel device 255") << true << 2 << "255" << 2 << QByteArray();
+        QTest::newRow("control device 254") << false << 1 << "254" << 2 << QByteArray(record).replace(3, 1, hex("fe"));
+        QTest::newRow("held 255, channel 4")
+            << false << 2 << "4" << 0xFF << QByteArray(record).replace(3, 2, hex("ff 04"));
+        QTest::newRow("panel device 254") << true << 2 << "254" << 2 << hex("65 01 05 fe 02");
+    }
+
+    void addressesAreNeverBroadcast()
+    {
+        QFETCH(bool, slave);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(int, heldDevice);
+        QFETCH(QByteArray, saved);
+        device->setResponder(0x1940, byContent([heldDevice](const QByteArray &request) {
+            return request.left(1) + parameterRecord().replace(3, 1, QByteArray(1, char(heldDevice)));
+        }));
+        auto page = open(1, 32876, "1.00");
+        auto p = probe(page.get());
+        Block *block = slave ? p->slaveBlock : p->parameterBlock;
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        block->widgetAs<QLineEdit>(field)->setText(typed);
+        device->clearRequests();
+        block->saveButton()->click();
+        QVERIFY(waitIdle(page.get()));
+        const quint16 write = slave ? 0xE0EA : 0x1942;
+        QCOMPARE(sent(device, write), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});
+        QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "Please input subnet id and device id!" : "Success!"});
+    }
+
     // The heater's row in the app project, read back with sqlite3.
     void projectRows()
     {
@@ -667,6 +722,81 @@ private slots:
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0x2024), QList<QByteArray>{hex("2b 00 01 01 00 00 80 01 01 05 73 81 01 16")});
         QCOMPARE(rowTexts(page.table, 0), (QStringList{"1", "Enable", "23:15", "Sun;", "On", "22"}));
+    }
+
+    // Before the list was read whole no schedule is written: Add would take
+    // number 1 whatever the device holds. Every writing button is refused,
+    // also after a good read that a later read (a refresh, another unit)
+    // failed to repeat.
+    void schedulesUnreadRefuseEveryWrite_data()
+    {
+        QTest::addColumn<bool>("ac");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("fh silent, add") << false << "silent" << "" << "Add";
+        QTest::newRow("fh refused, add") << false << "refused" << "" << "Add";
+        QTest::newRow("fh refused, modify") << false << "refused" << "" << "Modify";
+        QTest::newRow("fh refused, delete") << false << "refused" << "" << "Delete";
+        QTest::newRow("fh over-counted, add") << false << "overcounted" << "" << "Add";
+        QTest::newRow("fh good, then refresh silent, add") << false << "silent" << "refresh" << "Add";
+        QTest::newRow("fh good, then heater 2 refused, add") << false << "refused" << "unit" << "Add";
+        QTest::newRow("ac silent, add") << true << "silent" << "" << "Add";
+        QTest::newRow("ac good, then refresh refused, delete") << true << "refused" << "refresh" << "Delete";
+    }
+
+    void schedulesUnreadRefuseEveryWrite()
+    {
+        QFETCH(bool, ac);
+        QFETCH(QString, reply);
+        QFETCH(QString, before);
+        QFETCH(QString, button);
+        const char readSub = ac ? 0x28 : 0x2A;
+        QString answer = before.isEmpty() ? reply : QStringLiteral("good");
+        // One schedule, number 1, on Sunday at 01:00.
+        device->setResponder(0x2024, byContent([&answer, readSub](const QByteArray &request) {
+            if (!request.startsWith(readSub))
+                return request.left(2) + char(0xF8);
+            if (answer == QLatin1String("refused"))
+                return request.left(2) + char(0xF5);
+            const char count = answer == QLatin1String("overcounted") ? 2 : 1;
+            return request.left(2) + hex("f8 00 08 00 01") + count + request.mid(1, 1)
+                   + hex("00 80 01 01 00 3c 01 01 16");
+        }));
+        device->setSilentWhen(0x2024, [&answer, readSub](const QByteArray &request) {
+            return answer == QLatin1String("silent") && request.startsWith(readSub);
+        });
+        device->setReply(0xEFFD, QByteArray("Kez V2.40"));
+        std::unique_ptr<SchedulePage> made;
+        if (ac)
+            made = std::make_unique<ACScheduleTemplate0>();
+        else
+            made = std::make_unique<FHScheduleTemplate0>();
+        QSignalSpy said(made.get(), &MyDialog::signalsMessage);
+        made->setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        made->show();
+        made->refresh();
+        QVERIFY(waitIdle(made.get()));
+        if (!before.isEmpty()) {
+            QCOMPARE(SchedulePanel::list(made.get())->QTableWidget::rowCount(), 1);
+            answer = reply;
+            if (before == QLatin1String("refresh"))
+                made->refresh();
+            else
+                SchedulePanel::unit(made.get())->setCurrentIndex(1);
+            QVERIFY(waitIdle(made.get()));
+        }
+        QVERIFY(!messages(said).isEmpty());
+        QVERIFY(messages(said).last() != QLatin1String("Success!"));
+        // A panel a write would take as it stands: Monday, on.
+        SchedulePanel::day(made.get(), 1)->setChecked(true);
+        SchedulePanel::status(made.get())->setCurrentIndex(1);
+        device->clearRequests();
+        said.clear();
+        buttonNamed(made.get(), button)->click();
+        QVERIFY(waitIdle(made.get()));
+        QCOMPARE(messages(said), QStringList{notRead});
+        QCOMPARE(sent(device, 0x2024), QList<QByteArray>());
     }
 
     void schedules()

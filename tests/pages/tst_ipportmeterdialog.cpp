@@ -49,7 +49,8 @@ QByteArray meterData(int sub)
     case 0x68: return QByteArray(20, 0);
     case 0xCB: return hex("40 00 00 00 12 34 56 78 40 a0 00 00");   // 3P3W, reserved, 5 minutes
     case 0xCD: return hex("15 30 08 07 10 03 24");
-    case 0xCF: return hex("01 30 06 00 00 00 02 05 07") + QByteArray(15, 0);
+    // Tariff 4 names no tariff the table offers, at a time not in BCD.
+    case 0xCF: return hex("01 30 06 00 00 00 02 05 07 0c 5a 07") + QByteArray(12, 0);
     default: return QByteArray();
     }
 }
@@ -131,7 +132,8 @@ private slots:
         QCOMPARE(BusRequests::sent(device, 0x2010),
                  QList<QByteArray>{hex("01 CA 40 40 00 00 12 34 56 78 42 F2 00 00")});
 
-        // The tariffs only after a row was clicked; then all eight rows.
+        // The tariffs only after a row was clicked; then all eight rows, as
+        // read where the user changed nothing.
         QSignalSpy spy(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonTariff_clicked();
         QCOMPARE(messages(spy), QStringList{DevicePage::notReadYet});
@@ -141,8 +143,8 @@ private slots:
         QVERIFY(waitIdle(&dialog));
         const QList<QByteArray> tariffs = BusRequests::sent(device, 0x2010);
         QCOMPARE(tariffs.size(), 1);
-        QCOMPARE(tariffs.at(0).size(), 26);
-        QCOMPARE(tariffs.at(0).left(11), hex("01 CE 01 30 06 00 00 00 02 05 07"));
+        QCOMPARE(tariffs.at(0), hex("01 CE 01 30 06 00 00 00 02 05 07 0c 5a 07") + QByteArray(12, 0));
+        QCOMPARE(PageFixture::rows(dialog.tariffTable).at(3), (QStringList{"4", "T12", "7:0"}));
     }
 
     // A clock that does not answer leaves the later widgets cleared.

@@ -652,6 +652,34 @@ private slots:
         QCOMPARE(bus->item(0, 3)->text(), QStringLiteral("12(Switch NO.)"));
     }
 
+    // Bus commands read as 58 05 01 and 59 07 09 (a status and a kind the
+    // dialog cannot name), only their Prm1 edited: the rest goes back as read.
+    void busCommandsKeepWhatIsLeftAlone()
+    {
+        IPPortSBUSToRS232Dlg page;
+        open(page, newerGateway);
+        device->setResponder(0xE420, [](const QByteArray &r) {
+            return hex("f8") + contentOf(r).left(1) + (contentOf(r).at(0) ? hex("59 07 09") : hex("58 05 01"));
+        });
+        device->setResponder(0xE428, [](const QByteArray &r) { return commentReply(r); });
+        device->setResponder(0xE424, [](const QByteArray &) { return hex("f8 00 00 85 04 41 42 0d 0a"); });
+        device->setResponder(0xE422, [](const QByteArray &r) { return hex("f8") + contentOf(r).left(1); });
+        page.masterTo->setText(QStringLiteral("2"));
+        page.detailTo->setText(QStringLiteral("1"));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        IPPortSBUSCommandDlg dialog(&page);
+        page.prepareMasterDialog(dialog);
+        MultiListCtrl *table = dialog.table();
+        for (const auto &edit : {qMakePair(0, QStringLiteral("12")), qMakePair(1, QStringLiteral("8"))}) {
+            emit table->itemClicked(table->item(edit.first, 0));
+            cellEditor<QLineEdit>(table, edit.first, 3)->setText(edit.second);
+        }
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(sent(device, 0xE422), (QList<QByteArray>{hex("00 58 0c 01"), hex("01 59 08 09")}));
+    }
+
     void serialStringEditorNeedsTheKeyEchoed()
     {
         startDevice(newerGateway);

@@ -687,6 +687,33 @@ private slots:
         QCOMPARE(shown->brightnessSlider->value(), 40);
     }
 
+    // The device reports 8 channels: schedules of channel indexes 8 and 255
+    // are not taken (255 once asked comment 0 and showed "256|Ch0"); a save
+    // goes to one of the 8.
+    void listTakesOnlyTheDevicesChannels_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("channel 9") << "9" << QStringList{"Please input valid channel no!"};
+        QTest::newRow("channel 8") << "8" << QStringList{"Success!"};
+    }
+
+    void listTakesOnlyTheDevicesChannels()
+    {
+        answerList(0x807A, {hex("01 00 01 01 00 00 01 32 ff ff") + hex("08 00 01 01 00 00 01 32 ff ff")
+                            + hex("ff 00 01 01 00 00 01 32 ff ff")});
+        auto page = openList<LightScheduleTemplate2>(0x807A);
+        auto shown = ListAccess::of(page.get());
+        QCOMPARE(column(shown->scheduleTable, 0), QStringList{"2"});
+        QCOMPARE(sent(device, 0xF00E), QList<QByteArray>{hex("02")});
+        QFETCH(QString, channel);
+        shown->channelEdit->setText(channel);
+        editSunsetBefore(shown->editor);
+        device->clearRequests();
+        QTEST(press(shown->saveButton, page.get()), "said");
+        QCOMPARE(sent(device, 0x2024, hex("23")).size(), channel == "8" ? 1 : 0);
+    }
+
     void listSaveAddsThenChangesItsRow()
     {
         answerList(0x807A, {QByteArray()});

@@ -19,6 +19,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -243,6 +244,40 @@ private slots:
         QCOMPARE(takeValues(t, values.size()), values);
         QCOMPARE(t.flag(0)->comment->text(), QStringLiteral("Door"));
         QVERIFY(!t.changed());
+    }
+
+    // AND or OR chosen alone: the delay goes back as held, also one past
+    // the hour box's 17 (18:00:00, 65535 s); the relation as chosen.
+    void relationLeavesTheDelayAsHeld_data()
+    {
+        QTest::addColumn<QByteArray>("held");   // relation, delay
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("AND to OR, 18:00:00") << hex("01 fd 20") << "OR" << hex("00 fd 20");
+        QTest::newRow("OR to AND, 65535 s") << hex("00 ff ff") << "AND" << hex("01 ff ff");
+    }
+
+    void relationLeavesTheDelayAsHeld()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(QString, chosen);
+        // Block 2: valid, nothing checked; relation at 8, delay at 9.
+        logic.records[1] = QByteArray(6, '\0') + hex("80 00") + held + QByteArray(32, '\0');
+        PageUnderTest t = openRead(QStringLiteral("LogicTemplate3"));
+        QVERIFY(clickRow(t, 1));
+        QRadioButton *relation = nullptr;
+        for (QRadioButton *radio : t.page->findChildren<QRadioButton *>()) {
+            if (radio->text() == chosen)
+                relation = radio;
+        }
+        QVERIFY(relation);
+        relation->click();
+        device->clearRequests();
+        QSignalSpy said(t.page.get(), &MyDialog::signalsMessage);
+        t.saveLogic()->click();
+        QVERIFY(waitIdle(t.page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QTEST(sent(device, 0x2024, 0x13).value(0).mid(8, 3), "saved");
     }
 
     // Leaving a changed block asks first: Yes saves it before the next block

@@ -240,6 +240,36 @@ private slots:
                      .toHex(' '));
     }
 
+    // A flag held as 250, past the field's 240, stays 250: in the record,
+    // in the comment read and saved, and in the project row.
+    void aFlagPastTheFieldIsNamedAsHeld()
+    {
+        QVERIFY(workDatabase.execDML(QStringLiteral("insert into tbl_project_room(room_id,room_name) values(3,'Hall')")));
+        // Valid; flag A checked: 250 on; flag B 240 off.
+        station.general = hex("82 00 01 00 00 fa 01 f0 00 00 00 05 9f 01 01 0c 1f");
+        auto page = openRead("Kez V1.07");
+        device->clearRequests();
+        page->logicTableWidgetItemClicked(page->logicTableWidget->item(1, 0));
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(LogicSim::sent(device, 0xDB34), (QList<QByteArray>{hex("fa"), hex("f0")}));
+        QCOMPARE(page->flag(0)->number->text(), QStringLiteral("240"));
+        page->flag(0)->comment->setText(QStringLiteral("Door"));
+        page->flag(0)->room->setCurrentIndex(page->flag(0)->room->findData(3));
+        device->clearRequests();
+        page->flag(0)->saveComment->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(LogicSim::sent(device, 0xDB36), QList<QByteArray>{hex("fa") + QByteArray("Door").leftJustified(20, '\0')});
+        station.sent.clear();
+        QSignalSpy said(page.get(), &MyDialog::signalsMessage);
+        page->pushButtonLogic->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(station.with(0x08).value(0).mid(7, 2), hex("fa 01"));
+        QCOMPARE(PageFixture::sqliteRows(QStringLiteral(
+                     "select universal_switch_no,room_id from tbl_project_universal_switch")),
+                 QStringLiteral("250|3"));
+    }
+
     // The condition is read in two halves with the flag comments between
     // them: the general record, both flag comments, then the sensor record.
     void conditionReadOrder()

@@ -29,6 +29,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <functional>
 #include <new>
 
 namespace {
@@ -146,6 +147,30 @@ QByteArray pushAlarmAnswer(const QByteArray &request, int refused)
     if (c.at(0) == 0x12)
         return c.left(2) + QByteArray("Text " + QByteArray::number(uchar(c.at(1)))).leftJustified(64, '\0');
     return c.left(2) + (uchar(c.at(1)) == refused ? hex("f5") : hex("f8"));
+}
+
+// A push-alarm device whose slot 1 holds status 2, subnet 0 and device 5,
+// the other slots 01 01 32, every comment "Phone", read one by one or all at
+// once; checked: its message replies carry a status. Every write is taken.
+std::function<QByteArray(const QByteArray &)> heldSlotsAnswer(bool checked)
+{
+    return [checked](const QByteArray &request) {
+        const QByteArray c = contentOf(request);
+        const auto slot = [](int at) {
+            return (at == 0 ? hex("02 00 05") : hex("01 01 32")) + QByteArray("Phone").leftJustified(20, '\0');
+        };
+        if (c.at(0) == 0x10 && uchar(c.at(1)) == 0xFF) {
+            QByteArray all = c.left(2) + hex("f8");
+            for (int at = 0; at < 8; ++at)
+                all += slot(at);
+            return all;
+        }
+        if (c.at(0) == 0x10)
+            return c.left(2) + slot(uchar(c.at(1)));
+        if (c.at(0) == 0x12)
+            return c.left(2) + (checked ? hex("f8") : QByteArray()) + QByteArray(64, '\0');
+        return c.left(2) + hex("f8");
+    };
 }
 
 // The radar module: each command's answer (L, data) framed as the module does.
@@ -519,6 +544,118 @@ private slots:
         QCOMPARE(pageTable.QTableWidget::item(2, 1)->text(), status);
     }
 
+    // The app address dialog over either push-alarm page writes only the
+    // rows the user changed, and of them only the fields the user set are
+    // coded afresh: slot 1's status 2 and subnet 0 go back as read. A row
+    // only opened is not written.
+    void appAddressKeepsWhatWasNotChanged_data()
+    {
+        QTest::addColumn<bool>("allAtOnce");
+        QTest::addColumn<QString>("hands");
+        QTest::addColumn<QStringList>("sent");
+        const QString phone = QStringLiteral(" 50 68 6f 6e 65") + QStringLiteral(" 00").repeated(15);
+        for (bool allAtOnce : {false, true}) {
+            const char *page = allAtOnce ? "all at once: " : "one by one: ";
+            QTest::addRow("%sopened, other edited", page)
+                << allAtOnce << "open 0; pick 1 1 0" << QStringList{"11 01 00 01 32" + phone};
+            QTest::addRow("%sdevice typed beside", page)
+                << allAtOnce << "type 0 3 9" << QStringList{"11 00 02 00 09" + phone};
+        }
+        QStringList synchronised{"11 00 02 07 05" + phone};
+        for (int slot = 1; slot < 8; ++slot)
+            synchronised << QStringLiteral("11 %1 01 07 32").arg(slot, 2, 10, QLatin1Char('0')) + phone;
+        QTest::newRow("subnet synchronised") << false << "sync; type 1 2 7" << synchronised;
+    }
+
+    void appAddressKeepsWhatWasNotChanged()
+    {
+        QFETCH(bool, allAtOnce);
+        QFETCH(QString, hands);
+        QFETCH(QStringList, sent);
+        device->setResponder(0x201C, heldSlotsAnswer(allAtOnce));
+        std::unique_ptr<PushAlarmPage> page;
+        ThreadTableWidget *slotTable = nullptr;
+        if (allAtOnce) {
+            auto *shown = new AlarmProbe1;
+            slotTable = shown->appTable;
+            page.reset(shown);
+        } else {
+            auto *shown = new AlarmProbe;
+            slotTable = shown->appTable;
+            page.reset(shown);
+        }
+        openPage(*page, allAtOnce ? 0x80AF : 0x802D);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(slotTable->QTableWidget::item(0, 1)->text(), QStringLiteral("Enable"));
+        PushAlarmAppDlg dialog;
+        dialog.setDeviceContext(1, 2, 0x802D, QStringLiteral("1-2-Hall"), QStringLiteral("X"), QString());
+        dialog.srcTable = slotTable;
+        dialog.initDevice();
+        MultiListCtrl *table = dialog.table();
+        for (const QString &step : hands.split(QStringLiteral("; "))) {
+            const QStringList w = step.split(QLatin1Char(' '));
+            if (w.at(0) == QLatin1String("sync")) {
+                dialog.checkBoxSyncSubnet->setChecked(true);
+                continue;
+            }
+            const int r = w.at(1).toInt();
+            emit table->itemClicked(table->QTableWidget::item(r, 0));
+            if (w.at(0) == QLatin1String("pick")) {
+                auto *combo = qobject_cast<QComboBox *>(table->cellWidget(r, w.at(2).toInt()));
+                QVERIFY(combo);
+                combo->setCurrentIndex(w.at(3).toInt());
+            } else if (w.at(0) == QLatin1String("type")) {
+                auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(r, w.at(2).toInt()));
+                QVERIFY(edit);
+                edit->setText(w.at(3));
+            }
+        }
+        device->clearRequests();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QStringList writes;
+        for (const QByteArray &content : ::sent(device, 0x201C, hex("11")))
+            writes << QString::fromLatin1(content.toHex(' '));
+        QCOMPARE(writes, sent);
+    }
+
+    // The gate tables go back as the module holds them but for the cells
+    // the user typed: a motion gate of 0 (below the editor's 1) only opened
+    // stays 0.
+    void radarGatesKeepWhatWasNotChanged()
+    {
+        device->setResponder(0x2024, [](const QByteArray &request) {
+            QByteArray answer = radarAnswer(request);
+            const QByteArray content = contentOf(request);
+            if (content.size() >= 6 && uchar(content.at(0)) == 0xC3 && uchar(content.at(5)) == 0xF1)
+                answer[7] = '\0';   // gate 1 of the motion table
+            return answer;
+        });
+        RadarProbe page;
+        openPage(page, 0x80BA);
+        page.resize(1600, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        page.slotsLeaveRadarConfig();
+        QCOMPARE(page.gateTable->QTableWidget::item(0, 1)->text(), QStringLiteral("0"));
+        QVERIFY(PageFixture::openCellEditor(page.gateTable, 0, 1));
+        QVERIFY(PageFixture::typeIntoCell(page.gateTable, 1, 3, QStringLiteral("77")));
+        device->clearRequests();
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        QTest::mouseClick(page.advancedSave, Qt::LeftButton);
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        const QList<QByteArray> writes = sent(device, 0x2024, hex("c3 13"));
+        QCOMPARE(writes.size(), 3);
+        QCOMPARE(writes.at(0).mid(6, 13), hex("11 00 02030405060708090a0b0c"));
+        QCOMPARE(writes.at(1).mid(6, 13), hex("22 11 12 4d 1415161718191a1b1c"));
+        QCOMPARE(writes.at(2).mid(6, 13), hex("33 2122232425262728292a2b2c"));
+    }
+
     // The dialog's name (and the context of its texts) is its own whatever
     // its memory held before it was built: built over memory that points at
     // another name, it still names itself.
@@ -698,6 +835,7 @@ private slots:
 
         // A saved table goes back with its leading byte.
         page.gateTable->QTableWidget::item(0, 1)->setText(QStringLiteral("99"));
+        page.gateTable->setCellEdited(0, 1, true);
         page.advancedSave->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(messages(said), QStringList{"Success!"});

@@ -778,6 +778,50 @@ private slots:
         QCOMPARE(sent(device.get(), 0xA15E), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});
         QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "Please input subnet id and device id!" : "Success!"});
     }
+
+    // Typed once the bell read has shown, while job 1 still reads the rest:
+    // the user's edit. It goes out on Save and, untouched, on the next save;
+    // a device typed as 255 is refused.
+    void bellTypedDuringTheFirstRead_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("device 77") << "77" << hex("01 4d 02");
+        QTest::newRow("device 255") << "255" << QByteArray();
+    }
+
+    void bellTypedDuringTheFirstRead()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, saved);
+        auto device = makeDevice(0x80AD);
+        device->setReply(0xA15C, hex("f8 01 05 02"));
+        device->setReplyDelay(300);
+        OtherTemplate4 made;
+        openPage(made, 0x80AD);
+        made.refresh();
+        // The colours are asked once the bell read has been shown.
+        QTRY_COMPARE(device->requestCount(0xA138), 1);
+        QLineEdit *deviceId = Door::bellOf(&made)->widgetAs<QLineEdit>(1);
+        QCOMPARE(deviceId->text(), QStringLiteral("5"));
+        QVERIFY(made.isThreadRunning());
+        deviceId->selectAll();
+        QTest::keyClicks(deviceId, typed);
+        QVERIFY(made.isThreadRunning());
+        QVERIFY(waitIdle(&made));
+        QSignalSpy said(&made, &MyDialog::signalsMessage);
+        for (int save = 0; save < 2; ++save) {
+            PageFixture::button(&made, QStringLiteral("Bell Object ID"))->click();
+            QVERIFY(waitIdle(&made));
+        }
+        if (saved.isEmpty()) {
+            QCOMPARE(sent(device.get(), 0xA15E), QList<QByteArray>());
+            QCOMPARE(messages(said), QStringList({"Please input subnet id and device id!", "Please input subnet id and device id!"}));
+        } else {
+            QCOMPARE(sent(device.get(), 0xA15E), QList<QByteArray>({saved, saved}));
+            QCOMPARE(messages(said), QStringList({"Success!", "Success!"}));
+        }
+    }
 };
 
 QTEST_MAIN(TestOtherPages)

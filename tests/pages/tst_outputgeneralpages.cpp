@@ -451,6 +451,37 @@ private slots:
         QCOMPARE(messages(spoken), said);
     }
 
+    // The percent typed once the dimming read has shown, while job 1 still
+    // reads the rest, is the user's edit: it goes out on Save and,
+    // untouched, on the next save.
+    void dimmingTypedDuringTheFirstRead()
+    {
+        answerOutputs(hex("0100 00"), hex("00f80100"));
+        answer2024({{0x00, hex("00f80100")}, {0x0A, hex("0af80100")}, {0x1A, hex("1af80100")},
+                    {0x06, hex("06f81e05")}});
+        device->setReplyDelay(300);
+        GeneralTemplate24 page;
+        page.setDeviceContext(1, 2, 32850, QStringLiteral("1-2-X"), QStringLiteral("X"), QString());
+        page.show();
+        page.refresh();
+        // The modes are asked once the percent and speed read has been shown.
+        QTRY_VERIFY(!sent(device).filter(QStringLiteral("2024:0a")).isEmpty());
+        QLineEdit *percent = PageFixture::edits(&page, "Dimming Setting").value(0);
+        QVERIFY(percent);
+        QCOMPARE(percent->text(), QStringLiteral("30"));
+        QVERIFY(page.isThreadRunning());
+        percent->selectAll();
+        QTest::keyClicks(percent, QStringLiteral("40"));
+        QVERIFY(page.isThreadRunning());
+        QVERIFY(waitIdle(&page));
+        device->clearRequests();
+        for (int save = 0; save < 2; ++save) {
+            button(&page, "Dimming Setting")->click();
+            QVERIFY(waitIdle(&page));
+        }
+        QCOMPARE(sent(device).filter(QStringLiteral("2024:07")), QStringList({"2024:072805", "2024:072805"}));
+    }
+
     // A save before the dimming setting was read whole is refused, as is one
     // of a device that reported no channel.
     void dimmingSaveNeedsRows()

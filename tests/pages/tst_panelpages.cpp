@@ -382,6 +382,26 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
     }
 
+    // A flag held as 2 turned off and saved, then ticked back and saved: it
+    // goes back as the byte read, not as 1.
+    void pageFlagSetBack()
+    {
+        device->setReply(0xA146, hex("21 02 ff") + zeros(17));
+        device->setReply(0xA148, hex("f8"));
+        auto flags = flagDialog(QStringLiteral("PexaPageShowDlg"));
+        flags->setDeviceContext(1, 2, 9010, QStringLiteral("1-2-Panel"), QStringLiteral("X"), QString());
+        flags->firmwareVersion = 2.19f;
+        flags->initDevice();
+        QVERIFY(waitIdle(flags.get()));
+        for (const bool ticked : {false, true}) {
+            flags->box(1)->setChecked(ticked);
+            flags->pushButtonOk_clicked();
+            QVERIFY(waitIdle(flags.get()));
+        }
+        QCOMPARE(sent(device, 0xA148),
+                 (QList<QByteArray>{hex("21 00 ff") + zeros(17), hex("21 02 ff") + zeros(17)}));
+    }
+
     // A short reply is no record: the save that would write zeros is refused.
     void pageFlagFailures()
     {

@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUdpSocket>
@@ -103,6 +104,24 @@ void choose(QTableWidget *table, int r, int c, int index)
     auto *combo = qobject_cast<QComboBox *>(table->cellWidget(r, c));
     QVERIFY(combo);
     combo->setCurrentIndex(index);
+}
+
+// Steps a field of the open time editor of a cell, as the user does.
+void stepTime(QTableWidget *table, int r, int c, int field, int value)
+{
+    QWidget *editor = table->cellWidget(r, c);
+    QVERIFY(editor);
+    const QList<QSpinBox *> fields = editor->findChildren<QSpinBox *>();
+    QVERIFY(fields.size() > field);
+    fields.at(field)->setValue(value);
+}
+
+// Types into the open line editor of a cell, as the user does.
+void typeInto(QTableWidget *table, int r, int c, const QString &text)
+{
+    auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(r, c));
+    QVERIFY(edit);
+    edit->setText(text);
 }
 
 } // namespace
@@ -541,6 +560,105 @@ private slots:
         QCOMPARE(messages(said), QStringList{"Success!"});
         QCOMPARE(BusPeer::contentsHex(*device, 0xF053), QStringList{"01 02 01 00"});
         QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{"00 03 09 04"});
+    }
+
+    // What the resume dialog sends of rows the user left alone: their bytes
+    // as read (a scene above the dialog's cap, a mode of 2, the scene kept
+    // by an area that resumes before power off), whether the row was only
+    // opened, another row was edited, or a field beside it changed.
+    void resumeKeepsWhatWasNotChanged_data()
+    {
+        QTest::addColumn<QString>("hands");
+        QTest::addColumn<QString>("modes");
+        QTest::addColumn<QString>("scenes");
+        QTest::newRow("opened, other row edited") << "open 0; mode 1 0" << "02 00 00" << "c8 05 06";
+        QTest::newRow("scene typed beside") << "open 0; scene 1 7" << "02 01 00" << "c8 07 06";
+        QTest::newRow("mode synchronised") << "sync; mode 2 1" << "01 01 01" << "00 00 00";
+        QTest::newRow("mode picked, scene kept") << "mode 0 0" << "00 01 00" << "c8 05 06";
+    }
+
+    void resumeKeepsWhatWasNotChanged()
+    {
+        QFETCH(QString, hands);
+        QFETCH(QString, modes);
+        QFETCH(QString, scenes);
+        device->setReply(0xF051, hex("020100"));
+        device->setReply(0xF055, hex("c80506"));
+        device->setReply(0xF053, QByteArray());
+        device->setReply(0xF057, QByteArray());
+        SceneResumeDlg dialog;
+        dialog.setDeviceContext(1, 2, 600, QString(), QStringLiteral("MD"), QString());
+        dialog.totalAreasText = QStringLiteral("3");
+        dialog.sceneCount = 8;
+        dialog.initDevice();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(row(dialog.table(), 0).at(2), QStringLiteral("200"));
+        for (const QString &step : hands.split(QStringLiteral("; "))) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            if (words.at(0) == QLatin1String("sync")) {
+                dialog.findChildren<QCheckBox *>().first()->setChecked(true);
+                continue;
+            }
+            const int r = words.at(1).toInt();
+            click(dialog.table(), r);
+            if (words.at(0) == QLatin1String("mode"))
+                choose(dialog.table(), r, 1, words.at(2).toInt());
+            else if (words.at(0) == QLatin1String("scene"))
+                typeInto(dialog.table(), r, 2, words.at(2));
+        }
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF053), QStringList{modes});
+        QCOMPARE(BusPeer::contentsHex(*device, 0xF057), QStringList{scenes});
+    }
+
+    // A running time the editor cannot show (65535 s) goes out as held from
+    // every dialog: the one where only a channel changed, and the next one,
+    // opened after the first put its scene rows back into the page. A time
+    // the user steps goes out as stepped.
+    void setupRunningTimeAsHeld_data()
+    {
+        QTest::addColumn<bool>("stepMinutes");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("left alone") << false << "01 01 ff ff 00 00" << "01 01 ff ff 00 00";
+        QTest::newRow("stepped") << true << "01 01 05 73 00 00" << "01 01 05 73 00 00";
+    }
+
+    void setupRunningTimeAsHeld()
+    {
+        QFETCH(bool, stepMinutes);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        module(428);
+        device->setResponder(0x0000, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(2) + (r.at(1) == 1 ? hex("ffff") : hex("004b")) + hex("64002532");
+        });
+        auto page = readPage<SceneTemplate0>(428);
+        QVERIFY(page);
+        for (const QString &sent : {first, second}) {
+            device->clearRequests();
+            SceneSetupDlg dialog(page.get());
+            dialog.setDeviceContext(1, 2, 428, page->info, page->model, QString());
+            dialog.pageSceneTable = page->sceneTable;
+            dialog.pageChannelTable = page->channelTable;
+            dialog.areaNo = 1;
+            dialog.initDevice();
+            QVERIFY(waitIdle(&dialog));
+            click(dialog.sceneList(), 0);
+            if (stepMinutes && sent == first)
+                stepTime(dialog.sceneList(), 0, 2, 0, 23);
+            click(dialog.channelList(), 0);
+            choose(dialog.channelList(), 0, 2, 0);
+            QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+            dialog.pushButtonOk_clicked();
+            QVERIFY(waitIdle(&dialog));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            QCOMPARE(BusPeer::contentsHex(*device, 0x0008), QStringList{sent});
+        }
     }
 
     // Comments: one edit, one write of 22 bytes; for the DMX controller the

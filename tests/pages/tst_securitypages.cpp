@@ -17,11 +17,13 @@
 #include "workingschema.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QtTest>
 
 namespace {
@@ -365,6 +367,67 @@ private slots:
         page->offList->click();
         QVERIFY(waitIdle(page.get()));
         QCOMPARE(sent(device, 0x0116).first(), QStringLiteral("01 01 01 01"));
+    }
+
+    // The vacation dialog over the tab's read periods writes only the rows
+    // the user changed, each field the user did not set as read: period 1
+    // holds status 2 (shown "Enable") and 08:05:00 to 24:00:00, which the
+    // editors cannot show. A row only opened is not written.
+    void vacationKeepsWhatWasNotChanged_data()
+    {
+        QTest::addColumn<QString>("hands");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("opened, other edited") << "open 0; pick 1 3 0" << QStringList{"01 02 00 07 1e 00 11 05 09"};
+        QTest::newRow("status beside") << "pick 0 3 0" << QStringList{"01 01 00 08 05 00 18 00 00"};
+        QTest::newRow("end stepped beside") << "time 0 2 0 20" << QStringList{"01 01 02 08 05 00 14 00 00"};
+        QStringList synchronised{"01 01 02 08 05 00 14 05 09"};
+        for (int period = 2; period <= 8; ++period)
+            synchronised << QStringLiteral("01 0%1 01 07 1e 00 14 05 09").arg(period);
+        QTest::newRow("end synchronised") << "sync; time 1 2 0 20" << synchronised;
+    }
+
+    void vacationKeepsWhatWasNotChanged()
+    {
+        QFETCH(QString, hands);
+        QFETCH(QStringList, sent);
+        device->setResponder(0x0112, [](const QByteArray &request) {
+            return request.mid(25, 2) + (request.at(26) == 1 ? bytes("02 08 05 00 18 00 00") : bytes("01 07 1e 00 11 05 09"));
+        });
+        device->setResponder(0x0116, [](const QByteArray &) { return bytes("f8 00 00 00 00 03 01 28 01 05 00 00"); });
+        device->setReply(0x0114, QByteArray(1, char(0xF8)));
+        auto page = open<SecurityVacationDlg>();
+        QVERIFY(page);
+        QCOMPARE(rowTexts(page->periodTableWidget, 0), (QStringList{"1", "08:05:00", "24:00:00", "Enable"}));
+        VacationCommandDlg dialog;
+        dialog.setDeviceContext(1, 2, 3049, QStringLiteral("1-2-Module"), QStringLiteral("SEC250K"), QString());
+        dialog.srcTable = page->periodTableWidget;
+        dialog.areaText = QStringLiteral("1");
+        dialog.initDevice();
+        MultiListCtrl *table = dialog.table();
+        for (const QString &step : hands.split(QStringLiteral("; "))) {
+            const QStringList w = step.split(QLatin1Char(' '));
+            if (w.at(0) == QLatin1String("sync")) {
+                dialog.findChildren<QCheckBox *>().at(1)->setChecked(true);
+                continue;
+            }
+            const int r = w.at(1).toInt();
+            dialog.commandTableWidgetItemClicked(table->QTableWidget::item(r, 0));
+            if (w.at(0) == QLatin1String("pick")) {
+                auto *combo = qobject_cast<QComboBox *>(table->cellWidget(r, w.at(2).toInt()));
+                QVERIFY(combo);
+                combo->setCurrentIndex(w.at(3).toInt());
+            } else if (w.at(0) == QLatin1String("time")) {
+                QWidget *editor = table->cellWidget(r, w.at(2).toInt());
+                QVERIFY(editor);
+                editor->findChildren<QSpinBox *>().at(w.at(3).toInt())->setValue(w.at(4).toInt());
+            }
+        }
+        device->clearRequests();
+        QSignalSpy said(&dialog, &MyDialog::signalsMessage);
+        dialog.pushButtonOk_clicked();
+        QVERIFY(waitIdle(&dialog));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(::sent(device, 0x0114), sent);
     }
 
     // Arming in Auto Arming mode: job 1 reads the three entries, the trigger

@@ -28,8 +28,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -80,6 +82,40 @@ void choose(QTableWidget *table, int r, int c, int index)
     auto *combo = qobject_cast<QComboBox *>(table->cellWidget(r, c));
     QVERIFY(combo);
     combo->setCurrentIndex(index);
+}
+
+// Steps a field of the open time editor of a cell, as the user does.
+void stepTime(QTableWidget *table, int r, int c, int field, int value)
+{
+    QWidget *editor = table->cellWidget(r, c);
+    QVERIFY(editor);
+    const QList<QSpinBox *> fields = editor->findChildren<QSpinBox *>();
+    QVERIFY(fields.size() > field);
+    fields.at(field)->setValue(value);
+}
+
+// The user's hands on a dialog's table, one step after another: "open r",
+// "pick r c index", "type r c text", "time r c field value", "sync c".
+void apply(QTableWidget *table, const QString &hands, const std::function<void(int)> &sync)
+{
+    for (const QString &step : hands.split(QStringLiteral("; "))) {
+        const QStringList w = step.split(QLatin1Char(' '));
+        if (w.at(0) == QLatin1String("sync")) {
+            sync(w.at(1).toInt());
+            continue;
+        }
+        const int r = w.at(1).toInt();
+        click(table, r);
+        if (w.at(0) == QLatin1String("pick")) {
+            choose(table, r, w.at(2).toInt(), w.at(3).toInt());
+        } else if (w.at(0) == QLatin1String("type")) {
+            auto *edit = qobject_cast<QLineEdit *>(table->cellWidget(r, w.at(2).toInt()));
+            QVERIFY(edit);
+            edit->setText(w.at(3));
+        } else if (w.at(0) == QLatin1String("time")) {
+            stepTime(table, r, w.at(2).toInt(), w.at(3).toInt(), w.at(4).toInt());
+        }
+    }
 }
 
 } // namespace
@@ -262,17 +298,83 @@ private slots:
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         click(dialog.table(), 1);
         choose(dialog.table(), 1, 1, 3);
-        dialog.cellWidgetTimeCtrlExValueChanged(2, QStringLiteral("61:0:0"));
+        stepTime(dialog.table(), 1, 2, 0, 60);   // 60:0:5
         QCOMPARE(messages(said), QStringList{"Over allowable time 60 minute"});
         // A time of two fields, the tenths missing.
         dialog.table()->item(2, 2)->setText(QStringLiteral("5:3"));
-        dialog.table()->setCellEdited(2, 2, true);   // as typed
+        dialog.table()->setCellEdited(2, 2, true);
         said.clear();
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"Success!"});
-        QCOMPARE(BusPeer::contentsHex(*device, 0x0016), (QStringList{"01 01 02 03 8c a0", "01 01 03 00 0b d6"}));
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0016), (QStringList{"01 01 02 03 8c a0", "01 01 03 0d 0b d6"}));
         QCOMPARE(rows(page->stepTable).at(1), (QStringList{"2", "3-Scene3", "60:0:0"}));
+    }
+
+    // The fields of the rows the user left alone go out as the device holds
+    // them: sequence 2 holds mode 5, 200 steps and run count 150 (none of
+    // which its editors can show), step 3 scene 13 and 0xFFFF tenths (shown
+    // as 60:0:0). Only a field the user set, or a synchronised copy of it,
+    // is coded afresh; a row only opened is not written.
+    void setupKeepsWhatWasNotChanged_data()
+    {
+        QTest::addColumn<bool>("steps");
+        QTest::addColumn<QString>("hands");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("sequence opened, other edited") << false << "open 1; pick 0 2 3" << QStringList{"01 01 03 03 00"};
+        QTest::newRow("sequence mode beside") << false << "pick 1 2 3" << QStringList{"01 02 03 c8 96"};
+        QTest::newRow("sequence steps beside") << false << "type 1 4 7" << QStringList{"01 02 05 07 96"};
+        QTest::newRow("sequence times synchronised") << false << "sync 3; pick 0 3 5"
+                                                     << QStringList{"01 01 02 03 05", "01 02 05 c8 05"};
+        QTest::newRow("step opened, other edited") << true << "open 2; pick 0 1 3" << QStringList{"01 01 01 03 02 f2"};
+        QTest::newRow("step scene beside") << true << "pick 2 1 2" << QStringList{"01 01 03 02 ff ff"};
+        QTest::newRow("step time beside") << true << "time 2 2 0 2" << QStringList{"01 01 03 0d 04 b0"};
+        QTest::newRow("step time synchronised") << true << "sync 2; time 0 2 0 2"
+                                                << QStringList{"01 01 01 01 05 4a", "01 01 02 00 05 4a",
+                                                               "01 01 03 0d 05 4a"};
+    }
+
+    void setupKeepsWhatWasNotChanged()
+    {
+        QFETCH(bool, steps);
+        QFETCH(QString, hands);
+        QFETCH(QStringList, sent);
+        device->setResponder(0x0012, [](const QByteArray &d) {
+            const QByteArray r = body(d);
+            return r.left(2) + (r.at(1) == 1 ? hex("020300") : hex("05c896"));
+        });
+        auto page = readPage<SequenceTemplate0>(600);
+        QVERIFY(page);
+        std::unique_ptr<TableDialogFrame> opened;
+        quint16 write = 0x0018;
+        if (steps) {
+            auto *dialog = new StepSetupDlg(page.get());
+            opened.reset(dialog);
+            dialog->setDeviceContext(1, 2, 600, page->info, page->model, QString());
+            dialog->srcTable = page->stepTable;
+            dialog->currentSequenceText = page->currentSequenceLabel->text();
+            dialog->areaNo = 1;
+            dialog->sceneCount = 3;
+            dialog->loadStepTable();
+            QVERIFY(waitIdle(dialog));
+            apply(dialog->table(), hands, [dialog](int column) {
+                (column == 1 ? dialog->syncSceneBox() : dialog->syncTimeBox())->setChecked(true);
+            });
+            write = 0x0016;
+        } else {
+            auto *dialog = new SequenceSetupDlg(page.get());
+            opened.reset(dialog);
+            dialog->setDeviceContext(1, 2, 600, page->info, page->model, QString());
+            dialog->srcTable = page->sequenceTable;
+            dialog->areaNo = 1;
+            dialog->initDevice();
+            apply(dialog->table(), hands, [dialog](int column) { dialog->syncBox(column)->setChecked(true); });
+        }
+        QSignalSpy said(opened.get(), &MyDialog::signalsMessage);
+        opened->pushButtonOk_clicked();
+        QVERIFY(waitIdle(opened.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(BusPeer::contentsHex(*device, write), sent);
     }
 
     // Sequence setup: the mode for all rows, Unlimited as 0, step count before
@@ -297,7 +399,7 @@ private slots:
         dialog.pushButtonOk_clicked();
         QVERIFY(waitIdle(&dialog));
         QCOMPARE(messages(said), QStringList{"Failed To Save 2th Sequence!"});
-        QCOMPARE(BusPeer::contentsHex(*device, 0x0018), (QStringList{"01 01 03 03 00", "01 02 03 00 00"}));
+        QCOMPARE(BusPeer::contentsHex(*device, 0x0018), (QStringList{"01 01 03 03 00", "01 02 03 00 64"}));
         QVERIFY(dialog.rowsSaved);
         QVERIFY(dialog.isChanged());
         QCOMPARE(rows(page->sequenceTable).at(0).at(2), QStringLiteral("Random Mode"));

@@ -529,6 +529,42 @@ private slots:
         QCOMPARE(page->lock()->box()->isVisible(), lock);
     }
 
+    // The RS485 reply by firmware: from 1.29 it brings the waiting time,
+    // from 1.33 the brand too. One that stops before them is a failed read
+    // and its Save sends nothing (not "Please input waiting time!").
+    void gatewayCutRs485Reply_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QStringList>("said");   // by the read, then by the Save
+        const QStringList good{"Success!"};
+        const QStringList cut{"Failed To Get RS485 Parameter!",
+                              "Data have not been read yet,it can not be modified,Please read again!"};
+        QTest::newRow("1.28 without the waiting time") << QByteArray("Kez V1.28") << hex("02 05 09 02 03") << good;
+        QTest::newRow("1.29 without the waiting time") << QByteArray("Kez V1.29") << hex("02 05 09 02 03") << cut;
+        QTest::newRow("1.32 without the waiting time") << QByteArray("Kez V1.32") << hex("02 05 09 02 03") << cut;
+        QTest::newRow("1.32 with it") << QByteArray("Kez V1.32") << hex("02 05 09 02 03 01 2c") << good;
+        QTest::newRow("1.33 without the brand") << QByteArray("Kez V1.33") << hex("02 05 09 02 03 01 2c") << cut;
+    }
+
+    void gatewayCutRs485Reply()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, reply);
+        QFETCH(QStringList, said);
+        rs232 = hex("00 00 05 00 01");
+        rs485 = reply;
+        auto page = readGateway(firmware);
+        QSignalSpy spy(page.get(), &MyDialog::signalsMessage);
+        page->refresh();
+        QVERIFY(waitIdle(page.get()));
+        device->clearRequests();
+        button(page.get(), "RS485 Parameter")->click();
+        QVERIFY(waitIdle(page.get()));
+        QCOMPARE(messages(spy), said);
+        QCOMPARE(steps(device).contains(QStringLiteral("201C/03")), said == QStringList{"Success!"});
+    }
+
     // Lists by firmware keep their code order when the page moves between
     // devices; the RS485 record is 5, 7 or 8 bytes by firmware.
     void gatewayListsAndRecord()

@@ -16,9 +16,11 @@
 #include "timerecords.h"
 #include "timetemplates.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -74,6 +76,22 @@ struct LocationProbe : LogicLocationDlg
     using LogicLocationDlg::countryTable;
     using LogicLocationDlg::timeZoneCombo;
 };
+
+// The location group of either page with a location.
+struct LocationAccess : TimePage
+{
+    static ThreadComboBox *zone(TimePage *page) { return page->*(&LocationAccess::timeZoneCombo); }
+    static QPushButton *save(TimePage *page) { return page->*(&LocationAccess::saveLocationButton); }
+};
+
+// A pick of the user's, as the combo box reports one.
+void pick(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
 
 void clickRow(SortTableWidget *table, const QString &text)
 {
@@ -340,9 +358,12 @@ private slots:
 
     void timeSaveSendsTheWeekday()
     {
+        answerEverything();
         device->setReply(0xDA02, hex("f8"));
         Probe0 page;
         openPage(page, 0x80B8);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
         page.dateEdit->setDate(QDate(2024, 3, 10));
         page.clock[0]->setValue(8);
         page.clock[1]->setValue(5);
@@ -350,6 +371,123 @@ private slots:
         page.saveTimeButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(sent(device, 0xDA02), QList<QByteArray>{hex("18 03 0a 08 05 09 00")});
+    }
+
+    // The date's Save sends the page's date and time: never before the
+    // device's own were read (not today and 00:00:00 after a failed read).
+    void timeSaveNeedsARead_data()
+    {
+        QTest::addColumn<bool>("refresh");
+        QTest::newRow("never read") << false;
+        QTest::newRow("read failed") << true;
+    }
+
+    void timeSaveNeedsARead()
+    {
+        QFETCH(bool, refresh);
+        answerEverything();
+        device->setReply(0xDA02, hex("f8"));
+        device->setBehaviour(0xDA00, SimDevice::Behaviour::Silent);
+        Probe0 page;
+        openPage(page, 0x80B8);
+        if (refresh) {
+            page.refresh();
+            QVERIFY(waitIdle(&page));
+        }
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.saveTimeButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Data have not been read yet,it can not be modified,Please read again!"});
+        QVERIFY(sent(device, 0xDA02).isEmpty());
+    }
+
+    // The time zone read as fb e2 (UTC-05:30, not in the list, shows its
+    // first entry): a zone the user picks, or a place looked up, goes out
+    // whole as its code; one left untouched goes back as held.
+    void zoneChosenGoesOutWhole_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("chosen");   // a zone, "lookup" or none
+        QTest::addColumn<QByteArray>("saved"); // bytes 0 to 6 of the record sent
+        const QByteArray coordinates = hex("df cc 00 97 0c");
+        for (const char *page : {"TimeTemplate0", "TimeTemplate1"}) {
+            QTest::addRow("%s UTC-04:00", page) << page << "UTC-04:00" << coordinates + hex("fc 00");
+            QTest::addRow("%s the entry shown", page) << page << "UTC-12:00" << coordinates + hex("f4 00");
+            QTest::addRow("%s untouched", page) << page << "" << coordinates + hex("fb e2");
+        }
+        // Sydney: the coordinates held, UTC+10:00.
+        QTest::newRow("TimeTemplate0 lookup") << "TimeTemplate0" << "lookup" << coordinates + hex("0a 00");
+    }
+
+    void zoneChosenGoesOutWhole()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, chosen);
+        answerEverything();
+        QByteArray record = sydney;
+        record.replace(5, 2, hex("fb e2"));
+        device->setReply(0xDA04, hex("f8") + record);
+        device->setReply(0xDA06, hex("f8"));
+        std::unique_ptr<TimePage> shown;
+        if (page == "TimeTemplate0")
+            shown = std::make_unique<TimeTemplate0>();
+        else
+            shown = std::make_unique<TimeTemplate1>();
+        openPage(*shown, page == "TimeTemplate0" ? 0x80B8 : 0x803C);
+        shown->refresh();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(LocationAccess::zone(shown.get())->currentText(), QStringLiteral("UTC-12:00"));
+        if (chosen == "lookup")
+            shown->applyLocation(QStringLiteral("Australia"), QStringLiteral("Sydney"));
+        else if (!chosen.isEmpty())
+            pick(LocationAccess::zone(shown.get()), chosen);
+        device->clearRequests();
+        QSignalSpy said(shown.get(), &MyDialog::signalsMessage);
+        LocationAccess::save(shown.get())->click();
+        QVERIFY(waitIdle(shown.get()));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QTEST(sent(device, 0xDA06).value(0).left(7), "saved");
+        QCOMPARE(sent(device, 0xDA06).value(0).mid(7), record.mid(7, 14));
+    }
+
+    // The domain name's 48 bytes: a reply cut before them is a failed read
+    // that saves nothing; a name left as shown goes back as the bytes held.
+    void domainNameAsHeld_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QList<QByteArray>>("saved");
+        const QByteArray held = QByteArray("pool.localhost") + QByteArray(1, '\0') + "old";
+        QTest::newRow("10 bytes short") << QByteArray("pool.localhost").leftJustified(38, '\0')
+                                         << QStringList{"Failed To Get Sntp Domain Name!", "Please input domain name!"}
+                                         << QList<QByteArray>();
+        QTest::newRow("untouched") << held.leftJustified(48, '\0') << QStringList{"Success!"}
+                                   << QList<QByteArray>{hex("bd 02") + held.leftJustified(48, '\0')};
+    }
+
+    void domainNameAsHeld()
+    {
+        QFETCH(QByteArray, name);
+        answerEverything();
+        device->setResponder(0x2024, [name](const QByteArray &request) {
+            const QByteArray content = contentOf(request);
+            switch (uchar(content.at(0))) {
+            case 0x20: return hex("20 f8 02 7f 00 00 16");
+            case 0xBC: return hex("bc 02") + name;
+            default: return content.left(uchar(content.at(0)) == 0xBD ? 2 : 1) + char(0xF8);
+            }
+        });
+        Probe1 page;
+        openPage(page, 0x803C);
+        device->setReply(0xEFFD, QByteArray("Kez V1.45"));
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        device->clearRequests();
+        page.saveSntpButton->click();
+        QVERIFY(waitIdle(&page));
+        QTEST(messages(said), "said");
+        QTEST(sent(device, 0x2024, hex("bd")), "saved");
     }
 
     void serverReadAndSave()

@@ -171,10 +171,11 @@ class TestUtilityPages : public QObject
     SimDevice *device = nullptr;
 
     // The water meter page shown at size and read, with the device's date.
-    bool readWaterMeter(Meter &page, const QByteArray &date, const QSize &size)
+    bool readWaterMeter(Meter &page, const QByteArray &date, const QSize &size,
+                        const SimDevice::Responder &answer = waterMeterAnswer)
     {
         device->setReply(0xDA00, date);
-        device->setResponder(0x2024, waterMeterAnswer);
+        device->setResponder(0x2024, answer);
         openPage(page);
         page.resize(size);
         if (!QTest::qWaitForWindowExposed(&page))
@@ -289,6 +290,46 @@ private slots:
         QCOMPARE(page.maximumCombo->currentText(), QStringLiteral("21 °C"));
         // Any flag status but 0 is On.
         QCOMPARE(page.flagStatus->currentText(), QStringLiteral("On"));
+    }
+
+    // min <= max is judged on what goes out: a limit left as read counts as
+    // the byte the device holds, though its list has no entry for it and
+    // shows the first.
+    void temperatureLogicOrderUsesTheHeldLimit_data()
+    {
+        QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<bool>("maximum");
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("max 22 under an untouched min of 60")
+            << hex("00 01 3c 1e 00 c8 01") << true << 22 << QByteArray();
+        QTest::newRow("min 30 under an untouched max of 60")
+            << hex("00 01 14 3c 00 c8 01") << false << 30 << hex("00 01 1e 3c 00 c8 01");
+    }
+
+    void temperatureLogicOrderUsesTheHeldLimit()
+    {
+        QFETCH(QByteArray, held);
+        QFETCH(bool, maximum);
+        QFETCH(int, picked);
+        QFETCH(QByteArray, saved);
+        device->setReply(0xE120, hex("00"));
+        device->setReply(0xA162, held);
+        device->setResponder(0xDC2B, [](const QByteArray &request) {
+            return contentOf(request) + hex("59 01 05 01 64 00 00");
+        });
+        Temperature1 page;
+        openPage(page);
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        (maximum ? page.maximumCombo : page.minimumCombo)->setCurrentIndex(picked);
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        page.saveButton->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(sent(device, 0xA164), saved.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{saved});
+        QCOMPARE(messages(said), QStringList{saved.isEmpty() ? "The temperature min can not be greater than the "
+                                                               "temperature max,Please select temperature again!"
+                                                             : "Success!"});
     }
 
     // ---- solar ------------------------------------------------------------
@@ -554,9 +595,11 @@ private slots:
         QCOMPARE(page.meterTable->QTableWidget::item(2, 1)->text(), QStringLiteral("0A"));
 
         // A changed DevID asks first, then deletes that slot's readings and saves all 32.
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(PageFixture::typeIntoCell(page.meterTable, 2, 1, QStringLiteral("07")));
+        QVERIFY(waitIdle(&page));
         device->clearRequests();
         UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
-        page.meterTable->QTableWidget::item(2, 1)->setText(QStringLiteral("07"));
         page.saveButton->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(UserPrompt::asked().value(0).text,
@@ -657,6 +700,79 @@ private slots:
         for (int slot = 0; slot < 32; ++slot)
             saved += char(slot == 2 ? 7 : slot == 3 ? 0x1A : slot + 1);
         QCOMPARE(sent(device, 0x2024, hex("5d")), QList<QByteArray>{saved});
+    }
+
+    // Rows the user did not change are no changed rows: DevIDs 00 and FF
+    // (outside what a cell takes) only opened, or a DevID the page's code
+    // wrote, ask nothing, delete no readings and go back as read; a typed
+    // DevID beside them asks for its own records only. A second save finds
+    // nothing changed.
+    void waterMeterUntouchedRows_data()
+    {
+        QTest::addColumn<QString>("typed");     // into SN 3's DevID, else nothing
+        QTest::addColumn<QString>("written");   // by code into SN 1's DevID, else nothing
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QList<QByteArray>>("deleted");
+        QTest::addColumn<QList<QByteArray>>("saved");
+        QByteArray ids = hex("5d 00 ff 07");
+        for (int slot = 3; slot < 32; ++slot)
+            ids += char(slot + 1);
+        QTest::newRow("opened") << QString() << QString() << QString() << QList<QByteArray>() << QList<QByteArray>();
+        QTest::newRow("written by code") << QString() << QStringLiteral("05") << QString() << QList<QByteArray>()
+                                         << QList<QByteArray>();
+        QTest::newRow("typed beside opened")
+            << QStringLiteral("07") << QString()
+            << QStringLiteral("Modbus DevID 0a have changed,it will delete these records,are you sure")
+            << QList<QByteArray>{hex("66 02")} << QList<QByteArray>{ids};
+    }
+
+    void waterMeterUntouchedRows()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QString, question);
+        QFETCH(QList<QByteArray>, deleted);
+        QFETCH(QList<QByteArray>, saved);
+        Meter page;
+        QVERIFY(readWaterMeter(page, hex("f8 19 01 0f"), QSize(1400, 900), [](const QByteArray &request) {
+            QByteArray answer = waterMeterAnswer(request);
+            if (uchar(contentOf(request).at(0)) == 0x5C) {
+                answer[2] = 0;
+                answer[3] = char(0xFF);
+            }
+            return answer;
+        }));
+        QTableWidget *table = page.meterTable;
+        QCOMPARE(PageFixture::column(table, 1).mid(0, 3), QStringList({"00", "FF", "0A"}));
+        for (int row = 0; row < 2; ++row) {
+            QVERIFY(PageFixture::openCellEditor(table, row, 1));
+            QVERIFY(waitIdle(&page));
+        }
+        QVERIFY(PageFixture::openCellEditor(table, 0, 2));
+        if (!typed.isEmpty())
+            QVERIFY(PageFixture::typeIntoCell(table, 2, 1, typed));
+        if (!written.isEmpty())
+            table->item(0, 1)->setText(written);
+        // The chart of a DevID it can read.
+        PageFixture::clickCell(table, 3, 0);
+        QVERIFY(waitIdle(&page));
+        UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        for (int save = 0; save < 2; ++save) {
+            device->clearRequests();
+            QTest::mouseClick(page.saveButton, Qt::LeftButton);
+            QVERIFY(waitIdle(&page));
+            QCOMPARE(messages(said), QStringList{"Success!"});
+            said.clear();
+            QStringList asked;
+            for (const UserPrompt::Request &request : UserPrompt::asked())
+                asked << request.text;
+            QCOMPARE(asked, save == 0 && !question.isEmpty() ? QStringList{question} : QStringList());
+            QCOMPARE(sent(device, 0x2024, hex("66")), save == 0 ? deleted : QList<QByteArray>());
+            QCOMPARE(sent(device, 0x2024, hex("5d")), save == 0 ? saved : QList<QByteArray>());
+            QCOMPARE(sent(device, 0x2024, hex("5f")), QList<QByteArray>());
+            UserPrompt::setResponder([](const UserPrompt::Request &) { return UserPrompt::Answer{QMessageBox::Yes, {}}; });
+        }
     }
 
     // ---- irrigation valve -------------------------------------------------

@@ -174,6 +174,15 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// size bytes counting up in steps of step.
+QByteArray patterned(int size, int step)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * step);
+    return bytes;
+}
+
 QStringList progressLines(int from, int to, int count)
 {
     QStringList lines;
@@ -212,6 +221,7 @@ private slots:
     void stoppedBackupKeepsWhatCame();
     void failedBackupKeepsTheEarlierFile_data();
     void failedBackupKeepsTheEarlierFile();
+    void damagedBlockThroughTheGatewayFailsTheBackup();
 
     void firmwareFiles_data();
     void firmwareFiles();
@@ -219,6 +229,7 @@ private slots:
     void namedPipeIsRefused_data();
     void namedPipeIsRefused();
     void progressText();
+    void logKeepsTheNewestLines();
 
 private:
     QString path(const QString &name) const { return home.filePath(name); }
@@ -351,12 +362,21 @@ void PyrelleTransferTest::acknowledgedBlocks_data()
     QTest::addColumn<Route>("route");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("named");
+    QTest::addColumn<int>("times");
     QTest::addColumn<QList<int>>("order");
-    QTest::newRow("a later block") << Route::Network << 3 << 7 << QList<int>({1, 2, 3, 8, 9, 10});
-    QTest::newRow("the last block") << Route::Network << 2 << 10 << QList<int>({1, 2});
-    QTest::newRow("beyond the count") << Route::Network << 1 << 40 << QList<int>({1});
+    QTest::addColumn<QString>("last");
+    const QString done = QStringLiteral("Upgrade successfully!!!");
+    QTest::newRow("a later block") << Route::Network << 3 << 7 << 1 << QList<int>({1, 2, 3, 8, 9, 10}) << done;
+    QTest::newRow("the last block") << Route::Network << 2 << 10 << 1 << QList<int>({1, 2}) << done;
+    QTest::newRow("beyond the count") << Route::Network << 1 << 40 << 1 << QList<int>({1}) << done;
     // Through the gateway a reply naming another block is no reply: block 3 goes again.
-    QTest::newRow("gateway, another block") << Route::Indirect << 3 << 7 << QList<int>({1, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10});
+    QTest::newRow("gateway, another block") << Route::Indirect << 3 << 7 << 1 << QList<int>({1, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10})
+                                            << done;
+    // A device that keeps naming the block before gets block 3 ten times, then the transfer fails.
+    const QList<int> tenTimes{1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+    const QString keepsAsking = QStringLiteral("Initialization error,the device keeps asking for package 3!!!");
+    QTest::newRow("the block before, always") << Route::Network << 3 << 2 << 1000 << tenTimes << keepsAsking;
+    QTest::newRow("serial, the block before, always") << Route::Serial << 3 << 2 << 1000 << tenTimes << keepsAsking;
 }
 
 void PyrelleTransferTest::acknowledgedBlocks()
@@ -364,18 +384,21 @@ void PyrelleTransferTest::acknowledgedBlocks()
     QFETCH(Route, route);
     QFETCH(int, from);
     QFETCH(int, named);
+    QFETCH(int, times);
     QFETCH(QList<int>, order);
+    QFETCH(QString, last);
     Bench bench(route);
     if (bench.net)
         bench.net->inBootLoader = true;
-    int wrong = 1;
+    int wrong = times;
     bench.device.acknowledge = [&](int k) { return k == from && wrong-- > 0 ? named : k; };
     const QString file = writeFile(path(QStringLiteral("picture10.bin")), QByteArray(10 * 1024, 'q'));
     bench.prepare(TransferSettings::Continue, TransferSettings::Restore, TransferSettings::PictureData, file);
     QVERIFY(runToEnd(*bench.page));
     QCOMPARE(bench.device.blockOrder, order);
     const QStringList log = messages(*bench.page);
-    QCOMPARE(log.constLast(), QStringLiteral("Upgrade successfully!!!"));
+    QCOMPARE(log.constLast(), last);
+    QCOMPARE(log.count(QStringLiteral("Upgrade successfully!!!")), last == QStringLiteral("Upgrade successfully!!!") ? 1 : 0);
     if (route == Route::Network && named <= 10) {
         QVERIFY(log.contains(IapTransfer::progressText(from, 10, from * 10)));
         if (named < 10)
@@ -511,9 +534,7 @@ void PyrelleTransferTest::backupWritesThePeersBlocks()
     Bench bench(route);
     if (bench.serial)
         bench.serial->announceAfterEntry = true;
-    QByteArray object(2500, '\0');
-    for (int i = 0; i < object.size(); ++i)
-        object[i] = char(i * 13);
+    const QByteArray object = patterned(2500, 13);
     bench.device.backupObject = object;
     const QString target = path(QStringLiteral("backup.bin"));
     QFile::remove(target);
@@ -534,9 +555,7 @@ void PyrelleTransferTest::stoppedBackupKeepsWhatCame()
 {
     Bench bench(Route::Network);
     bench.net->inBootLoader = true;
-    QByteArray object(5000, '\0');
-    for (int i = 0; i < object.size(); ++i)
-        object[i] = char(i * 7);
+    const QByteArray object = patterned(5000, 7);
     bench.device.backupObject = object;
     CIAPPageDlg *page = bench.page.get();
     bench.device.afterBlockRead = [page](int k) {
@@ -579,6 +598,32 @@ void PyrelleTransferTest::failedBackupKeepsTheEarlierFile()
     QVERIFY(runToEnd(*bench.page));
     QCOMPARE(messages(*bench.page).constLast(), failure);
     QCOMPARE(readFile(target), QByteArray("an earlier backup"));
+}
+
+// Block 2 comes through the gateway with a data byte flipped in the device's
+// frame (the gateway's frame around it whole), each time it is asked for: the
+// backup fails and leaves no file.
+void PyrelleTransferTest::damagedBlockThroughTheGatewayFailsTheBackup()
+{
+    Bench bench(Route::Indirect);
+    bench.net->inBootLoader = true;
+    const QByteArray object = patterned(3000, 11);
+    bench.device.backupObject = object;
+    SimNetPeer &gateway = *bench.net;
+    gateway.wrapOverride = [&gateway](const QByteArray &inner) -> QList<QByteArray> {
+        QByteArray reply = inner;
+        if (reply.size() > 40 && peers::word(reply, 14) == 2)
+            reply[40] = char(reply[40] ^ 0x04);
+        return {gateway.wrap(reply)};
+    };
+    const QString target = path(QStringLiteral("damaged.bin"));
+    QFile::remove(target);
+    bench.prepare(TransferSettings::Continue, TransferSettings::Backup, TransferSettings::CommandData, QString(), target);
+    QVERIFY(runToEnd(*bench.page));
+    const QStringList log = messages(*bench.page);
+    QCOMPARE(log.constLast(), QStringLiteral("Initialization error,read package failed!!!"));
+    QVERIFY(!log.contains(QStringLiteral("Backup successfully!!!")));
+    QVERIFY(!QFileInfo::exists(target));
 }
 
 void PyrelleTransferTest::firmwareFiles_data()
@@ -663,6 +708,21 @@ void PyrelleTransferTest::namedPipeIsRefused()
 void PyrelleTransferTest::progressText()
 {
     QCOMPARE(IapTransfer::progressText(3, 250, 3 * 100 / 250), QStringLiteral("03/250(01%)"));
+}
+
+// A transfer logs a line a block; the box keeps the newest lines only.
+void PyrelleTransferTest::logKeepsTheNewestLines()
+{
+    CIAPNetDlg page;
+    const int written = CIAPPageDlg::maxLogLines + 200;
+    for (int i = 1; i <= written; ++i)
+        page.appendLog(QString::number(i));
+    QCoreApplication::processEvents();
+    const QStringList log = messages(page);
+    QVERIFY2(log.size() <= CIAPPageDlg::maxLogLines && log.size() >= CIAPPageDlg::maxLogLines - 1,
+             qPrintable(QString::number(log.size())));
+    QCOMPARE(log.constLast(), QString::number(written));
+    QCOMPARE(log.constFirst().toInt(), written - log.size() + 1);
 }
 
 QTEST_MAIN(PyrelleTransferTest)

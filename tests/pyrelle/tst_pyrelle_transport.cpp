@@ -73,6 +73,8 @@ private slots:
     void gatewayPackageRead();
     void gatewayWrongBlockIsNoReply();
     void gatewayInnerLengthPastFrame();
+    void gatewayDamagedInnerFrameIsNoReply_data();
+    void gatewayDamagedInnerFrameIsNoReply();
     void gatewayAnnouncementAfterDrain();
 
     void serialFrameIsWrittenBare();
@@ -350,6 +352,57 @@ void PyrelleTransportTest::gatewayInnerLengthPastFrame()
     QVERIFY(runOperation([&]() { return link.ReadPackageIndirect(1, &length, &buffer, &run); }));
     QCOMPARE(gateway.received.size(), 1);
     QCOMPARE(buffer.mid(20, 528), device.packages[0]);
+}
+
+void PyrelleTransportTest::gatewayDamagedInnerFrameIsNoReply_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::newRow("package read") << 0;
+    QTest::newRow("block read") << 1;
+    QTest::newRow("package write") << 2;
+    QTest::newRow("block write") << 3;
+}
+
+// The device's reply comes with its last byte before the CRC flipped, inside
+// a gateway frame that is itself whole: it is no reply, as it is on the
+// direct route. It is the only datagram; the run flag is cleared behind it,
+// so a link that refuses it gives up at once.
+void PyrelleTransportTest::gatewayDamagedInnerFrameIsNoReply()
+{
+    QFETCH(int, operation);
+    peers::SimBootLoader device;
+    device.backupObject = image(2);
+    peers::SimNetPeer gateway(peers::SimNetPeer::Mode::Gateway, device, peerAddress, port);
+    gateway.wrapOverride = [&](const QByteArray &inner) -> QList<QByteArray> {
+        QByteArray damaged = inner;
+        damaged[damaged.size() - 3] = char(damaged[damaged.size() - 3] ^ 0x01);
+        return {gateway.wrap(damaged)};
+    };
+    RunFlag run{true};
+    device.afterReply = [&]() { run = false; };
+    CUdpLink link;
+    QVERIFY(link.Open("127.0.0.1"));
+    setUpGatewayLink(link);
+    const QByteArray bytes = image(2);
+    QByteArray buffer;
+    quint32 length = 0;
+    quint16 index = 1;
+    quint16 count = 2;
+    quint16 size = 1024;
+    const bool taken = runOperation([&]() {
+        switch (operation) {
+        case 0:
+            return link.ReadPackageIndirect(1, &length, &buffer, &run);
+        case 1:
+            return link.ReadBlockIndirect(&index, &count, &size, &buffer, &length, &run);
+        case 2:
+            return link.WritePackageIndirect(1, QByteArray(528, 'p'), &run);
+        default:
+            return link.WriteBlockIndirect(1, 2, bytes, 0, &run);
+        }
+    });
+    QVERIFY(!taken);
+    QCOMPARE(gateway.received.size(), 1);
 }
 
 void PyrelleTransportTest::gatewayAnnouncementAfterDrain()

@@ -4,6 +4,7 @@
 #include "threadwidgets.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QtTest>
 
 class TestThreadWidgets : public QObject
@@ -29,6 +30,38 @@ private slots:
         QCOMPARE(combo.currentText(), QStringLiteral("y"));
         QVERIFY(check.isChecked());
         QCOMPARE(combo.minimumWidth(), 100);
+    }
+
+    // Focus passing through a field says nothing; once the user typed,
+    // leaving it reports the end of editing, until code sets it again.
+    void leavingAnUntouchedFieldSaysNothing()
+    {
+        QWidget window;
+        auto *edit = new ThreadLineEdit(QStringLiteral("0"), &window);
+        auto *other = new ThreadLineEdit(&window);
+        other->move(0, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        QSignalSpy finished(edit, &QLineEdit::editingFinished);
+        const auto passThrough = [&] {
+            edit->setFocus();
+            QTRY_VERIFY(edit->hasFocus());
+            other->setFocus();
+            QTRY_VERIFY(other->hasFocus());
+        };
+        passThrough();
+        QCOMPARE(finished.size(), 0);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, QStringLiteral("5"));
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(finished.size(), 1);
+        edit->setText(QStringLiteral("0"));
+        passThrough();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(edit->text(), QStringLiteral("0"));
     }
 
     void fromAJobInCallOrder()

@@ -59,6 +59,7 @@ QString spoilName(Spoil spoil)
     case Spoil::CutByHalf: return QStringLiteral("cut by half");
     case Spoil::CutToNothing: return QStringLiteral("cut to nothing");
     case Spoil::CountPlusOne: return QStringLiteral("count + 1");
+    case Spoil::BelowShortest: return QStringLiteral("below its shortest");
     case Spoil::FromAnotherAddress: return QStringLiteral("from another address");
     case Spoil::UnderAnotherKey: return QStringLiteral("under another key");
     case Spoil::BadCrc: return QStringLiteral("bad CRC");
@@ -110,6 +111,11 @@ void HarnessDevice::stopAtFrame(bool stop)
     // A page whose job 1 reads no MAC gets every read of the row cut to
     // nothing instead, so it too shows the page as never read.
     stopped = stop;
+}
+
+void HarnessDevice::delayReplies(int ms)
+{
+    device->setReplyDelay(ms);
 }
 
 void HarnessDevice::clear()
@@ -205,6 +211,7 @@ QByteArray HarnessDevice::replyFor(int index, const QByteArray &record, Spoil ho
     case Spoil::CutByOne: body.chop(1); break;
     case Spoil::CutByHalf: body.truncate(body.size() / 2); break;
     case Spoil::CutToNothing: body.clear(); break;
+    case Spoil::BelowShortest: body.truncate(qMax(0, read.shortest - 1)); break;
     case Spoil::CountPlusOne:
         if (read.countOffset >= 0)
             body[read.countOffset] = char(uchar(body.at(read.countOffset)) + 1);
@@ -218,6 +225,7 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
 {
     const quint16 operation = operationOf(request);
     const QByteArray content = contentOf(request);
+    ++requests;
     lastRead = -1;
     if (const Write *write = writeOf(operation, content)) {
         if (write->asked)

@@ -26,6 +26,7 @@ enum class Spoil {
     CutByHalf,
     CutToNothing,
     CountPlusOne,
+    BelowShortest,        // one byte less than the shortest record the page takes
     FromAnotherAddress,   // a reply from another device, then the true one
     UnderAnotherKey,      // a reply under another key, then the true one
     BadCrc,               // a reply with a broken CRC, then the true one
@@ -51,6 +52,10 @@ public:
     // empty, so job 1 stops right after the page was emptied, before it
     // shows anything of its own reads (also on pages without a MAC read).
     void stopAtFrame(bool stop);
+    // Every answer comes this many ms late (0: at once).
+    void delayReplies(int ms);
+    // The requests received so far.
+    int requestCount() const { return requests; }
     // The record a read brings now (as held), and what a write mirroring
     // it would send for it.
     QByteArray record(int read) const;
@@ -85,6 +90,7 @@ private:
     QStringList strangers;
     // The read answered last (the filter's foreign copies are of it).
     int lastRead = -1;
+    int requests = 0;
     bool stopped = false;
 };
 

@@ -1,6 +1,8 @@
 #include "conformancerunner.h"
 
 #include "broadcastsocket.h"
+#include "editlistctrl.h"
+#include "multilistctrl.h"
 #include "busnetwork.h"
 #include "mydialog.h"
 #include "pagefixture.h"
@@ -18,6 +20,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +45,10 @@ const QVector<Pattern> patterns{Pattern::Odd};
 const QVector<Pattern> patterns{Pattern::Zeros, Pattern::Ones, Pattern::Odd};
 #endif
 
-const QVector<Spoil> shortSpoils{Spoil::CutByOne, Spoil::CutByHalf, Spoil::CutToNothing, Spoil::CountPlusOne};
+// Cut to nothing first: what the group then shows is what every other
+// failure of the read must show.
+const QVector<Spoil> shortSpoils{Spoil::CutToNothing, Spoil::CutByOne, Spoil::CutByHalf, Spoil::CountPlusOne,
+                                 Spoil::BelowShortest};
 const QVector<Spoil> foreignSpoils{Spoil::FromAnotherAddress, Spoil::UnderAnotherKey, Spoil::BadCrc};
 
 QString readName(const Read &read)
@@ -127,57 +133,89 @@ void finishEdit(QLineEdit *edit)
     QMetaObject::invokeMethod(edit, "textEdited", Q_ARG(QString, edit->text()));
 }
 
-bool editFirst(QWidget *group, Edited &state, int skip)
+// Another text the line edit takes (a number one up or down, the last
+// character changed); null when there is none.
+QString otherText(QLineEdit *edit)
+{
+    const QString was = edit->text();
+    QStringList tries;
+    bool number = false;
+    const int value = was.toInt(&number);
+    if (number)
+        tries << QString::number(value + 1) << QString::number(value - 1) << QStringLiteral("1") << QStringLiteral("0");
+    else if (!was.isEmpty())
+        tries << was.left(was.size() - 1) + (was.endsWith(QLatin1Char('1')) ? QLatin1Char('2') : QLatin1Char('1'))
+              << was + QLatin1Char('1');
+    else
+        tries << QStringLiteral("1") << QStringLiteral("A");
+    for (const QString &text : tries) {
+        if (text != was && accepts(edit, text))
+            return text;
+    }
+    return QString();
+}
+
+// Changes widget to another value it takes (a number one up or down, a
+// text with its last character changed, the next item, the other tick).
+// False when it is no editable field or takes no other value.
+bool editOne(QWidget *widget, Edited &state)
+{
+    if (!widget->isVisible() || !widget->isEnabled() || qobject_cast<QPushButton *>(widget))
+        return false;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        if (edit->isReadOnly() || qobject_cast<QComboBox *>(edit->parentWidget()))
+            return false;
+        const QString text = otherText(edit);
+        if (text.isNull())
+            return false;
+        state = Edited{edit, edit->text(), -1, false};
+        edit->setText(text);
+        finishEdit(edit);
+        return true;
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        if (combo->count() < 2)
+            return false;
+        state = Edited{combo, QString(), combo->currentIndex(), false};
+        combo->setCurrentIndex((qMax(0, combo->currentIndex()) + 1) % combo->count());
+        return true;
+    }
+    if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
+        if (!box->isCheckable() || (box->autoExclusive() && box->isChecked()))
+            return false;
+        state = Edited{box, QString(), -1, box->isChecked()};
+        box->click();
+        return true;
+    }
+    return false;
+}
+
+// Whether editOne would find something to change in widget.
+bool editable(QWidget *widget)
+{
+    if (!widget->isVisible() || !widget->isEnabled() || qobject_cast<QPushButton *>(widget))
+        return false;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return !edit->isReadOnly() && !qobject_cast<QComboBox *>(edit->parentWidget()) && !otherText(edit).isNull();
+    if (auto *combo = qobject_cast<QComboBox *>(widget))
+        return combo->count() >= 2;
+    if (auto *box = qobject_cast<QAbstractButton *>(widget))
+        return box->isCheckable() && !(box->autoExclusive() && box->isChecked());
+    return false;
+}
+
+// Edits the first editable widget of the group after skip others; the
+// widget's place among the group's widgets goes to at.
+bool editFirst(QWidget *group, Edited &state, int skip, int *at = nullptr)
 {
     int seen = 0;
-    for (QWidget *widget : group->findChildren<QWidget *>()) {
-        if (!widget->isVisible() || !widget->isEnabled() || qobject_cast<QPushButton *>(widget))
+    const QList<QWidget *> widgets = group->findChildren<QWidget *>();
+    for (int i = 0; i < widgets.size(); ++i) {
+        if (!editable(widgets.at(i)) || seen++ < skip || !editOne(widgets.at(i), state))
             continue;
-        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-            if (edit->isReadOnly() || qobject_cast<QComboBox *>(edit->parentWidget()))
-                continue;
-            const QString was = edit->text();
-            QStringList tries;
-            bool number = false;
-            const int value = was.toInt(&number);
-            if (number)
-                tries << QString::number(value + 1) << QString::number(value - 1) << QStringLiteral("1")
-                      << QStringLiteral("0");
-            else if (!was.isEmpty())
-                tries << was.left(was.size() - 1) + (was.endsWith(QLatin1Char('1')) ? QLatin1Char('2') : QLatin1Char('1'))
-                      << was + QLatin1Char('1');
-            else
-                tries << QStringLiteral("1") << QStringLiteral("A");
-            QString chosen;
-            for (const QString &text : tries) {
-                if (text != was && accepts(edit, text)) {
-                    chosen = text;
-                    break;
-                }
-            }
-            if (chosen.isNull() || seen++ < skip)
-                continue;
-            state = Edited{edit, was, -1, false};
-            edit->setText(chosen);
-            finishEdit(edit);
-            return true;
-        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-            if (combo->count() < 2)
-                continue;
-            if (seen++ < skip)
-                continue;
-            state = Edited{combo, QString(), combo->currentIndex(), false};
-            combo->setCurrentIndex((qMax(0, combo->currentIndex()) + 1) % combo->count());
-            return true;
-        } else if (auto *box = qobject_cast<QAbstractButton *>(widget)) {
-            if (!box->isCheckable() || (box->autoExclusive() && box->isChecked()))
-                continue;
-            if (seen++ < skip)
-                continue;
-            state = Edited{box, QString(), -1, box->isChecked()};
-            box->click();
-            return true;
-        }
+        if (at)
+            *at = i;
+        return true;
     }
     return false;
 }
@@ -223,6 +261,95 @@ const Save *saveMirroring(const Row &row, int read)
         }
     }
     return nullptr;
+}
+
+// What a user does to a group without meaning to change a value: every row
+// of an in-place table clicked (its editors open and close), Up and Down
+// through the rows, every cell of an in-place list double-clicked and left
+// with Return, and every field focused and left.
+void handle(QWidget *box, MyDialog *page)
+{
+    QApplication::setActiveWindow(page->window());
+    for (MultiListCtrl *table : box->findChildren<MultiListCtrl *>()) {
+        if (!table->isVisible() || !table->isEnabled())
+            continue;
+        const int column = table->columnCount() > 1 ? 1 : 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
+                table->scrollToItem(cell);
+            PageFixture::clickCell(table, row, column);
+            PageFixture::waitIdle(page);
+        }
+        if (table->rowCount() < 2)
+            continue;
+        table->setFocus();
+        table->setCurrentCell(table->rowCount() - 1, column);
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+            for (int step = 1; step < table->rowCount(); ++step) {
+                QTest::keyClick(table, key);
+                PageFixture::waitIdle(page);
+            }
+        }
+    }
+    for (EditListCtrl *table : box->findChildren<EditListCtrl *>()) {
+        if (!table->isVisible() || !table->isEnabled())
+            continue;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                if (QTableWidgetItem *cell = table->QTableWidget::item(row, column))
+                    table->scrollToItem(cell);
+                const QRect rect = table->visualRect(table->model()->index(row, column));
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+                if (auto *editor = qobject_cast<QLineEdit *>(table->cellWidget(row, column)))
+                    QTest::keyClick(editor, Qt::Key_Return);
+                QTest::qWait(15);
+            }
+        }
+        table->closeEditors();
+    }
+    for (QWidget *widget : box->findChildren<QWidget *>()) {
+        const bool field = qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget)
+            || qobject_cast<QAbstractSpinBox *>(widget);
+        if (!field || !widget->isVisible() || !widget->isEnabled() || widget->focusPolicy() == Qt::NoFocus
+            || qobject_cast<QComboBox *>(widget->parentWidget()))
+            continue;
+        widget->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    page->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    PageFixture::waitIdle(page);
+}
+
+// How far apart two lists of writes are: the span from the first byte that
+// differs to the last, when they differ in one write only; -1 when they are
+// not writes of the same records or differ in more than one.
+int bytesApart(const QStringList &a, const QStringList &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int span = 0;
+    int differing = 0;
+    for (int i = 0; i < a.size(); ++i) {
+        const QStringList x = a.at(i).split(QLatin1Char(' '));
+        const QStringList y = b.at(i).split(QLatin1Char(' '));
+        if (x.size() != y.size() || x.value(0) != y.value(0))
+            return -1;
+        int first = -1;
+        int last = -1;
+        for (int at = 1; at < x.size(); ++at) {
+            if (x.at(at) != y.at(at)) {
+                first = first < 0 ? at : first;
+                last = at;
+            }
+        }
+        if (first >= 0) {
+            ++differing;
+            span = last - first + 1;
+        }
+    }
+    return differing == 1 ? span : -1;
 }
 
 } // namespace
@@ -281,7 +408,8 @@ void Runner::covered(const QString &pageClass, const QString &property, int coun
 {
     ran[pageClass] << property;
     records[property] += count;
-    classesOf[property] << pageClass;
+    ++cases[property];
+    comparedBy[pageClass][property] += count;
 }
 
 void Runner::failedIn(const QString &pageClass, const QString &property)
@@ -291,14 +419,15 @@ void Runner::failedIn(const QString &pageClass, const QString &property)
 
 void Runner::cleanupTestCase()
 {
-    const QStringList order{"P1", "P2", "P3", "P4"};
+    const QStringList order{"P1", "P2", "P3", "P4", "P5"};
     for (const Row &row : qAsConst(suite.rows)) {
         QStringList done;
         QStringList broken;
+        // A property is the class's once its cases compared something.
         for (const QString &property : order) {
             if (failed.value(row.pageClass).contains(property))
                 broken << property;
-            else if (ran.value(row.pageClass).contains(property))
+            else if (comparedBy.value(row.pageClass).value(property) > 0)
                 done << property;
         }
         std::printf("conformance covered: %s %s%s\n", qPrintable(row.pageClass), qPrintable(done.join(' ')),
@@ -306,9 +435,13 @@ void Runner::cleanupTestCase()
     }
     for (const Exemption &exempt : qAsConst(suite.exemptions))
         std::printf("conformance exempt: %s %s\n", qPrintable(exempt.pageClass), qPrintable(exempt.reason));
-    for (const QString &property : order)
-        std::printf("conformance %s: %d classes, %d records\n", qPrintable(property),
-                    int(classesOf.value(property).size()), records.value(property));
+    for (const QString &property : order) {
+        int classes = 0;
+        for (auto it = comparedBy.cbegin(); it != comparedBy.cend(); ++it)
+            classes += it.value().value(property) > 0 ? 1 : 0;
+        std::printf("conformance %s: %d classes, %d records, %d cases\n", qPrintable(property), classes,
+                    records.value(property), cases.value(property));
+    }
     std::fflush(stdout);
 }
 
@@ -364,10 +497,10 @@ bool Runner::readAll(MyDialog *page, const Row &row, QStringList *said)
 
 QList<HarnessDevice::Sent> Runner::press(MyDialog *page, const Save &save, QStringList *said)
 {
-    if (save.before) {
+    if (save.before)
         save.before(page);
-        PageFixture::waitIdle(page);
-    }
+    // A job the page started on its own (a status poll) ends first.
+    PageFixture::waitIdle(page);
     device->clear();
     QSignalSpy spy(page, &MyDialog::signalsMessage);
     QPushButton *button = PageFixture::button(page, save.group, save.button);
@@ -490,7 +623,8 @@ void Runner::roundTrip()
             QVERIFY2(result.contains(QStringLiteral("Success!")), qPrintable(save.group + ": " + result.join(" | ")));
         count += save.writes.size();
     }
-    pendingRecords = pattern == int(Pattern::Odd) ? count + row.reads.size() : 0;
+    // The records compared, counted once over the patterns.
+    pendingRecords = pattern == int(Pattern::Odd) ? count : 0;
 }
 
 void Runner::shortReplies_data()
@@ -504,9 +638,15 @@ void Runner::shortReplies_data()
             for (Spoil spoil : row.spoils(i) ? shortSpoils : QVector<Spoil>()) {
                 if (spoil == Spoil::CountPlusOne && read.countOffset < 0)
                     continue;
+                // A read that may come short is also cut right below its
+                // shortest, where the other cuts leave it whole enough.
+                if (spoil == Spoil::BelowShortest
+                    && (read.shortest <= 1 || read.shortest - 1 == read.length / 2 || read.shortest > read.length))
+                    continue;
                 const int left = spoil == Spoil::CutByOne ? read.length - 1
                                  : spoil == Spoil::CutByHalf ? read.length / 2
                                  : spoil == Spoil::CutToNothing ? 0
+                                 : spoil == Spoil::BelowShortest ? read.shortest - 1
                                                                : read.length;
                 if (spoil != Spoil::CountPlusOne && read.shortest >= 0 && left >= read.shortest)
                     continue;
@@ -576,6 +716,13 @@ void Runner::shortReplies()
     QVERIFY2(said.contains(spoiled.failed), qPrintable(QStringLiteral("said: ") + said.join(" | ")));
     if (firstOfGroup || spoiled.listPage)
         QCOMPARE(shownIn(box), unread);
+    // However the read fails, the group shows what it shows when the reply
+    // brings nothing: nothing of the spoiled reply.
+    const QPair<QString, int> failure(page, read);
+    if (Spoil(spoil) == Spoil::CutToNothing)
+        nothingShown.insert(failure, shownIn(box));
+    else if (nothingShown.contains(failure))
+        QCOMPARE(shownIn(box), nothingShown.value(failure));
     // Job 1 stops at the failure: what was read before still saves as read.
     int count = 0;
     for (const Save &save : row.saves) {
@@ -589,6 +736,8 @@ void Runner::shortReplies()
         if (mirrorsSpoiled) {
             QStringList result;
             const QStringList sent = asText(press(shown.get(), save, &result));
+            // A Save that is not there sends nothing either: the row names a button the page lacks.
+            QVERIFY2(!result.value(0).startsWith(QLatin1String("no button ")), qPrintable(result.value(0)));
             QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
             QVERIFY2(save.savesItemsRead || !result.contains(QStringLiteral("Success!")), qPrintable(save.group));
             ++count;
@@ -646,9 +795,8 @@ void Runner::secondSave()
         else
             editBack(state);
     };
-    // First the record becomes one of codes the page itself writes (a value
-    // it cannot show goes out as the choice set back): edit, save, set back,
-    // save. The device then holds that record.
+    // First an edit that reaches the write: edit, save, set back, save (the
+    // read's record again).
     QVERIFY(readAll(shown.get(), row));
     // Once read, the group of the device's record form is the one shown.
     if (QWidget *read = groupIn(shown.get(), pressed.group))
@@ -669,8 +817,17 @@ void Runner::secondSave()
              qPrintable(pressed.group + QStringLiteral(": no edit reached the write")));
     back();
     QStringList said;
-    press(shown.get(), pressed, &said);
+    const QStringList setBack = asText(press(shown.get(), pressed, &said));
     QVERIFY2(said.contains(QStringLiteral("Success!")), qPrintable(said.join(" | ")));
+    // Set back, the record goes out as it was read (only the records set
+    // back, where a Save sends only what changed).
+    if (pressed.onlyChanged) {
+        for (const QString &one : setBack)
+            QVERIFY2(asRead.contains(one), qPrintable(QStringLiteral("set back: ") + one));
+    } else {
+        QVERIFY2(setBack == asRead, qPrintable(QStringLiteral("set back: sent [%1], the read's [%2]")
+                                                   .arg(setBack.join(", "), asRead.join(", "))));
+    }
     // Read that record: edit, Save, Save untouched (the saved record is the
     // baseline), set back, Save: the read's record again.
     QVERIFY(readAll(shown.get(), row));
@@ -768,6 +925,146 @@ void Runner::foreignReplies()
         QCOMPARE(asText(press(shown.get(), save)), save.onlyChanged ? QStringList() : expected(save));
     }
     pendingRecords = 1;
+}
+
+void Runner::userHands_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("save");
+    QTest::addColumn<int>("pattern");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.saves.size(); ++i) {
+            if (row.saves.at(i).command)
+                continue;
+            for (Pattern pattern : patterns)
+                QTest::addRow("%s %s %s", qPrintable(row.pageClass), qPrintable(row.saves.at(i).group),
+                              qPrintable(patternName(pattern)))
+                    << row.pageClass << i << int(pattern);
+        }
+    }
+}
+
+void Runner::userHands()
+{
+    // A suite may have no case of this property (no Save of a record).
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, save);
+    QFETCH(int, pattern);
+    const Row &row = rowNamed(page);
+    const Save &pressed = row.saves.at(save);
+    pendingClass = page;
+    pending = QStringLiteral("P5");
+    device = std::make_unique<HarnessDevice>(row);
+    device->reset(Pattern(pattern));
+    QStringList asRead;
+    // The edit that reaches the Save's write (skip: the editable widgets
+    // passed over first), as the second-save property finds it; -1: none.
+    int reaching = -1;
+    int reachingAt = -1;
+    QStringList readShown;
+    {
+        // Every editor opened and left: the read goes back as it came.
+        std::unique_ptr<MyDialog> shown = open(row);
+        QVERIFY(readAll(shown.get(), row));
+        // What the device holds once read (a page may write a correction).
+        asRead = pressed.onlyChanged ? QStringList() : expected(pressed);
+        QWidget *box = groupIn(shown.get(), pressed.group);
+        QVERIFY2(box, qPrintable(pressed.group));
+        readShown = shownIn(box);
+        handle(box, shown.get());
+        QStringList said;
+        const QStringList sent = asText(press(shown.get(), pressed, &said));
+        QVERIFY2(sent == asRead, qPrintable(QStringLiteral("%1, editors opened: sent [%2], the read's [%3]; said %4")
+                                                .arg(pressed.group, sent.join(", "), asRead.join(", "),
+                                                     said.join(" | "))));
+        // One field edited beside them: only its bytes go out changed.
+        for (int skip = 0; skip < 6 && reaching < 0; ++skip) {
+            Edited state;
+            markTicked(box);
+            int at = -1;
+            if (pressed.edit)
+                pressed.edit(box, false);
+            else if (!editFirst(box, state, skip, &at))
+                break;
+            const QStringList one = asText(press(shown.get(), pressed, &said));
+            if (!one.isEmpty() && one != asRead) {
+                reaching = skip;
+                reachingAt = at;
+                // A Save of changed records sends what it sends; a record
+                // changes in that field only: a number, choice or tick in
+                // four bytes at most, a text within its width.
+                if (!pressed.onlyChanged) {
+                    auto *typed = qobject_cast<QLineEdit *>(state.widget);
+                    bool number = false;
+                    if (typed)
+                        state.text.toInt(&number);
+                    const int width = typed && !number ? 64 : 4;
+                    const int apart = bytesApart(one, asRead);
+                    QVERIFY2(apart >= 1 && apart <= width,
+                             qPrintable(QStringLiteral("%1, one edit: sent [%2], the read's [%3]; said %4")
+                                            .arg(pressed.group, one.join(", "), asRead.join(", "),
+                                                 said.join(" | "))));
+                }
+            }
+            if (pressed.edit)
+                break;
+            editBack(state);
+            if (reaching >= 0)
+                break;
+        }
+    }
+    // Typed while job 1 runs: once the group shows its read and a later
+    // reply is still on its way, a field typed into is the user's.
+    bool inFirstJob = true;
+    for (const Write &write : pressed.writes)
+        inFirstJob = inFirstJob && write.mirrors >= 0 && row.reads.at(write.mirrors).button.isEmpty()
+                     && !row.reads.at(write.mirrors).bySave;
+    if (pattern == int(Pattern::Odd) && inFirstJob && !pressed.writes.isEmpty() && reaching >= 0) {
+        device = std::make_unique<HarnessDevice>(row);
+        device->reset(Pattern(pattern));
+        std::unique_ptr<MyDialog> shown = open(row);
+        device->delayReplies(150);
+        shown->refresh();
+        QElapsedTimer clock;
+        clock.start();
+        // The group has shown its read once it shows what a whole read
+        // shows (a group named by what it shows is found then); the user
+        // types once the job has asked for its next reply.
+        QWidget *box = nullptr;
+        bool cleared = false;
+        while (shown->isThreadRunning() && clock.elapsed() < 60000) {
+            box = groupIn(shown.get(), pressed.group);
+            const QStringList now = box ? shownIn(box) : QStringList();
+            cleared = cleared || now != readShown;
+            if (box && cleared && now == readShown)
+                break;
+            QTest::qWait(2);
+        }
+        const int asked = device->requestCount();
+        while (shown->isThreadRunning() && device->requestCount() == asked && clock.elapsed() < 60000)
+            QTest::qWait(2);
+        if (box && shown->isThreadRunning()) {
+            // The same field as above; one disabled until the job ends
+            // cannot be typed into.
+            Edited state;
+            markTicked(box);
+            const QList<QWidget *> widgets = box->findChildren<QWidget *>();
+            QWidget *field = pressed.edit ? nullptr : widgets.value(reachingAt);
+            const bool typed = pressed.edit ? (pressed.edit(box, false), true) : field && editOne(field, state);
+            QVERIFY(PageFixture::waitIdle(shown.get()));
+            device->delayReplies(0);
+            if (typed) {
+                QStringList said;
+                const QStringList sent = asText(press(shown.get(), pressed, &said));
+                QVERIFY2(!sent.isEmpty() && sent != expected(pressed),
+                         qPrintable(QStringLiteral("%1, typed during job 1: sent [%2]; said %3")
+                                        .arg(pressed.group, sent.join(", "), said.join(" | "))));
+            }
+        }
+    }
+    pendingRecords = pressed.writes.size();
 }
 
 int run(int argc, char **argv, Suite suite)

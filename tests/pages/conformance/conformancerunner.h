@@ -4,6 +4,7 @@
 #include "conformancerow.h"
 
 #include <QMap>
+#include <QPair>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -37,14 +38,23 @@ struct Suite
 //  P1 round trip: after the reads, every Save pressed untouched sends, for
 //     each write, the bytes of the read it mirrors, for each pattern;
 //  P2 short or over-counted replies: for each read cut by one, by half, to
-//     nothing, or with a count one higher than it carries, the read fails
-//     with its message, its group shows nothing read, no Save of it sends,
-//     and the Saves of the blocks read before it still send their records;
+//     nothing, below the shortest record the page takes, or with a count one
+//     higher than it carries, the read fails with its message, its group
+//     shows nothing of the reply (what it shows when the reply is empty; the
+//     first read of a group: nothing read at all), no Save of it sends, and
+//     the Saves of the blocks read before it still send their records;
 //  P3 second save: edit one field, Save, Save again untouched (the saved
 //     record is the baseline), set it back, Save: that write is the read's,
 //     and what the device then holds reads back and saves unchanged;
 //  P4 foreign replies: a reply from another address, under another key or
-//     with a bad CRC ahead of the true one changes nothing shown or saved.
+//     with a bad CRC ahead of the true one changes nothing shown or saved;
+//  P5 the user's hands: every editor of the Save's group opened and left
+//     unchanged (each row of an in-place table clicked, double-clicked cell
+//     by cell, walked with Up and Down; every field focused and left), the
+//     Save sends the read's bytes (a Save of changed records: nothing);
+//     then one field edited beside those rows changes no more than a field's
+//     bytes; and a field typed into while job 1 still runs (its group shown,
+//     a later reply pending) goes out.
 // Each test program is one Suite: CONFORMANCE_MAIN(function returning it).
 class Runner : public QObject
 {
@@ -69,6 +79,8 @@ private slots:
     void secondSave();
     void foreignReplies_data();
     void foreignReplies();
+    void userHands_data();
+    void userHands();
 
 private:
     struct Shown;
@@ -88,7 +100,11 @@ private:
     QMap<QString, QSet<QString>> ran;
     QMap<QString, QSet<QString>> failed;
     QMap<QString, int> records;
-    QMap<QString, QSet<QString>> classesOf;
+    QMap<QString, int> cases;
+    // What each class's cases of a property compared.
+    QMap<QString, QMap<QString, int>> comparedBy;
+    // What a group shows after its read came back empty, by page and read.
+    QMap<QPair<QString, int>, QStringList> nothingShown;
     // Set by a test function that reached its end.
     QString pending;
     QString pendingClass;

@@ -3,6 +3,8 @@
 // whitelists, card numbers and the small records.
 #include "generalrows.h"
 
+#include "editedcells.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTableWidget>
@@ -34,7 +36,8 @@ int last(const Row &row)
 
 } // namespace
 
-// Another text in a table's first row, then the one it had.
+// Another text in a table's first row, then the one it had: the user's
+// edits, so the cell is marked as its editor marks it.
 std::function<void(QWidget *, bool)> firstRowCellEdit(int column, QStringList texts)
 {
     auto was = std::make_shared<QString>();
@@ -43,6 +46,7 @@ std::function<void(QWidget *, bool)> firstRowCellEdit(int column, QStringList te
         if (!table || table->rowCount() == 0 || !table->item(0, column))
             return;
         QTableWidgetItem *item = table->item(0, column);
+        EditedCells::mark(table, 0, column, true);
         if (back) {
             item->setText(*was);
             return;

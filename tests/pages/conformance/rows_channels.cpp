@@ -10,7 +10,6 @@
 #include "pagefixture.h"
 #include "timectrl.h"
 
-#include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,11 +33,55 @@ struct DialogEdit
 {
     enum { None, Step, Back } pending = None;
     QString was;
+    // The black-out choice of the row when its level had no editor.
+    int wasChoice = -1;
 };
 
-// Opens the dialog's first row, applies the pending edit to column, presses
-// the dialog's Save, waits for its job and closes it. The dialog's messages
-// go out through the page, as the window shows them.
+// The value an editor shows, as its text.
+QString editorValue(QWidget *editor)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        return combo->currentText();
+    if (auto *time = qobject_cast<TimeCtrl *>(editor))
+        return time->timeText();
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        return line->text();
+    if (auto *line = editor ? editor->findChild<QLineEdit *>() : nullptr)
+        return line->text();
+    return QString();
+}
+
+// Changes the editor's value as the user does (picks, steps, types).
+void setEditorValue(QWidget *editor, const QString &value)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        combo->setCurrentIndex(qMax(0, combo->findText(value)));
+    else if (auto *time = qobject_cast<TimeCtrl *>(editor))
+        time->setTimeText(value);
+    else if (auto *line = qobject_cast<QLineEdit *>(editor))
+        line->setText(value);
+    else if (auto *own = editor ? editor->findChild<QLineEdit *>() : nullptr)
+        own->setText(value);
+}
+
+// Another value than the editor shows: the next item, or one step down (up from the least).
+QString otherValue(QWidget *editor)
+{
+    const QString now = editorValue(editor);
+    if (auto *combo = qobject_cast<QComboBox *>(editor))
+        return combo->itemText((combo->currentIndex() + 1) % qMax(1, combo->count()));
+    if (qobject_cast<TimeCtrl *>(editor)) {
+        const int tenths = ChannelSettings::tenthsFromText(now);
+        const int other = tenths > 0 ? tenths - 1 : tenths + 1;
+        return QString::asprintf("%d.%d", other / 10, other % 10);
+    }
+    const int value = now.toInt();
+    return QString::number(value > 0 ? value - 1 : value + 1);
+}
+
+// Opens the dialog's first row, applies the pending edit to column through
+// the row's editors, presses the dialog's Save, waits for its job and closes
+// it. The dialog's messages go out through the page, as the window shows them.
 std::function<bool(QWidget *)> answerSettingDialog(std::shared_ptr<DialogEdit> edit, int column)
 {
     return [edit, column](QWidget *modal) {
@@ -49,48 +92,24 @@ std::function<bool(QWidget *)> answerSettingDialog(std::shared_ptr<DialogEdit> e
             QObject::connect(dialog, &MyDialog::signalsMessage, page, &MyDialog::signalsMessage);
         auto *table = dialog->findChild<QTableWidget *>();
         if (edit->pending != DialogEdit::None && table && table->rowCount() > 0 && table->item(0, column)) {
-            QTableWidgetItem *item = table->item(0, column);
-            QString now;
+            // The row's editors, as a click opens them.
+            emit table->itemClicked(table->item(0, column));
+            auto *choice = column > 2 ? qobject_cast<QComboBox *>(table->cellWidget(0, 2)) : nullptr;
             if (edit->pending == DialogEdit::Step) {
-                edit->was = item->text();
-                // The row's editor, as a click opens it, takes another value.
-                emit table->itemClicked(item);
-                QWidget *editor = table->cellWidget(0, column);
-                if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-                    combo->setCurrentIndex((combo->currentIndex() + 1) % qMax(1, combo->count()));
-                    now = combo->currentText();
-                } else if (auto *slider = qobject_cast<QAbstractSlider *>(editor)) {
-                    slider->setValue(slider->value() > slider->minimum() ? slider->value() - 1 : slider->value() + 1);
-                    now = QString::number(slider->value());
-                } else if (auto *time = qobject_cast<TimeCtrl *>(editor)) {
-                    const int tenths = ChannelSettings::tenthsFromText(time->timeText());
-                    const int other = tenths > 0 ? tenths - 1 : tenths + 1;
-                    time->setTimeText(QString::asprintf("%d.%d", other / 10, other % 10));
-                    now = time->timeText();
-                } else if (auto *line = editor ? editor->findChild<QLineEdit *>() : nullptr) {
-                    const int value = line->text().toInt();
-                    line->setText(QString::number(value > 0 ? value - 1 : value + 1));
-                    now = line->text();
-                } else if (auto *own = qobject_cast<QLineEdit *>(editor)) {
-                    const int value = own->text().toInt();
-                    own->setText(QString::number(value > 0 ? value - 1 : value + 1));
-                    now = own->text();
-                } else {
-                    // A cell without an editor of its own takes the text.
-                    const int value = item->text().toInt();
-                    item->setText(QString::number(value > 0 ? value - 1 : value + 1));
-                    now = item->text();
+                edit->wasChoice = -1;
+                // A level without an editor is reached by choosing the other black-out choice.
+                if (!table->cellWidget(0, column) && choice) {
+                    edit->wasChoice = choice->currentIndex();
+                    choice->setCurrentIndex((choice->currentIndex() + 1) % qMax(1, choice->count()));
                 }
+                QWidget *editor = table->cellWidget(0, column);
+                edit->was = editorValue(editor);
+                setEditorValue(editor, otherValue(editor));
             } else {
-                // Put back as it was shown: the dialog sends the value read.
-                item->setText(edit->was);
-                now = edit->was;
+                setEditorValue(table->cellWidget(0, column), edit->was);
+                if (edit->wasChoice >= 0 && choice)
+                    choice->setCurrentIndex(edit->wasChoice);
             }
-            // The dialog saves only once something was edited.
-            const char *slot = dialog->metaObject()->indexOfSlot("editorChanged(int,QString)") >= 0
-                                   ? "editorChanged"
-                                   : "cellWidgetTextChanged";
-            QMetaObject::invokeMethod(dialog, slot, Q_ARG(int, column), Q_ARG(QString, now));
             edit->pending = DialogEdit::None;
         }
         for (QPushButton *button : dialog->findChildren<QPushButton *>()) {

@@ -4,6 +4,8 @@
 // the HVAC timing, the curtain running times and the fan's black-out setting.
 #include "rows_outputs.h"
 
+#include "editedcells.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -152,6 +154,8 @@ std::function<void(QWidget *, bool)> stepTableCell(int column)
         if (!table || table->rowCount() == 0 || !table->item(0, column))
             return;
         QTableWidgetItem *item = table->item(0, column);
+        // The user's edit: marked as the cell's editor marks it.
+        EditedCells::mark(table, 0, column, true);
         if (!back) {
             *was = item->text();
             item->setText(QString::number((item->text().toInt() + 1) % 10));
