@@ -79,24 +79,44 @@ CommandContext CommandTableDialog::editorContext() const
 CommandFields CommandTableDialog::fieldsOf(int row) const
 {
     const QStringList texts = allTexts(row);
+    // What the texts name is what the user chose; a field the user did not
+    // change goes back as the byte held, also one no text can name.
     CommandFields fields = encodeCommand(vocabulary, editorContext(), texts);
-    // Parameters whose texts still read as they were shown go back as they
-    // were read, also those no text can name.
-    quint8 kept[4];
-    if (RawCommand::take(commandTableWidget->QTableWidget::item(row, 1), texts.mid(1), kept)) {
-        for (int i = 0; i < 4; ++i)
-            fields.p[i] = kept[i];
+    fields.type = storedType(fields.type);
+    const RawCommand::Held held = RawCommand::held(commandTableWidget->QTableWidget::item(row, 1));
+    if (held.subnet >= 0 && !cellChanged(row, 2))
+        fields.subnet = held.subnet;
+    if (held.device >= 0 && !cellChanged(row, 3))
+        fields.device = held.device;
+    // A new type takes its parameters as the texts name them.
+    if (cellChanged(row, 1))
+        return fields;
+    if (held.type >= 0)
+        fields.type = held.type;
+    const CommandKind kind = vocabulary.kindOf(texts.value(1));
+    int chosen = 0;
+    for (int column = 4; column <= 7; ++column) {
+        if (cellChanged(row, column))
+            chosen |= parameterBytes(vocabulary, kind, column, texts);
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (held.p[i] >= 0 && !(chosen & (1 << i)))
+            fields.p[i] = held.p[i];
     }
     return fields;
+}
+
+void CommandTableDialog::rowSaved(int row)
+{
+    const CommandFields fields = fieldsOf(row);
+    RawCommand::keep(commandTableWidget->QTableWidget::item(row, 1), quint8(fields.p[0]), quint8(fields.p[1]),
+                     quint8(fields.p[2]), quint8(fields.p[3]), fields.type, fields.subnet, fields.device);
 }
 
 QByteArray CommandTableDialog::record(int row)
 {
     const CommandFields fields = fieldsOf(row);
-    // A type still shown as it was read goes back as the byte read.
-    int type = 0;
-    if (!RawCommand::takeType(commandTableWidget->QTableWidget::item(row, 1), cellText(row, 1), type))
-        type = storedType(fields.type);
+    const int type = fields.type;
     QByteArray bytes;
     for (Byte source : qAsConst(layout)) {
         int value = 0;
@@ -130,7 +150,7 @@ EasyCommand CommandTableDialog::easyCommandOf(int row)
     EasyCommand command;
     command.subnetId = quint8(fields.subnet);
     command.deviceId = quint8(fields.device);
-    command.type = quint8(storedType(fields.type));
+    command.type = quint8(fields.type);
     command.prm1 = quint8(fields.p[0]);
     command.prm2 = quint8(fields.p[1]);
     command.prm3 = quint8(fields.p[2]);
@@ -164,9 +184,12 @@ void CommandTableDialog::easyCommandValueChanged(EasyCommand command)
     QTableWidgetItem *items[7];
     for (int column = 1; column <= 7; ++column)
         items[column - 1] = new QTableWidgetItem(texts[column - 1]);
-    RawCommand::keep(items[0], command.prm1, command.prm2, command.prm3, command.prm4, QStringList(texts, texts + 7));
+    // The row is the command chosen, byte for byte.
+    RawCommand::keep(items[0], command.prm1, command.prm2, command.prm3, command.prm4, command.type,
+                     command.subnetId, command.deviceId);
     for (int column = 1; column <= 7; ++column)
         commandTableWidget->setItem(target, column, items[column - 1]);
+    markRowChanged(target);
     markChanged();
     emit signalsMessage(QCoreApplication::translate(context, "Success!"), InfoSuccess);
 }
@@ -273,6 +296,22 @@ void CommandTableDialog::rebuildFrom(int column)
     for (int c = column; c <= 7; ++c) {
         setupParameterEditor(c);
         commandTableWidget->adoptComboItem(c);
+        commandTableWidget->setCellEdited(editedRow(), c, true);
+    }
+}
+
+void CommandTableDialog::renameAddresses()
+{
+    const int row = editedRow();
+    describeAddresses();
+    for (int column : {2, 3}) {
+        commandTableWidget->commitCellEditor(row, column);
+        // The new type only names the address: its number stays, and so do
+        // the bytes held for it.
+        QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column);
+        if (cell && !cell->text().isEmpty())
+            cell->setText(QString::number(cellNumber(cell->text())) + addressHint(currentKind(), column));
+        commandTableWidget->createCellEditor(row, column, MultiListCtrl::LineEditEditor);
     }
 }
 
@@ -280,6 +319,8 @@ void CommandTableDialog::comboChanged(int column, int index)
 {
     if (column == 1 || (column >= 4 && column <= 6))
         rebuildFrom(column == 1 ? 4 : column + 1);
+    if (column == 1 && editedRow() >= 0)
+        renameAddresses();
     if (column != 1 || !checkBoxSyncType->isChecked() || commandTableWidget->comboCurrentIndex(1) < 0)
         return;
     const QString type = commandTableWidget->comboCurrentText(1);

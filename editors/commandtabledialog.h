@@ -76,8 +76,8 @@ protected:
 
     QByteArray rowContent(int row) override { return record(row); }
     QStringList allTexts(int row) const;
-    // The command of a row: from its texts, with the parameters it was read
-    // with while its texts still read as shown.
+    // The command of a row as it is sent (type as the device stores it):
+    // each field the user changed as its text names it, the others as read.
     CommandFields fieldsOf(int row) const;
 
     // Values the record takes from the dialog (key, action, input...), and
@@ -88,6 +88,7 @@ protected:
 
 private:
     void rowSelected(int row) override;
+    void rowSaved(int row) override;
     void openRowEditors(int row) override;
     void comboChanged(int column, int index) override;
     void textEdited(int column, const QString &value) override;
@@ -101,6 +102,8 @@ private:
     void applyEditor(int column, const CellEditor &editor);
     void setupTypeAndAddressEditors();
     void describeAddresses();
+    // After a new type: the addresses shown with the type's hints.
+    void renameAddresses();
     void setupParameterEditor(int column);
     void rebuildFrom(int column);
     // Other rows whose Type text is the edited row's get text in column.

@@ -649,6 +649,36 @@ CommandFields encodeCommand(const CommandVocabulary &vocabulary, const CommandCo
     return fields;
 }
 
+int parameterBytes(const CommandVocabulary &vocabulary, CommandKind kind, int column, const QStringList &rowTexts)
+{
+    if (column < 4 || column > 7)
+        return 0;
+    const int own = 1 << (column - 4);
+    constexpr int p1p2 = 0b0011;
+    constexpr int p3 = 0b0100;
+    constexpr int p3p4 = 0b1100;
+    switch (kind) {
+    case K::SingleChannel:
+    case K::BroadcastChannel:
+    case K::Reverse:
+    case K::Infrared:
+        // The running time (or the resend times) in seconds, high byte first.
+        return column == 6 ? p3p4 : column == 7 ? 0 : own;
+    case K::ModbusCoil:
+        return column == 4 ? p1p2 : column == 5 ? p3 : 0;
+    case K::ModbusRegister:
+        return column == 4 ? p1p2 : column == 5 ? p3p4 : 0;
+    case K::Audio: {
+        const int function = referenceIndex(prm1, 3, cellValueOf(rowTexts.value(4)));
+        if (column == 6 && (function == 5 || (function == 2 && vocabulary.playListTimes60)))
+            return p3p4;
+        return own;
+    }
+    default:
+        return own;
+    }
+}
+
 // --- helpers ---------------------------------------------------------------
 
 QStringList referenceItems(const QString &table, int policy)

@@ -115,6 +115,11 @@ struct CommandFields
 CommandFields encodeCommand(const CommandVocabulary &vocabulary, const CommandContext &context,
                             const QStringList &rowTexts);
 
+// The parameter bytes (bit i for P(i+1)) that encodeCommand takes from the
+// cell of column (Prm1 4 to Prm4 7) for kind: a time, an address or a value
+// of 16 bits fills two, and a cell may fill a byte other than its own.
+int parameterBytes(const CommandVocabulary &vocabulary, CommandKind kind, int column, const QStringList &rowTexts);
+
 // The reference lists of the editors: item column of table/policy by [index].
 QStringList referenceItems(const QString &table, int policy);
 // The [index] of item in table/policy (0 when there is none).

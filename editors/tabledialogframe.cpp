@@ -4,6 +4,7 @@
 #include "busframes.h"
 #include "commandrows.h"
 #include "commandtexts.h"
+#include "editedcells.h"
 #include "globals.h"
 #include "multilistctrl.h"
 #include "queryhelpers.h"
@@ -21,6 +22,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// On a cell the dialog rewrote in answer to the user's edit (the table's own
+// mark is for the user's edits in the cell itself).
+constexpr int changedByDialogRole = Qt::UserRole + 0x2E3;
+
+} // namespace
 
 TableDialogFrame::TableDialogFrame(const char *context, const QString &title, const QStringList &headers,
                                    QWidget *parent)
@@ -184,10 +193,41 @@ QString TableDialogFrame::cellText(int row, int column) const
 
 void TableDialogFrame::setCellText(int row, int column, const QString &text)
 {
-    if (QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column))
-        cell->setText(text);
-    else
-        commandTableWidget->setItem(row, column, new QTableWidgetItem(text));
+    QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column);
+    if (!cell) {
+        if (row < 0 || row >= commandTableWidget->rowCount() || column < 0 || column >= commandTableWidget->columnCount())
+            return;
+        cell = new QTableWidgetItem;
+        commandTableWidget->setItem(row, column, cell);
+    }
+    if (cell->text() == text)
+        return;
+    cell->setText(text);
+    if (!openingRow)
+        cell->setData(changedByDialogRole, true);
+}
+
+bool TableDialogFrame::cellChanged(int row, int column) const
+{
+    if (commandTableWidget->cellEdited(row, column))
+        return true;
+    const QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column);
+    return cell && cell->data(changedByDialogRole).toBool();
+}
+
+void TableDialogFrame::clearChanges(int row)
+{
+    for (int column = 0; column < commandTableWidget->columnCount(); ++column) {
+        commandTableWidget->setCellEdited(row, column, false);
+        if (QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, column))
+            cell->setData(changedByDialogRole, QVariant());
+    }
+}
+
+void TableDialogFrame::markRowChanged(int row)
+{
+    if (QTableWidgetItem *cell = commandTableWidget->QTableWidget::item(row, 0))
+        cell->setData(changedByDialogRole, true);
 }
 
 void TableDialogFrame::closeEditedRow()
@@ -203,10 +243,14 @@ void TableDialogFrame::commandTableWidgetItemClicked(QTableWidgetItem *item)
     if (!item || item->row() == editingRow)
         return;
     const int row = item->row();
+    // What the dialog shows while opening the row is no edit of it.
+    const bool wasOpening = openingRow;
+    openingRow = true;
     rowSelected(row);
     closeEditedRow();
     editingRow = row;
     openRowEditors(row);
+    openingRow = wasOpening;
 }
 
 void TableDialogFrame::cellWidgetComboBoxCurrentIndexChanged(int column, int index)
@@ -243,8 +287,18 @@ QStringList TableDialogFrame::rowTexts(int row) const
 
 bool TableDialogFrame::rowDiffers(int row) const
 {
-    if (!srcTable)
-        return true;
+    bool touched = false;
+    for (int column = 0; column < commandTableWidget->columnCount() && !touched; ++column)
+        touched = cellChanged(row, column);
+    if (!touched || !srcTable)
+        return touched;
+    // A whole command chosen counts even where it reads as the old one.
+    if (const QTableWidgetItem *first = commandTableWidget->QTableWidget::item(row, 0)) {
+        if (first->data(changedByDialogRole).toBool())
+            return true;
+    }
+    // A change the user took back (typed or picked back to what the opener
+    // shows) leaves the row as the device holds it.
     const QStringList texts = rowTexts(row);
     for (int i = 0; i < texts.size(); ++i) {
         const QTableWidgetItem *source = srcTable->item(row, i + 1);
@@ -374,10 +428,12 @@ void TableDialogFrame::copyBack(int row, const QStringList &texts, const QByteAr
         [this, target, row, texts, record, tellOpener] {
             if (tellOpener)
                 saved = true;
+            if (row >= commandTableWidget->rowCount())
+                return;
             // What was saved is what the device holds: the next save of the
-            // row compares with it.
-            for (int column = 0; column < commandTableWidget->columnCount(); ++column)
-                commandTableWidget->setCellEdited(row, column, false);
+            // row compares with it, here and in the opener's table.
+            rowSaved(row);
+            clearChanges(row);
             auto holdIn = [&record](QTableWidget *table, int at) {
                 QTableWidgetItem *first = table ? table->item(at, 0) : nullptr;
                 // Only where the row's write is its record as held.
@@ -389,10 +445,12 @@ void TableDialogFrame::copyBack(int row, const QStringList &texts, const QByteAr
                 return;
             holdIn(target, row);
             for (int i = 0; i < texts.size(); ++i) {
-                if (QTableWidgetItem *cell = target->item(row, i + 1))
+                QTableWidgetItem *cell = target->item(row, i + 1);
+                if (cell)
                     cell->setText(texts.at(i));
                 else
-                    target->setItem(row, i + 1, new QTableWidgetItem(texts.at(i)));
+                    target->setItem(row, i + 1, cell = new QTableWidgetItem(texts.at(i)));
+                RawCommand::copy(commandTableWidget->QTableWidget::item(row, i + 1), cell);
             }
         },
         Qt::QueuedConnection);

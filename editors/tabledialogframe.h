@@ -25,10 +25,15 @@ class QTableWidgetItem;
 // opener's table (srcTable) is copied in; what is saved is copied back into
 // it, so the opener reads nothing after exec().
 //
+// A row is changed only by the user: a cell the user edited, or one the
+// dialog rewrote in answer to an edit (a synchronous change, a command the
+// editor chose). A row only clicked, opened or left is not changed, nor one
+// whose change was taken back.
+//
 // A dialog declares its rows, its editors and its save strategy:
-// - EachChangedRow: one write per row that differs from srcTable;
+// - EachChangedRow: one write per changed row;
 // - BlockReadModifyWrite: read the device's block, put the changed rows'
-//   bytes in place, write the block once;
+//   bytes in place (the others stay as read), write the block once;
 // - WholeList: every row's bytes in one packet.
 class TableDialogFrame : public MyDialog
 {
@@ -139,6 +144,10 @@ protected:
     // The bytes of a row (GUI thread, at Save): a whole write, or the row's
     // record within a block or list.
     virtual QByteArray rowContent(int row) = 0;
+    // GUI thread, once the row's bytes were accepted and before its marks go:
+    // what the row now holds is what the device holds (a dialog keeping the
+    // bytes read takes the saved ones).
+    virtual void rowSaved(int row) { Q_UNUSED(row) }
     // GUI thread, at Save: why a changed row cannot be sent as it stands
     // (empty when it can); a refusal stops the save before anything is sent.
     virtual QString rowRefusal(int row) { Q_UNUSED(row) return {}; }
@@ -157,7 +166,16 @@ protected:
     void markUnchanged() { changed = false; }
     void finishSave();
     QString cellText(int row, int column) const;
+    // Outside the opening of a row's editors the dialog writes a cell in
+    // answer to the user's edit: a new text marks the cell changed.
     void setCellText(int row, int column, const QString &text);
+    // The user edited the cell, or the dialog rewrote it in answer to an edit.
+    bool cellChanged(int row, int column) const;
+    // The row takes what the user chose elsewhere (a whole command).
+    void markRowChanged(int row);
+    // Every mark of the row off: it shows what the device holds (saved, or
+    // loaded whole from the opener).
+    void clearChanges(int row);
     void closeEvent(QCloseEvent *event) override;
 
     // One request of content to the dialog's device; Ok, NoReply, Refused or
@@ -165,7 +183,8 @@ protected:
     // data, not a status.
     enum class WriteResult { Ok, NoReply, Refused, Cancelled };
     WriteResult sendWrite(const RowWrite &write, const QByteArray &content, bool replyHasStatus = true) const;
-    // The rows of the edited table that differ from the opener's (all rows without one).
+    // Whether a cell of the row was changed (cellChanged) and the row no
+    // longer reads as the opener's row does.
     bool rowDiffers(int row) const;
 
     const char *context;
@@ -202,4 +221,6 @@ private:
     int generalRows = 0;
     int editingRow = -1;
     bool changed = false;
+    bool openingRow = false;   // the dialog opens a row's editors: no edit
+
 };

@@ -1,30 +1,31 @@
 #pragma once
 
-#include <QString>
 #include <QtGlobal>
 
-class QStringList;
+class QString;
 class QTableWidgetItem;
 class ThreadTableWidget;
 
-// A command row keeps the four parameters it was shown from: its Type cell
-// holds them together with the texts of the row's columns 1 to 7 as shown. A
-// row whose Type and parameter texts still read so goes back with those
-// parameters, also where the texts cannot name them (a floor-heating
-// function no list offers).
+// A command row keeps the bytes it was read with on its Type cell: the four
+// parameters, and where the reader knew them the type, subnet and device
+// bytes. A field the user did not change goes back as the byte held, also
+// where no text can name it (a floor-heating function no list offers, an
+// intensity above 100, a time past 59:59).
 namespace RawCommand {
-// Kept on the Type cell of a command row; type, when given, is the type
-// byte the row was read with.
-void keep(QTableWidgetItem *typeCell, quint8 p1, quint8 p2, quint8 p3, quint8 p4, const QStringList &texts,
-          int type = -1);
-// The kept parameters when the Type and parameter texts among texts (columns
-// 1 to 7) are those they were shown as; the addresses may have changed.
-bool take(const QTableWidgetItem *typeCell, const QStringList &texts, quint8 p[4]);
-// The kept type byte when the Type text is the one it was shown as (a type
-// the reference table lacks shows as another's text, so the text alone
-// would write that other type).
-bool takeType(const QTableWidgetItem *typeCell, const QString &typeText, int &type);
-// What a copy of the cell keeps (a dialog's copy of the page's row).
+// The bytes held, -1 for one the row does not hold.
+struct Held
+{
+    int type = -1;
+    int subnet = -1;
+    int device = -1;
+    int p[4] = {-1, -1, -1, -1};
+};
+
+void keep(QTableWidgetItem *typeCell, quint8 p1, quint8 p2, quint8 p3, quint8 p4, int type = -1, int subnet = -1,
+          int device = -1);
+Held held(const QTableWidgetItem *typeCell);
+// What a copy of the cell keeps (a dialog's copy of the page's row, and the
+// page's row after the dialog saved it).
 void copy(const QTableWidgetItem *from, QTableWidgetItem *to);
 } // namespace RawCommand
 

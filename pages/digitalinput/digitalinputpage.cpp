@@ -421,7 +421,8 @@ bool DigitalInputPage::readCommands(int lastNo)
         for (int column = 0; column < 7; ++column) {
             QTableWidgetItem *cell = textItem(t[column]);
             if (column == 0)
-                RawCommand::keep(cell, command.prm1, command.prm2, command.prm3, command.prm4, QStringList(t, t + 7));
+                RawCommand::keep(cell, command.prm1, command.prm2, command.prm3, command.prm4, command.type, command.subnetId,
+                                 command.deviceId);
             commandTableWidget->setItem(row, column + 1, cell);
         }
     }

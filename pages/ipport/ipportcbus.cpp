@@ -180,6 +180,8 @@ void IPPortCBUSCommandDlg::loadCommand()
         setCellText(0, column, cell ? cell->text() : QString());
     }
     RawCommand::copy(pageTable->QTableWidget::item(pageRow, 1), commandTableWidget->QTableWidget::item(0, 1));
+    // The group's command as the device holds it, field for field.
+    clearChanges(0);
 }
 
 void IPPortCBUSCommandDlg::saveOwn(const QVector<QByteArray> &rows)
@@ -221,7 +223,7 @@ void IPPortCBUSCommandDlg::saveOwn(const QVector<QByteArray> &rows)
                             table->setItem(at, column, new QTableWidgetItem(texts.at(column)));
                     }
                     RawCommand::keep(table->QTableWidget::item(at, 1), bytes[4], bytes[5], bytes[6], bytes[7],
-                                     texts.mid(1));
+                                     bytes[1], bytes[2], bytes[3]);
                 }
             }
             markUnchanged();

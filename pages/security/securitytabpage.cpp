@@ -350,7 +350,7 @@ bool SecurityTabPage::readList()
         for (int column = 0; column < texts.size(); ++column) {
             auto *cell = new QTableWidgetItem(texts.at(column));
             if (isCommand && column == 0)
-                RawCommand::keep(cell, params[0], params[1], params[2], params[3], texts);
+                RawCommand::keep(cell, params[0], params[1], params[2], params[3], at(0), at(1), at(2));
             commandTableWidget->setItem(row, column + 1, cell);
         }
     }

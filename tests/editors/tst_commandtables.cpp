@@ -17,6 +17,7 @@
 #include "simdevice.h"
 #include "testenv.h"
 #include "threadtablewidget.h"
+#include "timectrl.h"
 #include "userprompt.h"
 #include "workingschema.h"
 
@@ -134,6 +135,23 @@ QStringList sent(const SimDevice *device, quint16 operation)
     return out;
 }
 
+// The user's own edit in the open editor of a cell: typed, stepped or picked.
+bool editCell(MultiListCtrl *table, int row, int column, const QString &value)
+{
+    QWidget *editor = table->cellWidget(row, column);
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        line->setText(value);
+    else if (auto *slider = qobject_cast<ScrollBar *>(editor))
+        slider->setValue(value.toInt());
+    else if (auto *time = qobject_cast<TimeCtrl *>(editor))
+        time->setTimeText(value);
+    else if (auto *combo = qobject_cast<QComboBox *>(editor))
+        combo->setCurrentIndex(combo->findText(value));
+    else
+        return false;
+    return true;
+}
+
 const QStringList lighting = {"1", "Single Channel Lighting", "1", "20", "5(Channel NO.)", "80(Intensity %)",
                               "2:30(Running Time(mm:ss))", "N/A"};
 
@@ -165,7 +183,7 @@ private slots:
     {
         QVERIFY(TestEnv::openLoopbackBus(deviceAddress.toString()));
         device = new SimDevice(deviceAddress, TestEnv::busPort(), 1, 2, 600, this);
-        for (quint16 op : {0xE002, 0xDC2D, 0xE0F6, 0xD21E, 0xD80A, 0xD98C})
+        for (quint16 op : {0xE002, 0xDC2D, 0xE0F6, 0xD21E, 0xD80A, 0xD98C, 0xE416, 0x026E})
             device->setReply(op, QByteArray(1, char(0xF8)));
     }
 
@@ -697,6 +715,131 @@ private slots:
         QCOMPARE(sent(device, 0xE002).value(0).left(23), QStringLiteral("05 01 5f 03 14 2e 02 04"));
     }
 
+    // Rows as the pages read them, opened by a click ("row") and edited
+    // ("row:column=value"): a field the user did not change goes back as the
+    // byte read, also one the editors cannot show or rewrite on opening
+    // (intensity 255 or fixed at 0 by the key mode, a time past 59:59,
+    // channel or area 0, device 255, seconds a table has no column for, a
+    // heating function no list offers); a field changed goes out as the
+    // choice's code; a row only opened is not written. Every dialog of the
+    // family builds its record so.
+    void untouchedFieldsGoBackAsRead_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QList<QByteArray>>("reads");   // number, type, subnet, device, P1..P4
+        QTest::addColumn<bool>("olderLayout");          // number, subnet, device, P1..P4, type
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QStringList>("sent");
+        const QString bus = QStringLiteral("EditFunctionDlg key=0 length=9 offset=-1 op=0xE416 status=1");
+        const QString keys = QStringLiteral("EditFunctionDlg key=5 length=10");
+        const QString mode3 = QStringLiteral("EditFunctionDlg key=5 length=10 mode=3");
+        const QByteArray light = QByteArray::fromHex("01 59 01 05 c8 ff ff ff");
+        const QByteArray scene = QByteArray::fromHex("01 55 01 05 00 03 00 00");
+        const QByteArray scene2 = QByteArray::fromHex("02 55 01 05 01 03 00 00");
+        const auto row = [](const char *name, const QString &dialog, const QList<QByteArray> &reads,
+                            const QStringList &edits, int operation, const QStringList &sent, bool older = false) {
+            QTest::newRow(name) << dialog << reads << older << edits << operation << sent;
+        };
+        row("subnet only", bus, {light}, {"0:2=7"}, 0xE416, {"00 00 59 07 05 c8 ff ff ff"});
+        row("intensity moved", bus, {light}, {"0:5=40"}, 0xE416, {"00 00 59 01 05 c8 28 ff ff"});
+        row("time stepped", bus, {light}, {"0:6=2:30"}, 0xE416, {"00 00 59 01 05 c8 ff 00 96"});
+        row("device typed 255", bus, {light}, {"0:3=255"}, 0xE416, {"00 00 59 01 fe c8 ff ff ff"});
+        row("channel 0", bus, {QByteArray::fromHex("01 59 01 05 00 50 00 05")}, {"0:2=7"}, 0xE416,
+            {"00 00 59 07 05 00 50 00 05"});
+        row("area 0, scene typed", bus, {scene}, {"0:5=9"}, 0xE416, {"00 00 55 01 05 00 09 00 00"});
+        row("device 255", bus, {QByteArray::fromHex("01 55 01 ff 01 03 00 00")}, {"0:2=7"}, 0xE416,
+            {"00 00 55 07 ff 01 03 00 00"});
+        row("opened, another row edited", mode3, {light, scene2}, {"0", "1:2=7"}, 0xE002,
+            {"05 02 55 07 05 01 03 00 00 00"});
+        row("intensity fixed by the key mode", mode3, {light}, {"0:2=7"}, 0xE002, {"05 01 59 07 05 c8 ff ff ff 00"});
+        row("heating function no list offers", keys, {QByteArray::fromHex("01 5f 01 14 2e 02 05 03")}, {"0:5=4"},
+            0xE002, {"05 01 5f 01 14 2e 04 05 03 00"});
+        row("seconds without a column", "DigitalInputCommandDlg input=3 status=Off",
+            {QByteArray::fromHex("01 58 01 05 07 ff 05 00")}, {"0:2=7"}, 0xD21E, {"02 00 00 58 07 05 07 ff 05 00"});
+        row("key table", keys, {light}, {"0:2=7"}, 0xE002, {"05 01 59 07 05 c8 ff ff ff 00"});
+        row("AC control", "EditACControlCommandDlg index=2 value=1", {light}, {"0:2=7"}, 0xE0F6,
+            {"02 01 00 59 07 05 c8 ff ff ff"});
+        row("digital input", "DigitalInputCommandDlg input=3 status=Off", {light}, {"0:2=7"}, 0xD21E,
+            {"02 00 00 59 07 05 c8 ff ff ff"});
+        row("motion sensor", "EditPIRCommandDlg action=1", {light}, {"0:2=7"}, 0xD80A,
+            {"00 01 00 07 05 c8 ff ff ff 59"});
+        row("security", "SecurityCommandDlg area=3 status=6 op=0x026E", {light}, {"0:2=7"}, 0x026E,
+            {"03 06 01 59 07 05 c8 ff ff ff"});
+        row("logic block", "EditSensorFunctionDlg key=1 length=9 op=0xD98C",
+            {QByteArray::fromHex("01 01 05 c8 ff ff ff 04")}, {"0:2=7"}, 0xD98C, {"00 01 07 05 c8 ff ff ff 04"}, true);
+        row("Zigbee table", "ZigbeeEditFunctionDlg entry=6", {light}, {"0:2=7"}, 0xDC2D,
+            {"06 00 01 01 00 59 07 05 c8 ff ff ff"});
+    }
+
+    void untouchedFieldsGoBackAsRead()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QList<QByteArray>, reads);
+        QFETCH(bool, olderLayout);
+        QFETCH(QStringList, edits);
+        QFETCH(int, operation);
+        QFETCH(QStringList, sent);
+        ThreadTableWidget page(0, 8);
+        for (const QByteArray &read : reads) {
+            const auto *bytes = reinterpret_cast<const uchar *>(read.constData());
+            if (olderLayout)
+                appendCommandRowPolicy3(&page, bytes, 0);
+            else
+                appendCommandRow(&page, bytes, 0, false, QString());
+        }
+        auto d = makeDialog(dialog, 600, 1.0f);
+        d->srcTable = &page;
+        d->initDevice();
+        for (const QString &edit : edits) {
+            const int row = edit.section(QLatin1Char(':'), 0, 0).toInt();
+            d->commandTableWidgetItemClicked(d->table()->item(row, 0));
+            if (edit.contains(QLatin1Char('=')))
+                QVERIFY(editCell(d->table(), row, edit.section(QLatin1Char(':'), 1).section(QLatin1Char('='), 0, 0).toInt(),
+                                 edit.section(QLatin1Char('='), 1)));
+        }
+        QSignalSpy said(d.get(), &MyDialog::signalsMessage);
+        d->pushButtonOk_clicked();
+        QVERIFY(waitIdle(d.get()));
+        QCOMPARE(::sent(device, quint16(operation)), sent);
+        QCOMPARE(messages(said), QStringList{"Success!"});
+    }
+
+    // A saved row is the baseline: the next save, and the next dialog opened
+    // on the page's table, send the saved field as saved and the untouched
+    // ones as read.
+    void savedRowIsTheBaseline()
+    {
+        ThreadTableWidget page(0, 8);
+        const QByteArray read = QByteArray::fromHex("01 59 01 05 c8 ff ff ff");
+        appendCommandRow(&page, reinterpret_cast<const uchar *>(read.constData()), 0, false, QString());
+        const QString bus = QStringLiteral("EditFunctionDlg key=0 length=9 offset=-1 op=0xE416 status=1");
+        auto first = makeDialog(bus, 600, 1.0f);
+        first->srcTable = &page;
+        first->initDevice();
+        first->commandTableWidgetItemClicked(first->table()->item(0, 0));
+        QVERIFY(editCell(first->table(), 0, 2, QStringLiteral("7")));
+        first->pushButtonOk_clicked();
+        QVERIFY(waitIdle(first.get()));
+        first->pushButtonOk_clicked();   // nothing changed since
+        QVERIFY(waitIdle(first.get()));
+        first->commandTableWidgetItemClicked(first->table()->item(0, 0));
+        QVERIFY(editCell(first->table(), 0, 3, QStringLiteral("9")));
+        first->pushButtonOk_clicked();
+        QVERIFY(waitIdle(first.get()));
+        QCOMPARE(sent(device, 0xE416), (QStringList{"00 00 59 07 05 c8 ff ff ff", "00 00 59 07 09 c8 ff ff ff"}));
+
+        device->clearRequests();
+        auto next = makeDialog(bus, 600, 1.0f);
+        next->srcTable = &page;
+        next->initDevice();
+        next->commandTableWidgetItemClicked(next->table()->item(0, 0));
+        QVERIFY(editCell(next->table(), 0, 4, QStringLiteral("3")));
+        next->pushButtonOk_clicked();
+        QVERIFY(waitIdle(next.get()));
+        QCOMPARE(sent(device, 0xE416), QStringList{"00 00 59 07 09 03 ff ff ff"});
+    }
+
     // The Zigbee table goes whole, as page 0 of 1 under its entry, records led
     // by NO. - 1; only a success status copies it back, and a later close
     // after a failure still asks.
@@ -937,6 +1080,7 @@ private slots:
         QCOMPARE(sent(device, 0xE002), (QStringList{"06 01 7e 01 28 03 04 00 00 00", "06 02 00 01 28 03 04 00 00 00"}));
         device->clearRequests();
         d->table()->item(0, 1)->setText(QStringLiteral("Scene Switch"));
+        d->table()->setCellEdited(0, 1, true);
         QVERIFY(TestEnv::runJob([d] { return d->saveAllCommands(); }));
         QCOMPARE(sent(device, 0xE002).value(0), QStringLiteral("06 01 55 01 28 03 04 00 00 00"));
         delete owner;

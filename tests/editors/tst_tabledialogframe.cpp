@@ -45,6 +45,13 @@ public:
 
     void openRowEditors(int row) override
     {
+        // A key whose mode takes no value shows so when opened.
+        bool number = false;
+        cellText(row, 1).toInt(&number);
+        if (!number) {
+            setCellText(row, 1, QStringLiteral("N/A"));
+            return;
+        }
         table()->setColumnEditor(1, 0, 0, 255, QString(), 0, QStringLiteral(":"), 0, 59, 0, 59, 0, 9, 0);
         table()->createCellEditor(row, 1, MultiListCtrl::LineEditEditor);
     }
@@ -56,6 +63,8 @@ public:
         commandTableWidgetItemClicked(table()->item(row, 0));
         qobject_cast<QLineEdit *>(table()->cellWidget(row, 1))->setText(text);
     }
+
+    void click(int row) { commandTableWidgetItemClicked(table()->item(row, 0)); }
 };
 
 QTableWidget *modes(QObject *owner, const QStringList &values)
@@ -145,6 +154,26 @@ private slots:
         QCOMPARE(device->requestCount(0xE008), readModifyWrite ? 1 : 0);
         QCOMPARE(dialog.srcTable->item(1, 1)->text(), written.isEmpty() ? QStringLiteral("2") : QStringLiteral("9"));
         QCOMPARE(dialog.isChanged(), written.isEmpty());
+    }
+
+    // Only the rows the user changed are put in place: a row only opened
+    // (which shows "N/A" then) keeps its byte as read; after a good save the
+    // saved rows are the baseline, so the next save puts only the row
+    // changed since.
+    void untouchedRowsStayAsRead()
+    {
+        device->setReply(0xE008, QByteArray::fromHex("01 07 07 07 07"));
+        ModeTable dialog(true);
+        dialog.srcTable = modes(&dialog, {"1", "2", "-", "4"});
+        dialog.load();
+        dialog.click(2);
+        dialog.type(1, QStringLiteral("9"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        dialog.type(3, QStringLiteral("5"));
+        dialog.pushButtonOk_clicked();
+        QVERIFY(PageFixture::waitIdle(&dialog));
+        QCOMPARE(writes(device), (QStringList{"01 07 09 07 07", "01 07 07 07 05"}));
     }
 };
 

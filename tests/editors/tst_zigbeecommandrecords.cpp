@@ -8,6 +8,7 @@
 #include "pagefixture.h"
 #include "threadtablewidget.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -93,8 +94,8 @@ private slots:
         QCOMPARE(recordOf(&source).toHex(' '), record);
     }
 
-    // A gateway key's table words one hint apart from the Zigbee editor's;
-    // the bytes are the same.
+    // A gateway key's table words one hint apart from the Zigbee editor's
+    // (a number typed takes the hint); the bytes are the same.
     void hintsWordedApart_data()
     {
         QTest::addColumn<bool>("gatewayKey");
@@ -113,6 +114,9 @@ private slots:
         editor.srcTable = source.get();
         editor.loadCommandTable();
         editor.commandTableWidgetItemClicked(editor.table()->QTableWidget::item(0, 0));
+        auto *scene = qobject_cast<QLineEdit *>(editor.table()->cellWidget(0, 5));
+        scene->clear();
+        scene->setText(QStringLiteral("5"));
         const QVector<QByteArray> records = editor.rowRecords();
         QCOMPARE(editor.table()->QTableWidget::item(0, 5)->text(), cell);
         QCOMPARE(records.value(0).toHex(' '), QByteArray("00 56 01 02 01 05 00 00"));

@@ -214,7 +214,9 @@ private slots:
         syncText->setChecked(true);
         emit dialog.table()->itemClicked(dialog.table()->item(1, 2));
         dialog.table()->closeRowEditors(1);
+        // The user's typing, longer than the record takes.
         dialog.table()->item(1, 2)->setText(QString(31, 'x') + QStringLiteral("é"));
+        dialog.table()->setCellEdited(1, 2, true);
         dialog.cellWidgetTextChanged(2, dialog.table()->item(1, 2)->text());
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         dialog.pushButtonOk_clicked();
@@ -238,8 +240,11 @@ private slots:
         dialog.setDeviceContext(1, 2, 0x80B0, QStringLiteral("1-2-GSM"), QStringLiteral("X"), QString());
         dialog.srcTable = phones.get();
         dialog.loadPhoneNOTable();
-        for (int row = 0; row < 2; ++row)
+        // The user's typing, and a status no list offers.
+        for (int row = 0; row < 2; ++row) {
             dialog.table()->item(row, 2)->setText(QStringLiteral("+12345678901234567"));
+            dialog.table()->setCellEdited(row, 2, true);
+        }
         dialog.table()->item(0, 1)->setText(QStringLiteral("Whatever"));
         dialog.cellWidgetTextChanged(2, QString());
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
@@ -260,6 +265,7 @@ private slots:
         content.srcTable = contents.get();
         content.loadSmsContentTable();
         content.table()->item(0, 1)->setText(QStringLiteral("Enable"));
+        content.table()->setCellEdited(0, 1, true);
         content.cellWidgetComboBoxCurrentIndexChanged(1, 1);
         content.pushButtonOk_clicked();
         QVERIFY(waitIdle(&content));
