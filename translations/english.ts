@@ -14303,6 +14303,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
 &lt;/font&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ROTDeviceAddressConflictDlg</name>

@@ -14352,6 +14352,10 @@ Cilck &apos;No&apos; to return.<byte value="xd"/>
 Πατήστε &apos;Όχι&apos; για επιστροφή.<byte value="xd"/>
 &lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation>Εισαγάγετε ID υποδικτύου και ID συσκευής!</translation>
+    </message>
 </context>
 <context>
     <name>ROTDeviceAddressConflictDlg</name>

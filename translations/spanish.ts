@@ -14352,6 +14352,10 @@ Haga clic en &apos;Sí&apos; para usar la nueva configuración.<byte value="xd"/
 Haga clic en &apos;No&apos; para volver.<byte value="xd"/>
 &lt;/font&gt;</translation>
     </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation>¡Introduzca el ID de subred y el ID de dispositivo!</translation>
+    </message>
 </context>
 <context>
     <name>ROTDeviceAddressConflictDlg</name>
