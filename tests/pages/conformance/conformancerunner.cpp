@@ -767,8 +767,11 @@ void Runner::shortReplies()
         if (mirrorsSpoiled) {
             QStringList result;
             const QStringList sent = asText(press(shown.get(), save, &result));
-            // A Save that is not there sends nothing either: the row names a button the page lacks.
-            QVERIFY2(!result.value(0).startsWith(QLatin1String("no button ")), qPrintable(result.value(0)));
+            // A Save missing from a group that is there sends nothing either:
+            // the row names a button the page lacks. (A group named by what
+            // it shows is not there after a failed read.)
+            QVERIFY2(!groupIn(shown.get(), save.group) || !result.value(0).startsWith(QLatin1String("no button ")),
+                     qPrintable(result.value(0)));
             QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
             QVERIFY2(save.savesItemsRead || !result.contains(QStringLiteral("Success!")), qPrintable(save.group));
             ++count;
@@ -1091,9 +1094,11 @@ void Runner::userHands()
             QVERIFY(PageFixture::waitIdle(shown.get()));
             device->delayReplies(0);
             if (typed) {
+                // What the device holds before the Save (after it, it holds what was sent).
+                const QStringList held = expected(pressed);
                 QStringList said;
                 const QStringList sent = asText(press(shown.get(), pressed, &said));
-                QVERIFY2(!sent.isEmpty() && sent != expected(pressed),
+                QVERIFY2(!sent.isEmpty() && sent != held,
                          qPrintable(QStringLiteral("%1, typed during job 1: sent [%2]; said %3")
                                         .arg(pressed.group, sent.join(", "), said.join(" | "))));
             }
