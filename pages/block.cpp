@@ -332,6 +332,15 @@ QByteArray Block::capture(const DeviceState &device) const
                                readRecord.mid(field.offset(), field.width()));
             continue;
         }
+        // Set back after a save: the bytes the read brought, not the code
+        // of what the editor could show of them.
+        if (setBackToRead(placed, field, value)) {
+            if (field.codec() == Field::Codec::Bit)
+                field.encode(record, field.decode(firstRecord));
+            else
+                record.replace(field.offset(), field.width(), firstRecord.mid(field.offset(), field.width()));
+            continue;
+        }
         field.encode(record, value);
     }
     if (captureHook)
@@ -348,12 +357,21 @@ bool Block::leftAsHeld(const Placed &placed, const Field &field, const QVariant 
     return asShown || field.decode(readRecord) == value;
 }
 
+bool Block::setBackToRead(const Placed &placed, const Field &field, const QVariant &value) const
+{
+    const int index = int(&placed - &fields.front());
+    return readOk && firstRecord.size() >= field.offset() + field.width() && index < firstShown.size()
+           && firstShown.at(index) == value;
+}
+
 QVariant Block::savedValue(int index, const DeviceState &device) const
 {
     const Placed &placed = fields.at(size_t(index));
     const Field field = placed.field.encodingFor(device);
     const QVariant value = placed.editor->value();
-    return leftAsHeld(placed, field, value) ? field.decode(readRecord) : value;
+    if (leftAsHeld(placed, field, value))
+        return field.decode(readRecord);
+    return setBackToRead(placed, field, value) ? field.decode(firstRecord) : value;
 }
 
 QString Block::broadcastNumber(const DeviceState &device) const
@@ -364,7 +382,7 @@ QString Block::broadcastNumber(const DeviceState &device) const
             continue;
         const Field field = placed.field.encodingFor(device);
         const QVariant value = placed.editor->value();
-        if (leftAsHeld(placed, field, value))
+        if (leftAsHeld(placed, field, value) || setBackToRead(placed, field, value))
             continue;
         if (value.toInt() > 254)
             return placed.field.busNumberMessage();
@@ -396,6 +414,8 @@ void Block::clear()
     readKey.clear();
     shownValues.clear();
     shownPending = false;
+    firstRecord.clear();
+    firstShown.clear();
     for (Placed &placed : fields)
         placed.editor->clear();
     if (clearedHook)

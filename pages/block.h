@@ -141,7 +141,11 @@ public:
     const QByteArray &record() const { return readRecord; }
     // The device now holds this record, written by the page itself (a
     // correction after the read): an untouched save sends it.
-    void hold(const QByteArray &record) { readRecord = record; }
+    void hold(const QByteArray &record)
+    {
+        readRecord = record;
+        firstRecord = record;
+    }
     QByteArray key() const { return readKey; }
 
 private:
@@ -176,6 +180,9 @@ private:
     // Whether an editor still shows what the device holds (as read or last
     // saved), so the field's raw bytes go back.
     bool leftAsHeld(const Placed &placed, const Field &field, const QVariant &value) const;
+    // Whether an editor was set back to what it showed at the read, so the
+    // field's bytes as read go back.
+    bool setBackToRead(const Placed &placed, const Field &field, const QVariant &value) const;
     // What the editors show now (GUI thread, no job running).
     QVector<QVariant> editorValues() const;
     // The message of the first required field without a choice; empty when none.
@@ -242,6 +249,11 @@ private:
     // is the user's), or when a save that sent them has ended.
     QVector<QVariant> shownValues;
     bool shownPending = false;
+    // The record as the last read brought it (or a page's correction of it)
+    // and what the editors showed then: a value set back to that after a
+    // save goes out as the bytes read.
+    QByteArray firstRecord;
+    QVector<QVariant> firstShown;
     // Taken on the GUI thread when a job starts.
     QVector<QVariant> pendingShown;
     QByteArray jobKey;

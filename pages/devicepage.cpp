@@ -352,6 +352,7 @@ bool DevicePage::readBlock(Block &block)
     if (!block.variable)
         content.truncate(block.recordLength(state));
     block.readRecord = content;
+    block.firstRecord = content;
     block.readKey = key;
     block.readOk = true;
     block.shownPending = true;
@@ -363,6 +364,7 @@ bool DevicePage::readBlock(Block &block)
         if (!shown->shownPending)
             return;
         shown->shownValues = shown->editorValues();
+        shown->firstShown = shown->shownValues;
         shown->shownPending = false;
     });
     return true;

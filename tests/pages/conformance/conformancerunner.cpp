@@ -421,14 +421,13 @@ void Runner::cleanup()
     busSocket.closeSockets();
 }
 
-bool Runner::skipHeldOut(const QString &pageClass, const QString &property)
+bool Runner::checks(const QString &pageClass, const QString &check)
 {
-    const QString why = heldOut(pageClass, property);
+    const QString why = heldOut(pageClass, check);
     if (why.isEmpty())
-        return false;
-    held[pageClass].insert(property, why);
-    QTest::qSkip(qPrintable(QStringLiteral("held out: ") + why), __FILE__, __LINE__);
-    return true;
+        return true;
+    held[pageClass].insert(check, why);
+    return false;
 }
 
 void Runner::covered(const QString &pageClass, const QString &property, int count)
@@ -808,8 +807,6 @@ void Runner::secondSave()
     QFETCH(int, save);
     const Row &row = rowNamed(page);
     const Save &pressed = row.saves.at(save);
-    if (skipHeldOut(page, QStringLiteral("P3")))
-        return;
     pendingClass = page;
     pending = QStringLiteral("P3");
     device = std::make_unique<HarnessDevice>(row);
@@ -857,7 +854,8 @@ void Runner::secondSave()
     QVERIFY2(said.contains(QStringLiteral("Success!")), qPrintable(said.join(" | ")));
     // Set back, the record goes out as it was read (only the records set
     // back, where a Save sends only what changed).
-    if (pressed.onlyChanged) {
+    if (!checks(page, QStringLiteral("P3 set back"))) {
+    } else if (pressed.onlyChanged) {
         for (const QString &one : setBack)
             QVERIFY2(asRead.contains(one), qPrintable(QStringLiteral("set back: ") + one));
     } else {
@@ -990,8 +988,6 @@ void Runner::userHands()
     QFETCH(int, pattern);
     const Row &row = rowNamed(page);
     const Save &pressed = row.saves.at(save);
-    if (skipHeldOut(page, QStringLiteral("P5")))
-        return;
     pendingClass = page;
     pending = QStringLiteral("P5");
     device = std::make_unique<HarnessDevice>(row);
@@ -1014,7 +1010,8 @@ void Runner::userHands()
         handle(box, shown.get());
         QStringList said;
         const QStringList sent = asText(press(shown.get(), pressed, &said));
-        QVERIFY2(sent == asRead, qPrintable(QStringLiteral("%1, editors opened: sent [%2], the read's [%3]; said %4")
+        QVERIFY2(sent == asRead || !checks(page, QStringLiteral("P5 editors opened")),
+                 qPrintable(QStringLiteral("%1, editors opened: sent [%2], the read's [%3]; said %4")
                                                 .arg(pressed.group, sent.join(", "), asRead.join(", "),
                                                      said.join(" | "))));
         // One field edited beside them: only its bytes go out changed.
@@ -1040,7 +1037,7 @@ void Runner::userHands()
                         state.text.toInt(&number);
                     const int width = typed && !number ? 64 : 4;
                     const int apart = bytesApart(one, asRead);
-                    QVERIFY2(apart >= 1 && apart <= width,
+                    QVERIFY2((apart >= 1 && apart <= width) || !checks(page, QStringLiteral("P5 one edit")),
                              qPrintable(QStringLiteral("%1, one edit: sent [%2], the read's [%3]; said %4")
                                             .arg(pressed.group, one.join(", "), asRead.join(", "),
                                                  said.join(" | "))));
@@ -1098,7 +1095,7 @@ void Runner::userHands()
                 const QStringList held = expected(pressed);
                 QStringList said;
                 const QStringList sent = asText(press(shown.get(), pressed, &said));
-                QVERIFY2(!sent.isEmpty() && sent != held,
+                QVERIFY2((!sent.isEmpty() && sent != held) || !checks(page, QStringLiteral("P5 typed during job 1")),
                          qPrintable(QStringLiteral("%1, typed during job 1: sent [%2]; said %3")
                                         .arg(pressed.group, sent.join(", "), said.join(" | "))));
             }

@@ -93,8 +93,9 @@ private:
     QStringList expected(const Save &save) const;
     static QStringList asText(const QList<HarnessDevice::Sent> &sent);
     void covered(const QString &pageClass, const QString &property, int records);
-    // Skips the case when the property is held out for the class (heldout.h).
-    bool skipHeldOut(const QString &pageClass, const QString &property);
+    // False, noted, when the check is held out for the class (heldout.h):
+    // its failure is known and not mended yet.
+    bool checks(const QString &pageClass, const QString &check);
     void failedIn(const QString &pageClass, const QString &property);
 
     Suite suite;

@@ -4,9 +4,10 @@
 
 namespace Conformance {
 
-// Why a property does not hold yet for a class, found by the harness and not
-// mended yet: the runner skips that property for the class and says so. An
-// empty text: the property holds.
-QString heldOut(const QString &pageClass, const QString &property);
+// Why a check of a property ("P3 set back", "P5 one edit", ...) does not
+// hold yet for a class: found by the harness, not mended yet. The runner
+// does not fail the class on that check and says so; the other checks of the
+// property still run. An empty text: the check holds.
+QString heldOut(const QString &pageClass, const QString &check);
 
 } // namespace Conformance
