@@ -383,15 +383,15 @@ private slots:
     }
 
     // After a good save the device holds the saved record: a second save
-    // with no read between compares with it, not with the read. 119 s read
-    // (1 min), 3 min saved, then 1 min chosen: 60 s goes out, not the 119 s
-    // of the read; left so, the 60 s go back.
+    // with no read between compares with it. 119 s read (1 min), 3 min
+    // saved, then 1 min chosen again: set back to what the read showed, the
+    // 119 s of the read go out, not 60 s; left so, they go back.
     void aSavedRecordIsTheNextSavesBaseline()
     {
         LayerPage page;
         page.refresh();
         QVERIFY(waitIdle(&page));
-        const QStringList saves[] = {{"3", "32aa00b4bb"}, {"1", "32aa003cbb"}, {"", "32aa003cbb"}};
+        const QStringList saves[] = {{"3", "32aa00b4bb"}, {"1", "32aa0077bb"}, {"", "32aa0077bb"}, {"2", "32aa0078bb"}};
         for (const QStringList &save : saves) {
             if (!save.first().isEmpty())
                 page.plain->editor(0)->show(save.first().toInt());

@@ -502,7 +502,8 @@ private slots:
     }
 
     // A trigger status of 2 is "not triggering": left as read it goes back
-    // as read; ticked it is 0, unticked 1. DISARM ARM has no trigger status:
+    // as read; ticked it is 0, unticked again (set back) the 2 read goes
+    // back. DISARM ARM has no trigger status:
     // it is hidden, not read, and Save writes only the three entries.
     void armingTriggerStatus()
     {
@@ -521,7 +522,7 @@ private slots:
             QVERIFY(waitIdle(page.get()));
             triggers << writesInOrder(device, armingWrites).value(0);
         }
-        QCOMPARE(triggers, (QStringList{"0266: 03 01 02", "0266: 03 01 00", "0266: 03 01 01"}));
+        QCOMPARE(triggers, (QStringList{"0266: 03 01 02", "0266: 03 01 00", "0266: 03 01 02"}));
 
         device->clearRequests();
         page->previewTableWidgetItemClicked(page->previewTableWidget->QTableWidget::item(5, 0));
