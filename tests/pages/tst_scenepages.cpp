@@ -106,15 +106,6 @@ void choose(QTableWidget *table, int r, int c, int index)
     combo->setCurrentIndex(index);
 }
 
-// Steps a field of the open time editor of a cell, as the user does.
-void stepTime(QTableWidget *table, int r, int c, int field, int value)
-{
-    QWidget *editor = table->cellWidget(r, c);
-    QVERIFY(editor);
-    const QList<QSpinBox *> fields = editor->findChildren<QSpinBox *>();
-    QVERIFY(fields.size() > field);
-    fields.at(field)->setValue(value);
-}
 
 // Types into the open line editor of a cell, as the user does.
 void typeInto(QTableWidget *table, int r, int c, const QString &text)
@@ -650,7 +641,7 @@ private slots:
             QVERIFY(waitIdle(&dialog));
             click(dialog.sceneList(), 0);
             if (stepMinutes && sent == first)
-                stepTime(dialog.sceneList(), 0, 2, 0, 23);
+                PageFixture::stepCellTime(dialog.sceneList(), 0, 2, 0, 23);
             click(dialog.channelList(), 0);
             choose(dialog.channelList(), 0, 2, 0);
             QSignalSpy said(&dialog, &MyDialog::signalsMessage);

@@ -84,15 +84,6 @@ void choose(QTableWidget *table, int r, int c, int index)
     combo->setCurrentIndex(index);
 }
 
-// Steps a field of the open time editor of a cell, as the user does.
-void stepTime(QTableWidget *table, int r, int c, int field, int value)
-{
-    QWidget *editor = table->cellWidget(r, c);
-    QVERIFY(editor);
-    const QList<QSpinBox *> fields = editor->findChildren<QSpinBox *>();
-    QVERIFY(fields.size() > field);
-    fields.at(field)->setValue(value);
-}
 
 // The user's hands on a dialog's table, one step after another: "open r",
 // "pick r c index", "type r c text", "time r c field value", "sync c".
@@ -113,7 +104,7 @@ void apply(QTableWidget *table, const QString &hands, const std::function<void(i
             QVERIFY(edit);
             edit->setText(w.at(3));
         } else if (w.at(0) == QLatin1String("time")) {
-            stepTime(table, r, w.at(2).toInt(), w.at(3).toInt(), w.at(4).toInt());
+            PageFixture::stepCellTime(table, r, w.at(2).toInt(), w.at(3).toInt(), w.at(4).toInt());
         }
     }
 }
@@ -298,7 +289,7 @@ private slots:
         QSignalSpy said(&dialog, &MyDialog::signalsMessage);
         click(dialog.table(), 1);
         choose(dialog.table(), 1, 1, 3);
-        stepTime(dialog.table(), 1, 2, 0, 60);   // 60:0:5
+        PageFixture::stepCellTime(dialog.table(), 1, 2, 0, 60);   // 60:0:5
         QCOMPARE(messages(said), QStringList{"Over allowable time 60 minute"});
         // A time of two fields, the tenths missing.
         dialog.table()->item(2, 2)->setText(QStringLiteral("5:3"));

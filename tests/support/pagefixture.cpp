@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScroller>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -203,6 +204,15 @@ QLineEdit *PageFixture::typeIntoCell(QTableWidget *table, int row, int column, c
 void PageFixture::clickCell(QTableWidget *table, int row, int column)
 {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(table, row, column));
+}
+
+void PageFixture::stepCellTime(QTableWidget *table, int row, int column, int field, int value)
+{
+    QWidget *editor = table->cellWidget(row, column);
+    QVERIFY(editor);
+    const QList<QSpinBox *> fields = editor->findChildren<QSpinBox *>();
+    QVERIFY(fields.size() > field);
+    fields.at(field)->setValue(value);
 }
 
 QString PageFixture::sqliteRows(const QString &sql)

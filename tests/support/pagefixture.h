@@ -77,5 +77,7 @@ QLineEdit *typeIntoCell(QTableWidget *table, int row, int column, const QString 
 QLineEdit *openCellEditor(QTableWidget *table, int row, int column);
 // A person's click on a cell.
 void clickCell(QTableWidget *table, int row, int column);
+// A person stepping one field of the open time editor over a cell to value.
+void stepCellTime(QTableWidget *table, int row, int column, int field, int value);
 
 } // namespace PageFixture
