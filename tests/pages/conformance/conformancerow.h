@@ -284,6 +284,41 @@ struct Save
     std::function<bool(QWidget *modal)> answer;
 };
 
+// A value the page shows for the odd pattern, written out from the page's
+// description of those bytes: the group (empty: the page itself) and the
+// text as the runner reads the group: "edit 37", "combo 2 Fast", "tick 1",
+// "spin 20", "slider 5", "label On", "painted ..." or a table cell's text.
+struct Shown
+{
+    QString group;
+    QString text;
+};
+
+// A button that writes (Add, Modify, Insert, Delete, Send, Apply, Write, or a
+// Save that is no record Save of the row), refused after a failed read of
+// the block it belongs to.
+struct Button
+{
+    QString group;
+    QString text;
+    // The reads whose failure refuses it (empty: every read of its group).
+    QVector<int> reads;
+    // Done before the button is pressed (a table row picked, a field
+    // filled), so that only the failed read stands in its way.
+    std::function<void(MyDialog *page)> before;
+    // Answers a modal dialog the button opens (see Save::answer).
+    std::function<bool(QWidget *modal)> answer;
+};
+
+// A writing button the page shows that needs no case, and why (it writes
+// nothing of a read record: a broadcast test, a file the user picks).
+struct Unread
+{
+    QString group;
+    QString text;
+    QString reason;
+};
+
 struct Row
 {
     QString pageClass;
@@ -312,6 +347,14 @@ struct Row
     // Done before each page of the row is made (empties a program-wide list
     // that a page fills only while it is empty, so every page reads it).
     std::function<void()> beforeOpen;
+    // Two or three values shown for the odd pattern, with the text the
+    // page's description gives for those bytes: a field moved by a byte on
+    // both its read and its write fails here.
+    QVector<Shown> shows;
+    // The writing buttons beyond the record Saves, and those that write no
+    // read record.
+    QVector<Button> buttons;
+    QVector<Unread> unread;
 };
 
 // A page class with no row, and why.

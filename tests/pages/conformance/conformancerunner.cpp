@@ -29,7 +29,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -102,8 +104,41 @@ QStringList shownIn(QWidget *group)
                     out << (table->item(r, c) ? table->item(r, c)->text() : QString());
             }
         }
+        // A painted widget (a diagram, a chart, a control) says what it
+        // paints from in its accessible description.
+        else if (!widget->accessibleDescription().isEmpty())
+            out << QStringLiteral("painted ") + widget->accessibleDescription();
     }
     return out;
+}
+
+// The words of a button that writes to the device.
+bool writes(const QPushButton *button)
+{
+    static const QRegularExpression words(QStringLiteral("\\b(save|add|modify|insert|delete|send|apply|write)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return words.match(QString(button->text()).remove(QLatin1Char('&'))).hasMatch();
+}
+
+// The title of the group a widget stands in (empty: none).
+QString groupOf(const QWidget *widget)
+{
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto *box = qobject_cast<const QGroupBox *>(up))
+            return box->title();
+    }
+    return QString();
+}
+
+// Shown to the user once the tab or page holding it is picked: not hidden
+// itself, nor any of its parents up to page other than a tab's page.
+bool shownOn(const QWidget *widget, const QWidget *page)
+{
+    for (const QWidget *at = widget; at && at != page; at = at->parentWidget()) {
+        if (at->isHidden() && !qobject_cast<const QStackedWidget *>(at->parentWidget()))
+            return false;
+    }
+    return true;
 }
 
 QStringList shownOnPage(QWidget *page)
@@ -653,6 +688,17 @@ void Runner::roundTrip()
             QVERIFY2(result.contains(QStringLiteral("Success!")), qPrintable(save.group + ": " + result.join(" | ")));
         count += save.writes.size();
     }
+    // The values the row names are where the page's description puts them.
+    if (pattern == int(Pattern::Odd)) {
+        for (const Shown &value : row.shows) {
+            QWidget *box = groupIn(shown.get(), value.group);
+            QVERIFY2(box, qPrintable(value.group));
+            const QStringList there = shownIn(box);
+            QVERIFY2(there.contains(value.text), qPrintable(QStringLiteral("%1 shows no \"%2\": %3")
+                                                              .arg(value.group, value.text, there.join(" | "))));
+            ++count;
+        }
+    }
     // The records compared, counted once over the patterns.
     pendingRecords = pattern == int(Pattern::Odd) ? count : 0;
 }
@@ -764,8 +810,16 @@ void Runner::shortReplies()
                         && row.reads.at(write.mirrors).button.isEmpty() == spoiled.button.isEmpty();
         }
         if (mirrorsSpoiled) {
+            // Edited first, so that a Save of changed records has one to send.
+            QWidget *saveBox = groupIn(shown.get(), save.group);
+            Edited state;
+            if (saveBox)
+                markTicked(saveBox);
+            const bool edited = saveBox && editFirst(saveBox, state, 0);
             QStringList result;
             const QStringList sent = asText(press(shown.get(), save, &result));
+            if (edited)
+                editBack(state);
             // A Save missing from a group that is there sends nothing either:
             // the row names a button the page lacks. (A group named by what
             // it shows is not there after a failed read.)
@@ -1102,6 +1156,130 @@ void Runner::userHands()
         }
     }
     pendingRecords = pressed.writes.size();
+}
+
+// The reads of a row that a writing button stands on: those it names, or
+// else every read of its group.
+static bool standsOn(const Row &row, const Button &button, int read)
+{
+    return button.reads.isEmpty() ? row.reads.at(read).group == button.group : button.reads.contains(read);
+}
+
+void Runner::writingButtons_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("read");
+    for (const Row &row : qAsConst(suite.rows)) {
+        for (int i = 0; i < row.reads.size(); ++i) {
+            bool stands = false;
+            for (const Button &button : row.buttons)
+                stands = stands || standsOn(row, button, i);
+            if (stands && row.spoils(i) && !row.reads.at(i).bySave)
+                QTest::addRow("%s %s", qPrintable(row.pageClass), qPrintable(readName(row.reads.at(i))))
+                    << row.pageClass << i;
+        }
+    }
+}
+
+void Runner::writingButtons()
+{
+    // A suite may have no case of this property (no writing button).
+    if (!QTest::currentDataTag())
+        QSKIP("no case");
+    QFETCH(QString, page);
+    QFETCH(int, read);
+    const Row &row = rowNamed(page);
+    const Read &spoiled = row.reads.at(read);
+    pendingClass = page;
+    pending = QStringLiteral("P5");
+    device = std::make_unique<HarnessDevice>(row);
+    // Cut by one, or to nothing where a text may come that short.
+    const Spoil spoil = spoiled.shortest >= 0 && spoiled.length - 1 >= spoiled.shortest ? Spoil::CutToNothing
+                                                                                         : Spoil::CutByOne;
+    std::unique_ptr<MyDialog> shown = open(row);
+    QSignalSpy spy(shown.get(), &MyDialog::signalsMessage);
+    if (spoiled.button.isEmpty()) {
+        device->spoil(read, spoil);
+        QVERIFY(readAll(shown.get(), row));
+    } else {
+        QVERIFY(readAll(shown.get(), row));
+        device->spoil(read, spoil);
+        QVERIFY(clickRead(shown.get(), spoiled));
+    }
+    QVERIFY2(PageFixture::messages(spy).contains(spoiled.failed), qPrintable(PageFixture::messages(spy).join(" | ")));
+    int count = 0;
+    for (const Button &button : row.buttons) {
+        if (!standsOn(row, button, read))
+            continue;
+        if (button.before)
+            button.before(shown.get());
+        // A field of its group edited, so that only the failed read stands
+        // in the button's way.
+        Edited state;
+        if (QWidget *box = groupIn(shown.get(), button.group)) {
+            markTicked(box);
+            editFirst(box, state, 0);
+        }
+        Save pressed;
+        pressed.group = button.group;
+        pressed.button = button.text;
+        pressed.answer = button.answer;
+        QStringList said;
+        const QStringList sent = asText(press(shown.get(), pressed, &said));
+        const QString what = button.group + QLatin1Char(' ') + button.text;
+        QVERIFY2(groupIn(shown.get(), button.group) == nullptr || !said.value(0).startsWith(QLatin1String("no button ")),
+                 qPrintable(said.value(0)));
+        QVERIFY2(sent.isEmpty(), qPrintable(what + QStringLiteral(" sent ") + sent.join(", ")));
+        // It says why, and never that it worked.
+        QVERIFY2(!said.isEmpty() && !said.contains(QStringLiteral("Success!")),
+                 qPrintable(what + QStringLiteral(" said [") + said.join(" | ") + QLatin1Char(']')));
+        if (state.widget)
+            editBack(state);
+        ++count;
+    }
+    pendingRecords = count;
+}
+
+void Runner::buttonsNamed_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const Row &row : qAsConst(suite.rows))
+        QTest::addRow("%s", qPrintable(row.pageClass)) << row.pageClass;
+}
+
+void Runner::buttonsNamed()
+{
+    QFETCH(QString, page);
+    const Row &row = rowNamed(page);
+    pendingClass = page;
+    pending = QStringLiteral("P5");
+    device = std::make_unique<HarnessDevice>(row);
+    std::unique_ptr<MyDialog> shown = open(row);
+    QVERIFY(readAll(shown.get(), row));
+    QStringList unnamed;
+    for (QPushButton *found : shown->findChildren<QPushButton *>()) {
+        if (!writes(found) || !shownOn(found, shown.get()))
+            continue;
+        const QString group = groupOf(found);
+        const QString text = found->text();
+        // A row names a button by its group, or by none for one outside
+        // every group (a dialog's Save under its table).
+        const auto names = [&](const QString &named, const QString &label, bool outside = false) {
+            return label == text && (named == group || outside || (named.isEmpty() && group.isEmpty()));
+        };
+        bool named = false;
+        for (const Save &save : row.saves)
+            named = named || names(save.group, save.button, save.buttonOutside);
+        for (const Button &button : row.buttons)
+            named = named || names(button.group, button.text);
+        for (const Unread &other : row.unread)
+            named = named || names(other.group, other.text);
+        if (!named)
+            unnamed << QStringLiteral("%1 / %2").arg(group, text);
+    }
+    QVERIFY2(unnamed.isEmpty() || !checks(page, QStringLiteral("P5 buttons named")),
+             qPrintable(QStringLiteral("writing buttons no row names: ") + unnamed.join(", ")));
+    pendingRecords = 0;
 }
 
 int run(int argc, char **argv, Suite suite)

@@ -54,7 +54,9 @@ struct Suite
 //     Save sends the read's bytes (a Save of changed records: nothing);
 //     then one field edited beside those rows changes no more than a field's
 //     bytes; and a field typed into while job 1 still runs (its group shown,
-//     a later reply pending) goes out.
+//     a later reply pending) goes out; after a read cut by one, every
+//     writing button of its block sends nothing and says why, and every
+//     writing button the page shows is named by its row.
 // Each test program is one Suite: CONFORMANCE_MAIN(function returning it).
 class Runner : public QObject
 {
@@ -81,9 +83,12 @@ private slots:
     void foreignReplies();
     void userHands_data();
     void userHands();
+    void writingButtons_data();
+    void writingButtons();
+    void buttonsNamed_data();
+    void buttonsNamed();
 
 private:
-    struct Shown;
     const Row &rowNamed(const QString &name) const;
     std::unique_ptr<MyDialog> open(const Row &row);
     bool readAll(MyDialog *page, const Row &row, QStringList *said = nullptr);
