@@ -4,12 +4,51 @@
 // bytes of every block; "Save Logic" sends block 1's condition as read.
 #include "rows_logic.h"
 
+#include "mydialog.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QTableWidget>
+
 namespace Conformance {
 
 namespace {
 
 // The flags of block 1 name universal switches 201 and 202.
 const uchar flagNumbers[2] = {201, 202};
+
+// The command editor, should it open, is left unchanged.
+bool leaveEditor(QWidget *modal)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+    return true;
+}
+
+// The first command row picked, as before a person's "Modify Command".
+void pickFirstCommand(MyDialog *page)
+{
+    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        if (box->title() != QLatin1String("Commands"))
+            continue;
+        for (QTableWidget *table : box->findChildren<QTableWidget *>()) {
+            if (table->rowCount() > 0)
+                table->setCurrentCell(0, 0);
+        }
+    }
+}
+
+// The writing buttons of the logic frame beyond its Saves: the command
+// editor, refused after any command read failed, and the "Save Comment" of
+// each input and flag (in groups without a title), refused after the
+// condition or a comment beside it failed.
+void nameFrameButtons(Row &r, const QVector<int> &commentReads)
+{
+    r.buttons << Button{QStringLiteral("Commands"), QStringLiteral("Modify Command"), {}, pickFirstCommand,
+                        leaveEditor};
+    if (!commentReads.isEmpty())
+        r.buttons << Button{QString(), QStringLiteral("Save Comment"), commentReads, {}, {}};
+}
 
 } // namespace
 
@@ -70,6 +109,13 @@ Row blockListPage(const LogicShape &shape)
             break;
         }
     }
+    QVector<int> commentReads;
+    if (shape.inputComments || shape.flagAt >= 0) {
+        commentReads << condition_;
+        for (int i = inputComments; i < r.reads.size() && r.reads.at(i).operation != 0x2024; ++i)
+            commentReads << i;
+    }
+    nameFrameButtons(r, commentReads);
     r.saves << save(list, {write(0x2024, bytes("19"), 0).padded(shape.statusPadding)});
     // The second "Save" of the list: block 1's comment.
     Save comment = save(list, {write(0x2024, bytes("1700"), 1)});
@@ -136,6 +182,7 @@ Row weatherStationPage()
                         QStringLiteral("Failed To Refresh Command!"));
     for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xDC2B); ++i)
         r.reads[i].guardingSaves();
+    nameFrameButtons(r, {general, general + 1, general + 2});
     r.saves << save(list, {write(0x2020, bytes("0D"), 1)});
     Save comment = save(list, {write(0x2020, bytes("0B00"), 2)});
     comment.buttonIndex = 1;
@@ -199,6 +246,7 @@ Row sensorOperationsPage()
                         QStringLiteral("Failed To Refresh Command!"));
     for (int i = 0; i < r.reads.size() && (i == 0 || r.reads.at(i - 1).operation != 0xD98A); ++i)
         r.reads[i].guardingSaves();
+    nameFrameButtons(r, {parts, parts + 1, parts + 2, parts + 3, parts + 4, parts + 5});
     r.saves << save(list, {write(0xDB30, bytes("00"), 0).range(1, 2).answeredWithItself(2, bytes("F8"))});
     // The second "Save" of the list: block 1's comment, each half as read
     // (its bytes from the fifth on), the reply repeating the half's key and 0xF8.
