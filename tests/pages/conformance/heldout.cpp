@@ -45,7 +45,6 @@ const QHash<Key, QString> &table()
             QStringLiteral("LightScheduleTemplate2"),
             QStringLiteral("LightScheduleTemplate4"),
             QStringLiteral("LogicTemplate15"),
-            QStringLiteral("LogicTemplate21"),
             QStringLiteral("SequenceTemplate1"),
         });
         add(QStringLiteral("P5 buttons named"), {
@@ -162,8 +161,6 @@ const QHash<Key, QString> &table()
             QStringLiteral("LightScheduleTemplate2"),
             QStringLiteral("LightScheduleTemplate5"),
             QStringLiteral("LightScheduleTemplate8"),
-            QStringLiteral("LogicTemplate1"),
-            QStringLiteral("LogicTemplate21"),
             QStringLiteral("MessageTemplate0"),
             QStringLiteral("OtherTemplate2"),
             QStringLiteral("SecurityAutoDialOutDlg"),
@@ -291,9 +288,7 @@ const QHash<Key, QString> &table()
             QStringLiteral("KezLightTemperatureDlg"),
             QStringLiteral("KezPowerManagementDlg"),
             QStringLiteral("KezTemperatureAirConditionerDlg"),
-            QStringLiteral("LogicTemplate1"),
             QStringLiteral("LogicTemplate18"),
-            QStringLiteral("LogicTemplate21"),
             QStringLiteral("MessageTemplate0"),
             QStringLiteral("MessageTemplate1"),
             QStringLiteral("MessageTemplate2"),
