@@ -288,7 +288,6 @@ const QHash<Key, QString> &table()
             QStringLiteral("KezLightTemperatureDlg"),
             QStringLiteral("KezPowerManagementDlg"),
             QStringLiteral("KezTemperatureAirConditionerDlg"),
-            QStringLiteral("LogicTemplate18"),
             QStringLiteral("MessageTemplate0"),
             QStringLiteral("MessageTemplate1"),
             QStringLiteral("MessageTemplate2"),
