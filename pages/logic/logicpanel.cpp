@@ -297,10 +297,12 @@ void LogicPanel::addJobs()
         });
         addJob(jobNumbers.readFlagComment[which], [this, which] {
             KeptComment read{in.flagNumber[which], QString(), QByteArray()};
+            onGui([this, which] { flagCommentRead[which] = false; });
             if (readFlagComment(read.number, &read.text, &read.bytes))
                 onGui([this, which, read] {
                     flags[which]->comment->setText(read.text);
                     keptFlagComment[which] = read;
+                    flagCommentRead[which] = true;
                 });
         });
     }
@@ -400,6 +402,7 @@ void LogicPanel::clearFields()
     readShown.fill(false);
     conditionReadNumber = 0;
     commandsReadNumber = 0;
+    flagCommentRead[0] = flagCommentRead[1] = false;
     checkBoxLogicStatusSync->setChecked(false);
     lineEditComment->setText(QString());
     commandTableWidget->setRowCount(0);
@@ -683,15 +686,26 @@ void LogicPanel::pushButtonDigitalInputComment2_clicked()
         startJob(jobNumbers.saveInputComment[1]);
 }
 
+bool LogicPanel::flagCommentsRead(int which) const
+{
+    for (int flag = 0; flag < 2; ++flag) {
+        if ((which < 0 || which == flag) && flags[flag] && !flagCommentRead[flag]) {
+            emit host.signalsMessage(DevicePage::notReadYet, InfoFailure);
+            return false;
+        }
+    }
+    return true;
+}
+
 void LogicPanel::pushButtonFlagCommentA_clicked()
 {
-    if (dataRead(true))
+    if (dataRead(true) && flagCommentsRead(0))
         startJob(jobNumbers.saveFlagComment[0]);
 }
 
 void LogicPanel::pushButtonFlagCommentB_clicked()
 {
-    if (dataRead(true))
+    if (dataRead(true) && flagCommentsRead(1))
         startJob(jobNumbers.saveFlagComment[1]);
 }
 
@@ -699,11 +713,14 @@ void LogicPanel::pushButtonLogic_clicked()
 {
     if (!dataRead(true) || host.isThreadRunning())
         return;
-    // The editors of a block whose read failed hold no values of it.
+    // The editors of a block whose read failed hold no values of it; a flag
+    // whose comment read failed holds no comment of its number.
     if (conditionReadNumber != logicNumber()) {
         emit host.signalsMessage(DevicePage::notReadYet, InfoFailure);
         return;
     }
+    if (!flagCommentsRead())
+        return;
     // Checked here, before anything is sent.
     if (!recordCanBeBuilt() || commentsMissing(listedAt(selectedLogicRow).valid))
         return;
@@ -1008,12 +1025,14 @@ bool LogicPanel::readEditCondition()
         if (!flags[which])
             continue;
         KeptComment read{flagNumber[which], QString(), QByteArray()};
+        onGui([this, which] { flagCommentRead[which] = false; });
         if (!readFlagComment(read.number, &read.text, &read.bytes))
             return false;
         onGui([this, which, read] {
             flags[which]->comment->setText(read.text);
             baselineTexts[flags[which]] = read.text;
             keptFlagComment[which] = read;
+            flagCommentRead[which] = true;
         });
     }
     int rooms[2] = {-1, -1};

@@ -414,4 +414,9 @@ private:
     int conditionReadNumber = 0;
     // The block whose command list was read whole; 0 while none was (GUI thread).
     int commandsReadNumber = 0;
+    // Whether each flag's comment was read for the number it shows (GUI
+    // thread): a failed read leaves another number's text in its field.
+    bool flagCommentRead[2] = {false, false};
+    // False, having said why, when a flag's comment (which: -1 both) is unread.
+    bool flagCommentsRead(int which = -1) const;
 };

@@ -29,6 +29,7 @@ class Page : public LogicTemplate3
 {
 public:
     using LogicPage::commandTableWidget;
+    using LogicPage::flag;
     using LogicPage::logicTableWidget;
     using LogicPage::pushButtonConfirm;
     using LogicPage::pushButtonCommand;
@@ -185,6 +186,51 @@ private slots:
         page.pushButtonCommand->click();
         QVERIFY(waitIdle(&page));
         QCOMPARE(editorsOpened, 1);
+    }
+
+    // Flag A's number changed and its comment read for the new number
+    // unanswered: the field still holds the old number's text, so neither
+    // its "Save Comment" nor "Save Logic" writes it; once a read of the
+    // number went through, its "Save Comment" writes.
+    void flagCommentWaitsForItsRead()
+    {
+        Page page;
+        page.setDeviceContext(1, 2, 32847, QStringLiteral("1-2-Hall"), QStringLiteral("Logic"), QString());
+        page.refresh();
+        QVERIFY(waitIdle(&page));
+        page.logicTableWidget->selectRow(2);
+        page.logicTableWidgetItemClicked(page.logicTableWidget->item(2, 0));
+        QVERIFY(waitIdle(&page));
+        LogicFlagItem *flagA = page.flag(0);
+        flagA->checkBox()->click();
+        QVERIFY(flagA->number->isEnabled());
+        const auto typeNumber = [&](const QString &text) {
+            flagA->number->selectAll();
+            QTest::keyClicks(flagA->number, text);
+            QMetaObject::invokeMethod(flagA->number, "editingFinished");
+            waitIdle(&page);
+        };
+        device->setSilentWhen(0xDB34, [](const QByteArray &c) { return !c.isEmpty() && uchar(c.at(0)) == 205; });
+        QSignalSpy said(&page, &MyDialog::signalsMessage);
+        typeNumber(QStringLiteral("205"));
+        QCOMPARE(messages(said), QStringList{"Get Flag Comment (Time Out)!"});
+        device->clearRequests();
+        said.clear();
+        flagA->saveComment->click();
+        QVERIFY(waitIdle(&page));
+        page.pushButtonLogic->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), (QStringList{notRead, notRead}));
+        QVERIFY(device->requests().isEmpty());
+
+        device->setSilentWhen(0xDB34, nullptr);
+        typeNumber(QStringLiteral("206"));
+        said.clear();
+        flagA->saveComment->click();
+        QVERIFY(waitIdle(&page));
+        QCOMPARE(messages(said), QStringList{"Success!"});
+        QCOMPARE(sent(device, 0xDB36).size(), 1);
+        QCOMPARE(uchar(sent(device, 0xDB36).at(0).at(0)), uchar(206));
     }
 };
 
