@@ -810,15 +810,20 @@ void Runner::shortReplies()
                         && row.reads.at(write.mirrors).button.isEmpty() == spoiled.button.isEmpty();
         }
         if (mirrorsSpoiled) {
-            // Edited first, so that a Save of changed records has one to send.
+            // Edited first, so that a Save of changed records has one to send
+            // (by the Save's own edit where it has one).
             QWidget *saveBox = groupIn(shown.get(), save.group);
             Edited state;
             if (saveBox)
                 markTicked(saveBox);
-            const bool edited = saveBox && editFirst(saveBox, state, 0);
+            if (saveBox && save.edit)
+                save.edit(saveBox, false);
+            const bool edited = saveBox && !save.edit && editFirst(saveBox, state, 0);
             QStringList result;
             const QStringList sent = asText(press(shown.get(), save, &result));
-            if (edited)
+            if (saveBox && save.edit)
+                save.edit(saveBox, true);
+            else if (edited)
                 editBack(state);
             // A Save missing from a group that is there sends nothing either:
             // the row names a button the page lacks. (A group named by what
