@@ -251,14 +251,22 @@ QByteArray HarnessDevice::answer(const QByteArray &request)
     const QByteArray content = contentOf(request);
     ++requests;
     lastRead = -1;
+    int index = -1;
     if (const Write *write = writeOf(operation, content)) {
-        if (write->asked)
+        // A read the Save asks first is answered as the read it mirrors
+        // (spoiled like it); one that mirrors none has its fixed answer.
+        if (write->asked && write->mirrors < 0)
             return write->answer(content);
-        written << Sent{operation, content};
-        hold(*write, content);
-        return write->answer(content);
+        if (write->asked) {
+            index = write->mirrors;
+        } else {
+            written << Sent{operation, content};
+            hold(*write, content);
+            return write->answer(content);
+        }
+    } else {
+        index = readOf(operation, content);
     }
-    const int index = readOf(operation, content);
     if (index < 0 && row.notices.contains(operation))
         return QByteArray(1, char(0xF5));
     if (index < 0) {

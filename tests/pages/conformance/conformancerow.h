@@ -179,7 +179,8 @@ struct Write
     int echoBytes = -2;
     QByteArray afterEcho;
     // A read the Save makes before it writes (the list of channels the device
-    // has): answered, but not one of the writes the Save sends.
+    // has): answered, but not one of the writes the Save sends. When it
+    // mirrors a read, the device answers it as that read (spoiled with it).
     bool asked = false;
 
     Write &leavesOut(int offset)

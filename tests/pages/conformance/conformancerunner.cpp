@@ -830,7 +830,21 @@ void Runner::shortReplies()
             // it shows is not there after a failed read.)
             QVERIFY2(!groupIn(shown.get(), save.group) || !result.value(0).startsWith(QLatin1String("no button ")),
                      qPrintable(result.value(0)));
-            QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
+            if (save.savesItemsRead) {
+                // The items read before the failure may go out; the one that failed never.
+                for (const Write &write : save.writes) {
+                    if (write.mirrors != read)
+                        continue;
+                    const QString failedItem = QString::asprintf("%04X", write.operation)
+                                               + (write.key.isEmpty() ? QString()
+                                                                      : QLatin1Char(' ') + QString::fromLatin1(write.key.toHex(' ')));
+                    for (const QString &one : sent)
+                        QVERIFY2(one != failedItem && !one.startsWith(failedItem + QLatin1Char(' ')),
+                                 qPrintable(save.group + QStringLiteral(" sent the item that failed: ") + one));
+                }
+            } else {
+                QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
+            }
             QVERIFY2(save.savesItemsRead || !result.contains(QStringLiteral("Success!")), qPrintable(save.group));
             ++count;
         } else if (allBefore && !save.command && !spoiled.goesOn && spoiled.guardsSaves) {
