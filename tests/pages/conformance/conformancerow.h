@@ -276,6 +276,10 @@ struct Save
     // The edit of the second-save property, when the group's first editable
     // widget is not one (back: put it as it was).
     std::function<void(QWidget *group, bool back)> edit;
+    // That edit is also the one made before this Save is pressed after a
+    // failed read (a group whose records stand in a table, where no field
+    // of the group can be edited).
+    bool editsAfterFailure = false;
     // A choice the Save needs on its page (an action type, a table row to
     // pick), made before the button is pressed; the runner waits for the job
     // the choice starts. It touches no value the Save sends.

@@ -810,41 +810,25 @@ void Runner::shortReplies()
                         && row.reads.at(write.mirrors).button.isEmpty() == spoiled.button.isEmpty();
         }
         if (mirrorsSpoiled) {
-            // Edited first, so that a Save of changed records has one to send
-            // (by the Save's own edit where it has one).
+            // Edited first, so that a Save of changed records has one to send.
             QWidget *saveBox = groupIn(shown.get(), save.group);
             Edited state;
             if (saveBox)
                 markTicked(saveBox);
-            if (saveBox && save.edit)
+            const bool ownEdit = saveBox && save.editsAfterFailure && save.edit;
+            if (ownEdit)
                 save.edit(saveBox, false);
-            const bool edited = saveBox && !save.edit && editFirst(saveBox, state, 0);
+            const bool edited = saveBox && !ownEdit && editFirst(saveBox, state, 0);
             QStringList result;
             const QStringList sent = asText(press(shown.get(), save, &result));
-            if (saveBox && save.edit)
-                save.edit(saveBox, true);
-            else if (edited)
+            if (edited)
                 editBack(state);
             // A Save missing from a group that is there sends nothing either:
             // the row names a button the page lacks. (A group named by what
             // it shows is not there after a failed read.)
             QVERIFY2(!groupIn(shown.get(), save.group) || !result.value(0).startsWith(QLatin1String("no button ")),
                      qPrintable(result.value(0)));
-            if (save.savesItemsRead) {
-                // The items read before the failure may go out; the one that failed never.
-                for (const Write &write : save.writes) {
-                    if (write.mirrors != read)
-                        continue;
-                    const QString failedItem = QString::asprintf("%04X", write.operation)
-                                               + (write.key.isEmpty() ? QString()
-                                                                      : QLatin1Char(' ') + QString::fromLatin1(write.key.toHex(' ')));
-                    for (const QString &one : sent)
-                        QVERIFY2(one != failedItem && !one.startsWith(failedItem + QLatin1Char(' ')),
-                                 qPrintable(save.group + QStringLiteral(" sent the item that failed: ") + one));
-                }
-            } else {
-                QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
-            }
+            QVERIFY2(sent.isEmpty(), qPrintable(save.group + QStringLiteral(" sent ") + sent.join(", ")));
             QVERIFY2(save.savesItemsRead || !result.contains(QStringLiteral("Success!")), qPrintable(save.group));
             ++count;
         } else if (allBefore && !save.command && !spoiled.goesOn && spoiled.guardsSaves) {
