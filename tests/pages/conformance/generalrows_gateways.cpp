@@ -200,9 +200,9 @@ QVector<Row> gatewayGeneralRows()
         row.reads << read(0xDA00, QByteArray(), 6, clock, QStringLiteral("Failed To Get Device Time!"), f8)
                   << read(0xDA04, QByteArray(), 5, daylight, QStringLiteral("Failed To Get Daylight Saving Date!"), f8)
                   << read(0xDA40, QByteArray(), 1, broadcast, QStringLiteral("Failed To Get Broadcasting Time!"), f8);
-        Save setClock = save(clock, {write(0xDA02, QByteArray(), -1).answeredWith(f8)});
-        setClock.command = true;
-        row.saves << setClock << save(daylight, {write(0xDA06, QByteArray(), 1).answeredWith(f8)})
+        // Refused after a failed clock read.
+        row.buttons << Button{clock, QStringLiteral("Save"), {0}, {}, {}};
+        row.saves << save(daylight, {write(0xDA06, QByteArray(), 1).answeredWith(f8)})
                   << save(broadcast, {write(0xDA42, QByteArray(), 2).answeredWith(f8)});
         rows << row;
     }

@@ -154,6 +154,8 @@ Row autoReleaseDialog()
     release.quietUntouched = true;
     release.buttonOutside = true;
     release.edit = editFirstRowCell(2);
+    // The rows are a table: its first row's code edited after a failed read too.
+    release.editsAfterFailure = true;
     r.saves << release;
     return r;
 }

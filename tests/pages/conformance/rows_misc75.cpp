@@ -432,10 +432,7 @@ QVector<Row> pushAlarmRows(int pageNumber)
 
 QVector<Exemption> misc75Exemptions()
 {
-    return {{QStringLiteral("SceneTemplate2"),
-             QStringLiteral("reads the gateway's areas, scenes and channel scene settings only to show them; its "
-                            "scenes are saved by the Zigbee scene setup dialog it opens")},
-            {QStringLiteral("SMSToSBUSDlg"),
+    return {{QStringLiteral("SMSToSBUSDlg"),
              QStringLiteral("writes nothing itself: its SMS commands and their bus commands are saved by the SMS "
                             "command dialog and the command editor it opens")}};
 }
