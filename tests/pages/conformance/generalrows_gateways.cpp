@@ -283,18 +283,23 @@ QVector<Row> gatewayGeneralRows()
         const QString luminance = QStringLiteral("LED Luminance Setting");
         row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Ip Address!"))
                   << read(0xE010, QByteArray(), 5, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"), f8);
-        row.saves << save(luminance, {write(0xE012, QByteArray(), last(row)).answeredWith(f8)});
+        row.saves << save(luminance, {write(0xE012, QByteArray(), last(row)).answeredWith(f8)})
+                  << save(ip, {serverWrite(1)});
         rows << row;
     }
 
-    // The RGBW 0-10 V dimmer: the server block in its style form, read only
-    // here (its saves belong to the server block's rows); the room is a
-    // project row.
+    // The RGBW 0-10 V dimmer: the server block in its style form (the
+    // server Save sends the record, then the domain name; the DNS Save asks
+    // for the unlock password); the room is a project row.
     {
         Row row = made("GeneralTemplate74", 32846);
         const QString ip = QStringLiteral("IP Address");
         row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Information!"))
                   << domainName(ip) << dnsServer();
+        row.saves << save(ip, {serverWrite(1), write(0x2024, bytes("bd01"), 2)});
+        Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, bytes("bd00"), 3)});
+        dns.answer = unlockDns;
+        row.saves << dns;
         rows << row;
     }
 

@@ -118,7 +118,11 @@ QVector<Row> outputGeneralRows()
                   << statusRead(0x2024, 0x00, 2, blackOut, QStringLiteral("Failed To Get Black Out Setting!"));
         row.saves << save(dimming, {write(0x2024, key(0x1B), 4), write(0x2024, key(0x07), 5),
                                     write(0xE0E2, QByteArray(), 6).answeredWith(f8), write(0x2024, key(0x0B), 7)})
-                  << save(blackOut, {write(0x2024, key(0x01), 8)});
+                  << save(blackOut, {write(0x2024, key(0x01), 8)})
+                  << save(ip, {serverWrite(1), write(0x2024, key(0xBD, 0x01), 2)});
+        Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, key(0xBD, 0x00), 3)});
+        dns.answer = unlockDns;
+        row.saves << dns;
         rows << row;
     }
 
@@ -149,7 +153,12 @@ QVector<Row> outputGeneralRows()
                          .list(0, 1, 2);
         Save table = save(blackOut, {write(0xA10B, QByteArray(), 5).answeredWith(f8)});
         table.edit = cellEdit(2, {QStringLiteral("Low"), QStringLiteral("High")});
-        row.saves << save(QStringLiteral("Manual Programming"), {write(0x0282, QByteArray(), 0)}) << table;
+        Save named = save(comments, {});
+        for (int channel = 1; channel <= 4; ++channel)
+            named.writes << write(0xF010, key(uchar(channel)), channel);
+        named.edit = cellEdit(1, {QStringLiteral("Lamp"), QStringLiteral("Hall")});
+        named.onlyChanged = true;
+        row.saves << save(QStringLiteral("Manual Programming"), {write(0x0282, QByteArray(), 0)}) << table << named;
         rows << row;
     }
 
@@ -161,7 +170,11 @@ QVector<Row> outputGeneralRows()
         row.reads << read(0xA109, QByteArray(), 2, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
                   << serverRecord(server, QStringLiteral("Failed To Get Server Information!"))
                   << domainName(server) << dnsServer();
-        row.saves << save(blackOut, {write(0xA10B, QByteArray(), 0).answeredWith(f8)});
+        row.saves << save(blackOut, {write(0xA10B, QByteArray(), 0).answeredWith(f8)})
+                  << save(server, {serverWrite(1), write(0x2024, key(0xBD, 0x01), 2)});
+        Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, key(0xBD, 0x00), 3)});
+        dns.answer = unlockDns;
+        row.saves << dns;
         rows << row;
     }
     return rows;

@@ -128,6 +128,9 @@ void serverBlock(Row &row)
     row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Information!"))
               << domainName(ip) << dnsServer();
     row.saves << save(ip, {serverWrite(first + 1), write(0x2024, key(0xBD, 0x01), first + 2)});
+    Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, key(0xBD, 0x00), first + 3)});
+    dns.answer = unlockDns;
+    row.saves << dns;
 }
 
 void roomController(Row &row, int buttons)

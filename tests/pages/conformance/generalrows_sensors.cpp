@@ -160,6 +160,10 @@ QVector<Row> sensorGeneralRows()
         const QString ip = QStringLiteral("IP Address");
         row.reads << currentAddress(ip) << serverRecord(ip, QStringLiteral("Failed To Get Server Information!"))
                   << domainName(ip) << dnsServer();
+        row.saves << save(ip, {serverWrite(1), write(0x2024, bytes("bd01"), 2)});
+        Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, bytes("bd00"), 3)});
+        dns.answer = unlockDns;
+        row.saves << dns;
         brightness(row);
         motion(row, true);
         rows << row;
