@@ -86,4 +86,6 @@ private:
     // the device's and its code again, so a save leaves these as they are.
     QVector<bool> modeChosen;
     QVector<bool> valueChosen;
+    // The record as the last read brought it (written by the job that read).
+    QByteArray firstRecord;
 };
