@@ -285,6 +285,7 @@ QVector<Row> gatewayGeneralRows()
                   << read(0xE010, QByteArray(), 5, luminance, QStringLiteral("Failed To Get LED Luminance Setting!"), f8);
         row.saves << save(luminance, {write(0xE012, QByteArray(), last(row)).answeredWith(f8)})
                   << save(ip, {serverWrite(1)});
+        serverShown(row, ip, false);
         rows << row;
     }
 
@@ -300,6 +301,7 @@ QVector<Row> gatewayGeneralRows()
         Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, bytes("bd00"), 3)});
         dns.answer = unlockDns;
         row.saves << dns;
+        serverShown(row, ip, true);
         rows << row;
     }
 

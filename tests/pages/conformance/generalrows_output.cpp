@@ -123,6 +123,7 @@ QVector<Row> outputGeneralRows()
         Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, key(0xBD, 0x00), 3)});
         dns.answer = unlockDns;
         row.saves << dns;
+        serverShown(row, ip, true);
         rows << row;
     }
 
@@ -137,6 +138,7 @@ QVector<Row> outputGeneralRows()
         Save table = save(blackOut, {write(0xA10B, QByteArray(), 2).answeredWith(f8)});
         table.edit = cellEdit(2, {QStringLiteral("7"), QStringLiteral("8")});
         row.saves << save(ip, {serverWrite(1)}) << table;
+        serverShown(row, ip, false);
         rows << row;
     }
 
@@ -175,6 +177,7 @@ QVector<Row> outputGeneralRows()
         Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, key(0xBD, 0x00), 3)});
         dns.answer = unlockDns;
         row.saves << dns;
+        serverShown(row, server, true);
         rows << row;
     }
     return rows;

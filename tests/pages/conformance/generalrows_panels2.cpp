@@ -5,6 +5,7 @@
 #include "generalrows.h"
 
 #include <QCheckBox>
+#include <QHash>
 
 namespace Conformance {
 
@@ -64,6 +65,7 @@ void ledColours(Row &row, int buttons)
     sentBack(row, read(0xA138, QByteArray(), 1 + 3 * buttons, colour, QStringLiteral("Failed To Get LED Color!")),
              0xA136)
         .zeroes(0);
+    coloursShown(row, colour, buttons, true);
 }
 
 // A luminance or display record behind its status byte, sent back whole.
@@ -83,6 +85,24 @@ void ledLimits(Row &row)
         back.zeroes(unused);
 }
 
+void coloursShown(Row &row, const QString &group, int buttons, bool stateFirst)
+{
+    // Red, green and blue of button n are record bytes 3n-2 to 3n after the
+    // state byte (3n-3 to 3n-1 without it), each shown in decimal.
+    static const QHash<int, QString> lastBlue{{1, QStringLiteral("201")}, {2, QStringLiteral("56")},
+                                              {3, QStringLiteral("167")}, {4, QStringLiteral("22")},
+                                              {6, QStringLiteral("244")}, {8, QStringLiteral("210")},
+                                              {10, QStringLiteral("176")}};
+    if (!stateFirst) {
+        // Eight buttons from byte 0: the first red 90, the last blue (byte 23) 173.
+        row.shows << Shown{group, QStringLiteral("edit 90")} << Shown{group, QStringLiteral("edit 173")};
+        return;
+    }
+    row.shows << Shown{group, QStringLiteral("edit 127")};
+    if (lastBlue.contains(buttons))
+        row.shows << Shown{group, QStringLiteral("edit ") + lastBlue.value(buttons)};
+}
+
 void ledShowing(Row &row)
 {
     sentBack(row, read(0xA105, QByteArray(), 1, showing, QStringLiteral("Failed To Get LED Showing Method!")), 0xA107);
@@ -100,6 +120,7 @@ void echoedLedColours(Row &row)
 {
     sentBack(row, read(0xA138, key(0x00), 24, colour, QStringLiteral("Failed To Get LED Color!")), 0xA136, key(0x00))
         .answeredWith(f8);
+    coloursShown(row, colour, 8, false);
 }
 
 // The display record of the AC and TFT panels: lock delay, reduce time,
@@ -131,6 +152,7 @@ void serverBlock(Row &row)
     Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, key(0xBD, 0x00), first + 3)});
     dns.answer = unlockDns;
     row.saves << dns;
+    serverShown(row, ip, true);
 }
 
 void roomController(Row &row, int buttons)

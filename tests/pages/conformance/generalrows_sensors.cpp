@@ -164,6 +164,7 @@ QVector<Row> sensorGeneralRows()
         Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, bytes("bd00"), 3)});
         dns.answer = unlockDns;
         row.saves << dns;
+        serverShown(row, ip, true);
         brightness(row);
         motion(row, true);
         rows << row;

@@ -67,6 +67,7 @@ void newerServer(Row &row)
     Save dns = save(dnsGroup, {write(0x2024, bytes("bd00"), first + 2)});
     dns.answer = unlockDns;
     row.saves << dns;
+    serverShown(row, serverGroup, true);
 }
 
 // The LAN port in three records: address, mask and gateway with their check

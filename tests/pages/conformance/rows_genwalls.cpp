@@ -62,6 +62,7 @@ void enableFormServer(Row &row)
 {
     row.reads << currentAddress(ipGroup) << serverRecord(ipGroup, QStringLiteral("Failed To Get Server Ip Address!"));
     row.saves << save(ipGroup, {serverWrite(last(row))});
+    serverShown(row, ipGroup, false);
 }
 
 // The style form: the current address, the server record (its last byte the
@@ -76,6 +77,7 @@ void styleFormServer(Row &row)
     Save dns = save(dnsGroup, {write(0x2024, key(0xBD, 0x00), first + 3)});
     dns.answer = unlockDns;
     row.saves << dns;
+    serverShown(row, ipGroup, true);
 }
 
 // A record of the shared parameter operation behind its sub-command and
