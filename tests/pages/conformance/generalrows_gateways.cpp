@@ -114,6 +114,10 @@ void consoleSetting(Row &row)
     Save saved = save(group, {write(0x2024, key(0x82), last(row))});
     saved.edit = tickEdit();
     row.saves << saved;
+    // The console's subnet and device IDs (bytes 1 and 2), the lighting
+    // subnet ID (byte 4), in decimal.
+    row.shows << Shown{group, QStringLiteral("edit 127")} << Shown{group, QStringLiteral("edit 164")}
+              << Shown{group, QStringLiteral("edit 238")};
 }
 
 QVector<Row> gatewayGeneralRows()
@@ -134,6 +138,9 @@ QVector<Row> gatewayGeneralRows()
         row.saves << modes;
         row.reads << statusRead(0x2024, 0x89, 8, QStringLiteral("Working Status"),
                                 QStringLiteral("Failed To Get Working Status!"));
+        // 50000 / (90 x 256 + 127) hertz, and the temperature byte 164.
+        row.shows << Shown{QStringLiteral("Working Status"), QStringLiteral("label Frequence:2.16(HZ)")}
+                  << Shown{QStringLiteral("Working Status"), QStringLiteral("label Temperature:164(°C)")};
         rows << row;
     }
 
@@ -219,6 +226,10 @@ QVector<Row> gatewayGeneralRows()
         for (int range = 0; range < 5; ++range)
             numbered.fixes(7 * range, uchar(range));
         row.saves << save(ranges, {numbered}) << save(ac, {write(0x2024, bytes("4500"), 1).answeredWith(bytes("4500f8"))});
+        // The control range's start sub (byte 3), the feedback range's own
+        // start sub (byte 10) and the curtain range's end sub (byte 34).
+        row.shows << Shown{ranges, QStringLiteral("edit 201")} << Shown{ranges, QStringLiteral("edit 204")}
+                  << Shown{ranges, QStringLiteral("edit 68")};
         rows << row;
     }
 
@@ -320,6 +331,8 @@ QVector<Row> gatewayGeneralRows()
                   << read(0x2024, bytes("6806"), 241, QStringLiteral("Information"), QStringLiteral("Failed To Get Information!"), f8)
                          .mayBeShort(0);
         row.saves << save(arming, {write(0x0110, key(0x01), 1).answeredWith(f8)});
+        // The second auto-arming slot: hour 19 (byte 5) and minute 56 (byte 6).
+        row.shows << Shown{arming, QStringLiteral("spin 19:56")};
         rows << row;
     }
     return rows;

@@ -122,6 +122,8 @@ QVector<Row> networkGeneralRows()
                   << read(0x201C, key(0x0A), 1, lan, QStringLiteral("Failed To Get LAN Interface Protocol!"))
                   // The current address, mask and gateway; the MAC may follow.
                   << read(0x201C, key(0x0C), 18, lan, QStringLiteral("Failed To Get Current Address!")).mayBeShort(12);
+        // Key NO.1's area (byte 0) and Key NO.2's scene (byte 3).
+        row.shows << Shown{keys, QStringLiteral("edit 90")} << Shown{keys, QStringLiteral("edit 201")};
         row.saves << save(manual, {write(0x0282, QByteArray(), 0)}) << save(keys, {write(0x2024, key(0x43), 1)})
                   << save(server, {serverWrite(2), write(0x2024, key(0xBD, 0x01), 3)});
         Save dns = save(dnsGroup, {write(0x2024, key(0xBD, 0x00), 4)});

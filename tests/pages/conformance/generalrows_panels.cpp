@@ -75,7 +75,10 @@ QVector<Row> panelGeneralRows()
     {
         Row row = made("GeneralTemplate3", 32811);
         manualProgramming(row);
-        parameter(row, 0x42, 4, QStringLiteral("Key Configuration"), QStringLiteral("Failed To Get Key Configuration!"));
+        const QString keys = QStringLiteral("Key Configuration");
+        parameter(row, 0x42, 4, keys, QStringLiteral("Failed To Get Key Configuration!"));
+        // Key NO.1's area (byte 0) and Key NO.2's scene (byte 3).
+        row.shows << Shown{keys, QStringLiteral("edit 90")} << Shown{keys, QStringLiteral("edit 201")};
         rows << row;
     }
     {
@@ -90,12 +93,18 @@ QVector<Row> panelGeneralRows()
         ledColours(row, 2);
         parameter(row, 0x06, 2, QStringLiteral("Dimming Setting"), QStringLiteral("Failed To Get Dimming Setting!"));
         ledLuminance(row, 7);
+        // The full luminance form: the manual lock (byte 1, not 0) and the
+        // brightness maximum (byte 6).
+        row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
         rows << row;
     }
     {
         Row row = made("GeneralTemplate15", 6010);
         manualProgramming(row);
         ledLuminance(row, 7);
+        // The full luminance form: the manual lock (byte 1, not 0) and the
+        // brightness maximum (byte 6).
+        row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
         rows << row;
     }
     for (const auto &named : {std::make_pair("GeneralTemplate35", 9110), std::make_pair("GeneralTemplate36", 9210)}) {

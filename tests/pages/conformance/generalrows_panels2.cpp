@@ -177,6 +177,9 @@ QVector<Row> panelGeneralRows2()
                                  QStringLiteral("Failed To Get Dimming Setting!")),
                  0x2024, key(0x07));
         statusRecord(row, 7);
+        // The full luminance form: the manual lock (byte 1, not 0) and the
+        // brightness maximum (byte 6).
+        row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
         rows << row;
     }
     {
@@ -260,6 +263,9 @@ QVector<Row> panelGeneralRows2()
         Row row = made("GeneralTemplate16", 6020);
         manualProgramming(row, 1);
         statusRecord(row, 7);
+        // The full luminance form: the manual lock (byte 1, not 0) and the
+        // brightness maximum (byte 6).
+        row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
         sentBack(row, read(0x1934, QByteArray(), 4, QStringLiteral("Music Zone Address"),
                            QStringLiteral("Failed To Get Music Zone Address!")),
                  0x1936);
