@@ -83,6 +83,8 @@ QVector<Row> outputGeneralRows()
         const QString relay = QStringLiteral("Bell Relay Parameters");
         row.reads << read(0x2024, key(0x9A), 4, relay, QStringLiteral("Failed To Get Bell Relay Parameters!"));
         row.saves << save(relay, {write(0x2024, key(0x9B), 0)});
+        // The relay's subnet ID (byte 0) and the working time (byte 3).
+        row.shows << Shown{relay, QStringLiteral("edit 90")} << Shown{relay, QStringLiteral("edit 201")};
         rows << row;
     }
 
@@ -137,6 +139,10 @@ QVector<Row> outputGeneralRows()
                          .list(0, 1, 2);
         Save table = save(blackOut, {write(0xA10B, QByteArray(), 2).answeredWith(f8)});
         table.edit = cellEdit(2, {QStringLiteral("7"), QStringLiteral("8")});
+        // Two channels: modes 127 and 164 (not 0: the last status), values
+        // 201 and 238 in decimal.
+        row.shows << Shown{blackOut, QStringLiteral("To last status before power off")}
+                  << Shown{blackOut, QStringLiteral("201")} << Shown{blackOut, QStringLiteral("238")};
         row.saves << save(ip, {serverWrite(1)}) << table;
         serverShown(row, ip, false);
         rows << row;

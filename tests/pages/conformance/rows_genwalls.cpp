@@ -275,6 +275,10 @@ QVector<Row> wifiAndCardGeneralRows()
             .fixes(0, 0x01);
         const QString blackOut = QStringLiteral("Black Out Setting");
         row.reads << read(0xA109, QByteArray(), 7, blackOut, QStringLiteral("Failed To Get Black Out Setting!")).list(0, 1, 2);
+        // Three channels: modes 127, 164 and 201 (not 0: the last status),
+        // then the values 238, 19 and 56 in decimal.
+        row.shows << Shown{blackOut, QStringLiteral("To last status before power off")}
+                  << Shown{blackOut, QStringLiteral("238")} << Shown{blackOut, QStringLiteral("56")};
         Save table = save(blackOut, {write(0xA10B, QByteArray(), last(row)).answeredWith(f8)});
         table.edit = firstRowCellEdit(2, {QStringLiteral("7"), QStringLiteral("8")});
         row.saves << table;
