@@ -150,6 +150,10 @@ QVector<Row> gatewayGeneralRows()
         const QString network = QStringLiteral("Network Parameters");
         row.reads << read(0xF037, QByteArray(), 19, network, QStringLiteral("Failed To Get Network Parameters!"));
         row.saves << save(network, {write(0xF039, QByteArray(), 0).answeredWith(f8)});
+        // The IP address (bytes 0-3), the port (14-15, high byte first) and
+        // the DMX port (17-18).
+        row.shows << Shown{network, QStringLiteral("edit 90.127.164.201")} << Shown{network, QStringLiteral("edit 24709")}
+                  << Shown{network, QStringLiteral("edit 53236")};
         rows << row;
     }
 
@@ -175,6 +179,8 @@ QVector<Row> gatewayGeneralRows()
                   << read(0xE41C, QByteArray(), 2, rs232, QStringLiteral("Failed To Get RS232 Parameter!"), f8)
                   << read(0xDA5D, QByteArray(), 2, rs485, QStringLiteral("Failed To Get RS485 Parameter!"), f8)
                   << read(0xF037, QByteArray(), 16, network, QStringLiteral("Failed To Get Network Parameters!"));
+        // The route IP address (bytes 4-7) and the port (14-15, high byte first).
+        row.shows << Shown{network, QStringLiteral("edit 238.19.56.93")} << Shown{network, QStringLiteral("edit 24709")};
         // The mode's answer carries its status second.
         row.saves << save(mode, {write(0xE42E, QByteArray(), 0).answeredWith(bytes("00f8"))})
                   << save(rs232, {write(0xE41E, QByteArray(), 1).answeredWith(f8)})
@@ -258,6 +264,8 @@ QVector<Row> gatewayGeneralRows()
                                  sum = uchar(sum + uchar(record.at(i)));
                              record[48] = char(~sum);
                          });
+        // Entry 1's subnet ID (byte 1) and entry 16's device ID (byte 47).
+        row.shows << Shown{QStringLiteral("Whitelist Address Information"), QStringLiteral("127")} << Shown{QStringLiteral("Whitelist Address Information"), QStringLiteral("37")};
         rows << row;
     }
 
@@ -281,6 +289,11 @@ QVector<Row> gatewayGeneralRows()
         cardList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
         Save rangeList = save(ranges, {write(0x2024, bytes("6815"), 2).answeredWithItself(3, f8)});
         rangeList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
+        // Card numbers travel least significant byte first: the first card is
+        // bytes 1-4 (0xEEC9A47F), the second 5-8; the first range ends at
+        // bytes 5-8 with byte 8 fixed at 0xFF.
+        row.shows << Shown{cards, QStringLiteral("4006192255")} << Shown{cards, QStringLiteral("2187147283")}
+                  << Shown{ranges, QStringLiteral("4284299283")};
         row.saves << cardList << rangeList;
         rows << row;
     }

@@ -155,6 +155,8 @@ QVector<Row> panelAndImageRows()
                                  sum = uchar(sum + uchar(record.at(i)));
                              record[48] = char(~sum);
                          });
+        // Entry 1's subnet ID (byte 1) and entry 16's device ID (byte 47).
+        row.shows << Shown{group, QStringLiteral("127")} << Shown{group, QStringLiteral("37")};
         Save list = save(group, {write(0x2024, bytes("6803"), 0).answeredWith(bytes("6803f8"))});
         list.onlyChanged = true;
         list.quietUntouched = true;

@@ -297,6 +297,11 @@ QVector<Row> wifiAndCardGeneralRows()
         cardList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
         Save rangeList = save(ranges, {write(0x2024, bytes("6815"), last(row)).answeredWithItself(3, f8)});
         rangeList.edit = firstRowCellEdit(1, {QStringLiteral("1"), QStringLiteral("2")});
+        // Card numbers travel least significant byte first: the first card is
+        // bytes 1-4 (0xEEC9A47F), the second 5-8; the first range ends at
+        // bytes 5-8 with byte 8 fixed at 0xFF.
+        row.shows << Shown{cards, QStringLiteral("4006192255")} << Shown{cards, QStringLiteral("2187147283")}
+                  << Shown{ranges, QStringLiteral("4284299283")};
         row.saves << cardList << rangeList;
         rows << row;
     }
