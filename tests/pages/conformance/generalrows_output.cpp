@@ -97,6 +97,8 @@ QVector<Row> outputGeneralRows()
                   << read(0xF00E, key(1), 20, comments, QStringLiteral("Failed To Get 1th Comment!"));
         Save modes = save(dimming, {write(0x2024, key(0x0B), 0)});
         modes.edit = cellEdit(1, {QStringLiteral("LE Mode"), QStringLiteral("TE Mode")});
+        // Two channels whose mode bytes (127, 164) are not 0: leading edge.
+        row.shows << Shown{dimming, QStringLiteral("LE Mode")} << Shown{dimming, QStringLiteral("2")};
         row.saves << modes << save(blackOut, {write(0x2024, key(0x01), 1)});
         Save named = save(comments, {write(0xF010, key(1), 2)});
         named.edit = cellEdit(1, {QStringLiteral("Lamp"), QStringLiteral("Hall")});
@@ -161,6 +163,9 @@ QVector<Row> outputGeneralRows()
                          .list(0, 1, 2);
         Save table = save(blackOut, {write(0xA10B, QByteArray(), 5).answeredWith(f8)});
         table.edit = cellEdit(2, {QStringLiteral("Low"), QStringLiteral("High")});
+        // Four channels; their speeds 19, 56, 93 and 130 are none of 30, 60
+        // and 100, so "Off".
+        row.shows << Shown{blackOut, QStringLiteral("CH4")} << Shown{blackOut, QStringLiteral("Off")};
         Save named = save(comments, {});
         for (int channel = 1; channel <= 4; ++channel)
             named.writes << write(0xF010, key(uchar(channel)), channel);
@@ -178,6 +183,8 @@ QVector<Row> outputGeneralRows()
         row.reads << read(0xA109, QByteArray(), 2, blackOut, QStringLiteral("Failed To Get Black Out Setting!"))
                   << serverRecord(server, QStringLiteral("Failed To Get Server Information!"))
                   << domainName(server) << dnsServer();
+        // The mode byte 90 is not 1: the specified value, which is On (127, not 0).
+        row.shows << Shown{blackOut, QStringLiteral("combo 1 On")};
         row.saves << save(blackOut, {write(0xA10B, QByteArray(), 0).answeredWith(f8)})
                   << save(server, {serverWrite(1), write(0x2024, key(0xBD, 0x01), 2)});
         Save dns = save(QStringLiteral("DNS Server Information"), {write(0x2024, key(0xBD, 0x00), 3)});

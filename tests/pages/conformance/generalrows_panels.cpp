@@ -128,6 +128,9 @@ QVector<Row> panelGeneralRows()
                          .withFixed(5, 0);
         row.saves << save(QStringLiteral("Indicator Intensity"),
                           {write(0xE012, QByteArray(), row.reads.size() - 1).answeredWith(QByteArray(1, char(0xF8)))});
+        // White's MAX (byte 0) and the dim time in seconds (byte 6).
+        row.shows << Shown{QStringLiteral("Indicator Intensity"), QStringLiteral("edit 90")}
+                  << Shown{QStringLiteral("Indicator Intensity"), QStringLiteral("edit 56")};
         rows << row;
     }
     {

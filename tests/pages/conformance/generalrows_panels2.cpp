@@ -284,6 +284,9 @@ QVector<Row> panelGeneralRows2()
                  0xA136)
             .fixes(1, 0x01)
             .copies(5, 8, 3);
+        // After the two theme bytes: the main back colour's red (byte 2) and
+        // the menu line colour's blue (byte 13).
+        row.shows << Shown{QStringLiteral("Back Color Setting"), QStringLiteral("edit 164")} << Shown{QStringLiteral("Back Color Setting"), QStringLiteral("edit 59")};
         // The colours are edited only on the user's own theme: the edit is "Use".
         row.saves.last().edit = [](QWidget *group, bool back) {
             if (auto *use = group->findChild<QCheckBox *>())
