@@ -137,6 +137,9 @@ QVector<Row> panelGeneralRows()
         Row row = made("GeneralTemplate54", 33092);
         manualProgramming(row);
         ledLuminance(row, 8);
+        // The display form: the manual lock (byte 1, not 0) and the
+        // brightness maximum (byte 6).
+        row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
         rows << row;
     }
     {
@@ -149,6 +152,9 @@ QVector<Row> panelGeneralRows()
     {
         Row row = made("GeneralTemplate27", 32897);
         ledLuminance(row, 7);
+        // The display form: the manual lock (byte 1, not 0) and the
+        // brightness maximum (byte 6).
+        row.shows << Shown{luminance, QStringLiteral("tick 1")} << Shown{luminance, QStringLiteral("edit 56")};
         parameter(row, 0x96, 1, QStringLiteral("Screen Direction Setting"),
                   QStringLiteral("Failed To Get Screen Direction Setting!"));
         rows << row;

@@ -83,6 +83,8 @@ void ledLimits(Row &row)
     Write &back = statusRecord(row, 10);
     for (int unused : {0, 1, 2, 3, 5, 6, 9})
         back.zeroes(unused);
+    // The high limit (byte 7) on its slider.
+    row.shows << Shown{luminance, QStringLiteral("slider 93")};
 }
 
 void coloursShown(Row &row, const QString &group, int buttons, bool stateFirst)

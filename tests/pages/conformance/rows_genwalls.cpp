@@ -215,6 +215,9 @@ QVector<Row> wallSwitchGeneralRows()
         Row row = made("GeneralTemplate28", 32901);
         styleFormServer(row);
         statusRecord(row, 7);
+        // The display form: the manual lock (byte 1, not 0) and the
+        // brightness maximum (byte 6).
+        row.shows << Shown{QStringLiteral("LED Luminance Setting"), QStringLiteral("tick 1")} << Shown{QStringLiteral("LED Luminance Setting"), QStringLiteral("edit 56")};
         parameter(row, 0x96, 1, QStringLiteral("Screen Direction Setting"),
                   QStringLiteral("Failed To Get Screen Direction Setting!"));
         rows << row;
