@@ -214,6 +214,7 @@ void BlackOutBlock::show(const QByteArray &record)
         [this] {
             modeChosen.clear();
             valueChosen.clear();
+            valueTaken.clear();
         },
         Qt::QueuedConnection);
     firstRecord = record;
@@ -261,7 +262,10 @@ void BlackOutBlock::capture(QByteArray &record)
             const QString mode = channels->cellValue(row, modeColumn);
             if (isHeld && untouched(modeChosen, row) && mode == modeText(channelMode(row).decode(held).toBool()))
                 channelMode(row).copyRaw(record, held);
-            else if (isRead && mode == modeText(channelMode(row).decode(firstRecord).toBool()))
+            // Set back after a save to what the read showed: the byte read (a
+            // choice of what the device holds goes out as its code).
+            else if (isHeld && isRead && mode != modeText(channelMode(row).decode(held).toBool())
+                     && mode == modeText(channelMode(row).decode(firstRecord).toBool()))
                 channelMode(row).copyRaw(record, firstRecord);
             else
                 channelMode(row).encode(record, mode == modeText(true));
@@ -269,9 +273,10 @@ void BlackOutBlock::capture(QByteArray &record)
             const int heldValue = isHeld ? channelValue(heldCount, row).decode(held).toInt() : -1;
             const int readValue = isRead ? channelValue(readCount, row).decode(firstRecord).toInt() : -1;
             const bool valueHeld = untouched(valueChosen, row) && showsHeld(value, heldValue);
-            channelValue(count, row).encode(record, valueHeld               ? heldValue
-                                                    : showsHeld(value, readValue) ? readValue
-                                                                                  : valueWire(value));
+            const bool valueSetBack = isHeld && !showsHeld(value, heldValue) && showsHeld(value, readValue);
+            channelValue(count, row).encode(record, valueHeld      ? heldValue
+                                                    : valueSetBack ? readValue
+                                                                   : valueWire(value));
         }
         return;
     }
@@ -281,7 +286,8 @@ void BlackOutBlock::capture(QByteArray &record)
     const int heldValue = isRead ? choiceValue.decode(held).toInt() : -1;
     const bool nowSpecified = specified->isChecked();
     const bool heldSpecified = level ? heldMode == levelSpecified : heldMode != onOffSame;
-    // Set back to what the read showed, a value goes out as the bytes read.
+    // Set back after a save to what the read showed, a value goes out as the
+    // bytes read (a choice of what the device holds, as its code).
     const bool firstRead = firstRecord.size() >= choiceValue.end();
     const int readMode = firstRead ? choiceMode.decode(firstRecord).toInt() : -1;
     const int readValue = firstRead ? choiceValue.decode(firstRecord).toInt() : -1;
@@ -290,16 +296,23 @@ void BlackOutBlock::capture(QByteArray &record)
         return level ? showsHeld(value->text(), wire) : onOff->currentIndex() == (wire != 0 ? 1 : 0);
     };
     record = QByteArray(choiceValue.end(), '\0');
+    const bool modeSetBack = isRead && firstRead && nowSpecified != heldSpecified && nowSpecified == readSpecified;
     if (isRead && untouched(modeChosen, 0) && nowSpecified == heldSpecified)
         choiceMode.copyRaw(record, held);
-    else if (firstRead && nowSpecified == readSpecified)
+    else if (modeSetBack)
         choiceMode.copyRaw(record, firstRecord);
     else
         choiceMode.encode(record, level ? (nowSpecified ? levelSpecified : levelSame)
                                         : (nowSpecified ? onOffSpecified : onOffSame));
-    if (isRead && untouched(valueChosen, 0) && showsValue(heldValue))
+    // The value taken with a switch to the specified value is chosen, unless
+    // that switch set the mode back to the read's: the value goes with it.
+    const bool ownChoice = !untouched(valueChosen, 0);
+    const bool taken = !untouched(valueTaken, 0);
+    if (modeSetBack && !ownChoice && showsValue(readValue))
+        choiceValue.copyRaw(record, firstRecord);
+    else if (isRead && !ownChoice && !taken && showsValue(heldValue))
         choiceValue.copyRaw(record, held);
-    else if (firstRead && showsValue(readValue))
+    else if (isRead && firstRead && !showsValue(heldValue) && showsValue(readValue))
         choiceValue.copyRaw(record, firstRecord);
     else
         choiceValue.encode(record, level ? value->text().toInt() & 0xFF : (onOff->currentIndex() > 0 ? 1 : 0));
@@ -310,6 +323,7 @@ void BlackOutBlock::clear()
     firstRecord.clear();
     modeChosen.clear();
     valueChosen.clear();
+    valueTaken.clear();
     if (channels) {
         channels->closeOpenEditors();
         channels->setRowCount(0);
@@ -394,7 +408,7 @@ void BlackOutBlock::radioButtonBlackOut_clicked()
     const bool enable = specified->isChecked();
     // Going to the specified value takes the value shown as chosen.
     if (enable)
-        choose(valueChosen, 0);
+        choose(valueTaken, 0);
     if (value)
         value->QLineEdit::setEnabled(enable);
     if (onOff)

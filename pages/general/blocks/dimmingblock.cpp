@@ -137,8 +137,10 @@ void DimmingBlock::captureModes(QByteArray &record)
         const bool untouched = i < heldCount && (i >= chosen.size() || !chosen.at(i));
         if (untouched && shown == modeText(held.at(1 + i)))
             record.append(held.at(1 + i));
-        // Set back to the mode the read showed: the byte read.
-        else if (i < readCount && shown == modeText(firstModes.at(1 + i)))
+        // Set back after a save to the mode the read showed: the byte read (a
+        // choice of the mode the device holds goes out as 1 or 0).
+        else if (i < heldCount && i < readCount && shown != modeText(held.at(1 + i))
+                 && shown == modeText(firstModes.at(1 + i)))
             record.append(firstModes.at(1 + i));
         else
             record.append(char(shown == modeText(true) ? 1 : 0));
