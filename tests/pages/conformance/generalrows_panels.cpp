@@ -70,6 +70,8 @@ QVector<Row> panelGeneralRows()
     {
         Row row = made("GeneralTemplate1", 7090);
         manualProgramming(row);
+        // "Enable" is ticked only for a byte 0; the pattern's is 90.
+        row.shows << Shown{manual, QStringLiteral("tick 0")};
         rows << row;
     }
     {
@@ -168,6 +170,9 @@ QVector<Row> panelGeneralRows()
         Row row = made("GeneralTemplate31", 32787);
         ledShowing(row);
         parameter(row, 0x5A, 6, QStringLiteral("Back Light Setting"), QStringLiteral("Failed To Get Back Light Setting!"));
+        // The back light colour's red (byte 3) and blue (byte 5).
+        row.shows << Shown{QStringLiteral("Back Light Setting"), QStringLiteral("edit 201")}
+                  << Shown{QStringLiteral("Back Light Setting"), QStringLiteral("edit 19")};
         rows << row;
     }
     return rows;
