@@ -130,6 +130,8 @@ void echoedLedColours(Row &row)
 void displayRecord(Row &row)
 {
     statusRecord(row, 7).zeroes(1).zeroes(4);
+    // The maximum brightness (byte 6).
+    row.shows << Shown{luminance, QStringLiteral("edit 56")};
 }
 
 // The room controllers' fan-speed colours: Close, Low, Medium and High,
