@@ -211,8 +211,6 @@ const QHash<Key, QString> &table()
             QStringLiteral("OtherTemplate2"),
             QStringLiteral("SecurityAutoDialOutDlg"),
             QStringLiteral("SecurityBasicDlg"),
-            QStringLiteral("SequenceTemplate1"),
-            QStringLiteral("SequenceTemplate2"),
             QStringLiteral("SourceRadioTemplate0"),
             QStringLiteral("WaterMeterTemplate0"),
         });
