@@ -79,7 +79,16 @@ Row moduleScenePage(const char *pageClass, int type, int channels)
 QVector<Row> sceneRows()
 {
     QVector<Row> rows;
-    rows << moduleScenePage("SceneTemplate0", 424, 4) << moduleScenePage("SceneTemplate1", 600, 6);
+    // For the odd pattern: a scene's running time 5A 7F is 23167 s, "386:7";
+    // the channel values follow from byte 2 (A4: "On" on a relay, 164 on a
+    // dimmer; channel 4's 13: 19).
+    const QString scenes = QStringLiteral("Scene");
+    const QString current = QStringLiteral("Channels Of Current Scene");
+    rows << moduleScenePage("SceneTemplate0", 424, 4);
+    rows.last().shows = {{scenes, QStringLiteral("386:7")}, {current, QStringLiteral("On")}};
+    rows << moduleScenePage("SceneTemplate1", 600, 6);
+    rows.last().shows = {{scenes, QStringLiteral("386:7")}, {current, QStringLiteral("164")},
+                         {current, QStringLiteral("19")}};
     {
         // A relay module's four areas, scenes up to 24.
         const QString group = QStringLiteral("Modify Resume When Power On");
@@ -100,6 +109,9 @@ QVector<Row> sceneRows()
         both.buttonOutside = true;
         both.edit = stepTableCombo(1);
         r.saves << both;
+        // Modes 5A ... (not 0: a specified scene), area 1's scene 5A = 90, area 4's C9 = 201.
+        r.shows = {{group, QStringLiteral("Specify Scene")}, {group, QStringLiteral("90")},
+                   {group, QStringLiteral("201")}};
         rows << r;
     }
     return rows;
