@@ -689,8 +689,6 @@ void Runner::roundTrip()
         count += save.writes.size();
     }
     // The values the row names are where the page's description puts them.
-    if (pattern == int(Pattern::Odd) && qEnvironmentVariableIsSet("KEZ_DUMP_SHOWN"))
-        qWarning().noquote() << "SHOWN" << page << shownOnPage(shown.get()).join(" | ");
     if (pattern == int(Pattern::Odd)) {
         for (const Shown &value : row.shows) {
             QWidget *box = groupIn(shown.get(), value.group);
