@@ -345,7 +345,6 @@ const QHash<Key, QString> &table()
             QStringLiteral("SceneDimmerSetupDlg"),
             QStringLiteral("SceneResumeDlg"),
             QStringLiteral("SceneSetupDlg"),
-            QStringLiteral("SequenceTemplate1"),
             QStringLiteral("TimeTemplate0"),
             QStringLiteral("TimeTemplate1"),
             QStringLiteral("WaterMeterTemplate0"),
