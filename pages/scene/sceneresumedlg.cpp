@@ -173,9 +173,15 @@ QByteArray SceneResumeDlg::rowContent(int row)
     const bool sceneHeld = row < readScenes.size() && !table->cellEdited(row, 2);
     // A cell set back to the text the read showed, after a save sent
     // another, goes back as the byte read.
+    // (A scene number past the editor's most shows as that most.)
     const auto setBack = [&](int column, const QByteArray &held, const QByteArray &first) {
-        return row < held.size() && row < first.size() && row < firstTexts.size() && held.at(row) != first.at(row)
-               && cellText(row, column) == firstTexts.at(row).value(column);
+        if (row >= held.size() || row >= first.size() || row >= firstTexts.size() || held.at(row) == first.at(row))
+            return false;
+        const QString shown = cellText(row, column);
+        const bool specified = row < firstModes.size() && firstModes.at(row) != 0;
+        return shown == firstTexts.at(row).value(column)
+               || (column == 2 && specified
+                   && TextNumbers::leadingInt(shown) == qMin(int(uchar(first.at(row))), sceneCount));
     };
     const char mode = modeHeld                               ? readModes.at(row)
                       : setBack(1, readModes, firstModes)    ? firstModes.at(row)

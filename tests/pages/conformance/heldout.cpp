@@ -336,7 +336,6 @@ const QHash<Key, QString> &table()
             QStringLiteral("OtherTemplate2"),
             QStringLiteral("PushAlarmTemplate0"),
             QStringLiteral("PushAlarmTemplate1"),
-            QStringLiteral("SceneResumeDlg"),
             QStringLiteral("TimeTemplate0"),
             QStringLiteral("TimeTemplate1"),
             QStringLiteral("WaterMeterTemplate0"),

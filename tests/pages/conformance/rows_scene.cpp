@@ -6,6 +6,7 @@
 #include "sceneresumedlg.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace Conformance {
@@ -33,6 +34,27 @@ std::function<void(QWidget *, bool)> stepTableCombo(int column)
             combo->setCurrentIndex((qMax(0, *was) + 1) % combo->count());
         } else {
             combo->setCurrentIndex(*was);
+        }
+    };
+}
+
+// Opens the editors of a table dialog's first row and steps the number in
+// the line editor of column down by one (back: to the text it held).
+std::function<void(QWidget *, bool)> stepTableNumber(int column)
+{
+    auto was = std::make_shared<QString>();
+    return [column, was](QWidget *group, bool back) {
+        QWidget *cell = openFirstRowEditor(group, column);
+        auto *edit = qobject_cast<QLineEdit *>(cell);
+        if (!edit && cell)
+            edit = cell->findChild<QLineEdit *>();
+        if (!edit)
+            return;
+        if (!back) {
+            *was = edit->text();
+            edit->setText(QString::number(qMax(0, was->toInt() - 1)));
+        } else {
+            edit->setText(*was);
         }
     };
 }
@@ -107,7 +129,9 @@ QVector<Row> sceneRows()
         both.onlyChanged = true;
         both.quietUntouched = true;
         both.buttonOutside = true;
-        both.edit = stepTableCombo(1);
+        // The first row's scene number: a mode changed and set back leaves
+        // its scene cell at 0 ("Specify Scene" picked puts 0 there), two values.
+        both.edit = stepTableNumber(2);
         r.saves << both;
         // Modes 5A ... (not 0: a specified scene), area 1's scene 5A = 90, area 4's C9 = 201.
         r.shows = {{group, QStringLiteral("Specify Scene")}, {group, QStringLiteral("90")},
