@@ -1,6 +1,8 @@
-// Every page class of the tab sets is a row or an exemption of one of the
+// Every page class of the tab sets, and every dialog class of the sources
+// that sends a bus operation, is a row or an exemption of one of the
 // conformance programs, and of one only; the programs themselves run the
 // properties. A class no program names fails here by name.
+#include "dialogcensus.h"
 #include "familyrows.h"
 #include "generalrows.h"
 #include "rows75b.h"
@@ -10,6 +12,7 @@
 #include "rows_energy.h"
 #include "rows_genrest.h"
 #include "rows_genwalls.h"
+#include "rows_handed.h"
 #include "rows_ipport.h"
 #include "rows_iremitter.h"
 #include "rows_lightkey.h"
@@ -43,7 +46,7 @@ QVector<Row> everyRow()
            + keyPageRows() + keyDialogRows() + lightScheduleRows() + irEmitterRows() + daliRows() + panelPageRows()
            + remoteControlRows() + temperatureRows() + sceneSetupRows() + sourceRadioRows() + zigbeeListRows()
            + zigbeeSecurityRows() + zigbeeDialogRows() + logicZigbeeRows() + gsmMessageRows() + channelDialogRows()
-           + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows();
+           + digitalInputDialogRows() + rgbRows() + waterMeterRows() + publicSceneRows() + radarRows() + ipPortTableRows() + handedRows();
 }
 
 QVector<Exemption> everyExemption()
@@ -51,7 +54,7 @@ QVector<Exemption> everyExemption()
     return gatewayGeneralExemptions() + panelAndImageExemptions() + securityModuleExemptions() + misc75Exemptions()
            + digitalInputExemptions() + daliExemptions() + panelPageExemptions() + sceneDialogExemptions()
            + zigbeeExemptions() + channelDialogExemptions() + digitalInputDialogExemptions() + irLearnerExemptions()
-           + ipPortTableExemptions();
+           + ipPortTableExemptions() + handedExemptions();
 }
 
 } // namespace
@@ -92,6 +95,50 @@ private slots:
         std::printf("conformance census: %d page classes, %d dialogs besides\n", int(classes.size()), dialogs);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no row or exemption: ") + missing.join(", ")));
         QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("named twice: ") + twice.join(", ")));
+    }
+
+    // The dialog classes are found in the sources as they are now (a new one
+    // is in the list at once); a dialog that sends, by its own code or its
+    // base's, is a row or an exemption.
+    void everySendingDialogIsNamed()
+    {
+        QMap<QString, QString> reasons;
+        for (const Exemption &exempt : everyExemption())
+            reasons[exempt.pageClass] = exempt.reason;
+        const QMap<QString, DialogCensus::Dialog> dialogs =
+            DialogCensus::sendingDialogs(QStringLiteral(KEZ_SOURCE_ROOT));
+        // The scan finds the dialogs every program already names.
+        QVERIFY2(dialogs.contains(QStringLiteral("EditModeLinkingDlg")) && dialogs.contains(QStringLiteral("EditFunctionDlg"))
+                     && dialogs.contains(QStringLiteral("ChannelTestDlg")),
+                 "the sources were not scanned");
+        // A dialog may be a row of each page that opens it; a row and an
+        // exemption at once say two things.
+        QMap<QString, int> rowsOf;
+        for (const Row &row : everyRow())
+            ++rowsOf[row.pageClass];
+        QStringList missing;
+        QStringList both;
+        int rows = 0;
+        for (auto it = dialogs.cbegin(); it != dialogs.cend(); ++it) {
+            const bool exempt = reasons.contains(it.key());
+            const int times = rowsOf.value(it.key());
+            if (times == 0 && !exempt) {
+                missing << it.key();
+                std::printf("conformance census: dialog %s (%s) sends by %s, and has no row or exemption\n",
+                            qPrintable(it.key()), qPrintable(it->file), qPrintable(it->why));
+            } else if (times > 0 && exempt) {
+                both << it.key();
+            } else if (exempt) {
+                std::printf("conformance census: dialog %s exempt: %s\n", qPrintable(it.key()),
+                            qPrintable(reasons.value(it.key())));
+            } else {
+                ++rows;
+                std::printf("conformance census: dialog %s row\n", qPrintable(it.key()));
+            }
+        }
+        std::printf("conformance census: %d dialogs send, %d of them rows\n", int(dialogs.size()), rows);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no row or exemption: ") + missing.join(", ")));
+        QVERIFY2(both.isEmpty(), qPrintable(QStringLiteral("a row and an exemption: ") + both.join(", ")));
     }
 };
 
