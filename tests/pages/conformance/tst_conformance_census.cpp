@@ -23,7 +23,10 @@
 #include "rows_zigbee.h"
 #include "tabsets.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
@@ -95,6 +98,41 @@ private slots:
         std::printf("conformance census: %d page classes, %d dialogs besides\n", int(classes.size()), dialogs);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no row or exemption: ") + missing.join(", ")));
         QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("named twice: ") + twice.join(", ")));
+    }
+
+    // The scan on a tree of its own: a dialog that sends through a helper of
+    // its file, one whose base sends, one that names an operation of a
+    // family's list in another file, and one that sends nothing (but for
+    // words in a comment and a text).
+    void newDialogsAreFound()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const auto put = [&root](const QString &name, const QByteArray &text) {
+            QVERIFY(QDir(root.path()).mkpath(QFileInfo(name).path()));
+            QFile file(QDir(root.path()).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        put(QStringLiteral("pages/fresh/freshdlg.h"),
+            "#pragma once\n#include \"mydialog.h\"\n// A dialog, said \"class NotADlg : public X {\"\n"
+            "class FreshDlg : public MyDialog\n{\n    Q_OBJECT\npublic:\n    void run() override;\n};\n"
+            "class FreshChildDlg final : public FreshDlg\n{\n};\n"
+            "class QuietDialog : public MyDialog\n{\n    void paint();\n};\n"
+            "class ListedDlg : public MyDialog\n{\n    void save();\n};\n");
+        put(QStringLiteral("pages/fresh/freshdlg.cpp"),
+            "#include \"freshdlg.h\"\nnamespace {\nBusReply fetch(int a)\n{\n    return callDevice(op, 1, 2);\n}\n}\n"
+            "void FreshDlg::run()\n{\n    fetch(1);\n}\n"
+            "void QuietDialog::paint()\n{\n    QString s = \"callDevice(\"; // startThread(true)\n}\n");
+        put(QStringLiteral("pages/fresh/freshops.h"),
+            "namespace FreshOps {\nconst BusOperation write{QStringLiteral(\"Save\"), 0x1234};\n}\n");
+        put(QStringLiteral("editors/listed.cpp"),
+            "#include \"freshops.h\"\nvoid ListedDlg::save()\n{\n    use(FreshOps::write);\n}\n");
+        const QMap<QString, DialogCensus::Dialog> found = DialogCensus::sendingDialogs(root.path());
+        QCOMPARE(found.keys(), QStringList({"FreshChildDlg", "FreshDlg", "ListedDlg"}));
+        QCOMPARE(found.value(QStringLiteral("FreshDlg")).file, QStringLiteral("pages/fresh/freshdlg.h"));
+        QCOMPARE(found.value(QStringLiteral("FreshChildDlg")).why, QStringLiteral("base FreshDlg"));
+        QCOMPARE(found.value(QStringLiteral("ListedDlg")).why, QStringLiteral("FreshOps::"));
     }
 
     // The dialog classes are found in the sources as they are now (a new one
