@@ -4,6 +4,8 @@
 #include "rows_handed.h"
 
 #include "commandtabledialogs.h"
+#include "keymodedialogs.h"
+#include "keyoptiondialogs.h"
 #include "familyrows.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
@@ -20,72 +22,101 @@ namespace Conformance {
 
 namespace {
 
-// The command editor as a key page opens it. The runner's refresh of the
-// dialog is the page's: the page reads its keys and the commands of its first
-// key, then its "Command" button opens the editor as the page does; that
-// editor is taken for what the page handed it (its members, the page's
-// command table) and closed, and this one takes the same and is filled as
-// the page's initDevice fills it. A failed read opens nothing: this one then
-// shows no row.
-class KeyPageFunctionDlg : public EditFunctionDlg
+// A dialog as its page opens it. The runner's refresh of the dialog is the
+// page's: the page reads, then its button opens the dialog as the page does;
+// that dialog is taken for what the page handed it (its members, the page's
+// tables) and closed, and this one takes the same and is filled as the page's
+// initDevice fills it. A failed read opens nothing: this one then shows no row.
+template <typename Dialog>
+class OpenedByPage : public Dialog
 {
 public:
-    explicit KeyPageFunctionDlg(const QString &pageClass) : page(PageRegistry::create(pageClass, nullptr))
+    using Take = std::function<void(const Dialog &opened, Dialog &self)>;
+
+    OpenedByPage(const QString &pageClass, const QString &button, Take take)
+        : page(PageRegistry::create(pageClass, nullptr))
+        , buttonText(button)
+        , take(std::move(take))
     {
-        connect(page.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
+        QObject::connect(page.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
     }
 
     void refresh() override
     {
-        clearRows();
-        markUnchanged();
-        handDeviceTo(*page);
+        this->clearRows();
+        this->markUnchanged();
+        this->handDeviceTo(*page);
         page->refresh();
         PageFixture::waitIdle(page.get());
-        QPushButton *command = nullptr;
+        QPushButton *opener = nullptr;
         for (QPushButton *button : page->findChildren<QPushButton *>()) {
-            if (button->text() == QLatin1String("Command"))
-                command = button;
+            if (button->text() == buttonText)
+                opener = button;
         }
         bool handed = false;
         QTimer poll;
-        connect(&poll, &QTimer::timeout, &poll, [this, &poll, &handed] {
-            auto *opened = qobject_cast<EditFunctionDlg *>(QApplication::activeModalWidget());
+        QObject::connect(&poll, &QTimer::timeout, &poll, [this, &poll, &handed] {
+            auto *opened = qobject_cast<Dialog *>(QApplication::activeModalWidget());
             if (!opened)
                 return;
             poll.stop();
-            takeFrom(*opened);
+            opened->handDeviceTo(*this);
+            take(*opened, *this);
             handed = true;
             opened->reject();
         });
         poll.start(5);
-        if (command)
-            command->click();
+        if (opener)
+            opener->click();
         poll.stop();
         if (handed)
-            initDevice();
+            this->initDevice();
     }
 
 private:
-    void takeFrom(const EditFunctionDlg &opened)
-    {
-        opened.handDeviceTo(*this);
-        srcTable = opened.srcTable;
-        keyNo = opened.keyNo;
-        commandNoOffset = opened.commandNoOffset;
-        writeOpcode = opened.writeOpcode;
-        recordLength = opened.recordLength;
-        keyMode = opened.keyMode;
-        checkReplyStatus = opened.checkReplyStatus;
-        allowBroadcast = opened.allowBroadcast;
-        allowAudio = opened.allowAudio;
-        allowUPB = opened.allowUPB;
-        prefixedWrite = opened.prefixedWrite;
-        prefixByte = opened.prefixByte;
-    }
-
     std::unique_ptr<MyDialog> page;
+    QString buttonText;
+    Take take;
 };
+
+void takeFunctionEditor(const EditFunctionDlg &opened, EditFunctionDlg &self)
+{
+    self.srcTable = opened.srcTable;
+    self.keyNo = opened.keyNo;
+    self.commandNoOffset = opened.commandNoOffset;
+    self.writeOpcode = opened.writeOpcode;
+    self.recordLength = opened.recordLength;
+    self.keyMode = opened.keyMode;
+    self.checkReplyStatus = opened.checkReplyStatus;
+    self.allowBroadcast = opened.allowBroadcast;
+    self.allowAudio = opened.allowAudio;
+    self.allowUPB = opened.allowUPB;
+    self.prefixedWrite = opened.prefixedWrite;
+    self.prefixByte = opened.prefixByte;
+}
+
+void takeSensorFunctionEditor(const EditSensorFunctionDlg &opened, EditSensorFunctionDlg &self)
+{
+    self.srcTable = opened.srcTable;
+    self.keyNumber = opened.keyNumber;
+    self.commandNumberOffset = opened.commandNumberOffset;
+    self.operationCode = opened.operationCode;
+    self.contentLength = opened.contentLength;
+    self.keyInSecondByte = opened.keyInSecondByte;
+}
+
+void takeKeyTable(const ModeDialog &opened, ModeDialog &self)
+{
+    self.keyTable = opened.keyTable;
+}
+
+void takeComments(const EditCommentDlg &opened, EditCommentDlg &self)
+{
+    self.keyTable = opened.keyTable;
+    self.keyIndexBase = opened.keyIndexBase;
+    self.writeOpcode = opened.writeOpcode;
+    self.checkReplyStatus = opened.checkReplyStatus;
+}
 
 // Opens the first row's editors and types a number one off into the line
 // edit of column (back: what it held).
@@ -119,7 +150,10 @@ Row keyPageFunctionDialog()
 {
     const QString commands = QStringLiteral("Modify Commands");
     Row r{QStringLiteral("EditFunctionDlg"), 7040, {}, {}};
-    r.make = [] { return new KeyPageFunctionDlg(QStringLiteral("KeySettingTemplate0")); };
+    r.make = [] {
+        return new OpenedByPage<EditFunctionDlg>(QStringLiteral("KeySettingTemplate0"), QStringLiteral("Command"),
+                                                 takeFunctionEditor);
+    };
     r.reads << read(0xE008, QByteArray(), 3, commands, QStringLiteral("Get Key Mode (Time Out)!"))
                    .mayBeShort(0)
                    .withFixed(0, 1);
@@ -139,11 +173,100 @@ Row keyPageFunctionDialog()
     return r;
 }
 
+// The key-setting page's comments: 0xE004 [key] echoed, then 20 bytes of
+// comment (which may come short); the comment dialog writes an edited key's
+// as 0xE006 [key, 20 bytes], answered with the status 0xF8.
+Row keyPageCommentDialog()
+{
+    const QString comments = QStringLiteral("Modify Comment");
+    Row r = keyPageFunctionDialog();
+    r.pageClass = QStringLiteral("EditCommentDlg");
+    r.make = [] {
+        return new OpenedByPage<EditCommentDlg>(QStringLiteral("KeySettingTemplate0"), QStringLiteral("Comment"),
+                                                takeComments);
+    };
+    for (Read &read : r.reads)
+        read.group = comments;
+    Save rows = save(comments, {});
+    for (int k = 1; k <= 3; ++k)
+        rows.writes << write(0xE006, QByteArray(1, char(k)), k).answeredWith(bytes("F8"));
+    rows.onlyChanged = true;
+    rows.quietUntouched = true;
+    rows.buttonOutside = true;
+    rows.edit = typeIntoFirstRow(1);
+    r.saves = {rows};
+    r.shows.clear();
+    return r;
+}
+
+// The IR receiver of the sensors: twelve keys by index from 0, each its
+// comment (0xD93A [index]: the index, then 20 bytes) and its mode (0xD940
+// [index]: the index, then the mode; key 1 in mode 3, "Single Off", so the page reads one command), then
+// command 1 of key 1 (0xD814 [0, 0, 0] echoed: subnet, device, Prm1 to Prm4,
+// type).
+Row sensorKeyPage(const QString &dialog, const QString &group)
+{
+    Row r{dialog, 309, {}, {}};
+    for (int i = 0; i < 12; ++i) {
+        r.reads << read(0xD93A, QByteArray(1, char(i)), 20, group,
+                        QStringLiteral("Get %1th Key Comment (Time Out)!").arg(i + 1))
+                       .mayBeShort(0)
+                << read(0xD940, QByteArray(1, char(i)), 1, group, QStringLiteral("Failed To Get Key Mode!"));
+    }
+    r.reads[1].withFixed(0, 3);
+    r.reads << read(0xD814, bytes("000000"), 7, group, QStringLiteral("Failed To Get 1th Command!"));
+    r.spoiledReads = {0, 1, 3, 22, 23, 24};
+    return r;
+}
+
+// The sensor's mode dialog writes each key whose mode was changed as 0xD942
+// [index, mode], answered with the index and the status.
+Row sensorModeDialog()
+{
+    const QString modes = QStringLiteral("Modify Mode");
+    Row r = sensorKeyPage(QStringLiteral("EditSensorModeDlg"), modes);
+    r.make = [] {
+        return new OpenedByPage<EditSensorModeDlg>(QStringLiteral("IRReceiverTemplate1"), QStringLiteral("Mode"),
+                                                   takeKeyTable);
+    };
+    Save rows = save(modes, {});
+    for (int i = 0; i < 12; ++i)
+        rows.writes << write(0xD942, QByteArray(1, char(i)), 2 * i + 1).answeredWith(QByteArray(1, char(i)) + char(0xF8));
+    rows.onlyChanged = true;
+    rows.quietUntouched = true;
+    rows.buttonOutside = true;
+    rows.edit = stepTableCombo(2);
+    r.saves << rows;
+    r.shows << Shown{modes, QStringLiteral("Single Off")};
+    return r;
+}
+
+// The sensor's command editor writes an edited row as 0xD80A [0, key index,
+// command number - 1, subnet, device, Prm1 to Prm4, type].
+Row sensorFunctionDialog()
+{
+    const QString commands = QStringLiteral("Modify Commands");
+    Row r = sensorKeyPage(QStringLiteral("EditSensorFunctionDlg"), commands);
+    r.make = [] {
+        return new OpenedByPage<EditSensorFunctionDlg>(QStringLiteral("IRReceiverTemplate1"),
+                                                       QStringLiteral("Command"), takeSensorFunctionEditor);
+    };
+    Save rows = save(commands, {write(0xD80A, bytes("000000"), 24)});
+    rows.onlyChanged = true;
+    rows.quietUntouched = true;
+    rows.buttonOutside = true;
+    rows.edit = typeIntoFirstRow(3);
+    r.saves << rows;
+    // The odd pattern's command targets subnet 0x5A and device 0x7F.
+    r.shows << Shown{commands, QStringLiteral("90")} << Shown{commands, QStringLiteral("127")};
+    return r;
+}
+
 } // namespace
 
 QVector<Row> handedRows()
 {
-    return {keyPageFunctionDialog()};
+    return {keyPageFunctionDialog(), keyPageCommentDialog(), sensorModeDialog(), sensorFunctionDialog()};
 }
 
 namespace {
@@ -203,7 +326,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("EditACControlCommandDlg", handedCommands),
         noRowYet("DigitalInputCommandDlg", handedCommands),
         noRowYet("EditPIRCommandDlg", handedCommands),
-        noRowYet("EditSensorFunctionDlg", handedCommands),
         noRowYet("SecurityCommandDlg", handedCommands),
         noRowYet("ZigbeeEditFunctionDlg", handedCommands),
         noRowYet("IPPortCBUSCommandDlg", handedCommands),
@@ -213,8 +335,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("VacationCommandDlg", handedCommands),
         noRowYet("KezSceneSwitchDlg", "the gateway key's scene switch: reads and writes its commands itself"),
         noRowYet("ZigbeeRemoteKeyDlg", "the converter's remote key: reads and writes its commands itself"),
-        noRowYet("EditCommentDlg", handedTable),
-        noRowYet("EditSensorModeDlg", handedTable),
         noRowYet("AreaCommentDlg", handedTable),
         noRowYet("SMSCommandDlg", handedTable),
         noRowYet("SMSContentDlg", handedTable),
