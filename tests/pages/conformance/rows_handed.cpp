@@ -4,6 +4,7 @@
 #include "rows_handed.h"
 
 #include "commandtabledialogs.h"
+#include "editpexapicturedlg.h"
 #include "keymodedialogs.h"
 #include "keyoptiondialogs.h"
 #include "familyrows.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QStringList>
 #include <QTimer>
 
@@ -108,6 +110,15 @@ void takeSensorFunctionEditor(const EditSensorFunctionDlg &opened, EditSensorFun
 void takeKeyTable(const ModeDialog &opened, ModeDialog &self)
 {
     self.keyTable = opened.keyTable;
+}
+
+void takePictures(const EditPexaPictureDlg &opened, EditPexaPictureDlg &self)
+{
+    self.keyTable = opened.keyTable;
+    self.pictureList = opened.pictureList;
+    self.pictureGroup = opened.pictureGroup;
+    self.pageIndex = opened.pageIndex;
+    self.keysPerPage = opened.keysPerPage;
 }
 
 void takeComments(const EditCommentDlg &opened, EditCommentDlg &self)
@@ -262,11 +273,71 @@ Row sensorFunctionDialog()
     return r;
 }
 
+// Picks a picture for the first row's On cell as the gallery would (back:
+// the one it showed).
+std::function<void(QWidget *, bool)> pickFirstOnPicture()
+{
+    auto was = std::make_shared<QString>();
+    return [was](QWidget *group, bool back) {
+        auto *dialog = qobject_cast<EditPexaPictureDlg *>(group->window());
+        auto *table = group->findChild<QTableWidget *>();
+        if (!dialog || !table || table->rowCount() == 0)
+            return;
+        QTableWidgetItem *on = table->item(0, EditPexaPictureDlg::columnOn);
+        if (!back)
+            *was = on ? on->text() : QString();
+        dialog->pickPicture(0, EditPexaPictureDlg::columnOn,
+                            back ? *was : (*was == QLatin1String("007.gif") ? QStringLiteral("008.gif")
+                                                                           : QStringLiteral("007.gif")));
+    };
+}
+
+// A light page's key page P1: first its pictures (0xA146 [1] echoed: for
+// each key its Off and its On picture number, two bytes each, high byte
+// first), then its keys as the key-setting page's. The picture dialog saves,
+// once a picture was picked, the pairs in one 0xA148 [1, (Off, On) per key],
+// answered with 0xF8: the first panel family's the six keys shown, the
+// second's every key of its four pages of three (all pages' pictures come
+// with page 1's read).
+template <typename Dialog>
+Row lightPagePictureDialog(const char *dialog, const char *pageClass, int type, int keys, int pictureBytes)
+{
+    const QString pictures = QStringLiteral("Modify Key Picture");
+    Row r{QString::fromLatin1(dialog), type, {}, {}};
+    r.make = [pageClass] {
+        return new OpenedByPage<Dialog>(QString::fromLatin1(pageClass), QStringLiteral("Picture"), takePictures);
+    };
+    r.reads << read(0xA146, bytes("01"), pictureBytes, pictures, QStringLiteral("Failed To Get Key Picture!")).mayBeShort(0)
+            << read(0xE008, QByteArray(), keys, pictures, QStringLiteral("Get Key Mode (Time Out)!"))
+                   .mayBeShort(0)
+                   .withFixed(0, 1);
+    for (int k = 1; k <= keys; ++k)
+        r.reads << read(0xE004, QByteArray(1, char(k)), 20, pictures,
+                        QStringLiteral("Get %1th Key Comment (Time Out)!").arg(k))
+                       .mayBeShort(0);
+    r.reads << read(0xE000, bytes("0101"), 7, pictures, QStringLiteral("Failed To Get 1th Command!"));
+    Save all = save(pictures, {write(0xA148, bytes("01"), 0).answeredWith(bytes("F8"))});
+    all.onlyChanged = true;
+    all.quietUntouched = true;
+    all.buttonOutside = true;
+    all.edit = pickFirstOnPicture();
+    r.saves << all;
+    r.spoiledReads = {0, 1, 2, keys + 2};
+    // The odd pattern's first key: Off 0x5A7F, On 0xA4C9.
+    r.shows << Shown{pictures, QStringLiteral("23167.gif")} << Shown{pictures, QStringLiteral("42185.gif")};
+    return r;
+}
+
 } // namespace
 
 QVector<Row> handedRows()
 {
-    return {keyPageFunctionDialog(), keyPageCommentDialog(), sensorModeDialog(), sensorFunctionDialog()};
+    return {keyPageFunctionDialog(),
+            keyPageCommentDialog(),
+            sensorModeDialog(),
+            sensorFunctionDialog(),
+            lightPagePictureDialog<EditPexaPictureDlg>("EditPexaPictureDlg", "LightTemplate0", 9010, 6, 24),
+            lightPagePictureDialog<EditOrvelPictureDlg>("EditOrvelPictureDlg", "LightTemplate1", 32812, 3, 48)};
 }
 
 namespace {
@@ -344,8 +415,6 @@ QVector<Exemption> handedExemptions()
         noRowYet("IPPortRSCommandDlg", handedTable),
         noRowYet("IPPortSBUSRSCommandDlg", handedTable),
         noRowYet("PushAlarmAppDlg", handedTable),
-        noRowYet("EditPexaPictureDlg", "a picture dialog that writes the key pictures the page read"),
-        noRowYet("EditOrvelPictureDlg", "a picture dialog that writes the key pictures the page read"),
         noRowYet("EditOrvelMoodPictureDlg", "a picture dialog that writes the mood pictures"),
         noRowYet("EditOrvelMoodPictureNewDlg", "a picture dialog that writes the mood pictures"),
         noRowYet("ChannelBlackOutDlg", "a channel setting list read and saved by the dialog"),
