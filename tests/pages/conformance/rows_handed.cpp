@@ -10,6 +10,7 @@
 #include "familyrows.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
+#include "rows_outputs.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -127,6 +128,35 @@ void takeComments(const EditCommentDlg &opened, EditCommentDlg &self)
     self.keyIndexBase = opened.keyIndexBase;
     self.writeOpcode = opened.writeOpcode;
     self.checkReplyStatus = opened.checkReplyStatus;
+}
+
+void takeInputCommands(const DigitalInputCommandDlg &opened, DigitalInputCommandDlg &self)
+{
+    self.srcTable = opened.srcTable;
+    self.inputNumberText = opened.inputNumberText;
+    self.inputStatusText = opened.inputStatusText;
+}
+
+// The row of a dialog whose records are those of its page's row: the page's
+// reads, each shown in the dialog's group; the page's own Saves are not the
+// dialog's.
+Row readsOfPage(const Row &page, const QString &dialog, const QString &group)
+{
+    Row r{dialog, page.type, page.reads, {}};
+    r.firmware = page.firmware;
+    r.spoiledReads = page.spoiledReads;
+    for (Read &read : r.reads)
+        read.group = group;
+    return r;
+}
+
+Row pageRow(const QVector<Row> &rows, const QString &pageClass)
+{
+    for (const Row &row : rows) {
+        if (row.pageClass == pageClass)
+            return row;
+    }
+    qFatal("no row %s", qPrintable(pageClass));
 }
 
 // Opens the first row's editors and types a number one off into the line
@@ -328,6 +358,36 @@ Row lightPagePictureDialog(const char *dialog, const char *pageClass, int type, 
     return r;
 }
 
+// The digital input page of a module of type 118 (its first input, status
+// On): its command editor writes an edited row as 0xD21E [input - 1, status
+// (0 only for Off), number - 1, type, subnet, device, Prm1 to Prm4],
+// answered with the status 0xF8; the page's command read 0xD21C [0, 1, 0]
+// brings type, subnet, device and Prm1 to Prm4.
+Row digitalInputCommandDialog()
+{
+    const QString commands = QStringLiteral("Modify Commands");
+    Row r = readsOfPage(pageRow(digitalInputRows(), QStringLiteral("DigitalInputTemplate0")),
+                        QStringLiteral("DigitalInputCommandDlg"), commands);
+    r.make = [] {
+        return new OpenedByPage<DigitalInputCommandDlg>(QStringLiteral("DigitalInputTemplate0"),
+                                                        QStringLiteral("Command"), takeInputCommands);
+    };
+    int command = -1;
+    for (int i = 0; i < r.reads.size(); ++i) {
+        if (r.reads.at(i).operation == 0xD21C)
+            command = i;
+    }
+    Save rows = save(commands, {write(0xD21E, bytes("000100"), command).answeredWith(bytes("F8"))});
+    rows.onlyChanged = true;
+    rows.quietUntouched = true;
+    rows.buttonOutside = true;
+    rows.edit = typeIntoFirstRow(3);
+    r.saves << rows;
+    // The odd pattern's command targets subnet 0x7F and device 0xA4.
+    r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
+    return r;
+}
+
 } // namespace
 
 QVector<Row> handedRows()
@@ -337,7 +397,8 @@ QVector<Row> handedRows()
             sensorModeDialog(),
             sensorFunctionDialog(),
             lightPagePictureDialog<EditPexaPictureDlg>("EditPexaPictureDlg", "LightTemplate0", 9010, 6, 24),
-            lightPagePictureDialog<EditOrvelPictureDlg>("EditOrvelPictureDlg", "LightTemplate1", 32812, 3, 48)};
+            lightPagePictureDialog<EditOrvelPictureDlg>("EditOrvelPictureDlg", "LightTemplate1", 32812, 3, 48),
+            digitalInputCommandDialog()};
 }
 
 namespace {
@@ -395,7 +456,6 @@ QVector<Exemption> handedExemptions()
 
         // The handed-over command tables and row tables still without a row.
         noRowYet("EditACControlCommandDlg", handedCommands),
-        noRowYet("DigitalInputCommandDlg", handedCommands),
         noRowYet("EditPIRCommandDlg", handedCommands),
         noRowYet("SecurityCommandDlg", handedCommands),
         noRowYet("ZigbeeEditFunctionDlg", handedCommands),
