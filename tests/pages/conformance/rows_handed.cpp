@@ -10,9 +10,12 @@
 #include "familyrows.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
+#include "rows75b.h"
+#include "rows_acother.h"
 #include "rows_outputs.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -36,9 +39,16 @@ class OpenedByPage : public Dialog
 public:
     using Take = std::function<void(const Dialog &opened, Dialog &self)>;
 
+    // open: the user's gesture on the page that opens the dialog.
+    using Open = std::function<void(MyDialog *page)>;
+
     OpenedByPage(const QString &pageClass, const QString &button, Take take)
+        : OpenedByPage(pageClass, clicking(button), std::move(take))
+    {
+    }
+    OpenedByPage(const QString &pageClass, Open open, Take take)
         : page(PageRegistry::create(pageClass, nullptr))
-        , buttonText(button)
+        , open(std::move(open))
         , take(std::move(take))
     {
         QObject::connect(page.get(), &MyDialog::signalsMessage, this, &MyDialog::signalsMessage);
@@ -51,11 +61,6 @@ public:
         this->handDeviceTo(*page);
         page->refresh();
         PageFixture::waitIdle(page.get());
-        QPushButton *opener = nullptr;
-        for (QPushButton *button : page->findChildren<QPushButton *>()) {
-            if (button->text() == buttonText)
-                opener = button;
-        }
         bool handed = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &poll, [this, &poll, &handed] {
@@ -69,18 +74,49 @@ public:
             opened->reject();
         });
         poll.start(5);
-        if (opener)
-            opener->click();
+        open(page.get());
         poll.stop();
         if (handed)
             this->initDevice();
     }
 
+    // A click on the page's button of that text.
+    static Open clicking(const QString &text)
+    {
+        return [text](MyDialog *page) {
+            QPushButton *opener = nullptr;
+            for (QPushButton *button : page->findChildren<QPushButton *>()) {
+                if (button->text() == text)
+                    opener = button;
+            }
+            if (opener)
+                opener->click();
+        };
+    }
+
 private:
     std::unique_ptr<MyDialog> page;
-    QString buttonText;
+    Open open;
     Take take;
 };
+
+// A double click on the first row of the page's command table in group (none
+// when the table is empty).
+std::function<void(MyDialog *)> doubleClickingFirstRow(const QString &group)
+{
+    return [group](MyDialog *page) {
+        QGroupBox *box = PageFixture::group(page, group);
+        // The command table of eight columns (a tab's preview table beside it
+        // has one).
+        QTableWidget *table = nullptr;
+        for (QTableWidget *found : box ? box->findChildren<QTableWidget *>() : QList<QTableWidget *>()) {
+            if (found->columnCount() == 8)
+                table = found;
+        }
+        if (table && table->rowCount() > 0 && table->item(0, 0))
+            emit table->itemDoubleClicked(table->item(0, 0));
+    };
+}
 
 void takeFunctionEditor(const EditFunctionDlg &opened, EditFunctionDlg &self)
 {
@@ -128,6 +164,23 @@ void takeComments(const EditCommentDlg &opened, EditCommentDlg &self)
     self.keyIndexBase = opened.keyIndexBase;
     self.writeOpcode = opened.writeOpcode;
     self.checkReplyStatus = opened.checkReplyStatus;
+}
+
+void takeMotionCommands(const EditPIRCommandDlg &opened, EditPIRCommandDlg &self)
+{
+    self.srcTable = opened.srcTable;
+    self.actionType = opened.actionType;
+}
+
+void takeSecurityCommands(const SecurityCommandDlg &opened, SecurityCommandDlg &self)
+{
+    self.srcTable = opened.srcTable;
+    self.areaText = opened.areaText;
+    self.statusText = opened.statusText;
+    self.saveOpcode = opened.saveOpcode;
+    self.extraValue = opened.extraValue;
+    self.autoDialOutLayout = opened.autoDialOutLayout;
+    self.vacationLayout = opened.vacationLayout;
 }
 
 void takeInputCommands(const DigitalInputCommandDlg &opened, DigitalInputCommandDlg &self)
@@ -388,6 +441,63 @@ Row digitalInputCommandDialog()
     return r;
 }
 
+// The ceiling motion sensor, action Motion: its commands 1 to 5 (0xD814
+// [0, 0, index] echoed: subnet, device, Prm1 to Prm4, type), opened by a
+// double click on the page's table; an edited row goes out as 0xD80A [0,
+// action, number - 1, subnet, device, Prm1 to Prm4, type].
+Row motionCommandDialog()
+{
+    const QString commands = QStringLiteral("Modify Commands");
+    Row r = readsOfPage(pageRow(otherDeviceRows(), QStringLiteral("OtherTemplate5")),
+                        QStringLiteral("EditPIRCommandDlg"), commands);
+    r.make = [] {
+        return new OpenedByPage<EditPIRCommandDlg>(QStringLiteral("OtherTemplate5"),
+                                                   doubleClickingFirstRow(QStringLiteral("Object Of Current Action Type")),
+                                                   takeMotionCommands);
+    };
+    Save rows = save(commands, {});
+    for (int i = 0; i < r.reads.size(); ++i) {
+        if (r.reads.at(i).operation == 0xD814)
+            rows.writes << write(0xD80A, r.reads.at(i).key, i);
+    }
+    rows.onlyChanged = true;
+    rows.quietUntouched = true;
+    rows.buttonOutside = true;
+    rows.edit = typeIntoFirstRow(3);
+    r.saves << rows;
+    // The odd pattern's first command targets subnet 0x5A and device 0x7F.
+    r.shows << Shown{commands, QStringLiteral("90")} << Shown{commands, QStringLiteral("127")};
+    return r;
+}
+
+// The security module's "Alarm" tab, area 1, the first alarm type: its
+// targets 1 to 8 (0x026C [area, action, number] echoed: type, subnet,
+// device, Prm1 to Prm4), opened by a double click on the tab's table; an
+// edited row goes out as 0x026E [area, action, number, type, subnet, device,
+// Prm1 to Prm4], answered with the status 0xF8.
+Row securityCommandDialog()
+{
+    const QString commands = QStringLiteral("Modify Commands");
+    const Row tab = pageRow(securityModuleRows(), QStringLiteral("SecurityAlarmDlg"));
+    Row r = readsOfPage(tab, QStringLiteral("SecurityCommandDlg"), commands);
+    const QString list = tab.reads.first().group;
+    r.make = [list] {
+        return new OpenedByPage<SecurityCommandDlg>(QStringLiteral("SecurityAlarmDlg"), doubleClickingFirstRow(list),
+                                                    takeSecurityCommands);
+    };
+    Save rows = save(commands, {});
+    for (int i = 0; i < r.reads.size(); ++i)
+        rows.writes << write(0x026E, r.reads.at(i).key, i).answeredWith(bytes("F8"));
+    rows.onlyChanged = true;
+    rows.quietUntouched = true;
+    rows.buttonOutside = true;
+    rows.edit = typeIntoFirstRow(3);
+    r.saves << rows;
+    // The odd pattern's first target: subnet 0x7F, device 0xA4.
+    r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
+    return r;
+}
+
 } // namespace
 
 QVector<Row> handedRows()
@@ -398,7 +508,9 @@ QVector<Row> handedRows()
             sensorFunctionDialog(),
             lightPagePictureDialog<EditPexaPictureDlg>("EditPexaPictureDlg", "LightTemplate0", 9010, 6, 24),
             lightPagePictureDialog<EditOrvelPictureDlg>("EditOrvelPictureDlg", "LightTemplate1", 32812, 3, 48),
-            digitalInputCommandDialog()};
+            digitalInputCommandDialog(),
+            motionCommandDialog(),
+            securityCommandDialog()};
 }
 
 namespace {
@@ -456,8 +568,6 @@ QVector<Exemption> handedExemptions()
 
         // The handed-over command tables and row tables still without a row.
         noRowYet("EditACControlCommandDlg", handedCommands),
-        noRowYet("EditPIRCommandDlg", handedCommands),
-        noRowYet("SecurityCommandDlg", handedCommands),
         noRowYet("ZigbeeEditFunctionDlg", handedCommands),
         noRowYet("IPPortCBUSCommandDlg", handedCommands),
         noRowYet("LogicTopoCommandDlg", handedCommands),
