@@ -10,8 +10,10 @@
 #include "familyrows.h"
 #include "pagefixture.h"
 #include "pageregistry.h"
+#include "securitydialogs.h"
 #include "rows75b.h"
 #include "rows_acother.h"
+#include "rows_logiczb.h"
 #include "rows_outputs.h"
 
 #include <QApplication>
@@ -100,17 +102,16 @@ private:
     Take take;
 };
 
-// A double click on the first row of the page's command table in group (none
-// when the table is empty).
-std::function<void(MyDialog *)> doubleClickingFirstRow(const QString &group)
+// A double click on the first row of the page's table in group (none when
+// the table is empty): the table of that many columns, or the widest (a
+// tab's preview table beside it has one column).
+std::function<void(MyDialog *)> doubleClickingFirstRow(const QString &group, int columns = -1)
 {
-    return [group](MyDialog *page) {
+    return [group, columns](MyDialog *page) {
         QGroupBox *box = PageFixture::group(page, group);
-        // The command table of eight columns (a tab's preview table beside it
-        // has one).
         QTableWidget *table = nullptr;
         for (QTableWidget *found : box ? box->findChildren<QTableWidget *>() : QList<QTableWidget *>()) {
-            if (found->columnCount() == 8)
+            if (columns > 0 ? found->columnCount() == columns : !table || found->columnCount() > table->columnCount())
                 table = found;
         }
         if (table && table->rowCount() > 0 && table->item(0, 0))
@@ -183,6 +184,26 @@ void takeSecurityCommands(const SecurityCommandDlg &opened, SecurityCommandDlg &
     self.vacationLayout = opened.vacationLayout;
 }
 
+void takeZigbeeCommands(const ZigbeeEditFunctionDlg &opened, ZigbeeEditFunctionDlg &self)
+{
+    self.srcTable = opened.srcTable;
+    self.entryNumber = opened.entryNumber;
+    self.keptRecords = opened.keptRecords;
+    self.readComplete = opened.readComplete;
+}
+
+void takeBypass(const BypassCommandDlg &opened, BypassCommandDlg &self)
+{
+    self.srcTable = opened.srcTable;
+    self.areaText = opened.areaText;
+}
+
+void takeVacation(const VacationCommandDlg &opened, VacationCommandDlg &self)
+{
+    self.srcTable = opened.srcTable;
+    self.areaText = opened.areaText;
+}
+
 void takeInputCommands(const DigitalInputCommandDlg &opened, DigitalInputCommandDlg &self)
 {
     self.srcTable = opened.srcTable;
@@ -210,6 +231,18 @@ Row pageRow(const QVector<Row> &rows, const QString &pageClass)
             return row;
     }
     qFatal("no row %s", qPrintable(pageClass));
+}
+
+// The Save of a table dialog under its table: it sends only the records of
+// the rows the user edited (edit makes one such edit), nothing untouched.
+Save editedRows(const QString &group, QVector<Write> writes, std::function<void(QWidget *, bool)> edit)
+{
+    Save rows = save(group, std::move(writes));
+    rows.onlyChanged = true;
+    rows.quietUntouched = true;
+    rows.buttonOutside = true;
+    rows.edit = std::move(edit);
+    return rows;
 }
 
 // Opens the first row's editors and types a number one off into the line
@@ -256,11 +289,7 @@ Row keyPageFunctionDialog()
                         QStringLiteral("Get %1th Key Comment (Time Out)!").arg(k))
                        .mayBeShort(0);
     r.reads << read(0xE000, bytes("0101"), 7, commands, QStringLiteral("Failed To Get 1th Command!"));
-    Save rows = save(commands, {write(0xE002, bytes("0101"), 4).padded(1)});
-    rows.onlyChanged = true;
-    rows.quietUntouched = true;
-    rows.buttonOutside = true;
-    rows.edit = typeIntoFirstRow(4);
+    Save rows = editedRows(commands, {write(0xE002, bytes("0101"), 4).padded(1)}, typeIntoFirstRow(4));
     r.saves << rows;
     // The odd pattern's command targets subnet 0x7F and device 0xA4.
     r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
@@ -281,13 +310,9 @@ Row keyPageCommentDialog()
     };
     for (Read &read : r.reads)
         read.group = comments;
-    Save rows = save(comments, {});
+    Save rows = editedRows(comments, {}, typeIntoFirstRow(1));
     for (int k = 1; k <= 3; ++k)
         rows.writes << write(0xE006, QByteArray(1, char(k)), k).answeredWith(bytes("F8"));
-    rows.onlyChanged = true;
-    rows.quietUntouched = true;
-    rows.buttonOutside = true;
-    rows.edit = typeIntoFirstRow(1);
     r.saves = {rows};
     r.shows.clear();
     return r;
@@ -295,9 +320,9 @@ Row keyPageCommentDialog()
 
 // The IR receiver of the sensors: twelve keys by index from 0, each its
 // comment (0xD93A [index]: the index, then 20 bytes) and its mode (0xD940
-// [index]: the index, then the mode; key 1 in mode 3, "Single Off", so the page reads one command), then
-// command 1 of key 1 (0xD814 [0, 0, 0] echoed: subnet, device, Prm1 to Prm4,
-// type).
+// [index]: the index, then the mode; key 1 in mode 3, "Single Off", so the
+// page reads one command), then command 1 of key 1 (0xD814 [0, 0, 0]
+// echoed: subnet, device, Prm1 to Prm4, type).
 Row sensorKeyPage(const QString &dialog, const QString &group)
 {
     Row r{dialog, 309, {}, {}};
@@ -323,13 +348,9 @@ Row sensorModeDialog()
         return new OpenedByPage<EditSensorModeDlg>(QStringLiteral("IRReceiverTemplate1"), QStringLiteral("Mode"),
                                                    takeKeyTable);
     };
-    Save rows = save(modes, {});
+    Save rows = editedRows(modes, {}, stepTableCombo(2));
     for (int i = 0; i < 12; ++i)
         rows.writes << write(0xD942, QByteArray(1, char(i)), 2 * i + 1).answeredWith(QByteArray(1, char(i)) + char(0xF8));
-    rows.onlyChanged = true;
-    rows.quietUntouched = true;
-    rows.buttonOutside = true;
-    rows.edit = stepTableCombo(2);
     r.saves << rows;
     r.shows << Shown{modes, QStringLiteral("Single Off")};
     return r;
@@ -345,11 +366,7 @@ Row sensorFunctionDialog()
         return new OpenedByPage<EditSensorFunctionDlg>(QStringLiteral("IRReceiverTemplate1"),
                                                        QStringLiteral("Command"), takeSensorFunctionEditor);
     };
-    Save rows = save(commands, {write(0xD80A, bytes("000000"), 24)});
-    rows.onlyChanged = true;
-    rows.quietUntouched = true;
-    rows.buttonOutside = true;
-    rows.edit = typeIntoFirstRow(3);
+    Save rows = editedRows(commands, {write(0xD80A, bytes("000000"), 24)}, typeIntoFirstRow(3));
     r.saves << rows;
     // The odd pattern's command targets subnet 0x5A and device 0x7F.
     r.shows << Shown{commands, QStringLiteral("90")} << Shown{commands, QStringLiteral("127")};
@@ -399,11 +416,8 @@ Row lightPagePictureDialog(const char *dialog, const char *pageClass, int type, 
                         QStringLiteral("Get %1th Key Comment (Time Out)!").arg(k))
                        .mayBeShort(0);
     r.reads << read(0xE000, bytes("0101"), 7, pictures, QStringLiteral("Failed To Get 1th Command!"));
-    Save all = save(pictures, {write(0xA148, bytes("01"), 0).answeredWith(bytes("F8"))});
-    all.onlyChanged = true;
-    all.quietUntouched = true;
-    all.buttonOutside = true;
-    all.edit = pickFirstOnPicture();
+    Save all =
+        editedRows(pictures, {write(0xA148, bytes("01"), 0).answeredWith(bytes("F8"))}, pickFirstOnPicture());
     r.saves << all;
     r.spoiledReads = {0, 1, 2, keys + 2};
     // The odd pattern's first key: Off 0x5A7F, On 0xA4C9.
@@ -430,11 +444,8 @@ Row digitalInputCommandDialog()
         if (r.reads.at(i).operation == 0xD21C)
             command = i;
     }
-    Save rows = save(commands, {write(0xD21E, bytes("000100"), command).answeredWith(bytes("F8"))});
-    rows.onlyChanged = true;
-    rows.quietUntouched = true;
-    rows.buttonOutside = true;
-    rows.edit = typeIntoFirstRow(3);
+    Save rows = editedRows(commands, {write(0xD21E, bytes("000100"), command).answeredWith(bytes("F8"))},
+                           typeIntoFirstRow(3));
     r.saves << rows;
     // The odd pattern's command targets subnet 0x7F and device 0xA4.
     r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
@@ -455,15 +466,11 @@ Row motionCommandDialog()
                                                    doubleClickingFirstRow(QStringLiteral("Object Of Current Action Type")),
                                                    takeMotionCommands);
     };
-    Save rows = save(commands, {});
+    Save rows = editedRows(commands, {}, typeIntoFirstRow(3));
     for (int i = 0; i < r.reads.size(); ++i) {
         if (r.reads.at(i).operation == 0xD814)
             rows.writes << write(0xD80A, r.reads.at(i).key, i);
     }
-    rows.onlyChanged = true;
-    rows.quietUntouched = true;
-    rows.buttonOutside = true;
-    rows.edit = typeIntoFirstRow(3);
     r.saves << rows;
     // The odd pattern's first command targets subnet 0x5A and device 0x7F.
     r.shows << Shown{commands, QStringLiteral("90")} << Shown{commands, QStringLiteral("127")};
@@ -485,16 +492,99 @@ Row securityCommandDialog()
         return new OpenedByPage<SecurityCommandDlg>(QStringLiteral("SecurityAlarmDlg"), doubleClickingFirstRow(list),
                                                     takeSecurityCommands);
     };
-    Save rows = save(commands, {});
+    Save rows = editedRows(commands, {}, typeIntoFirstRow(3));
     for (int i = 0; i < r.reads.size(); ++i)
         rows.writes << write(0x026E, r.reads.at(i).key, i).answeredWith(bytes("F8"));
-    rows.onlyChanged = true;
-    rows.quietUntouched = true;
-    rows.buttonOutside = true;
-    rows.edit = typeIntoFirstRow(3);
     r.saves << rows;
     // The odd pattern's first target: subnet 0x7F, device 0xA4.
     r.shows << Shown{commands, QStringLiteral("127")} << Shown{commands, QStringLiteral("164")};
+    return r;
+}
+
+// The Zigbee converter's logic page, block 1, its commands in one page here
+// (0xDC2B [index, page] behind the status: the page count, the commands in
+// the page, 8 bytes each: index, type, subnet, device, Prm1 to Prm4). The
+// command editor writes the whole list once a row was edited: 0xDC2D [entry,
+// 0, 1, row count, 8 bytes a row], answered with the status 0xF8.
+Row zigbeeCommandDialog()
+{
+    const QString commands = QStringLiteral("Modify Commands");
+    Row page = pageRow(logicZigbeeRows(), QStringLiteral("LogicTemplate1"));
+    QVector<Read> reads;
+    for (const Read &read : qAsConst(page.reads)) {
+        if (read.operation == 0xDC2B && read.key != bytes("0000"))
+            continue;
+        reads << read;
+    }
+    page.reads = reads;
+    Row r = readsOfPage(page, QStringLiteral("ZigbeeEditFunctionDlg"), commands);
+    r.beforeOpen = page.beforeOpen;
+    r.gatewayFrame = page.gatewayFrame;
+    int list = -1;
+    for (int i = 0; i < r.reads.size(); ++i) {
+        if (r.reads.at(i).operation == 0xDC2B) {
+            list = i;
+            r.reads[i].withFixed(0, 1);
+        }
+    }
+    r.spoiledReads = {0, 2, list};
+    r.make = [] {
+        return new OpenedByPage<ZigbeeEditFunctionDlg>(QStringLiteral("LogicTemplate1"),
+                                                       QStringLiteral("Modify Command"), takeZigbeeCommands);
+    };
+    Save rows = editedRows(commands, {write(0xDC2D, bytes("000001"), list).range(1).answeredWith(bytes("F8"))},
+                           typeIntoFirstRow(3));
+    r.saves << rows;
+    // The odd pattern's first command: index 0xA4 (NO. 165), subnet 0xEE.
+    r.shows << Shown{commands, QStringLiteral("165")} << Shown{commands, QStringLiteral("238")};
+    return r;
+}
+
+// The security module's "Bypass" tab, area 1: its records 1 to 8 (0x012E
+// [area, record] behind the status: two bytes not read, then the record's
+// status, subnet, device and parameter), opened by a double click on the
+// tab's table; an edited record goes out as 0x0130 [area, record, status,
+// subnet, device, parameter], answered with the status 0xF8.
+Row bypassDialog()
+{
+    const QString records = QStringLiteral("Modify Bypass");
+    const Row tab = pageRow(securityModuleRows(), QStringLiteral("SecurityBypassDlg"));
+    Row r = readsOfPage(tab, QStringLiteral("BypassCommandDlg"), records);
+    const QString list = tab.reads.at(1).group;
+    r.make = [list] {
+        return new OpenedByPage<BypassCommandDlg>(QStringLiteral("SecurityBypassDlg"), doubleClickingFirstRow(list),
+                                                  takeBypass);
+    };
+    Save rows = editedRows(records, {}, typeIntoFirstRow(3));
+    for (int i = 1; i < r.reads.size(); ++i)
+        rows.writes << write(0x0130, r.reads.at(i).key, i).range(2).answeredWith(bytes("F8"));
+    r.saves << rows;
+    // The odd pattern's first record: subnet 0xC9, device 0xEE.
+    r.shows << Shown{records, QStringLiteral("201")} << Shown{records, QStringLiteral("238")};
+    return r;
+}
+
+// The security module's "Vacation" tab, area 1: its eight periods (0x0112
+// [area, period] echoed: status, start and end as hour, minute and second),
+// opened by a double click on the tab's period table; an edited period goes
+// out as 0x0114 [area, period, status, start, end], answered with the status
+// 0xF8.
+Row vacationDialog()
+{
+    const QString periods = QStringLiteral("Modify Vacation");
+    const Row tab = pageRow(securityModuleRows(), QStringLiteral("SecurityVacationDlg"));
+    Row r = readsOfPage(tab, QStringLiteral("VacationCommandDlg"), periods);
+    const QString list = tab.reads.first().group;
+    r.make = [list] {
+        return new OpenedByPage<VacationCommandDlg>(QStringLiteral("SecurityVacationDlg"),
+                                                    doubleClickingFirstRow(list, 4), takeVacation);
+    };
+    Save rows = editedRows(periods, {}, stepTableCombo(3));
+    for (int i = 0; i < r.reads.size(); ++i) {
+        if (r.reads.at(i).operation == 0x0112)
+            rows.writes << write(0x0114, r.reads.at(i).key, i).answeredWith(bytes("F8"));
+    }
+    r.saves << rows;
     return r;
 }
 
@@ -510,7 +600,10 @@ QVector<Row> handedRows()
             lightPagePictureDialog<EditOrvelPictureDlg>("EditOrvelPictureDlg", "LightTemplate1", 32812, 3, 48),
             digitalInputCommandDialog(),
             motionCommandDialog(),
-            securityCommandDialog()};
+            securityCommandDialog(),
+            zigbeeCommandDialog(),
+            bypassDialog(),
+            vacationDialog()};
 }
 
 namespace {
@@ -568,12 +661,9 @@ QVector<Exemption> handedExemptions()
 
         // The handed-over command tables and row tables still without a row.
         noRowYet("EditACControlCommandDlg", handedCommands),
-        noRowYet("ZigbeeEditFunctionDlg", handedCommands),
         noRowYet("IPPortCBUSCommandDlg", handedCommands),
         noRowYet("LogicTopoCommandDlg", handedCommands),
-        noRowYet("BypassCommandDlg", handedCommands),
-        noRowYet("ZigbeeBypassCommandDlg", handedCommands),
-        noRowYet("VacationCommandDlg", handedCommands),
+        noRowYet("ZigbeeBypassCommandDlg", handedTable),
         noRowYet("KezSceneSwitchDlg", "the gateway key's scene switch: reads and writes its commands itself"),
         noRowYet("ZigbeeRemoteKeyDlg", "the converter's remote key: reads and writes its commands itself"),
         noRowYet("AreaCommentDlg", handedTable),

@@ -12,6 +12,8 @@ Conformance::Suite suite()
     out.exemptions = Conformance::handedExemptions();
     // The command editor names its command types from the reference tables.
     out.referenceTables = true;
+    // The logic pages keep their lists in step with the project tables.
+    out.projectTables = true;
     return out;
 }
 
