@@ -485,7 +485,8 @@ void AirConditionerInfoPage0::pushButtonTemperatureType_clicked()
         emit signalsMessage(tr("Please select temperature type!"), InfoFailure);
         return;
     }
-    startJob(2);
+    // The unit byte goes back as read: without a good read there is none.
+    requestSaveOfRead(!unitRecord.isEmpty(), 2);
 }
 
 void AirConditionerInfoPage0::pushButtonPowerSaving_clicked()

@@ -278,9 +278,9 @@ void LogicPanel::addJobs()
     host.addReadStep([this] { return readLogicTable(); });
     host.addReadStep([this] { return readEditCondition(); });
     host.addReadStep([this] { return readConditionStatus(); });
-    host.addReadStep([this] { return readCommands(); });
+    host.addReadStep([this] { return readCommandList(); });
     addJob(jobNumbers.confirm, [this] {
-        savePending() && readLogicTable() && readEditCondition() && readConditionStatus() && readCommands();
+        savePending() && readLogicTable() && readEditCondition() && readConditionStatus() && readCommandList();
     });
     addJob(jobNumbers.saveStatus, [this] { saveStatus(); });
     addJob(jobNumbers.saveComment, [this] { saveComment(); });
@@ -320,7 +320,7 @@ void LogicPanel::addJobs()
     addJob(jobNumbers.refreshLogic, [this] { savePending() && readEditCondition(); });
     addJob(jobNumbers.saveLogic, [this] { saveLogic(); });
     addJob(jobNumbers.refreshConditionStatus, [this] { readConditionStatus(); });
-    addJob(jobNumbers.refreshCommands, [this] { readCommands(); });
+    addJob(jobNumbers.refreshCommands, [this] { readCommandList(); });
     addJob(jobNumbers.selectBlock, [this] {
         // A failed pending save keeps the block it was for selected and shown.
         if (!savePending()) {
@@ -337,7 +337,7 @@ void LogicPanel::addJobs()
             logicTableWidget->selectRow(row);
         });
         showSelectedLogic();
-        readEditCondition() && readConditionStatus() && readCommands();
+        readEditCondition() && readConditionStatus() && readCommandList();
     });
 }
 
@@ -400,6 +400,7 @@ void LogicPanel::clearFields()
     baselineNumber = 0;
     baselineRead.fill(false);
     conditionReadNumber = 0;
+    commandsReadNumber = 0;
     checkBoxLogicStatusSync->setChecked(false);
     lineEditComment->setText(QString());
     commandTableWidget->setRowCount(0);
@@ -759,8 +760,14 @@ void LogicPanel::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
 
 void LogicPanel::pushButtonCommand_clicked()
 {
-    if (dataRead(true))
-        openCommandEditor();
+    if (!dataRead(true))
+        return;
+    // A list that stopped part-way, or another block's, is no list to edit.
+    if (commandsReadNumber == 0 || commandsReadNumber != logicNumber()) {
+        emit host.signalsMessage(DevicePage::notReadYet, InfoFailure);
+        return;
+    }
+    openCommandEditor();
 }
 
 void LogicPanel::openCommandEditor()
@@ -1148,6 +1155,18 @@ bool LogicPanel::readCommands()
         appendCommandRow(commandTableWidget, reinterpret_cast<const uchar *>(record.constData()), 0, false,
                          QString());
     }
+    return true;
+}
+
+bool LogicPanel::readCommandList()
+{
+    // The editor works on the list of one block read whole: until this read
+    // went through it edits none.
+    onGui([this] { commandsReadNumber = 0; });
+    if (!readCommands())
+        return false;
+    const int number = block.number;
+    onGui([this, number] { commandsReadNumber = number; });
     return true;
 }
 

@@ -358,6 +358,8 @@ private:
     bool saveLogicStatus();
     void showSelectedLogic();
     bool readCommandPages();
+    // readCommands, noting the block whose list came whole.
+    bool readCommandList();
     bool readFlagComment(int flagNo, QString *comment, QByteArray *bytes = nullptr);
     bool saveFlagComment(int flagNo, const QByteArray &comment);
     bool readInputComments();
@@ -404,4 +406,6 @@ private:
     // The block whose condition the editors show as read (or saved) whole;
     // 0 while none is (GUI thread). A save of the condition waits for it.
     int conditionReadNumber = 0;
+    // The block whose command list was read whole; 0 while none was (GUI thread).
+    int commandsReadNumber = 0;
 };

@@ -338,6 +338,16 @@ Row trvGatewayPage()
                         QStringLiteral("Failed To Get %1th TRV Information!").arg(index + 1), f8);
     }
     r.saves << commentSave(channels, comments, QStringLiteral("Save Comment"));
+    // Delete removes the TRVs picked: the first row, when the list was read.
+    Button remove{channels, QStringLiteral("Delete"), {}, {}, {}};
+    remove.before = [channels](MyDialog *page) {
+        QGroupBox *box = PageFixture::group(page, channels);
+        if (auto *table = box ? box->findChild<QTableWidget *>() : nullptr) {
+            if (table->rowCount() > 0)
+                table->selectRow(0);
+        }
+    };
+    r.buttons << remove;
     return r;
 }
 
