@@ -110,6 +110,9 @@ Row acPage(const char *pageClass, int deviceType, Member member)
         r.shows << Shown{slave, QStringLiteral("edit 164")} << Shown{slave, QStringLiteral("edit 202")};
     else if (member.broadcastShown)
         r.shows << Shown{broadcast, QStringLiteral("edit 164")};
+    // The status widget: unit 0x5A (°F); power 0x5A, cool set point 0x7F,
+    // mode and fan 0xA4 (codes 10 and 4, none named), room 0xEE (-18).
+    r.shows << Shown{status, QStringLiteral("painted Power On, Room -18 °F, Mode 10, Fan 4, Set Point 127 °F")};
     return r;
 }
 
