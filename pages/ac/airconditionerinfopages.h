@@ -120,6 +120,9 @@ private:
     // The unit byte, the fan and mode flags and the source record as the
     // device holds them: a value left as shown goes back as its bytes.
     QByteArray unitRecord, controlRecord, sourceRecord;
+    // The same as the read brought them, before any save: a value set back
+    // goes out as these bytes.
+    QByteArray unitFirst, controlFirst, sourceFirst;
     // Taken when a job starts.
     struct Inputs
     {
@@ -222,13 +225,16 @@ private:
     // back as its bytes. The switch read failing refuses the Save too.
     QByteArray monitorRecord, showRoomRecord;
     int modeAsRead = -1;
+    // The records and the mode shown as the read brought them, before any save.
+    QByteArray monitorFirst, showRoomFirst;
+    int modeFirstShown = -1;
     bool showRoomRead = false;
     struct Inputs
     {
         int mode = 0;
         QByteArray entries;
         bool showRoom = false;
-        QByteArray showRoomRecord;
+        QByteArray showRoomRecord, showRoomFirst;
     } inputs;
 };
 

@@ -25,17 +25,17 @@ const char *const openRowProperty = "tariffOpenRow";
 constexpr int openedRole = Qt::UserRole + 40;
 constexpr int touchedRole = Qt::UserRole + 41;
 
-// What the pie paints, for screen readers: its title and each slice's
-// label and value (no pie: the title alone, the slices hold no reading).
+// What the pie paints, for screen readers: each slice's tariff and value
+// (no pie: the slices hold no reading). The month in the title comes from
+// the device clock and is read out with the chart's title, not here.
 void describePie(QChartView *view, const QPieSeries *pie)
 {
     QStringList slices;
     int tariff = 0;
     for (const QPieSlice *slice : pie ? pie->slices() : QList<QPieSlice *>())
         slices << QStringLiteral("T%1 %2 KWH").arg(++tariff).arg(slice->value());
-    const QString title = view->chart()->title();
-    view->setAccessibleDescription(slices.isEmpty() ? title + QStringLiteral(": no values")
-                                                    : title + QStringLiteral(": ") + slices.join(QStringLiteral(", ")));
+    view->setAccessibleDescription(slices.isEmpty() ? QStringLiteral("Tariffs: no values")
+                                                    : QStringLiteral("Tariffs: ") + slices.join(QStringLiteral(", ")));
 }
 
 } // namespace
