@@ -1128,6 +1128,8 @@ void AirConditionerInfoPage3::clearFields()
     shownMood = -1;
     headRecord.clear();
     moodAsRead = -1;
+    headFirst.clear();
+    moodFirstShown = -1;
     table.fill('\0');
     enableBox->setChecked(false);
     moodCombo->setCurrentIndex(-1);
@@ -1185,6 +1187,8 @@ void AirConditionerInfoPage3::captureInputs(int job)
     inputs.mood = moodCombo->currentIndex();
     inputs.head = headRecord;
     inputs.moodAsRead = moodAsRead;
+    inputs.headFirst = headFirst;
+    inputs.moodFirstShown = moodFirstShown;
 }
 
 void AirConditionerInfoPage3::pushButtonOk_clicked()
@@ -1231,8 +1235,8 @@ bool AirConditionerInfoPage3::readSensorMoods()
     }
     onGui([this, read, enabled, mood, lastHead] {
         table = read;
-        headRecord = lastHead;
-        moodAsRead = mood;
+        headRecord = headFirst = lastHead;
+        moodAsRead = moodFirstShown = mood;
         enableBox->setChecked(enabled);
         moodCombo->setCurrentIndex(mood);
         showMood(mood);
@@ -1245,10 +1249,14 @@ void AirConditionerInfoPage3::saveSensorMoods()
 {
     // The switch and the mood as read unless the user changed them.
     const Layout head = moodBlockHead();
-    const QVariant mood =
-        inputs.mood == inputs.moodAsRead ? head.decode(inputs.head).value(Item::CurrentMood) : QVariant(inputs.mood);
+    // (Set back to what the read showed: the mood byte the read brought.)
+    const QVariant mood = inputs.mood == inputs.moodAsRead ? head.decode(inputs.head).value(Item::CurrentMood)
+                          : inputs.mood == inputs.moodFirstShown && !inputs.headFirst.isEmpty()
+                              ? head.decode(inputs.headFirst).value(Item::CurrentMood)
+                              : QVariant(inputs.mood);
     const QByteArray sentHead =
-        head.encode({{Item::Enabled, inputs.enabled}, {Item::CurrentMood, mood}}, inputs.head).left(inputs.head.size());
+        head.encode({{Item::Enabled, inputs.enabled}, {Item::CurrentMood, mood}}, inputs.head, inputs.headFirst)
+            .left(inputs.head.size());
     for (int block = 0; block < moodBlocks; ++block) {
         const QByteArray content =
             QByteArray(1, char(block)) + sentHead.mid(2, 2) + inputs.table.mid(block * moodBlockBytes, moodBlockBytes);

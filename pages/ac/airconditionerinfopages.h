@@ -303,12 +303,15 @@ private:
     // and the mood it showed: left as shown, they go back as read.
     QByteArray headRecord;
     int moodAsRead = -1;
+    // The head and the mood shown as the read brought them, before any save.
+    QByteArray headFirst;
+    int moodFirstShown = -1;
     struct Inputs
     {
         QByteArray table;
         bool enabled = false;
         int mood = 0;
-        QByteArray head;
-        int moodAsRead = -1;
+        QByteArray head, headFirst;
+        int moodAsRead = -1, moodFirstShown = -1;
     } inputs;
 };

@@ -201,7 +201,6 @@ const QHash<Key, QString> &table()
             QStringLiteral("PublicSceneTemplate0"),
         });
         add(QStringLiteral("P3 set back"), {
-            QStringLiteral("AirConditionerInfoPage3"),
             QStringLiteral("ChannelAutoReleaseDlg"),
             QStringLiteral("ChannelPatchDlg"),
             QStringLiteral("ChannelTemplate0"),
@@ -325,7 +324,6 @@ const QHash<Key, QString> &table()
             QStringLiteral("MessageTemplate1"),
             QStringLiteral("MessageTemplate2"),
             QStringLiteral("MessageTemplate3"),
-            QStringLiteral("MeterParameterTemplate0"),
             QStringLiteral("MusicTemplate0"),
             QStringLiteral("MusicTemplate1"),
             QStringLiteral("PushAlarmTemplate0"),
