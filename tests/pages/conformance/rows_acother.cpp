@@ -328,6 +328,9 @@ Row doorPanelPage(const char *pageClass, int type, int indicators)
             << read(0xA138, bytes("00"), 1 + 3 * indicators, led, QStringLiteral("Failed To Get LED Color!")).keyNotEchoed()
             << rfList(QString());
     r.saves << save(bell, {acked(0xA15E, QByteArray(), 0)}) << save(led, {acked(0xA136, bytes("00"), 1).range(1)});
+    // The odd pattern: the bell at subnet 0x5A, device 0x7F, channel 0xA4.
+    r.shows << Shown{bell, QStringLiteral("edit 90")} << Shown{bell, QStringLiteral("edit 127")}
+            << Shown{bell, QStringLiteral("edit 164")};
     return r;
 }
 

@@ -277,6 +277,10 @@ QVector<Row> gatewayMeterRows()
     r.reads << read(0x2010, bytes("00BC"), 113, parameters, QStringLiteral("Failed To Get Energy Meter Parameters!"), f8);
     // The answer repeats the meter and the sub-command, then the status.
     r.saves << save(parameters, {write(0x2010, bytes("00BD00"), 0).answeredWith(bytes("00BDF8"))});
+    // The odd pattern: slave address 0x7F, monthly fee 0x13, the 2nd summer
+    // tier level 0xF116 kWh.
+    r.shows << Shown{parameters, QStringLiteral("edit 127")} << Shown{parameters, QStringLiteral("edit 19")}
+            << Shown{parameters, QStringLiteral("edit 61718")};
     const QString logic = QStringLiteral("Logic");
     for (int n = 1; n <= 12; ++n) {
         const QByteArray index(1, char(n - 1));
