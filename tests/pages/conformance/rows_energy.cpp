@@ -263,6 +263,10 @@ QVector<Row> meterParameterRows()
     tariffs.before = pickFirstTariff;
     tariffs.edit = firstRowCellEdit(1, {QStringLiteral("T1"), QStringLiteral("T2")});
     r.saves << tariffs;
+    // The odd pattern: broadcasting on (0x5A); the first tariff of type
+    // 0x5A from 0x7F:0xA4.
+    r.shows << Shown{broadcast, QStringLiteral("tick 1")} << Shown{QStringLiteral("Tariff"), QStringLiteral("T90")}
+            << Shown{QStringLiteral("Tariff"), QStringLiteral("127:164")};
     return {r};
 }
 
