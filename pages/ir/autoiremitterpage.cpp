@@ -231,6 +231,11 @@ void AutoIREmitterPage::pushButtonIRCodeDelete_clicked()
 {
     if (isThreadRunning())
         return;
+    // A row left from a read that failed part way may not be the device's.
+    if (!readyCodesRead) {
+        emit signalsMessage(notReadYet, InfoFailure);
+        return;
+    }
     const int row = selectedCodeRow(tr("Please select item you want to delete!"));
     if (row < 0)
         return;

@@ -79,7 +79,9 @@ QVector<Row> securityModuleRows()
         row.reads << read(0x0248, key(1), 21, comment, QStringLiteral("Failed To Get Area Comment!"))
                   << read(0x0250, key(1), 6, delays, QStringLiteral("Failed To Get Delay Setting!"));
         commands(row, 0x024C, key(1, 1), basicList);
-        row.saves << save(comment, {acked(0x024A, key(1), 0), acked(0x0252, key(1), 1)});
+        // Either group's Save writes both records.
+        row.saves << save(comment, {acked(0x024A, key(1), 0), acked(0x0252, key(1), 1)})
+                  << save(delays, {acked(0x024A, key(1), 0), acked(0x0252, key(1), 1)});
         rows << row;
     }
     {
@@ -140,7 +142,10 @@ QVector<Row> securityModuleRows()
                           QStringLiteral("Failed To Get Message Module!"));
         commands(row, 0x0260, key(1), QStringLiteral("Device can automatically dial and send out sms when "
                                                      "needed,automatic dialing can be set up to 8 targets."));
-        row.saves << save(target, {acked(0x0256, key(1), 0), acked(0x025A, key(1), 1), acked(0x025E, key(1, 1), 2)});
+        // Each of the three groups' Save writes all three records.
+        const QVector<Write> all{acked(0x0256, key(1), 0), acked(0x025A, key(1), 1), acked(0x025E, key(1, 1), 2)};
+        for (const QString &group : {target, QStringLiteral("SMS Module Address"), QStringLiteral("Message Module")})
+            row.saves << save(group, all);
         rows << row;
     }
     {
