@@ -152,6 +152,7 @@ void TableDialogFrame::copySourceRows(int filledColumn)
                 copied->setData(heldRecordRole, source->data(heldRecordRole));
             commandTableWidget->setItem(row, column, copied);
         }
+        readTexts.append(rowTexts(row));
     }
 }
 
@@ -160,6 +161,8 @@ void TableDialogFrame::clearRows()
     closeEditedRow();
     commandTableWidget->setRowCount(0);
     readRows.clear();
+    readTexts.clear();
+    firstBlock.clear();
 }
 
 void TableDialogFrame::appendReadRow(const QStringList &texts)
@@ -169,6 +172,7 @@ void TableDialogFrame::appendReadRow(const QStringList &texts)
     for (int column = 0; column < texts.size(); ++column)
         commandTableWidget->setItem(row, column, new QTableWidgetItem(texts.at(column)));
     readRows.append(true);
+    readTexts.append(rowTexts(row));
 }
 
 void TableDialogFrame::openComboEditor(int row, int column, const QStringList &items)
@@ -347,7 +351,9 @@ void TableDialogFrame::pushButtonOk_clicked()
                 emit signalsMessage(refusal, InfoFailure);
                 return;
             }
-            pending.append(PendingRow{row, cellText(row, 0), rowContent(row), rowTexts(row)});
+            const bool asRead = strategy == Strategy::BlockReadModifyWrite && row < readTexts.size()
+                                && rowTexts(row) == readTexts.at(row);
+            pending.append(PendingRow{row, cellText(row, 0), rowContent(row), rowTexts(row), asRead});
         }
     }
     if (strategy == Strategy::WholeList && !pending.isEmpty()) {
@@ -519,6 +525,8 @@ void TableDialogFrame::saveBlock()
         }
         block = busSocket.replyContent().mid(blockSave.readSkip);
     }
+    if (strategy == Strategy::BlockReadModifyWrite && firstBlock.isEmpty())
+        firstBlock = block;
     if (strategy == Strategy::BlockReadModifyWrite) {
         // Rows the device did not send cannot be written back in place.
         const int rows = qMax(blockRows, pending.isEmpty() ? 0 : pending.last().row + 1);
@@ -527,8 +535,13 @@ void TableDialogFrame::saveBlock()
             emit signalsMessage(blockSave.failedText, InfoFailure);
             return;
         }
-        for (const PendingRow &row : qAsConst(pending))
-            block.replace(blockSave.blockOffset + row.row * blockSave.recordSize, row.content.size(), row.content);
+        for (const PendingRow &row : qAsConst(pending)) {
+            const int at = blockSave.blockOffset + row.row * blockSave.recordSize;
+            if (!row.asRead)
+                block.replace(at, row.content.size(), row.content);
+            else if (firstBlock.size() >= at + row.content.size())
+                block.replace(at, row.content.size(), firstBlock.mid(at, row.content.size()));
+        }
         content += block;
     } else {
         QByteArray rows;

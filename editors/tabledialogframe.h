@@ -203,6 +203,9 @@ private:
         QString number;     // for the messages
         QByteArray content;
         QStringList texts;  // columns 1.. to copy back
+        // The row shows what it showed when read: in a block, its bytes as
+        // first read go back, not the codes of what it shows.
+        bool asRead = false;
     };
 
     QStringList rowTexts(int row) const;
@@ -218,6 +221,10 @@ private:
     QVector<PendingRow> pending;   // taken on the GUI thread when Save starts
     int blockRows = 0;             // the rows the block read must hold, likewise
     QVector<bool> readRows;
+    // Each row's texts (columns 1..) as read or copied in.
+    QVector<QStringList> readTexts;
+    // The block as the first save of these rows read it (worker thread).
+    QByteArray firstBlock;
     int generalRows = 0;
     int editingRow = -1;
     bool changed = false;
