@@ -310,8 +310,6 @@ const QHash<Key, QString> &table()
             QStringLiteral("IPPortRS485ToSBUSDlg"),
             QStringLiteral("IPPortSBUSToRS232Dlg"),
             QStringLiteral("IPPortSBUSToRS485Dlg"),
-            QStringLiteral("IREmitterTemplate1"),
-            QStringLiteral("IREmitterTemplate2"),
             QStringLiteral("KezChannelLinkingDlg"),
             QStringLiteral("KezLightColorDimmerDlg"),
             QStringLiteral("KezLightDimmerDlg"),
