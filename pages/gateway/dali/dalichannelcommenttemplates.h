@@ -57,6 +57,9 @@ private:
     // The comments as the gateway holds them, one per row (fewer when a read
     // stopped early); written by jobs only.
     QStringList channelComments;
+    // The comments as read, and their bytes then (jobs only).
+    QStringList readComments;
+    QVector<QByteArray> readBytes;
     QStringList roomIds;
     QVector<Row> rows;
 };

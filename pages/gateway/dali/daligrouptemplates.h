@@ -58,6 +58,12 @@ private:
     // The membership bytes last read or saved, and the groups they name.
     QByteArray readMembers;
     int readMask = 0;
+    // The membership bytes and the comments as read, before any save: a
+    // value set back to them goes out as the bytes read.
+    QByteArray firstMembers;
+    int firstMask = 0;
+    QStringList firstComments;
+    QVector<QByteArray> firstCommentBytes;
     struct Inputs
     {
         int mask = 0;
