@@ -64,6 +64,10 @@ Row channelSchedulePage(const ChannelPage &page)
     r.saves << save(QStringLiteral("Schedule 1"), {write(0x2024, bytes("23000101"), records)
                                                        .range(header, header + width)
                                                        .answeredWith(bytes("2300f8"))});
+    // The level page's status column: channel 1's level (record byte 8,
+    // 96) and channel 2's (173, shown as it came).
+    if (r.pageClass == QLatin1String("LightScheduleTemplate1"))
+        r.shows << Shown{list, QStringLiteral("96%")} << Shown{list, QStringLiteral("173%")};
     return r;
 }
 
@@ -117,6 +121,8 @@ Row scheduleListPage(const ListPage &page)
                      {write(0x2024, bytes("23000101"), 0).range(header, header + w).answeredWith(bytes("2300f8"))});
     edit.button = QString::fromLatin1(page.button);
     r.saves << edit;
+    // Channel 1's days (0xC1: Sunday and Saturday) and level (record byte 7, 59).
+    r.shows << Shown{list, QStringLiteral("Sun;Sat;")} << Shown{list, QStringLiteral("59%")};
     // Add and Delete act on the row picked in the list (its channel, its
     // schedule number): the first row clicked, as a user picks it.
     const auto pickFirst = [](MyDialog *shown) {
