@@ -62,6 +62,8 @@ Row emitterPage(const EmitterPage &page)
     // The free space shares its group with the current slot's labels, which
     // the slot table fills: its failure is told by its message.
     r.reads << read(0xD978, QByteArray(), 4, slotTable, QStringLiteral("Failed To Get Free Space!"));
+    // Free 0xA4C9 of a total 0x5A7F, high bytes first, as a percentage.
+    r.shows << Shown{QStringLiteral("Current IR Information"), QStringLiteral("label 182.09%")};
     // Delete, Delete All and Send act on the slot table (its current row,
     // the first after a read): they need its reads, not the free space's.
     const QVector<int> table{0, 1, 2, 3};
