@@ -42,7 +42,6 @@ const QHash<Key, QString> &table()
             QStringLiteral("GeneralTemplate51"),
             QStringLiteral("GeneralTemplate57"),
             QStringLiteral("GeneralTemplate80"),
-            QStringLiteral("LightScheduleTemplate2"),
             QStringLiteral("LightScheduleTemplate4"),
             QStringLiteral("LogicTemplate10"),
             QStringLiteral("LogicTemplate11"),
