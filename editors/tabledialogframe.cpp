@@ -153,6 +153,7 @@ void TableDialogFrame::copySourceRows(int filledColumn)
             commandTableWidget->setItem(row, column, copied);
         }
         readTexts.append(rowTexts(row));
+        readRecords.append(heldRecord(row));
     }
 }
 
@@ -162,6 +163,7 @@ void TableDialogFrame::clearRows()
     commandTableWidget->setRowCount(0);
     readRows.clear();
     readTexts.clear();
+    readRecords.clear();
     firstBlock.clear();
 }
 
@@ -173,6 +175,7 @@ void TableDialogFrame::appendReadRow(const QStringList &texts)
         commandTableWidget->setItem(row, column, new QTableWidgetItem(texts.at(column)));
     readRows.append(true);
     readTexts.append(rowTexts(row));
+    readRecords.append(QByteArray());
 }
 
 void TableDialogFrame::openComboEditor(int row, int column, const QStringList &items)
@@ -187,6 +190,12 @@ QByteArray TableDialogFrame::heldRecord(int row) const
 {
     const QTableWidgetItem *first = commandTableWidget->QTableWidget::item(row, 0);
     return first ? first->data(heldRecordRole).toByteArray() : QByteArray();
+}
+
+bool TableDialogFrame::cellShowsRead(int row, int column) const
+{
+    return column >= 1 && row >= 0 && row < readTexts.size() && column - 1 < readTexts.at(row).size()
+           && cellText(row, column) == readTexts.at(row).at(column - 1);
 }
 
 QString TableDialogFrame::cellText(int row, int column) const

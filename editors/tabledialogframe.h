@@ -122,6 +122,11 @@ protected:
     bool rowWasRead(int row) const { return row >= 0 && row < readRows.size() && readRows.at(row); }
     // The row's record as the device holds it (empty when the opener kept none).
     QByteArray heldRecord(int row) const;
+    // The row's record as it was copied in, before any save (empty: none),
+    // and whether a cell shows the text it showed then: a value set back
+    // after a save goes out as these bytes.
+    QByteArray recordAsRead(int row) const { return readRecords.value(row); }
+    bool cellShowsRead(int row, int column) const;
     // A dialog that fills its table from its own read (GUI thread): no rows,
     // then rows that count as read.
     void clearRows();
@@ -223,6 +228,7 @@ private:
     QVector<bool> readRows;
     // Each row's texts (columns 1..) as read or copied in.
     QVector<QStringList> readTexts;
+    QVector<QByteArray> readRecords;
     // The block as the first save of these rows read it (worker thread).
     QByteArray firstBlock;
     int generalRows = 0;

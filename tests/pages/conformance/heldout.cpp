@@ -260,7 +260,6 @@ const QHash<Key, QString> &table()
             QStringLiteral("DigitalOutputTemplate7"),
             QStringLiteral("DigitalOutputTemplate8"),
             QStringLiteral("DigitalOutputTemplate9"),
-            QStringLiteral("EditWhitelistDlg"),
             QStringLiteral("EnergyTemplate0"),
             QStringLiteral("EnergyTemplate1"),
             QStringLiteral("EnergyTemplate2"),
