@@ -341,8 +341,6 @@ const QHash<Key, QString> &table()
             QStringLiteral("MessageTemplate2"),
             QStringLiteral("MessageTemplate3"),
             QStringLiteral("MeterParameterTemplate0"),
-            QStringLiteral("MusicTemplate0"),
-            QStringLiteral("MusicTemplate1"),
             QStringLiteral("OtherTemplate2"),
             QStringLiteral("PushAlarmTemplate0"),
             QStringLiteral("PushAlarmTemplate1"),
