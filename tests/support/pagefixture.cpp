@@ -152,6 +152,15 @@ QPushButton *PageFixture::button(QWidget *page, const QString &title, const QStr
         if (found->text() == text)
             return found;
     }
+    // A form of untitled groups (an item each): the first shown one holding the button.
+    for (QGroupBox *other : page->findChildren<QGroupBox *>()) {
+        if (other == box || other->title() != title || other->isHidden())
+            continue;
+        for (QPushButton *found : other->findChildren<QPushButton *>()) {
+            if (found->text() == text)
+                return found;
+        }
+    }
     return nullptr;
 }
 
