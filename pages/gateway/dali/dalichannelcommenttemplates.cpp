@@ -21,6 +21,13 @@ const DaliChannelCommentVariant template1{"DaliChannelCommentTemplate1", true};
 
 } // namespace
 
+// A job still running ends before this page's values go: its reads and
+// saves call into them.
+DaliChannelCommentPage::~DaliChannelCommentPage()
+{
+    threadStop();
+}
+
 DaliChannelCommentPage::DaliChannelCommentPage(const DaliChannelCommentVariant &which, QWidget *parent)
     : DevicePage(parent)
     , variant(which)

@@ -33,6 +33,7 @@ public slots:
 
 protected:
     DaliChannelCommentPage(const DaliChannelCommentVariant &variant, QWidget *parent);
+    ~DaliChannelCommentPage() override;
 
     void clearFields() override;
     void captureInputs(int job) override;

@@ -19,6 +19,13 @@ const DaliGroupVariant template1{"DaliGroupTemplate1", true};
 
 } // namespace
 
+// A job still running ends before this page's values go: its reads and
+// saves call into them.
+DaliGroupPage::~DaliGroupPage()
+{
+    threadStop();
+}
+
 DaliGroupPage::DaliGroupPage(const DaliGroupVariant &which, QWidget *parent)
     : DaliAddressPage(which.className, tr("Group Information"), parent)
     , variant(which)

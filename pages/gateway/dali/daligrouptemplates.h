@@ -32,6 +32,7 @@ public slots:
 
 protected:
     DaliGroupPage(const DaliGroupVariant &variant, QWidget *parent);
+    ~DaliGroupPage() override;
 
     bool readValues(int address) override;
     void saveValues(int address) override;
